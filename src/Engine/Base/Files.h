@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VEXO::inline Engine {
+
+struct FileError : std::runtime_error {
+    FileError(const std::string& path, int errorNumber);
+
+    bool IsDiskFull;
+};
+
+/// Whole files as bytes. Any thread.
+namespace Files {
+
+enum class Access { Default, OwnerOnly };
+
+/// Empty when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+
+/// Replaces the file in one step, making its folders: a reader, or a crash, finds the old content or the new.
+/// Throws `FileError`.
+void Write(const std::string& path, std::string_view bytes, Access access = Access::Default);
+
+bool Exists(const std::string& path);
+/// Removes a file or a folder with all that it holds, if it is there.
+void Remove(const std::string& path);
+
+/// The paths of the files below a folder, at any depth, whose names end in `suffix`; sorted.
+std::vector<std::string> Find(const std::string& folder, std::string_view suffix = {});
+
+} // namespace Files
+
+} // namespace VEXO::inline Engine
