@@ -1,0 +1,76 @@
+#include "Engine/Base/BigInteger.h"
+#include "Engine/Base/DateTime.h"
+#include "Engine/Base/Encoding.h"
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Base/Unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO {
+namespace {
+
+TEST(DateTime, IsoTextRoundTripsOverTheWholeRange) {
+    for (const auto text :
+         {"0001-01-01T00:00:00", "1582-10-14T00:00:00Z", "2024-02-29T10:20:30.12Z", "9999-12-31T23:59:59.9999999Z"})
+        EXPECT_EQ(DateTime::Parse(text).ToIsoString(), text);
+    EXPECT_EQ(DateTime::Parse("2024-03-05T01:00:00+09:00").ToIsoString(), "2024-03-04T16:00:00Z");
+    EXPECT_EQ(DateTime::Parse("0001-01-01T00:00:00+09:00"), DateTime::MinValue());
+    for (const auto text : {"", "2023-02-29", "2024-03-05T24:00:00Z", "2024-03-05T10:00:00Zx", "0000-01-01", "5 March"})
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+}
+
+TEST(DateTime, FollowsTheCalendarAndPatterns) {
+    const auto date = DateTime::FromUnixMilliseconds(1'706'695'445'007);
+    EXPECT_EQ(date.ToString("yyyy-MM-dd HH:mm:ss.fff M/d yy"), "2024-01-31 10:04:05.007 1/31 24");
+    EXPECT_EQ(date.DayOfWeek(), DayOfWeek::Wednesday);
+    EXPECT_EQ(date.AddMonths(1), DateTime(2024, 2, 29, 10, 4, 5, 7));
+    EXPECT_EQ(date.ToLocalTime().ToUnixMilliseconds(), 1'706'695'445'007);
+    EXPECT_EQ(DateTime::ParseExact("202403051030", "yyyyMMddHHmm"), DateTime(2024, 3, 5, 10, 30));
+    EXPECT_THROW(DateTime::ParseExact("20240305103", "yyyyMMddHHmm"), FormatError);
+    EXPECT_THROW(DateTime::MaxValue().AddDays(1), std::out_of_range);
+    EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), std::out_of_range);
+}
+
+TEST(BigInteger, CrossesThe64BitBoundaryBothWays) {
+    const BigInteger beyond = BigInteger(INT64_MAX) + 1;
+    EXPECT_EQ(beyond.ToString(), "9223372036854775808");
+    EXPECT_EQ((beyond - 1).TryToInt64(), INT64_MAX);
+    EXPECT_EQ(BigInteger(INT64_MIN) / -1, beyond);
+    EXPECT_EQ(BigInteger(UINT64_MAX), beyond * 2 - 1);
+    EXPECT_EQ(BigInteger::Parse("-000100000000000000000007") % BigInteger::Pow(10, 20), -7);
+    EXPECT_EQ(BigInteger::FromDouble(-1e20).ToString(), "-100000000000000000000");
+    EXPECT_LT(-beyond * 2, 0);
+    EXPECT_THROW(beyond.ToInt64(), std::overflow_error);
+    EXPECT_THROW(beyond / 0, std::domain_error);
+    for (const auto text : {"", "-", "1.5", "0x10", "1e30"})
+        EXPECT_FALSE(BigInteger::TryParse(text)) << text;
+}
+
+TEST(Strings, SplitsTrimsAndParsesStrictly) {
+    EXPECT_EQ(Strings::Join(Strings::Split("a,,b,", ","), "|"), "a||b|");
+    EXPECT_EQ(Strings::Split("a,,b,", ",", Strings::EmptyParts::Skip).size(), 2u);
+    EXPECT_EQ(Strings::Trim("\u3000 축 구\u00A0\n"), "축 구");
+    EXPECT_TRUE(Strings::IsBlank("\u3000"));
+    EXPECT_EQ(Strings::TryParseInt(" +042 "), 42);
+    for (const auto text : {"", "+-1", "4x", "2147483648"})
+        EXPECT_FALSE(Strings::TryParseInt(text)) << text;
+}
+
+TEST(Unicode, CountsFoldsAndOrdersCharacters) {
+    EXPECT_EQ(Unicode::Length("a축😀"), 4);
+    EXPECT_EQ(Unicode::CategoryOf(U'축'), Unicode::Category::OtherLetter);
+    EXPECT_EQ(Unicode::ToUpper(Unicode::NormalizeKC("ｍüller")), "MÜLLER");
+    EXPECT_EQ(Unicode::IndexOfIgnoreCase("Jörg Ünal", "üN"), 5);
+    EXPECT_LT(Unicode::Collate("élan", "Zed"), 0);
+    EXPECT_EQ(Unicode::CollateIgnoreCase("abc", "ABC"), 0);
+}
+
+TEST(Encoding, MatchesKnownValues) {
+    EXPECT_EQ(Encoding::ToBase64(Encoding::Sha1("abc")), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_FALSE(Encoding::FromBase64("a*b="));
+    EXPECT_EQ(Encoding::PercentEncode("a/b ?é~"), "a%2Fb%20%3F%C3%A9~");
+}
+
+} // namespace
+} // namespace VEXO
