@@ -1,0 +1,46 @@
+#pragma once
+
+namespace VEXO::Game {
+
+namespace ItemConstants {
+
+inline constexpr int ItemExpirationDateMaxYear = 9000;
+inline constexpr int ItemMultiOpenThreshold = 1;
+inline constexpr int ItemMultiOpenCap = 10;
+inline constexpr int InventoryCarouselThreshold = 5;
+inline constexpr int MinOvrForDesignatedPlayerSearch = 40;
+inline constexpr int MinSalaryForDesignatedPlayerSearch = 1;
+inline constexpr int MaxSalaryForDesignatedPlayerSearch = 99;
+inline constexpr int ExpirationCheckIntervalSeconds = 10;
+inline constexpr int MinimumCoachGradeForSpecialEffects = 6;
+
+inline constexpr auto DefaultBpIcon = "bp10001";
+inline constexpr auto DefaultCoachingPointIcon = "cp10001";
+inline constexpr auto DefaultFanIcon = "fa00001";
+inline constexpr auto DefaultVellCashIcon = "vc10001";
+inline constexpr auto DefaultVellCashIconSmall = "vc00001";
+inline constexpr auto DefaultStarPointsIcon = "sp10001";
+inline constexpr auto DefaultExclusiveCurrencyIcon = "ec10001";
+inline constexpr auto DefaultTpIcon = "tp10001";
+inline constexpr auto DefaultSupporterCoinsIcon = "sc10001";
+inline constexpr auto DefaultTrainingCoinsIcon = "tc10001";
+inline constexpr auto DefaultMcIcon = "mc00001";
+
+} // namespace ItemConstants
+
+namespace AgentConstants {
+
+inline constexpr auto PlayerExchangeDefaultEffectPreset = "default";
+inline constexpr auto PlayerExchangeIconTmEffectPreset = "icon_tm";
+
+} // namespace AgentConstants
+
+namespace TradeConstants {
+
+inline constexpr int DefaultScouterCount = 4;
+inline constexpr int PeriodImpendingHour = 72;
+inline constexpr int MaxSelectablePlayers = 10;
+
+} // namespace TradeConstants
+
+} // namespace VEXO::Game

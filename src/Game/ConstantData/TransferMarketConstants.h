@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Base/OrderedMap.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace VEXO::Game {
+
+enum class MinMaxFilterType : std::int32_t { Ovr, Salary, Weight, DateOfBirth, Height, CraftLevel, FootAbility };
+
+namespace TransferMarketConstants {
+
+inline constexpr std::int64_t OrderStateRegistered = 0;
+inline constexpr std::int64_t OrderStateCompleted = 1;
+inline constexpr std::int64_t InvalidValue = -1;
+
+inline constexpr int RightFoot = 1;
+inline constexpr int LeftFoot = 2;
+inline constexpr int MaxFootAbility = 5;
+inline constexpr int AutocompleteDropdownRowMax = 5;
+inline constexpr int MaxFavoritePlayersAllowed = 60;
+inline constexpr int MaxOvrFilterValue = 200;
+inline constexpr int MaxNumberOfPlayersInSearch = 500;
+inline constexpr int BulkSellBatchSize = 10;
+inline constexpr int WeekPopularPlayersLimit = 5;
+inline constexpr int TopOrderPopularPlayersLimit = 10;
+inline constexpr int SearchPopularPlayersLimit = 10;
+inline constexpr float HideProgressBarConstant = -1;
+
+inline constexpr std::pair FootAbilityDefaultMinMaxFilterValues = {-1, -1};
+inline constexpr std::pair CraftLevelDefaultMinMaxFilterValues = {1, 1};
+
+/// A filter's minimum and maximum.
+using FilterBounds = std::pair<std::optional<int>, std::optional<int>>;
+
+inline const OrderedMap<MinMaxFilterType, FilterBounds>& DefaultMinMaxFilterValues() {
+    static const OrderedMap<MinMaxFilterType, FilterBounds> map = {
+        {MinMaxFilterType::Ovr, {}},
+        {MinMaxFilterType::Salary, {}},
+        {MinMaxFilterType::Height, {}},
+        {MinMaxFilterType::Weight, {}},
+        {MinMaxFilterType::DateOfBirth, {}},
+        {MinMaxFilterType::FootAbility, FootAbilityDefaultMinMaxFilterValues},
+        {MinMaxFilterType::CraftLevel, CraftLevelDefaultMinMaxFilterValues},
+    };
+    return map;
+}
+
+} // namespace TransferMarketConstants
+
+/// The keys of a market coupon's settings.
+namespace TransferMarketCouponConstants {
+
+inline constexpr auto TradeCouponType = "type";
+inline constexpr auto TradeCouponTypePlus = "aggregate";
+inline constexpr auto TradeCouponTypeMultiple = "separate";
+inline constexpr auto TradeCouponRate = "rate";
+inline constexpr auto TradeCouponDiscountLimit = "limit";
+inline constexpr auto TradeCouponClass = "class";
+inline constexpr auto TradeCouponOvr = "ovr";
+inline constexpr auto TradeCouponGrade = "grade";
+
+} // namespace TransferMarketCouponConstants
+
+namespace TransferMarketGraphConstants {
+
+inline constexpr auto DateFormat = "M/d";
+
+} // namespace TransferMarketGraphConstants
+
+} // namespace VEXO::Game
