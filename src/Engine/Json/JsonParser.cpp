@@ -1,0 +1,129 @@
+#include "Engine/Json/Json.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <charconv>
+#include <iterator>
+#include <limits>
+
+namespace VEXO::inline Engine {
+
+/// Builds a value from the parser's events. Finished values wait on one stack until their container ends.
+class Json::Builder {
+public:
+    using Text = boost::json::string_view;
+    using Error = boost::json::error_code;
+
+    static constexpr std::size_t max_object_size = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t max_array_size = max_object_size;
+    static constexpr std::size_t max_key_size = max_object_size;
+    static constexpr std::size_t max_string_size = max_object_size;
+
+    Json TakeResult() { return std::move(_stack.at(0).Value); }
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+    bool on_array_begin(Error&) { return Push(std::monostate()); }
+    bool on_array_end(std::size_t size, Error&) {
+        Array items;
+        items.reserve(size);
+        for (auto item = _stack.end() - size; item != _stack.end(); ++item)
+            items.push_back(std::move(item->Value));
+        return EndContainer(std::move(items));
+    }
+
+    bool on_object_begin(Error&) { return Push(std::monostate()); }
+    bool on_object_end(std::size_t size, Error&) {
+        return EndContainer(Object(std::move_iterator(_stack.end() - size), std::move_iterator(_stack.end())));
+    }
+
+    bool on_key_part(Text part, std::size_t, Error&) { return Continue(part); }
+    bool on_key(Text last, std::size_t, Error&) {
+        _stack.emplace_back(Finish(last));
+        _hasKey = true;
+        return true;
+    }
+
+    bool on_string_part(Text part, std::size_t, Error&) { return Continue(part); }
+    bool on_string(Text last, std::size_t, Error&) { return Push(Finish(last)); }
+
+    bool on_number_part(Text part, Error&) { return Continue(part); }
+    bool on_int64(std::int64_t number, Text, Error&) {
+        _parts.clear();
+        return Push(number);
+    }
+    bool on_uint64(std::uint64_t, Text last, Error&) { return Push(LongInteger{Finish(last)}); }
+
+    /// The parser offers long integers as doubles, and does not round fractions correctly, so both are read here.
+    bool on_double(double estimate, Text last, Error&) {
+        std::string text = Finish(last);
+        if (text.find_first_of(".eE") == std::string::npos)
+            return Push(LongInteger{std::move(text)});
+        std::from_chars(text.data(), text.data() + text.size(), estimate);
+        return Push(estimate);
+    }
+
+    bool on_bool(bool flag, Error&) { return Push(flag); }
+    bool on_null(Error&) { return Push(nullptr); }
+
+private:
+    bool Continue(Text part) {
+        _parts.append(part.data(), part.size());
+        return true;
+    }
+
+    std::string Finish(Text last) {
+        if (_parts.empty())
+            return std::string(last.data(), last.size());
+        Continue(last);
+        return std::exchange(_parts, {});
+    }
+
+    template <class Value>
+    bool Push(Value value) {
+        if (!std::exchange(_hasKey, false))
+            _stack.emplace_back();
+        _stack.back().Value._value.emplace<Value>(std::move(value));
+        return true;
+    }
+
+    template <class Container>
+    bool EndContainer(Container values) {
+        _stack.resize(_stack.size() - values.size());
+        _stack.back().Value._value = std::make_shared<Children<Container>>(std::move(values), true);
+        return true;
+    }
+
+    Object _stack;
+    std::string _parts;
+    /// The top of the stack is a member that still lacks its value.
+    bool _hasKey = false;
+};
+
+Json Json::Parse(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return {};
+
+    boost::json::parse_options options;
+    options.max_depth = MaxDepth;
+    boost::json::basic_parser<Builder> parser(options);
+    boost::json::error_code error;
+    const auto used = parser.write_some(false, text.data(), text.size(), error);
+    if (error || used < text.size())
+        throw JsonError("Malformed JSON near byte " + std::to_string(used) + ": " +
+                        (error ? error.message() : "extra data") + ".");
+    return parser.handler().TakeResult();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace VEXO::inline Engine

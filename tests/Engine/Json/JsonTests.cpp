@@ -1,0 +1,111 @@
+#include "Engine/Base/BigInteger.h"
+#include "Engine/Base/DateTime.h"
+#include "Engine/Json/Record.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO {
+namespace {
+
+VEXO_ENUM(Foot, Right = 1, Left, Unknown = -1);
+
+struct Contract {
+    std::string Club;
+    Ref<Contract> Previous;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Contract, Key("club", &Contract::Club), Key("previous", &Contract::Previous))
+
+struct Person {
+    std::optional<std::string> Name;
+    int Key = 7;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Person, Key("name", &Person::Name), Key("key", &Person::Key))
+
+struct Footballer : Person {
+    Foot Preferred = Foot::Right;
+    std::optional<BigInteger> Price;
+    std::optional<DateTime> Born;
+    std::optional<TimeSpan> Rest;
+    std::optional<std::vector<bool>> Days;
+    OrderedMap<std::int64_t, Ref<Contract>> Contracts;
+    Json Extra;
+    int Unkeyed = 0;
+    static const Schema& Keys();
+};
+VEXO_DERIVED_RECORD(Footballer, Person, Key("foot", &Footballer::Preferred), Key("price", &Footballer::Price),
+                    Key("born", &Footballer::Born), Key("rest", &Footballer::Rest), Key("days", &Footballer::Days),
+                    Key("contracts", &Footballer::Contracts), Key("extra", &Footballer::Extra))
+
+TEST(Json, TextSurvivesParsingAndWriting) {
+    for (const char* text :
+         {R"({"b":1,"a":[null,true,{}],"10":"","2":[]})", "123456789012345678901234567890", "-9223372036854775809",
+          "18446744073709551615", "[0.29,0.57,1.0,1e+300]", R"("a\"b\\\n\u0001한")"})
+        EXPECT_EQ(Json::Parse(text).Dump(), text);
+}
+
+TEST(Json, RefusesMalformedAndBottomlessText) {
+    for (const std::string& text : {std::string("{\"a\":"), std::string("[1,]"), std::string("{} x"),
+                                    std::string("<html>"), std::string("\"\xff\""), std::string(100'000, '[')})
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+    EXPECT_TRUE(Json::Parse(" ").IsMissing());
+}
+
+TEST(Json, LiteralsLeaveOutWhatIsAbsent) {
+    Json body{{"ids", std::vector{1, 2}}, {"none", std::optional<int>()}, {"null", nullptr}, {"opts", {{"a", "b"}}}};
+    body["opts"]["foot"] = Foot::Left;
+    body["nested"].Append(Json::Array{Json::Array{1}});
+    EXPECT_EQ(body.Dump(), R"({"ids":[1,2],"null":null,"opts":{"a":"b","foot":2},"nested":[[[1]]]})");
+    EXPECT_TRUE(body.Get("null").IsNull());
+    EXPECT_TRUE(body.Get("absent")["deeper"][0].IsMissing());
+}
+
+TEST(Json, CopiesAreIndependent) {
+    Json original = Json::Parse(R"({"a":{"b":[1]}})");
+    const Json parsed = original;
+    Json& item = original["a"]["b"][0];
+    const Json edited = original;
+    item = 2;
+    EXPECT_EQ(original.Dump(), R"({"a":{"b":[2]}})");
+    EXPECT_EQ(parsed.Dump(), R"({"a":{"b":[1]}})");
+    EXPECT_EQ(edited, parsed);
+}
+
+TEST(Record, RoundTripsEveryKindOfMember) {
+    const std::string text =
+        R"({"name":"","key":0,"foot":-1,"price":123456789012345678901234567890,"born":"1999-12-31T23:59:59.123Z",)"
+        R"("rest":"1.02:03:04.5000000","days":[true,false],"contracts":{"10":{"club":"A","previous":{"club":"B"}},)"
+        R"("2":null},"extra":[99999999999999999999]})";
+    const auto footballer = ParseJson<Footballer>(text);
+    EXPECT_EQ(footballer.Contracts.at(10)->Previous->Club, "B");
+    EXPECT_EQ(footballer.Rest, 26_h + 3_min + 4500_ms);
+    EXPECT_EQ(ToJson(footballer).Dump(), text);
+    EXPECT_EQ(MemberByKey(footballer, "foot"), -1);
+}
+
+TEST(Record, KeepsDefaultsAndSkipsUnknownKeys) {
+    const auto footballer = ParseJson<Footballer>(R"({"Name":"x","price":null,"contracts":null,"foot":"Left"})");
+    EXPECT_EQ(ToJson(footballer).Dump(), R"({"key":7,"foot":2,"contracts":{}})");
+}
+
+TEST(Record, RefusesValuesThatDoNotFit) {
+    for (const char* text :
+         {"[]", R"({"key":null})", R"({"key":2147483648})", R"({"key":1.5})", R"({"name":{}})", R"({"foot":"Both"})",
+          R"({"born":"soon"})", R"({"rest":"25:00:00"})", R"({"price":"1x"})", R"({"contracts":{"one":{}}})"})
+        EXPECT_THROW(ParseJson<Footballer>(text), JsonError) << text;
+    EXPECT_THAT([] { ParseJson<Footballer>(R"({"contracts":{"3":{"club":[]}}})"); },
+                testing::ThrowsMessage<JsonError>(testing::StartsWith("contracts: 3: club: ")));
+}
+
+TEST(Record, DeepCopySharesNothingAndKeepsUnkeyedMembers) {
+    auto original = ParseJson<Ref<Footballer>>(R"({"contracts":{"1":{"previous":{"club":"B"}}}})");
+    original->Unkeyed = 5;
+    const auto copy = DeepCopy(original);
+    copy->Contracts.at(1)->Previous->Club = "C";
+    EXPECT_EQ(original->Contracts.at(1)->Previous->Club, "B");
+    EXPECT_EQ(copy->Unkeyed, 5);
+}
+
+} // namespace
+} // namespace VEXO
