@@ -62,6 +62,7 @@ Json ToJson(const T& value);
 ///
 /// Members keep their order, and integers keep every digit. A missing member is not written, so an empty optional or
 /// `Ref` leaves its key out. It is a value: a copy is independent, and copying a parsed value costs nothing.
+/// As with any vector, `Array{Array{1}}` is a mere copy: write a lone inner array as `Json(Array{1})`.
 class Json {
 public:
     struct Member;

@@ -55,8 +55,8 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {
     Json body{{"ids", std::vector{1, 2}}, {"none", std::optional<int>()}, {"null", nullptr}, {"opts", {{"a", "b"}}}};
     body["opts"]["foot"] = Foot::Left;
-    body["nested"].Append(Json::Array{Json::Array{1}});
-    EXPECT_EQ(body.Dump(), R"({"ids":[1,2],"null":null,"opts":{"a":"b","foot":2},"nested":[[[1]]]})");
+    body["nested"].Append(Json::Array{1});
+    EXPECT_EQ(body.Dump(), R"({"ids":[1,2],"null":null,"opts":{"a":"b","foot":2},"nested":[[1]]})");
     EXPECT_TRUE(body.Get("null").IsNull());
     EXPECT_TRUE(body.Get("absent")["deeper"][0].IsMissing());
 }
