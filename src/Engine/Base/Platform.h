@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Base/TimeSpan.h"
+
+#include <memory>
+
+class QGuiApplication;
+
+namespace VEXO::inline Engine {
+
+/// The connection to the operating system's events. `main` holds one for as long as it uses windows or sockets.
+class Platform {
+public:
+    enum class Display {
+        Window,
+        /// Everything works and renders, but off screen.
+        None,
+    };
+
+    explicit Platform(Display display);
+    ~Platform();
+
+    /// Delivers the events that are due (input, socket data, posted work), waiting up to `longestWait` for the first.
+    /// For code that runs the frame loop by hand.
+    static void PumpEvents(TimeSpan longestWait = {});
+
+private:
+    std::unique_ptr<QGuiApplication> _application;
+};
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Base/Event.h"
+#include "Engine/Base/TimeSpan.h"
+
+#include <functional>
+
+namespace VEXO::inline Engine {
+
+/// The steps of a frame, in order.
+enum class FramePhase {
+    /// Thirty times per second of game time: none, one or several times in a frame.
+    FixedUpdate,
+    /// Timers, awaited delays and the stores' notification pass.
+    Update,
+    /// Components start and update.
+    ComponentUpdate,
+    LateUpdate,
+    /// Destroyed views are taken down.
+    EndOfFrame,
+};
+
+/// The main thread's heartbeat. The application runs it from its window, a test by hand.
+/// Whatever a callback throws is reported to the console, and the frame goes on.
+namespace FrameLoop {
+
+constexpr TimeSpan FixedDeltaTime = TimeSpan::FromSeconds(1.0 / 30);
+
+void RunFrame();
+
+/// Calls `callback` in that phase of every frame, beginning with the next time the phase starts.
+Subscription OnPhase(FramePhase phase, std::function<void()> callback);
+
+/// Calls `isFinished` likewise, after the phase's `OnPhase` callbacks, until it returns true or throws.
+void Poll(FramePhase phase, std::function<bool()> isFinished);
+
+/// Runs `callback` on the main thread soon: between frames or at the start of the next. Any thread.
+void Post(std::function<void()> callback);
+void RunPosted();
+
+bool IsMainThread();
+
+/// Exists for as long as something outside the frame loop (a worker, a server) owes an answer.
+/// A test clock waits for such work, lest it run into time-outs that no user would see.
+class PendingWork {
+public:
+    PendingWork();
+    PendingWork(const PendingWork&) : PendingWork() {}
+    PendingWork& operator=(const PendingWork&) = default;
+    ~PendingWork();
+};
+bool HasPendingWork();
+
+/// Waits for the workers, then drops every timer and wait and frees the coroutines that were still suspended,
+/// without resuming them. Afterwards the loop can be used again.
+void Shutdown();
+
+} // namespace FrameLoop
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/Task.h"
+
+class QThreadPool;
+
+namespace VEXO::inline Engine {
+
+/// Runs plain functions off the main thread. A function must own all that it touches: capture by value, and never
+/// live state. Its task completes on the main thread, where its captures are also destroyed.
+class WorkerPool {
+public:
+    /// A pool of one thread runs its jobs strictly in order.
+    explicit WorkerPool(int threadCount);
+    /// Waits for the jobs.
+    ~WorkerPool();
+
+    static WorkerPool& Shared();
+
+    template <class Function>
+    Task<std::invoke_result_t<Function&>> Run(Function function) {
+        using Result = std::invoke_result_t<Function&>;
+        static_assert(!IsTask<Result>, "Tasks belong to the main thread");
+
+        struct FunctionJob final : Job {
+            explicit FunctionJob(Function function) : Work(std::move(function)) {}
+            void Run() override {
+                if constexpr (std::is_void_v<Result>)
+                    Work();
+                else
+                    static_cast<Detail::TaskState<Result>&>(*State).Value.emplace(Work());
+            }
+            Function Work;
+        };
+
+        auto state = std::make_shared<Detail::TaskState<Result>>();
+        auto job = std::make_shared<FunctionJob>(std::move(function));
+        job->State = state;
+        Start(std::move(job));
+        return Task<Result>(std::move(state));
+    }
+
+    void WaitUntilIdle();
+
+private:
+    struct Job {
+        virtual ~Job() = default;
+        virtual void Run() = 0;
+
+        std::shared_ptr<Detail::TaskStateBase> State;
+        FrameLoop::PendingWork Pending;
+    };
+
+    void Start(std::shared_ptr<Job> job);
+
+    std::unique_ptr<QThreadPool> _threads;
+};
+
+/// `auto rows = co_await RunOnWorker([text] { return Parse(text); });`
+template <class Function>
+auto RunOnWorker(Function function) {
+    return WorkerPool::Shared().Run(std::move(function));
+}
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,106 @@
+#include "tests/Support/TestEngine.h"
+
+#include "Core/ServiceLocator.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
+#include "Engine/Base/Random.h"
+#include "Engine/Tasks/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace VEXO::Tests {
+
+namespace {
+
+/// Generous, because a loaded machine must not fail a test; only a broken one waits this long.
+constexpr std::chrono::seconds LongestRealWait{90};
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "vexo-XXXXXX") {
+    if (!::mkdtemp(_path.data()))
+        throw FileError(_path, errno);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    Files::Remove(_path);
+}
+
+TestEngine::TestEngine()
+    : _logSubscription(
+          Console::MessageReceived().Subscribe([this](const LogEntry& entry) { _logs.push_back(entry); })) {
+    Console::SetPrinting(std::getenv("VEXO_TEST_LOG") != nullptr);
+    Paths::SetDataDirectory(_dataFolder.Path());
+    Random::Shared() = Random(1);
+}
+
+TestEngine::~TestEngine() {
+    FrameLoop::Shutdown();
+    Core::ServiceLocator::ResetServices();
+    Platform::PumpEvents();
+    FrameLoop::Shutdown();
+    Console::SetPrinting(true);
+
+    for (const auto& [type, message] : _logs) {
+        if (type == LogType::Error || type == LogType::Exception)
+            ADD_FAILURE() << "Unexpected log entry: " << message;
+    }
+    for (const auto& [type, message] : _logs) {
+        if (type == LogType::Warning && testing::Test::HasFailure())
+            std::fprintf(stderr, "warning: %s\n", message.c_str());
+    }
+}
+
+void TestEngine::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!WaitFor([] { return !FrameLoop::HasPendingWork(); }))
+            throw InvalidOperationError("A worker or a server did not answer. To pass a stalled call, use Skip.");
+        Skip(FrameLength);
+    }
+}
+
+void TestEngine::Advance(TimeSpan span) {
+    const TimeSpan end = Time::RealtimeSinceStartup() + span;
+    while (Time::RealtimeSinceStartup() < end)
+        Step();
+}
+
+void TestEngine::Skip(TimeSpan span) {
+    _clock.Advance(span);
+    Platform::PumpEvents();
+    FrameLoop::RunFrame();
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& condition, TimeSpan limit) {
+    const TimeSpan end = Time::RealtimeSinceStartup() + limit;
+    while (WaitFor([&] { return !FrameLoop::HasPendingWork() || condition(); })) {
+        if (condition())
+            return true;
+        if (Time::RealtimeSinceStartup() >= end)
+            break;
+        Skip(FrameLength);
+    }
+    return false;
+}
+
+bool TestEngine::WaitFor(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + LongestRealWait;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Platform::PumpEvents(5_ms);
+        FrameLoop::RunFrame();
+    }
+    return true;
+}
+
+int TestEngine::TakeLogs(std::string_view text) {
+    return static_cast<int>(
+        std::erase_if(_logs, [&](const LogEntry& entry) { return entry.Message.find(text) != std::string::npos; }));
+}
+
+} // namespace VEXO::Tests
