@@ -1,0 +1,49 @@
+#include "Core/Store/BaseFlow.h"
+
+#include "Engine/Tasks/Waits.h"
+
+namespace VEXO::Core::Store {
+
+void BaseFlow::Initialize(StoreRegistry& storeRegistry) {
+    _storeRegistry = &storeRegistry;
+    InitializeRuntimeState();
+    InitializeRuntimeBehaviour();
+    OnActivated();
+}
+
+void BaseFlow::Reset() {
+    _flowCancellationTokenSource.Renew();
+    InitializeRuntimeState();
+    InitializeRuntimeBehaviour();
+}
+
+void BaseFlow::Dispose() {
+    _flowCancellationTokenSource.Cancel();
+    EndLifetime();
+    Registry().Dispatcher().UnregisterFromAllActions(this);
+}
+
+StoreRegistry& BaseFlow::Registry() const {
+    if (!_storeRegistry)
+        throw InvalidOperationError("Flow is not initialized: store registry is null");
+    return *_storeRegistry;
+}
+
+void BaseFlow::Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token) {
+    StartTimer(interval, TimeBase::Realtime, CreateDispatchingCallback(std::move(actionCreator)),
+               CancellationToken::Either(FlowCancellationToken(), token));
+}
+
+void BaseFlow::Interval(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token) {
+    StartInterval(interval, TimeBase::Realtime, CreateDispatchingCallback(std::move(actionCreator)),
+                  CancellationToken::Either(FlowCancellationToken(), token));
+}
+
+void BaseFlow::Interval(TimeSpan interval, std::function<AnyAction(std::uint32_t)> actionCreator,
+                        const CancellationToken& token) {
+    Interval(
+        interval, [actionCreator = std::move(actionCreator), count = 0u]() mutable { return actionCreator(count++); },
+        token);
+}
+
+} // namespace VEXO::Core::Store

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Core/Store/StoreRegistry.h"
+#include "Engine/Base/Console.h"
+#include "Engine/Base/TimeSpan.h"
+#include "Engine/Tasks/Task.h"
+
+#include <cstdint>
+
+namespace VEXO::Core::Store {
+
+/// The home of side effects: a flow answers actions with server calls, timers and navigation, and reports the
+/// outcome as further actions.
+///
+///     void ShopFlow::OnActivated() {
+///         Register(&ShopFlow::Buy);                                   // Task<AnyAction> Buy(BuyRequestedAction
+///         action) Register<ShopOpenedAction, VipChangedAction>(&ShopFlow::Refresh);  // void Refresh()
+///     }
+///
+/// What a handler returns decides when it runs. `void`, an action, an optional action, `AnyAction` and `Task<>` run
+/// after the reducers, in order; a `Task` of an action starts after all of those. A resulting action is dispatched as
+/// soon as it is there. A task's failure never reaches whoever dispatched.
+///
+/// Logout resets a flow: its timers and `FlowCancellationToken` end, but handlers that are under way run on.
+class BaseFlow : public Lifetime {
+public:
+    void Initialize(StoreRegistry& storeRegistry);
+    virtual void Reset();
+    virtual void Dispose();
+
+protected:
+    /// Registers the handlers and connections, once.
+    virtual void OnActivated() = 0;
+    /// Sets the flow's own members; runs first, and after every reset.
+    virtual void InitializeRuntimeState() {}
+    /// Starts the standing timers; runs second, and after every reset.
+    virtual void InitializeRuntimeBehaviour() {}
+
+    CancellationToken FlowCancellationToken() const { return _flowCancellationTokenSource.Token(); }
+
+    /// Throws before `Initialize`, so a constructor must not use it.
+    StoreRegistry& Registry() const;
+
+    template <class Store>
+    Store& GetStore() const {
+        return Registry().GetStore<Store>();
+    }
+
+    template <class State>
+    const State& GetState() const {
+        return Registry().GetState<State>();
+    }
+
+    template <class Action>
+    void Dispatch(Action action) const {
+        Registry().Dispatch(std::move(action));
+    }
+
+    /// The action is the handler's parameter, or each of `Actions`; then the handler takes the action, its
+    /// `GetData()`, or nothing.
+    template <IStoreAction... Actions, class Handler>
+    void Register(Handler handler) {
+        if constexpr (sizeof...(Actions) == 0)
+            RegisterFor<typename HandlerSignature<Handler>::Action>(handler);
+        else
+            (RegisterFor<Actions>(handler), ...);
+    }
+
+    template <IStoreAction Action>
+    void Unregister() {
+        Registry().Dispatcher().Unregister(this, typeid(Action));
+    }
+
+    /// A callback for a service's event, which dispatches what `actionCreator` makes of the event's arguments.
+    /// Once the flow is disposed it does nothing.
+    template <class ActionCreator>
+    auto CreateDispatchingCallback(ActionCreator actionCreator) const {
+        return [this, actionCreator, life = DestroyCancellationToken()](const auto&... data) {
+            if (!life.IsCancellationRequested())
+                this->Dispatch(actionCreator(data...));
+        };
+    }
+
+    /// Real-time timers that dispatch the created action. They end with `token`, and at a reset.
+    void Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token = {});
+    void Interval(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token = {});
+    /// The creator receives 0, 1, 2...
+    void Interval(TimeSpan interval, std::function<AnyAction(std::uint32_t)> actionCreator,
+                  const CancellationToken& token = {});
+
+private:
+    template <class Action, class Handler>
+    auto Call(const Handler& handler, [[maybe_unused]] const Action& action) {
+        if constexpr (requires { CallOn(*this, handler); })
+            return CallOn(*this, handler);
+        else if constexpr (requires { CallOn(*this, handler, action); })
+            return CallOn(*this, handler, action);
+        else
+            return CallOn(*this, handler, action.GetData());
+    }
+
+    template <class Action, class Handler>
+    void RegisterFor(const Handler& handler) {
+        using Result = decltype(Call(handler, std::declval<Action>()));
+        constexpr bool yieldsLater = IsTask<Result> && !std::is_same_v<Result, Task<>>;
+        Registry().Dispatcher().Register(this, typeid(Action),
+                                         yieldsLater ? ActionDispatcher::Tier::AsyncFlow : ActionDispatcher::Tier::Flow,
+                                         [this, handler](const void* received) {
+                                             const auto& action = *static_cast<const Action*>(received);
+                                             if constexpr (std::is_void_v<Result>)
+                                                 this->Call(handler, action);
+                                             else if constexpr (!IsTask<Result>)
+                                                 Dispatch(Call(handler, action));
+                                             else
+                                                 Console::Guarded([&] { DispatchResult(Call(handler, action)); });
+                                         });
+    }
+
+    void DispatchResult(const Task<>&) {}
+
+    template <class Action>
+    Task<> DispatchResult(Task<Action> result) {
+        Dispatch(co_await std::move(result));
+    }
+
+    CancellationSource _flowCancellationTokenSource;
+    StoreRegistry* _storeRegistry = nullptr;
+};
+
+} // namespace VEXO::Core::Store

@@ -1,0 +1,129 @@
+#include "Core/Store/StoreRegistry.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+#include "Engine/Base/Console.h"
+#include "Engine/Tasks/FrameLoop.h"
+
+#include <algorithm>
+
+namespace VEXO::Core::Store {
+
+StoreRegistry::StoreRegistry()
+    : _everyFrame(FrameLoop::OnPhase(FramePhase::Update, [this] { HandleDataUpdateNotifications(); })) {}
+
+StoreRegistry::~StoreRegistry() {
+    UnregisterAll();
+}
+
+void StoreRegistry::RegisterStore(Ref<IStore> store) {
+    if (_storesByState.contains(store->StateType()))
+        throw ArgumentError("The store of " + NameOf(store->StateType()) + " is already registered.");
+    try {
+        store->Initialize(*this);
+    } catch (...) {
+        store->Dispose();
+        throw;
+    }
+    _storesByState.emplace(store->StateType(), store.Get());
+    if (auto* raw = dynamic_cast<IRawDataStore*>(store.Get()))
+        _rawStores.push_back(raw);
+    else
+        _derivativeStores.push_back(&dynamic_cast<IDerivativeDataStore&>(*store));
+    _allStores.push_back(std::move(store));
+}
+
+void StoreRegistry::RegisterFlow(Ref<BaseFlow> baseFlow) {
+    const auto typeOf = [](const BaseFlow& flow) -> const std::type_info& { return typeid(flow); };
+    if (std::ranges::any_of(_flows, [&](const auto& flow) { return typeOf(*flow) == typeOf(*baseFlow); }))
+        throw ArgumentError("The flow " + NameOf(typeOf(*baseFlow)) + " is already registered.");
+    _flows.push_back(baseFlow);
+    baseFlow->Initialize(*this);
+}
+
+IStore& StoreRegistry::StoreOf(const std::type_info& state) const {
+    const auto found = _storesByState.find(state);
+    if (found == _storesByState.end())
+        throw KeyNotFoundError("The store of " + NameOf(state) + " is not registered.");
+    return *found->second;
+}
+
+const BaseState& StoreRegistry::StateOf(const std::type_info& state) const {
+    return StoreOf(state).UntypedState();
+}
+
+Subscription StoreRegistry::RegisterStoresUpdateCallback(std::function<void()> callback,
+                                                         std::vector<StoreSubscription> storeSubscriptions) {
+    if (*_isNotifyingStores) {
+        Loggers::StoreLogger.LogWarning(
+            "[StoreRegistry] Adding store subscription in the middle of notifying stores - this should not normally "
+            "happen. Ensure that dynamically instantiated components do not subscribe to store. Ensure that actions "
+            "are not dispatched from the store subscription methods.");
+    }
+    Subscription listening = _storesSubscriptions.Subscribe([this, callback, wanted = std::move(storeSubscriptions)] {
+        if (std::ranges::any_of(wanted, [this](const auto& subscription) { return HasChanged(subscription); }))
+            Console::Guarded(callback);
+    });
+    Subscription removalWarning([isNotifying = _isNotifyingStores] {
+        if (*isNotifying) {
+            Loggers::StoreLogger.LogWarning(
+                "[StoreRegistry] Removing store subscription in the middle of notifying stores - this should not "
+                "normally happen. Ensure that dynamically instantiated components do not subscribe to store.");
+        }
+    });
+    Console::Guarded(callback);
+    return Subscription::Both(std::move(removalWarning), std::move(listening));
+}
+
+void StoreRegistry::HandleDataUpdateNotifications() {
+    _changedStores.clear();
+    std::ranges::copy_if(_rawStores, std::back_inserter(_changedStores), &IRawDataStore::IsDirty);
+    if (_changedStores.empty())
+        return;
+
+    for (auto* store : _derivativeStores) {
+        if (store->IsDirty() && Console::Guarded([store] { store->Update(); }))
+            _changedStores.push_back(store);
+    }
+
+    *_isNotifyingStores = true;
+    _storesSubscriptions.Invoke();
+    *_isNotifyingStores = false;
+
+    for (auto* store : _rawStores)
+        store->ClearDirty();
+    for (const auto& store : _allStores)
+        store->UntypedState().ClearDirtyGroups();
+}
+
+bool StoreRegistry::HasChanged(const StoreSubscription& subscription) const {
+    const auto store = std::ranges::find_if(
+        _changedStores, [&](const IStore* changed) { return changed->StateType() == *subscription.StoreType; });
+    if (store == _changedStores.end())
+        return false;
+    const auto& groups = (*store)->UntypedState().DirtyGroups();
+    return subscription.DataGroup.empty() || std::ranges::find(groups, subscription.DataGroup) != groups.end();
+}
+
+void StoreRegistry::Reset() {
+    for (const auto& flow : _flows)
+        flow->Reset();
+    for (const auto& store : _allStores)
+        store->Reset();
+}
+
+void StoreRegistry::UnregisterAll() {
+    for (const auto& flow : std::exchange(_flows, {}))
+        flow->Dispose();
+    _storesSubscriptions.Clear();
+    for (const auto& store : _allStores)
+        store->Dispose();
+    _changedStores.clear();
+    _rawStores.clear();
+    _derivativeStores.clear();
+    _storesByState.clear();
+    _allStores.clear();
+}
+
+} // namespace VEXO::Core::Store

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Core/ServiceLocator.h"
+#include "Core/Store/ActionDispatcher.h"
+#include "Engine/Base/Event.h"
+
+#include <string_view>
+
+namespace VEXO::Core::Store {
+
+class BaseFlow;
+class BaseState;
+class IDerivativeDataStore;
+class IRawDataStore;
+class IStore;
+
+/// What a view's callback listens to: any change of a store, or only one data group of it.
+struct StoreSubscription {
+    template <class State>
+    static StoreSubscription To(std::string_view dataGroup = {}) {
+        return {&typeid(State), dataGroup};
+    }
+
+    /// A store is known by its state's type.
+    const std::type_info* StoreType;
+    /// A constant; empty for the whole store.
+    std::string_view DataGroup;
+};
+
+/// Owns the stores, the flows and the dispatcher, and once per frame tells the views what has changed.
+///
+/// The pass recomputes the derived stores, calls each matching callback once, and then clears every mark; so what a
+/// callback dispatches changes the state but is not announced. A callback that throws is reported and the pass goes on.
+class StoreRegistry final : public IService {
+public:
+    StoreRegistry();
+    ~StoreRegistry() override;
+
+    ActionDispatcher& Dispatcher() { return _dispatcher; }
+
+    template <class Action>
+    void Dispatch(Action action) const {
+        _dispatcher.Dispatch(std::move(action));
+    }
+
+    /// A second store of one state, or a second flow of one class, is an `ArgumentError`.
+    void RegisterStore(Ref<IStore> store);
+    void RegisterFlow(Ref<BaseFlow> baseFlow);
+
+    /// Creates and registers the store of each state, in order.
+    template <class... States>
+    void RegisterStores() {
+        (RegisterStore(MakeRef<typename States::Store>()), ...);
+    }
+
+    template <class... Flows>
+    void RegisterFlows() {
+        (RegisterFlow(MakeRef<Flows>()), ...);
+    }
+
+    /// These throw `KeyNotFoundError`. A reset replaces a state's content: keep no reference into it across a
+    /// dispatch or an await.
+    template <class Store>
+    Store& GetStore() const {
+        return static_cast<Store&>(StoreOf(typeid(typename Store::StateClass)));
+    }
+    template <class State>
+    const State& GetState() const {
+        return static_cast<const State&>(StateOf(typeid(State)));
+    }
+    IStore& StoreOf(const std::type_info& state) const;
+
+    /// Calls `callback` at once, and then in every pass in which one of the subscriptions matches, for as long as the
+    /// returned token lives.
+    Subscription RegisterStoresUpdateCallback(std::function<void()> callback,
+                                              std::vector<StoreSubscription> storeSubscriptions);
+
+    /// Logout: resets every flow, then every store. Registrations and subscriptions stay.
+    void Reset();
+    /// Teardown: disposes every flow, then every store.
+    void UnregisterAll();
+
+private:
+    const BaseState& StateOf(const std::type_info& state) const;
+    void HandleDataUpdateNotifications();
+    bool HasChanged(const StoreSubscription& subscription) const;
+
+    ActionDispatcher _dispatcher;
+    std::vector<Ref<IStore>> _allStores;
+    std::unordered_map<std::type_index, IStore*> _storesByState;
+    std::vector<IRawDataStore*> _rawStores;
+    std::vector<IDerivativeDataStore*> _derivativeStores;
+    std::vector<Ref<BaseFlow>> _flows;
+
+    Event<> _storesSubscriptions;
+    std::vector<IStore*> _changedStores;
+    std::shared_ptr<bool> _isNotifyingStores = std::make_shared<bool>(false);
+    Subscription _everyFrame;
+};
+
+} // namespace VEXO::Core::Store

@@ -1,0 +1,236 @@
+#include "Core/Logger/LoggingClient.h"
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+#include "Core/Utils/TaskLock.h"
+#include "Engine/Tasks/Waits.h"
+#include "tests/Support/EngineTest.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Core::Store;
+using Trace = std::vector<std::string>;
+
+struct AddedAction {
+    int Amount;
+};
+struct RenamedAction {
+    std::string Name;
+    std::string GetData() const { return Name; }
+};
+struct StartedAction {};
+struct NotedAction {
+    std::string Note;
+    std::string GetData() const { return Note; }
+};
+struct SlowAddRequestedAction {};
+struct LoggedOutAction {};
+
+struct CounterState : BaseState {
+    class Store;
+    int Count = 0;
+    DataGroup<std::string> Name{this, "Name"};
+};
+
+class CounterState::Store final : public BaseStore<CounterState> {
+    void OnActivated() override {
+        Register([](const AddedAction& action, CounterState& state) { state.Count += action.Amount; });
+        Register(&Store::Rename);
+        Register<StartedAction>([](CounterState& state) { state = {}; });
+    }
+
+    void Rename(const RenamedAction& action, CounterState& state) const { state.Name = action.Name; }
+};
+
+struct DoubleState : BaseState {
+    class Store;
+    int Double = 0;
+};
+
+class DoubleState::Store final : public BaseDerivativeStore<DoubleState> {
+    void OnActivated() override { AddDependency<CounterState>(); }
+    void OnRawDataUpdated() override { _state.Double = 2 * GetState<CounterState>().Count; }
+};
+
+class TracingFlow final : public BaseFlow {
+public:
+    Trace Notes;
+
+private:
+    void OnActivated() override {
+        Register(&TracingFlow::AnswerAtOnce);
+        Register([](const StartedAction&) { return NotedAction{"sync result"}; });
+        Register<StartedAction>(&TracingFlow::FireAndForget);
+        Register<StartedAction>([] { return std::optional<NotedAction>(); });
+        Register<NotedAction, RenamedAction>([this](const std::string& text) { Notes.push_back(text); });
+        Register(&TracingFlow::AddSlowly);
+        Register<LoggedOutAction>([this] { Registry().Reset(); });
+        Register<LoggedOutAction>([this] { return NotedAction{fmt::format("count {}", Count())}; });
+    }
+
+    void InitializeRuntimeBehaviour() override {
+        Interval(10_s, [](std::uint32_t count) { return NotedAction{fmt::format("tick {}", count)}; });
+    }
+
+    Task<AnyAction> AnswerAtOnce(StartedAction) { co_return NotedAction{"async result"}; }
+
+    Task<> FireAndForget() {
+        Notes.push_back("fire and forget");
+        throw std::runtime_error("handler failed");
+        co_return;
+    }
+
+    Task<AddedAction> AddSlowly(SlowAddRequestedAction) {
+        co_await Delay(1_s);
+        co_return AddedAction{7};
+    }
+
+    int Count() const { return GetState<CounterState>().Count; }
+};
+
+class StoreTest : public EngineTest {
+protected:
+    StoreTest() {
+        registry.RegisterStores<CounterState, DoubleState>();
+        registry.RegisterFlow(flow);
+    }
+
+    template <class State>
+    Subscription Watch(std::function<void()> callback, std::string_view group = {}) {
+        return registry.RegisterStoresUpdateCallback(std::move(callback), {StoreSubscription::To<State>(group)});
+    }
+
+    int Count() const { return registry.GetState<CounterState>().Count; }
+
+    StoreRegistry registry;
+    Ref<TracingFlow> flow = MakeRef<TracingFlow>();
+};
+
+TEST_F(StoreTest, HandlersRunTierByTierAndATasksFailureStaysOutOfTheDispatch) {
+    registry.Dispatch(StartedAction{});
+    EXPECT_EQ(flow->Notes, (Trace{"sync result", "fire and forget", "async result"}));
+    EXPECT_EQ(TakeLogs("handler failed"), 1);
+}
+
+TEST_F(StoreTest, ViewsHearOncePerFrameOfWhatTheyAskedFor) {
+    std::vector<int> doubles;
+    int nameChanges = -1;
+    const auto derived = Watch<DoubleState>([&] { doubles.push_back(registry.GetState<DoubleState>().Double); });
+    const auto name = Watch<CounterState>([&] { ++nameChanges; }, "Name");
+
+    registry.Dispatch(AddedAction{1});
+    registry.Dispatch(AddedAction{2});
+    registry.Dispatch(RenamedAction{""});
+    Step(3);
+    EXPECT_EQ(doubles, (std::vector{0, 6}));
+    EXPECT_EQ(nameChanges, 0);
+
+    registry.Dispatch(RenamedAction{"Rovers"});
+    Step(3);
+    EXPECT_EQ(nameChanges, 1);
+}
+
+TEST_F(StoreTest, APassSurvivesCallbacksThatUnsubscribeResubscribeDispatchAndThrow) {
+    Trace trace;
+    bool isArmed = false;
+    Subscription removed;
+    Subscription renewed;
+    const auto meddler = Watch<CounterState>([&] {
+        if (!std::exchange(isArmed, false))
+            return;
+        removed.Reset();
+        renewed = Watch<CounterState>([&] { trace.push_back("renewed"); });
+        registry.Dispatch(AddedAction{1});
+        throw std::runtime_error("view failed");
+    });
+    removed = Watch<CounterState>([&] { trace.push_back("removed"); });
+    renewed = Watch<CounterState>([&] { trace.push_back("replaced"); });
+    const auto last = Watch<CounterState>([&] { trace.push_back("last"); });
+    trace.clear();
+
+    isArmed = true;
+    registry.Dispatch(AddedAction{1});
+    Step(3);
+    EXPECT_EQ(trace, (Trace{"renewed", "last"}));
+    EXPECT_EQ(TakeLogs("view failed"), 1);
+
+    registry.Dispatch(AddedAction{1});
+    Step();
+    EXPECT_EQ(trace, (Trace{"renewed", "last", "last", "renewed"}));
+}
+
+TEST_F(StoreTest, AResetInsideADispatchEndsTimersAndSelectionsButNotRunningHandlers) {
+    std::vector<int> counts;
+    const auto selection =
+        registry.GetStore<CounterState::Store>().SelectReactiveDistinct(&CounterState::Count).Subscribe([&](int count) {
+            counts.push_back(count);
+        });
+    registry.Dispatch(AddedAction{3});
+    registry.Dispatch(AddedAction{0});
+    Skip(10_s);
+    Skip(9_s);
+    registry.Dispatch(SlowAddRequestedAction{});
+
+    registry.Dispatch(LoggedOutAction{});
+    Advance(2_s);
+    EXPECT_EQ(Count(), 7);
+    EXPECT_EQ(counts, (std::vector{0, 3}));
+    Skip(8_s);
+    EXPECT_EQ(flow->Notes, (Trace{"tick 0", "count 0", "tick 0"}));
+}
+
+TEST_F(StoreTest, TeardownSilencesTheFlows) {
+    registry.Dispatch(SlowAddRequestedAction{});
+    registry.UnregisterAll();
+    registry.Dispatch(NotedAction{"late"});
+    Advance(11_s);
+    EXPECT_TRUE(flow->Notes.empty());
+    EXPECT_THROW(Count(), KeyNotFoundError);
+}
+
+TEST_F(StoreTest, SecondRegistrationsAreRefused) {
+    EXPECT_THROW(registry.RegisterStores<CounterState>(), ArgumentError);
+    EXPECT_THROW(registry.RegisterFlows<TracingFlow>(), ArgumentError);
+    registry.Dispatch(AddedAction{1});
+    EXPECT_EQ(Count(), 1);
+
+    using Core::ServiceLocator;
+    const Core::Inject<std::string> early;
+    EXPECT_THROW(early.Value(), KeyNotFoundError);
+    ServiceLocator::Emplace<std::string>("first");
+    EXPECT_THROW(ServiceLocator::Emplace<std::string>("second"), ArgumentError);
+    EXPECT_EQ(*early, "first");
+}
+
+TEST_F(StoreTest, ALockHasOneHolderAndACancelledWaiterTakesNothing) {
+    const Core::TaskLock<int> lock;
+    auto held = lock.TryToGetLock();
+    EXPECT_FALSE(lock.TryToGetLock());
+
+    CancellationSource source;
+    const auto canceled = lock.AsyncGetLock(source.Token());
+    const auto second = lock.AsyncGetLock();
+    const auto third = lock.AsyncGetLock();
+    source.Cancel();
+    held.reset();
+    Step();
+    EXPECT_TRUE(canceled.IsCanceled());
+    EXPECT_TRUE(second.IsSucceeded());
+    EXPECT_FALSE(third.IsCompleted());
+}
+
+TEST_F(StoreTest, LoggersNameThemselvesAndKeepCancellationsQuiet) {
+    const auto logger = Core::Logger::MakeConsoleLogger("TestLogger");
+    logger.LogVerbose("chatter");
+    logger.LogException(std::make_exception_ptr(OperationCanceled{}));
+    logger.LogException(std::make_exception_ptr(FormatError("bad date")));
+    ASSERT_EQ(Logs().size(), 1u);
+    EXPECT_EQ(Logs()[0].Type, LogType::Exception);
+    EXPECT_TRUE(Logs()[0].Message.starts_with("TestLogger "));
+    EXPECT_EQ(TakeLogs("bad date"), 1);
+}
+
+} // namespace
+} // namespace VEXO::Tests

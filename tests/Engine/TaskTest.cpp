@@ -1,0 +1,179 @@
+#include "Engine/Base/OrderedMap.h"
+#include "Engine/Base/Ref.h"
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/Reactive.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
+#include "tests/Support/EngineTest.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using Trace = std::vector<std::string>;
+using TaskTest = EngineTest;
+
+Task<int> Doubled(Task<int> number, Trace* trace) {
+    trace->push_back("started");
+    const int value = co_await number;
+    trace->push_back("resumed");
+    co_return value * 2;
+}
+
+Task<> FailAfter(Task<> wait) {
+    co_await wait;
+    throw std::runtime_error("boom");
+}
+
+TEST_F(TaskTest, StartsAtOnceAndContinuesInsideTheCompletingCall) {
+    Trace trace;
+    EXPECT_EQ(Doubled(TaskFromResult(2), &trace).GetResult(), 4);
+
+    const CompletionSource<int> source;
+    const auto first = Doubled(source.GetTask(), &trace);
+    const auto second = Doubled(source.GetTask(), &trace);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_TRUE(source.TrySetResult(5));
+    EXPECT_FALSE(source.TrySetResult(6));
+    EXPECT_EQ(first.GetResult() + second.GetResult(), 20);
+    EXPECT_EQ(trace, (Trace{"started", "resumed", "started", "started", "resumed", "resumed"}));
+}
+
+TEST_F(TaskTest, OnlyFailuresThatNobodySawAreReported) {
+    EXPECT_THROW(Await(FailAfter(NextFrame())), std::runtime_error);
+    CancellationSource source;
+    FailAfter(Delay(1_s, source.Token()));
+    source.Cancel();
+    Advance(2_s);
+    EXPECT_TRUE(Logs().empty());
+
+    FailAfter(NextFrame());
+    Step();
+    EXPECT_EQ(TakeLogs("boom"), 1);
+}
+
+struct Waiter : Lifetime {
+    using Lifetime::EndLifetime;
+
+    Task<> Wait(Task<> task, Trace* trace) {
+        const ScopeExit unwind([&] { trace->push_back("left " + Name); });
+        co_await task;
+        trace->push_back("went on");
+    }
+
+    std::string Name = "a waiter whose name lives on the heap";
+};
+
+TEST_F(TaskTest, EndingAnObjectsLifeUnwindsItsCoroutinesAndThenFreesIt) {
+    Trace trace;
+    const CompletionSource<> never;
+    auto waiter = std::make_shared<Waiter>();
+    const std::weak_ptr weak = waiter;
+    const auto waiting = waiter->Wait(never.GetTask(), &trace);
+
+    std::exchange(waiter, nullptr)->EndLifetime();
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(weak.expired());
+    never.TrySetResult();
+    EXPECT_EQ(trace, Trace{"left a waiter whose name lives on the heap"});
+}
+
+TEST_F(TaskTest, ShutdownFreesWhatStillWaits) {
+    Trace trace;
+    std::make_shared<Waiter>()->Wait(CompletionSource<>().GetTask(), &trace);
+    FrameLoop::Shutdown();
+    EXPECT_EQ(trace.size(), 1u);
+}
+
+TEST_F(TaskTest, WorkersAnswerOnTheMainThread) {
+    EXPECT_FALSE(Await(RunOnWorker(FrameLoop::IsMainThread)));
+    EXPECT_THROW(Await(RunOnWorker([] { throw FormatError("bad"); })), FormatError);
+
+    WorkerPool serial(1);
+    const auto next = std::make_shared<int>(0);
+    std::vector<Task<int>> jobs;
+    for (int job = 0; job < 4; ++job)
+        jobs.push_back(serial.Run([next] { return (*next)++; }));
+    EXPECT_EQ(Await(WhenAll(std::move(jobs))), (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(TaskTest, AStallCountsForRealTimeButIsNotCaughtUp) {
+    int ticks = 0;
+    int fixedSteps = 0;
+    StartInterval(1_s, TimeBase::Realtime, [&] { ++ticks; }, {});
+    const auto fixed = FrameLoop::OnPhase(FramePhase::FixedUpdate, [&] { ++fixedSteps; });
+    const auto game = Delay(1_s);
+
+    Skip(3_s);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_LE(fixedSteps, 10);
+    EXPECT_FALSE(game.IsCompleted());
+
+    fixedSteps = 0;
+    Advance(1_s);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(fixedSteps, 30);
+    EXPECT_TRUE(game.IsSucceeded());
+}
+
+TEST(EventTest, ListenersMayChangeOrDestroyTheEventDuringACall) {
+    Trace trace;
+    auto event = std::make_unique<Event<std::string>>();
+    Subscription removed;
+    Subscription added;
+    const auto first = event->Subscribe([&](const std::string& text) {
+        if (text == "destroy")
+            return event.reset();
+        removed.Reset();
+        added = event->Subscribe([&](const std::string&) { trace.push_back("added"); });
+    });
+    removed = event->Subscribe([&](const std::string&) { trace.push_back("removed"); });
+    const auto last = event->Subscribe([&](const std::string& text) { trace.push_back(text); });
+
+    event->Invoke("change");
+    event->Invoke("destroy");
+    EXPECT_EQ(trace, Trace{"change"});
+}
+
+TEST(ReactiveTest, OperatorsFollowTheLatestValues) {
+    ReactiveValue<int> left(1);
+    ReactiveValue<int> right(10);
+    CancellationSource source;
+    std::vector<int> sums;
+    left.Observe()
+        .Distinct()
+        .CombineLatest(right.Observe().Where([](int value) { return value > 0; }), std::plus{})
+        .Subscribe([&](int sum) { sums.push_back(sum); }, source.Token());
+
+    left.Set(1);
+    left.Set(2);
+    right.Set(-1);
+    right.Set(20);
+    source.Cancel();
+    left.Set(3);
+    EXPECT_EQ(sums, (std::vector{11, 12, 22}));
+}
+
+TEST(ValueTest, OrderedMapKeepsItsOrderThroughErasingAtAnySize) {
+    for (const int size : {4, 9, 40}) {
+        OrderedMap<int, int> map;
+        std::vector<int> keys;
+        for (int key = size; key > 0; --key)
+            map[keys.emplace_back(key)] = -key;
+        for (const int key : {3, 1}) {
+            map.erase(key);
+            std::erase(keys, key);
+        }
+        map[keys.emplace_back(3)] = -3;
+        EXPECT_EQ(map.Keys(), keys);
+        for (const int key : keys)
+            EXPECT_EQ(map.at(key), -key);
+        EXPECT_THROW(map.at(1), KeyNotFoundError);
+    }
+}
+
+TEST(ValueTest, FollowingAnEmptyRefThrows) {
+    EXPECT_THROW(Ref<std::string>()->clear(), NullReferenceError);
+}
+
+} // namespace
+} // namespace VEXO::Tests
