@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/OrderedMap.h"
-#include "Engine/Base/Vector2.h"
+#include "Engine/Scene/Geometry.h"
 #include "Game/ConstantData/PlayerConstants.h"
 
 namespace VEXO::Game {

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "Engine/Base/Enum.h"
 #include "Engine/Base/OrderedMap.h"
 
 #include <cstdint>
 
 namespace VEXO::Game {
 
-enum class MatchHalfType : std::int32_t {
-    None = -1,
-    First,
-    Second,
-    FirstExtra,
-    SecondExtra,
-    PenaltyShootOut,
-    EndOfGame
-};
+VEXO_ENUM(MatchHalfType, None = -1, First, Second, FirstExtra, SecondExtra, PenaltyShootOut, EndOfGame);
 
 namespace MatchTimeConstants {
 

@@ -1,87 +1,22 @@
 #pragma once
 
+#include "Engine/Base/Enum.h"
+
 #include <array>
 #include <cstdint>
 
 namespace VEXO::Game {
 
 /// Where a player is. Values up to `LW` are places on the pitch; the groups are used by filters and boosts.
-enum class PlayerPosition : std::int32_t {
-    None = -1,
-    GK,
-    SW,
-    RWB,
-    RB,
-    RCB,
-    CB,
-    LCB,
-    LB,
-    LWB,
-    RDM,
-    CDM,
-    LDM,
-    RM,
-    RCM,
-    CM,
-    LCM,
-    LM,
-    RAM,
-    CAM,
-    LAM,
-    RF,
-    CF,
-    LF,
-    RW,
-    RS,
-    ST,
-    LS,
-    LW,
-    SUB,
-    CANDIDATE,
-    RESERVE,
-    GROUP_FW = 111,
-    GROUP_MF = 222,
-    GROUP_DF = 333,
-    GROUP_ALL = 444,
-};
+VEXO_ENUM(PlayerPosition, None = -1, GK, SW, RWB, RB, RCB, CB, LCB, LB, LWB, RDM, CDM, LDM, RM, RCM, CM, LCM, LM, RAM,
+          CAM, LAM, RF, CF, LF, RW, RS, ST, LS, LW, SUB, CANDIDATE, RESERVE, GROUP_FW = 111, GROUP_MF = 222,
+          GROUP_DF = 333, GROUP_ALL = 444);
 
-enum class PlayerAttributeId : std::int32_t {
-    None = -1,
-    Acceleration,
-    SprintSpeed,
-    Agility,
-    Balance,
-    Jumping,
-    Stamina,
-    Strength,
-    Reactions,
-    Aggression,
-    Composure,
-    Interceptions,
-    Positioning,
-    Vision,
-    BallControl,
-    Crossing,
-    Dribbling,
-    Finishing,
-    FreeKickAccuracy,
-    HeadingAccuracy,
-    LongPassing,
-    ShortPassing,
-    Marking,
-    ShotPower,
-    LongShots,
-    StandingTackle,
-    SlidingTackle,
-    Volleys,
-    Curve,
-    Penalties,
-    GoalkeeperDiving,
-    GoalkeeperHandling,
-    GoalkeeperKicking,
-    GoalkeeperReflexes,
-    GoalkeeperPositioning,
-};
+VEXO_ENUM(PlayerAttributeId, None = -1, Acceleration, SprintSpeed, Agility, Balance, Jumping, Stamina, Strength,
+          Reactions, Aggression, Composure, Interceptions, Positioning, Vision, BallControl, Crossing, Dribbling,
+          Finishing, FreeKickAccuracy, HeadingAccuracy, LongPassing, ShortPassing, Marking, ShotPower, LongShots,
+          StandingTackle, SlidingTackle, Volleys, Curve, Penalties, GoalkeeperDiving, GoalkeeperHandling,
+          GoalkeeperKicking, GoalkeeperReflexes, GoalkeeperPositioning);
 
 namespace PlayerConstants {
 

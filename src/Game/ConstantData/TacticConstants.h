@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Engine/Base/Color.h"
+#include "Engine/Base/Enum.h"
 #include "Engine/Base/OrderedMap.h"
+#include "Engine/Scene/Geometry.h"
 #include "Game/ConstantData/PlayerConstants.h"
 
 #include <array>
@@ -12,53 +13,14 @@
 namespace VEXO::Game {
 
 /// A personal instruction. `BasicDefenceSupport` (strikers) and `BasicDefensiveSupport` are different ones.
-enum class InstructionType : std::int32_t {
-    None,
-    JoinTheAttack,
-    PlayAsStriker,
-    OverlapRun,
-    BalancedSupport,
-    StayBackWhileAttacking,
-    CutPassingLanes,
-    BasicDefenceSupport,
-    ManMark,
-    BalancedAttack,
-    GetForward,
-    GetIntoTheBoxForCross,
-    BalancedCrossingRuns,
-    StayOnEdgeOfBoxForCross,
-    FreeRoam,
-    ComeBackOnDefense,
-    BalancedDefense,
-    StayForward,
-    CutInside,
-    BalancedWidth,
-    StayWide,
-    GetInBehind,
-    BasicDefensiveSupport,
-    ComeShort,
-    PressBackLine,
-    DriftWide,
-    StayCentral,
-    TargetMan,
-    StickToPosition,
-    False9,
-    GkRushConservative,
-    GkRushNormal,
-    GkRushSweeper,
-    ConservativeInterceptions,
-    NormalInterceptions,
-    AggressiveInterceptions,
-    InvertedRun,
-    CoverWing,
-    AlwaysCoverCenter,
-    GkSaveOnCrossesNormal,
-    GkSaveOnCrossesComesForCrosses,
-    GkSaveOnCrossesCautiousWithCrosses,
-    GkOutsideBoxNormal,
-    GkOutsideBoxSweeper,
-    DropBackBetweenDefenders,
-};
+VEXO_ENUM(InstructionType, None, JoinTheAttack, PlayAsStriker, OverlapRun, BalancedSupport, StayBackWhileAttacking,
+          CutPassingLanes, BasicDefenceSupport, ManMark, BalancedAttack, GetForward, GetIntoTheBoxForCross,
+          BalancedCrossingRuns, StayOnEdgeOfBoxForCross, FreeRoam, ComeBackOnDefense, BalancedDefense, StayForward,
+          CutInside, BalancedWidth, StayWide, GetInBehind, BasicDefensiveSupport, ComeShort, PressBackLine, DriftWide,
+          StayCentral, TargetMan, StickToPosition, False9, GkRushConservative, GkRushNormal, GkRushSweeper,
+          ConservativeInterceptions, NormalInterceptions, AggressiveInterceptions, InvertedRun, CoverWing,
+          AlwaysCoverCenter, GkSaveOnCrossesNormal, GkSaveOnCrossesComesForCrosses, GkSaveOnCrossesCautiousWithCrosses,
+          GkOutsideBoxNormal, GkOutsideBoxSweeper, DropBackBetweenDefenders);
 
 namespace TacticConstants {
 
@@ -105,10 +67,10 @@ inline constexpr int DefensiveMid = 5;
 inline constexpr int CentreBack = 6;
 inline constexpr int FullBack = 7;
 
-inline constexpr Color AttackColor = Color::FromBytes(218, 30, 40);
-inline constexpr Color DefenceColor = Color::FromBytes(48, 110, 255);
-inline constexpr Color InterceptionColor = Color::FromBytes(76, 132, 155);
-inline constexpr Color SupportColor = Color::FromBytes(38, 133, 53);
+inline constexpr Color AttackColor = {218 / 255.0f, 30 / 255.0f, 40 / 255.0f};
+inline constexpr Color DefenceColor = {48 / 255.0f, 110 / 255.0f, 255 / 255.0f};
+inline constexpr Color InterceptionColor = {76 / 255.0f, 132 / 255.0f, 155 / 255.0f};
+inline constexpr Color SupportColor = {38 / 255.0f, 133 / 255.0f, 53 / 255.0f};
 
 /// The instruction codes, by index.
 inline constexpr std::array AbbrTEXTs = {"AR", "AS", "CC", "DB", "DP", "DS", "IN", "PF", "SC", "SR"};
