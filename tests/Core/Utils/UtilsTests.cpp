@@ -1,0 +1,134 @@
+#include "Core/Utils/BigIntegerUtils.h"
+#include "Core/Utils/Collections.h"
+#include "Core/Utils/ColorExtensions.h"
+#include "Core/Utils/DateTimeUtils.h"
+#include "Core/Utils/Debouncer.h"
+#include "Core/Utils/DecoratedHandler.h"
+#include "Core/Utils/RichTextConverter.h"
+#include "Core/Utils/ValidationUtils.h"
+#include "tests/Support/EngineTest.h"
+
+namespace VEXO::Core {
+namespace {
+
+using namespace DateTimeUtils;
+using Utils = Tests::EngineTest;
+
+TEST_F(Utils, ReadsTheServersAndTheDatabasesDates) {
+    EXPECT_EQ(ParseSimpleDateString("202402292400"), DateTime(2024, 3, 1));
+    EXPECT_EQ(ParseSimpleDateString("202403050000"), DateTime(2024, 3, 5));
+    EXPECT_EQ(ParseW3Cdtf("2024-03-05T10:00:00.250Z").ToIsoString(), "2024-03-05T10:00:00.25Z");
+    EXPECT_THROW(ParseW3Cdtf("2024-03-05T10:00:00Z"), FormatError);
+    EXPECT_EQ(ConvertDate2Int(1582, 10, 15), 1);
+    EXPECT_EQ(ConvertInt2DateString(ConvertDate2Int(DateTime(2000, 1, 1, 23)), "."), "2000.1.1");
+}
+
+TEST_F(Utils, ComparesInstantsAndSchedules) {
+    const auto friday = DateTime::Utc(2024, 3, 8, 23);
+    EXPECT_TRUE(IsBetween(friday.ToLocalTime(), friday, friday + 1_ms));
+    EXPECT_FALSE(IsBetween(friday, friday - 1_ms, friday));
+
+    const std::vector<int> days = {0, 0, 0, 0, 0, 1};
+    EXPECT_TRUE(IsInSchedule(friday, days, 22, 2));
+    EXPECT_FALSE(IsInSchedule(friday - 21_h, days, 22, 2));
+    EXPECT_FALSE(IsInSchedule(friday + 2_h, days, 22, 2));
+
+    const std::pair<TimeSpan, SimplifiedTime> cases[] = {
+        {47_h, {1, DateTimeUnit::Days}},
+        {24_h - 1_min, {23, DateTimeUnit::Hours}},
+        {1_h - 1_ms, {60}},
+        {1_ms, {1}},
+        {-59_s, {0}},
+    };
+    for (const auto& [span, expected] : cases)
+        EXPECT_EQ(GetSimplifiedTime(span), expected) << span.TotalSeconds();
+}
+
+TEST_F(Utils, ConvertsTheServersMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<FONT COLOR = "#FF0000" size="30">Red</font>)", "<color=#ff0000><size=30>Red</color></size>"},
+        {R"(<font color=\"red\">x< / font >)", "<color=#red>x</color></size>"},
+        {"<p>One</p><p> </p>", "\nOne\n\n"},
+        {"1 < 2 < B > <EM>É</EM> 3 > 2", "1 < 2 <b> <i>É</i> 3 > 2"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(RichTextConverter::ConvertRichTextTags(text), expected);
+}
+
+TEST_F(Utils, DebouncerRunsOnlyTheLastCallAndNoneAfterItsEnd) {
+    int runs = 0;
+    const auto count = [&runs] {
+        ++runs;
+        return CompletedTask();
+    };
+    auto debouncer = std::make_unique<Debouncer>();
+    const Task<> first = debouncer->Debounce(count, 500_ms);
+    Advance(300_ms);
+    debouncer->Debounce(count, 500_ms).Forget();
+    Advance(400_ms);
+    EXPECT_TRUE(first.IsCanceled());
+    EXPECT_EQ(runs, 0);
+    Advance(200_ms);
+    EXPECT_EQ(runs, 1);
+
+    debouncer->Debounce(count, 500_ms).Forget();
+    debouncer.reset();
+    Advance(1_s);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Utils, LookUpsWarnOnceForEachMiss) {
+    const std::vector<int> list = {4, 0, 6};
+    const OrderedMap<std::string, int> map = {{"a", 1}};
+    EXPECT_EQ(ElementAtOrDefaultAndLog(list, 2) + ElementAtOrDefaultAndLog(map, "a"), 7);
+    EXPECT_TRUE(Logs().empty());
+    EXPECT_FALSE(IndexExistsAndLog(list, -1) || IndexExistsAndLog(list, 3) || TryGetValueOrDefaultAndLog(list, 1));
+    EXPECT_EQ(TakeLogs("was not present in the list"), 3);
+    EXPECT_FALSE(ContainsKeyAndLog(map, "b"));
+    EXPECT_EQ(TakeLogs("The given key 'b'"), 1);
+}
+
+struct Row {
+    std::optional<int> Id;
+    std::optional<std::string> Name;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Row, Key("id", &Row::Id), Key("name", &Row::Name))
+
+TEST_F(Utils, ChecksValues) {
+    EXPECT_TRUE(ValidationUtils::AreAnyNullablesNull(Row{.Name = "x"}));
+    EXPECT_FALSE(ValidationUtils::AreAnyNullablesNull(Row{.Id = 0}));
+    EXPECT_NO_THROW(ValidationUtils::ThrowWhenNull(std::optional(0), "Port", "Invalid"));
+    EXPECT_THROW(ValidationUtils::ThrowWhenNull(std::string(), "Address", "Invalid"), ArgumentError);
+    EXPECT_EQ(BigIntegerUtils::Clamp(1, 9, 5), 9);
+    EXPECT_EQ(ConvertToColor32ForcingAlpha(0x12FF8000, 255), (Color{1, 128 / 255.0f, 0, 1}));
+}
+
+struct Echo final : AbstractDecoratedHandler<std::string, std::string> {
+    using AbstractDecoratedHandler::AbstractDecoratedHandler;
+    using AbstractDecoratedHandler::InvokeRecursive;
+
+    Task<std::string> SendAsyncRequest(std::string context, CancellationToken) override { co_return context + "H"; }
+};
+
+struct Twice final : Echo::Decorator {
+    Task<std::string> SendAsyncRequest(std::string context, CancellationToken token, Next next) override {
+        const std::string first = co_await next(context + "a", token);
+        co_await NextFrame();
+        co_return first + " " + co_await next(context + "b", token);
+    }
+};
+
+TEST_F(Utils, EachCallOfNextRunsTheRestOfTheChainWhileTheHandlerLives) {
+    const auto twice = MakeRef<Twice>();
+    auto handler = MakeRef<Echo>(std::vector<Ref<Echo::Decorator>>{twice, twice});
+    EXPECT_EQ(Await(handler->InvokeRecursive("", {})), "aaH abH baH bbH");
+
+    const auto orphan = handler->InvokeRecursive("", {});
+    handler = nullptr;
+    Step(3);
+    EXPECT_TRUE(orphan.IsCanceled());
+}
+
+} // namespace
+} // namespace VEXO::Core

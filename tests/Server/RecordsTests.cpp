@@ -1,0 +1,65 @@
+#include "Server/AgentRecords.h"
+#include "Server/CraftRecords.h"
+#include "Server/ItemRecords.h"
+#include "Server/LoginRecords.h"
+#include "Server/MatchRecords.h"
+#include "Server/NewsRecords.h"
+#include "Server/RankedRecords.h"
+#include "Server/TransferPriceRecords.h"
+#include "Server/UserProfileRecords.h"
+#include "Server/WebMallRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Server {
+namespace {
+
+TEST(Records, KeysThatAreMisspeltOrDifferOnlyByCaseReachTheirMembers) {
+    const auto detail = ParseJson<PlayerCraftResult_Detail>(R"({"Rpoint":1.5,"Mpoint":2.5,"mpoint":{"a":3}})");
+    EXPECT_EQ(detail.Rpoint, 1.5);
+    EXPECT_EQ(detail.Mpoint, 2.5);
+    EXPECT_EQ(detail.MpointList.at("a"), 3);
+
+    const auto team = ParseJson<Team>(R"({"squad_idx":{"52":2},"squadidx":1})");
+    EXPECT_EQ(team.SquadIdx.at("52"), 2);
+    EXPECT_EQ(team.Squadidx, 1);
+
+    const auto league = ParseJson<GroupRankedManagerLeague>(R"({"season_records":{"wons":4,"losts":5}})");
+    EXPECT_EQ(league.SeasonRecords->Wons, 4);
+    EXPECT_EQ(league.SeasonRecords->Losts, 5);
+
+    EXPECT_EQ(ParseJson<UserProfile_GroupTeam>(R"({"Crestcode":7})").Crestcode, 7);
+    EXPECT_FALSE(ParseJson<UserProfile_GroupTeam>(R"({"crestcode":7})").Crestcode);
+    EXPECT_TRUE(ParseJson<NewsCenterInfoRequest>(R"({"url":true})").Wait);
+}
+
+TEST(Records, UnusualValuesSurviveDecoding) {
+    EXPECT_EQ(ParseJson<ItemUseResult_BpPack>(R"({"currency.money":123456789012345678901234})").Currency_Money,
+              BigInteger::Parse("123456789012345678901234"));
+    EXPECT_EQ(ParseJson<TradeFavoritePlayers>(R"({"spids":{"100000001":[1,3]}})").Spids.at(100000001).at(1), 3);
+    EXPECT_EQ(ParseJson<WebmallEventGachaBluemarble_RollLimit>(R"({"reset_time":"1.05:30:00"})").ResetTime,
+              29_h + 30_min);
+    EXPECT_EQ(ParseJson<LoginCheckResponse>(R"({"status":"Blocked"})").Status, SecondPassStatus::Blocked);
+
+    const auto ban = ParseJson<RawBan>(R"({"match":{"reason":"afk","level":2},"login":{"banned_at":null}})");
+    EXPECT_EQ(ban.Match->Reason, "afk");
+    EXPECT_EQ(ban.Match->Level, 2);
+    EXPECT_FALSE(ban.Login->BannedAt);
+
+    const auto step = ParseJson<AgentSubRequest>(R"({"coach_condition":[[{"attribute":"grade","min":3}],[]]})");
+    EXPECT_EQ(step.CoachCondition.value().at(0).at(0)->Min, 3);
+    EXPECT_FALSE(step.PlayerCondition);
+}
+
+TEST(Records, WhatIsSentBackGainsAndLosesNothing) {
+    constexpr auto ItemText = R"({"_id":"i1","accountid":"a1","itemcode":100100001,"count":2,)"
+                              R"("created_at":"0001-01-01T00:00:00Z","is_new":false,)"
+                              R"("delete_at":"9999-12-31T23:59:59.999Z","opts":{"spid":5}})";
+    EXPECT_EQ(ToJson(ParseJson<Item>(ItemText)).Dump(), ItemText);
+
+    constexpr auto TacticText = R"({"positions":[{"pos":28,"starting":[],"instructions":{"AR":2}}],"ovrs":[1,"x"]})";
+    EXPECT_EQ(ToJson(ParseJson<Tactic>(TacticText)).Dump(), TacticText);
+}
+
+} // namespace
+} // namespace VEXO::Server
