@@ -1,5 +1,6 @@
 #include "Core/Store/BaseFlow.h"
 
+#include "Core/ServiceLocator.h"
 #include "Engine/Tasks/Waits.h"
 
 namespace VEXO::Core::Store {
@@ -44,6 +45,16 @@ void BaseFlow::Interval(TimeSpan interval, std::function<AnyAction(std::uint32_t
     Interval(
         interval, [actionCreator = std::move(actionCreator), count = 0u]() mutable { return actionCreator(count++); },
         token);
+}
+
+void BaseFlow::ConnectToSyncTime(std::function<AnyAction(std::int64_t)> actionCreator) const {
+    Broker().ConnectToSyncTime(CreateDispatchingCallback(std::move(actionCreator)));
+}
+
+DataBroker& BaseFlow::Broker() {
+    if (!ServiceLocator::IsRegistered<DataBroker>())
+        throw InvalidOperationError("Flow is not initialized: data broker is null");
+    return ServiceLocator::Get<DataBroker>();
 }
 
 } // namespace VEXO::Core::Store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/DataBroker/DataBroker.h"
 #include "Core/Store/StoreRegistry.h"
 #include "Engine/Base/Console.h"
 #include "Engine/Base/TimeSpan.h"
@@ -88,7 +89,36 @@ protected:
     void Interval(TimeSpan interval, std::function<AnyAction(std::uint32_t)> actionCreator,
                   const CancellationToken& token = {});
 
+    /// Dispatches the created action for every timestamp of the server. Only one flow can be connected.
+    void ConnectToSyncTime(std::function<AnyAction(std::int64_t)> actionCreator) const;
+
+    /// Applies the server's records of this name to what `stateGetter` returns, and dispatches what `actionCreator`
+    /// makes of the new value: an action, or a `Task` of one. The server call that brought the records waits for it.
+    /// Both run on the main thread, and the state's own value is never changed.
+    template <class StateGetter, class ActionCreator>
+    void ConnectToResource(const ResourceName& resourceName, StateGetter stateGetter, ActionCreator actionCreator) {
+        using Resource = std::remove_cvref_t<std::invoke_result_t<StateGetter>>;
+        using Result = std::invoke_result_t<ActionCreator, Resource>;
+        if constexpr (IsTask<Result>) {
+            using Action = typename Result::Result;
+            Broker().ConnectToResource<Resource, Action>(resourceName, stateGetter, actionCreator,
+                                                         CreateDispatchingCallback(std::identity()));
+        } else {
+            Broker().ConnectToResource<Resource>(resourceName, stateGetter, CreateDispatchingCallback(actionCreator));
+        }
+    }
+
+    /// The usual case: `ConnectToResource<CrestsUpdatedAction>(ResourceEnums::Crests, &CrestState::Crests)`.
+    template <class Action, class State, class Resource>
+    void ConnectToResource(const ResourceName& resourceName, Resource State::* member) {
+        ConnectToResource(
+            resourceName, [this, member] { return GetState<State>().*member; },
+            [](const Resource& value) { return Action{value}; });
+    }
+
 private:
+    static DataBroker& Broker();
+
     template <class Action, class Handler>
     auto Call(const Handler& handler, [[maybe_unused]] const Action& action) {
         if constexpr (requires { CallOn(*this, handler); })

@@ -1,0 +1,111 @@
+#include "Core/DataBroker/DataBroker.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
+
+#include <algorithm>
+
+namespace VEXO::Core {
+
+namespace {
+
+std::shared_ptr<void> Apply(std::shared_ptr<void> value, const Shape& type, const std::vector<Json>& records) {
+    for (const Json& record : records)
+        ResourceSerializer::Apply(value.get(), type, record);
+    return value;
+}
+
+void WarnSkipped(const std::exception& error) {
+    Loggers::BackendLogger.LogWarning(
+        std::string("[DataBroker] Error during resource processing - skipping resource [error=") + error.what() + "]");
+}
+
+} // namespace
+
+void DataBroker::AddResourceHandler(const ResourceName& resourceName, ResourceHandler handler) {
+    _queues[resourceName.Text].Handlers.push_back(RefOf(std::move(handler)));
+}
+
+void DataBroker::SynchronizeTime(std::int64_t timestamp) const {
+    if (_timestampListener)
+        _timestampListener(timestamp);
+}
+
+Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken token) {
+    OrderedMap<std::string, std::vector<Json>> batch;
+    for (Json& record : records) {
+        if (const std::string name = record.Get("resource").ToString(); _queues.contains(name))
+            batch[name].push_back(std::move(record));
+    }
+
+    // The batch takes its place in every queue before any handler runs, so two batches cannot wait for each other.
+    const CompletionSource<> released;
+    std::vector<Task<>> predecessors;
+    for (const auto& [name, group] : batch)
+        predecessors.push_back(std::exchange(_queues.at(name).Released, released.GetTask()));
+
+    std::vector<Task<Flush>> results;
+    auto turn = predecessors.begin();
+    for (const auto& [name, group] : batch) {
+        for (const auto& handler : std::vector(_queues.at(name).Handlers))
+            results.push_back(ProcessResources(handler, group, *turn, token));
+        ++turn;
+    }
+
+    std::exception_ptr failure;
+    const std::vector<Flush> flushes = co_await WhenAll(std::move(results));
+    try {
+        for (const Flush& flush : flushes) {
+            if (flush && !token.IsCancellationRequested())
+                flush();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+        Loggers::BackendLogger.LogException(failure);
+    }
+    released.TrySetResult();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handler, std::vector<Json> records,
+                                                     Task<> turn, CancellationToken token) {
+    co_await turn;
+    if (token.IsCancellationRequested())
+        co_return nullptr;
+
+    const bool isReplaced = std::ranges::any_of(records, ResourceSerializer::ReplacesWholeValue);
+    if (!isReplaced && !handler->Process) {
+        // Patching at the last moment cannot overwrite what a reducer has changed meanwhile.
+        co_return [handler, records] {
+            Value value;
+            try {
+                value = Apply(handler->Get(), *handler->Type, records);
+            } catch (const std::exception& error) {
+                return WarnSkipped(error);
+            }
+            handler->Consume(value);
+        };
+    }
+
+    try {
+        Value value;
+        if (isReplaced) {
+            records.erase(records.begin(), std::ranges::find_if(records, ResourceSerializer::ReplacesWholeValue));
+            value = co_await RunOnWorker(
+                [create = handler->Create, type = handler->Type, records] { return Apply(create(), *type, records); });
+        } else {
+            value = Apply(handler->Get(), *handler->Type, records);
+        }
+        if (handler->Process && !token.IsCancellationRequested())
+            value = co_await WithCancellation(handler->Process(value), token);
+        co_return [handler, value] { handler->Consume(value); };
+    } catch (const std::exception& error) {
+        WarnSkipped(error);
+    } catch (const OperationCanceled&) {
+    }
+    co_return nullptr;
+}
+
+} // namespace VEXO::Core

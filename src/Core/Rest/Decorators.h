@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/Rest/RestClient.h"
+
+#include <deque>
+
+namespace VEXO::Core {
+class DataBroker;
+}
+
+namespace VEXO::Core::Rest {
+
+/// Adds the headers as they are at the moment when the request passes.
+class HeadersDecorator final : public RestDecorator {
+public:
+    explicit HeadersDecorator(Ref<const HttpHeaders> headers) : _headers(std::move(headers)) {}
+
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+private:
+    Ref<const HttpHeaders> _headers;
+};
+
+/// Lets one request at a time through the rest of the chain, in the order of sending. A failure or a cancellation
+/// concerns only its own request.
+class QueueRequestsDecorator final : public RestDecorator, public Lifetime {
+public:
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+private:
+    struct Entry {
+        CompletionSource<ResponseContext> Completion;
+        RequestContext Context;
+        CancellationToken Token;
+        Next Continuation;
+    };
+
+    Task<> Drain();
+
+    std::deque<Entry> _queue;
+    bool _running = false;
+};
+
+/// Hands a reply's clock and resource records to the data broker, so that the stores are up to date by the time the
+/// caller sees the reply, even one that refuses the request.
+class DataBrokerDecorator final : public RestDecorator {
+public:
+    /// Uses the registered broker.
+    DataBrokerDecorator();
+    explicit DataBrokerDecorator(Ref<DataBroker> dataBroker) : _dataBroker(std::move(dataBroker)) {}
+
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+private:
+    Task<> ProcessResponse(const ResponseContext& response, const CancellationToken& token) const;
+
+    Ref<DataBroker> _dataBroker;
+};
+
+} // namespace VEXO::Core::Rest

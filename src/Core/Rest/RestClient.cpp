@@ -1,0 +1,102 @@
+#include "Core/Rest/RestClient.h"
+
+#include <cmath>
+
+namespace VEXO::Core::Rest {
+
+namespace {
+
+std::optional<RestError> ErrorOf(const HttpResponse& response) {
+    if (response.IsSuccessful())
+        return std::nullopt;
+    if (response.Result == HttpResponse::Outcome::Canceled)
+        return RestError{std::make_exception_ptr(OperationCanceled{})};
+    return RestError{std::make_exception_ptr(WebRequestError(response.Error))};
+}
+
+} // namespace
+
+ResponseContext::ResponseContext(HttpResponse response, std::optional<RestError> error,
+                                 Rest::ErrorHandlingConfig errorHandling)
+    : _response(RefOf(std::move(response))), _error(std::move(error)), _errorHandling(errorHandling) {}
+
+const Json& ResponseContext::Body() const {
+    if (!_body)
+        _body = Json::Parse(Data());
+    return *_body;
+}
+
+RestRequest::RestRequest(Ref<RestClient> client, RequestContext context, CancellationToken token)
+    : _client(std::move(client)), _requestContext(std::move(context)), _baseCancellationToken(std::move(token)) {}
+
+RestRequest& RestRequest::WithCancellation(CancellationToken token) {
+    _cancellationToken = std::move(token);
+    return *this;
+}
+
+RestRequest& RestRequest::WithErrorHandling(ErrorHandlingConfig config) {
+    _requestContext.ErrorHandlingConfig = config;
+    return *this;
+}
+
+Task<ResponseContext> RestRequest::Send() const {
+    return _client->Execute(_requestContext, CancellationToken::Either(_baseCancellationToken, _cancellationToken));
+}
+
+RestClient::RestClient(std::string basePath, TimeSpan timeout, RestDecorators decorators)
+    : AbstractDecoratedHandler(std::move(decorators)), BasePath(std::move(basePath)), _timeout(timeout) {}
+
+RestRequest RestClient::GetAsync(const RestPath& path, CancellationToken token) {
+    return Prepare("GET", path, {}, std::move(token));
+}
+
+RestRequest RestClient::DeleteAsync(const RestPath& path, CancellationToken token) {
+    return Prepare("DELETE", path, {}, std::move(token));
+}
+
+RestRequest RestClient::PostAsync(const RestPath& path, Json value, CancellationToken token) {
+    return Prepare("POST", path, std::move(value), std::move(token));
+}
+
+RestRequest RestClient::PutAsync(const RestPath& path, Json value, CancellationToken token) {
+    return Prepare("PUT", path, std::move(value), std::move(token));
+}
+
+RestRequest RestClient::PatchAsync(const RestPath& path, Json value, CancellationToken token) {
+    return Prepare("PATCH", path, std::move(value), std::move(token));
+}
+
+RestRequest RestClient::Prepare(std::string verb, const RestPath& path, Json value, CancellationToken token) {
+    RequestContext context{.Path = BasePath + path.Text(),
+                           .HttpVerb = std::move(verb),
+                           .Value = std::move(value),
+                           .Timeout = _timeout,
+                           .IsPathSafe = path.IsSafe()};
+    return {std::static_pointer_cast<RestClient>(shared_from_this()), std::move(context), std::move(token)};
+}
+
+/// A member coroutine, so that a client made for one request lives until it is answered.
+Task<ResponseContext> RestClient::Execute(RequestContext context, CancellationToken token) {
+    co_return co_await InvokeRecursive(std::move(context), std::move(token));
+}
+
+Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
+    if (!context.IsPathSafe) {
+        const RestError error{std::make_exception_ptr(UnsafePathError("The path of the request is not safe."))};
+        co_return ResponseContext({}, error, context.ErrorHandlingConfig);
+    }
+
+    HttpRequest request{.Method = context.HttpVerb,
+                        .Url = context.Path,
+                        .Headers = context.RequestHeaders,
+                        .ContentType = "application/json",
+                        .Timeout = TimeSpan::FromSeconds(std::trunc(context.Timeout.TotalSeconds()))};
+    if (context.Value.HasValue())
+        request.Body = context.Value.Dump();
+
+    HttpResponse response = co_await Http::Send(std::move(request), std::move(token));
+    auto error = ErrorOf(response);
+    co_return ResponseContext(std::move(response), std::move(error), context.ErrorHandlingConfig);
+}
+
+} // namespace VEXO::Core::Rest

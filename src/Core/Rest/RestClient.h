@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Core/Rest/RestPath.h"
+#include "Core/Serializer/Serializer.h"
+#include "Core/Utils/DecoratedHandler.h"
+#include "Engine/Net/Http.h"
+
+namespace VEXO::Core::Rest {
+
+/// Which failures of a request the central error handler keeps from the user.
+struct ErrorHandlingConfig {
+    bool SuppressNetworkErrors = false;
+    bool SuppressServerErrors = false;
+
+    static constexpr ErrorHandlingConfig Default() { return {}; }
+    static constexpr ErrorHandlingConfig SuppressServer() { return {.SuppressServerErrors = true}; }
+    static constexpr ErrorHandlingConfig SuppressAll() { return {true, true}; }
+
+    bool operator==(const ErrorHandlingConfig&) const = default;
+};
+
+/// No connection, a time-out, or a status of 400 or more.
+struct WebRequestError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The request was not sent, because its path is not safe.
+struct UnsafePathError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct RestError {
+    /// A `WebRequestError`, an `UnsafePathError` or `OperationCanceled`.
+    std::exception_ptr Cause;
+};
+
+/// A request on its way down the decorators.
+struct RequestContext {
+    /// The full address.
+    std::string Path;
+    std::string HttpVerb;
+    /// The body; there is none while it is missing.
+    Json Value;
+    TimeSpan Timeout;
+    Rest::ErrorHandlingConfig ErrorHandlingConfig;
+    HttpHeaders RequestHeaders;
+    bool IsPathSafe = true;
+};
+
+/// The outcome of an exchange, whatever the network or the server did.
+class ResponseContext {
+public:
+    ResponseContext(HttpResponse response, std::optional<RestError> error, Rest::ErrorHandlingConfig errorHandling);
+
+    /// 0 when no response arrived.
+    int StatusCode() const { return _response->Status; }
+    /// Whatever the case of the name; empty when the header is absent.
+    std::string ResponseHeader(std::string_view name) const { return _response->Header(name); }
+    /// The body's text, also that of an error response.
+    const std::string& Data() const { return _response->Body; }
+    const std::optional<RestError>& Error() const { return _error; }
+    Rest::ErrorHandlingConfig ErrorHandlingConfig() const { return _errorHandling; }
+
+    /// 304 is a success too.
+    bool IsSuccessful() const { return !_error && _response->IsSuccessful(); }
+
+    /// The body, which is parsed only once. Throws `JsonError`.
+    const Json& Body() const;
+
+    /// Throws `SerializerException` for an empty body or null, and `JsonError` for one that does not fit.
+    template <class T>
+    Ref<T> GetResponseAs() const {
+        if (const Ref<T> value = Serializer::Convert<T>(Body()))
+            return value;
+        throw SerializerException("Could not deserialize response into " + NameOf(typeid(T)));
+    }
+
+private:
+    Ref<const HttpResponse> _response;
+    std::optional<RestError> _error;
+    Rest::ErrorHandlingConfig _errorHandling;
+    mutable std::optional<Json> _body;
+};
+
+using RestDecorator = IAsyncDecorator<RequestContext, ResponseContext>;
+using RestDecorators = std::vector<Ref<RestDecorator>>;
+
+class RestClient;
+
+/// A prepared request. It owns its body, and nothing goes out before `Send`.
+class [[nodiscard]] RestRequest {
+public:
+    RestRequest(Ref<RestClient> client, RequestContext context, CancellationToken token);
+
+    /// A second token, besides the one it was prepared with.
+    RestRequest& WithCancellation(CancellationToken token);
+    RestRequest& WithErrorHandling(ErrorHandlingConfig config);
+
+    /// Fails only when a decorator does.
+    Task<ResponseContext> Send() const;
+
+    const RequestContext& Context() const { return _requestContext; }
+
+private:
+    Ref<RestClient> _client;
+    RequestContext _requestContext;
+    CancellationToken _baseCancellationToken;
+    CancellationToken _cancellationToken;
+};
+
+/// Runs requests through its decorators and then makes one HTTP exchange. Create it with `MakeRef`.
+class RestClient final : public AbstractDecoratedHandler<RequestContext, ResponseContext> {
+public:
+    RestClient(std::string basePath, TimeSpan timeout, RestDecorators decorators = {});
+
+    RestRequest GetAsync(const RestPath& path, CancellationToken token = {});
+    RestRequest DeleteAsync(const RestPath& path, CancellationToken token = {});
+    RestRequest PostAsync(const RestPath& path, Json value, CancellationToken token = {});
+    RestRequest PutAsync(const RestPath& path, Json value, CancellationToken token = {});
+    RestRequest PatchAsync(const RestPath& path, Json value, CancellationToken token = {});
+
+    /// The prefix of the requests that are prepared from now on.
+    std::string BasePath;
+
+private:
+    friend class RestRequest;
+
+    RestRequest Prepare(std::string verb, const RestPath& path, Json value, CancellationToken token);
+    Task<ResponseContext> Execute(RequestContext context, CancellationToken token);
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token) override;
+
+    TimeSpan _timeout;
+};
+
+} // namespace VEXO::Core::Rest

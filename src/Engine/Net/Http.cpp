@@ -1,0 +1,192 @@
+#include "Engine/Net/Http.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Tasks/Waits.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <algorithm>
+#include <list>
+
+namespace VEXO::inline Engine {
+
+namespace {
+
+using Outcome = HttpResponse::Outcome;
+
+/// Qt's own limit. Waiting here rather than inside Qt keeps the wait out of the time-out.
+constexpr std::ptrdiff_t ConnectionsPerHost = 6;
+
+QNetworkAccessManager& Manager() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+/// Qt silently sends a request again when its connection drops before the answer, which could buy a thing twice.
+/// It cannot when the body can be read only once.
+class OneTimeBody final : public QBuffer {
+public:
+    explicit OneTimeBody(const std::string& bytes) {
+        setData(QByteArray::fromStdString(bytes));
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+};
+
+/// One request, from joining the line to its outcome. Destroying it abandons the request.
+class Exchange {
+public:
+    explicit Exchange(HttpRequest request)
+        : _request(std::move(request)), _url(QUrl::fromEncoded(QByteArray::fromStdString(_request.Url))) {}
+    Exchange(const Exchange&) = delete;
+    ~Exchange() { Leave(); }
+
+    Task<> Join() {
+        if (IsWellFormed()) {
+            _line.push_back(this);
+            StartWaiting();
+        } else {
+            End(Outcome::Failed, "Malformed request");
+        }
+        return _ended.GetTask();
+    }
+
+    void End(Outcome outcome, std::string error) {
+        if (!_pending)
+            return;
+        Response.Result = outcome;
+        Response.Error = std::move(error);
+        if (_reply)
+            Response.Status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        Leave();
+        FrameLoop::Post([ended = _ended, pending = *_pending] { ended.TrySetResult(); });
+        _pending.reset();
+        StartWaiting();
+    }
+
+    HttpResponse Response;
+
+private:
+    bool IsWellFormed() const {
+        const auto breaksLine = [](const auto& header) {
+            return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+        };
+        return _url.isValid() && (_url.scheme() == "http" || _url.scheme() == "https") &&
+               std::ranges::none_of(_request.Headers, breaksLine);
+    }
+
+    /// Starts the waiting requests to this host for which there is a connection.
+    void StartWaiting() const {
+        std::ptrdiff_t running = 0;
+        for (Exchange* exchange : _line) {
+            if (exchange->_url.authority() != _url.authority())
+                continue;
+            if (++running > ConnectionsPerHost)
+                return;
+            if (!exchange->_reply)
+                exchange->Start();
+        }
+    }
+
+    QNetworkRequest MakeRequest() const {
+        QNetworkRequest request(_url);
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        for (const auto& [name, value] : _request.Headers)
+            request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        if (request.hasRawHeader("Authorization"))
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+        if (_request.Body) {
+            request.setRawHeader("Content-Type", QByteArray::fromStdString(_request.ContentType));
+            request.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(_request.Body->size()));
+        } else if (_request.Method != "GET" && _request.Method != "DELETE") {
+            request.setRawHeader("Content-Length", "0");
+        }
+        return request;
+    }
+
+    void Start() {
+        auto body = _request.Body ? std::make_unique<OneTimeBody>(*_request.Body) : nullptr;
+        _reply = _request.Method == "GET"
+                     ? Manager().get(MakeRequest())
+                     : Manager().sendCustomRequest(MakeRequest(), _request.Method.c_str(), body.get());
+        if (body)
+            body.release()->setParent(_reply);
+
+        QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] { OnFinished(); });
+        if (_request.OnProgress) {
+            QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
+                             [report = _request.OnProgress](qint64 received, qint64 total) {
+                                 Console::Guarded([&] { report(received, total); });
+                             });
+        }
+        if (_request.Timeout > TimeSpan()) {
+            StartTimer(
+                _request.Timeout, TimeBase::Realtime, [this] { End(Outcome::TimedOut, "Request timeout"); },
+                _timer.Token());
+        }
+    }
+
+    void OnFinished() {
+        for (const auto& [name, value] : _reply->rawHeaderPairs())
+            Response.Headers.insert_or_assign(name.toLower().toStdString(), value.toStdString());
+        Response.Body = _reply->readAll().toStdString();
+
+        // Qt counts an error status among its errors; the connection's own errors are numbered below those.
+        const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const auto error = _reply->error();
+        if (status >= 400 && error >= QNetworkReply::ContentAccessDenied)
+            End(Outcome::Answered, "HTTP " + std::to_string(status));
+        else if (error == QNetworkReply::NoError)
+            End(Outcome::Answered, "");
+        else
+            End(Outcome::Failed, _reply->errorString().toStdString());
+    }
+
+    void Leave() {
+        _line.remove(this);
+        _timer.Cancel();
+        if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+            reply->disconnect(&_connections);
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+    /// Every request that runs or waits, oldest first.
+    static inline std::list<Exchange*> _line;
+
+    HttpRequest _request;
+    QUrl _url;
+    QPointer<QNetworkReply> _reply;
+    QObject _connections;
+    CancellationSource _timer;
+    CompletionSource<> _ended;
+    std::optional<FrameLoop::PendingWork> _pending{std::in_place};
+};
+
+} // namespace
+
+std::string HttpResponse::Header(std::string_view name) const {
+    return Headers.ValueOr(QByteArray(name.data(), static_cast<qsizetype>(name.size())).toLower().toStdString());
+}
+
+Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
+    if (token.IsCancellationRequested())
+        co_return HttpResponse{.Result = Outcome::Canceled, .Error = "Request canceled"};
+
+    Exchange exchange(std::move(request));
+    const Subscription canceled = token.OnCanceled([&] { exchange.End(Outcome::Canceled, "Request canceled"); });
+    co_await exchange.Join();
+    co_return std::move(exchange.Response);
+}
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Base/OrderedMap.h"
+#include "Engine/Base/TimeSpan.h"
+#include "Engine/Tasks/Task.h"
+
+namespace VEXO::inline Engine {
+
+using HttpHeaders = OrderedMap<std::string, std::string>;
+
+struct HttpRequest {
+    std::string Method = "GET";
+    /// An http or https address, already percent-encoded.
+    std::string Url;
+    HttpHeaders Headers;
+    /// The content type is only sent with a body.
+    std::optional<std::string> Body;
+    std::string ContentType;
+    /// For the whole exchange, counted from when it is the request's turn. Zero is no limit.
+    TimeSpan Timeout;
+    /// Told how many bytes of the response have arrived, and of how many (-1 when unknown).
+    std::function<void(std::int64_t received, std::int64_t total)> OnProgress;
+};
+
+struct HttpResponse {
+    enum class Outcome {
+        /// A whole response arrived, with whatever status.
+        Answered,
+        Failed,
+        TimedOut,
+        Canceled,
+    };
+
+    Outcome Result = Outcome::Failed;
+    /// 0 when no response arrived.
+    int Status = 0;
+    /// The names are in lower case.
+    HttpHeaders Headers;
+    std::string Body;
+    /// Says what went wrong, unless `IsSuccessful`.
+    std::string Error;
+
+    /// Answered with a status below 400; that includes 304.
+    bool IsSuccessful() const { return Result == Outcome::Answered && Status >= 200 && Status < 400; }
+    /// Whatever the case of the name; empty when the header is absent.
+    std::string Header(std::string_view name) const;
+};
+
+namespace Http {
+
+/// One exchange, with certificate checks on and without cache or cookies. Whatever the network does, a cancellation
+/// included, is an outcome and not a failure of the task. Six requests to one host run at a time; the others wait.
+Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
+
+} // namespace Http
+
+} // namespace VEXO::inline Engine

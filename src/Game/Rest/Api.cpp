@@ -1,0 +1,98 @@
+#include "Game/Rest/Api.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+using Core::Rest::ResponseContext;
+using Decoder = Ref<Server::BaseResponse> (*)(const ResponseContext&);
+
+ApiResult<> Refused(Ref<Server::BaseResponse> reply, ErrorHandlingConfig config) {
+    return {false, reply, RefOf(ApiError::From(ApiErrorType::Server, reply.Get(), nullptr, config))};
+}
+
+ApiResult<> Failed(const Server::BaseResponse* envelope, std::exception_ptr cause, ErrorHandlingConfig config) {
+    return {false, nullptr, RefOf(ApiError::From(ApiErrorType::Network, envelope, std::move(cause), config))};
+}
+
+bool IsUnsafePath(const std::exception_ptr& cause) {
+    try {
+        std::rethrow_exception(cause);
+    } catch (const Core::Rest::UnsafePathError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+/// An error status may come with anything, from our envelope to a proxy's web page.
+Ref<Server::BaseResponse> TryReadEnvelope(const ResponseContext& response) {
+    try {
+        return FromJson<Ref<Server::BaseResponse>>(response.Body());
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
+ApiResult<> ReadReply(const ResponseContext& response, Decoder decode) {
+    const ErrorHandlingConfig config = response.ErrorHandlingConfig();
+    try {
+        const auto reply = decode(response);
+        return reply->Result ? ApiResult<>{true, reply} : Refused(reply, config);
+    } catch (const std::exception&) {
+        return Failed(nullptr, std::current_exception(), config);
+    }
+}
+
+ApiResult<> ReadOutcome(const ResponseContext& response, Decoder decode) {
+    if (response.IsSuccessful())
+        return ReadReply(response, decode);
+
+    const auto cause = response.Error() ? response.Error()->Cause : nullptr;
+    if (cause && IsUnsafePath(cause)) {
+        // Nothing is wrong with the connection, so this must not look like a network error.
+        const std::string refusal = Json{{"reason", ApiError::UnsafePathReason}}.Dump();
+        return ReadReply({{.Body = refusal}, std::nullopt, response.ErrorHandlingConfig()}, decode);
+    }
+    return Failed(TryReadEnvelope(response).Get(), cause, response.ErrorHandlingConfig());
+}
+
+} // namespace
+
+ApiError ApiError::From(ApiErrorType type, const Server::BaseResponse* response, std::exception_ptr cause,
+                        ErrorHandlingConfig handlingConfig) {
+    ApiError error{.Type = type, .Cause = cause, .HandlingConfig = handlingConfig};
+    if (cause)
+        error.Message = MessageOf(cause);
+    if (response) {
+        error.Reason = response->Reason;
+        error.Extra = response->Extra;
+        error.Message = response->Message.value_or(error.Message);
+        error.Code = response->Code();
+        error.ThirdPartyCode = response->ThirdPartyCode();
+        error.Hash = response->Hash;
+    }
+    return error;
+}
+
+ApiError ApiError::WithHandlingConfig(ErrorHandlingConfig handlingConfig) const {
+    ApiError copy = *this;
+    copy.HandlingConfig = handlingConfig;
+    return copy;
+}
+
+Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor) {
+    if (errorInterceptor && errorInterceptor(*error) && error->Type == ApiErrorType::Server)
+        error->IsIntercepted = true;
+    if (!error->IsIntercepted)
+        co_await Core::ServiceLocator::Get<IApiErrorHandler>().HandleError(*error);
+}
+
+ApiTask<> MapResponse(Task<ResponseContext> response, ApiErrorInterceptor errorInterceptor, Decoder decode) {
+    const ApiResult<> result = ReadOutcome(co_await std::move(response), decode);
+    if (result.Error)
+        co_await ProcessError(result.Error, std::move(errorInterceptor));
+    co_return result;
+}
+
+} // namespace VEXO::Game

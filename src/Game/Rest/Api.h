@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Core/Rest/RestProvider.h"
+#include "Core/ServiceLocator.h"
+#include "Server/BaseResponse.h"
+
+// The framework of the feature clients. An endpoint either sends at once or leaves the sending to its caller:
+//
+//     ApiTask<> PlayerApi::RegisterPlayer(const std::string& playerId) {
+//         return GetResult(Provider().PushPutAsync(Path("/players/registry/{}", playerId)));
+//     }
+//     ApiRequest<> SurveyApi::GetSurveys() {
+//         return As(Provider().SendGetAsync("/survey"));
+//     }
+namespace VEXO::Game {
+
+using Core::Rest::ErrorHandlingConfig;
+using Core::Rest::Path;
+using Core::Rest::RestPath;
+
+enum class ApiErrorType {
+    /// The exchange failed or was cancelled, or its reply could not be read.
+    Network,
+    /// The reply says "result": false.
+    Server,
+};
+
+/// One failed call. A network error has the envelope's details too when an error status came with an envelope.
+struct ApiError {
+    /// The reason of a server error that stands for a request which was not sent because its path is not safe.
+    static constexpr const char* UnsafePathReason = "INVALID_REQUEST";
+
+    ApiErrorType Type = ApiErrorType::Network;
+    std::exception_ptr Cause;
+    ErrorHandlingConfig HandlingConfig;
+    bool IsIntercepted = false;
+    std::string Reason;
+    Json Extra;
+    /// The envelope's message, or else the cause's.
+    std::string Message;
+    int Code = 0;
+    std::vector<std::string> ThirdPartyCode;
+    std::int64_t Hash = 0;
+
+    static ApiError From(ApiErrorType type, const Server::BaseResponse* response, std::exception_ptr cause,
+                         ErrorHandlingConfig handlingConfig);
+
+    /// A copy to hand to the central handler under another preset.
+    ApiError WithHandlingConfig(ErrorHandlingConfig handlingConfig) const;
+
+    /// `error.HasCode(ErrorCodeGameServer::ITEM_IS_EXPIRED, ErrorCodeGameServer::RESTRICTED_ITEM)`
+    template <class... Codes>
+    bool HasCode(Codes... codes) const {
+        return ((Code == static_cast<int>(codes)) || ...);
+    }
+};
+
+/// Sees every failure of its call first. True keeps a server error from the central handler; for a network error the
+/// answer is ignored.
+using ApiErrorInterceptor = std::function<bool(const ApiError&)>;
+
+/// An interceptor that takes these codes and does nothing else.
+template <class... Codes>
+ApiErrorInterceptor InterceptCodes(Codes... codes) {
+    return [=](const ApiError& error) { return error.HasCode(codes...); };
+}
+
+/// Decides what the user sees of a failed call. The call's result is delivered only after that is over.
+class IApiErrorHandler : public Core::IService {
+public:
+    virtual Task<> HandleError(ApiError apiError) = 0;
+};
+
+/// A success has `Data`, a failure `Error`; a server error has both.
+template <class T = Server::BaseResponse>
+struct ApiResult {
+    bool IsSuccess = false;
+    Ref<T> Data;
+    Ref<ApiError> Error;
+
+    std::string GetErrorReason() const { return Error ? Error->Reason : std::string(); }
+
+    template <class Base>
+        requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
+    operator ApiResult<Base>() const {
+        return {IsSuccess, Data, Error};
+    }
+};
+
+template <class T = Server::BaseResponse>
+using ApiTask = Task<ApiResult<T>>;
+
+/// Offers the error to the interceptor and then to the registered `IApiErrorHandler`.
+Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor = {});
+
+/// `GetResult` for a reply that `decode` reads.
+ApiTask<> MapResponse(Task<Core::Rest::ResponseContext> response, ApiErrorInterceptor errorInterceptor,
+                      Ref<Server::BaseResponse> (*decode)(const Core::Rest::ResponseContext&));
+
+template <std::derived_from<Server::BaseResponse> T = Server::BaseResponse>
+ApiTask<T> GetResult(Task<Core::Rest::ResponseContext> response, ApiErrorInterceptor errorInterceptor = {}) {
+    const auto decode = [](const Core::Rest::ResponseContext& context) -> Ref<Server::BaseResponse> {
+        return context.GetResponseAs<T>();
+    };
+    const ApiResult<> result = co_await MapResponse(std::move(response), std::move(errorInterceptor), decode);
+    co_return ApiResult<T>{result.IsSuccess, std::static_pointer_cast<T>(result.Data.Shared()), result.Error};
+}
+
+/// Sends the request at once. Nothing is ever retried.
+template <std::derived_from<Server::BaseResponse> T = Server::BaseResponse>
+ApiTask<T> GetResult(const Core::Rest::RestRequest& request, ApiErrorInterceptor errorInterceptor = {}) {
+    return GetResult<T>(request.Send(), std::move(errorInterceptor));
+}
+
+/// A call that its caller can still configure: `co_await api.GetSurveys().WithInterceptor(...).Send()`.
+template <class T = Server::BaseResponse>
+class [[nodiscard]] ApiRequest {
+public:
+    explicit ApiRequest(Core::Rest::RestRequest request) : _request(std::move(request)) {}
+
+    ApiRequest& WithCancellation(CancellationToken token) {
+        _request.WithCancellation(std::move(token));
+        return *this;
+    }
+    ApiRequest& WithErrorHandling(ErrorHandlingConfig config) {
+        _request.WithErrorHandling(config);
+        return *this;
+    }
+    ApiRequest& WithInterceptor(ApiErrorInterceptor errorInterceptor) {
+        _errorInterceptor = std::move(errorInterceptor);
+        return *this;
+    }
+
+    ApiTask<T> Send() const { return GetResult<T>(_request, _errorInterceptor); }
+
+private:
+    Core::Rest::RestRequest _request;
+    ApiErrorInterceptor _errorInterceptor;
+};
+
+template <class T = Server::BaseResponse>
+ApiRequest<T> As(Core::Rest::RestRequest request) {
+    return ApiRequest<T>(std::move(request));
+}
+
+/// Base of the feature clients.
+class BaseApi {
+protected:
+    static Core::Rest::RestProvider& Provider() { return Core::ServiceLocator::Get<Core::Rest::RestProvider>(); }
+};
+
+} // namespace VEXO::Game
