@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Engine/Base/DateTime.h"
+#include "Engine/Json/Record.h"
+
+#include <list>
+
+namespace VEXO::Sandbox {
+
+/// Everything that the sandbox keeps about one user, as parts that the features declare for themselves:
+///
+///     struct Wallet {
+///         static constexpr auto PartName = "wallet";
+///         std::int64_t Coins = 0;
+///         static const Schema& Keys();
+///     };
+///     account.Edit<Wallet>().Coins += 5;
+///
+/// A part is a record, and starts out default-constructed. Edits are saved when the current transaction ends and undone
+/// when it throws, so keep no reference to an account or a part beyond it: remember `Id()` instead.
+class Account {
+public:
+    /// 24 hexadecimal digits.
+    const std::string& Id() const { return _id; }
+    /// Who signs in to it: the platform's serial number of a member or a guest.
+    const std::string& Owner() const { return Read<Identity>().Owner; }
+    void SetOwner(std::string owner) { Edit<Identity>().Owner = std::move(owner); }
+    DateTime CreatedAt() const { return Read<Identity>().CreatedAt; }
+
+    template <Record Part>
+    const Part& Read() const {
+        return *static_cast<const Part*>(Open<Part>().Value.get());
+    }
+
+    template <Record Part>
+    Part& Edit() {
+        OpenPart& part = Open<Part>();
+        part.IsEdited = true;
+        return *static_cast<Part*>(part.Value.get());
+    }
+
+    /// A new secret that signs in to this account. Only its digest is kept, and only the latest few stay valid.
+    std::string IssueToken();
+    void RevokeTokens() { Edit<Identity>().TokenDigests.clear(); }
+
+private:
+    friend class AccountStore;
+
+    struct Identity {
+        static constexpr auto PartName = "identity";
+        std::string Owner;
+        DateTime CreatedAt;
+        std::vector<std::string> TokenDigests;
+        static const Schema& Keys();
+    };
+
+    struct OpenPart {
+        const Shape* Type;
+        std::shared_ptr<void> Value;
+        bool IsEdited = false;
+        std::string_view Name;
+    };
+
+    Account(std::string id, Json saved) : _id(std::move(id)), _saved(std::move(saved)) {}
+
+    template <class Part>
+    OpenPart& Open() const {
+        return Open(Part::PartName, ShapeOf<Part>(), []() -> std::shared_ptr<void> { return std::make_shared<Part>(); });
+    }
+    OpenPart& Open(std::string_view name, const Shape& type, std::shared_ptr<void> (*make)()) const;
+
+    void Save(const std::string& path);
+    void Undo();
+
+    std::string _id;
+    /// The file's content; missing until the account is first saved.
+    Json _saved;
+    mutable std::list<OpenPart> _open;
+};
+
+/// The accounts of one sandbox, each in a file of its own that is replaced in one step.
+class AccountStore {
+public:
+    /// A file that cannot be read is reported and left alone.
+    explicit AccountStore(std::string folder);
+
+    /// These give null when there is no such account.
+    Account* Find(const std::string& id);
+    Account* FindByOwner(const std::string& owner);
+    Account* FindByToken(const std::string& token);
+
+    /// Throws `KeyNotFoundError`.
+    Account& At(const std::string& id);
+    std::list<Account>& All() { return _accounts; }
+
+private:
+    friend class Backend;
+
+    Account& Add(std::string id, std::string owner, DateTime now);
+    void Commit();
+    void Rollback();
+
+    std::string _folder;
+    std::list<Account> _accounts;
+};
+
+} // namespace VEXO::Sandbox

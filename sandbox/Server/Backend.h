@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Engine/Base/Random.h"
+#include "sandbox/Push/PushChannel.h"
+#include "sandbox/Server/Routes.h"
+
+#include <atomic>
+#include <typeindex>
+
+namespace VEXO::Sandbox {
+
+struct BackendOptions {
+    static constexpr std::uint64_t DefaultSeed = 1;
+
+    /// 0 takes a free one.
+    int Port = 0;
+    std::string DataDirectory;
+    /// The world's seed. It must be the one that the client's database was packed with.
+    std::uint64_t Seed = DefaultSeed;
+    /// How far the server's clock is ahead of the device's.
+    TimeSpan ClockOffset;
+    /// Sees every request first, and takes over those for which it returns true.
+    std::function<bool(Backend&, const HttpRequest&, const Responder&)> Intercept;
+    /// Added after the features' own routes.
+    std::vector<std::function<void(Routes&)>> ExtraRoutes;
+};
+
+/// The sandbox server: REST and the push channel on one loopback port, from construction to destruction.
+///
+/// It has one thread, so features need no locks. Each request, timer and piece of posted work is a *transaction*: when it
+/// returns, the accounts that it edited are saved, and only then do its answer and its pushes leave; when it throws, its
+/// edits, pushes and timers are dropped. All members but those marked otherwise belong inside a transaction.
+class Backend {
+public:
+    using Work = std::function<void()>;
+
+    /// The word before the token in the "Authorization" header.
+    static constexpr auto TokenType = "Bearer";
+
+    explicit Backend(BackendOptions options);
+    ~Backend();
+
+    /// Any thread.
+    int Port() const { return _listener->Port(); }
+    std::string Url() const;
+    std::uint64_t Seed() const { return _options.Seed; }
+    const std::string& DataDirectory() const { return _options.DataDirectory; }
+    /// The server's clock, in UTC and whole milliseconds. Any thread.
+    DateTime Now() const;
+
+    /// Starts a transaction soon; what it throws is reported. Any thread.
+    void Post(Work work);
+    /// Waits for the transaction, and passes on what it throws. Any thread but the server's.
+    void Run(const Work& work);
+    /// Starts a transaction once the server's clock has moved this far. Timers do not survive a restart.
+    void After(TimeSpan delay, Work work);
+    void AdvanceClock(TimeSpan span) { _clockOffset = _clockOffset.load() + span; }
+
+    AccountStore& Accounts() { return _accounts; }
+    /// The owner's account, which is set up by every feature when it is new.
+    Account& FindOrCreateAccount(const std::string& owner);
+
+    /// Sends records to the account's client, if one is connected.
+    void Push(const std::string& accountId, const ResourceList& resources);
+    /// Sends a message of the caller's own, such as {"cmd": "account.banned"}.
+    void PushMessage(const std::string& accountId, Json message);
+    PushChannel& Channel() { return _channel; }
+
+    /// The game's luck. It starts from the seed.
+    Random& Dice() { return _dice; }
+    /// 24 hexadecimal digits that nothing else has.
+    std::string NewId();
+
+    /// The sandbox's one `T`, for what a feature shares between accounts and does not save. It is made on first use,
+    /// from the backend if it takes one, and destroyed after the last transaction.
+    template <class T>
+    T& Service() {
+        if (!_services.contains(typeid(T))) {
+            std::shared_ptr<void> service;
+            if constexpr (std::is_constructible_v<T, Backend&>)
+                service = std::make_shared<T>(*this);
+            else
+                service = std::make_shared<T>();
+            _services.try_emplace(typeid(T), std::move(service));
+        }
+        return *static_cast<T*>(_services.at(typeid(T)).get());
+    }
+
+    Routes& RouteTable() { return _routes; }
+    /// Runs the request's route in a transaction of its own. On the server's thread, outside any other.
+    void Serve(const HttpRequest& request, const Responder& respond);
+    HttpReply ReplyTo(const HttpRequest& request, const Refusal& refusal);
+    /// Runs work on the server's thread without a transaction around it. Any thread.
+    void PostBare(Work work) { _listener->Post(std::move(work)); }
+
+private:
+    HttpReply Route(const HttpRequest& request);
+    Account* AccountOf(const HttpRequest& request);
+    void Transact(const Work& work);
+    void RunAfterCommit();
+    void RunDueTimers();
+
+    BackendOptions _options;
+    std::atomic<TimeSpan> _clockOffset;
+    Random _dice;
+    Random _ids;
+    Routes _routes;
+    AccountStore _accounts;
+    PushChannel _channel;
+    std::multimap<DateTime, Work> _timers;
+    std::vector<Work> _afterCommit;
+    /// Numbers the refusals; the client shows it as their "hash".
+    int _refusalCount = 0;
+    std::unique_ptr<HttpListener> _listener;
+    OrderedMap<std::type_index, std::shared_ptr<void>> _services;
+};
+
+} // namespace VEXO::Sandbox

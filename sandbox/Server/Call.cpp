@@ -1,0 +1,83 @@
+#include "sandbox/Server/Call.h"
+
+#include "Engine/Base/Encoding.h"
+#include "Engine/Base/Strings.h"
+#include "Server/BaseResponse.h"
+#include "sandbox/Server/Backend.h"
+
+namespace VEXO::Sandbox {
+
+ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body) {
+    return SendRecord({{"resource", EnumName(resource)}, {"body", std::move(body)}});
+}
+
+ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body) {
+    return SendRecord(
+        {{"resource", EnumName(resource)}, {"path", std::move(path)}, {"delta", false}, {"body", std::move(body)}});
+}
+
+ResourceList& ResourceList::SendItem(Server::ResourceEnums resource, Json item) {
+    std::string id = item.Get("_id").AsString();
+    return SendAt(resource, "$", {{std::move(id), std::move(item)}});
+}
+
+ResourceList& ResourceList::SendRemoval(Server::ResourceEnums resource, std::string id) {
+    return SendAt(resource, "$", {{std::move(id), nullptr}});
+}
+
+ResourceList& ResourceList::SendRecord(Json record) {
+    _records.push_back(std::move(record));
+    return *this;
+}
+
+Account& Call::Me() const {
+    if (!_account)
+        throw Refusal::BadRequest("This request needs a token.");
+    return *_account;
+}
+
+std::int64_t Call::NumberParam(const std::string& name) const {
+    return Strings::ParseInt64(Param(name));
+}
+
+std::optional<std::string> Call::Query(std::string_view key) const {
+    const auto values = QueryAll(key);
+    return values.empty() ? std::nullopt : std::optional(values.front());
+}
+
+std::vector<std::string> Call::QueryAll(std::string_view key) const {
+    std::vector<std::string> values;
+    const auto start = Request.Target.find('?');
+    if (start == std::string::npos)
+        return values;
+    for (const auto& pair : Strings::Split(Request.Target.substr(start + 1), "&")) {
+        const auto equals = pair.find('=');
+        if (Encoding::PercentDecode(pair.substr(0, equals)) == key)
+            values.push_back(equals == std::string::npos ? "" : Encoding::PercentDecode(pair.substr(equals + 1)));
+    }
+    return values;
+}
+
+void Call::Answer(const Json& members) {
+    for (const auto& [key, value] : members.Members())
+        _envelope[key] = value;
+}
+
+void Call::AnswerWith(const Json& response) {
+    for (const auto& [key, value] : response.Members()) {
+        if (!Server::BaseResponse::Keys().Find(key))
+            _envelope[key] = value;
+    }
+}
+
+HttpReply Call::Reply() const {
+    if (_raw)
+        return *_raw;
+    Json envelope = _envelope;
+    envelope["timestamp"] = Host.Now().ToUnixMilliseconds();
+    if (!Records().empty())
+        envelope["resources"] = Records();
+    return {.Body = envelope.Dump()};
+}
+
+} // namespace VEXO::Sandbox

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Base/OrderedMap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace VEXO::Sandbox {
+
+struct HttpRequest {
+    std::string Method;
+    /// The path and the query, still percent-encoded.
+    std::string Target;
+    /// Names are in lower case.
+    OrderedMap<std::string, std::string> Headers;
+    std::string Body;
+
+    std::string Path() const { return Target.substr(0, Target.find('?')); }
+};
+
+struct HttpReply {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    OrderedMap<std::string, std::string> Headers;
+};
+
+/// Answers one request, now or later, on the listener's thread. No reply cuts the connection.
+using Responder = std::function<void(std::optional<HttpReply>)>;
+
+/// The server's end of a WebSocket that carries text.
+class SocketPeer {
+public:
+    virtual ~SocketPeer() = default;
+    virtual void Send(std::string text) = 0;
+    /// Cuts the connection once everything that was sent has left.
+    virtual void Close() = 0;
+};
+
+/// HTTP and WebSockets on one loopback port, served by one thread of its own.
+class HttpListener {
+public:
+    /// Everything here is called on the listener's thread and must not throw.
+    struct Handlers {
+        std::function<void(const HttpRequest&, Responder)> OnRequest;
+        /// Whether an upgrade is welcome. One that is not is handled as a plain request.
+        std::function<bool(const HttpRequest&)> AcceptsSocket;
+        /// The peer stays valid until `OnSocketClosed`, or until the listener stops.
+        std::function<void(SocketPeer&)> OnSocketOpened;
+        std::function<void(SocketPeer&, const std::string&)> OnSocketText;
+        std::function<void(SocketPeer&)> OnSocketClosed;
+        /// Called about a hundred times a second.
+        std::function<void()> OnTick;
+    };
+
+    /// Binds the port, or a free one for 0. Throws when it is taken.
+    explicit HttpListener(int port);
+    /// Cuts every connection.
+    ~HttpListener();
+
+    int Port() const;
+    void Start(Handlers handlers);
+    /// Waits for the thread to end. Nothing is called afterwards.
+    void Stop();
+
+    /// Runs the work on the listener's thread. Any thread.
+    void Post(std::function<void()> work);
+    bool IsOnOwnThread() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace VEXO::Sandbox

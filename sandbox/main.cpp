@@ -1,0 +1,67 @@
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
+#include "sandbox/Server/Backend.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <limits>
+
+using namespace VEXO;
+
+namespace {
+
+constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N]";
+
+Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) {
+    if (arguments.size() % 2 != 0)
+        throw ArgumentError(Usage);
+    Sandbox::BackendOptions options;
+    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+        const std::string& name = arguments[index];
+        const std::string& value = arguments[index + 1];
+        if (name == "--port")
+            options.Port = Strings::ParseInt(value);
+        else if (name == "--data-dir")
+            options.DataDirectory = value;
+        else if (name == "--seed")
+            options.Seed = Strings::ParseInt64(value);
+        else
+            throw ArgumentError(Usage);
+    }
+    if (options.Port < 0 || options.Port > std::numeric_limits<std::uint16_t>::max())
+        throw ArgumentError("A port lies between 0 and 65535.");
+    if (options.DataDirectory.empty())
+        options.DataDirectory = Paths::PersistentData() + "/sandbox";
+    return options;
+}
+
+/// Threads inherit the mask, so call this before any is started.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const sigset_t stopSignals = BlockStopSignals();
+        Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}));
+        // The same world each time, but not the same luck.
+        backend.Run([&] { backend.Dice() = Random(backend.Now().Ticks()); });
+        fmt::print("listening on {}\n", backend.Url());
+        std::fflush(stdout);
+
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

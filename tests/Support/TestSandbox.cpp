@@ -1,0 +1,190 @@
+#include "tests/Support/TestSandbox.h"
+
+#include "Engine/Base/Files.h"
+
+#include <filesystem>
+#include <future>
+
+namespace VEXO::Sandbox {
+
+namespace {
+
+std::string MakeFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "vexo-sandbox-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw FileError(path, errno);
+    return path;
+}
+
+HttpRequest RequestFor(std::string_view methodAndTarget) {
+    const auto blank = methodAndTarget.find(' ');
+    if (blank == std::string_view::npos)
+        throw ArgumentError("A route is written as \"GET /path\".");
+    return {.Method = std::string(methodAndTarget.substr(0, blank)),
+            .Target = std::string(methodAndTarget.substr(blank + 1))};
+}
+
+bool IsFor(std::string_view route, const HttpRequest& request) {
+    const HttpRequest wanted = RequestFor(route);
+    return wanted.Method == request.Method && PathPattern(wanted.Target).Match(request.Path());
+}
+
+} // namespace
+
+TestSandbox::TestSandbox()
+    : _options{.DataDirectory = MakeFolder(), .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
+    Start();
+}
+
+TestSandbox::~TestSandbox() {
+    Stop();
+    Files::Remove(_options.DataDirectory);
+}
+
+void TestSandbox::Stop() {
+    _backend.reset();
+    _stalled.clear();
+}
+
+void TestSandbox::Start() {
+    _backend = std::make_unique<Backend>(_options);
+    _options.Port = _backend->Port();
+    _url = _backend->Url();
+}
+
+void TestSandbox::Restart() {
+    Stop();
+    Start();
+}
+
+void TestSandbox::Run(const std::function<void(Backend&)>& work) {
+    Backend& backend = Running();
+    backend.Run([&] { work(backend); });
+}
+
+void TestSandbox::AddRoutes(std::function<void(Routes&)> add) {
+    Run([&](Backend& backend) { add(backend.RouteTable()); });
+    _options.ExtraRoutes.push_back(std::move(add));
+}
+
+TestUser TestSandbox::SeedAccount(const std::string& owner) {
+    TestUser user;
+    Run([&](Backend& backend) {
+        Account& account = backend.FindOrCreateAccount(owner);
+        user = {account.Id(), account.IssueToken()};
+    });
+    return user;
+}
+
+void TestSandbox::Edit(const std::string& accountId, const std::function<void(Account&)>& change) {
+    Run([&](Backend& backend) { change(backend.Accounts().At(accountId)); });
+}
+
+void TestSandbox::AdvanceClock(TimeSpan span) {
+    _options.ClockOffset += span;
+    if (_backend)
+        Run([&](Backend& backend) { backend.AdvanceClock(span); });
+}
+
+DateTime TestSandbox::Now() const {
+    return Running().Now();
+}
+
+bool TestSandbox::IsConnected(const std::string& accountId) {
+    bool isConnected = false;
+    Run([&](Backend& backend) { isConnected = backend.Channel().IsConnected(accountId); });
+    return isConnected;
+}
+
+void TestSandbox::Push(const std::string& accountId, const ResourceList& resources) {
+    Run([&](Backend& backend) { backend.Push(accountId, resources); });
+}
+
+void TestSandbox::PushMessage(const std::string& accountId, const Json& message) {
+    Run([&](Backend& backend) { backend.PushMessage(accountId, message); });
+}
+
+void TestSandbox::Refuse(std::string_view route, Refusal refusal, int times) {
+    AddFault(route, times, [refusal](Backend& backend, const HttpRequest& request, const Responder& respond) {
+        respond(backend.ReplyTo(request, refusal));
+    });
+}
+
+void TestSandbox::Answer(std::string_view route, HttpReply reply, int times) {
+    AddFault(route, times, [reply](Backend&, const HttpRequest&, const Responder& respond) { respond(reply); });
+}
+
+void TestSandbox::Drop(std::string_view route, int times) {
+    AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(std::nullopt); });
+}
+
+void TestSandbox::Stall(std::string_view route, int times) {
+    AddFault(route, times, [this](Backend&, const HttpRequest& request, const Responder& respond) {
+        _stalled.emplace_back(request, respond);
+    });
+}
+
+void TestSandbox::Heal() {
+    const std::scoped_lock lock(_mutex);
+    _faults.clear();
+    for (auto& [request, respond] : std::exchange(_stalled, {}))
+        Running().PostBare(std::bind_front(&Backend::Serve, _backend.get(), request, respond));
+}
+
+std::vector<HttpRequest> TestSandbox::Requests(std::string_view route) const {
+    const std::scoped_lock lock(_mutex);
+    auto requests = _requests;
+    std::erase_if(requests, [&](const HttpRequest& request) { return !route.empty() && !IsFor(route, request); });
+    return requests;
+}
+
+Json TestSandbox::Ask(std::string_view methodAndTarget, const TestUser& user, const Json& body) {
+    HttpRequest request = RequestFor(methodAndTarget);
+    request.Headers["authorization"] = user.Authorization();
+    if (!body.IsMissing())
+        request.Body = body.Dump();
+    return Json::Parse(Ask(request).Body);
+}
+
+HttpReply TestSandbox::Ask(const HttpRequest& request) {
+    const auto reply = std::make_shared<std::promise<HttpReply>>();
+    auto outcome = reply->get_future();
+    const Responder respond = [reply](std::optional<HttpReply> answer) { reply->set_value(std::move(answer).value()); };
+    Running().PostBare(std::bind_front(&Backend::Serve, _backend.get(), request, respond));
+    return outcome.get();
+}
+
+void TestSandbox::AddFault(std::string_view route, int times, Action act) {
+    const std::scoped_lock lock(_mutex);
+    _faults.push_back({std::string(route), times, std::move(act)});
+}
+
+bool TestSandbox::Intercept(Backend& backend, const HttpRequest& request, const Responder& respond) {
+    const std::scoped_lock lock(_mutex);
+    _requests.push_back(request);
+    for (auto& fault : _faults) {
+        if (fault.Times == 0 || !IsFor(fault.Route, request))
+            continue;
+        fault.Times -= fault.Times != Always;
+        fault.Act(backend, request, respond);
+        return true;
+    }
+    return false;
+}
+
+Backend& TestSandbox::Running() const {
+    if (!_backend)
+        throw InvalidOperationError("The sandbox is stopped.");
+    return *_backend;
+}
+
+Json ResourceIn(const Json& envelope, Server::ResourceEnums resource) {
+    const Json& records = envelope["resources"];
+    for (std::size_t index = 0; index < records.Size(); ++index) {
+        if (records[index]["resource"] == Json(EnumName(resource)))
+            return records[index]["body"];
+    }
+    return {};
+}
+
+} // namespace VEXO::Sandbox

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "sandbox/Server/Backend.h"
+
+#include <mutex>
+
+namespace VEXO::Sandbox {
+
+/// An account, and a token that signs in to it.
+struct TestUser {
+    std::string Id;
+    std::string Token;
+
+    std::string Authorization() const { return Backend::TokenType + (" " + Token); }
+};
+
+/// A sandbox inside the test's process, on a free port and with a data folder of its own. It runs on its own thread, and
+/// its clock follows the engine's, so a test clock moves client and server together.
+///
+/// A `route` is a method and a pattern: "POST /team/{tid}".
+class TestSandbox {
+public:
+    static constexpr int Always = -1;
+
+    TestSandbox();
+    ~TestSandbox();
+
+    int Port() const { return _options.Port; }
+    std::string Url() const { return _url; }
+    const std::string& DataDirectory() const { return _options.DataDirectory; }
+
+    /// Cuts every connection, as a crash would. Accounts, port and clock are the same after `Start`.
+    void Stop();
+    void Start();
+    void Restart();
+
+    /// Runs a transaction on the server's thread and waits for it.
+    void Run(const std::function<void(Backend&)>& work);
+    /// Adds or replaces routes, from now on and across restarts.
+    void AddRoutes(std::function<void(Routes&)> add);
+
+    /// Finds or creates the owner's account.
+    TestUser SeedAccount(const std::string& owner = "1001");
+    void Edit(const std::string& accountId, const std::function<void(Account&)>& change);
+
+    /// Moves only the server's clock, and runs the timers that fall due.
+    void AdvanceClock(TimeSpan span);
+    DateTime Now() const;
+
+    /// Whether a client of the account has authenticated on the push channel. Wait for it before pushing.
+    bool IsConnected(const std::string& accountId);
+    void Push(const std::string& accountId, const ResourceList& resources);
+    void PushMessage(const std::string& accountId, const Json& message);
+
+    /// These take over the next `times` requests for the route, which then never runs.
+    void Refuse(std::string_view route, Refusal refusal, int times = Always);
+    /// For junk and error statuses.
+    void Answer(std::string_view route, HttpReply reply, int times = Always);
+    void Drop(std::string_view route, int times = Always);
+    /// Holds the requests until `Heal`.
+    void Stall(std::string_view route, int times = Always);
+    /// Ends every fault, and serves what was stalled.
+    void Heal();
+
+    /// What has arrived for the route, or for any, in order.
+    std::vector<HttpRequest> Requests(std::string_view route = {}) const;
+
+    /// Serves a request without a client and gives the parsed reply: the short way to test a route.
+    Json Ask(std::string_view methodAndTarget, const TestUser& user = {}, const Json& body = {});
+    HttpReply Ask(const HttpRequest& request);
+
+private:
+    using Action = std::function<void(Backend&, const HttpRequest&, const Responder&)>;
+
+    struct Fault {
+        std::string Route;
+        int Times;
+        Action Act;
+    };
+
+    void AddFault(std::string_view route, int times, Action act);
+    bool Intercept(Backend& backend, const HttpRequest& request, const Responder& respond);
+    Backend& Running() const;
+
+    BackendOptions _options;
+    std::string _url;
+    mutable std::mutex _mutex;
+    std::vector<Fault> _faults;
+    std::vector<HttpRequest> _requests;
+    std::vector<std::pair<HttpRequest, Responder>> _stalled;
+    std::unique_ptr<Backend> _backend;
+};
+
+/// The body of the first record of this name in a reply or a push; missing when there is none.
+Json ResourceIn(const Json& envelope, Server::ResourceEnums resource);
+
+} // namespace VEXO::Sandbox
