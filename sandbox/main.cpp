@@ -16,7 +16,7 @@ constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--se
 Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) {
     if (arguments.size() % 2 != 0)
         throw ArgumentError(Usage);
-    Sandbox::BackendOptions options;
+    Sandbox::BackendOptions options{.Seed = Random::Shared().Next()};
     for (std::size_t index = 0; index < arguments.size(); index += 2) {
         const std::string& name = arguments[index];
         const std::string& value = arguments[index + 1];
@@ -51,9 +51,7 @@ sigset_t BlockStopSignals() {
 int main(int argc, char** argv) {
     try {
         const sigset_t stopSignals = BlockStopSignals();
-        Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}));
-        // The same world each time, but not the same luck.
-        backend.Run([&] { backend.Dice() = Random(backend.Now().Ticks()); });
+        const Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}));
         fmt::print("listening on {}\n", backend.Url());
         std::fflush(stdout);
 

@@ -65,7 +65,8 @@ private:
 
     template <class Part>
     OpenPart& Open() const {
-        return Open(Part::PartName, ShapeOf<Part>(), []() -> std::shared_ptr<void> { return std::make_shared<Part>(); });
+        return Open(Part::PartName, ShapeOf<Part>(),
+                    []() -> std::shared_ptr<void> { return std::make_shared<Part>(); });
     }
     OpenPart& Open(std::string_view name, const Shape& type, std::shared_ptr<void> (*make)()) const;
 

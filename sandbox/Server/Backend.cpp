@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Time.h"
+#include "Server/ErrorCodes.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@ namespace VEXO::Sandbox {
 namespace {
 
 /// The client signs out on this code only when it comes with an error status.
-constexpr int SessionExpiredCode = 10500007;
+constexpr auto SessionExpired = Server::ErrorCodeIsland::GATEWAY_SESSION_EXPIRED;
 constexpr int UnauthorizedStatus = 401;
 
 std::uint64_t SystemEntropy() {
@@ -28,8 +29,12 @@ void Log(LogType type, const HttpRequest& request, std::string_view message) {
 } // namespace
 
 Backend::Backend(BackendOptions options)
-    : _options(std::move(options)), _clockOffset(_options.ClockOffset), _dice(_options.Seed), _ids(SystemEntropy()),
-      _accounts(_options.DataDirectory + "/accounts"), _channel([this](const std::string& token) {
+    : _options(std::move(options)),
+      _clockOffset(_options.ClockOffset),
+      _dice(_options.Seed),
+      _ids(SystemEntropy()),
+      _accounts(_options.DataDirectory + "/accounts"),
+      _channel([this](const std::string& token) {
           const Account* account = _accounts.FindByToken(token);
           return account ? account->Id() : std::string();
       }),
@@ -141,7 +146,7 @@ HttpReply Backend::ReplyTo(const HttpRequest& request, const Refusal& refusal) {
                  {"extra", refusal.Extra},
                  {"hash", ++_refusalCount}});
     HttpReply reply = call.Reply();
-    if (refusal.Code == SessionExpiredCode)
+    if (refusal.Code == static_cast<int>(SessionExpired))
         reply.Status = UnauthorizedStatus;
     return reply;
 }
@@ -152,7 +157,7 @@ HttpReply Backend::Route(const HttpRequest& request) {
         throw Refusal(Refusal::NoRouteCode, "The sandbox has no such route.");
     Account* account = AccountOf(request);
     if (!account && route->Audience == Access::SignedIn)
-        throw Refusal(SessionExpiredCode, "GATEWAY_SESSION_EXPIRED");
+        throw Refusal(SessionExpired);
 
     Call call(*this, request, route->Pattern.Match(request.Path()).value(), account);
     route->Handle(call);

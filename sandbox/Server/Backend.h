@@ -10,13 +10,11 @@
 namespace VEXO::Sandbox {
 
 struct BackendOptions {
-    static constexpr std::uint64_t DefaultSeed = 1;
-
     /// 0 takes a free one.
     int Port = 0;
     std::string DataDirectory;
-    /// The world's seed. It must be the one that the client's database was packed with.
-    std::uint64_t Seed = DefaultSeed;
+    /// Seeds the game's luck. The world itself is fixed, since the client's database is packed from it.
+    std::uint64_t Seed = 1;
     /// How far the server's clock is ahead of the device's.
     TimeSpan ClockOffset;
     /// Sees every request first, and takes over those for which it returns true.
@@ -27,9 +25,9 @@ struct BackendOptions {
 
 /// The sandbox server: REST and the push channel on one loopback port, from construction to destruction.
 ///
-/// It has one thread, so features need no locks. Each request, timer and piece of posted work is a *transaction*: when it
-/// returns, the accounts that it edited are saved, and only then do its answer and its pushes leave; when it throws, its
-/// edits, pushes and timers are dropped. All members but those marked otherwise belong inside a transaction.
+/// It has one thread, so features need no locks. Each request, timer and piece of posted work is a *transaction*: when
+/// it returns, the accounts that it edited are saved, and only then do its answer and its pushes leave; when it throws,
+/// its edits, pushes and timers are dropped. All members but those marked otherwise belong inside a transaction.
 class Backend {
 public:
     using Work = std::function<void()>;
@@ -43,7 +41,6 @@ public:
     /// Any thread.
     int Port() const { return _listener->Port(); }
     std::string Url() const;
-    std::uint64_t Seed() const { return _options.Seed; }
     const std::string& DataDirectory() const { return _options.DataDirectory; }
     /// The server's clock, in UTC and whole milliseconds. Any thread.
     DateTime Now() const;

@@ -1,20 +1,10 @@
 #include "tests/Support/TestSandbox.h"
 
-#include "Engine/Base/Files.h"
-
-#include <filesystem>
 #include <future>
 
 namespace VEXO::Sandbox {
 
 namespace {
-
-std::string MakeFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "vexo-sandbox-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw FileError(path, errno);
-    return path;
-}
 
 HttpRequest RequestFor(std::string_view methodAndTarget) {
     const auto blank = methodAndTarget.find(' ');
@@ -32,13 +22,12 @@ bool IsFor(std::string_view route, const HttpRequest& request) {
 } // namespace
 
 TestSandbox::TestSandbox()
-    : _options{.DataDirectory = MakeFolder(), .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
+    : _options{.DataDirectory = _folder.Path(), .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
     Start();
 }
 
 TestSandbox::~TestSandbox() {
     Stop();
-    Files::Remove(_options.DataDirectory);
 }
 
 void TestSandbox::Stop() {

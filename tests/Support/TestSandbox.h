@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/Server/Backend.h"
+#include "tests/Support/TestEngine.h"
 
 #include <mutex>
 
@@ -14,8 +15,8 @@ struct TestUser {
     std::string Authorization() const { return Backend::TokenType + (" " + Token); }
 };
 
-/// A sandbox inside the test's process, on a free port and with a data folder of its own. It runs on its own thread, and
-/// its clock follows the engine's, so a test clock moves client and server together.
+/// A sandbox inside the test's process, on a free port and with a data folder of its own. It runs on its own thread,
+/// and its clock follows the engine's, so a test clock moves client and server together.
 ///
 /// A `route` is a method and a pattern: "POST /team/{tid}".
 class TestSandbox {
@@ -82,6 +83,7 @@ private:
     bool Intercept(Backend& backend, const HttpRequest& request, const Responder& respond);
     Backend& Running() const;
 
+    Tests::TemporaryFolder _folder;
     BackendOptions _options;
     std::string _url;
     mutable std::mutex _mutex;

@@ -60,6 +60,5 @@ struct StaticItemCount {
     std::string Expand;
     static const Schema& Keys();
 };
-using StaticRewardItem = StaticItemCount;
 
 } // namespace VEXO::Server

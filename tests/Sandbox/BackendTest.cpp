@@ -1,0 +1,205 @@
+#include "Engine/Base/Files.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A plain TCP client, so that these tests see the very bytes.
+class Wire {
+public:
+    explicit Wire(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        const timeval patience{.tv_sec = 30};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Wire() { close(_socket); }
+
+    void Write(const std::string& bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Shorter when the connection ends first.
+    std::string Read(std::size_t count = 4096) {
+        std::string bytes(count, '\0');
+        bytes.resize(std::max<ssize_t>(0, recv(_socket, bytes.data(), count, MSG_WAITALL)));
+        return bytes;
+    }
+
+    void Get(const std::string& path) { Write("GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n"); }
+
+    void Upgrade() {
+        Write(
+            "GET /socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+            "Connection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        std::string head;
+        while (!head.ends_with("\r\n\r\n"))
+            head += Read(1).at(0);
+    }
+
+    /// Frames of less than 126 bytes.
+    void WriteFrame(const std::string& text) {
+        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
+    std::string ReadFrame() { return Read(Read(2).at(1)); }
+
+private:
+    int _socket;
+};
+
+struct Purse {
+    static constexpr auto PartName = "test_purse";
+    std::int64_t Coins = 0;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Purse, Key("coins", &Purse::Coins))
+
+void Spend(Call& call) {
+    auto& purse = call.Me().Edit<Purse>();
+    purse.Coins -= call.NumberParam("amount");
+    call.Host.PushMessage(call.Me().Id(), {{"cmd", "spent"}, {"left", purse.Coins}});
+    if (purse.Coins < 0)
+        throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP);
+    call.SendAt(ResourceEnums::Account, "coins", purse.Coins);
+}
+
+class BackendTest : public testing::Test {
+protected:
+    BackendTest() {
+        Sandbox.AddRoutes([](Routes& routes) {
+            routes.OnNewAccount(Stage::Rest, [](Backend&, Account& account) { account.Edit<Purse>().Coins = 10; });
+            routes.Post("/spend/{amount}", Spend);
+        });
+        User = Sandbox.SeedAccount();
+    }
+
+    std::int64_t Coins() {
+        std::int64_t coins = 0;
+        Sandbox.Edit(User.Id, [&](const Account& account) { coins = account.Read<Purse>().Coins; });
+        return coins;
+    }
+
+    TestSandbox Sandbox;
+    TestUser User;
+};
+
+TEST_F(BackendTest, AnAnsweredChangeIsOnDiskAndARefusedOneIsUndone) {
+    const Json reply = Sandbox.Ask("POST /spend/4", User);
+    EXPECT_EQ(reply["result"], Json(true));
+    EXPECT_GT(reply["timestamp"].AsInt64(), 1'700'000'000'000);
+    EXPECT_EQ(reply["resources"].Dump(), R"([{"resource":"Account","path":"coins","delta":false,"body":6}])");
+
+    const std::string saved = Files::Read(Sandbox.DataDirectory() + "/accounts/" + User.Id + ".json").value();
+    EXPECT_THAT(saved, HasSubstr(R"("coins":6)"));
+    EXPECT_THAT(saved, testing::Not(HasSubstr(User.Token)));
+
+    const Json refusal = Sandbox.Ask("POST /spend/7", User);
+    EXPECT_EQ(refusal["result"], Json(false));
+    EXPECT_EQ(refusal["code"], Json(30000292));
+    EXPECT_EQ(refusal["reason"], Json("NOT_ENOUGH_BP"));
+    EXPECT_EQ(Coins(), 6);
+
+    Sandbox.Restart();
+    EXPECT_EQ(ResourceIn(Sandbox.Ask("POST /spend/1", User), ResourceEnums::Account), Json(5));
+}
+
+TEST_F(BackendTest, AChangeThatCannotBeSavedIsRefused) {
+    const std::string folder = Sandbox.DataDirectory() + "/accounts";
+    Files::Remove(folder);
+    Files::Write(folder, "a file in the folder's place");
+    EXPECT_EQ(Sandbox.Ask("POST /spend/4", User)["code"], Json(Refusal::InternalErrorCode));
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(BackendTest, BadRequestsAreRefused) {
+    EXPECT_EQ(Sandbox.Ask("GET /no/such/thing", User)["code"], Json(Refusal::NoRouteCode));
+    EXPECT_EQ(Sandbox.Ask("POST /spend/lots", User)["code"], Json(Refusal::BadRequestCode));
+
+    Sandbox.Edit(User.Id, &Account::RevokeTokens);
+    const HttpReply reply = Sandbox.Ask({"POST", "/spend/1", {{"authorization", User.Authorization()}}});
+    EXPECT_EQ(reply.Status, 401);
+    EXPECT_THAT(reply.Body, HasSubstr(R"("code":10500007)"));
+    EXPECT_EQ(Sandbox.Ask("GET /ping", User)["result"], Json(true));
+}
+
+TEST_F(BackendTest, TheMostSpecificRouteGetsDecodedParameters) {
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Get("/t/all", [](Call& call) { call.Answer({{"got", call.QueryAll("types[]")}}); });
+        routes.Get("/t/{id}", [](Call& call) { call.Answer({{"got", "id " + call.Param("id")}}); });
+        routes.Get("/t/{path...}", [](Call& call) { call.Answer({{"got", "path " + call.Param("path")}}); });
+    });
+    EXPECT_EQ(Sandbox.Ask("GET /t/all/?types%5B%5D=1&x&types%5B%5D=2", User)["got"].Dump(), R"(["1","2"])");
+    EXPECT_EQ(Sandbox.Ask("GET /t/a%2Fb", User)["got"], Json("id a/b"));
+    EXPECT_EQ(Sandbox.Ask("GET /t/all/b.png", User)["got"], Json("path all/b.png"));
+}
+
+TEST_F(BackendTest, TimersFollowTheServersClock) {
+    Sandbox.Run([&](Backend& backend) {
+        backend.After(2_h, [&] { backend.Accounts().At(User.Id).Edit<Purse>().Coins = 99; });
+    });
+    Sandbox.AdvanceClock(1_h);
+    EXPECT_EQ(Coins(), 10);
+    Sandbox.AdvanceClock(1_h);
+    Sandbox.Restart();
+    EXPECT_EQ(Coins(), 99);
+}
+
+TEST_F(BackendTest, PushesReachAnAuthenticatedClientOnceTheyAreCommitted) {
+    Wire wire(Sandbox.Port());
+    wire.Upgrade();
+    EXPECT_THAT(wire.ReadFrame(), StartsWith(R"(0{"sid":)"));
+    EXPECT_EQ(wire.ReadFrame(), "40");
+    wire.WriteFrame("42[junk");
+    wire.WriteFrame("2");
+    EXPECT_EQ(wire.ReadFrame(), "3");
+
+    wire.WriteFrame(R"(42["auth",{"token":"guess"}])");
+    EXPECT_EQ(wire.ReadFrame(), R"(42["auth",{"result":false}])");
+    Sandbox.Ask("POST /spend/1", User);
+    wire.WriteFrame(R"(42["auth",{"token":")" + User.Token + R"("}])");
+    EXPECT_EQ(wire.ReadFrame(), R"(42["auth",{"result":true}])");
+
+    Sandbox.Ask("POST /spend/50", User);
+    Sandbox.Ask("POST /spend/1", Sandbox.SeedAccount("someone else"));
+    Sandbox.Ask("POST /spend/2", User);
+    EXPECT_THAT(wire.ReadFrame(), StartsWith(R"(42["msg",{"cmd":"spent","left":7,"timestamp":)"));
+
+    Sandbox.Run([&](Backend& backend) { backend.Channel().Disconnect(User.Id); });
+    EXPECT_EQ(wire.ReadFrame(), "41");
+    Sandbox.Stop();
+    EXPECT_EQ(wire.Read(), "");
+}
+
+TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {
+    const auto ping = [&] {
+        Wire wire(Sandbox.Port());
+        wire.Get("/ping");
+        return wire.Read();
+    };
+    Sandbox.Drop("GET /ping", 1);
+    Sandbox.Answer("GET /ping", {502, "<html>"}, 1);
+    Sandbox.Refuse("GET /ping", Refusal(7, "NO"), 1);
+    EXPECT_EQ(ping(), "");
+    EXPECT_THAT(ping(), testing::AllOf(StartsWith("HTTP/1.1 502"), testing::EndsWith("<html>")));
+    EXPECT_THAT(ping(), testing::AllOf(StartsWith("HTTP/1.1 200"), HasSubstr(R"("result":false,"code":7)")));
+
+    Sandbox.Stall("GET /ping", 1);
+    Wire stalled(Sandbox.Port());
+    stalled.Get("/ping");
+    while (Sandbox.Requests("GET /ping").size() < 4)
+        usleep(1000);
+    EXPECT_THAT(ping(), HasSubstr(R"("result":true)"));
+    Sandbox.Heal();
+    EXPECT_THAT(stalled.Read(), HasSubstr(R"("result":true)"));
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
