@@ -149,12 +149,6 @@ std::uint64_t PickTraits(const Card& card, Random& random) {
     return traits;
 }
 
-Id TeamInSeason(const Person& person, int year) {
-    const auto spell = std::ranges::find_if(
-        person.Career, [year](const Spell& each) { return each.EndYear == 0 || each.EndYear > year; });
-    return spell == person.Career.end() ? person.TeamId : spell->TeamId;
-}
-
 Card Print(const Footballer& player, const Edition& edition, Random& random) {
     Card card = player.Form;
     card.Spid = edition.Class.ClassId * SpidsPerClass + player.Person.PersonId;
@@ -212,6 +206,12 @@ std::vector<Card> PrintCards(std::vector<Footballer>& footballers, Random& rando
         }
     }
     return cards;
+}
+
+Id TeamInSeason(const Person& person, int year) {
+    const auto spell = std::ranges::find_if(
+        person.Career, [year](const Spell& each) { return each.EndYear == 0 || each.EndYear > year; });
+    return spell == person.Career.end() ? person.TeamId : spell->TeamId;
 }
 
 Id SquadCardOf(const Person& person) {

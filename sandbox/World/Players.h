@@ -24,6 +24,9 @@ std::vector<CardClass> CardClasses();
 /// The footballers must be in ascending order of id.
 std::vector<Card> PrintCards(std::vector<Footballer>& footballers, Random& random);
 
+/// His club in the season that began in that year.
+Id TeamInSeason(const Person& person, int year);
+
 /// The card with which he appears in a team's squad.
 Id SquadCardOf(const Person& person);
 
