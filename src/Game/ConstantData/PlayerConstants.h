@@ -18,6 +18,9 @@ VEXO_ENUM(PlayerAttributeId, None = -1, Acceleration, SprintSpeed, Agility, Bala
           StandingTackle, SlidingTackle, Volleys, Curve, Penalties, GoalkeeperDiving, GoalkeeperHandling,
           GoalkeeperKicking, GoalkeeperReflexes, GoalkeeperPositioning);
 
+/// A card's place in a team. `Reserved` is registered but outside the squad.
+VEXO_ENUM(PlayerStatus, Field, Substitute, Reserved, Unregistered);
+
 namespace PlayerConstants {
 
 inline constexpr int MaxRegularPositionLength = 18;

@@ -22,6 +22,9 @@ VEXO_ENUM(InstructionType, None, JoinTheAttack, PlayAsStriker, OverlapRun, Balan
           AlwaysCoverCenter, GkSaveOnCrossesNormal, GkSaveOnCrossesComesForCrosses, GkSaveOnCrossesCautiousWithCrosses,
           GkOutsideBoxNormal, GkOutsideBoxSweeper, DropBackBetweenDefenders);
 
+/// The instruction codes of `InstructionConstants::AbbrTEXTs`.
+VEXO_ENUM(InstructionGroupType, AR, AS, CC, DB, DP, DS, IN, PF, SC, SR);
+
 namespace TacticConstants {
 
 inline constexpr int AttackParticipationIndex = 0;

@@ -1,0 +1,41 @@
+#include "Game/GameConfig.h"
+
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Json/Record.h"
+
+#include <cerrno>
+
+namespace VEXO::Game {
+
+VEXO_RECORD(GameConfig, Key("defaultServer", &GameConfig::DefaultServer), Key("cdnAddress", &GameConfig::CdnAddress),
+            Key("useNinjaLogin", &GameConfig::UseNinjaLogin),
+            Key("skipVersionChecking", &GameConfig::SkipVersionChecking),
+            Key("cdnManifestDownloadTimeout", &GameConfig::CdnManifestDownloadTimeout),
+            Key("cdnManifestDownloadRetriesCount", &GameConfig::CdnManifestDownloadRetriesCount),
+            Key("cdnMemoryLimitToUseCacheInGb", &GameConfig::CdnMemoryLimitToUseCacheInGb),
+            Key("cdnMaxConcurrentRequests", &GameConfig::CdnMaxConcurrentRequests),
+            Key("appVersion", &GameConfig::AppVersion), Key("resVersion", &GameConfig::ResVersion),
+            Key("resRevision", &GameConfig::ResRevision), Key("store", &GameConfig::Store),
+            Key("isReleaseEnv", &GameConfig::IsReleaseEnv), Key("defaultRegion", &GameConfig::Region),
+            Key("defaultLanguage", &GameConfig::DefaultLanguage),
+            Key("localizationFallbackStrategy", &GameConfig::LocalizationFallbackStrategy),
+            Key("splashScreenTime", &GameConfig::SplashScreenTime))
+
+Ref<GameConfig> GameConfig::Load() {
+    const std::string path = Paths::Content() + "/config/GameConfig.json";
+    const auto text = Files::Read(path);
+    if (!text)
+        throw FileError(path, ENOENT);
+    auto config = RefOf(ParseJson<GameConfig>(*text));
+    if (config->ResVersion.empty())
+        config->ResVersion = "dev";
+    return config;
+}
+
+int GameConfig::AppVersionCode() const {
+    return Strings::TryParseInt(Strings::Replace(AppVersion, ".", "")).value_or(1);
+}
+
+} // namespace VEXO::Game

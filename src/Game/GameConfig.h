@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Base/Enum.h"
+#include "Engine/Base/Ref.h"
+
+#include <string>
+
+namespace VEXO::inline Engine {
+class Schema;
+}
+
+namespace VEXO::Game {
+
+/// The publisher that a build is made for. `None` is a development build; `Kalvor` is our own platform.
+VEXO_ENUM(SDK, None, Dorvane, Kalvor, Selmir);
+
+/// What a label shows when its key has no text.
+VEXO_ENUM(LocalizationFallbackStrategy, EmptyString, KeyString);
+
+/// Describes the build. It is read from content/config/GameConfig.json, registered in the service locator before
+/// anything else, and not changed afterwards.
+struct GameConfig {
+    static Ref<GameConfig> Load();
+
+    /// `AppVersion` without its dots, as a number; 1 when it is none.
+    int AppVersionCode() const;
+
+    /// Not a setting: the shipped build is always our own platform's.
+    Game::SDK SDK = Game::SDK::Kalvor;
+
+    std::string DefaultServer;
+    /// Used only until the server has named its own CDN.
+    std::string CdnAddress;
+    bool UseNinjaLogin = true;
+    bool SkipVersionChecking = true;
+
+    /// In seconds, for each attempt.
+    int CdnManifestDownloadTimeout = 0;
+    int CdnManifestDownloadRetriesCount = 5;
+    double CdnMemoryLimitToUseCacheInGb = 3;
+    int CdnMaxConcurrentRequests = 50;
+
+    std::string AppVersion = "dev";
+    std::string ResVersion = "dev";
+    /// The revision of the content, shown in the settings.
+    std::string ResRevision = "dev";
+    std::string Store = "google";
+    std::string IsReleaseEnv = "true";
+
+    std::string Region = "kr";
+    /// When empty, the language follows the region.
+    std::string DefaultLanguage = "eng";
+    Game::LocalizationFallbackStrategy LocalizationFallbackStrategy = Game::LocalizationFallbackStrategy::EmptyString;
+
+    /// In seconds.
+    double SplashScreenTime = 3;
+
+    static const Schema& Keys();
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,154 @@
+#include "Game/Localization/Localization.h"
+
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Unicode.h"
+#include "Game/GameConfig.h"
+#include "Game/Localization/LocalizationKeys.h"
+#include "Game/Localization/RegionLocaleSelector.h"
+#include "Game/Logger/Loggers.h"
+
+#include <fmt/core.h>
+
+namespace VEXO::Game {
+
+using enum LocalizationTables;
+
+namespace {
+
+constexpr char LocalizedStringPrefix = '$';
+
+std::string Filled(std::string text, const TextArguments& arguments) {
+    return arguments.empty() ? text : FormatMarkup(text, arguments);
+}
+
+} // namespace
+
+Localization::Localization()
+    : _gameConfig(Core::ServiceLocator::GetShared<GameConfig>()),
+      _tables({Paths::Content() + "/strings", Paths::Generated() + "/strings"}, RegionLocaleSelector::AllLocales()) {
+    if (const auto locale = RegionLocaleSelector::GetStartupLocale(*_gameConfig, _tables.AvailableLocales()))
+        _tables.SelectLocale(*locale);
+    _localeChanged = _tables.SelectedLocaleChanged.Subscribe([this](const Locale&) { OnLocaleChanged(); });
+}
+
+Localization::~Localization() {
+    EndLifetime();
+}
+
+void Localization::OnLocaleChanged() {
+    _playerShortNames.reset();
+}
+
+std::optional<std::string> Localization::Get(LocalizationTables table, const std::string& key) const {
+    const auto* entries = _tables.GetTable(LocalizationKeys::LocalizationTableToStringKey(table));
+    if (!entries)
+        Loggers::DefaultLogger.LogFatal("Missing translation table: " + EnumName(table));
+    const auto entry = entries->find(key);
+    return entry == entries->end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<std::string>
+Localization::GetStringFromTable(LocalizationTables table, const std::string& key,
+                                 std::initializer_list<LocalizationTables> fallbackTables) const {
+    auto text = Get(table, key);
+    for (const auto fallbackTable : fallbackTables) {
+        if (!text || text->empty())
+            text = Get(fallbackTable, key);
+    }
+    return text;
+}
+
+std::string Localization::GetString(const std::string& key, const std::optional<std::string>& fallback) const {
+    if (auto text = GetStringFromTable(MLanguageString, key, {LanguageString}))
+        return std::move(*text);
+    if (!fallback && !key.empty())
+        StringMissed.Invoke(key);
+    return fallback.value_or("");
+}
+
+std::string Localization::GetStringByPrefix(const std::string& defaultMessage) const {
+    if (!defaultMessage.starts_with(LocalizedStringPrefix))
+        return defaultMessage;
+    const std::string key = defaultMessage.substr(1);
+    const std::string text = GetString(key);
+    return text == key ? defaultMessage : text;
+}
+
+std::optional<std::string> Localization::GetLeagueName(std::int64_t leagueId) const {
+    return Get(LeagueNames, std::to_string(leagueId));
+}
+
+std::optional<std::string> Localization::GetNationName(std::int64_t nationId) const {
+    return Get(NationNames, std::to_string(nationId));
+}
+
+std::optional<std::string> Localization::GetTeamName(std::int64_t teamId) const {
+    return Get(TeamNames, std::to_string(teamId));
+}
+
+std::optional<std::string> Localization::GetManagerNameRaw(std::int64_t managerId) const {
+    return Get(ManagerNames, "MANAGERNAME_" + std::to_string(managerId));
+}
+
+std::optional<std::string> Localization::GetMissionDescription(const std::string& key) const {
+    return Get(MissionDescription, key);
+}
+
+std::optional<std::string> Localization::GetStadiumName(const std::string& key) const {
+    return Get(StadiumNames, key);
+}
+
+std::optional<std::string> Localization::GetTrainingCoachName(const std::string& key) const {
+    return Get(TrainingCoachNames, key);
+}
+
+std::optional<std::string> Localization::GetTeamColorBoostDesc(const std::string& key) const {
+    return Get(TeamColorBoostDescs, key);
+}
+
+std::string Localization::GetTeamColorBoostName(const std::string& key) const {
+    const std::string name = Get(TeamColorBoostNames, key).value_or("");
+    return name.empty() ? "TEAMCOLORBOOSTNAMES_" + key : name;
+}
+
+std::string Localization::GetTeamColorAttributeName(const std::string& type) const {
+    const std::string suffix = Unicode::ToUpper(type);
+    const std::string name = GetString("TEAMCOLOR_ATTRIBUTES_" + suffix, "");
+    return name.empty() ? GetString("COMMON_ATTRIBUTES_" + suffix) : name;
+}
+
+std::string Localization::GetDivisionName(int divisionId, const std::string& divisionType) const {
+    const char* prefix = divisionType == "manager"   ? "M_DIVISIONNAME_MANAGER_NEW_"
+                         : divisionType == "ssf4vs4" ? "DIVISIONNAME_TARVO_NEW_"
+                                                     : "M_DIVISIONNAME_NEW_";
+    return GetString(prefix + std::to_string(divisionId));
+}
+
+std::string Localization::GetPlayerClassName(std::int64_t classId) const {
+    return Get(LanguageString, "CLASS_NAME_" + std::to_string(classId)).value_or("");
+}
+
+std::optional<std::string> Localization::GetRecruitTeamName(int recruitTeamIndex) const {
+    const auto& keys = LocalizationKeys::GetRecruitTeamNameKeys();
+    if (recruitTeamIndex >= std::ssize(keys))
+        return std::nullopt;
+    return GetString(keys.at(recruitTeamIndex));
+}
+
+const std::string& Localization::GetRegion() const {
+    return _gameConfig->Region;
+}
+
+LocalizationFallbackStrategy Localization::GetLocalizationFallbackStrategy() const {
+    return _gameConfig->LocalizationFallbackStrategy;
+}
+
+std::string Localize(const std::string& message, const TextArguments& arguments) {
+    return Filled(Core::ServiceLocator::Get<Localization>().GetStringByPrefix(message), arguments);
+}
+
+std::string LocalizeKey(const std::string& key, const TextArguments& arguments) {
+    return Filled(Core::ServiceLocator::Get<Localization>().GetString(key), arguments);
+}
+
+} // namespace VEXO::Game

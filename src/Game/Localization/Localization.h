@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Core/ServiceLocator.h"
+#include "Engine/Base/Enum.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Text/StringTables.h"
+#include "Engine/Text/TextFormat.h"
+
+#include <optional>
+
+namespace VEXO::inline Engine {
+class BigInteger;
+}
+
+namespace VEXO::Game {
+
+struct CurrencyFormatConfig;
+struct GameConfig;
+enum class LocalizationFallbackStrategy : std::int32_t;
+
+/// The string collections. The first two hold the general texts and are searched in this order.
+VEXO_ENUM(LocalizationTables, MLanguageString, LanguageString, LeagueNames, ManagerNames, MissionDescription,
+          NationNames, StadiumNames, TeamColorBoostDescs, TeamColorBoostNames, TeamNames, TrainingCoachNames);
+
+/// Every text that the user reads, by key. A text may hold markup and "{0}" placeholders. Where a result is optional,
+/// no entry differs from an empty one.
+///
+/// A *message* is a text that is either shown as it is or, when it starts with '$', names a key.
+class Localization final : public Core::IService, public Lifetime {
+public:
+    /// Selects the configured language. `GameConfig` must be registered.
+    Localization();
+    ~Localization() override;
+
+    /// From the two general collections.
+    std::string GetString(const std::string& key, const std::optional<std::string>& fallback = {}) const;
+    /// The text of a message; empty when it names a key that has none.
+    std::string GetStringByPrefix(const std::string& defaultMessage) const;
+    /// The first non-empty text among the collections, or else what the last one holds.
+    std::optional<std::string> GetStringFromTable(LocalizationTables table, const std::string& key,
+                                                  std::initializer_list<LocalizationTables> fallbackTables = {}) const;
+
+    std::optional<std::string> GetLeagueName(std::int64_t leagueId) const;
+    std::optional<std::string> GetNationName(std::int64_t nationId) const;
+    std::optional<std::string> GetTeamName(std::int64_t teamId) const;
+    /// The catalogue's name, licensed or not.
+    std::optional<std::string> GetManagerNameRaw(std::int64_t managerId) const;
+    std::optional<std::string> GetMissionDescription(const std::string& key) const;
+    std::optional<std::string> GetStadiumName(const std::string& key) const;
+    std::optional<std::string> GetTrainingCoachName(const std::string& key) const;
+    std::optional<std::string> GetTeamColorBoostDesc(const std::string& key) const;
+    std::string GetTeamColorBoostName(const std::string& key) const;
+    std::string GetTeamColorAttributeName(const std::string& type) const;
+    std::string GetDivisionName(int divisionId, const std::string& divisionType) const;
+    std::string GetPlayerClassName(std::int64_t classId) const;
+    std::optional<std::string> GetRecruitTeamName(int recruitTeamIndex) const;
+
+    /// By player id, not spid. The first call reads all of them from the database; later ones complete at once.
+    Task<std::optional<std::string>> GetPlayerShortName(int id);
+
+    /// Built from the static tables at its first use, and kept.
+    const CurrencyFormatConfig& GetCurrencyFormatConfig();
+    /// An amount with its currency's name. Only BP is shortened with units, and only without `forceShowAll`.
+    std::string GetCurrencyName(std::int64_t currencyCode, const BigInteger& currencyCount, bool forceShowAll = false);
+
+    const Locale& GetCurrentLocale() const { return _tables.SelectedLocale(); }
+    const std::string& GetRegion() const;
+    LocalizationFallbackStrategy GetLocalizationFallbackStrategy() const;
+    StringTables& Tables() { return _tables; }
+
+    /// Raised with a key that was asked for without a fallback and is in neither general collection.
+    Event<std::string> StringMissed;
+
+private:
+    using ShortNames = std::unordered_map<int, std::string>;
+
+    std::optional<std::string> Get(LocalizationTables table, const std::string& key) const;
+    Task<Ref<const ShortNames>> LoadPlayerShortNames() const;
+    void OnLocaleChanged();
+
+    Ref<GameConfig> _gameConfig;
+    StringTables _tables;
+    std::optional<Task<Ref<const ShortNames>>> _playerShortNames;
+    Ref<CurrencyFormatConfig> _formatConfig;
+    Subscription _localeChanged;
+};
+
+/// The text of a message with its placeholders filled: `Localize("$M_COMMON_COUNT", {count})`.
+/// The result is markup in which the arguments show literally (see `FormatMarkup`).
+std::string Localize(const std::string& message, const TextArguments& arguments = {});
+
+/// The same for a bare key.
+std::string LocalizeKey(const std::string& key, const TextArguments& arguments = {});
+
+} // namespace VEXO::Game
