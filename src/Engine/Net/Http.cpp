@@ -3,7 +3,6 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Tasks/Waits.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,13 +29,21 @@ QNetworkAccessManager& Manager() {
 
 /// Qt silently sends a request again when its connection drops before the answer, which could buy a thing twice.
 /// It cannot when the body can be read only once.
-class OneTimeBody final : public QBuffer {
+class OneTimeBody final : public QIODevice {
 public:
-    explicit OneTimeBody(const std::string& bytes) {
-        setData(QByteArray::fromStdString(bytes));
-        open(ReadOnly);
+    explicit OneTimeBody(std::string bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return std::ssize(_bytes); }
+    bool reset() override { return false; }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        return static_cast<qint64>(
+            _bytes.copy(data, static_cast<std::size_t>(maxSize), static_cast<std::size_t>(pos())));
     }
-    bool isSequential() const override { return true; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    std::string _bytes;
 };
 
 /// One request, from joining the line to its outcome. Destroying it abandons the request.
@@ -98,28 +105,24 @@ private:
         QNetworkRequest request(_url);
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         for (const auto& [name, value] : _request.Headers)
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         if (request.hasRawHeader("Authorization"))
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
-        if (_request.Body) {
+        if (_request.Body)
             request.setRawHeader("Content-Type", QByteArray::fromStdString(_request.ContentType));
-            request.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(_request.Body->size()));
-        } else if (_request.Method != "GET" && _request.Method != "DELETE") {
-            request.setRawHeader("Content-Length", "0");
-        }
         return request;
     }
 
     void Start() {
-        auto body = _request.Body ? std::make_unique<OneTimeBody>(*_request.Body) : nullptr;
-        _reply = _request.Method == "GET"
-                     ? Manager().get(MakeRequest())
-                     : Manager().sendCustomRequest(MakeRequest(), _request.Method.c_str(), body.get());
-        if (body)
+        if (_request.Method == "GET") {
+            _reply = Manager().get(MakeRequest());
+        } else {
+            auto body = std::make_unique<OneTimeBody>(_request.Body.value_or(""));
+            _reply = Manager().sendCustomRequest(MakeRequest(), _request.Method.c_str(), body.get());
             body.release()->setParent(_reply);
+        }
 
         QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] { OnFinished(); });
         if (_request.OnProgress) {

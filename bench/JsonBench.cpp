@@ -1,0 +1,71 @@
+#include "Core/DataBroker/ResourceSerializer.h"
+#include "Server/PlayerRecords.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
+#include <fmt/format.h>
+
+namespace VEXO {
+namespace {
+
+using Cards = std::vector<Ref<Server::Player>>;
+
+constexpr int CardCount = 5000;
+
+std::string IdOf(int number) {
+    return fmt::format("{:024x}", 0x65f0'0000'0000 + number);
+}
+
+std::string MakeCardsText() {
+    Json cards;
+    for (int number = 0; number < CardCount; ++number) {
+        cards.Append({{"_id", IdOf(number)},
+                      {"aid", IdOf(-1)},
+                      {"squads", Json::Array{IdOf(-2)}},
+                      {"state", "reserve"},
+                      {"spid", 101'000'000 + number},
+                      {"jersey", number % 99},
+                      {"grade", 1 + number % 10},
+                      {"traits", Json::Array{number % 40, -1, -1}},
+                      {"skill_moves", number % 2},
+                      {"leaguepenalty", {{"red", 0}, {"yellow", number % 3}, {"injured", 0}}},
+                      {"stamina", 100},
+                      {"locked", 0},
+                      {"is_new", number % 7 == 0},
+                      {"is_time_limited", false},
+                      {"lockinfo", {{"locked_at", "2025-03-01T12:30:45.123Z"}}},
+                      {"bound", false},
+                      {"level", 1 + number % 5},
+                      {"exp", number * 13},
+                      {"ovrboost", 0},
+                      {"base_price", std::to_string(number * 1'000'003LL)}});
+    }
+    return cards.Dump();
+}
+
+/// The yardstick: decoding may take 2.5 times as long as this, and patching a twentieth of decoding.
+void CardsBareBoostParse(benchmark::State& state) {
+    const std::string text = MakeCardsText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(text));
+}
+BENCHMARK(CardsBareBoostParse)->Unit(benchmark::kMillisecond);
+
+void CardsDecode(benchmark::State& state) {
+    const std::string text = MakeCardsText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseJson<Cards>(text));
+}
+BENCHMARK(CardsDecode)->Unit(benchmark::kMillisecond);
+
+/// The last card, which is the slowest to find.
+void CardsPatchOne(benchmark::State& state) {
+    const auto cards = ParseJson<Cards>(MakeCardsText());
+    const std::string record = Json{{"path", "$" + IdOf(CardCount - 1) + ".grade"}, {"body", 5}}.Dump();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Core::ResourceSerializer::DeserializeResource(cards, Json::Parse(record)));
+}
+BENCHMARK(CardsPatchOne)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace VEXO

@@ -1,0 +1,245 @@
+#include "Game/Rest/Api.h"
+#include "Core/DataBroker/DataBroker.h"
+#include "Core/Rest/Decorators.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Core::ServiceLocator;
+using Core::Rest::RestProvider;
+using Server::ErrorCodeGameServer;
+using testing::ElementsAre;
+
+struct NotingErrorHandler final : IApiErrorHandler {
+    Task<> HandleError(ApiError error) override {
+        Errors.push_back(std::move(error));
+        return Popup;
+    }
+
+    std::vector<ApiError> Errors;
+    Task<> Popup = CompletedTask();
+};
+
+/// The whole stack, over real HTTP.
+class ApiTest : public EngineTest {
+protected:
+    ApiTest() {
+        ServiceLocator::Register<IApiErrorHandler>(handler);
+        for (const std::string method : {"GET", "POST", "PUT", "DELETE"})
+            server.Answer(method + " /ok/{rest...}", {.Body = R"({"result":true})"});
+    }
+
+    ApiResult<> Receive(std::string body, int status = 200, ApiErrorInterceptor interceptor = {}) {
+        server.Answer("GET /scripted", {.Status = status, .Body = std::move(body)}, 1);
+        return Await(GetResult(provider.SendGetAsync("/scripted"), std::move(interceptor)));
+    }
+
+    std::vector<std::string> Targets() const {
+        std::vector<std::string> targets;
+        for (const auto& request : server.Requests())
+            targets.push_back(request.Target);
+        return targets;
+    }
+
+    bool HasArrived(std::size_t count) {
+        return WaitFor([&] { return server.Requests().size() >= count; });
+    }
+
+    Sandbox::TestSandbox server;
+    Ref<NotingErrorHandler> handler = MakeRef<NotingErrorHandler>();
+    Core::DataBroker& broker = ServiceLocator::Emplace<Core::DataBroker>();
+    RestProvider provider{server.Url(), 30_s, {MakeRef<Core::Rest::DataBrokerDecorator>()}};
+};
+
+TEST_F(ApiTest, BodiesAndHeadersReachTheWire) {
+    provider.SetDefaultRequestHeader("Authorization", "Bearer t");
+    Await(provider.PushPostAsync("/ok/a", Json::Object{}).Send());
+    Await(provider.PushPutAsync("/ok/b").Send());
+    Await(provider.SendPostAsync("/ok/c", false).Send());
+    Await(provider.SendAbsoluteGetAsync(server.Url() + "/ok/d", {}, {{"If-None-Match", "v1"}}).Send());
+    provider.CancelAll();
+    Await(provider.SendDeleteAsync("/ok/e").Send());
+
+    std::vector<std::string> seen;
+    for (const auto& request : server.Requests()) {
+        seen.push_back(fmt::format("{} {}|{}|{}{}", request.Method, request.Body,
+                                   request.Headers.ValueOr("content-type"), request.Headers.ValueOr("authorization"),
+                                   request.Headers.ValueOr("if-none-match")));
+    }
+    EXPECT_THAT(seen, ElementsAre("POST {}|application/json|Bearer t", "PUT ||Bearer t",
+                                  "POST false|application/json|Bearer t", "GET ||v1", "DELETE ||"));
+
+    const Json large = std::string(300'000, 'x');
+    Await(provider.SendPostAsync("/ok/large", large).Send());
+    EXPECT_TRUE(server.Requests().back().Body == large.Dump());
+}
+
+TEST_F(ApiTest, ValuesFromOutsideCannotChangeTheEndpoint) {
+    const auto path = Path("/ok/{}/{}", "a/../b?c#d", 7).Query("types[]", std::vector{1, 2}).Query("q", "x&y=한");
+    Await(provider.SendGetAsync(RestPath(path).Query("absent", std::optional<int>())).Send());
+
+    for (const RestPath& unsafe : {Path("/ok/{}/x", ".."), Path("/ok/{}", ".").Query("a", 1),
+                                   RestPath::Verbatim("@127.0.0.1/"), RestPath::Verbatim("/ok/%2e%2E/x")}) {
+        const auto result = Await(GetResult(provider.SendGetAsync(unsafe)));
+        EXPECT_EQ(result.GetErrorReason(), ApiError::UnsafePathReason);
+        EXPECT_EQ(result.Error->Type, ApiErrorType::Server);
+    }
+    EXPECT_THAT(Targets(), ElementsAre("/ok/a%2F..%2Fb%3Fc%23d/7?types%5B%5D=1&types%5B%5D=2&q=x%26y%3D%ED%95%9C"));
+    EXPECT_FALSE(Await(Http::Send({.Url = "file:///etc/hostname"})).IsSuccessful());
+}
+
+TEST_F(ApiTest, RepliesBecomeResults) {
+    struct Case {
+        std::string Body;
+        int Status;
+        ApiErrorType Type;
+        int Code;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {R"({"result":false,"code":30000456})", 200, ApiErrorType::Server, 30000456},
+             {R"({"code":1.5})", 200, ApiErrorType::Server, 0},
+             {R"({"code":10500017})", 500, ApiErrorType::Network, 10500017},
+             {R"({"result":true})", 401, ApiErrorType::Network, 0},
+             {"<html>Bad gateway", 502, ApiErrorType::Network, 0},
+             {"", 200, ApiErrorType::Network, 0},
+             {R"({"result":tr)", 200, ApiErrorType::Network, 0},
+             {R"({"result":true,"code":"_x","timestamp":[]})", 200, ApiErrorType::Network, 0},
+             {std::string(100'000, '['), 200, ApiErrorType::Network, 0},
+         }) {
+        SCOPED_TRACE(test.Body.substr(0, 60));
+        const auto result = Receive(test.Body, test.Status);
+        ASSERT_FALSE(result.IsSuccess);
+        EXPECT_EQ(result.Error->Type, test.Type);
+        EXPECT_EQ(result.Error->Code, test.Code);
+        EXPECT_EQ(result.Data != nullptr, test.Type == ApiErrorType::Server);
+        EXPECT_EQ(std::exchange(handler->Errors, {}).size(), 1u);
+    }
+    EXPECT_EQ(TakeLogs("code: "), 1);
+
+    EXPECT_TRUE(Receive(R"({"result":true})").IsSuccess);
+    EXPECT_THAT(Receive(R"({"code":"5__x"})").Error->ThirdPartyCode, ElementsAre("", "x"));
+    EXPECT_THAT(Receive(R"({"code":"7_a","thirdPartyCode":["b"]})").Error->ThirdPartyCode, ElementsAre("b"));
+}
+
+TEST_F(ApiTest, AnInterceptorTakesOnlyServerErrorsAndTheCallerWaitsForTheRest) {
+    const auto interceptor = InterceptCodes(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+    EXPECT_TRUE(Receive(R"({"code":30000222})", 200, interceptor).Error->IsIntercepted);
+    EXPECT_TRUE(handler->Errors.empty());
+    EXPECT_FALSE(Receive(R"({"code":30000222})", 500, interceptor).Error->IsIntercepted);
+
+    const CompletionSource<> popup;
+    handler->Popup = popup.GetTask();
+    server.Refuse("GET /refused", Sandbox::Refusal(ErrorCodeGameServer::NOT_ENOUGH_BP));
+    const auto call = As(provider.SendGetAsync("/refused"))
+                          .WithInterceptor(interceptor)
+                          .WithErrorHandling(ErrorHandlingConfig::SuppressServer())
+                          .Send();
+    ASSERT_TRUE(WaitFor([&] { return handler->Errors.size() == 2; }));
+    EXPECT_EQ(handler->Errors[1].HandlingConfig, ErrorHandlingConfig::SuppressServer());
+    EXPECT_FALSE(call.IsCompleted());
+    popup.TrySetResult();
+    EXPECT_TRUE(call.IsSucceeded());
+}
+
+TEST_F(ApiTest, ClockAndRecordsArriveBeforeTheResultUnlessTheStatusIsAnError) {
+    std::vector<std::int64_t> seen;
+    broker.ConnectToSyncTime([&](std::int64_t timestamp) { seen.push_back(timestamp); });
+    broker.ConnectToResource<int>("Coins", [] { return 0; }, [&](int coins) { seen.push_back(coins); });
+    const std::string body = R"({"result":false,"timestamp":99,"resources":[{"resource":"Coins","body":5}]})";
+    Receive(body, 404);
+    Receive(body);
+    EXPECT_THAT(seen, ElementsAre(99, 5));
+}
+
+TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
+    server.Stall("POST /slow");
+    CancellationSource impatience;
+    const auto first = provider.PushPostAsync("/slow").Send();
+    const auto canceled = provider.PushGetAsync("/ok/canceled").WithCancellation(impatience.Token()).Send();
+    const auto last = provider.PushGetAsync("/ok/last").Send();
+    impatience.Cancel();
+    ASSERT_TRUE(HasArrived(1));
+    const auto immediate = provider.SendGetAsync("/ok/immediate").Send();
+    ASSERT_TRUE(WaitFor([&] { return immediate.IsCompleted(); }));
+    provider.SetDefaultRequestHeader("User-Agent", "Late/1");
+
+    Skip(29_s);
+    EXPECT_FALSE(first.IsCompleted());
+    Skip(1_s);
+    EXPECT_TRUE(Await(last).IsSuccessful());
+    EXPECT_EQ(MessageOf(first.GetResult().Error()->Cause), "Request timeout");
+    EXPECT_TRUE(IsCancellation(canceled.GetResult().Error()->Cause));
+    EXPECT_THAT(Targets(), ElementsAre("/slow", "/ok/immediate", "/ok/last"));
+    EXPECT_EQ(server.Requests().back().Headers.at("user-agent"), "Late/1");
+}
+
+TEST_F(ApiTest, LogoutCancelsWhatIsInFlightAndWhatWasPrepared) {
+    server.Stall("GET /slow");
+    const auto inFlight = GetResult(provider.SendGetAsync("/slow"));
+    const auto prepared = As(provider.SendGetAsync("/ok/prepared"));
+    ASSERT_TRUE(HasArrived(1));
+    provider.CancelAll();
+    EXPECT_TRUE(IsCancellation(Await(inFlight).Error->Cause));
+    EXPECT_TRUE(IsCancellation(Await(prepared.Send()).Error->Cause));
+    EXPECT_TRUE(Await(GetResult(provider.SendGetAsync("/ok/later"))).IsSuccess);
+}
+
+TEST_F(ApiTest, AChangeIsNeverSentTwice) {
+    server.Drop("POST /buy");
+    for (const Json& body : {Json{{"id", 1}}, Json()}) {
+        Await(provider.SendGetAsync("/ok/warm").Send());
+        EXPECT_EQ(Await(provider.SendPostAsync("/buy", body).Send()).StatusCode(), 0);
+    }
+    EXPECT_THAT(Targets(), ElementsAre("/ok/warm", "/buy", "/ok/warm", "/buy"));
+
+    server.Stop();
+    EXPECT_EQ(Await(GetResult(provider.SendGetAsync("/ok/down"))).Error->Type, ApiErrorType::Network);
+    server.Start();
+    EXPECT_TRUE(Await(GetResult(provider.SendPostAsync("/ok/up", Json::Object{}))).IsSuccess);
+}
+
+TEST_F(ApiTest, WaitingForAConnectionDoesNotSpendTheTimeout) {
+    server.Stall("GET /image", 6);
+    server.Answer("GET /image", {.Status = 304, .Headers = {{"ETag", "v1"}}});
+    std::vector<Task<HttpResponse>> images;
+    for (int count = 0; count < 7; ++count)
+        images.push_back(Http::Send({.Url = server.Url() + "/image", .Timeout = 10_s}));
+    ASSERT_TRUE(HasArrived(6));
+    Skip(10_s);
+
+    const HttpResponse last = Await(images.back());
+    EXPECT_EQ(images.front().GetResult().Result, HttpResponse::Outcome::TimedOut);
+    EXPECT_TRUE(last.IsSuccessful());
+    EXPECT_EQ(last.Status, 304);
+    EXPECT_EQ(last.Header("eTag"), "v1");
+}
+
+TEST_F(ApiTest, ClientLogsAreDroppedUntilTheLogServerIsKnown) {
+    server.Answer("POST /sarel/mobilelogs", {.Status = 500});
+    ClientLogApi logs;
+    logs.SendPlayerStaticDataNullLog("early", "1, 2");
+    logs.Initialize("127.0.0.1", server.Port(), "http", "1.2", 12);
+    logs.SendLogOfRestoreAction("me", "action_restore_none", std::nullopt, "", "p1", true);
+    Step();
+    logs.SendFeMatchStateLog("me", "match_state_request", "");
+    Step();
+
+    const std::string client =
+        R"({"platform":"Android","store":"google","clientVersion":"1.2","clientVersionCode":12,)";
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Body,
+              client + R"("owner":"me","type":"action_restore_none","productid":"p1","restoreButtonClicked":true})");
+    EXPECT_EQ(requests[1].Body, client + R"("owner":"me","type":"match_state_request","extra":"none"})");
+    EXPECT_TRUE(handler->Errors.empty());
+}
+
+} // namespace
+} // namespace VEXO::Tests
