@@ -1,0 +1,7 @@
+import Vexo
+
+// Secondary text.
+Label {
+    size: Theme.fontSmall
+    color: Theme.muted
+}

@@ -1,0 +1,32 @@
+import Vexo
+
+// A tick box with its label. In a `group` it is round: a radio button.
+Checkable {
+    id: control
+
+    property alias label: label
+    property alias key: label.key
+    property alias text: label.text
+
+    implicitWidth: box.width + (label.text ? Theme.gap + label.implicitWidth : 0)
+    implicitHeight: Math.max(96, label.implicitHeight)
+    opacity: interactable ? 1 : Theme.disabledOpacity
+
+    Rectangle {
+        id: box
+        anchors.verticalCenter: parent.verticalCenter
+        width: 60
+        height: 60
+        radius: control.group ? 30 : 16
+        scale: control.pressed ? 0.9 : 1
+        color: control.isOn ? Theme.accent : "transparent"
+        border { width: control.isOn ? 0 : 4; color: Theme.faint }
+
+        Icon { anchors.centerIn: parent; name: "check"; size: 48; color: Theme.ink; visible: control.isOn }
+    }
+    Label {
+        id: label
+        anchors { left: box.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,6 @@
+import Vexo
+
+SecondaryButton {
+    color: Theme.wash(Theme.danger)
+    textColor: Theme.danger
+}

@@ -1,0 +1,65 @@
+import Vexo
+
+// A popup in the middle of a dimmed screen. It is as tall as what it holds.
+Item {
+    id: frame
+
+    default property alias content: column.data
+    property alias titleKey: title.key
+    property alias title: title
+    property alias closeButton: closeButton
+    property alias closeArea: closeArea
+    property alias spacing: column.spacing
+    property bool hasClose: true
+    // Makes it as tall as the screen allows, for a list.
+    property bool tall
+    property Item transitionIn: entrance
+
+    anchors.fill: parent
+
+    Pressable {
+        id: closeArea
+        anchors.fill: parent
+
+        Rectangle { anchors.fill: parent; color: Theme.scrim }
+    }
+    Pressable {
+        id: panel
+        anchors.centerIn: parent
+        width: 952
+        height: Math.min(frame.tall ? Infinity : column.implicitHeight + 2 * Theme.margin, parent.height - 240)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusLarge
+            color: Theme.card
+            border { width: 2; color: Theme.line }
+        }
+        ColumnLayout {
+            id: column
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gapLarge
+
+            Title {
+                id: title
+                Layout.fillWidth: true
+                Layout.rightMargin: closeButton.visible ? 80 : 0
+                wrapMode: Text.Wrap
+                visible: text !== ""
+            }
+        }
+        IconButton {
+            id: closeButton
+            anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+            icon: "close"
+            tint: Theme.muted
+            visible: frame.hasClose
+        }
+    }
+    Sequence {
+        id: entrance
+        Step { target: closeArea; property: "opacity"; from: 0; to: 1; duration: 160 }
+        Step { target: panel; property: "opacity"; from: 0; to: 1; duration: 160 }
+        Step { target: panel; property: "scale"; from: 0.92; to: 1; duration: 160 }
+    }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: Theme.stroke
+    color: Theme.line
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+// A row that, unlike a bare RowLayout, never takes a column's spare height.
+RowLayout {
+    Layout.fillHeight: false
+    spacing: Theme.gap
+}

@@ -1,0 +1,6 @@
+import Vexo
+
+Label {
+    size: Theme.fontHeading
+    weight: Font.Bold
+}

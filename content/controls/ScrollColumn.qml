@@ -1,0 +1,14 @@
+import Vexo
+
+// A column that scrolls. It asks for the height of its content and makes do with less.
+ScrollView {
+    default property alias rows: column.data
+    property alias spacing: column.spacing
+
+    content: column
+    contentHeight: column.implicitHeight
+    implicitHeight: column.implicitHeight
+    elastic: contentHeight > height + 1
+
+    ColumnLayout { id: column; width: parent.width; spacing: Theme.gap }
+}

@@ -1,0 +1,46 @@
+import Vexo
+
+// A button with a label and perhaps an icon. Buttons side by side share their row equally.
+Pressable {
+    id: button
+
+    property alias label: label
+    property alias key: label.key
+    property alias text: label.text
+    property alias icon: icon.name
+    property alias color: surface.color
+    property alias textColor: label.color
+    // A smaller button that is only as wide as its label.
+    property bool compact
+
+    Layout.fillWidth: !compact
+    implicitWidth: compact ? label.implicitWidth + (icon.visible ? icon.size + row.spacing : 0) + 72 : 320
+    implicitHeight: compact ? 88 : Theme.buttonHeight
+
+    Surface {
+        id: surface
+        radius: button.compact ? Theme.radiusSmall : Theme.radius
+        color: Theme.raised
+
+        RowLayout {
+            id: row
+            anchors.centerIn: parent
+            spacing: 16
+
+            Icon {
+                id: icon
+                visible: !isEmpty
+                size: label.size * 1.2
+                color: label.color
+            }
+            Label {
+                id: label
+                Layout.maximumWidth: Math.max(button.width - 48 - (icon.visible ? icon.size + row.spacing : 0), 0)
+                size: button.compact ? Theme.fontSmall : Theme.fontButton
+                weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+// Takes the spare room of a row or column.
+Item {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+}

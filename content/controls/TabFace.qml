@@ -1,0 +1,35 @@
+import Vexo
+
+// The look of a tab: a label that is underlined while `selected`.
+Pressable {
+    id: tab
+
+    property alias label: label
+    property alias key: label.key
+    property alias text: label.text
+    property alias color: surface.color
+    property alias underline: underline
+    property bool selected
+
+    Layout.fillWidth: true
+    implicitWidth: label.implicitWidth + 64
+    implicitHeight: Theme.touch
+
+    Surface { id: surface; radius: Theme.radiusSmall; color: "transparent" }
+    Label {
+        id: label
+        anchors.fill: parent
+        centered: true
+        size: Theme.fontSmall
+        weight: Font.DemiBold
+        color: tab.selected ? Theme.text : tab.interactable ? Theme.muted : Theme.faint
+    }
+    Rectangle {
+        id: underline
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 20; rightMargin: 20 }
+        height: 8
+        radius: 4
+        color: Theme.accent
+        visible: tab.selected
+    }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+SecondaryButton {
+    compact: true
+    color: "transparent"
+    textColor: Theme.accent
+}

@@ -1,0 +1,69 @@
+import Vexo
+
+// One line of input. `key` is its placeholder.
+Pressable {
+    id: field
+
+    property alias editor: editor
+    property alias label: placeholder
+    property alias key: placeholder.key
+    property alias icon: icon.name
+    property int characterLimit
+    property bool secret
+    property bool digitsOnly
+
+    signal edited
+    signal submitted
+    signal editingBegan
+    signal editingEnded
+
+    Layout.fillWidth: true
+    implicitWidth: 320
+    implicitHeight: Theme.touch
+    opacity: interactable ? 1 : Theme.disabledOpacity
+    onClicked: editor.forceActiveFocus()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.raised
+        border { width: Theme.stroke; color: editor.activeFocus ? Theme.accent : Theme.line }
+    }
+    Icon {
+        id: icon
+        x: Theme.gapLarge
+        anchors.verticalCenter: parent.verticalCenter
+        size: 48
+        color: Theme.muted
+    }
+    Label {
+        id: placeholder
+        anchors.fill: editor
+        color: Theme.faint
+        visible: !editor.text && !editor.preeditText
+    }
+    TextInput {
+        id: editor
+
+        anchors { fill: parent; leftMargin: icon.isEmpty ? Theme.gapLarge : 100; rightMargin: Theme.gapLarge }
+        enabled: field.interactable
+        clip: true
+        verticalAlignment: Text.AlignVCenter
+        font { pixelSize: Theme.fontBody; weight: Font.Medium }
+        color: Theme.text
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.ink
+        maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        validator: RegularExpressionValidator { regularExpression: field.digitsOnly ? /[0-9]*/ : /.*/ }
+
+        onTextChanged: field.edited()
+        onActiveFocusChanged: activeFocus ? field.editingBegan() : field.editingEnded()
+        onVisibleChanged: if (!visible) focus = false
+        onAccepted: {
+            field.submitted()
+            focus = false
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Vexo
+
+Label {
+    size: Theme.fontTitle
+    weight: Font.Bold
+}

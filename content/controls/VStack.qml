@@ -1,0 +1,5 @@
+import Vexo
+
+ColumnLayout {
+    spacing: Theme.gap
+}

@@ -1,0 +1,144 @@
+#include "Engine/Device/Device.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Device/Preferences.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QNetworkInterface>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QUrl>
+#include <QUuid>
+
+#include <unistd.h>
+
+namespace VEXO::inline Engine {
+namespace {
+
+Device::Simulation* simulation = nullptr;
+
+QSettings OpenPreferences() {
+    return QSettings(QString::fromStdString(Paths::PersistentData() + "/preferences.ini"), QSettings::IniFormat);
+}
+
+} // namespace
+
+bool Preferences::HasKey(const std::string& key) {
+    return OpenPreferences().contains(key);
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    bool isNumber = false;
+    const int value = OpenPreferences().value(key).toInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+    return OpenPreferences().value(key, QString::fromStdString(fallback)).toString().toStdString();
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    OpenPreferences().setValue(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    OpenPreferences().setValue(key, QString::fromStdString(value));
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    OpenPreferences().remove(key);
+}
+
+std::string Device::UniqueIdentifier() {
+    const std::string key = "DeviceIdentifier";
+    if (!Preferences::HasKey(key))
+        Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    return Preferences::GetString(key);
+}
+
+std::string Device::Model() {
+    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
+}
+
+std::string Device::OperatingSystem() {
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+std::string Device::SystemLocale() {
+    const QLocale locale = QLocale::system();
+    return locale.language() == QLocale::C ? "en-US" : locale.name().replace('_', '-').toStdString();
+}
+
+int Device::SystemMemoryMegabytes() {
+    if (simulation)
+        return simulation->MemoryMegabytes;
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+Device::Reachability Device::InternetReachability() {
+    if (simulation)
+        return simulation->Network;
+    // The loopback interface counts, since the server may well run on this machine.
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        if (interface.flags().testFlag(QNetworkInterface::IsUp))
+            return Reachability::ViaLocalAreaNetwork;
+    }
+    return Reachability::NotReachable;
+}
+
+std::int64_t Device::FreeDiskBytes(const std::filesystem::path& path) {
+    if (simulation && simulation->FreeBytes)
+        return *simulation->FreeBytes;
+    std::filesystem::path existing = std::filesystem::absolute(path);
+    for (std::error_code error; !std::filesystem::exists(existing, error) && existing.has_relative_path();)
+        existing = existing.parent_path();
+    return QStorageInfo(QString::fromStdString(existing.string())).bytesAvailable();
+}
+
+void Device::OpenUrl(const std::string& url) {
+    const QUrl address(QString::fromStdString(url));
+    if (address.scheme() != "http" && address.scheme() != "https")
+        Console::Write(LogType::Warning, "[Device] Refused to open an address that is no web page");
+    else if (simulation)
+        simulation->LastOpenedUrl = url;
+    else
+        QDesktopServices::openUrl(address);
+}
+
+void Device::CopyToClipboard(const std::string& text) {
+    if (simulation)
+        simulation->Clipboard = text;
+    else
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void Device::Quit() {
+    if (simulation)
+        simulation->QuitRequested = true;
+    else
+        QCoreApplication::exit();
+}
+
+Event<bool>& Device::PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<bool>& Device::FocusChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Device::Simulation::Simulation() {
+    simulation = this;
+}
+
+Device::Simulation::~Simulation() {
+    simulation = nullptr;
+}
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Base/Event.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// The machine that the game runs on, and the application's standing on it. Main thread only.
+namespace VEXO::inline Engine::Device {
+
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+/// Stays the same from run to run, and tells nothing about the machine or its user.
+std::string UniqueIdentifier();
+std::string Model();
+std::string OperatingSystem();
+/// The user's language and country, such as "en-US".
+std::string SystemLocale();
+int SystemMemoryMegabytes();
+Reachability InternetReachability();
+/// Room left on the volume that holds `path`, which need not exist yet.
+std::int64_t FreeDiskBytes(const std::filesystem::path& path);
+
+/// Opens an http or https address in the user's browser. Any other address is refused with a warning.
+void OpenUrl(const std::string& url);
+void CopyToClipboard(const std::string& text);
+/// Ends the application once the current frame is over.
+void Quit();
+
+/// Raised with true when the application goes to the background and with false when it is back.
+Event<bool>& PauseChanged();
+Event<bool>& FocusChanged();
+
+/// Stands in for the real machine while it lives, so that a test decides what the device reports
+/// and sees what the game asked of it.
+struct Simulation {
+    Simulation();
+    Simulation(const Simulation&) = delete;
+    ~Simulation();
+
+    Reachability Network = Reachability::ViaLocalAreaNetwork;
+    int MemoryMegabytes = 8192;
+    std::optional<std::int64_t> FreeBytes;
+
+    std::string LastOpenedUrl;
+    std::string Clipboard;
+    bool QuitRequested = false;
+};
+
+} // namespace VEXO::inline Engine::Device

@@ -1,0 +1,250 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Scene/Qt/Internals.h"
+#include "Engine/Scene/Qt/Items.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlListReference>
+
+#include <filesystem>
+#include <map>
+
+namespace VEXO::inline Engine {
+namespace {
+
+constexpr const char* Module = "Vexo";
+constexpr const char* ThemeName = "Theme";
+
+/// The QML engine and what it has compiled. It outlives a stage, so that the next one starts at once.
+struct Runtime {
+    QQmlEngine Engine;
+    std::map<std::string, Template> Templates;
+};
+
+std::unique_ptr<Runtime> runtime;
+int themeType = -1;
+
+const std::map<std::string, QUrl>& LayoutFiles() {
+    static const auto files = [] {
+        std::map<std::string, QUrl> found;
+        for (const std::string& folder : {Paths::Root() + "/src", Paths::Content()}) {
+            for (const std::string& path : Files::Find(folder, ".qml")) {
+                const std::string name = std::filesystem::path(path).stem();
+                if (!found.emplace(name, QUrl::fromLocalFile(QString::fromStdString(path))).second)
+                    throw ArgumentError("Two layouts are named " + name);
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
+void RegisterTypes() {
+    qmlRegisterType<Script>(Module, 1, 0, "Script");
+    qmlRegisterType<Pressable>(Module, 1, 0, "Pressable");
+    qmlRegisterType<Checkable>(Module, 1, 0, "Checkable");
+    qmlRegisterType<Picture>(Module, 1, 0, "Picture");
+    qmlRegisterType<DrawingItem>(Module, 1, 0, "Drawing");
+    qmlRegisterSingletonInstance(Module, 1, 0, "LabelKeys", &LabelKeys::Instance());
+    for (const auto& [name, url] : LayoutFiles()) {
+        if (name == ThemeName)
+            themeType = qmlRegisterSingletonType(url, Module, 1, 0, ThemeName);
+        else
+            qmlRegisterType(url, Module, 1, 0, name.c_str());
+    }
+}
+
+QQmlEngine& QmlEngine() {
+    if (!runtime) {
+        RegisterTypes();
+        runtime = std::make_unique<Runtime>();
+        qAddPostRoutine([] { runtime = nullptr; });
+        runtime->Engine.addImportPath(QString::fromStdString(Paths::Content() + "/imports"));
+    }
+    return runtime->Engine;
+}
+
+Template Adopt(std::unique_ptr<QQmlComponent> component) {
+    if (!component->isReady())
+        throw FormatError(component->errorString().trimmed().toStdString());
+    component->setParent(&QmlEngine());
+    return Template(std::make_shared<TemplateData>(component.release()));
+}
+
+template <class T>
+T Read(const LayoutValue& value, const char* what) {
+    QVariant converted = value ? value.Data()->Value : QVariant();
+    if (!converted.convert(QMetaType::fromType<T>()))
+        throw FormatError(std::string("the value is not ") + what);
+    return converted.value<T>();
+}
+
+QObject* ObjectIn(const LayoutValue& value) {
+    return value ? value.Data()->Value.value<QObject*>() : nullptr;
+}
+
+} // namespace
+
+Template Template::Load(const std::string& name) {
+    if (!Exists(name))
+        throw KeyNotFoundError("There is no layout named " + name);
+    QQmlEngine& engine = QmlEngine();
+    Template& loaded = runtime->Templates[name];
+    if (!loaded)
+        loaded = Adopt(std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name)));
+    return loaded;
+}
+
+bool Template::Exists(const std::string& name) {
+    return name != ThemeName && LayoutFiles().contains(name);
+}
+
+std::vector<std::string> Template::AllNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, url] : LayoutFiles()) {
+        if (name != ThemeName)
+            names.push_back(name);
+    }
+    return names;
+}
+
+Template Template::FromSource(const std::string& source) {
+    auto component = std::make_unique<QQmlComponent>(&QmlEngine());
+    component->setData(QByteArray::fromStdString("import Vexo; " + source), QUrl::fromLocalFile("/inline/Source.qml"));
+    return Adopt(std::move(component));
+}
+
+Node Template::Instantiate(const Node& parent) const {
+    if (!_data || !_data->Source)
+        ThrowNullReference(typeid(Template*));
+    QQmlComponent& source = *_data->Source;
+    QQuickItem& parentItem = ItemOf(parent);
+
+    QQuickItem* root = nullptr;
+    try {
+        ComponentHost::CreateScriptsOf([&] {
+            QQmlContext* context = source.creationContext() ? source.creationContext() : QmlEngine().rootContext();
+            QObject* object = source.beginCreate(context);
+            if (!object)
+                throw FormatError(source.errorString().trimmed().toStdString());
+            object->setParent(&parentItem);
+            if ((root = qobject_cast<QQuickItem*>(object)))
+                root->setParentItem(&parentItem);
+            source.completeCreate();
+            if (!root)
+                throw FormatError(source.url().fileName().toStdString() + ": the root is not an item");
+        });
+    } catch (...) {
+        if (root)
+            ComponentHost::DestroyNow(*root);
+        throw;
+    }
+    return NodeOf(root);
+}
+
+void Template::ThrowMissingComponent(const Node& root, const std::type_info& type) {
+    root.Destroy();
+    throw FormatError("The root of the template has no component " + NameOf(type));
+}
+
+LayoutValue ValueOf(QVariant value) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    const bool isNull = value.metaType() == QMetaType::fromType<std::nullptr_t>() ||
+                        (value.metaType().flags().testFlag(QMetaType::PointerToQObject) && !value.value<QObject*>());
+    if (!value.isValid() || isNull)
+        return {};
+    return LayoutValue(std::make_shared<LayoutValueData>(std::move(value)));
+}
+
+Color FromQt(const QColor& color) {
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+QColor ToQt(Color color) {
+    const auto unit = [](float channel) { return std::clamp(channel, 0.0f, 1.0f); };
+    return QColor::fromRgbF(unit(color.R), unit(color.G), unit(color.B), unit(color.A));
+}
+
+LayoutValue::LayoutValue(bool value) : LayoutValue(ValueOf(value)) {}
+LayoutValue::LayoutValue(int value) : LayoutValue(ValueOf(value)) {}
+LayoutValue::LayoutValue(double value) : LayoutValue(ValueOf(value)) {}
+LayoutValue::LayoutValue(const std::string& text) : LayoutValue(ValueOf(QString::fromStdString(text))) {}
+LayoutValue::LayoutValue(Color value) : LayoutValue(ValueOf(ToQt(value))) {}
+
+bool LayoutValue::ToBool() const {
+    return Read<bool>(*this, "true or false");
+}
+
+double LayoutValue::ToNumber() const {
+    return Read<double>(*this, "a number");
+}
+
+std::string LayoutValue::ToText() const {
+    return Read<QString>(*this, "a text").toStdString();
+}
+
+Color LayoutValue::ToColor() const {
+    return FromQt(Read<QColor>(*this, "a colour"));
+}
+
+Vector2 LayoutValue::ToVector() const {
+    const auto point = Read<QPointF>(*this, "a point");
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+Sprite LayoutValue::ToSprite() const {
+    const std::string name = ToText();
+    return name.empty() ? Sprite() : Sprite::Load(name);
+}
+
+Node LayoutValue::ToNode() const {
+    auto* item = qobject_cast<QQuickItem*>(ObjectIn(*this));
+    if (!item)
+        throw FormatError("the value is not an item");
+    return NodeOf(item);
+}
+
+Template LayoutValue::ToTemplate() const {
+    if (auto* component = qobject_cast<QQmlComponent*>(ObjectIn(*this)))
+        return Template(std::make_shared<TemplateData>(component));
+    return Template::Load(Read<QString>(*this, "a template").toStdString());
+}
+
+std::vector<LayoutValue> LayoutValue::ToList() const {
+    std::vector<LayoutValue> entries;
+    if (ObjectIn(*this)) {
+        for (const Node& child : ToNode().Children())
+            entries.push_back(ValueOf(QVariant::fromValue(&ItemOf(child))));
+    } else if (_data && _data->Value.metaType().flags().testFlag(QMetaType::IsQmlList)) {
+        const QQmlListReference objects(_data->Value);
+        for (qsizetype index = 0; index < objects.count(); ++index)
+            entries.push_back(ValueOf(QVariant::fromValue(objects.at(index))));
+    } else {
+        for (const QVariant& entry : Read<QVariantList>(*this, "a list"))
+            entries.push_back(ValueOf(entry));
+    }
+    return entries;
+}
+
+LayoutValue LayoutValue::operator[](const std::string& key) const {
+    if (const QObject* object = ObjectIn(*this))
+        return ValueOf(object->property(key.c_str()));
+    return ValueOf(Read<QVariantMap>(*this, "a record").value(QString::fromStdString(key)));
+}
+
+std::vector<std::string> LayoutValue::Keys() const {
+    std::vector<std::string> keys;
+    for (const QString& key : Read<QVariantMap>(*this, "a record").keys())
+        keys.push_back(key.toStdString());
+    return keys;
+}
+
+Color ThemeColor(const std::string& name) {
+    QQmlEngine& engine = QmlEngine();
+    return ValueOf(QVariant::fromValue(engine.singletonInstance<QObject*>(themeType)))[name].ToColor();
+}
+
+} // namespace VEXO::inline Engine

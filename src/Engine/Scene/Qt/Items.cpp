@@ -1,0 +1,215 @@
+#include "Engine/Scene/Qt/Items.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Scene/Markup.h"
+#include "Engine/Scene/Qt/Internals.h"
+#include "Engine/Scene/Stage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlProperty>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace VEXO::inline Engine {
+namespace {
+
+std::vector<Checkable*> allToggles;
+
+/// The part of `area` that a fill has not reached yet.
+QPainterPath UnfilledPart(const QRectF& area, Picture::FillMethod method, qreal amount) {
+    QPainterPath part;
+    if (method == Picture::Horizontal) {
+        part.addRect(area.adjusted(area.width() * amount, 0, 0, 0));
+    } else if (method == Picture::Vertical) {
+        part.addRect(area.adjusted(0, 0, 0, -area.height() * amount));
+    } else {
+        part.moveTo(area.center());
+        part.arcTo(area.adjusted(-area.width(), -area.height(), area.width(), area.height()), 90, 360 * (1 - amount));
+    }
+    return part;
+}
+
+void Multiply(QImage& image, const QColor& tint) {
+    const QRgb factor = qPremultiply(tint.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            if (pixel != 0)
+                pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                              qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+        }
+    }
+}
+
+} // namespace
+
+void Script::componentComplete() {
+    ComponentHost::AddPending(*this);
+}
+
+void Pressable::Click() {
+    emit clicked();
+    if (NodeState* state = FindState(this))
+        state->Clicked.Invoke();
+}
+
+void Pressable::wheelEvent(QWheelEvent* event) {
+    // The wheel moves the list that holds a button, but never one that lies under a backdrop.
+    bool isInScrollView = false;
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+        isInScrollView |= item->inherits("QQuickFlickable");
+    event->setAccepted(!isInScrollView);
+}
+
+Checkable::Checkable() {
+    allToggles.push_back(this);
+}
+
+Checkable::~Checkable() {
+    std::erase(allToggles, this);
+}
+
+std::vector<QPointer<Checkable>> Checkable::MembersOf(const QQuickItem* group) {
+    std::vector<QPointer<Checkable>> members;
+    for (Checkable* toggle : allToggles) {
+        if (group && toggle->_group == group)
+            members.emplace_back(toggle);
+    }
+    return members;
+}
+
+void Checkable::SetGroup(QQuickItem* group) {
+    _group = group;
+    emit groupChanged();
+}
+
+void Checkable::Switch(bool isOn, bool notify) {
+    if (IsOn == isOn)
+        return;
+    IsOn = isOn;
+    emit isOnChanged();
+    for (Checkable* other : MembersOf(isOn ? Group() : nullptr)) {
+        if (other && other != this)
+            other->Switch(false, notify);
+    }
+    if (NodeState* state = FindState(this); state && notify)
+        state->Toggled.Invoke(isOn);
+}
+
+void Checkable::Click() {
+    if (!IsOn || !_group || _group->property("allowSwitchOff").toBool())
+        Switch(!IsOn, true);
+    Pressable::Click();
+}
+
+Picture::Picture() {
+    setFlag(ItemHasContents);
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        connect(this, signal, this, &QQuickItem::update);
+    connect(this, &Picture::changed, this, &QQuickItem::update);
+    connect(&CanvasItem(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+}
+
+void Picture::SetSprite(const Sprite& sprite) {
+    if (_sprite == sprite)
+        return;
+    _sprite = sprite;
+    emit changed();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    delete node;
+    const QSize pixels = (size() * Stage::CanvasScale()).toSize();
+    if (!_sprite || pixels.isEmpty())
+        return nullptr;
+    QSGImageNode* image = window()->createImageNode();
+    image->setTexture(window()->createTextureFromImage(Render(pixels), QQuickWindow::TextureCanUseAtlas));
+    image->setOwnsTexture(true);
+    image->setFiltering(QSGTexture::Linear);
+    image->setSourceRect(QRectF({}, pixels));
+    image->setRect(boundingRect());
+    return image;
+}
+
+QImage Picture::Render(QSize pixels) const {
+    constexpr Qt::AspectRatioMode Scalings[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                                Qt::IgnoreAspectRatio};
+    const QSize drawn = _sprite.Data()->Size.scaled(pixels, Scalings[_fillMode]).expandedTo({1, 1});
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2,
+                      Rasterize(*_sprite.Data(), drawn));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    if (_fillAmount < 1)
+        painter.fillPath(UnfilledPart(image.rect(), _fillMethod, std::max(_fillAmount, 0.0)), Qt::black);
+    if (_radius > 0) {
+        QPainterPath corners;
+        corners.addRect(image.rect());
+        corners.addRoundedRect(image.rect(), _radius * Stage::CanvasScale(), _radius * Stage::CanvasScale());
+        painter.fillPath(corners, Qt::black);
+    }
+    painter.end();
+    if (_tint != Qt::white)
+        Multiply(image, _tint);
+    return image;
+}
+
+void DrawingItem::Add(Shape shape) {
+    _shapes.push_back(std::move(shape));
+    update();
+}
+
+void DrawingItem::Clear() {
+    _shapes.clear();
+    update();
+}
+
+void DrawingItem::paint(QPainter* painter) {
+    painter->translate(0, height());
+    painter->scale(1, -1);
+    for (const Shape& shape : _shapes) {
+        painter->save();
+        shape(*painter);
+        painter->restore();
+    }
+}
+
+LabelKeys& LabelKeys::Instance() {
+    static LabelKeys instance;
+    return instance;
+}
+
+QString LabelKeys::resolve(const QString& key, int) const {
+    QString markup = key;
+    if (Resolver)
+        Console::Guarded([&] { markup = QString::fromStdString(Resolver(key.toStdString())); });
+    return markup;
+}
+
+void LabelKeys::show(QQuickItem* label, const QString& markup) const {
+    const std::string source = markup.toStdString();
+    const bool hasTags = markup.contains('<');
+    const auto links = label->property("links").toBool() ? Markup::Links::Keep : Markup::Links::Drop;
+    const auto fontSize = static_cast<float>(label->property("font").value<QFont>().pixelSize());
+
+    // The label is emptied first, so that no text is ever read in the other one's format.
+    if (QQmlProperty format(label, "textFormat"); hasTags != (format.read() != Qt::PlainText)) {
+        constexpr int StyledText = 4;
+        QQmlProperty::write(label, "text", QString());
+        format.write(hasTags ? StyledText : Qt::PlainText);
+    }
+    QQmlProperty::write(label, "markup", hasTags ? markup : QString());
+    QQmlProperty::write(label, "text",
+                        hasTags ? QString::fromStdString(Markup::ToStyledText(source, fontSize, links)) : markup);
+}
+
+void SignalRelay::relay() {
+    // A copy, since the listener may unsubscribe itself.
+    if (const auto listener = Listener)
+        Console::Guarded(listener);
+}
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "Engine/Scene/Sprite.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+
+#include <functional>
+#include <vector>
+
+/// The few types that layouts need and QML cannot express.
+namespace VEXO {
+inline namespace Engine {
+
+/// Attaches a component to the item in which it is written.
+class Script : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString type MEMBER Type)
+
+public:
+    QString Type;
+    QPointer<QQuickItem> Owner;
+
+private:
+    // A frame's default property may move the script elsewhere, so its owner is noted first.
+    void classBegin() override { Owner = qobject_cast<QQuickItem*>(parent()); }
+    void componentComplete() override;
+};
+
+/// Stops the finger, and so is a button or a backdrop. The pointer router works it.
+class Pressable : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(bool interactable MEMBER IsInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(bool pressed MEMBER IsPressed NOTIFY pressedChanged)
+
+public:
+    Pressable() { setAcceptedMouseButtons(Qt::LeftButton); }
+    virtual void Click();
+
+    bool IsInteractable = true;
+    bool IsPressed = false;
+
+signals:
+    void interactableChanged();
+    void pressedChanged();
+    void clicked();
+
+private:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+class Checkable : public Pressable {
+    Q_OBJECT
+    Q_PROPERTY(bool isOn MEMBER IsOn NOTIFY isOnChanged)
+    Q_PROPERTY(QQuickItem* group READ Group WRITE SetGroup NOTIFY groupChanged)
+
+public:
+    Checkable();
+    ~Checkable() override;
+
+    static std::vector<QPointer<Checkable>> MembersOf(const QQuickItem* group);
+    QQuickItem* Group() const { return _group; }
+    void SetGroup(QQuickItem* group);
+    void Switch(bool isOn, bool notify);
+    void Click() override;
+
+    bool IsOn = false;
+
+signals:
+    void isOnChanged();
+    void groupChanged();
+
+private:
+    QPointer<QQuickItem> _group;
+};
+
+/// Shows a sprite, drawn for the pixels that it covers, tinted and partly filled without the help of shaders.
+class Picture : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY changed)
+    Q_PROPERTY(bool isEmpty READ IsEmpty NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER _tint NOTIFY changed)
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
+    Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY changed)
+    Q_PROPERTY(qreal fillAmount MEMBER _fillAmount NOTIFY changed)
+    Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY changed)
+
+public:
+    enum FillMode { Fit, Crop, Stretch };
+    Q_ENUM(FillMode)
+    enum FillMethod { Horizontal, Vertical, Radial };
+    Q_ENUM(FillMethod)
+
+    Picture();
+
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(const Sprite& sprite);
+    QString Source() const { return QString::fromStdString(_sprite.Name()); }
+    void SetSource(const QString& name) { SetSprite(name.isEmpty() ? Sprite() : Sprite::Load(name.toStdString())); }
+    bool IsEmpty() const { return !_sprite; }
+
+signals:
+    void changed();
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    QImage Render(QSize pixels) const;
+
+    Sprite _sprite;
+    QColor _tint = Qt::white;
+    qreal _radius = 0;
+    FillMode _fillMode = Fit;
+    qreal _fillAmount = 1;
+    FillMethod _fillMethod = Horizontal;
+};
+
+/// The item behind `Drawing`.
+class DrawingItem : public QQuickPaintedItem {
+    Q_OBJECT
+
+public:
+    /// Paints with y growing upwards from the item's bottom edge.
+    using Shape = std::function<void(QPainter&)>;
+
+    DrawingItem() { setAntialiasing(true); }
+    void Add(Shape shape);
+    void Clear();
+
+private:
+    void paint(QPainter* painter) override;
+
+    std::vector<Shape> _shapes;
+};
+
+/// What `Label` calls to show its key.
+class LabelKeys : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision MEMBER Revision NOTIFY revisionChanged)
+
+public:
+    static LabelKeys& Instance();
+
+    /// The revision is only there to make the caller's binding depend on it.
+    Q_INVOKABLE QString resolve(const QString& key, int revision) const;
+    Q_INVOKABLE void show(QQuickItem* label, const QString& markup) const;
+
+    std::function<std::string(const std::string&)> Resolver;
+    int Revision = 0;
+
+signals:
+    void revisionChanged();
+};
+
+/// Lets a function listen to a signal that is known only by name.
+class SignalRelay : public QObject {
+    Q_OBJECT
+
+public:
+    SignalRelay(QObject* parent, std::function<void()> listener) : QObject(parent), Listener(std::move(listener)) {}
+
+    std::function<void()> Listener;
+
+public slots:
+    void relay();
+};
+
+} // namespace Engine
+} // namespace VEXO

@@ -1,0 +1,132 @@
+#include "Engine/Scene/Sprite.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Scene/Qt/Internals.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <unordered_map>
+
+namespace VEXO::inline Engine {
+namespace {
+
+constexpr std::string_view IconPrefix = "icon:";
+constexpr int IconSize = 96;
+
+QFont IconFont() {
+    QFont font("Material Icons");
+    font.setPixelSize(IconSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::optional<SpriteData> ReadIcon(std::string_view name) {
+    // The font draws a name that it knows as one square ligature.
+    const QString glyph = QString::fromUtf8(name);
+    if (glyph.size() < 2 || qRound(QFontMetricsF(IconFont()).horizontalAdvance(glyph)) != IconSize)
+        return std::nullopt;
+    return SpriteData{.Glyph = glyph, .Size = {IconSize, IconSize}};
+}
+
+std::optional<SpriteData> ReadArt(const std::string& name) {
+    if (name.find("..") != std::string::npos)
+        return std::nullopt;
+    const std::string path = Paths::Content() + "/art/" + name;
+    if (const auto bytes = Files::Read(path + ".svg")) {
+        const QByteArray svg = QByteArray::fromStdString(*bytes);
+        return SpriteData{.Svg = svg, .Size = QSvgRenderer(svg).defaultSize()};
+    }
+    if (const Sprite decoded = Sprite::Decode(Files::Read(path + ".png").value_or("")))
+        return *decoded.Data();
+    return std::nullopt;
+}
+
+QImage DrawVectors(const SpriteData& sprite, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (sprite.Glyph.isEmpty()) {
+        QSvgRenderer(sprite.Svg).render(&painter);
+        return image;
+    }
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    outline.addText(0, IconSize, IconFont(), sprite.Glyph);
+    painter.scale(size.width() / qreal(IconSize), size.height() / qreal(IconSize));
+    painter.fillPath(outline, Qt::white);
+    return image;
+}
+
+} // namespace
+
+Sprite Sprite::Decode(std::span<const std::uint8_t> bytes) {
+    return Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Sprite Sprite::Decode(std::string_view bytes) {
+    // Downloaded bytes reach no other decoder than these two.
+    const char* format = bytes.starts_with("\x89PNG") ? "PNG" : bytes.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
+    const QImage image = format ? QImage::fromData(QByteArrayView(bytes), format) : QImage();
+    if (image.isNull())
+        return {};
+    return Sprite(std::make_shared<SpriteData>(
+        SpriteData{.Pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied), .Size = image.size()}));
+}
+
+Sprite Sprite::TryLoad(const std::string& name) {
+    static std::unordered_map<std::string, Sprite> loaded;
+    const auto [entry, isNew] = loaded.try_emplace(name);
+    if (isNew) {
+        if (auto data = name.starts_with(IconPrefix) ? ReadIcon(name.substr(IconPrefix.size())) : ReadArt(name)) {
+            data->Name = name;
+            entry->second = Sprite(std::make_shared<SpriteData>(std::move(*data)));
+        }
+    }
+    return entry->second;
+}
+
+Sprite Sprite::Load(const std::string& name) {
+    const Sprite sprite = TryLoad(name);
+    if (!sprite)
+        Console::Write(LogType::Error, "[Sprite] There is no art named '" + name + "'");
+    return sprite;
+}
+
+int Sprite::Width() const {
+    return _data ? _data->Size.width() : 0;
+}
+
+int Sprite::Height() const {
+    return _data ? _data->Size.height() : 0;
+}
+
+std::size_t Sprite::ByteSize() const {
+    return _data ? _data->Pixels.sizeInBytes() : 0;
+}
+
+std::string Sprite::Name() const {
+    return _data ? _data->Name : std::string();
+}
+
+QImage Rasterize(const SpriteData& sprite, QSize size) {
+    if (!sprite.Pixels.isNull())
+        return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    constexpr qsizetype CacheBytes = 32 << 20;
+    static QCache<QString, QImage> drawn(CacheBytes);
+    const QString key = QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
+    if (const QImage* image = drawn.object(key))
+        return *image;
+    const QImage image = DrawVectors(sprite, size);
+    drawn.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    return image;
+}
+
+} // namespace VEXO::inline Engine

@@ -1,0 +1,302 @@
+#include "Engine/Scene/Stage.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Scene/Qt/Internals.h"
+#include "Engine/Tasks/FrameLoop.h"
+
+#include <QAnimationDriver>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace VEXO::inline Engine {
+namespace {
+
+/// Width over height of the widest canvas.
+constexpr qreal TabletAspect = 3.0 / 4;
+constexpr QSize DefaultWindowSize{540, 960};
+constexpr std::chrono::milliseconds FrameInterval{16};
+
+QQuickItem* canvas = nullptr;
+
+class Window : public QQuickWindow {
+public:
+    bool IsDrawing = false;
+
+private:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            if (!IsDrawing)
+                return true;
+            break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Refused touches come back as mouse events of the first finger.
+            event->ignore();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            RouteMouse(static_cast<QMouseEvent&>(*event));
+            break;
+        case QEvent::MouseButtonDblClick:
+            // Each of its two presses has been delivered by itself.
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
+                PointerRouter::KeyChanged(key.key(), event->type() == QEvent::KeyPress);
+            break;
+        default:
+            break;
+        }
+        return QQuickWindow::event(event);
+    }
+
+    static void RouteMouse(const QMouseEvent& event) {
+        const Vector2 position = SceneToCanvas(event.position());
+        if (event.type() == QEvent::MouseMove)
+            PointerRouter::Move(position);
+        else if (event.button() == Qt::LeftButton)
+            event.isBeginEvent() ? PointerRouter::Press(position) : PointerRouter::Release(position);
+    }
+};
+
+/// Moves the animations of layouts by the engine's clock, for as long as frames are run by hand.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return (Time::RealtimeSinceStartup() - _start).WholeMilliseconds(); }
+
+private:
+    void start() override {
+        _start = Time::RealtimeSinceStartup();
+        QAnimationDriver::start();
+    }
+
+    TimeSpan _start;
+};
+
+/// A warning from a layout is a defect of ours; Qt's other messages are about the machine.
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const LogType level = message.contains(".qml") ? LogType::Error : LogType::Warning;
+    if (type != QtDebugMsg || level == LogType::Error)
+        Console::Write(level, "[Canvas] " + message.toStdString());
+}
+
+void UseGameFont() {
+    QFont font;
+    font.setFamilies({"Inter", "Noto Sans CJK KR", "Noto Sans Thai"});
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QGuiApplication::setFont(font);
+}
+
+ulong Timestamp() {
+    return static_cast<ulong>(Time::RealtimeSinceStartup().WholeMilliseconds());
+}
+
+} // namespace
+
+struct Stage::Parts {
+    Window View;
+    SteppedAnimations Animations;
+    std::vector<Subscription> Phases;
+    QtMessageHandler OuterMessageHandler = nullptr;
+    Qt::MouseButtons Buttons;
+    bool IsPaused = false;
+
+    void FitCanvas() {
+        const QSizeF window = View.size().expandedTo({1, 1});
+        const qreal scale = std::min(window.width() / ReferenceSize.X, window.height() / ReferenceSize.Y);
+        const qreal height = window.height() / scale;
+        canvas->setScale(scale);
+        canvas->setSize({std::min(window.width() / scale, height * TabletAspect), height});
+        canvas->setX(std::round((window.width() - canvas->width() * scale) / 2));
+    }
+
+    void JoinFrameLoop() {
+        const auto onPhase = [this](FramePhase phase, std::function<void()> callback) {
+            Phases.push_back(FrameLoop::OnPhase(phase, std::move(callback)));
+        };
+        onPhase(FramePhase::FixedUpdate, &ComponentHost::FixedUpdate);
+        onPhase(FramePhase::Update, &PointerRouter::BeginFrame);
+        onPhase(FramePhase::ComponentUpdate, [this] {
+            if (Animations.isRunning())
+                Animations.advance();
+            ComponentHost::StartPending();
+            ComponentHost::Update();
+            Tweens::Advance(Time::DeltaTime());
+        });
+        onPhase(FramePhase::LateUpdate, [] {
+            ComponentHost::StartPending();
+            ComponentHost::LateUpdate();
+        });
+        onPhase(FramePhase::EndOfFrame, [this] {
+            ComponentHost::DestroyPending();
+            ComponentHost::StartPending();
+            PolishWindow(View);
+        });
+    }
+
+    void ReportStanding() {
+        QObject::connect(&View, &QWindow::activeChanged, &View, [this] {
+            if (!View.isActive())
+                PointerRouter::Cancel();
+            Console::Guarded([&] { Device::FocusChanged().Invoke(View.isActive()); });
+        });
+        QObject::connect(&View, &QWindow::visibilityChanged, &View, [this](QWindow::Visibility visibility) {
+            const bool isPaused = visibility == QWindow::Minimized;
+            if (std::exchange(IsPaused, isPaused) != isPaused)
+                Console::Guarded([&] { Device::PauseChanged().Invoke(isPaused); });
+        });
+    }
+
+    void SendMouse(QEvent::Type type, Vector2 position) {
+        if (type != QEvent::MouseMove)
+            Buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const QPointF point = CanvasToScene(position);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            &View, Timestamp(), point, View.mapToGlobal(point), Buttons,
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type);
+    }
+};
+
+QQuickItem& CanvasItem() {
+    if (!canvas)
+        throw InvalidOperationError("There is no stage to put nodes on.");
+    return *canvas;
+}
+
+Vector2 SceneToCanvas(QPointF point) {
+    const QPointF onCanvas = CanvasItem().mapFromScene(point);
+    return {static_cast<float>(onCanvas.x()), static_cast<float>(canvas->height() - onCanvas.y())};
+}
+
+QPointF CanvasToScene(Vector2 point) {
+    return CanvasItem().mapToScene({point.X, CanvasItem().height() - point.Y});
+}
+
+Stage::Stage() : _parts(std::make_unique<Parts>()) {
+    if (canvas)
+        throw InvalidOperationError("There is a stage already.");
+    _parts->OuterMessageHandler = qInstallMessageHandler(&LogQtMessage);
+    _parts->Animations.install();
+    UseGameFont();
+
+    Window& view = _parts->View;
+    view.setTitle("Vexo");
+    view.setColor(Qt::black);
+    view.setMinimumSize(DefaultWindowSize / 2);
+    canvas = std::make_unique<QQuickItem>(view.contentItem()).release();
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    canvas->setClip(true);
+    for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(&view, signal, canvas, [this] { _parts->FitCanvas(); });
+
+    const bool isOffscreen = QGuiApplication::platformName() == "offscreen";
+    const QSize room = view.screen()->availableSize() * 0.92;
+    view.resize(isOffscreen ? DefaultWindowSize : DefaultWindowSize.scaled(room, Qt::KeepAspectRatio));
+    _parts->FitCanvas();
+    view.show();
+    view.requestActivate();
+    QCoreApplication::processEvents();
+
+    _parts->JoinFrameLoop();
+    _parts->ReportStanding();
+}
+
+Stage::~Stage() {
+    QObject::disconnect(&_parts->View, nullptr, &_parts->View, nullptr);
+    ComponentHost::DestroyNow(*canvas);
+    canvas = nullptr;
+    Tweens::Reset();
+    PointerRouter::Reset();
+    qInstallMessageHandler(_parts->OuterMessageHandler);
+}
+
+Vector2 Stage::CanvasSize() {
+    return Node::Canvas().Rect().Size();
+}
+
+Bounds Stage::SafeArea() {
+    return {{}, CanvasSize()};
+}
+
+float Stage::CanvasScale() {
+    return static_cast<float>(CanvasItem().scale() * CanvasItem().window()->effectiveDevicePixelRatio());
+}
+
+void Stage::Run() {
+    _parts->Animations.uninstall();
+    _parts->View.IsDrawing = true;
+    QEvent firstDraw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&_parts->View, &firstDraw);
+
+    // Qt draws only when something has changed, so an idle frame costs no more than the loop itself.
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.callOnTimeout(&FrameLoop::RunFrame);
+    heartbeat.start(FrameInterval);
+    QGuiApplication::exec();
+}
+
+void Stage::Resize(int width, int height) {
+    _parts->View.resize(width, height);
+    QCoreApplication::processEvents();
+}
+
+void Stage::SaveScreenshot(const std::string& path) {
+    QBuffer png;
+    _parts->View.grabWindow().save(&png, "PNG");
+    Files::Write(path, png.data().toStdString());
+}
+
+Color Stage::PixelAt(Vector2 position) {
+    return FromQt(_parts->View.grabWindow().pixelColor(CanvasToScene(position).toPoint()));
+}
+
+void Stage::PressPointer(Vector2 position) {
+    _parts->SendMouse(QEvent::MouseButtonPress, position);
+}
+
+void Stage::MovePointer(Vector2 position) {
+    _parts->SendMouse(QEvent::MouseMove, position);
+}
+
+void Stage::ReleasePointer(Vector2 position) {
+    _parts->SendMouse(QEvent::MouseButtonRelease, position);
+}
+
+void Stage::PressKey(Key key) {
+    constexpr Qt::Key Codes[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace};
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Codes[static_cast<std::size_t>(key)], Qt::NoModifier);
+        QCoreApplication::sendEvent(&_parts->View, &event);
+    }
+}
+
+void Stage::TypeText(const std::string& text) {
+    for (const char32_t character : QString::fromStdString(text).toStdU32String()) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
+        QCoreApplication::sendEvent(&_parts->View, &event);
+    }
+}
+
+std::vector<Text> Stage::LabelsIn(const Node& root) {
+    std::vector<Text> labels;
+    for (QQuickItem* item : Subtree(ItemOf(root))) {
+        if (item->isVisible() && item->property("markup").isValid() && !item->property("text").toString().isEmpty())
+            labels.emplace_back(NodeOf(item));
+    }
+    return labels;
+}
+
+} // namespace VEXO::inline Engine

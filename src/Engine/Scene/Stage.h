@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Scene/Widgets.h"
+
+namespace VEXO::inline Engine {
+
+/// The game's window, and the host of every node in it. One exists at a time; when it goes, so do all nodes.
+///
+/// The canvas is at least 1080 x 1920 reference units, scaled to the window: a taller window makes it taller and
+/// a wider one wider, up to the shape of a tablet.
+class Stage {
+public:
+    static constexpr Vector2 ReferenceSize{1080, 1920};
+
+    /// Until `Run` is called its owner runs the frames, and nothing is drawn but screenshots.
+    Stage();
+    Stage(const Stage&) = delete;
+    ~Stage();
+
+    static Vector2 CanvasSize();
+    /// The part of the canvas that no notch or system bar covers.
+    static Bounds SafeArea();
+    /// Screen pixels per reference unit.
+    static float CanvasScale();
+
+    /// Runs frames until the window is closed or `Device::Quit` is called.
+    void Run();
+
+    /// In window pixels.
+    void Resize(int width, int height);
+    /// Writes a PNG file. Throws when it cannot.
+    void SaveScreenshot(const std::string& path);
+    Color PixelAt(Vector2 position);
+
+    /// Input as the window system would deliver it, at canvas positions.
+    enum class Key { Back, Return, Backspace };
+    void PressPointer(Vector2 position);
+    void MovePointer(Vector2 position);
+    void ReleasePointer(Vector2 position);
+    void PressKey(Key key);
+    void TypeText(const std::string& text);
+
+    /// The active labels at and below a node that show any text, in the order of their layouts.
+    static std::vector<Text> LabelsIn(const Node& root);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace VEXO::inline Engine

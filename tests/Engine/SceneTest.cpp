@@ -1,0 +1,309 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Markup.h"
+#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Tween.h"
+#include "Engine/Tasks/Waits.h"
+#include "tests/Support/TestStage.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
+
+class Probe : public Component {
+public:
+    Task<> WaitASecond() {
+        co_await Delay(1_s);
+        Note("resumed");
+    }
+
+private:
+    void Note(const std::string& what) const { calls.push_back(*_tag + what); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Bound<std::string> _tag{this, "tag", ""};
+};
+VEXO_COMPONENT(Probe)
+
+struct Fields : Component {
+    Bound<int> Count{this, "count"};
+    Bound<float> Speed{this, "speed", 2.5f};
+    Bound<Color> Tint{this, "tint"};
+    Bound<Text> Title{this, "title"};
+    Bound<Button> Missing{this, "missing", IfPresent};
+    Bound<Probe> Inner{this, "inner"};
+    Bound<std::vector<Node>> Listed{this, "listed"};
+    Bound<std::vector<Text>> Repeated{this, "repeated"};
+    Bound<std::map<int, Sprite>> Icons{this, "icons"};
+    Bound<Template> Row{this, "row"};
+};
+VEXO_COMPONENT(Fields)
+
+class SceneTest : public testing::Test, protected TestStage {
+    void SetUp() override { calls.clear(); }
+};
+
+TEST_F(SceneTest, AComponentStartsOnlyOnceItIsActiveAndEndsWithItsFrame) {
+    const Node root = ShowSource(R"(Item {
+        Script { type: "Probe"; property string tag: "outer " }
+        Item { id: tab; visible: false; Script { type: "Probe"; property string tag: "tab " } }
+    })");
+    EXPECT_THAT(TakeCalls(), ElementsAre("tab create", "outer create", "outer enable", "outer start"));
+
+    const Handle<Probe> tab = root.Find("tab").GetComponent<Probe>();
+    tab->SetActive(true);
+    Step();
+    root.SetActive(false);
+    EXPECT_TRUE(tab->IsActiveSelf());
+    root.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("tab enable", "tab start", "tab disable", "outer disable", "tab enable", "outer enable"));
+
+    const Task<> waiting = tab->WaitASecond();
+    root.Destroy();
+    EXPECT_TRUE(tab);
+    Advance(2_s);
+    EXPECT_THAT(TakeCalls(), ElementsAre("outer disable", "outer destroy", "tab disable", "tab destroy"));
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_THROW(tab->SetActive(true), NullReferenceError);
+    EXPECT_THROW(root.SetActive(true), NullReferenceError);
+}
+
+TEST_F(SceneTest, FieldsAreBoundByNameAndAMissingOneNamesItself) {
+    const Node root = ShowSource(R"(Card {
+        property color tint: "#ff0000"
+        Script {
+            type: "Fields"
+            property int count: 3
+            property list<Item> listed: [title, inner]
+            property var icons: ({ 2: "icon:lock" })
+            property Component row: Label { text: "row"; Script { type: "Probe" } }
+        }
+        PrimaryButton { id: title; text: "Play" }
+        Item { id: inner; Script { type: "Probe" } }
+        Row { id: repeated; Repeater { model: 2; Label { text: index } } }
+    })");
+    const Handle<Fields> fields = root.GetComponent<Fields>();
+    EXPECT_EQ(*fields->Count, 3);
+    EXPECT_EQ(*fields->Speed, 2.5f);
+    EXPECT_EQ(fields->Tint->ToHex(), "FF0000");
+    EXPECT_EQ(fields->Title->GetText(), "Play");
+    EXPECT_FALSE(fields->Missing);
+    EXPECT_EQ(fields->Listed->at(1), fields->Inner->GetNode());
+    EXPECT_EQ(fields->Repeated->at(1).GetText(), "1");
+    EXPECT_EQ(fields->Icons->at(2), Sprite::Load("icon:lock"));
+    EXPECT_EQ(Text(fields->Row->Instantiate<Probe>(root)->GetNode()).GetText(), "row");
+
+    EXPECT_THAT([&] { ShowSource(R"(Item { Script { type: "Fields" } })"); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("Source.qml: cannot bind 'count'")));
+    EXPECT_THAT(Node::Canvas().Children(), ElementsAre(root));
+}
+
+TEST_F(SceneTest, OnlyAnUncoveredInteractableButtonIsClickedAndMayDestroyItself) {
+    const Node root = ShowSource(R"(Item {
+        PrimaryButton { id: button; text: "Go" }
+        Pressable { id: cover; width: 1080; height: 1920 }
+    })");
+    const Button button(Find("button"));
+    const Vector2 center = button.Rect().WorldBounds().Center();
+    button.OnClick([&] {
+        root.Destroy();
+        calls.emplace_back("click");
+    });
+
+    TapAt(center);
+    Find("cover").SetActive(false);
+    button.SetInteractable(false);
+    TapAt(center);
+    button.SetInteractable(true);
+    Drag(center, center + Vector2{600, 0});
+    EXPECT_THAT(calls, ElementsAre());
+
+    TapText("Go");
+    EXPECT_THAT(calls, ElementsAre("click"));
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, ADragGoesToTheNearestTakerOfItsAxisAndCancelsTheClick) {
+    ShowSource(R"(ScrollColumn {
+        id: list; width: 1080; height: 1000
+        Item { implicitHeight: 600 }
+        SecondaryButton { id: row; property int dragAxis: Qt.Horizontal }
+        Item { implicitHeight: 3000 }
+        SecondaryButton { id: last }
+    })");
+    const ScrollRect list(Find("list"));
+    const Button row(Find("row"));
+    row.OnClick([] { calls.emplace_back("click"); });
+    Vector2 dragged;
+    row.OnPointer(PointerEventType::Drag, [&](const PointerEvent& event) { dragged = dragged + event.Delta; });
+
+    Drag("row", {0, 300});
+    EXPECT_NEAR(list.Offset(), 280, 30);
+    EXPECT_EQ(dragged, Vector2{});
+    EXPECT_THAT(calls, ElementsAre());
+
+    const float offset = list.Offset();
+    Drag("row", {400, 200});
+    EXPECT_NEAR(dragged.X, 400, 25);
+    EXPECT_EQ(list.Offset(), offset);
+
+    Tap("last");
+    EXPECT_EQ(list.NormalizedPosition(), 0);
+}
+
+TEST_F(SceneTest, ControlsTellOfChangesUnlessSetSilently) {
+    ShowSource(R"(VStack {
+        id: choices; width: 800
+        Chip { id: first; group: choices; isOn: true }
+        Chip { id: second; group: choices }
+        TextField { id: name; characterLimit: 3 }
+        Slider { id: slider; maxValue: 10; wholeNumbers: true }
+    })");
+    for (const std::string name : {"first", "second"})
+        Toggle(Find(name)).OnValueChanged([name](bool isOn) { calls.push_back(name + (isOn ? " on" : " off")); });
+    Tap("second");
+    Tap("second");
+    Toggle(Find("first")).SetIsOnWithoutNotify(true);
+    EXPECT_FALSE(Toggle(Find("second")).IsOn());
+    EXPECT_THAT(TakeCalls(), ElementsAre("first off", "second on"));
+
+    const InputField name(Find("name"));
+    name.OnValueChanged([](const std::string& text) { calls.push_back(text); });
+    name.OnEndEdit([](const std::string& text) { calls.push_back("end " + text); });
+    name.SetTextWithoutNotify("a");
+    Type("name", "한cd");
+    const Slider slider(Find("slider"));
+    slider.OnValueChanged([](float value) { calls.push_back(std::to_string(std::lround(value))); });
+    Tap("slider");
+    slider.SetValueWithoutNotify(99);
+    EXPECT_EQ(slider.Value(), 10);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a한", "a한c", "end a한c", "5"));
+}
+
+TEST_F(SceneTest, GeometryIsUpwardsAndFollowsTheParent) {
+    const RectTransform parent = ShowSource(R"(Item {
+        x: 100; y: 200; width: 400; height: 600
+        Item { id: token; width: 40; height: 20; property point pivot: Qt.point(0.5, 0.5) }
+    })")
+                                     .Rect();
+    const RectTransform token = Find("token").Rect();
+    EXPECT_EQ(token.AnchoredPosition(), (Vector2{20, -10}));
+
+    token.SetAnchors({1, 0}, {1, 0});
+    token.SetAnchoredPosition({-50, 30});
+    EXPECT_EQ(token.WorldPosition(), (Vector2{450, 1150}));
+    parent.SetSize({500, 700});
+    token.SetSize({100, 100});
+    EXPECT_EQ(token.WorldBounds().Min, (Vector2{500, 1000}));
+    token.SetParent(Node::Canvas(), true);
+    EXPECT_EQ(token.WorldPosition(), (Vector2{550, 1050}));
+
+    Window.Resize(540, 1200);
+    EXPECT_EQ(Stage::CanvasSize(), (Vector2{1080, 2400}));
+    Window.Resize(1920, 960);
+    EXPECT_EQ(Stage::CanvasSize(), (Vector2{1440, 1920}));
+}
+
+TEST_F(SceneTest, TweensChainLoopAndEndWithTheirOwner) {
+    const Node node = ShowSource("Item {}");
+    const Tween chain = Tween::Chain(node)
+                            .Append(Tween::Fade(node, 0, 1_s).SetEase(Ease::Linear))
+                            .AppendCallback([] { calls.emplace_back("faded"); })
+                            .Append(Tween::Fade(node, 0.5f, 1_s))
+                            .OnComplete([] { calls.emplace_back("done"); });
+    Advance(500_ms);
+    EXPECT_NEAR(node.Alpha(), 0.5, 0.04);
+    chain.Complete();
+    EXPECT_EQ(node.Alpha(), 0.5f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("faded", "done"));
+
+    const Tween pulse = Tween::Scale(node, 2, 1_s).SetEase(Ease::Linear).SetLoops(Tween::Forever, Tween::Loop::Yoyo);
+    Advance(1750_ms);
+    EXPECT_NEAR(node.Rect().Scale(), 1.25, 0.04);
+    node.Destroy();
+    Await(pulse.Finished());
+}
+
+TEST_F(SceneTest, ASequenceTurnsRoundWhereItStands) {
+    const Node root = ShowSource(R"(Item {
+        id: root
+        Sequence {
+            id: reveal
+            Step { target: root; property: "opacity"; from: 0; to: 1; duration: 1000; easing: Easing.Linear }
+            Step { at: 200; cue: "early" }
+            Step { target: root; property: "scale"; from: 3; to: 1; at: 800 }
+        }
+    })");
+    const Sequence reveal(root.Find("reveal"));
+    reveal.OnCue("early", [] { calls.emplace_back("cue"); });
+    reveal.Play([] { calls.emplace_back("forward"); });
+    EXPECT_EQ(root.Alpha(), 0);
+    EXPECT_EQ(root.Rect().Scale(), 3);
+    Advance(500_ms);
+    reveal.PlayBackward([] { calls.emplace_back("backward"); });
+    Advance(250_ms);
+    EXPECT_NEAR(root.Alpha(), 0.25, 0.04);
+    Advance(1_s);
+    EXPECT_THAT(TakeCalls(), ElementsAre("cue", "backward"));
+}
+
+TEST_F(SceneTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
+    std::string translation = "<color=#FF0000>Yes</color>";
+    Text::SetResolver([&](const std::string&) { return translation; });
+    const Text label(ShowSource(R"(PrimaryButton { key: "$YES" })"));
+    EXPECT_EQ(label.GetText(), "Yes");
+    translation = "네";
+    Text::RefreshKeys();
+    EXPECT_EQ(label.GetText(), "네");
+    label.SetText("<i>$YES");
+    Text::SetResolver({});
+    EXPECT_EQ(label.GetText(), "<i>$YES");
+}
+
+TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
+    ShowSource(R"(Rectangle { anchors.fill: parent })").Destroy();
+    Window.SaveScreenshot(DataFolder() + "/white.png");
+    const Sprite white = Sprite::Decode(Files::Read(DataFolder() + "/white.png").value());
+    EXPECT_FALSE(Sprite::Decode("\x89PNG broken"));
+    EXPECT_FALSE(Sprite::TryLoad("icon:no_such_glyph"));
+
+    const Image image(ShowSource("Picture { anchors.fill: parent }"));
+    image.SetSprite(white);
+    image.SetColor({0, 1, 0});
+    image.SetFillAmount(0.5f);
+    EXPECT_EQ(Window.PixelAt({300, 900}).ToHex(), "00FF00");
+    EXPECT_EQ(Window.PixelAt({800, 900}).ToHex(), "000000");
+}
+
+TEST(MarkupTest, OnlyOurTagsBecomeStyles) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=#11223380>a</color>", "<font color=\"#80112233\">a</font>"},
+        {"<b>x</b> & <img src=\"a\">", "&lt;b&gt;x&lt;/b&gt; &amp; &lt;img src=\"a\"&gt;"},
+        {"</color>a</size><br>b", "a<br>b"},
+        {"<size=150%><i>a</size>b", "<font size=\"5\"><i>a</i></font><i>b</i>"},
+        {"<color=\"x\" onclick>a", "&lt;color=\"x\" onclick&gt;a"},
+        {"<link=\"https://a\">b</link>", "b"},
+        {Markup::Escape("<i>a"), "&lt;i&gt;a"},
+    };
+    for (const auto& [markup, styled] : cases)
+        EXPECT_EQ(Markup::ToStyledText(markup, 36), styled);
+}
+
+} // namespace
+} // namespace VEXO::Tests

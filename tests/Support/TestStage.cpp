@@ -1,0 +1,177 @@
+#include "tests/Support/TestStage.h"
+
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Scene/Pointer.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+constexpr TimeSpan Patience = 10_s;
+
+Vector2 CenterOf(const Node& node) {
+    return node.Rect().WorldBounds().Center();
+}
+
+/// What a tap on the node's centre would land on; empty when that is neither the node, a part of it nor its control.
+Node TapReceiver(const Node& node) {
+    const std::vector<Node> hits = node.IsActive() ? Input::HitsAt(CenterOf(node)) : std::vector<Node>();
+    return !hits.empty() && (hits.front().IsInside(node) || node.IsInside(hits.front())) ? hits.front() : Node();
+}
+
+bool CanBeTapped(const Node& node) {
+    const Node receiver = TapReceiver(node);
+    return receiver && (!receiver.Has("interactable") || Selectable(receiver).IsInteractable());
+}
+
+Node PreferUncovered(const std::vector<Node>& nodes) {
+    const auto uncovered = std::ranges::find_if(nodes, [](const Node& node) { return bool(TapReceiver(node)); });
+    return uncovered != nodes.end() ? *uncovered : nodes.empty() ? Node() : nodes.back();
+}
+
+void ScrollIntoView(const Node& node) {
+    for (Node parent = node.Parent(); parent; parent = parent.Parent()) {
+        if (!parent.Has("flicking") || parent.Rect().WorldBounds().Contains(CenterOf(node)))
+            continue;
+        const ScrollRect view(parent);
+        const Vector2 distance = CenterOf(node) - CenterOf(view);
+        view.SetOffset(view.Offset() + (view.IsVertical() ? -distance.Y : distance.X));
+        view.SetNormalizedPosition(std::clamp(view.NormalizedPosition(), 0.0f, 1.0f));
+    }
+}
+
+std::string TextIn(const Node& node) {
+    std::string joined;
+    for (const Text& label : Stage::LabelsIn(node))
+        joined += (joined.empty() ? "" : " | ") + label.GetText();
+    return joined;
+}
+
+} // namespace
+
+Node TestStage::Show(const std::string& layout) {
+    const Node node = Template::Load(layout).Instantiate(Node::Canvas());
+    Step();
+    return node;
+}
+
+Node TestStage::ShowSource(const std::string& source) {
+    const Node node = Template::FromSource(source).Instantiate(Node::Canvas());
+    Step();
+    return node;
+}
+
+Node TestStage::TryFind(const std::string& path) const {
+    std::vector<Node> matches{Node::Canvas()};
+    for (const std::string& name : Strings::Split(path, "/")) {
+        std::vector<Node> inner;
+        for (const Node& scope : matches)
+            std::ranges::copy_if(scope.FindAll(name), std::back_inserter(inner), &Node::IsActive);
+        matches = std::move(inner);
+    }
+    return PreferUncovered(matches);
+}
+
+Node TestStage::Find(const std::string& path) {
+    if (!RunUntil([&] { return IsShown(path); }, Patience))
+        Fail("'" + path + "' is not on display");
+    return TryFind(path);
+}
+
+bool TestStage::IsShown(const std::string& path) const {
+    return static_cast<bool>(TryFind(path));
+}
+
+std::string TestStage::TextOf(const std::string& path) {
+    return TextIn(Find(path));
+}
+
+bool TestStage::ShowsText(const std::string& text) const {
+    return TextIn(Node::Canvas()).find(text) != std::string::npos;
+}
+
+void TestStage::WaitForText(const std::string& text) {
+    if (!RunUntil([&] { return ShowsText(text); }, Patience))
+        Fail("No label shows '" + text + "'");
+}
+
+void TestStage::Tap(const Node& node) {
+    const std::string name = node.Name();
+    const auto isReady = [&, lastCenter = Vector2{-1, -1}]() mutable {
+        ScrollIntoView(node);
+        return std::exchange(lastCenter, CenterOf(node)) == CenterOf(node) && CanBeTapped(node);
+    };
+    if (!RunUntil(isReady, Patience))
+        Fail("'" + name + "' is covered or disabled");
+    TapAt(CenterOf(node));
+}
+
+void TestStage::TapText(const std::string& text) {
+    WaitForText(text);
+    std::vector<Node> labels;
+    std::ranges::copy_if(Stage::LabelsIn(Node::Canvas()), std::back_inserter(labels),
+                         [&](const Text& label) { return label.GetText() == text; });
+    if (labels.empty())
+        Fail("No label reads exactly '" + text + "'");
+    Tap(PreferUncovered(labels));
+}
+
+void TestStage::TapAt(Vector2 position) {
+    Window.PressPointer(position);
+    Step();
+    Window.ReleasePointer(position);
+    Step(2);
+}
+
+void TestStage::Drag(Vector2 from, Vector2 to) {
+    constexpr int Moves = 20;
+    Window.PressPointer(from);
+    for (int move = 1; move <= Moves; ++move) {
+        Step();
+        Window.MovePointer(Lerp(from, to, static_cast<float>(move) / Moves));
+    }
+    Advance(200_ms);
+    Window.ReleasePointer(to);
+    Step(2);
+}
+
+void TestStage::Drag(const std::string& path, Vector2 offset) {
+    const Vector2 center = CenterOf(Find(path));
+    Drag(center, center + offset);
+}
+
+void TestStage::Type(const std::string& path, const std::string& text) {
+    Tap(path);
+    if (!Input::IsEditingText())
+        Fail("'" + path + "' takes no text");
+    Window.TypeText(text);
+    Step(2);
+}
+
+void TestStage::PressBack() {
+    Window.PressKey(Stage::Key::Back);
+    Step(2);
+}
+
+void TestStage::PressReturn() {
+    Window.PressKey(Stage::Key::Return);
+    Step(2);
+}
+
+void TestStage::Screenshot(const std::string& name) {
+    Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
+}
+
+std::string& TestStage::ScreenshotFolder() {
+    static std::string folder = Paths::Root() + "/build/screens";
+    return folder;
+}
+
+void TestStage::Fail(const std::string& message) {
+    Screenshot("Failure");
+    throw InvalidOperationError(message + ". See " + ScreenshotFolder() + "/Failure.png: " + TextIn(Node::Canvas()));
+}
+
+} // namespace VEXO::Tests

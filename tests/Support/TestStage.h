@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Device/Device.h"
+#include "Engine/Scene/Stage.h"
+#include "tests/Support/TestEngine.h"
+
+namespace VEXO::Tests {
+
+/// A stage without a display, on the test clock and a simulated device, and a finger to work it with.
+///
+/// A node is named by its id in its layout; "list/row" is the "row" inside "list". Of several active nodes of one
+/// name, the first that nothing covers is meant. Whatever cannot be done throws, and so fails the test.
+class TestStage : public TestEngine {
+public:
+    /// Creates a layout, or one given as text, on the canvas and runs a frame.
+    Node Show(const std::string& layout);
+    Node ShowSource(const std::string& source);
+
+    /// Waits for the node to be there and active.
+    Node Find(const std::string& path);
+    bool IsShown(const std::string& path) const;
+    /// The text of a label, or of all the labels inside a node, joined by " | ".
+    std::string TextOf(const std::string& path);
+    /// Whether any active label contains the text.
+    bool ShowsText(const std::string& text) const;
+    void WaitForText(const std::string& text);
+
+    /// Scrolls the node into view, waits until a finger would reach it and it is interactable, and taps its centre.
+    void Tap(const std::string& path) { Tap(Find(path)); }
+    void Tap(const Node& node);
+    /// Taps the label that reads exactly so.
+    void TapText(const std::string& text);
+    void TapAt(Vector2 position);
+    /// Moves the finger slowly enough to leave no list gliding.
+    void Drag(Vector2 from, Vector2 to);
+    void Drag(const std::string& path, Vector2 offset);
+    /// Taps a text field and types into it.
+    void Type(const std::string& path, const std::string& text);
+    void PressBack();
+    void PressReturn();
+
+    /// Saves `<name>.png` in `ScreenshotFolder`.
+    void Screenshot(const std::string& name);
+    /// build/screens, unless it is changed.
+    static std::string& ScreenshotFolder();
+
+    Device::Simulation SimulatedDevice;
+    Stage Window;
+
+private:
+    Node TryFind(const std::string& path) const;
+    [[noreturn]] void Fail(const std::string& message);
+};
+
+} // namespace VEXO::Tests
