@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 
@@ -91,6 +92,18 @@ std::string FormatCurrencyGroups(const std::string& digits, const CurrencyFormat
 }
 
 } // namespace
+
+std::string FormatCurrency(const BigInteger& amount, bool showAll) {
+    return FormatCurrency(amount.ToString(), Core::ServiceLocator::Get<Localization>().GetCurrencyFormatConfig(),
+                          showAll);
+}
+
+std::string FormatCurrency(const std::string& value, const CurrencyFormatConfig& formatConfig, bool showAll) {
+    const auto& features = Core::ServiceLocator::Get<FeatureSetHandler>();
+    if (value.empty() || !features.CheckFeatureById(FeatureSetConstants::FeatureSetIdBpConversion))
+        return value;
+    return Format(value, formatConfig, showAll);
+}
 
 std::string Format(const std::string& value, const CurrencyFormatConfig& formatConfig, bool showAll) {
     const std::string sign = SignOf(CleanupCurrencyValue(value));

@@ -3,9 +3,11 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/GameConfig.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 
 #include <fmt/core.h>
 
@@ -133,6 +135,33 @@ std::optional<std::string> Localization::GetRecruitTeamName(int recruitTeamIndex
     if (recruitTeamIndex >= std::ssize(keys))
         return std::nullopt;
     return GetString(keys.at(recruitTeamIndex));
+}
+
+const CurrencyFormatConfig& Localization::GetCurrencyFormatConfig() {
+    if (!_formatConfig) {
+        const auto row =
+            Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().UnitConversion;
+        CurrencyFormatConfig config(static_cast<CurrencyFormatConfig::UnitConversionType>(row->Type->Value),
+                                    static_cast<int>(row->Unit->Value), row->ConversionNumMin->Value);
+        config.Units = UnitLocalization::GetUnits(*this, config);
+        _formatConfig = RefOf(std::move(config));
+    }
+    return *_formatConfig;
+}
+
+std::string Localization::GetCurrencyName(std::int64_t currencyCode, const BigInteger& currencyCount,
+                                          bool forceShowAll) {
+    constexpr std::int64_t Bp = 1;
+    static const std::map<std::int64_t, const char*> otherKeys = {
+        {2, "$STORAGE_PRODUCTNAME_FAN"},       {3, "$STORAGE_PRODUCTNAME_VC"},  {5, "$STORAGE_PRODUCTNAME_STARPOINT"},
+        {6, "$STORAGE_PRODUCTNAME_MC"},        {7, "$STORAGE_PRODUCTNAME_CP"},  {8, "$STORAGE_PRODUCTNAME_EC"},
+        {9, "$STORAGE_PRODUCTNAME_CS_TROPHY"}, {10, "$STORAGE_PRODUCTNAME_SC"}, {11, "$STORAGE_PRODUCTNAME_TC"},
+        {1001, "$STORAGE_PRODUCTNAME_MC"},
+    };
+    const auto key = otherKeys.find(currencyCode);
+    return FormatText(GetStringByPrefix(key == otherKeys.end() ? "$STORAGE_PRODUCTNAME_BP" : key->second),
+                      {CurrencyFormatHandler::FormatCurrency(currencyCount.ToString(), GetCurrencyFormatConfig(),
+                                                             currencyCode != Bp || forceShowAll)});
 }
 
 const std::string& Localization::GetRegion() const {
