@@ -212,7 +212,7 @@ struct UpdatePresetRequest {
     std::optional<std::int64_t> Formation;
     std::optional<std::string> Captain;
     std::vector<std::string> Kickers;
-    std::vector<Ref<Position>> Positions;
+    std::optional<std::vector<Ref<Position>>> Positions;
     std::optional<std::int64_t> TacticIndex;
     std::vector<std::string> PlayerIds;
     static const Schema& Keys();

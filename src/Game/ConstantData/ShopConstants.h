@@ -5,6 +5,29 @@
 
 namespace VEXO::Game {
 
+/// Where a purchase began. The server counts two of these as one, and has no 6.
+enum class CashShopSource {
+    MobileCash = -1,
+    HotAndNewBanner,
+    HotAndNew,
+    Vip,
+    Item,
+    VipExpired,
+    VipBoostPage,
+    VipTransferMarket = 7,
+    VipWorldTour = 7,
+    VipToBeExpired,
+    TargetShop,
+    TargetShopPopup,
+};
+
+enum class VipSystemEventType {
+    VipSystemWantsToShowExpiredPopup = 1,
+    VipSystemWantsToShowSoonToBeExpiredPopup,
+    VipSystemAlreadyShownExpiredPopup,
+    VipSystemAlreadyShownSoonToBeExpiredPopup,
+};
+
 namespace ShopConstants {
 
 /// Currency codes.

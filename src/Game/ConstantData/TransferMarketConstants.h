@@ -9,6 +9,14 @@
 namespace VEXO::Game {
 
 enum class MinMaxFilterType : std::int32_t { Ovr, Salary, Weight, DateOfBirth, Height, CraftLevel, FootAbility };
+enum class OrderType { Sell, Buy, Contract };
+/// Where a purchase began.
+enum class TransferOrderSource { Search = 1, OwnedPlayer, FavoritePlayer, Popular, Crafting, Agent, Msl, Trade };
+/// Where a sale began.
+enum class TransferOrderSellPlace { TradeOwn, TradeFavorite, TradeExpired, TradeSelling, PlayerRegister };
+enum class TransferOrderSellType { Individual, Bulk };
+/// How the price of a sale was chosen.
+enum class TransferOrderSellPriceType { Fair = 1, Lower, Base, Upper, Select, Other };
 
 namespace TransferMarketConstants {
 

@@ -1,0 +1,71 @@
+#include "Game/Rest/Account/AccountApi.h"
+
+#include "Game/GameConfig.h"
+
+namespace VEXO::Game {
+namespace {
+
+std::string SwitchText(bool isOn) {
+    return isOn ? "true" : "false";
+}
+
+} // namespace
+
+ApiTask<> AccountApi::GetAccount() {
+    return GetResult(Provider().SendGetAsync("/account"));
+}
+
+ApiRequest<> AccountApi::ValidateUserAccountName(const Server::UserAccountNameRequest& data) {
+    return As(Provider().SendPutAsync("/account/name", data));
+}
+
+ApiRequest<> AccountApi::CreateUserAccountName(const Server::UserAccountNameRequest& data) {
+    return As(Provider().SendPostAsync("/account", data));
+}
+
+ApiTask<> AccountApi::GetMobileCash() {
+    return GetResult(
+        Provider().PushGetAsync("/account/currency/mobilecash").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+}
+
+ApiTask<Server::DwTokensResponse> AccountApi::DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount) {
+    if (Core::ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane)
+        return GetResult<Server::DwTokensResponse>(Provider().PushPutAsync("/v2/m/dw/tokens", partnerAccount));
+    const auto reply = MakeRef<Server::DwTokensResponse>();
+    reply->Result = true;
+    return TaskFromResult(ApiResult<Server::DwTokensResponse>{.IsSuccess = true, .Data = reply});
+}
+
+ApiTask<> AccountApi::SaveTransferMarketNotification(bool value) {
+    return SaveOption(Server::SaveOptionRequest::SavePushForTradeRequest(SwitchText(value)));
+}
+
+ApiTask<> AccountApi::SaveMatchEndNotification(bool value) {
+    return SaveOption(Server::SaveOptionRequest::SavePushForMatchRequest(SwitchText(value)));
+}
+
+ApiTask<> AccountApi::SaveMiitLeaderboardExposure(bool value) {
+    return SaveOption(Server::SaveOptionRequest::SaveInfoLeaderboard(SwitchText(value)));
+}
+
+ApiTask<> AccountApi::SaveMiitInfoExposure(bool value) {
+    return SaveOption(Server::SaveOptionRequest::SaveInfoUser(SwitchText(value)));
+}
+
+ApiTask<> AccountApi::PutRosterUpdate() {
+    return GetResult(Provider().SendPutAsync("/account/roster/update"));
+}
+
+ApiTask<> AccountApi::CompleteRoster() {
+    return GetResult(Provider().SendPutAsync("/account/roster/confirm"));
+}
+
+ApiTask<> AccountApi::GetRosterReward() {
+    return GetResult(Provider().SendGetAsync("/account/roster/reward"));
+}
+
+ApiTask<> AccountApi::SaveOption(const Server::SaveOptionRequest& body) {
+    return GetResult(Provider().SendPostAsync("/account/option", body));
+}
+
+} // namespace VEXO::Game

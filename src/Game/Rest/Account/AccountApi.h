@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game/Rest/Api.h"
+#include "Server/AccountRecords.h"
+#include "Server/LoginRecords.h"
+
+namespace VEXO::Game {
+
+/// The account, its options and the roster update. What changes arrives as the resource `Account`.
+class AccountApi final : public BaseApi {
+public:
+    ApiTask<> GetAccount();
+    /// Checks a name without taking it.
+    ApiRequest<> ValidateUserAccountName(const Server::UserAccountNameRequest& data);
+    ApiRequest<> CreateUserAccountName(const Server::UserAccountNameRequest& data);
+    /// Fails silently.
+    ApiTask<> GetMobileCash();
+    /// Only the Dorvane edition has a payment token; any other succeeds at once, with zone 0 and without a request.
+    ApiTask<Server::DwTokensResponse> DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount = {});
+
+    ApiTask<> SaveTransferMarketNotification(bool value);
+    ApiTask<> SaveMatchEndNotification(bool value);
+    ApiTask<> SaveMiitLeaderboardExposure(bool value);
+    ApiTask<> SaveMiitInfoExposure(bool value);
+
+    ApiTask<> PutRosterUpdate();
+    ApiTask<> CompleteRoster();
+    ApiTask<> GetRosterReward();
+
+private:
+    static ApiTask<> SaveOption(const Server::SaveOptionRequest& body);
+};
+
+} // namespace VEXO::Game

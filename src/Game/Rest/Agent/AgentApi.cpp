@@ -1,0 +1,51 @@
+#include "Game/Rest/Agent/AgentApi.h"
+
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace VEXO::Game {
+namespace {
+
+constexpr TimeSpan PinTimeout = 5_s;
+
+template <class T>
+ApiTask<T> SendWithin(TimeSpan limit, ApiRequest<T> request) {
+    CancellationSource timeout;
+    CancellationSource timer;
+    const ScopeExit stopTimer([&timer] { timer.Cancel(); });
+    StartTimer(limit, TimeBase::Realtime, [timeout]() mutable { timeout.Cancel(); }, timer.Token());
+    co_return co_await request.WithCancellation(timeout.Token()).Send();
+}
+
+} // namespace
+
+ApiTask<> AgentApi::GetCategory() {
+    return GetResult(Provider().SendGetAsync("/agent/category"));
+}
+
+ApiTask<> AgentApi::GetRequests() {
+    return GetResult(Provider().PushGetAsync(Path("/agent").Query("types[]", std::vector{0, 1, 3})));
+}
+
+ApiTask<> AgentApi::GetExchangePlayers() {
+    return GetResult(Provider().PushGetAsync(Path("/agent").Query("types[]", 2)));
+}
+
+ApiTask<> AgentApi::SavePinInfo(const std::vector<Server::AgentSavePinRequest>& saveInfos) {
+    return SendWithin(PinTimeout, As(Provider().SendPostAsync("/agent/pin", saveInfos)));
+}
+
+ApiTask<Server::ExtendedBaseResponse>
+AgentApi::SubmitRequest(const std::string& requestId, const std::string& livePerformanceVersion,
+                        const Server::AgentSubmitRequest::AgentSubmitRequestData& materials, TimeSpan timeout) {
+    const RestPath path = Path("/agent/submit/{}", requestId).Query("lpver", livePerformanceVersion);
+    return SendWithin(
+        timeout, As<Server::ExtendedBaseResponse>(
+                     Provider().SendPostAsync(path, materials).WithErrorHandling(ErrorHandlingConfig::SuppressAll())));
+}
+
+ApiTask<> AgentApi::CheckMulti() {
+    return GetResult(Provider().PushPutAsync("/agent/check/multi", Json::Object{}));
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,302 @@
+#include "Game/Rest/Transfer/TransferApi.h"
+
+#include "Engine/Base/Strings.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Rest/ReplyResources.h"
+
+namespace VEXO::Game {
+namespace {
+
+using Numbers = std::vector<std::int64_t>;
+using Server::ResourceEnums;
+
+/// The most cards that one request may ask about.
+constexpr std::size_t SearchLimit = 50;
+
+Numbers BatchAt(const Numbers& numbers, std::size_t offset) {
+    const auto at = [&](std::size_t index) { return numbers.begin() + std::min(index, numbers.size()); };
+    return {at(offset), at(offset + SearchLimit)};
+}
+
+std::vector<Server::PlayerBasePriceRequest> InBatches(const Numbers& spIds, const Numbers& grades) {
+    std::vector<Server::PlayerBasePriceRequest> batches;
+    for (std::size_t offset = 0; offset < spIds.size(); offset += SearchLimit)
+        batches.push_back({.Grades = BatchAt(grades, offset), .Spids = BatchAt(spIds, offset)});
+    return batches;
+}
+
+/// Queues all the requests at once, so that no other comes between them.
+template <class Body>
+Task<std::vector<ResourceReply>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
+                                         const std::vector<Body>& bodies, ErrorHandlingConfig errorHandling = {}) {
+    std::vector<ApiTask<Server::ExtendedBaseResponse>> replies;
+    for (const Body& body : bodies)
+        replies.push_back(GetResult<Server::ExtendedBaseResponse>(
+            provider.PushPostAsync(path, body).WithErrorHandling(errorHandling)));
+    return WhenAll(std::move(replies));
+}
+
+template <class T>
+void Append(std::vector<T>& list, const std::vector<T>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+RestPath WithLimits(RestPath path, bool isLimitNeeded) {
+    return isLimitNeeded ? path.Query("getlimit", true) : path;
+}
+
+void AddRange(RestPath& path, const std::string& key, std::optional<std::int64_t> min,
+              std::optional<std::int64_t> max) {
+    if (min && max)
+        path.Query(key + "_min", min).Query(key + "_max", max);
+    else
+        path.Query(key, min ? min : max);
+}
+
+RestPath PathOf(const PlayerPriceQuery& query) {
+    RestPath path = Path("/trade/orders").Query("lpver", query.LivePerformanceVersion);
+    if (!query.ClassIds.empty()) {
+        // The commas travel as they are.
+        path = RestPath::Verbatim(path.Query("classids", "").Text() + Strings::Join(query.ClassIds, ","));
+    }
+    AddRange(path, "grade", query.GradeMin, query.GradeMax);
+    AddRange(path, "ovr", query.OvrMin, query.OvrMax);
+    if (query.Offset)
+        path.Query("offset", query.Offset).Query("limit", query.Limit);
+    return path;
+}
+
+Ref<Server::TradeReorderResult_Fail> FailureOf(const Server::TransferMarketOrderInfo& order, const std::string& price,
+                                               const ResourceReply& reply) {
+    const auto reason =
+        reply.Error ? Server::TradeFailReason{reply.Error->Code, reply.Error->Message} : Server::TradeFailReason{};
+    return RefOf(Server::TradeReorderResult_Fail{order.OrderId, price, RefOf(reason)});
+}
+
+} // namespace
+
+template <class Price>
+Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path,
+                                                                 std::vector<Server::PlayerBasePriceRequest> batches,
+                                                                 Server::ResourceEnums resource, Price placeholder) {
+    const auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
+    std::vector<Ref<Price>> prices;
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        const ResourceReply& reply = replies[batch];
+        if (HasResources(reply)) {
+            const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
+            if (!found || found->empty())
+                co_return std::nullopt;
+            Append(prices, *found);
+            continue;
+        }
+        for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
+            placeholder.Spid = batches[batch].Spids[card];
+            placeholder.Grade = batches[batch].Grades.at(card);
+            prices.push_back(RefOf(placeholder));
+        }
+        Loggers::DefaultLogger.LogError(
+            fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
+    }
+    co_return prices;
+}
+
+ApiTask<> TransferApi::SetFavoritePlayer(std::int64_t spId, std::int64_t grade) {
+    return GetResult(Provider()
+                         .PushPutAsync(Path("/trade/favorite/{}/?grade={}", spId, grade))
+                         .WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+}
+
+ApiTask<> TransferApi::RemoveFavoritePlayer(std::int64_t spId, std::int64_t grade) {
+    return GetResult(Provider()
+                         .PushDeleteAsync(Path("/trade/favorite/{}/?grade={}", spId, grade))
+                         .WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+}
+
+ApiTask<> TransferApi::GetPopularTradeItems() {
+    return GetResult(Provider().PushGetAsync("/trade/popular"));
+}
+
+Task<> TransferApi::GetDailyBasePriceInfo() {
+    co_await Provider().PushGetAsync("/trade/daily/baseprice/info").Send();
+}
+
+Task<TransferApi::Prices<Server::DailyBasePrice>>
+TransferApi::GetPlayerYesterdayBasePrices(std::vector<std::int64_t> spIds,
+                                          std::function<std::int64_t(std::int64_t)> yesterdayPriceGetter,
+                                          Ref<Server::DailyBasePriceInfo> dailyBasePriceInfo) {
+    std::vector<Ref<Server::DailyBasePrice>> prices;
+    for (const auto spId : spIds) {
+        if (const auto price = yesterdayPriceGetter(spId); price >= 0)
+            prices.push_back(RefOf(Server::DailyBasePrice{spId, price}));
+    }
+    if (prices.size() == spIds.size())
+        co_return prices;
+
+    std::vector<Server::YesterdayBasePricesRequest> batches;
+    for (std::size_t offset = 0; offset < spIds.size(); offset += SearchLimit)
+        batches.push_back({dailyBasePriceInfo, BatchAt(spIds, offset)});
+    prices.clear();
+    for (const auto& reply : co_await PostAll(Provider(), "/trade/daily/baseprice", batches)) {
+        const auto found = ResourceOf<decltype(prices)>(reply, ResourceEnums::DailyBasePrices);
+        if (!found || found->empty())
+            co_return std::nullopt;
+        Append(prices, *found);
+    }
+    co_return prices;
+}
+
+Task<Ref<Server::TradeBasePriceHistories>> TransferApi::GetPlayerPriceHistory(std::int64_t spid, std::int64_t grade) {
+    const RestPath path = Path("/trade/daily/price/history/{}/{}", spid, grade);
+    return GetFirstResource<Server::TradeBasePriceHistories>(
+        Provider().PushGetAsync(path).WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+}
+
+Task<TransferApi::Prices<Server::PlayerBasePrice>> TransferApi::GetPlayerPrices(PlayerPriceQuery query) {
+    const auto reply = co_await GetResult<Server::ExtendedBaseResponse>(Provider().PushGetAsync(PathOf(query)));
+    const auto prices = ResourceOf<std::vector<Ref<Server::PlayerBasePrice>>>(reply, ResourceEnums::PlayersBasePrices);
+    co_return prices && !prices->empty() ? std::optional(*prices) : std::nullopt;
+}
+
+Task<Ref<Server::BasePriceSummary>> TransferApi::GetPlayerBasePriceSummary(std::int64_t spId, std::int64_t grade,
+                                                                           bool isLimitNeeded) {
+    const Server::PlayerBasePriceRequest body{.Grades = {grade}, .Spids = {spId}};
+    auto request = Provider().PushPostAsync(WithLimits("/trade/baseprice", isLimitNeeded), body);
+    const auto summaries = co_await GetFirstResource<std::vector<Ref<Server::BasePriceSummary>>>(
+        request.WithErrorHandling(ErrorHandlingConfig::SuppressServer()));
+    co_return summaries && !summaries->empty() ? summaries->front() : nullptr;
+}
+
+Task<TransferApi::Prices<Server::BasePriceSummary>>
+TransferApi::GetBasePriceSummaries(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
+                                   bool isLimitNeeded) {
+    return GetPricesInBatches(WithLimits("/trade/baseprice", isLimitNeeded), InBatches(spIds, grades),
+                              ResourceEnums::BasePriceSummaries,
+                              Server::BasePriceSummary{.Price = "0", .IsFailed = true});
+}
+
+Task<TransferApi::Prices<Server::PlayerBasePrice>>
+TransferApi::GetPlayerBasePrices(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
+                                 bool isLimitNeeded, const std::optional<std::string>& livePerformanceVersion) {
+    const RestPath path = WithLimits("/trade/baseprice/order", isLimitNeeded).Query("lpver", livePerformanceVersion);
+    return GetPricesInBatches(path, InBatches(spIds, grades), ResourceEnums::PlayersBasePrices,
+                              Server::PlayerBasePrice{.IsFailed = true});
+}
+
+ApiRequest<Server::ExtendedBaseResponse>
+TransferApi::GetOrderSummary(std::int64_t spId, const std::optional<std::string>& livePerformanceVersion) {
+    return As<Server::ExtendedBaseResponse>(
+        Provider().PushGetAsync(Path("/trade/orders/{}", spId).Query("lpver", livePerformanceVersion)));
+}
+
+Task<std::vector<Ref<Server::OrderSummary>>> TransferApi::GetOrderSummaries(std::vector<std::int64_t> spids,
+                                                                            std::vector<std::int64_t> grades) {
+    std::vector<Ref<Server::OrderSummary>> summaries;
+    for (const auto& reply : co_await PostAll(Provider(), "/trade/orders/bulk", InBatches(spids, grades))) {
+        if (const auto found = FirstResourceOf<decltype(summaries)>(reply))
+            Append(summaries, *found);
+    }
+    co_return summaries;
+}
+
+std::vector<ApiTask<Server::ExtendedBaseResponse>>
+TransferApi::BuyPlayer(std::int64_t grade, const BigInteger& price, std::int64_t spid, int count,
+                       TransferOrderSource source, const Ref<Server::CraftTargetRequest>& craftTarget) {
+    const Server::TransferMarketPlayerBuyRequest body{.Grade = grade,
+                                                      .Price = price.ToString(),
+                                                      .Spid = spid,
+                                                      .PurchaseSource = static_cast<std::int64_t>(source),
+                                                      .CraftingTarget = craftTarget};
+    std::vector<ApiTask<Server::ExtendedBaseResponse>> orders;
+    for (int order = 0; order < count; ++order)
+        orders.push_back(GetResult<Server::ExtendedBaseResponse>(Provider().PushPostAsync("/trade/buy", body)));
+    return orders;
+}
+
+ApiTask<Server::ExtendedBaseResponse>
+TransferApi::BulkPurchasePlayers(const Server::TransferMarketBulkPurchaseRequest& purchase) {
+    return GetResult<Server::ExtendedBaseResponse>(Provider().PushPostAsync("/trade/buy/bulk", purchase));
+}
+
+Task<Ref<Server::TradeSellResult>>
+TransferApi::SellPlayers(const std::vector<Server::TransferMarketSellPlayerInfo>& players,
+                         TransferOrderSellPlace orderPlace, TransferOrderSellType sellType,
+                         TransferOrderSellPriceType priceType, const std::string& bundleId) {
+    const Server::TransferMarketPlayerSellRequest body{.Players = players,
+                                                       .OrderPlace = static_cast<std::int64_t>(orderPlace),
+                                                       .SellType = static_cast<std::int64_t>(sellType),
+                                                       .PriceType = static_cast<std::int64_t>(priceType),
+                                                       .BundleId = bundleId};
+    return GetResource<Server::TradeSellResult>(Provider().PushPostAsync("/trade/sell", body),
+                                                ResourceEnums::TradeSellResult);
+}
+
+Task<Ref<Server::TradeCancelResult>>
+TransferApi::CancelOrder(const std::vector<Server::TransferMarketOrderInfo>& orderInfos, OrderType orderType) {
+    const Server::TransferMarketCancelOrderRequest body{orderInfos, static_cast<int>(orderType)};
+    return GetResource<Server::TradeCancelResult>(
+        Provider().PushPutAsync("/trade/cancel", body).WithErrorHandling(ErrorHandlingConfig::SuppressAll()),
+        ResourceEnums::TradeCancelResult);
+}
+
+Task<Ref<Server::TradeReorderResult>> TransferApi::RestartOrder(std::string price,
+                                                                std::vector<Server::TransferMarketOrderInfo> orderInfos,
+                                                                OrderType orderType) {
+    std::vector<ApiTask<Server::ExtendedBaseResponse>> requests;
+    for (const auto& order : orderInfos) {
+        const Server::TransferMarketReOrderRequest body{order.OrderId, order.SpId, static_cast<int>(orderType), price};
+        requests.push_back(GetResult<Server::ExtendedBaseResponse>(
+            Provider().PushPutAsync("/trade/reorder", body).WithErrorHandling(ErrorHandlingConfig::SuppressAll())));
+    }
+    const auto replies = co_await WhenAll(std::move(requests));
+
+    Server::TradeReorderResult total;
+    bool hasResult = replies.empty();
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        if (const auto result =
+                ResourceOf<Server::TradeReorderResult>(replies[index], ResourceEnums::TradeReorderResult)) {
+            hasResult = true;
+            total.Success += result->Success;
+            Append(total.Fail, result->Fail);
+        } else {
+            total.Fail.push_back(FailureOf(orderInfos[index], price, replies[index]));
+        }
+    }
+    co_return hasResult ? RefOf(std::move(total)) : nullptr;
+}
+
+ApiTask<> TransferApi::GetMyOrders() {
+    return GetResult(Provider().PushGetAsync("/trade/myorders"));
+}
+
+ApiTask<> TransferApi::RequestQueueProcess() {
+    return GetResult(Provider().PushPostAsync("/queue/process"));
+}
+
+Task<Ref<Server::TradePreviewOrders>>
+TransferApi::GetPreviewOfSoldPlayers(const std::vector<Server::TransferMarketReceiveOrderPreviewRequestData>& orders) {
+    const Server::TransferMarketReceiveOrderPreviewRequest body{orders};
+    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview", body));
+}
+
+Task<Ref<Server::TradePreviewOrders>> TransferApi::GetPreviewCoupon(int vipLevel, const std::string& orderId,
+                                                                    const BigInteger& contractPrice,
+                                                                    const std::vector<std::int64_t>& itemCodes) {
+    const Server::TransferMarketGetPreviewCouponRequest body{.Orders = {{orderId, contractPrice, itemCodes}},
+                                                             .VipLevel = vipLevel};
+    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview/coupon", body));
+}
+
+ApiRequest<> TransferApi::ReceiveSold(const std::vector<Server::TransferMarketReceiveBpOrderData>& orders,
+                                      std::int64_t vipLevel, bool igr) {
+    const Server::TransferMarketReceiveBpForOrderRequest body{.Orders = orders, .Igr = igr, .VipLevel = vipLevel};
+    return As(Provider().PushPutAsync("/trade/sold", body));
+}
+
+ApiRequest<Server::ExtendedBaseResponse> TransferApi::ReceiveBoughtPlayer(const std::vector<std::string>& ordersIds) {
+    return As<Server::ExtendedBaseResponse>(
+        Provider().PushPutAsync("/trade/bought", Server::TransferMarketReceivePlayerRequest{ordersIds}));
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Base/DateTime.h"
+#include "Game/Rest/Api.h"
+
+namespace VEXO::Game {
+
+enum class GuidePlayType { Forced, Select };
+
+/// One showing of a guide.
+struct TutorialGuideTelemetryData {
+    std::int64_t Id = 0;
+    std::optional<Game::GuidePlayType> GuidePlayType;
+    std::optional<DateTime> StartTime;
+    std::optional<DateTime> FinishTime;
+};
+
+/// Reads which guides the user has seen, and reports each guide's start and end.
+class TutorialApi final : public BaseApi {
+public:
+    ApiTask<Server::ExtendedBaseResponse> RequestTutorialStateRefresh();
+    ApiRequest<> SendTutorialGuideStart(const TutorialGuideTelemetryData& guide);
+    ApiRequest<Server::ExtendedBaseResponse> SendTutorialGuideFinish(const TutorialGuideTelemetryData& guide);
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,133 @@
+#include "Game/Localization/Localization.h"
+#include "Game/Rest/Agent/AgentApi.h"
+#include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/Login/LoginApi.h"
+#include "Game/Rest/ServerInfo/ServerInfoApi.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "tests/Game/Rest/ApiClientTest.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace VEXO::Game {
+namespace {
+
+using ApiResults = ApiClientTest;
+using testing::ElementsAre;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+TEST_F(ApiResults, LoginDescribesTheDeviceAndAuthorizesOnlyWithAToken) {
+    Core::ServiceLocator::Emplace<Localization>();
+    const auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
+
+    _server->Answer(R"({"result":true,"token_type":"Bearer"})");
+    EXPECT_THROW(Await(LoginApi().Login("", "", false, {})), ArgumentError);
+    EXPECT_FALSE(provider.GetDefaultRequestHeader("Authorization"));
+
+    _server->Answer(R"({"result":true,"token_type":"Bearer","access_token":"abc"})");
+    Await(LoginApi().Login("o", "", true, [](Server::LoginRequest& request) { request.Owner.reset(); }));
+    EXPECT_EQ(provider.GetDefaultRequestHeader("Authorization"), "Bearer abc");
+
+    Json first = _server->Requests.at(0).Value;
+    const auto& second = _server->Requests.at(1);
+    EXPECT_EQ(second.Path, "/m/login?ninja=true");
+    EXPECT_FALSE(second.Value.Contains("owner"));
+    EXPECT_EQ(second.Value["mobile_uuid"].AsString(), first.Get("mobile_uuid").AsString());
+    first.Erase("mobile_uuid");
+    first.Erase("device_id");
+    EXPECT_EQ(first.Dump(),
+              R"({"av_main":"1.2.3.45","av_resource":"45","channel_id":1,"mobileClientOS":"android",)"
+              R"("mobileMarket":"google","device":"android","language":"eng","owner":"","secondpass":""})");
+}
+
+TEST_F(ApiResults, TheVersionCheckThrowsWhatTheBootMustShow) {
+    const auto check = [this] { return Await(PatchApi().GetClientVersion()); };
+    _server->Answer(R"({"cli_version":"1.3.0"})");
+    EXPECT_EQ(check()->CliVersion, "1.3.0");
+    _server->Answer(R"({"result":false,"code":5})");
+    EXPECT_THAT(check, ThrowsMessage<std::runtime_error>("Not supported version: 1.2.3\nCode: 5\nHash: "));
+    _server->Answer("", 404);
+    EXPECT_THAT(check, ThrowsMessage<std::runtime_error>(StartsWith("Failed to fetch app version data. Error: ")));
+    EXPECT_TRUE(_notices->Seen.empty());
+}
+
+TEST_F(ApiResults, AFailedPriceBatchKeepsItsPlacesButIsMarked) {
+    std::vector<std::int64_t> spids(120);
+    std::iota(spids.begin(), spids.end(), 0);
+    const std::vector<std::int64_t> grades(120, 3);
+
+    AnswerWith("BasePriceSummaries", R"([{"spid":0,"price":"900"}])");
+    Refuse();
+    AnswerWith("BasePriceSummaries", R"([{"spid":100,"price":"800"}])");
+    const auto prices = Await(TransferApi().GetBasePriceSummaries(spids, grades, false)).value();
+    ASSERT_EQ(prices.size(), 52u);
+    EXPECT_FALSE(prices.front()->IsFailed || prices.back()->IsFailed);
+    EXPECT_TRUE(prices[1]->IsFailed && prices[50]->IsFailed);
+    EXPECT_EQ(prices[50]->Spid, 99);
+    EXPECT_EQ(_server->Requests.at(2).Value.Get("spids").Size(), 20u);
+    EXPECT_EQ(TakeLogs("Server API call failure. [request]=/trade/baseprice, [reason]=NO"), 1);
+
+    AnswerWith("PlayersBasePrices", "[]");
+    EXPECT_FALSE(Await(TransferApi().GetPlayerBasePrices({7}, {1}, true, "w7")));
+    EXPECT_EQ(_server->Requests.back().Path, "/trade/baseprice/order?getlimit=true&lpver=w7");
+}
+
+TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {
+    const auto cache = [](std::int64_t spid) -> std::int64_t { return spid == 7 ? 0 : -1; };
+    const auto day = RefOf(Server::DailyBasePriceInfo{"d1"});
+    EXPECT_EQ(Await(TransferApi().GetPlayerYesterdayBasePrices({7}, cache, day)).value().size(), 1u);
+
+    AnswerWith("DailyBasePrices", R"([{"spid":8,"price":500}])");
+    EXPECT_EQ(Await(TransferApi().GetPlayerYesterdayBasePrices({7, 8}, cache, day)).value().at(0)->Price, 500);
+    EXPECT_THAT(_server->TakeLines(),
+                ElementsAre(R"(POST /trade/daily/baseprice {"curr":{"curr":"d1"},"spids":[7,8]})"));
+}
+
+TEST_F(ApiResults, RelistingReportsTheOrdersThatWentThroughBesideThoseThatFailed) {
+    AnswerWith("TradeReorderResult", R"({"success":1})");
+    Refuse();
+    const auto total = Await(TransferApi().RestartOrder("900", {{"o1", 7}, {"o2", 7}}, OrderType::Sell));
+    EXPECT_EQ(total->Success, 1);
+    ASSERT_EQ(total->Fail.size(), 1u);
+    EXPECT_EQ(total->Fail[0]->Orderid, "o2");
+    EXPECT_EQ(total->Fail[0]->Reason->Code, 77);
+
+    Refuse();
+    EXPECT_FALSE(Await(TransferApi().RestartOrder("900", {{"o1", 7}}, OrderType::Sell)));
+}
+
+TEST_F(ApiResults, ItemResultsComeFromTheRightRecordsAndRefusalsGoToTheirHandlers) {
+    using Goods = std::vector<Ref<Server::ItemUseResult>>;
+    _server->Answer(R"({"result":true,"resources":[{"resource":"MultiItemUseResult","body":[]},
+        {"resource":"MultiItemUseResult","path":"101","body":[{"count":4}]}]})");
+    const auto opened = Await(ItemsApi().UseMultiItem<Goods>({}, "w7"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Path, "101");
+    EXPECT_EQ(opened[0].Value->at(0)->Count, 4);
+
+    AnswerWith("AnyName", R"({"next":true})");
+    EXPECT_TRUE(Await(ItemsApi().GetInboxItems({}, 0))->Next);
+    AnswerWith("ItemUseResult", R"([{"count":{}}])");
+    EXPECT_FALSE(Await(ItemsApi().UseItem<Goods>("i1", 1)));
+    EXPECT_EQ(TakeLogs("unreadable resource"), 1);
+
+    Refuse();
+    EXPECT_FALSE(Await(ItemsApi().UseItem<Goods>("i1", 1)));
+    Refuse();
+    EXPECT_TRUE(Await(ItemsApi().UseMultiItem<Goods>({}, "w7")).empty());
+    EXPECT_THAT(_notices->Seen, ElementsAre("use NO", "multi NO", "central NO"));
+}
+
+TEST_F(ApiResults, AnAgentSubmissionGivesUpAtItsOwnTimeOut) {
+    _server->Hold();
+    const auto submission = AgentApi().SubmitRequest("r1", "w7", {}, 10_s);
+    Skip(9_s);
+    EXPECT_FALSE(submission.IsCompleted());
+    Skip(1_s);
+    EXPECT_TRUE(IsCancellation(Await(submission, 1_s).Error->Cause));
+}
+
+} // namespace
+} // namespace VEXO::Game
