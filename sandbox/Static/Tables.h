@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Server/Static/StaticData.h"
+
+/// The static tables that the sandbox serves, and whose rules its features apply.
+///
+/// Hand-written rows are in `Tables/*.json`, by table name; several files may add rows to one table. What follows from
+/// the world or from a formula is added in code. They are made on first use and never change, so any thread may read.
+namespace VEXO::Sandbox::Tables {
+
+/// Every table as it travels, under its name without the "Static".
+const Json& All();
+
+/// The same as records: `Tables::Rows().Staticteammanagement.at("salary_cap")->Value`.
+const Server::StaticData& Rows();
+
+/// Null for an unknown code.
+Ref<const Server::StaticITEM> FindItem(std::int64_t itemCode);
+
+/// The ranked divisions, best first. The first two are the champions'.
+const std::vector<std::int64_t>& Divisions();
+
+/// The one group of the season reward tables.
+inline constexpr std::int64_t SeasonRewardGroup = 1;
+
+} // namespace VEXO::Sandbox::Tables
