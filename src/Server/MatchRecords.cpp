@@ -94,6 +94,10 @@ VEXO_RECORD(MatchSide, Key("teamid", &MatchSide::Teamid), Key("teamtype", &Match
             Key("cheer", &MatchSide::Cheer), Key("tactical_training", &MatchSide::TacticalTraining),
             Key("rival_info", &MatchSide::RivalInfo))
 
+bool MatchSide::IsPlayedBy(std::string_view accountId) const {
+    return !Accounts.empty() && Accounts.front() && Accounts.front()->Id == accountId;
+}
+
 VEXO_RECORD(NonPlayMatchSide, Key("accounts", &NonPlayMatchSide::Accounts))
 
 VEXO_RECORD(Match_Result, Key("awayScore", &Match_Result::Awayscore), Key("homeScore", &Match_Result::Homescore))

@@ -174,7 +174,7 @@ struct MatchSide {
     std::int64_t Teamkitid = 0;
     std::int64_t Crestcode = 0;
     std::string Captain;
-    /// The first is the side's user. A side may have none.
+    /// The first, if there is any, is the side's user.
     std::vector<Ref<MatchJoinedAccount>> Accounts;
     std::vector<Ref<MatchPlayer>> Players;
     std::vector<Ref<TeamColor>> Teamcolors;
@@ -200,6 +200,9 @@ struct MatchSide {
     Json Cheer;
     std::vector<std::int64_t> TacticalTraining;
     Json RivalInfo;
+
+    /// Whether this is the account's side. A side without accounts is nobody's.
+    bool IsPlayedBy(std::string_view accountId) const;
     static const Schema& Keys();
 };
 

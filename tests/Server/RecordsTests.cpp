@@ -51,6 +51,13 @@ TEST(Records, UnusualValuesSurviveDecoding) {
     EXPECT_FALSE(step.PlayerCondition);
 }
 
+TEST(Records, ASideWithoutAccountsIsNobodys) {
+    const auto match = ParseJson<Match>(R"({"home":{},"away":{"accounts":[{"id":"me"},{"id":"friend"}]}})");
+    EXPECT_FALSE(match.Home->IsPlayedBy("me"));
+    EXPECT_TRUE(match.Away->IsPlayedBy("me"));
+    EXPECT_FALSE(match.Away->IsPlayedBy("friend"));
+}
+
 TEST(Records, WhatIsSentBackGainsAndLosesNothing) {
     constexpr auto ItemText = R"({"_id":"i1","accountid":"a1","itemcode":100100001,"count":2,)"
                               R"("created_at":"0001-01-01T00:00:00Z","is_new":false,)"

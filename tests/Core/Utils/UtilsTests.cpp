@@ -5,6 +5,7 @@
 #include "Core/Utils/Debouncer.h"
 #include "Core/Utils/DecoratedHandler.h"
 #include "Core/Utils/RichTextConverter.h"
+#include "Core/Utils/UIUtils.h"
 #include "Core/Utils/ValidationUtils.h"
 #include "tests/Support/EngineTest.h"
 
@@ -75,6 +76,19 @@ TEST_F(Utils, DebouncerRunsOnlyTheLastCallAndNoneAfterItsEnd) {
     debouncer.reset();
     Advance(1_s);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Utils, RebuildingLayoutsReportsAFrameAfterTheLastUnlessCancelled) {
+    std::string finished;
+    CancellationSource closed;
+    UIUtils::RebuildLayouts({{}, {}}, [&] { finished += "together "; }, {}).Forget();
+    UIUtils::RebuildLayouts({{}, {}}, [&] { finished += "in turn"; }, {}, true).Forget();
+    UIUtils::RebuildLayouts({}, [&] { finished += "cancelled"; }, closed.Token()).Forget();
+    closed.Cancel();
+    Step(2);
+    EXPECT_EQ(finished, "together ");
+    Step();
+    EXPECT_EQ(finished, "together in turn");
 }
 
 TEST_F(Utils, LookUpsWarnOnceForEachMiss) {
