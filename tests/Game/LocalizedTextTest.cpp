@@ -1,0 +1,48 @@
+#include "Game/Localization/LocalizedText.h"
+#include "Game/GameConfig.h"
+#include "tests/Support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class LocalizedTextTest : public testing::Test, protected TestStage {
+protected:
+    void SwitchLanguage() { localization.Tables().SelectLocale(localization.Tables().AvailableLocales().at(1)); }
+
+    GameConfig& config = Core::ServiceLocator::Register(GameConfig::Load());
+    Localization& localization = Core::ServiceLocator::Emplace<Localization>();
+    Subscription resolver = LocalizedText::ResolveLayoutKeys(localization);
+    Handle<LocalizedText> label = ShowSource(R"(Label { key: "$COMMON_HOME" })").AddComponent<LocalizedText>();
+};
+
+TEST_F(LocalizedTextTest, ArgumentsAndPlainTextShowLiterally) {
+    EXPECT_EQ(label->GetText(), "Home");
+    label->SetKey("$STORAGE_PRODUCTNAME_BP", {"<i>x</i>"});
+    EXPECT_EQ(label->GetText(), "<i>x</i> BP");
+    label->SetText("$COMMON_AWAY");
+    SwitchLanguage();
+    EXPECT_EQ(label->GetText(), "$COMMON_AWAY");
+}
+
+TEST_F(LocalizedTextTest, OnlyAKeyWithoutArgumentsDropsTheModifier) {
+    label->SetTextModifier([](const std::string& text) { return text + "!"; });
+    EXPECT_EQ(label->GetText(), "Home!");
+    EXPECT_EQ(label->SetKey("$STORAGE_PRODUCTNAME_BP", {5}).GetText(), "5 BP!");
+    EXPECT_EQ(label->SetKey("$COMMON_AWAY").GetText(), "Away");
+}
+
+TEST_F(LocalizedTextTest, FollowsTheLanguageAndWarnsOfAMissingKey) {
+    EXPECT_EQ(label->SetKey("$NO_SUCH_KEY").GetText(), "");
+    EXPECT_EQ(TakeLogs("Could not find localized string [key=$NO_SUCH_KEY"), 1);
+
+    label->SetCustomTranslationGetter([](const Locale& locale) { return locale.CustomFormatterCode; });
+    SwitchLanguage();
+    EXPECT_EQ(label->GetText(), "kor");
+}
+
+} // namespace
+} // namespace VEXO::Tests
