@@ -110,8 +110,10 @@ int Connection::Execute(const Sql& sql) {
     return Statement(_handle.get(), sql.Text).Run(sql.Parameters);
 }
 
-void Connection::Interrupt() {
-    sqlite3_interrupt(_handle.get());
+void Connection::AbortWhen(std::atomic<bool>& flag) {
+    constexpr int stepsBetweenLooks = 10'000;
+    const auto isSet = [](void* pointer) -> int { return *static_cast<std::atomic<bool>*>(pointer); };
+    sqlite3_progress_handler(_handle.get(), stepsBetweenLooks, isSet, &flag);
 }
 
 Transaction::Transaction(Connection& connection) : _connection(connection) {

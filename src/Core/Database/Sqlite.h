@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -74,8 +75,8 @@ public:
     Statement Prepare(const Sql& sql);
     /// Returns the number of rows changed.
     int Execute(const Sql& sql);
-    /// Makes the statement that is running fail. Unlike the rest, this may be called from any thread.
-    void Interrupt();
+    /// Long statements fail once any thread has set the flag, which must outlive the connection.
+    void AbortWhen(std::atomic<bool>& flag);
 
 private:
     friend class Transaction;

@@ -1,0 +1,136 @@
+#include "Core/Database/DatabaseProvider.h"
+
+#include "Core/Database/DatabaseAsset.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
+
+namespace VEXO::Core::Database {
+
+namespace {
+
+Task<> FailUnconnected() {
+    throw InvalidOperationError("The database is not connected.");
+    co_return;
+}
+
+Task<> WithTimeout(Task<> task, TimeSpan timeout) {
+    CancellationSource expiry;
+    CancellationSource timer;
+    const ScopeExit disarm([&timer] { timer.Cancel(); });
+    StartTimer(timeout, TimeBase::Game, [expiry]() mutable { expiry.Cancel(); }, timer.Token());
+    co_await WithCancellation(std::move(task), expiry.Token());
+}
+
+} // namespace
+
+/// The connection and its thread. The file is opened there, for the first piece of work.
+class DatabaseProvider::Session {
+public:
+    explicit Session(std::string path) : _path(std::move(path)) {}
+
+    ~Session() {
+        _isClosing = true;
+        _thread.WaitUntilIdle();
+    }
+
+    Task<> Run(std::function<void(Connection&)> work) {
+        return _thread.Run([this, work = std::move(work)] {
+            try {
+                work(Open());
+            } catch (const SqliteError&) {
+                ThrowIfClosing();
+                throw;
+            }
+        });
+    }
+
+private:
+    Connection& Open() {
+        ThrowIfClosing();
+        if (!_connection)
+            _connection.emplace(_path).AbortWhen(_isClosing);
+        return *_connection;
+    }
+
+    void ThrowIfClosing() const {
+        if (_isClosing)
+            throw OperationCanceled{};
+    }
+
+    const std::string _path;
+    std::atomic<bool> _isClosing = false;
+    std::optional<Connection> _connection;
+    WorkerPool _thread{1};
+};
+
+Task<int> IDatabaseProvider::ExecuteAsync(Sql statement) {
+    return Evaluate<int>(
+        [statement = std::move(statement)](Connection& connection) { return connection.Execute(statement); });
+}
+
+DatabaseProvider::DatabaseProvider(std::string databasePath, TimeSpan timeout)
+    : _databasePath(std::move(databasePath)), _timeout(timeout) {}
+
+DatabaseProvider::~DatabaseProvider() = default;
+
+Task<> DatabaseProvider::Initialize() {
+    _isInitialized = true;
+    return CompletedTask();
+}
+
+void DatabaseProvider::Connect() {
+    if (!_session)
+        _session = std::make_unique<Session>(_databasePath);
+}
+
+void DatabaseProvider::CloseConnection() {
+    _session.reset();
+}
+
+Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {
+    return _session ? WithTimeout(_session->Run(std::move(work)), _timeout) : FailUnconnected();
+}
+
+KeyedDatabaseProvider::KeyedDatabaseProvider()
+    : KeyedDatabaseProvider(Paths::Generated() + "/" + DatabaseAsset::FileName, DefaultTimeout) {}
+
+KeyedDatabaseProvider::KeyedDatabaseProvider(std::string assetPath, TimeSpan timeout)
+    : _assetPath(std::move(assetPath)), _timeout(timeout) {}
+
+KeyedDatabaseProvider::~KeyedDatabaseProvider() {
+    EndLifetime();
+}
+
+Task<> KeyedDatabaseProvider::Initialize() {
+    if (IsInitialized())
+        return CompletedTask();
+    if (!_unpacking || _unpacking->IsCompleted())
+        _unpacking = Unpack();
+    return *_unpacking;
+}
+
+Task<> KeyedDatabaseProvider::Unpack() {
+    _databaseFile = co_await RunOnWorker([assetPath = _assetPath, folder = Paths::TemporaryCache()] {
+        return DatabaseAsset::Load(assetPath).GetDatabaseFile(folder);
+    });
+    _databaseProvider = std::make_unique<DatabaseProvider>(_databaseFile->DatabaseFilePath, _timeout);
+    co_await _databaseProvider->Initialize();
+}
+
+void KeyedDatabaseProvider::Connect() {
+    if (_databaseProvider)
+        _databaseProvider->Connect();
+}
+
+void KeyedDatabaseProvider::CloseConnection() {
+    _databaseProvider.reset();
+    _databaseFile.reset();
+}
+
+Task<> KeyedDatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {
+    return _databaseProvider ? _databaseProvider->WithDirectConnection(std::move(work)) : FailUnconnected();
+}
+
+} // namespace VEXO::Core::Database

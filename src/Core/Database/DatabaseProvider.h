@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Core/Database/Rows.h"
+#include "Core/Database/Sqlite.h"
+#include "Core/ServiceLocator.h"
+#include "Engine/Base/TimeSpan.h"
+#include "Engine/Tasks/Task.h"
+
+namespace VEXO::Core::Database {
+
+class DatabaseFile;
+
+/// The way to the static database: `Initialize`, then `Connect`, then ask. Call it on the main thread.
+///
+/// There is one connection, on one thread of its own, so operations run in the order in which they were asked for and
+/// none sees another's transaction half done. One that outlasts the time-out ends as cancelled, and one that SQLite
+/// rejects fails with `SqliteError`. Before `Initialize` all fail with `InvalidOperationError`; between `Initialize`
+/// and `Connect` a query's rows are `IsMissing` instead.
+class IDatabaseProvider : public IService {
+public:
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsConnected() const = 0;
+    /// The URI of the in-memory database that holds the weekly tables.
+    virtual std::string InMemoryDBPath() const = 0;
+
+    virtual Task<> Initialize() = 0;
+    virtual void Connect() = 0;
+    /// Cancels what is under way. Attached databases vanish with the connection.
+    virtual void CloseConnection() = 0;
+
+    /// For statements that must run back to back. `work` runs on the database's thread and must own what it touches.
+    virtual Task<> WithDirectConnection(std::function<void(Connection&)> work) = 0;
+
+    /// The same for work that has a result.
+    template <class Result>
+    Task<Result> Evaluate(std::function<Result(Connection&)> work) {
+        const auto result = std::make_shared<Result>();
+        co_await WithDirectConnection(
+            [result, work = std::move(work)](Connection& connection) { *result = work(connection); });
+        co_return std::move(*result);
+    }
+
+    template <class T>
+    Task<Rows<T>> GetObjectsByQuery(Sql query) {
+        if (IsInitialized() && !IsConnected())
+            return TaskFromResult(Rows<T>{{}, true});
+        return Evaluate<Rows<T>>(
+            [query = std::move(query)](Connection& connection) { return ReadRows<T>(connection, query); });
+    }
+
+    /// The number of rows changed.
+    Task<int> ExecuteAsync(Sql statement);
+};
+
+/// The provider over one database file.
+class DatabaseProvider final : public IDatabaseProvider {
+public:
+    DatabaseProvider(std::string databasePath, TimeSpan timeout);
+    ~DatabaseProvider() override;
+
+    bool IsInitialized() const override { return _isInitialized; }
+    bool IsConnected() const override { return _session != nullptr; }
+    std::string InMemoryDBPath() const override { return "file:liveperformance?mode=memory&cache=shared"; }
+    Task<> Initialize() override;
+    void Connect() override;
+    void CloseConnection() override;
+    Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
+
+private:
+    class Session;
+
+    std::string _databasePath;
+    TimeSpan _timeout;
+    bool _isInitialized = false;
+    std::unique_ptr<Session> _session;
+};
+
+/// The application's provider. It unpacks the shipped asset into the temporary cache, and deletes the file on closing.
+/// A damaged asset fails `Initialize` with `FormatError`, a full disk with a `FileError` that says so; either way the
+/// next call starts afresh.
+class KeyedDatabaseProvider final : public IDatabaseProvider, public Lifetime {
+public:
+    static constexpr TimeSpan DefaultTimeout = TimeSpan::FromMinutes(1);
+
+    /// Over the asset that the build made.
+    KeyedDatabaseProvider();
+    KeyedDatabaseProvider(std::string assetPath, TimeSpan timeout);
+    ~KeyedDatabaseProvider() override;
+
+    bool IsInitialized() const override { return _databaseProvider && _databaseProvider->IsInitialized(); }
+    bool IsConnected() const override { return _databaseProvider && _databaseProvider->IsConnected(); }
+    std::string InMemoryDBPath() const override { return _databaseProvider ? _databaseProvider->InMemoryDBPath() : ""; }
+    Task<> Initialize() override;
+    void Connect() override;
+    void CloseConnection() override;
+    Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
+
+private:
+    Task<> Unpack();
+
+    std::string _assetPath;
+    TimeSpan _timeout;
+    std::optional<Task<>> _unpacking;
+    std::unique_ptr<DatabaseFile> _databaseFile;
+    std::unique_ptr<DatabaseProvider> _databaseProvider;
+};
+
+} // namespace VEXO::Core::Database

@@ -1,0 +1,146 @@
+#include "Game/SQL/Players/PlayersSqlApi.h"
+
+#include "Engine/Base/Strings.h"
+#include "Game/ConstantData/PlayerConstants.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+namespace {
+
+using namespace Core::Database;
+
+struct WeeklyForm {
+    std::int64_t Spid;
+    std::int64_t Value;
+    std::int64_t Change;
+};
+
+bool IsAsciiLetterOrDigit(char character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
+           (character >= 'A' && character <= 'Z');
+}
+
+void CopyPlayersTable(Connection& connection) {
+    const auto table = ReadRows<SQLite::SQLiteMaster>(
+                           connection, "SELECT * FROM sqlite_master WHERE type = 'table' AND tbl_name = 'players'")
+                           .First();
+    if (!table)
+        throw InvalidOperationError("The database has no players table.");
+
+    Transaction transaction(connection);
+    connection.Execute(
+        Strings::Replace(table->Sql, "CREATE TABLE players", " CREATE TABLE liveperformance.players_lp"));
+    connection.Execute("INSERT INTO liveperformance.players_lp SELECT * FROM players");
+    connection.Execute("ALTER TABLE players_lp ADD currweeklp int default 0");
+    connection.Execute("ALTER TABLE players_lp ADD lpweekdiff int default 0");
+    connection.Execute("CREATE INDEX liveperformance.players_lp_by_playerid ON players_lp (playerid)");
+    transaction.Commit();
+}
+
+/// Its parameters are the spid, the week's value and its change.
+std::string WeeklyUpdateText() {
+    const auto& columns = PlayerConstants::LivePerformanceAttrs;
+    return fmt::format("UPDATE players_lp SET ({}) = (SELECT {} + ?2 FROM players WHERE players.spid = ?1), "
+                       "currweeklp = ?2, lpweekdiff = ?3 WHERE spid = ?1",
+                       Strings::Join(columns, ", "), Strings::Join(columns, " + ?2, "));
+}
+
+/// Returns the number of rows that the last statement with any effect changed.
+int WriteWeek(Connection& connection, const std::vector<WeeklyForm>& week) {
+    Transaction transaction(connection);
+    int changedRows =
+        connection.Execute("UPDATE players_lp SET lpweekdiff = 0 WHERE lpweekdiff != 0 AND currweeklp = 0");
+    Statement update = connection.Prepare(WeeklyUpdateText());
+    for (const WeeklyForm& form : week) {
+        if (const int changed = update.Run({form.Spid, form.Value, form.Change}); changed > 0)
+            changedRows = changed;
+    }
+    transaction.Commit();
+    return changedRows;
+}
+
+} // namespace
+
+std::string PlayersSqlApi::GetPlayersTableName(bool useLivePerformance) {
+    return useLivePerformance ? PlayerConstants::PlayerLivePerformanceTableName
+                              : PlayerConstants::PlayerNonLivePerformanceTableName;
+}
+
+Task<Rows<SQLite::PlayerLp>> PlayersSqlApi::ReadPlayersFromDatabase(const std::vector<std::int64_t>& spids,
+                                                                    bool useLivePerformance) const {
+    const Sql select = "SELECT * FROM " + GetPlayersTableName(useLivePerformance) + " WHERE spid IN ";
+    return Query<SQLite::PlayerLp>(select + Sql::List(spids));
+}
+
+Task<Rows<SQLite::PlayerLp>> PlayersSqlApi::ReadSearchPlayerDatabase(std::int64_t spid, bool useLivePerformance) const {
+    return Query<SQLite::PlayerLp>(
+        {"SELECT * FROM " + GetPlayersTableName(useLivePerformance) + " WHERE spid = ?", {spid}});
+}
+
+Task<Rows<SQLite::ClubHistory>> PlayersSqlApi::ReadPlayerClubHistoryDatabase(std::int64_t playerId) const {
+    std::string text = fmt::format("SELECT A.playerid, B.teamid, A.joinedyear, A.endyear, A.loan "
+                                   "FROM player_history A INNER JOIN teams B ON A.teamid = B.teamid "
+                                   "WHERE A.playerid IN (SELECT {0} FROM player_history_use WHERE {0} = ? LIMIT 1) "
+                                   "ORDER BY history_order DESC",
+                                   _databaseLocalization->GetHistoryPlayerIdColumnName());
+    return Query<SQLite::ClubHistory>({std::move(text), {playerId}});
+}
+
+Task<PlayersSqlApi::ClubHistories> PlayersSqlApi::ReadPlayerClubHistories(std::vector<std::int64_t> playerIds) const {
+    const Sql select =
+        fmt::format("SELECT player_history.* FROM player_history INNER JOIN player_history_use "
+                    "ON player_history.playerid = player_history_use.{} WHERE player_history.playerid IN ",
+                    _databaseLocalization->GetHistoryPlayerIdColumnName());
+    const auto spells = co_await Query<SQLite::ClubHistory>(
+        select + Sql::List(playerIds) + " ORDER BY player_history.playerid, player_history.history_order DESC");
+    if (spells.IsMissing)
+        throw InvalidOperationError("The database is not connected.");
+
+    ClubHistories histories;
+    for (const auto& spell : spells)
+        histories[spell->PlayerId].push_back(spell);
+    for (const std::int64_t playerId : playerIds)
+        histories.try_emplace(playerId);
+    co_return histories;
+}
+
+Task<Rows<SQLite::PlayerClubHistory>> PlayersSqlApi::ReadPlayerClubTeamLeagueHistory(std::int64_t playerId,
+                                                                                     const std::string& version) const {
+    // The version comes from the server and names a table, which no parameter can do.
+    if (version.empty() || !std::ranges::all_of(version, IsAsciiLetterOrDigit))
+        return TaskFromResult(Rows<SQLite::PlayerClubHistory>{});
+    return Query<SQLite::PlayerClubHistory>(
+        {"SELECT clubleagueid, clubteamid FROM player_club_history_" + version + " WHERE playerid = ?", {playerId}});
+}
+
+Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
+    return _databaseProvider->WithDirectConnection([path = std::move(inMemoryDBPath)](Connection& connection) {
+        connection.Execute({"ATTACH DATABASE ? AS liveperformance", {path}});
+        try {
+            CopyPlayersTable(connection);
+        } catch (...) {
+            connection.Execute("DETACH DATABASE liveperformance");
+            throw;
+        }
+    });
+}
+
+Task<int> PlayersSqlApi::UpdateDB(const WeeklyTable& playerLps) const {
+    if (playerLps.empty())
+        return TaskFromResult(0);
+
+    std::vector<WeeklyForm> week;
+    for (const auto& [key, values] : playerLps) {
+        const std::optional<std::int64_t> spid = Strings::TryParseInt64(key);
+        if (spid && std::to_string(*spid) == key && values.size() >= 2)
+            week.push_back({*spid, values[0], values[1]});
+    }
+    return _databaseProvider->Evaluate<int>(
+        [week = std::move(week)](Connection& connection) { return WriteWeek(connection, week); });
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Base/OrderedMap.h"
+#include "Game/SQL/SqlApi.h"
+#include "SQLite/PlayerRows.h"
+
+namespace VEXO::Game {
+
+/// Reads cards and careers, and keeps `players_lp`: the in-memory copy of the players table to which each week's
+/// live performance is added.
+class PlayersSqlApi final : public SqlApi {
+public:
+    /// By spid in decimal: this week's value, then its change since last week.
+    using WeeklyTable = OrderedMap<std::string, std::vector<std::int64_t>>;
+    using ClubHistories = OrderedMap<std::int64_t, std::vector<Ref<SQLite::ClubHistory>>>;
+
+    static std::string GetPlayersTableName(bool useLivePerformance);
+
+    /// In no particular order; an unknown spid has no row.
+    Task<Rows<SQLite::PlayerLp>> ReadPlayersFromDatabase(const std::vector<std::int64_t>& spids,
+                                                         bool useLivePerformance) const;
+    Task<Rows<SQLite::PlayerLp>> ReadSearchPlayerDatabase(std::int64_t spid, bool useLivePerformance) const;
+
+    /// A person's spells, the latest first; none unless the region uses his history.
+    Task<Rows<SQLite::ClubHistory>> ReadPlayerClubHistoryDatabase(std::int64_t playerId) const;
+    /// The same for many. Every id asked for has an entry.
+    Task<ClubHistories> ReadPlayerClubHistories(std::vector<std::int64_t> playerIds) const;
+    /// His club in the version of an action shot. A version with anything but letters and digits has no rows.
+    Task<Rows<SQLite::PlayerClubHistory>> ReadPlayerClubTeamLeagueHistory(std::int64_t playerId,
+                                                                          const std::string& version) const;
+
+    /// Makes `players_lp`, once after each connect. A failure leaves nothing behind, so it can be tried again.
+    Task<> CloneDB(std::string inMemoryDBPath) const;
+    /// Sets each listed card to its base abilities plus the week's value, all or nothing; other cards keep what they
+    /// had. Malformed entries are skipped. The result is 0 when nothing was written.
+    Task<int> UpdateDB(const WeeklyTable& playerLps) const;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,140 @@
+#include "Core/Database/DatabaseAsset.h"
+#include "Core/Database/DatabaseProvider.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Json/Record.h"
+#include "Engine/Tasks/FrameLoop.h"
+#include "tests/Support/EngineTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace VEXO::Core::Database {
+namespace {
+
+struct Fruit {
+    int Id = 0;
+    std::string Name;
+    std::optional<double> Weight;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Fruit, Key("id", &Fruit::Id), Key("name", &Fruit::Name), Key("weight", &Fruit::Weight))
+
+constexpr auto EndlessQuery = "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n) SELECT max(id) FROM n";
+
+class DatabaseTest : public Tests::EngineTest {
+protected:
+    DatabaseTest() {
+        const std::string source = DataFolder() + "/fruit.db";
+        Connection connection(source);
+        connection.Execute("CREATE TABLE fruit (ID INTEGER, name TEXT, weight REAL, unmapped TEXT)");
+        connection.Execute("INSERT INTO fruit VALUES (1, 'pear', 0.5, 'x'), (2, 'O''Range', NULL, 'y')");
+        DatabaseAsset::CreateDatabaseAsset(source).Save(_assetPath);
+    }
+
+    void Open() {
+        Await(_provider.Initialize());
+        _provider.Connect();
+    }
+
+    /// Without waiting for the database's thread.
+    void RunFramesFor(TimeSpan span) {
+        const TimeSpan frame = TimeSpan::FromSeconds(.25);
+        for (TimeSpan passed; passed < span; passed = passed + frame)
+            Skip(frame);
+    }
+
+    Rows<Fruit> Ask(Sql query = "SELECT * FROM fruit") { return Await(_provider.GetObjectsByQuery<Fruit>(query)); }
+
+    const std::string _assetPath = DataFolder() + "/fruit.asset";
+    const std::string _unpackedPath = Paths::TemporaryCache() + "/fruit.db";
+    KeyedDatabaseProvider _provider{_assetPath, KeyedDatabaseProvider::DefaultTimeout};
+};
+
+TEST_F(DatabaseTest, AnswersAccordingToItsStageOfLifeAndLeavesNoFileBehind) {
+    EXPECT_THROW(Ask(), InvalidOperationError);
+    EXPECT_EQ(_provider.InMemoryDBPath(), "");
+
+    Files::Write(_unpackedPath, std::string(100'000, 'x'));
+    Await(_provider.Initialize());
+    EXPECT_EQ(Files::Read(_unpackedPath), Files::Read(DataFolder() + "/fruit.db"));
+    EXPECT_TRUE(Ask().IsMissing);
+    EXPECT_THROW(Await(_provider.ExecuteAsync("DELETE FROM fruit")), InvalidOperationError);
+
+    _provider.Connect();
+    EXPECT_TRUE(_provider.Initialize().IsCompleted());
+    EXPECT_EQ(Await(_provider.ExecuteAsync("DELETE FROM fruit")), 2);
+    EXPECT_FALSE(Ask().IsMissing);
+
+    _provider.CloseConnection();
+    EXPECT_FALSE(Files::Exists(_unpackedPath));
+    EXPECT_THROW(Ask(), InvalidOperationError);
+    Open();
+    EXPECT_EQ(Ask().size(), 2u);
+}
+
+TEST_F(DatabaseTest, MapsColumnsByNameAndTakesParametersOnlyAsValues) {
+    Open();
+    const Rows<Fruit> all = Ask();
+    EXPECT_EQ(ToJson(*all.at(0)).Dump(), R"({"id":1,"name":"pear","weight":0.5})");
+    EXPECT_FALSE(all.at(1)->Weight);
+    EXPECT_EQ(Ask("SELECT name FROM fruit").First()->Id, 0);
+
+    EXPECT_EQ(Ask({"SELECT * FROM fruit WHERE name = ?", {"O'Range"}}).First()->Id, 2);
+    EXPECT_TRUE(Ask({"SELECT * FROM fruit WHERE name = ?", {"' OR 1=1 --"}}).empty());
+    EXPECT_TRUE(Ask("SELECT * FROM fruit WHERE id IN " + Sql::List({})).empty());
+    EXPECT_EQ(Ask("SELECT * FROM fruit WHERE id IN " + Sql::List(std::vector<std::int64_t>(300'000, 2))).size(), 1u);
+    EXPECT_THROW(Ask("SELECT * FROM vegetables"), SqliteError);
+    EXPECT_FALSE(Await(_provider.Evaluate<bool>([](Connection&) { return FrameLoop::IsMainThread(); })));
+}
+
+TEST_F(DatabaseTest, ASlowQueryEndsAsCancelledAndClosingDoesNotWaitForIt) {
+    Open();
+    const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);
+    RunFramesFor(59_s);
+    EXPECT_FALSE(endless.IsCompleted());
+    const auto queued = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);
+    RunFramesFor(2_s);
+    EXPECT_TRUE(endless.IsCanceled());
+
+    _provider.CloseConnection();
+    Step();
+    EXPECT_TRUE(queued.IsCanceled());
+}
+
+TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
+    const std::string sound = Files::Read(_assetPath).value();
+    std::string flipped = sound;
+    flipped[flipped.size() / 2] ^= 1;
+    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() - 9), "../" + sound, std::string()}) {
+        Files::Write(_assetPath, damaged);
+        EXPECT_THROW(Await(_provider.Initialize()), FormatError);
+        EXPECT_FALSE(_provider.IsInitialized());
+        EXPECT_FALSE(Files::Exists(_unpackedPath));
+    }
+    Files::Write(_assetPath, sound);
+    Open();
+    EXPECT_EQ(Ask().size(), 2u);
+}
+
+TEST_F(DatabaseTest, ADiskThatFillsUpLeavesNothingHalfWrittenAndTheNextTryRecovers) {
+    {
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &original);
+            std::signal(SIGXFSZ, handler);
+        });
+        const rlimit cramped{1000, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &cramped);
+        EXPECT_THROW(Await(_provider.Initialize()), FileError);
+    }
+    EXPECT_TRUE(Files::Find(Paths::TemporaryCache()).empty());
+    Open();
+    EXPECT_EQ(Ask().size(), 2u);
+}
+
+} // namespace
+} // namespace VEXO::Core::Database
