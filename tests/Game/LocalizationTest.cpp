@@ -8,7 +8,9 @@
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
+#include "SQLite/PlayerRows.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/TestDatabase.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -68,6 +70,22 @@ TEST_F(LocalizationTest, TheLanguageDecidesTheLocaleAndElseTheRegion) {
     EXPECT_EQ(codeFor("", "kr"), "kor");
     EXPECT_EQ(codeFor("ENG", "vn"), "vie");
     EXPECT_EQ(TakeLogs("Unknown language value [language=ENG]"), 1);
+}
+
+TEST_F(LocalizationTest, ShortNamesRecoverFromAFailedLoadAndNeverMixLanguages) {
+    auto& database = OpenTestDatabase();
+    const auto row =
+        Await(database.GetObjectsByQuery<SQLite::PlayerNameShort>({"SELECT * FROM playernameshort"})).First();
+    database.CloseConnection();
+    EXPECT_THROW(Await(localization.GetPlayerShortName(*row->Id)), std::exception);
+
+    database.Connect();
+    const auto name = localization.GetPlayerShortName(*row->Id);
+    localization.Tables().SelectLocale(localization.Tables().AvailableLocales().at(1));
+    EXPECT_EQ(Await(name), row->Korean);
+    EXPECT_EQ(localization.GetPlayerShortName(*row->Id).GetResult(), row->Korean);
+    EXPECT_EQ(localization.GetPlayerShortName(-1).GetResult(), std::nullopt);
+    EXPECT_EQ(TakeLogs("was not found in the player short names"), 1);
 }
 
 TEST(TextFormatTest, PatternsNeverThrowAndArgumentsCannotInjectMarkup) {

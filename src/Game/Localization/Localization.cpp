@@ -1,13 +1,16 @@
 #include "Game/Localization/Localization.h"
 
+#include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/ConstantData/LocalizationConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "SQLite/PlayerRows.h"
 
 #include <fmt/core.h>
 
@@ -135,6 +138,49 @@ std::optional<std::string> Localization::GetRecruitTeamName(int recruitTeamIndex
     if (recruitTeamIndex >= std::ssize(keys))
         return std::nullopt;
     return GetString(keys.at(recruitTeamIndex));
+}
+
+Task<std::optional<std::string>> Localization::GetPlayerShortName(int id) {
+    const bool hasFailed = _playerShortNames && _playerShortNames->IsCompleted() && !_playerShortNames->IsSucceeded();
+    if (!_playerShortNames || hasFailed)
+        _playerShortNames = LoadPlayerShortNames();
+
+    const std::string language = GetCurrentLocale().CustomFormatterCode;
+    const Ref<const ShortNames> names = co_await *_playerShortNames;
+    if (language != GetCurrentLocale().CustomFormatterCode)
+        co_return co_await GetPlayerShortName(id);
+
+    if (const auto name = names->find(id); name != names->end())
+        co_return name->second;
+    Loggers::DefaultLogger.LogError(
+        fmt::format("{0} was not found in the player short names dictionary. This should not happen.", id));
+    co_return std::nullopt;
+}
+
+Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() const {
+    using namespace LocalizationConstants;
+    using SQLite::PlayerNameShort;
+    static const OrderedMap<std::string, std::string PlayerNameShort::*> columns = {
+        {LanguageEnglish, &PlayerNameShort::English},           {LanguageKorean, &PlayerNameShort::Korean},
+        {LanguageChinese, &PlayerNameShort::SimplifiedChinese}, {LanguageThai, &PlayerNameShort::Thai},
+        {LanguageVietnamese, &PlayerNameShort::Vietnamese},     {LanguageIndonesian, &PlayerNameShort::Indonesian},
+    };
+    const auto column = columns.find(GetCurrentLocale().CustomFormatterCode);
+    if (column == columns.end()) {
+        throw ArgumentError("CustomFormatterCode: While trying to load localized player names from SQLite, encountered "
+                            "a locale not in the SQLite database");
+    }
+
+    auto& database = Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    co_return co_await database.Evaluate<Ref<const ShortNames>>([column](Core::Database::Connection& connection) {
+        const Core::Database::Sql query{"SELECT id, " + column->first + " FROM playernameshort;"};
+        ShortNames names;
+        for (const auto& row : Core::Database::ReadRows<PlayerNameShort>(connection, query)) {
+            if (row->IsValid())
+                names.emplace(*row->Id, (*row).*column->second);
+        }
+        return RefOf(std::move(names));
+    });
 }
 
 const CurrencyFormatConfig& Localization::GetCurrencyFormatConfig() {
