@@ -30,6 +30,12 @@ StoreRegistry& BaseFlow::Registry() const {
     return *_storeRegistry;
 }
 
+Task<> BaseFlow::WaitForNavigationAvailable(const CancellationToken& token) const {
+    if (!IsNavigating())
+        return CompletedTask();
+    return WaitWhile(&IsNavigating, CancellationToken::Either(FlowCancellationToken(), token));
+}
+
 void BaseFlow::Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token) {
     StartTimer(interval, TimeBase::Realtime, CreateDispatchingCallback(std::move(actionCreator)),
                CancellationToken::Either(FlowCancellationToken(), token));

@@ -2,6 +2,7 @@
 
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Store/StoreRegistry.h"
+#include "Core/UI/IScreenManager.h"
 #include "Engine/Base/Console.h"
 #include "Engine/Base/TimeSpan.h"
 #include "Engine/Tasks/Task.h"
@@ -23,7 +24,7 @@ namespace VEXO::Core::Store {
 /// soon as it is there. A task's failure never reaches whoever dispatched.
 ///
 /// Logout resets a flow: its timers and `FlowCancellationToken` end, but handlers that are under way run on.
-class BaseFlow : public Lifetime {
+class BaseFlow : public Lifetime, protected UI::NavigationAccess {
 public:
     void Initialize(StoreRegistry& storeRegistry);
     virtual void Reset();
@@ -81,6 +82,9 @@ protected:
                 this->Dispatch(actionCreator(data...));
         };
     }
+
+    /// Ends once no change of screen is being prepared; at once when none is. A reset cancels the wait.
+    Task<> WaitForNavigationAvailable(const CancellationToken& token = {}) const;
 
     /// Real-time timers that dispatch the created action. They end with `token`, and at a reset.
     void Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token = {});

@@ -234,6 +234,11 @@ float Stage::CanvasScale() {
     return static_cast<float>(CanvasItem().scale() * CanvasItem().window()->effectiveDevicePixelRatio());
 }
 
+void Stage::Clear() {
+    Node::Canvas().DestroyChildren();
+    ComponentHost::DestroyPending();
+}
+
 void Stage::Run() {
     _parts->Animations.uninstall();
     _parts->View.IsDrawing = true;

@@ -23,6 +23,9 @@ public:
     /// Screen pixels per reference unit.
     static float CanvasScale();
 
+    /// Destroys every node now, for a teardown between frames.
+    static void Clear();
+
     /// Runs frames until the window is closed or `Device::Quit` is called.
     void Run();
 

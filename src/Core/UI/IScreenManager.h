@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Core/ServiceLocator.h"
+#include "Engine/Tasks/Task.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+namespace VEXO::Core::UI {
+
+/// What becomes of the popup on top when something else is opened.
+enum class PreviousPopupHandlingStrategy {
+    /// It stays in view under a new popup, and in the history.
+    Keep,
+    /// It is closed, and going back skips it.
+    HideAndRemoveFromHistory,
+    /// It is hidden as it is, and going back brings it again.
+    HideAndKeepInHistory,
+};
+
+/// Base of every popup's answer. A popup that ends without giving one leaves the other members at their defaults.
+struct PopupResult {
+    /// False when the popup was refused and never appeared.
+    bool PopupWasShown = true;
+    bool CloseRequested = false;
+};
+
+/// What a popup is opened with: an aggregate that names the popup's screen and, if the popup answers, its `Result`.
+/// At most one popup per configuration type is open at a time.
+///
+///     struct RenamePopupConfig {
+///         static constexpr const char* PopupName = "RenamePopup";
+///         struct Result : Core::UI::PopupResult { std::string NewName; };
+///         std::string CurrentName;
+///     };
+template <class Config>
+concept IPopupConfig = requires(const Config& config) { std::string(config.PopupName); };
+
+template <class Config>
+struct PopupTraits {
+    using Result = PopupResult;
+};
+
+template <class Config>
+    requires requires { typename Config::Result; }
+struct PopupTraits<Config> {
+    using Result = typename Config::Result;
+};
+
+template <class Config>
+using ResultOf = typename PopupTraits<Config>::Result;
+
+/// A configuration of any type, with the way in which it is to be opened.
+struct PopupRequest {
+    const std::type_info* Type;
+    std::shared_ptr<void> Config;
+    std::string PopupName;
+    PreviousPopupHandlingStrategy Strategy;
+    bool BlocksNavigation;
+    bool Force;
+};
+
+struct PopupOutcome {
+    bool WasShown = false;
+    /// The configuration's `Result`, if the popup gave one.
+    std::any Result;
+};
+
+/// Decides what is on display.
+///
+/// While one change of screen is being prepared, or navigation is blocked, a request is silently refused unless it
+/// is forced; a forced request cancels the one being prepared. A blocked screen is refused even then.
+class IScreenManager : public IService {
+public:
+    using Strategy = PreviousPopupHandlingStrategy;
+
+    /// Whether the screen was shown. An unknown name is a `KeyNotFoundError`.
+    virtual Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen = false,
+                                     Strategy strategy = Strategy::Keep, bool force = false) = 0;
+    void Navigate(std::string screenName, bool cleanHistoryOnOpen = false, Strategy strategy = Strategy::Keep,
+                  bool force = false) {
+        NavigateAwait(std::move(screenName), cleanHistoryOnOpen, strategy, force).Forget();
+    }
+
+    /// With nothing to go back to, it dispatches `ApplicationQuitRequested`.
+    virtual Task<bool> NavigateBackAwait() = 0;
+    void NavigateBack() { NavigateBackAwait().Forget(); }
+    /// Makes going back from the next screen skip the one on display.
+    virtual void RemoveCurrentFromHistory() = 0;
+
+    /// Ends when the popup has been closed, inside the closing call; or at once when it is refused.
+    template <IPopupConfig Config>
+    Task<ResultOf<Config>> OpenPopup(Config config, Strategy strategy = Strategy::Keep, bool blocksNavigation = false,
+                                     bool force = false) {
+        const auto shared = std::make_shared<Config>(std::move(config));
+        return ResultFrom<ResultOf<Config>>(
+            OpenAnyPopup({&typeid(Config), shared, shared->PopupName, strategy, blocksNavigation, force}));
+    }
+    virtual Task<PopupOutcome> OpenAnyPopup(PopupRequest request) = 0;
+
+    /// Takes the popup off the screen and then hands the result to its opener. While a change of screen is being
+    /// prepared, nothing happens.
+    template <IPopupConfig Config>
+    void ClosePopup(ResultOf<Config> result = {}) {
+        CloseAnyPopup(&typeid(Config), std::move(result)).Forget();
+    }
+    virtual Task<> CloseAnyPopup(const std::type_info* configType, std::any result) = 0;
+
+    virtual bool IsNavigating() const = 0;
+    virtual bool IsAnyPopupOpened() const = 0;
+    /// Empty while nothing is on display.
+    virtual std::string GetTopScreenName() const = 0;
+    /// The names of the slices on display, from the bottom up.
+    virtual std::vector<std::string> CurrentSlices() const = 0;
+
+    virtual void BlockNavigation() = 0;
+    virtual void UnblockNavigation() = 0;
+    virtual void ResetBlockedScreens() = 0;
+    virtual void AppendBlockedScreens(const std::vector<std::string>& screenNames) = 0;
+
+    /// Raised with the new top screen's name, before its slices open.
+    Event<std::string> OnScreenChanged;
+    /// Raised just before `IsNavigating` changes, with its new value.
+    Event<bool> OnScreenUpdateStatusChange;
+    /// Set by the boot sequence once the content is there.
+    bool IsUiReady = false;
+
+private:
+    template <class Result>
+    static Task<Result> ResultFrom(Task<PopupOutcome> opening) {
+        PopupOutcome outcome = co_await std::move(opening);
+        Result result = outcome.Result.has_value() ? std::any_cast<Result>(std::move(outcome.Result)) : Result{};
+        result.PopupWasShown = result.CloseRequested = outcome.WasShown;
+        co_return result;
+    }
+};
+
+/// The short forms of navigation that every view and every flow has.
+class NavigationAccess {
+protected:
+    using PopupStrategy = PreviousPopupHandlingStrategy;
+
+    static IScreenManager& Screens() { return ServiceLocator::Get<IScreenManager>(); }
+
+    static void Navigate(std::string screenName, bool cleanHistoryOnOpen = false) {
+        Screens().Navigate(std::move(screenName), cleanHistoryOnOpen);
+    }
+    static void NavigateBack() { Screens().NavigateBack(); }
+    static bool IsNavigating() { return Screens().IsNavigating(); }
+
+    template <IPopupConfig Config>
+    static Task<ResultOf<Config>> OpenPopup(Config config, PopupStrategy strategy = PopupStrategy::Keep,
+                                            bool blocksNavigation = false) {
+        return Screens().OpenPopup(std::move(config), strategy, blocksNavigation);
+    }
+
+    template <IPopupConfig Config>
+    static void ClosePopup(ResultOf<Config> result = {}) {
+        Screens().ClosePopup<Config>(std::move(result));
+    }
+};
+
+} // namespace VEXO::Core::UI

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Core/UI/PopupManager.h"
+#include "Core/UI/Slice.h"
+
+namespace VEXO::Core::UI {
+
+/// A slice that is opened with a configuration and may answer its opener. It always uses up the back key, so one
+/// that does not override `OnAndroidBackButton` ignores it.
+class Popup : public Slice {
+public:
+    /// Error popups lie over everything, and the modal overlay just below them.
+    static constexpr int ErrorSortingOrder = 1500;
+
+    bool ProcessAndroidBackButton() override {
+        OnAndroidBackButton();
+        return true;
+    }
+
+protected:
+    /// Empty once the popup has been closed.
+    template <IPopupConfig Config>
+    static Ref<Config> GetConfig() {
+        return ServiceLocator::Get<PopupManager>().GetConfig<Config>();
+    }
+
+    template <IPopupConfig Config>
+    static void Close(ResultOf<Config> result = {}) {
+        Screens().ClosePopup<Config>(std::move(result));
+    }
+
+    /// Answers at once and stays on display, for an opener that will navigate elsewhere itself.
+    template <IPopupConfig Config>
+    static void ForceClose(ResultOf<Config> result = {}) {
+        ServiceLocator::Get<PopupManager>().Close(typeid(Config), std::move(result));
+    }
+};
+
+/// A popup in a `SheetFrame`: its close button, the dimmed area and the back key all call `ClosePopup`.
+class HalfPopupBase : public Popup {
+public:
+    HalfPopupBase() {
+        WhenCreated([this] {
+            _closeButton->OnClick([this] { ClosePopup(); });
+            _closeArea->OnClick([this] { ClosePopup(); });
+        });
+    }
+
+protected:
+    virtual void ClosePopup() = 0;
+    void OnAndroidBackButton() override { ClosePopup(); }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _closeArea{this, "closeArea"};
+};
+
+/// Spares a popup with one configuration type from naming it at every call.
+template <IPopupConfig TConfig, class Base = Popup>
+class PopupOf : public Base {
+public:
+    using Config = TConfig;
+    using Result = ResultOf<Config>;
+
+protected:
+    static Ref<Config> GetConfig() { return Popup::GetConfig<Config>(); }
+    static void Close(Result result = {}) { Popup::Close<Config>(std::move(result)); }
+    static void ForceClose(Result result = {}) { Popup::ForceClose<Config>(std::move(result)); }
+};
+
+/// The same for a half popup. Unless `ClosePopup` is overridden, dismissing it gives the default result.
+template <IPopupConfig Config>
+class HalfPopupOf : public PopupOf<Config, HalfPopupBase> {
+protected:
+    void ClosePopup() override { this->Close(); }
+};
+
+} // namespace VEXO::Core::UI

@@ -1,0 +1,74 @@
+#include "Core/UI/PopupManager.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Engine/Base/ScopeExit.h"
+
+#include <algorithm>
+
+namespace VEXO::Core::UI {
+
+Task<PopupOutcome> PopupManager::ShowPopup(PopupRequest request) {
+    if (request.Strategy == PreviousPopupHandlingStrategy::HideAndRemoveFromHistory)
+        RemovePopup(_screenManager->GetTopScreenName());
+    if (FindRequest(*request.Type)) {
+        Loggers::UILogger.LogWarning("[PopupManager] Attempting to show the same popup twice: " +
+                                     NameOf(*request.Type));
+        co_return PopupOutcome{};
+    }
+
+    // On the stack first, since its slices read the configuration while they open.
+    const auto popup = _popups.emplace_back(std::make_shared<OpenedPopup>(request));
+    const ScopeExit forget([&] { std::erase(_popups, popup); });
+    if (!co_await _screenManager->NavigateAwait(request.PopupName, false, request.Strategy, request.Force))
+        co_return PopupOutcome{};
+
+    if (request.BlocksNavigation)
+        _screenManager->BlockNavigation();
+    std::any result = co_await popup->Closed.GetTask();
+    if (request.BlocksNavigation)
+        _screenManager->UnblockNavigation();
+    co_return PopupOutcome{true, std::move(result)};
+}
+
+void PopupManager::Finish(std::shared_ptr<OpenedPopup> popup, std::any result) {
+    std::erase(_popups, popup);
+    popup->Closed.TrySetResult(std::move(result));
+}
+
+void PopupManager::Close(const std::type_info& configType, std::any result) {
+    for (const auto& popup : _popups) {
+        if (*popup->Request.Type == configType)
+            return Finish(popup, std::move(result));
+    }
+    Loggers::UILogger.LogWarning("[PopupManager] Attempting to close a popup that is not open: " + NameOf(configType));
+}
+
+void PopupManager::CloseTopPopup() {
+    if (_popups.empty())
+        Loggers::UILogger.LogWarning("[PopupManager] Attempting to close top popup when there is none");
+    else
+        Finish(_popups.back());
+}
+
+void PopupManager::CloseAllPopups() {
+    const auto popups = _popups;
+    std::for_each(popups.rbegin(), popups.rend(), [this](const auto& popup) { Finish(popup); });
+}
+
+void PopupManager::RemovePopup(const std::string& popupName) {
+    const auto found = std::find_if(_popups.rbegin(), _popups.rend(),
+                                    [&](const auto& popup) { return popup->Request.PopupName == popupName; });
+    if (found != _popups.rend())
+        Finish(*found);
+}
+
+const PopupRequest* PopupManager::FindRequest(const std::type_info& configType) const {
+    const auto found = std::ranges::find_if(_popups, [&](auto& popup) { return *popup->Request.Type == configType; });
+    return found == _popups.end() ? nullptr : &(*found)->Request;
+}
+
+bool PopupManager::IsOpen(const std::string& popupName) const {
+    return std::ranges::any_of(_popups, [&](const auto& popup) { return popup->Request.PopupName == popupName; });
+}
+
+} // namespace VEXO::Core::UI

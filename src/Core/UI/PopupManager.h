@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/UI/IScreenManager.h"
+
+namespace VEXO::Core::UI {
+
+/// The open popups, last opened on top: their configurations, and the openers that wait for them. It changes nothing
+/// on display but through the screen manager. An opener resumes inside the call that closes its popup.
+class PopupManager final : public IService, public Lifetime {
+public:
+    /// Refuses, with a warning, a configuration type that is open already.
+    Task<PopupOutcome> ShowPopup(PopupRequest request);
+
+    /// Hands the result to the opener, leaving the popup on display.
+    void Close(const std::type_info& configType, std::any result);
+    /// These close without a result.
+    void CloseTopPopup();
+    void CloseAllPopups();
+    void RemovePopup(const std::string& popupName);
+
+    /// Empty when no popup of that type is open.
+    template <class Config>
+    Ref<Config> GetConfig() const {
+        const PopupRequest* request = FindRequest(typeid(Config));
+        return std::static_pointer_cast<Config>(request ? request->Config : nullptr);
+    }
+    const PopupRequest* FindRequest(const std::type_info& configType) const;
+    bool IsOpen(const std::string& popupName) const;
+    bool IsAnyPopupOpened() const { return !_popups.empty(); }
+
+private:
+    struct OpenedPopup {
+        PopupRequest Request;
+        CompletionSource<std::any> Closed;
+    };
+
+    void Finish(std::shared_ptr<OpenedPopup> popup, std::any result = {});
+
+    std::vector<std::shared_ptr<OpenedPopup>> _popups;
+    Inject<IScreenManager> _screenManager;
+};
+
+} // namespace VEXO::Core::UI

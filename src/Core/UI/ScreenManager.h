@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Core/UI/PopupManager.h"
+#include "Core/UI/Screen.h"
+#include "Core/UI/SliceCache.h"
+
+#include <set>
+
+namespace VEXO::Core::UI {
+
+/// Shows screens in a node of its own on the canvas, keeps their history and answers the back key.
+///
+/// The history and the current screen change only once a preparation has succeeded, so a request that fails or is
+/// cancelled leaves no trace. A request that arrives while the one before is being applied waits for it.
+class ScreenManager final : public IScreenManager, public Lifetime {
+public:
+    ScreenManager();
+    ~ScreenManager() override;
+
+    /// The parent of all slices; what else is put there sorts among them.
+    const Node& Root() const { return _root; }
+    /// Whether neither phase of a change is under way.
+    bool IsIdle() const { return !_screenUpdateRunning && !_isUpdatingSliceCache; }
+
+    Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy, bool force) override;
+    Task<bool> NavigateBackAwait() override;
+    void RemoveCurrentFromHistory() override;
+    Task<PopupOutcome> OpenAnyPopup(PopupRequest request) override;
+    Task<> CloseAnyPopup(const std::type_info* configType, std::any result) override;
+
+    bool IsNavigating() const override { return _screenUpdateRunning; }
+    bool IsAnyPopupOpened() const override { return _popupManager->IsAnyPopupOpened(); }
+    std::string GetTopScreenName() const override;
+    std::vector<std::string> CurrentSlices() const override;
+
+    void BlockNavigation() override { _navigationBlocked = true; }
+    void UnblockNavigation() override { _navigationBlocked = false; }
+    void ResetBlockedScreens() override { _blockedScreens.clear(); }
+    void AppendBlockedScreens(const std::vector<std::string>& screenNames) override;
+
+private:
+    struct ScreenUpdate {
+        Screen Target;
+        /// The history once the target is on display; its last entry is where back leads.
+        std::vector<Screen> History;
+        bool KeepCurrentCached = false;
+        bool ClosesPopups = false;
+        /// The target's top popup is on display already, for an earlier opener, and has to be made anew.
+        bool ReplacesTopSlices = false;
+    };
+
+    bool ShouldDisregardNavigationRequest(const std::string& screenName, bool force) const;
+    bool IsPopupOnTop() const { return _currentScreen && _currentScreen->TopScreenConfig.IsPopup; }
+    ScreenUpdate PlanNavigation(const ScreenConfig& config, bool cleanHistoryOnOpen, Strategy strategy) const;
+    ScreenUpdate PlanRemovalOf(const ScreenConfig& coveredPopup) const;
+    Task<bool> NavigateBackInternal();
+
+    Task<bool> RunScreenUpdate(ScreenUpdate update);
+    Task<SliceCache::Change> PrepareScreen(ScreenUpdate update, CancellationToken token);
+    Task<> ApplyScreen(ScreenUpdate update, SliceCache::Change change);
+    void SetScreenUpdateRunning(bool isRunning);
+    void SetCurrentScreen(std::optional<Screen> screen);
+    void OnBackKey();
+
+    Node _root;
+    SliceCache _sliceCache;
+    std::optional<Screen> _currentScreen;
+    std::vector<Screen> _screenHistory;
+    std::set<std::string> _blockedScreens;
+    /// The configuration types of the popups that are off the screen, but whose openers have yet to hear of it.
+    std::set<std::type_index> _closingPopups;
+    bool _screenUpdateRunning = false;
+    bool _isUpdatingSliceCache = false;
+    bool _navigationBlocked = false;
+    CancellationSource _navigationCancellationSource;
+    Subscription _backAction;
+
+    Inject<ScreensRegistry> _screensRegistry;
+    Inject<PopupManager> _popupManager;
+};
+
+} // namespace VEXO::Core::UI

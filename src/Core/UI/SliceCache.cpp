@@ -1,0 +1,153 @@
+#include "Core/UI/SliceCache.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Engine/Base/Console.h"
+#include "Engine/Tasks/Waits.h"
+
+#include <algorithm>
+
+namespace VEXO::Core::UI {
+namespace {
+
+void CallHook(const Handle<Slice>& slice, void (Slice::*hook)()) {
+    if (slice)
+        Console::Guarded([&] { ((*slice).*hook)(); });
+}
+
+/// A slice that is on its way out still stops taps, but no longer acts on them.
+void SetInteractable(const Handle<Slice>& slice, bool isInteractable) {
+    CanvasGroup(slice->GetNode()).SetInteractable(isInteractable);
+}
+
+} // namespace
+
+std::vector<std::string> SliceCache::GetOpenedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, cached] : _instantiatedSlices) {
+        if (cached.IsOpened)
+            names.push_back(name);
+    }
+    return names;
+}
+
+Handle<Slice> SliceCache::TryGet(const std::string& sliceName) const {
+    return _instantiatedSlices.ValueOr(sliceName).Instance;
+}
+
+Task<> SliceCache::Prepare(Change change, CancellationToken token) {
+    for (const std::string& name : change.SlicesToOpen)
+        Template::Load(name);
+
+    std::vector<Task<>> animations;
+    for (const std::string& name : change.SlicesToClose)
+        animations.push_back(PrepareSliceToClose(name));
+    if (animations.empty())
+        co_return;
+    // Even without an animation, so that the rest of this frame cannot ask for another screen.
+    animations.push_back(NextFrame());
+    co_await WithCancellation(WhenAll(std::move(animations)), token);
+}
+
+Task<> SliceCache::PrepareSliceToClose(const std::string& sliceName) {
+    const Handle<Slice> slice = TryGet(sliceName);
+    if (!slice) {
+        Loggers::UILogger.LogError("[SliceCache] Slice " + sliceName + " data is corrupted.");
+        return CompletedTask();
+    }
+    _instantiatedSlices.at(sliceName).IsClosing = true;
+    SetInteractable(slice, false);
+    CallHook(slice, &Slice::OnBeforeClose);
+
+    // The animation has also ended when its callback is dropped, as by a slice that replays its sequence.
+    const CompletionSource<> finished;
+    const auto callback =
+        std::make_shared<Subscription>([finished] { FrameLoop::Post([finished] { finished.TrySetResult(); }); });
+    Console::Guarded([&] { slice->PlayCloseAnimation([callback] { callback->Reset(); }); });
+    return finished.GetTask();
+}
+
+void SliceCache::Abandon() {
+    for (auto& [name, cached] : _instantiatedSlices) {
+        if (!std::exchange(cached.IsClosing, false) || !cached.Instance)
+            continue;
+        SetInteractable(cached.Instance, true);
+        if (*cached.Instance->_playTransitionOutAnimation)
+            CallHook(cached.Instance, &Slice::PlayOpenAnimation);
+    }
+}
+
+OrderedMap<std::string, Handle<Slice>> SliceCache::InstantiateMissing(const Change& change) const {
+    OrderedMap<std::string, Handle<Slice>> created;
+    try {
+        for (const std::string& name : change.SlicesToOpen) {
+            if (TryGet(name) && std::ranges::count(change.SlicesToClose, name) == 0)
+                continue;
+            const Handle<Slice> slice = created[name] = Template::Load(name).Instantiate<Slice>(_parent);
+            slice->GetNode().SetName(slice->_name = name);
+        }
+    } catch (...) {
+        for (const auto& [name, slice] : created)
+            slice->Destroy();
+        throw;
+    }
+    return created;
+}
+
+Task<> SliceCache::ApplyChanges(Change change) {
+    const auto created = InstantiateMissing(change);
+
+    std::vector<SliceNotification> notifications;
+    for (const std::string& name : change.SlicesToClose) {
+        const bool isKept = change.KeepCached && !created.contains(name);
+        notifications.push_back({.Instance = TryGet(name), .Clear = !isKept, .OnClose = true});
+        _instantiatedSlices.at(name) = {TryGet(name)};
+        if (!isKept)
+            _instantiatedSlices.erase(name);
+    }
+    for (const auto& [name, slice] : created)
+        _instantiatedSlices[name] = {slice};
+
+    int sortingOrder = 0;
+    for (const std::string& name : change.SlicesToOpen) {
+        const Handle<Slice> slice = TryGet(name);
+        const bool wasOpened = std::exchange(_instantiatedSlices.at(name).IsOpened, true);
+        if (!wasOpened)
+            SetInteractable(slice, true);
+        Console::Guarded([&] { slice->SetSortingOrder(sortingOrder++); });
+        notifications.push_back({.Instance = slice, .OnOpen = !wasOpened, .OnShow = true});
+    }
+    return NotifySlices(std::move(notifications));
+}
+
+Task<> SliceCache::NotifySlices(std::vector<SliceNotification> notifications) {
+    for (const SliceNotification& notification : notifications) {
+        if (notification.OnOpen)
+            CallHook(notification.Instance, &Slice::OnBeforeOpen);
+    }
+    if (std::ranges::any_of(notifications, &SliceNotification::OnOpen))
+        co_await NextFrame();
+
+    for (const auto& [slice, clear, onClose, onOpen, onShow] : notifications) {
+        if (onClose)
+            CallHook(slice, &Slice::OnClose);
+        if (clear)
+            CallHook(slice, &Slice::Clear);
+        if (onOpen)
+            CallHook(slice, &Slice::OnOpen);
+        if (onShow)
+            CallHook(slice, &Slice::OnShow);
+        if (onShow && slice && !std::exchange(slice->_screenUpdateFinishedOneShotWasRun, true))
+            CallHook(slice, &Slice::OnScreenUpdateFinishedOneShot);
+    }
+}
+
+void SliceCache::DropHidden(const std::function<bool(const std::string&)>& isNeeded) {
+    _instantiatedSlices.EraseIf([&](const std::string& name, const CachedSlice& cached) {
+        const bool isDropped = !cached.IsOpened && !isNeeded(name);
+        if (isDropped)
+            CallHook(cached.Instance, &Slice::Clear);
+        return isDropped;
+    });
+}
+
+} // namespace VEXO::Core::UI

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/UI/Slice.h"
+#include "Engine/Base/OrderedMap.h"
+
+namespace VEXO::Core::UI {
+
+/// The live slices by name. A change of screen has two phases: the preparation loads layouts and plays closing
+/// animations, and can be abandoned; the application creates, closes and opens. A hook of a slice that throws is
+/// reported, and the change goes on.
+class SliceCache final : public Lifetime {
+public:
+    struct Change {
+        std::vector<std::string> SlicesToClose;
+        std::vector<std::string> SlicesToOpen;
+        /// Whether the closing slices stay, hidden, to be opened again as they are.
+        bool KeepCached = false;
+    };
+
+    /// Slices are created inside `parent`.
+    explicit SliceCache(Node parent) : _parent(std::move(parent)) {}
+
+    std::vector<std::string> GetOpenedNames() const;
+    /// Open or not; empty when there is none.
+    Handle<Slice> TryGet(const std::string& sliceName) const;
+
+    /// Fails, before anything has moved, when a layout cannot be loaded.
+    Task<> Prepare(Change change, CancellationToken token);
+    /// Brings back the slices whose closing was prepared but will not be applied.
+    void Abandon();
+    /// Throws, with nothing changed, when a slice cannot be created. One that is both closed and opened is
+    /// replaced by a new one.
+    Task<> ApplyChanges(Change change);
+    /// Destroys the hidden slices for which `isNeeded` is false.
+    void DropHidden(const std::function<bool(const std::string&)>& isNeeded);
+
+private:
+    struct CachedSlice {
+        Handle<Slice> Instance;
+        bool IsOpened = false;
+        bool IsClosing = false;
+    };
+
+    struct SliceNotification {
+        Handle<Slice> Instance;
+        bool Clear = false;
+        bool OnClose = false;
+        bool OnOpen = false;
+        bool OnShow = false;
+    };
+
+    Task<> PrepareSliceToClose(const std::string& sliceName);
+    OrderedMap<std::string, Handle<Slice>> InstantiateMissing(const Change& change) const;
+    Task<> NotifySlices(std::vector<SliceNotification> notifications);
+
+    Node _parent;
+    OrderedMap<std::string, CachedSlice> _instantiatedSlices;
+};
+
+} // namespace VEXO::Core::UI

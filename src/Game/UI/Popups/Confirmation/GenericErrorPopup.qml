@@ -1,0 +1,14 @@
+import Vexo
+
+DialogFrame {
+    hasClose: false
+
+    Script { type: "GenericErrorPopup" }
+
+    IconTile { Layout.alignment: Qt.AlignHCenter; name: "error_outline"; size: 152; tint: Theme.danger; color: Theme.wash(Theme.danger) }
+    Title { id: title; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
+    ScrollColumn {
+        Paragraph { id: text; centered: true; size: Theme.fontButton; color: Theme.muted }
+    }
+    PrimaryButton { id: confirmButton; Layout.topMargin: Theme.gapSmall }
+}

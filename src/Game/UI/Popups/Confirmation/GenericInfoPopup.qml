@@ -1,0 +1,17 @@
+import Vexo
+
+DialogFrame {
+    Script { type: "GenericInfoPopup" }
+
+    Title { id: headerTitle; Layout.fillWidth: true; Layout.rightMargin: 80; wrapMode: Text.Wrap }
+    ScrollColumn {
+        Paragraph { id: text; size: Theme.fontButton; color: Theme.muted }
+    }
+    HStack {
+        id: buttons
+        Layout.topMargin: Theme.gapSmall
+
+        SecondaryButton { id: cancelButton }
+        PrimaryButton { id: confirmButton }
+    }
+}
