@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/DataBroker/DataBroker.h"
+#include "Core/Store/BaseState.h"
 #include "Core/Store/StoreRegistry.h"
 #include "Core/UI/IScreenManager.h"
 #include "Engine/Base/Console.h"
@@ -117,6 +118,13 @@ protected:
     void ConnectToResource(const ResourceName& resourceName, Resource State::* member) {
         ConnectToResource(
             resourceName, [this, member] { return GetState<State>().*member; },
+            [](const Resource& value) { return Action{value}; });
+    }
+
+    template <class Action, class State, class Resource>
+    void ConnectToResource(const ResourceName& resourceName, BaseState::DataGroup<Resource> State::* member) {
+        ConnectToResource(
+            resourceName, [this, member] { return (GetState<State>().*member).Get(); },
             [](const Resource& value) { return Action{value}; });
     }
 

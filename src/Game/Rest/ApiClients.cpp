@@ -11,6 +11,7 @@
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/Shop/ShopApi.h"
+#include "Game/Rest/StaticData/StaticDataApi.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Trade/TradeApi.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
@@ -53,6 +54,7 @@ void RegisterApiClients() {
     Core::ServiceLocator::Emplace<TradeApi>();
     Core::ServiceLocator::Emplace<CraftingApi>();
     Core::ServiceLocator::Emplace<TransferApi>();
+    Core::ServiceLocator::Emplace<StaticDataApi>();
 }
 
 } // namespace VEXO::Game
