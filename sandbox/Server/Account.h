@@ -27,6 +27,7 @@ public:
     void SetOwner(std::string owner) { Edit<Identity>().Owner = std::move(owner); }
     DateTime CreatedAt() const { return Read<Identity>().CreatedAt; }
 
+    /// Change nothing through a `Ref` found here: only what was asked for with `Edit` is saved.
     template <Record Part>
     const Part& Read() const {
         return *static_cast<const Part*>(Open<Part>().Value.get());

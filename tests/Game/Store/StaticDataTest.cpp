@@ -68,7 +68,24 @@ TEST_F(StaticDataTest, OneRequestLoadsEveryTableWithoutAWarning) {
 
     const auto& state = State();
     const auto allArrived = [](const auto&... tables) { return (static_cast<bool>(tables) && ...); };
-    EXPECT_TRUE(allArrived(state.AccountExpForClient, state.Boost, state.BoostEffects, state.ClubHouseInfo, state.ClubRankTableConfig, state.ClubRankTableDivisionConclusionReward, state.ClubRankTableDivisionLeague, state.ConfigClassActionShotPlayers, state.ConfigClassConfig, state.PlayerActionShotVersion, state.Constants, state.FanSatisfactionLv, state.FanStaticValues, state.FootballGroupCrest, state.FootballGroupJersey, state.GroupRankTableChampionsMatchWinReward, state.GroupRankTableConfig, state.GroupRankTableDivisionConclusionReward, state.GroupRankTable2Vs2Config, state.GroupRankTableManageModeChampionsLeague, state.GroupRankTableManageModeChampionsMatchWinReward, state.GroupRankTableManageModeConfig, state.GroupRankTableManageModeDivisionConclusionReward, state.GroupRankTableManageModeSeasonRewardDivision, state.GroupRankTableManageModeSeasonRewardRank, state.InstantItemIcon.Get(), state.StaticUgc, state.FeGuide, state.OwnerCreationTeamSelect, state.PlayerAttributeMapping, state.TeamOvrTactic, state.MaxTradeList, state.MobileManagerMode, state.PlayerCraftIcon, state.PlayerGrowth, state.PlayerCraftBasicForClient, state.PlayerCraftReward, state.PlayerCraftStaticValues, state.PlayerExpAdaptationExp, state.PlayerTrait, state.RecycleConfig, state.StadiumBasic, state.TeamColorBoostCategory, state.TeamColorBoostMissions, state.TeamColorBoostCompare, state.TeamColorBoosts, state.TeamManagement, state.TrainingCoachList, state.TrainingCoachTraits, state.UnitConversion, state.VipBenefits, state.VipSettings, state.BoundPlayerInfo, state.MultiItemUseBlackList, state.ContentsProbLink.Get(), state.Theme, state.TradeConfig, state.AgentEffectPresets));
+    EXPECT_TRUE(allArrived(
+        state.AccountExpForClient, state.Boost, state.BoostEffects, state.ClubHouseInfo, state.ClubRankTableConfig,
+        state.ClubRankTableDivisionConclusionReward, state.ClubRankTableDivisionLeague,
+        state.ConfigClassActionShotPlayers, state.ConfigClassConfig, state.PlayerActionShotVersion, state.Constants,
+        state.FanSatisfactionLv, state.FanStaticValues, state.FootballGroupCrest, state.FootballGroupJersey,
+        state.GroupRankTableChampionsMatchWinReward, state.GroupRankTableConfig,
+        state.GroupRankTableDivisionConclusionReward, state.GroupRankTable2Vs2Config,
+        state.GroupRankTableManageModeChampionsLeague, state.GroupRankTableManageModeChampionsMatchWinReward,
+        state.GroupRankTableManageModeConfig, state.GroupRankTableManageModeDivisionConclusionReward,
+        state.GroupRankTableManageModeSeasonRewardDivision, state.GroupRankTableManageModeSeasonRewardRank,
+        state.InstantItemIcon.Get(), state.StaticUgc, state.FeGuide, state.OwnerCreationTeamSelect,
+        state.PlayerAttributeMapping, state.TeamOvrTactic, state.MaxTradeList, state.MobileManagerMode,
+        state.PlayerCraftIcon, state.PlayerGrowth, state.PlayerCraftBasicForClient, state.PlayerCraftReward,
+        state.PlayerCraftStaticValues, state.PlayerExpAdaptationExp, state.PlayerTrait, state.RecycleConfig,
+        state.StadiumBasic, state.TeamColorBoostCategory, state.TeamColorBoostMissions, state.TeamColorBoostCompare,
+        state.TeamColorBoosts, state.TeamManagement, state.TrainingCoachList, state.TrainingCoachTraits,
+        state.UnitConversion, state.VipBenefits, state.VipSettings, state.BoundPlayerInfo, state.MultiItemUseBlackList,
+        state.ContentsProbLink.Get(), state.Theme, state.TradeConfig, state.AgentEffectPresets));
     EXPECT_TRUE(state.FeatureSet["grouprankmode"].Contains("mobilemanager"));
     EXPECT_FALSE(state.FeatureSet["mobile"].Contains("block"));
     EXPECT_EQ(state.Theme->StartScreenAt(server.Now()), "default");
@@ -128,10 +145,10 @@ TEST_F(StaticDataTest, ItemRowsAreFetchedOnceAndBringThoseTheyReferTo) {
 TEST_F(StaticDataTest, AnItemsUpdateConvertsDescriptionsAndFollowsEveryKindOfReference) {
     Ref<Server::StaticITEM> selected;
     const auto selection = Store().SelectItem("7").Subscribe([&](const auto& item) { selected = item; });
-    Receive<ItemsUpdatedAction>(R"({"7": {"desc": "<strong>Big</strong>", "reward": {"id": 101},
+    Receive<ItemsUpdatedAction>(R"({"7": {"desc": "<em>Big</em>", "reward": {"id": 101},
         "reward_list": [{"item_id": 102}, {"item_id": 7}, {"item_id": 101}],
         "opts": {"required_item_id": 103, "randombox_rate": [{"item_id": 104}]}}})");
-    EXPECT_EQ(selected->Desc, "<b>Big</b>");
+    EXPECT_EQ(selected->Desc, "<i>Big</i>");
     ASSERT_TRUE(WaitFor([&] { return !ItemRequests().empty(); }));
     Step(5);
     EXPECT_THAT(ItemRequests(), ElementsAre(R"({"keys":["101","102","103","104"]})"));
@@ -152,7 +169,8 @@ TEST_F(StaticDataTest, MissingConstantsHaveFallbacks) {
 
 TEST_F(StaticDataTest, SubscribersHearOnlyOfTheirOwnTables) {
     int rewardTables = 0;
-    const auto selection = Store().SelectDivisionRewardsTable().WhereNotNull().Subscribe([&](const auto&) { ++rewardTables; });
+    const auto selection =
+        Store().SelectDivisionRewardsTable().WhereNotNull().Subscribe([&](const auto&) { ++rewardTables; });
     Receive<GroupRankTableManageModeSeasonRewardDivisionUpdatedAction>("{}");
     Receive<ContentsProbLinkUpdatedAction>("{}");
     EXPECT_EQ(rewardTables, 1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Store/BaseFlow.h"
 #include "Core/ServiceLocator.h"
+#include "Core/Store/BaseFlow.h"
 
 namespace VEXO::Game {
 
