@@ -19,6 +19,7 @@
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Rest/UserInfo/UserInfoApi.h"
 #include "Game/Rest/WebMall/WebMallApi.h"
+#include "Game/Store/StaticData/StaticDataApiWrapper.h"
 
 namespace VEXO::Game {
 
@@ -55,6 +56,7 @@ void RegisterApiClients() {
     Core::ServiceLocator::Emplace<CraftingApi>();
     Core::ServiceLocator::Emplace<TransferApi>();
     Core::ServiceLocator::Emplace<StaticDataApi>();
+    Core::ServiceLocator::Emplace<StaticDataApiWrapper>();
 }
 
 } // namespace VEXO::Game
