@@ -1,0 +1,115 @@
+#include "Game/ErrorHandling/ApiErrorHandler.h"
+
+#include "Core/Store/StoreRegistry.h"
+#include "Core/UI/ApplicationActions.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/ErrorHandling/ErrorFormatter.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Rest/ServerInfo/ServerInfoApi.h"
+#include "Game/Store/Login/LoginActions.h"
+#include "Server/ErrorCodes.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+using Core::ServiceLocator;
+using Server::ErrorCodeGameServer;
+using Server::ErrorCodeIsland;
+
+constexpr std::string_view ReasonBlockCashout = "BLOCK_CASHOUT";
+constexpr std::string_view ReasonHttpTimeout = "timeout_error";
+constexpr TimeSpan NoticeRetryDelay = 500_ms;
+
+template <class Config>
+auto OpenBlocking(Config config) {
+    return ServiceLocator::Get<Core::UI::IScreenManager>().OpenPopup(
+        std::move(config), Core::UI::PreviousPopupHandlingStrategy::Keep, /*blocksNavigation=*/true, /*force=*/true);
+}
+
+GenericInfoPopupConfig DismissibleNotice(std::string description) {
+    return {.PopupDescription = std::move(description),
+            .IsErrorPopup = true,
+            .EnabledButtons = InfoButtons::Confirm | InfoButtons::Close,
+            .IsAndroidBackButtonAllowed = true};
+}
+
+void LogCauseAndRemoveOverlays(const ApiError& apiError) {
+    if (apiError.Cause)
+        Loggers::DefaultLogger.LogError(ErrorFormatter::GetFormattedException(apiError.Cause));
+    ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+}
+
+} // namespace
+
+Task<> ApiErrorHandler::HandleError(ApiError apiError) {
+    if (apiError.Type == ApiErrorType::Network ||
+        apiError.HasCode(ErrorCodeIsland::GATEWAY_REMOTE_IP_NOT_ALLOWED, ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS,
+                         ErrorCodeGameServer::BLOCK_CASHOUT))
+        return HandleNetworkError(std::move(apiError));
+    return apiError.HandlingConfig.SuppressServerErrors ? CompletedTask() : HandleServerError(std::move(apiError));
+}
+
+Task<> ApiErrorHandler::HandleServerError(ApiError apiError) {
+    LogCauseAndRemoveOverlays(apiError);
+    co_await OpenBlocking(DismissibleNotice(ErrorFormatter::GetFormattedApiError(apiError)));
+}
+
+Task<> ApiErrorHandler::HandleNetworkError(ApiError apiError) {
+    if (apiError.Cause && IsCancellation(apiError.Cause))
+        co_return;
+    LogCauseAndRemoveOverlays(apiError);
+
+    if (apiError.Reason == ReasonBlockCashout)
+        co_return;
+    if (apiError.Reason == ReasonHttpTimeout)
+        co_await OpenBlocking(DismissibleNotice("$M_POPUP_ERROR_TIME_OUT"));
+    else if (apiError.HasCode(ErrorCodeIsland::GATEWAY_SESSION_EXPIRED, ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS))
+        co_await EndSession("$M_LOGIN_FORCE_LOGOUT", LogoutSuccessfulAction{});
+    else if (apiError.HasCode(ErrorCodeIsland::GATEWAY_REMOTE_IP_NOT_ALLOWED))
+        co_await EndSession("$M_LOGIN_SERVER_MAINTAINCE", Core::UI::ApplicationQuitConfirmedAction{});
+    else if (!apiError.HandlingConfig.SuppressNetworkErrors)
+        co_await WaitForNetworkConnection();
+}
+
+Task<> ApiErrorHandler::EndSession(std::string description, Core::Store::AnyAction action) {
+    if (_sessionEnd.IsCompleted())
+        _sessionEnd = NotifyAndDispatch(std::move(description), std::move(action));
+    return _sessionEnd;
+}
+
+Task<> ApiErrorHandler::NotifyAndDispatch(std::string description, Core::Store::AnyAction action) {
+    co_await Insist(
+        {.PopupDescription = std::move(description), .IsErrorPopup = true, .EnabledButtons = InfoButtons::Confirm});
+    ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(std::move(action));
+}
+
+Task<> ApiErrorHandler::Insist(GenericInfoPopupConfig notice) {
+    while (!(co_await OpenBlocking(notice)).PopupWasShown)
+        co_await DelayRealtime(NoticeRetryDelay);
+}
+
+Task<> ApiErrorHandler::WaitForNetworkConnection() {
+    if (std::exchange(_isWaitingForNetworkConnection, true))
+        co_return;
+    const ScopeExit endWait([this] { _isWaitingForNetworkConnection = false; });
+    const auto isNavigating = [this] { return _screenManager->IsNavigating(); };
+
+    OpenBlocking(ModalOverlayConfig{}).Forget();
+    co_await WaitWhile(isNavigating);
+
+    for (bool isRestored = false; !isRestored;) {
+        co_await Insist(DismissibleNotice("$M_SEVER_ERROR_MESSAGE_2"));
+        if (Device::InternetReachability() != Device::Reachability::NotReachable) {
+            const auto ping = ServiceLocator::Get<ServerInfoApi>().Ping();
+            isRestored = (co_await Core::UI::WithLoadingOverlay(ping.Send())).IsSuccess;
+        }
+    }
+
+    co_await WaitWhile(isNavigating);
+    _screenManager->ClosePopup<ModalOverlayConfig>();
+}
+
+} // namespace VEXO::Game

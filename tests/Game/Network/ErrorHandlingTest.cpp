@@ -1,0 +1,195 @@
+#include "Core/Store/BaseFlow.h"
+#include "Core/UI/ApplicationActions.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Device/Device.h"
+#include "Game/ErrorHandling/ApiErrorHandler.h"
+#include "Game/ErrorHandling/ErrorFormatter.h"
+#include "Game/ErrorHandling/ErrorHandlingInstaller.h"
+#include "Game/ErrorHandling/ItemsApiErrorHandler.h"
+#include "Game/GameConfig.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Rest/ServerInfo/ServerInfoApi.h"
+#include "Game/Store/Login/LoginActions.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/FakeScreenManager.h"
+#include "tests/Support/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Core::ServiceLocator;
+using testing::ElementsAre;
+
+struct EndingsFlow final : Core::Store::BaseFlow {
+    void OnActivated() override {
+        Register<LogoutSuccessfulAction>([this] { Endings += "logout"; });
+        Register<Core::UI::ApplicationQuitConfirmedAction>([this] { Endings += "quit"; });
+    }
+
+    std::string Endings;
+};
+
+class ErrorHandlingTest : public EngineTest {
+protected:
+    ErrorHandlingTest() {
+        ServiceLocator::Register(GameConfig::Load());
+        ServiceLocator::Emplace<Localization>();
+        ServiceLocator::Emplace<Core::Store::StoreRegistry>().RegisterFlow(flow);
+        ServiceLocator::Emplace<ServerInfoApi>();
+        ServiceLocator::Register<IApiErrorHandler>(MakeRef<ApiErrorHandler>());
+    }
+    ~ErrorHandlingTest() override { TakeLogs("Scripted failure"); }
+
+    ApiTask<> Call(std::string reply, int status, ErrorHandlingConfig config = {}) {
+        server->Answer(std::move(reply), status);
+        return GetResult(ServiceLocator::Get<Core::Rest::RestProvider>().SendGetAsync("/x").WithErrorHandling(config));
+    }
+
+    /// Dismisses the open notice, and gives its description; empty when there is none.
+    std::string Dismiss() {
+        const auto notice = screens.OpenedPopup<GenericInfoPopupConfig>();
+        if (!notice)
+            return "";
+        screens.ClosePopup<GenericInfoPopupConfig>();
+        return notice->PopupDescription;
+    }
+
+    Device::Simulation device;
+    FakeScreenManager& screens = FakeScreenManager::Install();
+    Core::UI::LoadingOverlayService& overlay = ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
+    Ref<ScriptedServer> server = ScriptedServer::Install();
+    Ref<EndingsFlow> flow = MakeRef<EndingsFlow>();
+};
+
+TEST_F(ErrorHandlingTest, EachFailureGetsItsNoticeAndThenItsEnding) {
+    struct Case {
+        const char* Reply;
+        int Status;
+        ErrorHandlingConfig Config;
+        std::string Notice;
+        const char* Ending = "";
+    };
+    constexpr auto Quiet = ErrorHandlingConfig::SuppressAll();
+    for (const Case& test : std::initializer_list<Case>{
+             {R"({"code":30000222,"hash":987})", 200, {}, "This item has expired.\n(30000222, 987)"},
+             {R"({"code":30000222})", 200, ErrorHandlingConfig::SuppressServer(), ""},
+             {R"({"code":30000292})", 200, {}, "You don't have enough BP.\n(30000292, -1)"},
+             {R"({"code":"30000790_12_3"})", 200, {}, "You don't have enough MC.\n(30000790_12_3, -1)"},
+             {R"({"code":5})", 200, {}, "\n(5, -1)"},
+             {R"({"reason":"NOT_ENOUGH_BP"})", 200, {}, "You don't have enough BP."},
+             {R"({"reason":"no such key"})", 200, {}, "no such key"},
+             {R"({"code":30000591,"reason":"BLOCK_CASHOUT"})", 200, {}, ""},
+             {R"({"code":10500007})", 200, Quiet, ""},
+             {R"({"code":10500007})", 401, Quiet, "$M_LOGIN_FORCE_LOGOUT", "logout"},
+             {R"({"code":30000001})", 200, Quiet, "$M_LOGIN_FORCE_LOGOUT", "logout"},
+             {R"({"code":10500017})", 200, Quiet, "$M_LOGIN_SERVER_MAINTAINCE", "quit"},
+             {R"({"code":10500007,"reason":"timeout_error"})", 504, Quiet, "$M_POPUP_ERROR_TIME_OUT"},
+             {"", 0, Quiet, ""},
+         }) {
+        SCOPED_TRACE(test.Reply);
+        overlay.Show();
+        const auto call = Call(test.Reply, test.Status, test.Config);
+        EXPECT_EQ(call.IsCompleted(), test.Notice.empty());
+        EXPECT_TRUE(test.Notice.empty() || !overlay.IsOverlayActive().Value());
+        EXPECT_EQ(flow->Endings, "");
+        EXPECT_EQ(Dismiss(), test.Notice);
+        EXPECT_TRUE(call.IsSucceeded());
+        EXPECT_EQ(std::exchange(flow->Endings, ""), test.Ending);
+    }
+}
+
+TEST_F(ErrorHandlingTest, OneCallerWaitsForTheConnectionUntilAPingSucceeds) {
+    const auto first = Call("", 0);
+    EXPECT_TRUE(Call("", 0).IsCompleted());
+    EXPECT_THAT(screens.Requests, ElementsAre("ModalOverlay", "GenericInfoPopup"));
+    server->TakeLines();
+
+    device.Network = Device::Reachability::NotReachable;
+    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+    device.Network = Device::Reachability::ViaCarrierDataNetwork;
+    server->Answer("", 0);
+    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+    EXPECT_FALSE(first.IsCompleted());
+
+    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+    EXPECT_THAT(server->TakeLines(), ElementsAre("GET /ping", "GET /ping"));
+    EXPECT_TRUE(first.IsSucceeded());
+    EXPECT_FALSE(screens.IsAnyPopupOpened());
+}
+
+TEST_F(ErrorHandlingTest, AnExpiredSessionIsAnnouncedOnceAndInItsTurn) {
+    screens.OpenPopup(GenericInfoPopupConfig{.PopupDescription = "Sell this player?"});
+    Call(R"({"code":10500007})", 401);
+    Call(R"({"code":10500007})", 401);
+    EXPECT_EQ(Dismiss(), "Sell this player?");
+    Advance(1_s);
+    EXPECT_EQ(flow->Endings, "");
+    EXPECT_EQ(Dismiss(), "$M_LOGIN_FORCE_LOGOUT");
+    Advance(1_s);
+    EXPECT_EQ(Dismiss(), "");
+    EXPECT_EQ(flow->Endings, "logout");
+}
+
+TEST_F(ErrorHandlingTest, ACallCancelledAtLogoutIsSilent) {
+    server->Hold();
+    const auto call = Call("", 0);
+    ServiceLocator::Get<Core::Rest::RestProvider>().CancelAll();
+    EXPECT_FALSE(Await(call).IsSuccess);
+    EXPECT_TRUE(screens.Requests.empty());
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(ErrorHandlingTest, ItemNoticesFollowTheCurrentNavigation) {
+    ItemsApiErrorHandler items;
+    const auto refusal = [](int code) { return ApiError{.Type = ApiErrorType::Server, .Code = code}; };
+    EXPECT_FALSE(items.TryInterceptItemUseError({.Type = ApiErrorType::Network, .Code = 30000222}));
+    EXPECT_FALSE(items.TryInterceptItemMultiUseError(refusal(30000222)));
+
+    screens.IsBusy = true;
+    EXPECT_TRUE(items.TryInterceptItemUseError(refusal(30000222)));
+    Step();
+    EXPECT_EQ(Dismiss(), "");
+    screens.IsBusy = false;
+    Step();
+    EXPECT_EQ(Dismiss(), "$M_NOTICE_ITEM_EXPIRATION");
+
+    EXPECT_TRUE(items.TryInterceptItemUseError(refusal(1)));
+    EXPECT_EQ(Dismiss(), "$ITEM_COMMON_ERROR_INFO");
+    EXPECT_TRUE(items.TryInterceptItemMultiUseError(refusal(30001460)));
+    EXPECT_EQ(Dismiss(), "$M_BAN_USE_ITEM_FAIL_POPUP_DESC");
+}
+
+TEST_F(ErrorHandlingTest, AnUnhandledFailureEndsInOnePopupAndAQuit) {
+    const ErrorHandlingInstaller installer;
+    Console::Write(LogType::Warning, "harmless");
+    Step();
+    EXPECT_TRUE(screens.Requests.empty());
+
+    for (int count = 0; count < 2; ++count) {
+        CompletionSource<>().TrySetException(std::make_exception_ptr(std::runtime_error("nobody waits")));
+        Step();
+    }
+    EXPECT_THAT(screens.Requests, ElementsAre("GenericErrorPopup"));
+    screens.ClosePopup<GenericErrorPopupConfig>();
+    EXPECT_EQ(flow->Endings, "quit");
+    EXPECT_EQ(TakeLogs("nobody waits"), 2);
+}
+
+TEST_F(ErrorHandlingTest, EveryErrorCodeHasAText) {
+    const auto check = [](auto codes) {
+        for (const auto code : codes) {
+            const auto text = ErrorFormatter::GetFormattedApiError({.Code = static_cast<int>(code)});
+            EXPECT_FALSE(text.starts_with(EnumName(code)) || text.starts_with('\n')) << text;
+        }
+    };
+    check(EnumValues<Server::ErrorCodeGameServer>());
+    check(EnumValues<Server::ErrorCodeIsland>());
+    check(EnumValues<Server::ErrorCodeETC>());
+}
+
+} // namespace
+} // namespace VEXO::Tests
