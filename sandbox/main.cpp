@@ -1,4 +1,5 @@
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Server/Backend.h"
 
@@ -51,6 +52,8 @@ sigset_t BlockStopSignals() {
 int main(int argc, char** argv) {
     try {
         const sigset_t stopSignals = BlockStopSignals();
+        // The CDN draws text, which needs the platform's fonts.
+        const Platform platform(Platform::Display::None);
         const Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}));
         fmt::print("listening on {}\n", backend.Url());
         std::fflush(stdout);

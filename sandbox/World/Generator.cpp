@@ -36,11 +36,11 @@ constexpr std::array<Id, 3> TutorialPersonIds{20'801, 158'023, 176'580};
 constexpr std::array<int, PitchPositionCount> ShirtNumbers{1, 5,  2,  2, 4,  5,  6, 3,  3,  6, 6, 8, 7,  8,
                                                            6, 10, 11, 7, 10, 11, 7, 10, 11, 7, 9, 9, 10, 11};
 
-/// "Port Ransley" gives "PR"; a name of one word gives its first three letters.
+/// "Port Ransley" gives "PR"; a name of one word, or with initials unfit for a crest, its first three letters.
 std::string InitialsOf(const std::string& name) {
     std::string initials;
     std::ranges::copy_if(name, std::back_inserter(initials), [](unsigned char letter) { return std::isupper(letter); });
-    if (initials.size() < 2)
+    if (initials.size() < 2 || initials == "SS")
         initials = name;
     initials.resize(std::min<std::size_t>(initials.size(), 3));
     std::ranges::transform(initials, initials.begin(), [](unsigned char letter) { return std::toupper(letter); });

@@ -4,7 +4,7 @@ namespace VEXO::Sandbox::World::Geography {
 
 namespace {
 
-constexpr Rgb White = 0xF4F6FA, Black = 0x1A1D24, Red = 0xC8283C, Claret = 0x7C1F3A, Orange = 0xF07F24;
+constexpr Rgb White = 0xF4F6FA, Black = 0x272C37, Red = 0xC8283C, Claret = 0x7C1F3A, Orange = 0xF07F24;
 constexpr Rgb Gold = 0xF5C451, Green = 0x1E9457, Forest = 0x14573A, Teal = 0x14989E, Sky = 0x62B2F0;
 constexpr Rgb Blue = 0x1F62D0, Navy = 0x1B2F66, Purple = 0x6238A8, Pink = 0xEE7FAE, Lime = 0xA5DB3F;
 

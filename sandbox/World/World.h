@@ -18,6 +18,11 @@ using Id = std::int64_t;
 /// 0xRRGGBB.
 using Rgb = std::uint32_t;
 
+/// Whether white reads better on it than black.
+constexpr bool IsDark(Rgb colour) {
+    return 3 * (colour >> 16) + 6 * (colour >> 8 & 0xFF) + (colour & 0xFF) < 1550;
+}
+
 inline constexpr std::uint64_t Seed = 0x7E'C0'F0'07'BA'11;
 /// The year in which the current season began.
 inline constexpr int SeasonYear = 2026;

@@ -93,10 +93,6 @@ private:
     std::optional<Statement> _insert;
 };
 
-bool IsDark(Rgb colour) {
-    return 3 * (colour >> 16) + 6 * (colour >> 8 & 0xFF) + (colour & 0xFF) < 1550;
-}
-
 void WritePlayers(Connection& database) {
     Table players(database, "players");
     for (const Card& card : Cards()) {

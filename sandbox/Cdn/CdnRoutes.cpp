@@ -1,0 +1,105 @@
+#include "Engine/Base/Encoding.h"
+#include "Engine/Base/Strings.h"
+#include "sandbox/Cdn/Gallery.h"
+#include "sandbox/Server/Routes.h"
+#include "sandbox/World/World.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Sandbox {
+
+namespace {
+
+constexpr int NotModified = 304;
+constexpr int NotFound = 404;
+
+std::string HashOf(std::string_view bytes) {
+    return Encoding::ToHex(Encoding::Sha256(bytes));
+}
+
+/// Answers 304 to a client that already holds this version, without making the body.
+void AnswerVersion(Call& call, const std::string& hash, const char* contentType,
+                   const std::function<std::string()>& makeBody) {
+    const std::string tag = '"' + hash.substr(0, 24) + '"';
+    const auto& headers = call.Request.Headers;
+    const bool isHeld = headers.contains("if-none-match") && Strings::Contains(headers.at("if-none-match"), tag);
+    HttpReply reply{.Status = NotModified, .ContentType = contentType, .Headers = {{"ETag", tag}}};
+    if (!isHeld) {
+        reply.Status = 200;
+        reply.Body = makeBody();
+    }
+    call.AnswerRaw(std::move(reply));
+}
+
+/// A file that is the same for as long as the process runs.
+struct Document {
+    explicit Document(std::string bytes) : Bytes(std::move(bytes)), Hash(HashOf(Bytes)) {}
+
+    void Serve(Call& call, const char* contentType) const {
+        AnswerVersion(call, Hash, contentType, [this] { return Bytes; });
+    }
+
+    std::string Bytes;
+    std::string Hash;
+};
+
+/// Written directly: the paths are many, and have nothing in them to escape.
+const Document& Manifest() {
+    static const Document manifest(R"({"changeNumber":"1","externalAssets":{")" +
+                                   Strings::Join(Gallery::ListedPaths(), R"(":"1",")") + R"(":"1"}})");
+    return manifest;
+}
+
+/// One line of JSON that gives each entry's name and size, then the entries' bytes in that order.
+std::string PackClassBadges() {
+    Json sizes;
+    std::string files;
+    for (const World::CardClass& cardClass : World::Classes()) {
+        const std::string png = Gallery::Find(fmt::format("common/classes/{}.png", cardClass.ClassId)).value().ToPng();
+        sizes[fmt::format("Icon_Class_{}.png", cardClass.ClassId)] = png.size();
+        files += png;
+    }
+    return sizes.Dump() + '\n' + files;
+}
+
+const Document& ClassBundle() {
+    static const Document bundle(PackClassBadges());
+    return bundle;
+}
+
+void GetCatalog(Call& call) {
+    const Json bundle{{"name", "classes"},
+                      {"path", "content/classes.bundle"},
+                      {"labels", Json::Array{"preload"}},
+                      {"size", ClassBundle().Bytes.size()},
+                      {"sha256", ClassBundle().Hash}};
+    Json catalog;
+    catalog["bundles"].Append(bundle);
+    Document(catalog.Dump()).Serve(call, "application/json");
+}
+
+void GetImage(Call& call) {
+    const std::optional<Gallery::Image> image = Gallery::Find(call.Param("path"));
+    if (!image) {
+        call.AnswerRaw({NotFound, "No such image", "text/plain"});
+        return;
+    }
+    std::string drawing = std::to_string(image->PixelWidth);
+    for (const SvgPicture::Layer& layer : image->Picture.Layers)
+        drawing += layer.Elements;
+    AnswerVersion(call, HashOf(drawing), "image/png", [&image] { return image->ToPng(); });
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Get(
+        "/cdn/externalAssets.json", [](Call& call) { Manifest().Serve(call, "application/json"); }, Access::Public);
+    routes.Get("/cdn/externalAssets/{path...}", GetImage, Access::Public);
+    routes.Get("/cdn/content/catalog.json", GetCatalog, Access::Public);
+    routes.Get(
+        "/cdn/content/classes.bundle", [](Call& call) { ClassBundle().Serve(call, "application/octet-stream"); },
+        Access::Public);
+});
+
+} // namespace
+
+} // namespace VEXO::Sandbox
