@@ -97,25 +97,36 @@ void TestStage::WaitForText(const std::string& text) {
         Fail("No label shows '" + text + "'");
 }
 
-void TestStage::Tap(const Node& node) {
-    const std::string name = node.Name();
-    const auto isReady = [&, lastCenter = Vector2{-1, -1}]() mutable {
+void TestStage::TapWhenReady(const std::string& name, const std::function<Node()>& find) {
+    const TimeSpan end = Time::RealtimeSinceStartup() + Patience;
+    std::optional<Vector2> lastCenter;
+    for (; Time::RealtimeSinceStartup() < end; Step()) {
+        const Node node = find();
+        if (!node || !IsReadyForInput())
+            continue;
         ScrollIntoView(node);
-        return std::exchange(lastCenter, CenterOf(node)) == CenterOf(node) && CanBeTapped(node);
-    };
-    if (!RunUntil(isReady, Patience))
-        Fail("'" + name + "' is covered or disabled");
-    TapAt(CenterOf(node));
+        const bool isAtRest = std::exchange(lastCenter, CenterOf(node)) == CenterOf(node);
+        if (isAtRest && CanBeTapped(node))
+            return TapAt(CenterOf(node));
+    }
+    Fail("'" + name + (find() ? "' is covered or disabled" : "' is not on display"));
+}
+
+void TestStage::Tap(const std::string& path) {
+    TapWhenReady(path, [&] { return TryFind(path); });
+}
+
+void TestStage::Tap(const Node& node) {
+    TapWhenReady(node.Name(), [&] { return node; });
 }
 
 void TestStage::TapText(const std::string& text) {
-    WaitForText(text);
-    std::vector<Node> labels;
-    std::ranges::copy_if(Stage::LabelsIn(Node::Canvas()), std::back_inserter(labels),
-                         [&](const Text& label) { return label.GetText() == text; });
-    if (labels.empty())
-        Fail("No label reads exactly '" + text + "'");
-    Tap(PreferUncovered(labels));
+    TapWhenReady(text, [&] {
+        std::vector<Node> labels;
+        std::ranges::copy_if(Stage::LabelsIn(Node::Canvas()), std::back_inserter(labels),
+                             [&](const Text& label) { return label.GetText() == text; });
+        return PreferUncovered(labels);
+    });
 }
 
 void TestStage::TapAt(Vector2 position) {
@@ -151,6 +162,8 @@ void TestStage::Type(const std::string& path, const std::string& text) {
 }
 
 void TestStage::PressBack() {
+    if (!RunUntil([this] { return IsReadyForInput(); }, Patience))
+        Fail("The game takes no input");
     Window.PressKey(Stage::Key::Back);
     Step(2);
 }

@@ -12,6 +12,8 @@ namespace VEXO::Tests {
 /// name, the first that nothing covers is meant. Whatever cannot be done throws, and so fails the test.
 class TestStage : public TestEngine {
 public:
+    virtual ~TestStage() = default;
+
     /// Creates a layout, or one given as text, on the canvas and runs a frame.
     Node Show(const std::string& layout);
     Node ShowSource(const std::string& source);
@@ -26,7 +28,7 @@ public:
     void WaitForText(const std::string& text);
 
     /// Scrolls the node into view, waits until a finger would reach it and it is interactable, and taps its centre.
-    void Tap(const std::string& path) { Tap(Find(path)); }
+    void Tap(const std::string& path);
     void Tap(const Node& node);
     /// Taps the label that reads exactly so.
     void TapText(const std::string& text);
@@ -47,9 +49,15 @@ public:
     Device::Simulation SimulatedDevice;
     Stage Window;
 
+protected:
+    /// Taps and the back key wait for this.
+    virtual bool IsReadyForInput() const { return true; }
+    /// Throws, after saving a picture of the stage.
+    [[noreturn]] void Fail(const std::string& message);
+
 private:
     Node TryFind(const std::string& path) const;
-    [[noreturn]] void Fail(const std::string& message);
+    void TapWhenReady(const std::string& name, const std::function<Node()>& find);
 };
 
 } // namespace VEXO::Tests

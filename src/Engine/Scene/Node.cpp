@@ -203,8 +203,7 @@ void Node::SetName(const std::string& name) const {
 
 void Node::SetActive(bool isActive) const {
     QQuickItem& item = ItemOf(*this);
-    if (IsActiveSelf() != isActive)
-        ComponentHost::ChangeActivity([&] { item.setVisible(isActive); });
+    ComponentHost::ChangeActivity([&] { QQmlProperty::write(&item, QStringLiteral("visible"), isActive); });
 }
 
 bool Node::IsActiveSelf() const {

@@ -1,0 +1,133 @@
+#include "App/GameInitializer.h"
+
+#include "App/Stores.h"
+#include "Core/DataBroker/DataBroker.h"
+#include "Core/Database/DatabaseProvider.h"
+#include "Core/Rest/Decorators.h"
+#include "Core/Rest/RestProvider.h"
+#include "Core/SocketIO/SocketIOProvider.h"
+#include "Core/UI/ApplicationActions.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/LoadingViews.h"
+#include "Core/UI/PauseNotificator.h"
+#include "Core/UI/ScreenManager.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Tasks/FrameLoop.h"
+#include "Game/ErrorHandling/ApiErrorHandler.h"
+#include "Game/ErrorHandling/ErrorHandlingInstaller.h"
+#include "Game/ErrorHandling/ItemsApiErrorHandler.h"
+#include "Game/GameConfig.h"
+#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/Localization/DatabaseLocalization.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/ApiClients.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/UI/Common/EmptyScreen.h"
+
+namespace VEXO::App {
+namespace {
+
+using namespace Game;
+using Core::ServiceLocator;
+using Core::Store::StoreRegistry;
+
+constexpr TimeSpan RestTimeout = 30_s;
+
+/// Creates a `Service` and registers it as an `Interface`.
+template <class Interface, class Service, class... Arguments>
+Service& RegisterAs(Arguments&&... arguments) {
+    const auto service = MakeRef<Service>(std::forward<Arguments>(arguments)...);
+    ServiceLocator::Register<Interface>(service);
+    return *service;
+}
+
+void RegisterHandlers() {
+    ServiceLocator::Emplace<FeatureSetHandler>();
+}
+
+void RegisterScreens() {
+    UI::EmptyScreen::StandInForUnbuiltScreens(ServiceLocator::Emplace<Core::UI::ScreensRegistry>());
+    const auto& screenManager = RegisterAs<Core::UI::IScreenManager, Core::UI::ScreenManager>();
+    ServiceLocator::Emplace<Core::UI::PopupManager>();
+    ServiceLocator::Emplace<Core::UI::SpinnersPool>();
+    ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
+    Template::Load("LoadingOverlay").Instantiate(screenManager.Root());
+}
+
+void RegisterSqlApis() {
+    ServiceLocator::Emplace<ClubTeamCreationSqlApi>();
+    ServiceLocator::Emplace<PlayersSqlApi>();
+    ServiceLocator::Emplace<TeamSqlApi>();
+}
+
+void RegisterNetworkApis() {
+    RegisterApiClients();
+    ServiceLocator::Emplace<ClientLogApi>();
+}
+
+void SetupErrorHandling() {
+    RegisterAs<IApiErrorHandler, ApiErrorHandler>();
+    ServiceLocator::Emplace<ErrorHandlingInstaller>();
+}
+
+void ShowFirstScreen() {
+    ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(ScreenNames::TitleScreen);
+}
+
+} // namespace
+
+GameInitializer::GameInitializer(const std::string& server) {
+    GameConfig& config = ServiceLocator::Register(GameConfig::Load());
+    if (!server.empty())
+        config.DefaultServer = server;
+
+    RegisterHandlers();
+    RegisterScreens();
+    RegisterServices();
+    RegisterSqlApis();
+    RegisterNetworkApis();
+    AddStores(ServiceLocator::Get<StoreRegistry>());
+    AddDerivativeStores(ServiceLocator::Get<StoreRegistry>());
+    SetupErrorHandling();
+    ForwardApplicationEvents();
+    ShowFirstScreen();
+}
+
+GameInitializer::~GameInitializer() {
+    // Views go first and services last, so that each still finds what it uses while it ends.
+    ServiceLocator::Unregister<ErrorHandlingInstaller>();
+    Stage::Clear();
+    _subscriptions.clear();
+    ServiceLocator::Get<StoreRegistry>().UnregisterAll();
+    FrameLoop::Shutdown();
+    if (auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>(); database.IsConnected())
+        database.CloseConnection();
+    ServiceLocator::ResetServices();
+}
+
+void GameInitializer::RegisterServices() {
+    ServiceLocator::Emplace<Core::DataBroker>();
+    ServiceLocator::Emplace<StoreRegistry>();
+    ServiceLocator::Emplace<Core::SocketIOProvider>();
+    ServiceLocator::Emplace<Core::Rest::RestProvider>(
+        ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
+        Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>()});
+    RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
+    _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
+    ServiceLocator::Emplace<DatabaseLocalization>();
+    RegisterAs<IItemsApiErrorHandler, ItemsApiErrorHandler>();
+}
+
+void GameInitializer::ForwardApplicationEvents() {
+    Node::Create("PauseNotificator", Node::Canvas()).AddComponent<Core::UI::PauseNotificator>();
+    _subscriptions.push_back(Device::FocusChanged().Subscribe([](bool hasFocus) {
+        ServiceLocator::Get<StoreRegistry>().Dispatch(Core::UI::ApplicationFocusAction{hasFocus});
+    }));
+}
+
+} // namespace VEXO::App

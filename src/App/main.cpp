@@ -1,0 +1,68 @@
+#include "App/GameInitializer.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
+#include "Engine/Scene/Stage.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+using namespace VEXO;
+
+namespace {
+
+constexpr auto Usage = R"(Usage: vexo [--server URL] [--data-dir FOLDER]
+
+  --server URL       the game server, in place of the configured one
+  --data-dir FOLDER  where preferences, the remembered sign-in and caches are kept
+  --help             this text
+)";
+
+struct Options {
+    std::string Server;
+    std::string DataDirectory;
+    bool WantsHelp = false;
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string& name = *argument;
+        if (name == "--help" || name == "-h")
+            options.WantsHelp = true;
+        else if (name != "--server" && name != "--data-dir")
+            throw ArgumentError("unknown option " + name + " (see --help)");
+        else if (++argument == arguments.end())
+            throw ArgumentError(name + " needs a value (see --help)");
+        else
+            (name == "--server" ? options.Server : options.DataDirectory) = *argument;
+    }
+    return options;
+}
+
+void Play(const Options& options) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        throw InvalidOperationError("there is no display to play on");
+    if (!options.DataDirectory.empty())
+        Paths::SetDataDirectory(options.DataDirectory);
+    // Makes the folder, so that one which cannot be made is reported before a window opens.
+    Paths::PersistentData();
+
+    const Platform platform(Platform::Display::Window);
+    Stage stage;
+    const App::GameInitializer game(options.Server);
+    stage.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = ParseOptions({argv + 1, argv + argc});
+        options.WantsHelp ? fmt::print("{}", Usage) : Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vexo: {}\n", error.what());
+        return 1;
+    }
+}

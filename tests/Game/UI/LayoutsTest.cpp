@@ -1,0 +1,43 @@
+#include "Core/UI/Screen.h"
+#include "tests/Support/Journey.h"
+
+#include <cstdlib>
+
+namespace VEXO::Tests {
+namespace {
+
+using LayoutsTest = Journey;
+
+/// Nothing is active, so components are bound and created but need no data to start on.
+TEST_F(LayoutsTest, EveryLayoutCanBeCreated) {
+    Launch();
+    const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    for (const std::string& name : Template::AllNames()) {
+        // The one type that is no item.
+        if (name != "Step")
+            EXPECT_NO_THROW(Template::Load(name).Instantiate(holder).Destroy()) << name;
+        Step();
+    }
+    for (const auto& [name, screen] : Core::ServiceLocator::Get<Core::UI::ScreensRegistry>().Screens()) {
+        for (const std::string& slice : screen.SliceAssets)
+            EXPECT_TRUE(Template::Exists(slice)) << name << " needs the layout " << slice;
+    }
+}
+
+/// Not a test but the body of tools/preview.
+TEST_F(LayoutsTest, DISABLED_Preview) {
+    const char* name = std::getenv("VEXO_LAYOUT");
+    ASSERT_NE(name, nullptr);
+    Launch();
+    const Node page = ShowSource("Rectangle { anchors.fill: parent; color: Theme.background }");
+    Template::Load(name).Instantiate(page);
+    for (const auto& [suffix, width, height] :
+         {std::tuple{"", 540, 960}, {"-tall", 540, 1200}, {"-tablet", 720, 960}}) {
+        Window.Resize(width, height);
+        Advance(500_ms);
+        Screenshot(std::string("layouts/") + name + suffix);
+    }
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,67 @@
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class NavigationJourney : public Journey {
+    void SetUp() override {
+        Launch();
+        WaitForScreen(ScreenNames::TitleScreen);
+    }
+};
+
+TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
+    Visit(ScreenNames::UserInfoScreen);
+    auto& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>();
+    overlay.Show();
+    Window.PressKey(Stage::Key::Back);
+    TapAt(Find("backButton").Rect().WorldBounds().Center());
+    Advance(1_s);
+    Screenshot("LoadingOverlay");
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::UserInfoScreen);
+
+    overlay.Hide();
+    Tap("backButton");
+    WaitForScreen(ScreenNames::TitleScreen);
+}
+
+TEST_F(NavigationJourney, AMessageIsAnsweredByItsButtonsAndByBackOnlyWhenAllowed) {
+    auto answer = Screens().OpenPopup(GenericInfoPopupConfig{
+        .PopupDescription = "Release {0}? The player leaves your club for good.",
+        .PopupDescriptionParam = "<i>김민준</i>",
+        .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel,
+    });
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Release <i>김민준</i>?"));
+    PressBack();
+    TapText("Confirm");
+    EXPECT_TRUE(Await(answer).IsConfirmed());
+
+    answer = Screens().OpenPopup(GenericInfoPopupConfig{.EnabledButtons = InfoButtons::Close});
+    WaitForText("Notice");
+    EXPECT_FALSE(IsShown("confirmButton"));
+    PressBack();
+    EXPECT_EQ(Await(answer).Action, InfoPopupAction::Closed);
+}
+
+TEST_F(NavigationJourney, AnErrorStaysOnTopAndASecondOneConfirmsNothing) {
+    const auto error = Screens().OpenPopup(GenericErrorPopupConfig{});
+    WaitForScreen("GenericErrorPopup");
+    EXPECT_FALSE(Await(Screens().OpenPopup(GenericErrorPopupConfig{})).IsConfirmed());
+
+    Screens().OpenPopup(ModalOverlayConfig{});
+    WaitForScreen("ModalOverlay");
+    Tap("confirmButton");
+    EXPECT_TRUE(Await(error).IsConfirmed());
+    Screens().ClosePopup<ModalOverlayConfig>();
+    WaitForScreen(ScreenNames::TitleScreen);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,54 @@
+#include "tests/Support/Journey.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/ScreenManager.h"
+#include "Game/Localization/Localization.h"
+
+namespace VEXO::Tests {
+namespace {
+
+/// Longer than any transition.
+constexpr TimeSpan SettlingTime = 400_ms;
+
+/// What the warnings about a record that could not be applied have in them.
+constexpr std::string_view UnappliedRecordMarks[] = {"skipping resource", ", disregarding"};
+
+} // namespace
+
+Journey::~Journey() {
+    Quit();
+    for (const auto& [type, message] : Logs()) {
+        for (const std::string_view mark : UnappliedRecordMarks)
+            EXPECT_FALSE(type == LogType::Warning && message.find(mark) != message.npos) << message;
+    }
+}
+
+void Journey::Launch() {
+    _game.emplace(LocalServer.Url());
+    _missingStrings = Core::ServiceLocator::Get<Game::Localization>().StringMissed.Subscribe(
+        [](const std::string& key) { Console::Write(LogType::Error, "There is no string for the key " + key); });
+}
+
+void Journey::Quit() {
+    _game.reset();
+}
+
+bool Journey::IsReadyForInput() const {
+    return !_game || (static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle() &&
+                      !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value());
+}
+
+void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
+    if (!RunUntil([&] { return Screens().GetTopScreenName() == name && IsReadyForInput(); }, limit))
+        Fail("Waited for " + name + ", but the top screen is '" + Screens().GetTopScreenName() + "'");
+    Advance(SettlingTime);
+    if (Screens().GetTopScreenName() == name)
+        Screenshot(name);
+}
+
+void Journey::Visit(const std::string& name) {
+    Screens().Navigate(name, false, Core::UI::PreviousPopupHandlingStrategy::Keep, true);
+    WaitForScreen(name);
+}
+
+} // namespace VEXO::Tests

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "App/GameInitializer.h"
+#include "Core/Store/StoreRegistry.h"
+#include "Core/UI/IScreenManager.h"
+#include "tests/Support/TestSandbox.h"
+#include "tests/Support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Tests {
+
+/// The fixture of tests that play the real game, without a window and on the test clock, against a sandbox of their
+/// own. Besides its own checks, a journey fails on any error in the log, warning from a layout, missing string or
+/// piece of art, and resource record that could not be applied. `TakeLogs` excuses those that it expects.
+class Journey : public testing::Test, protected TestStage {
+protected:
+    ~Journey() override;
+
+    /// Starts the game; after `Quit`, again on the same saved state. Seed the sandbox first.
+    void Launch();
+    void Quit();
+
+    /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
+    void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);
+    /// Goes straight to a screen and waits for it.
+    void Visit(const std::string& name);
+
+    static Core::UI::IScreenManager& Screens() { return Core::ServiceLocator::Get<Core::UI::IScreenManager>(); }
+    static Core::Store::StoreRegistry& Stores() { return Core::ServiceLocator::Get<Core::Store::StoreRegistry>(); }
+
+    Sandbox::TestSandbox LocalServer;
+
+private:
+    /// No change of screen is under way and the loading overlay is down.
+    bool IsReadyForInput() const override;
+
+    std::optional<App::GameInitializer> _game;
+    Subscription _missingStrings;
+};
+
+} // namespace VEXO::Tests
