@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Server/PlayerRecords.h"
+#include "sandbox/Server/Backend.h"
+
+/// The player cards that an account owns.
+namespace VEXO::Sandbox::Cards {
+
+inline constexpr auto Registered = "registered";
+inline constexpr auto Reserve = "reserve";
+
+struct NewCard {
+    std::int64_t Spid = 0;
+    int Grade = 1;
+    int Level = 1;
+    const char* State = Registered;
+};
+
+/// Gives the account a card of the world, whatever its limits. The result is the stored record, and may be changed.
+Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card);
+/// Squads are not looked at.
+void Remove(Account& account, const std::string& cardId);
+
+/// For reading only.
+const std::vector<Ref<Server::Player>>& All(const Account& account);
+/// Null when the account has no such card.
+Ref<const Server::Player> Find(const Account& account, const std::string& cardId);
+/// Refuses the request when the account has no such card.
+Server::Player& Edit(Account& account, const std::string& cardId);
+
+/// Moves a card into the registry or the reserve, and refuses the request when that is full.
+void SetState(Account& account, const std::string& cardId, const char* state);
+
+/// Sends the whole list.
+void SendPlayers(ResourceList& list, const Account& account);
+/// Sends one card that has changed.
+void SendPlayer(ResourceList& list, const Server::Player& card);
+
+} // namespace VEXO::Sandbox::Cards

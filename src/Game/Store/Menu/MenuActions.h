@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Base/Enum.h"
+
+namespace VEXO::Game {
+
+VEXO_ENUM(MenuTab, Shop, Transfer, Main, ClubManagement, Item);
+/// Any mode but `ClubTeam` shows the fantasy team.
+VEXO_ENUM(GameMode, None, FantasyTeam, ClubTeam);
+
+struct GameModeContext {
+    Game::GameMode GameMode = GameMode::None;
+    /// A ranked match is being resumed at boot, so the change must not navigate.
+    bool ReenteringManagerMode = false;
+};
+
+struct ChangeMenuTabRequestedAction {
+    Game::MenuTab MenuTab{};
+};
+struct ChangeMenuTabRevertedAction {};
+struct MenuShowTabAction {
+    Game::MenuTab MenuTab{};
+};
+
+struct ChangeGameModeAction {
+    Game::GameModeContext GameModeContext;
+    Game::GameModeContext GetData() const { return GameModeContext; }
+};
+struct LeavingManagerModeRankedAction {
+    GameModeContext GetData() const { return {GameMode::FantasyTeam}; }
+};
+struct GameModeChangedAction {
+    Game::GameModeContext GameModeContext;
+};
+
+struct BottomMenuItemTabClickedAction {};
+struct MainScreenNavigatedToItemsScreenAction {};
+
+struct FantasyTeamMainMenuOpenAnimationFinished {};
+struct ClubTeamMainMenuOpenAnimationFinished {};
+struct ShopOpenAnimationFinished {};
+struct TransferMarketOpenAnimationFinished {};
+struct ClubManagementOpenAnimationFinished {};
+struct FantasyTeamManagementOpenAnimationFinished {};
+struct InventoryOpenAnimationFinished {};
+struct FantasyTeamMainMenuScreenUpdateFinished {};
+struct ClubTeamMainMenuScreenUpdateFinished {};
+
+} // namespace VEXO::Game

@@ -1,0 +1,28 @@
+#include "Game/Store/Menu/MenuState.h"
+
+#include "Game/ConstantData/TeamConstants.h"
+
+namespace VEXO::Game {
+
+int TeamIndexOf(GameMode gameMode) {
+    return gameMode == GameMode::ClubTeam ? TeamConstants::TeamIdxClub : TeamConstants::TeamIdxGroup;
+}
+
+Observable<GameMode> MenuState::Store::SelectGameMode(CancellationToken token) const {
+    return SelectReactive(&MenuState::GameMode, std::move(token));
+}
+
+void MenuState::Store::OnActivated() {
+    Register([](const ChangeMenuTabRequestedAction& action, MenuState& state) {
+        state.PreviousMenuTab = std::exchange(state.MenuTab, action.MenuTab);
+    });
+    Register<ChangeMenuTabRevertedAction>([](MenuState& state) { state.MenuTab = state.PreviousMenuTab; });
+    Register([](const MenuShowTabAction& action, MenuState& state) { state.MenuTab = action.MenuTab; });
+    Register([](const GameModeChangedAction& action, MenuState& state) {
+        state.GameMode = action.GameModeContext.GameMode;
+    });
+    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
+        [](MenuState& state) { state.MenuTab = MenuTab::Item; });
+}
+
+} // namespace VEXO::Game

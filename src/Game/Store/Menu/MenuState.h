@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/Menu/MenuActions.h"
+
+namespace VEXO::Game {
+
+/// The place of the mode's team in the account's list of teams.
+int TeamIndexOf(GameMode gameMode);
+
+struct MenuState : Core::Store::BaseState {
+    class Store;
+
+    /// The tab whose screen is shown, or is about to be.
+    Game::MenuTab MenuTab = MenuTab::Main;
+    /// Where a refused tab request falls back to.
+    Game::MenuTab PreviousMenuTab = MenuTab::Main;
+    Game::GameMode GameMode = GameMode::FantasyTeam;
+};
+
+class MenuState::Store final : public Core::Store::BaseStore<MenuState> {
+public:
+    Observable<Game::GameMode> SelectGameMode(CancellationToken token = {}) const;
+
+private:
+    void OnActivated() override;
+};
+
+} // namespace VEXO::Game

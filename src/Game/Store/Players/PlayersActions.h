@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Game/Players/PlayerExpanded.h"
+#include "Server/TransferPriceRecords.h"
+
+namespace VEXO::Game {
+
+/// The club to show with one of a card's two pictures.
+struct PicturedClub {
+    bool IsActionShot = false;
+    std::int64_t Spid = 0;
+    SQLite::PlayerClubHistory History;
+};
+
+struct PlayersUpdatedAction {
+    ServerPlayerList ServerPlayers;
+    DatabasePlayerList DatabasePlayers;
+    PlayerList ExpandedPlayers;
+    /// The spids that have no row, and so no card.
+    std::vector<std::int64_t> MissingPlayers;
+};
+struct BlacklistedPlayersReceivedAction {
+    Ref<Server::BlockedPlayerInfo> BlacklistedPlayers;
+};
+struct PlayerClubHistoriesRetrieved {
+    std::vector<PicturedClub> PlayerClubHistories;
+};
+struct PlayerInfoPopupClosedAction {};
+struct HandlePlayersIntensiveTrainingAction {};
+struct PlayerUnlockNotificationTimerExpiredAction {
+    std::string ServerPlayerId;
+    std::string PlayerName;
+};
+
+struct UpdatePlayerBasePriceRequestAction {};
+struct CraftingFailedDueToBasePriceChangedAction {};
+struct UpdatedPlayerBasePriceAction {
+    std::vector<Ref<Server::BasePriceSummary>> BasePriceSummary;
+};
+
+struct RegisterPlayerRequestedAction {
+    Ref<PlayerExpanded> Player;
+};
+struct RegisterPlayerSucceededAction {};
+struct RegisterPlayerFailedAction {};
+
+struct UnregisterPlayerRequestedAction {
+    Ref<PlayerExpanded> Player;
+    std::string CurrentSquadId;
+};
+struct UnregisterPlayerConfirmedAction {
+    Ref<PlayerExpanded> Player;
+    std::string CurrentSquadId;
+};
+struct UnregisterPlayerCancelledAction {};
+struct UnregisterPlayerFailedAction {};
+struct UnregisterPlayerSucceededAction {};
+/// The card has left the registry, and others have taken its places in the squads.
+struct UnregisterPlayerSwapSucceededAction {};
+struct UnregisterPlayerSwapFailedAction {
+    /// A key, the server's reason, or empty.
+    std::string Reason;
+};
+
+} // namespace VEXO::Game

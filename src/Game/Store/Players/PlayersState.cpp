@@ -1,0 +1,54 @@
+#include "Game/Store/Players/PlayersState.h"
+
+#include <map>
+
+namespace VEXO::Game {
+
+namespace {
+
+void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
+    state.ServerPlayers = action.ServerPlayers;
+    state.DatabasePlayers = action.DatabasePlayers;
+    state.PlayersMissingFromDB = action.MissingPlayers;
+    state.ExpandedPlayers = RefOf(action.ExpandedPlayers);
+}
+
+void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersState& state) {
+    std::map<std::pair<std::int64_t, std::int64_t>, std::optional<std::string>> prices;
+    for (const auto& summary : action.BasePriceSummary) {
+        if (!summary->IsFailed)
+            prices[{summary->Spid, summary->Grade}] = summary->Price;
+    }
+    for (const auto& player : state.ServerPlayers) {
+        if (const auto price = prices.find({player->Spid, player->Grade}); price != prices.end()) {
+            player->BasePrice = price->second;
+            state.SetDirty(PlayersState::DataGroupExpandedPlayers);
+        }
+    }
+}
+
+} // namespace
+
+void PlayersState::Store::OnActivated() {
+    Register(OnPlayersUpdated);
+    Register([](const BlacklistedPlayersReceivedAction& action, PlayersState& state) {
+        state.BlacklistedPlayers = action.BlacklistedPlayers;
+    });
+    Register<PlayerUnlockNotificationTimerExpiredAction>(
+        [](PlayersState& state) { state.SetDirty(DataGroupExpandedPlayers); });
+    Register(OnBasePricesUpdated);
+    Register([](const PlayerClubHistoriesRetrieved& action, PlayersState& state) {
+        state.PlayerClubHistories = action.PlayerClubHistories;
+    });
+}
+
+Observable<PlayerList> PlayersState::Store::SelectExpandedPlayers(CancellationToken token) const {
+    const auto listOf = [](const PlayersState& state) { return state.ExpandedPlayers.Get(); };
+    return SelectReactiveDistinct(listOf, std::move(token)).Select([](const auto& list) { return *list; });
+}
+
+Observable<ServerPlayerList> PlayersState::Store::SelectServerPlayers(CancellationToken token) const {
+    return SelectReactive(&PlayersState::ServerPlayers, std::move(token));
+}
+
+} // namespace VEXO::Game

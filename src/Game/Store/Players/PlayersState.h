@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/Players/PlayersActions.h"
+
+namespace VEXO::Game {
+
+/// The user's own cards.
+struct PlayersState : Core::Store::BaseState {
+    class Store;
+
+    static constexpr auto DataGroupExpandedPlayers = "ExpandedPlayers";
+
+    /// In the server's order. These are the very records that the cards point to.
+    ServerPlayerList ServerPlayers;
+    DatabasePlayerList DatabasePlayers;
+    /// Never null; a new list for every update. The group is also marked when a price changes or a lock ends.
+    DataGroup<Ref<const PlayerList>> ExpandedPlayers{this, DataGroupExpandedPlayers, MakeRef<PlayerList>()};
+    Ref<Server::BlockedPlayerInfo> BlacklistedPlayers = MakeRef<Server::BlockedPlayerInfo>();
+    std::vector<std::int64_t> PlayersMissingFromDB;
+    /// For the cards of the pack that was opened last.
+    std::vector<PicturedClub> PlayerClubHistories;
+
+    /// The content of `ExpandedPlayers`.
+    const PlayerList& Cards() const { return *ExpandedPlayers.Get(); }
+};
+
+class PlayersState::Store final : public Core::Store::BaseStore<PlayersState> {
+public:
+    /// Once for each list.
+    Observable<PlayerList> SelectExpandedPlayers(CancellationToken token = {}) const;
+    /// After every change of the store.
+    Observable<ServerPlayerList> SelectServerPlayers(CancellationToken token = {}) const;
+
+private:
+    void OnActivated() override;
+};
+
+} // namespace VEXO::Game
