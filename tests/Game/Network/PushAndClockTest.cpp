@@ -48,7 +48,8 @@ class WalletFlow final : public BaseFlow {
 class SyncTimeTest : public EngineTest {
 protected:
     SyncTimeTest() {
-        ServiceLocator::Register(GameConfig::Load());
+        // Only this edition has a payment token to refresh.
+        ServiceLocator::Register(GameConfig::Load()).SDK = SDK::Dorvane;
         ServiceLocator::Emplace<ServerInfoApi>();
         ServiceLocator::Emplace<AccountApi>();
         registry.RegisterStores<LoginState, SyncTimeState, WalletState>();
