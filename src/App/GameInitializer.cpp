@@ -1,6 +1,7 @@
 #include "App/GameInitializer.h"
 
 #include "App/Stores.h"
+#include "Core/CrashReport/CrashReportProvider.h"
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Database/DatabaseProvider.h"
 #include "Core/Rest/Decorators.h"
@@ -114,6 +115,7 @@ void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<Core::DataBroker>();
     ServiceLocator::Emplace<StoreRegistry>();
     ServiceLocator::Emplace<Core::SocketIOProvider>();
+    ServiceLocator::Emplace<Core::CrashReportProvider>();
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
         Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>()});
