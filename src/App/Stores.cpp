@@ -1,6 +1,8 @@
 #include "App/Stores.h"
 
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Login/LoginState.h"
+#include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/StaticData/StaticDataFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -17,7 +19,9 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<StaticDataFlow>();
     registry.RegisterStores<SyncTimeState>();
     registry.RegisterFlows<SyncTimeFlow>();
+    registry.RegisterStores<AccountState>();
     registry.RegisterStores<LoginState>();
+    registry.RegisterStores<ServerInfoState>();
 }
 
 void AddDerivativeStores([[maybe_unused]] Core::Store::StoreRegistry& registry) {}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Base/BigInteger.h"
+#include "Server/AccountRecords.h"
+#include "sandbox/Server/Call.h"
+
+namespace VEXO::Sandbox {
+
+/// The part of an account that the client knows as the resource `Account`: name, balances, level, fans and options.
+/// Whoever edits it sends it with `SendProfile`.
+struct Profile {
+    static constexpr auto PartName = "profile";
+
+    Server::Account Record;
+
+    static const Schema& Keys();
+};
+
+void SendProfile(ResourceList& resources, const Account& account);
+
+BigInteger BpOf(const Account& account);
+
+/// Changes the BP balance by a signed amount. Refuses the request when the balance would fall below zero.
+void AddBp(Account& account, const BigInteger& amount);
+
+/// Gives the account its owner's name, without checking it.
+void SetOwnerName(Account& account, const std::string& name);
+
+} // namespace VEXO::Sandbox
