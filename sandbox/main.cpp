@@ -12,7 +12,7 @@ using namespace VEXO;
 
 namespace {
 
-constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N]";
+constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N]";
 
 Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) {
     if (arguments.size() % 2 != 0)
@@ -27,11 +27,15 @@ Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) 
             options.DataDirectory = value;
         else if (name == "--seed")
             options.Seed = Strings::ParseInt64(value);
+        else if (name == "--match-seconds")
+            options.MatchLength = TimeSpan::FromSeconds(Strings::ParseInt(value));
         else
             throw ArgumentError(Usage);
     }
     if (options.Port < 0 || options.Port > std::numeric_limits<std::uint16_t>::max())
         throw ArgumentError("A port lies between 0 and 65535.");
+    if (options.MatchLength < 10_s || options.MatchLength > 90_min)
+        throw ArgumentError("A match lasts between 10 and 5400 seconds.");
     if (options.DataDirectory.empty())
         options.DataDirectory = Paths::PersistentData() + "/sandbox";
     return options;

@@ -51,7 +51,11 @@ Backend::Backend(BackendOptions options)
         .OnSocketOpened = std::bind_front(&PushChannel::OnOpened, &_channel),
         .OnSocketText = std::bind_front(&PushChannel::OnText, &_channel),
         .OnSocketClosed = std::bind_front(&PushChannel::OnClosed, &_channel),
-        .OnTick = [this] { RunDueTimers(); },
+        .OnTick =
+            [this] {
+                Console::Guarded([this] { _ticked.Invoke(); });
+                RunDueTimers();
+            },
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Event.h"
 #include "Engine/Base/Random.h"
 #include "sandbox/Push/PushChannel.h"
 #include "sandbox/Server/Routes.h"
@@ -17,6 +18,8 @@ struct BackendOptions {
     std::uint64_t Seed = 1;
     /// How far the server's clock is ahead of the device's.
     TimeSpan ClockOffset;
+    /// How long a live match takes to watch.
+    TimeSpan MatchLength = 3_min;
     /// Sees every request first, and takes over those for which it returns true.
     std::function<bool(Backend&, const HttpRequest&, const Responder&)> Intercept;
     /// Added after the features' own routes.
@@ -51,7 +54,13 @@ public:
     void Run(const Work& work);
     /// Starts a transaction once the server's clock has moved this far. Timers do not survive a restart.
     void After(TimeSpan delay, Work work);
+    /// Raised about a hundred times a second, outside any transaction.
+    const Event<>& Ticked() const { return _ticked; }
     void AdvanceClock(TimeSpan span) { _clockOffset = _clockOffset.load() + span; }
+
+    /// Of the matches that start from now on.
+    TimeSpan MatchLength() const { return _options.MatchLength; }
+    void SetMatchLength(TimeSpan length) { _options.MatchLength = length; }
 
     AccountStore& Accounts() { return _accounts; }
     /// The owner's account, which is set up by every feature when it is new.
@@ -106,6 +115,7 @@ private:
     PushChannel _channel;
     std::multimap<DateTime, Work> _timers;
     std::vector<Work> _afterCommit;
+    Event<> _ticked;
     /// Numbers the refusals; the client shows it as their "hash".
     int _refusalCount = 0;
     std::unique_ptr<HttpListener> _listener;

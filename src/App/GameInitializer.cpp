@@ -4,6 +4,7 @@
 #include "Core/CrashReport/CrashReportProvider.h"
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Database/DatabaseProvider.h"
+#include "Core/Network/NetworkHandler.h"
 #include "Core/Rest/Decorators.h"
 #include "Core/Rest/RestProvider.h"
 #include "Core/SocketIO/SocketIOProvider.h"
@@ -48,6 +49,7 @@ Service& RegisterAs(Arguments&&... arguments) {
 }
 
 void RegisterHandlers() {
+    ServiceLocator::Emplace<Core::VexNetwork::NetworkHandler>();
     ServiceLocator::Emplace<FeatureSetHandler>();
 }
 

@@ -69,6 +69,10 @@ void TestSandbox::Edit(const std::string& accountId, const std::function<void(Ac
     Run([&](Backend& backend) { change(backend.Accounts().At(accountId)); });
 }
 
+void TestSandbox::TickRelay() {
+    Run([](Backend& host) { host.Ticked().Invoke(); });
+}
+
 void TestSandbox::AdvanceClock(TimeSpan span) {
     _options.ClockOffset += span;
     if (_backend)

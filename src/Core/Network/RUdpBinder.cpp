@@ -1,0 +1,201 @@
+#include "Core/Network/RUdpBinder.h"
+
+#include <cmath>
+
+namespace VEXO::Core::VexNetwork {
+
+namespace {
+
+constexpr float RttMinRto = 30;
+constexpr float RttMaxRto = 100;
+constexpr int MaxDatagramsPerUpdate = 256;
+constexpr TimeSpan EchoInterval = 1_s;
+constexpr TimeSpan RetransmitReplyPause = 30_ms;
+
+} // namespace
+
+void RTTInfo::Update(std::uint32_t newRTT) {
+    _lastRTT = newRTT;
+    const float deviation = static_cast<float>(newRTT) - _smoothedRTT;
+    _smoothedRTT += deviation / 8;
+    _rttVar += (std::abs(deviation) - _rttVar) / 4;
+}
+
+std::uint32_t RTTInfo::CalculateRto() const {
+    return static_cast<std::uint32_t>(std::clamp(_smoothedRTT + 4 * _rttVar, RttMinRto, RttMaxRto));
+}
+
+UdpBinder::UdpBinder(std::unique_ptr<IDatagramSocket> socket, Ref<NetworkHandler> networkHandler)
+    : _socket(std::move(socket)), _networkHandler(std::move(networkHandler)) {}
+
+void UdpBinder::EncryptAndSendPacket(IPEndPoint address, const UdpPacket& packet) {
+    std::array<std::uint8_t, Constants::MaxBufferSize> buffer;
+    _socket->SendTo(packet.EncryptTo(buffer, _networkHandler->NextPacketSeed()), address);
+}
+
+void UdpBinder::Receive() {
+    for (int count = 0; count < MaxDatagramsPerUpdate; ++count) {
+        const auto datagram = _socket->ReceiveFrom(_recvBuffer);
+        if (!datagram)
+            return;
+        if (_recvPacket.Decrypt(ByteView(_recvBuffer).first(datagram->Size)))
+            ReceivePacketV(datagram->Sender, _recvPacket);
+    }
+}
+
+void RUdpBinder::Connect(IPEndPoint relay, std::uint8_t mySlot, std::int64_t matchId) {
+    _link.MatchID = matchId;
+    _link.MySlot = mySlot;
+    _link.ServerSlot.PublicIP = relay;
+    // "No address" is the broadcast address, and the join is not for the whole local network to hear.
+    _link.ServerSlot.Valid = relay.Address != IPAddress::None();
+}
+
+void RUdpBinder::Restart() {
+    CloseSocket();
+    Start();
+}
+
+void RUdpBinder::Close() {
+    _link = {};
+    CloseSocket();
+}
+
+void RUdpBinder::Update() {
+    Receive();
+    ProcessReliableQueue();
+    SendAllReqEcho();
+}
+
+void RUdpBinder::BroadcastReliable(ByteView payload, bool registerOnly) {
+    _link.MyPacketQueue.Append(payload);
+    if (registerOnly)
+        return;
+    _fatBuffer.Gather(_link.MyPacketQueue, OldestFrameToRepeat(), _link.MyPacketQueue.Tail());
+    _fatBuffer.WriteTo(InitSendPacket(PacketType::Fat));
+    SendUdpPacketSlot();
+}
+
+void RUdpBinder::SendResumePacket() {
+    InitSendPacket(PacketType::Resume);
+    SendUdpPacketSlot();
+}
+
+void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
+    const UdpPktHeader header = packet.GetHeader();
+    if (!IsFromRelay(address, header))
+        return;
+    const std::int32_t lastSent = _link.MyPacketQueue.Tail() - 1;
+    _link.ServerPacketAck = std::clamp(header.Ack, _link.ServerPacketAck, lastSent);
+
+    const bool isRelaySingle = header.PacketType == PacketType::Single && header.FromSlot == Constants::ServerSlotIndex;
+    if (IsSystemPacket(header.PacketType))
+        ReceiveSystemPacket(packet);
+    else if (header.PacketType == PacketType::Fat || isRelaySingle)
+        ReceiveFrames(packet);
+}
+
+bool RUdpBinder::IsFromRelay(IPEndPoint address, const UdpPktHeader& header) const {
+    const RUdpSlot& relay = _link.ServerSlot;
+    const bool areBothKeyed = relay.Key != Constants::UninitializedKey && header.Key != Constants::UninitializedKey;
+    return relay.Valid && address == relay.PublicIP && header.Session == _link.MatchID &&
+           (!areBothKeyed || header.Key == relay.Key);
+}
+
+void RUdpBinder::ReceiveFrames(const UdpPacket& packet) {
+    const std::uint8_t fromSlot = packet.GetHeader().FromSlot;
+    packet.ForEachFrame([this, fromSlot](std::int32_t seq, ByteView payload) {
+        _link.ServerPacketQueue.SetPacket(seq, fromSlot, payload);
+    });
+}
+
+void RUdpBinder::ReceiveSystemPacket(UdpPacket& packet) {
+    const bool holdsEcho = packet.Remaining() >= WireSize<EchoMessageDef>();
+    switch (packet.GetHeader().PacketType) {
+    case PacketType::RetransmitRequest:
+        if (packet.Remaining() >= WireSize<RetransmitReqMessageDef>())
+            AnswerRetransmitRequest(packet.ReadT<RetransmitReqMessageDef>());
+        break;
+    case PacketType::RetransmitReply:
+        ReceiveFrames(packet);
+        break;
+    case PacketType::Echo:
+        if (holdsEcho && _link.ServerSlot.Key == Constants::UninitializedKey) {
+            InitSendPacket(PacketType::EchoReply).WriteT(packet.ReadT<EchoMessageDef>());
+            SendUdpPacketSlot();
+        }
+        break;
+    case PacketType::EchoReply:
+        if (holdsEcho) {
+            _link.Latency.Update(Network().GetMilliSecondTime() - packet.ReadT<EchoMessageDef>().SentTime);
+            _link.ServerSlot.Connected = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void RUdpBinder::AnswerRetransmitRequest(RetransmitReqMessageDef request) {
+    const TimeSpan now = Network().GetTime();
+    if (request.NeedEnd <= _link.ServerPacketAck || now <= _link.TimeNextRetransmitRep)
+        return;
+    _fatBuffer.Gather(_link.MyPacketQueue, request.NeedStart, request.NeedEnd);
+    _fatBuffer.WriteTo(InitSendPacket(PacketType::RetransmitReply));
+    SendUdpPacketSlot();
+    _link.TimeNextRetransmitRep = now + RetransmitReplyPause;
+}
+
+void RUdpBinder::ProcessReliableQueue() {
+    // A frame leaves the queue before it is delivered, so whatever the callback does, it is delivered once.
+    while (_link.ServerPacketQueue.TakeHead(_deliveredFrame)) {
+        if (OnProcessedUdpPacketCallback)
+            OnProcessedUdpPacketCallback(_deliveredFrame);
+    }
+
+    const TimeSpan now = Network().GetTime();
+    const auto gap = _link.ServerPacketQueue.GapAtHead();
+    if (!gap || now <= _link.TimeNextRetransmit)
+        return;
+    InitSendPacket(PacketType::RetransmitRequest).WriteT(*gap);
+    SendUdpPacketSlot();
+    _link.TimeNextRetransmit = now + TimeSpan::FromMilliseconds(_link.Latency.CalculateRto());
+}
+
+void RUdpBinder::SendAllReqEcho() {
+    const TimeSpan now = Network().GetTime();
+    if (!_link.ServerSlot.Valid || now < _link.TimeNextEcho)
+        return;
+    InitSendPacket(PacketType::Echo).WriteT(EchoMessageDef{.SentTime = Network().GetMilliSecondTime()});
+    SendUdpPacketSlot();
+    _link.TimeNextEcho = now + EchoInterval;
+}
+
+std::int32_t RUdpBinder::OldestFrameToRepeat() const {
+    const PacketQueue& queue = _link.MyPacketQueue;
+    const std::int32_t lowest =
+        std::max(_link.ServerPacketAck + 1, queue.Tail() - Constants::DefaultMaxFramesInReliableFat);
+    std::int32_t oldest = queue.Tail();
+    for (std::size_t size = 0; oldest > lowest; --oldest) {
+        size += FatPacketFrameTag::TagSize + queue.GetPacket(oldest - 1)->Payload.size();
+        if (!FatBuffer::Fits(size))
+            break;
+    }
+    return oldest;
+}
+
+UdpPacket& RUdpBinder::InitSendPacket(PacketType type) {
+    _sendPacket.Init({.FromSlot = _link.MySlot,
+                      .Session = _link.MatchID,
+                      .Ack = _link.ServerPacketQueue.GetAckIdx(),
+                      .Key = _link.ServerSlot.Key,
+                      .PacketType = type});
+    return _sendPacket;
+}
+
+void RUdpBinder::SendUdpPacketSlot() {
+    if (_link.ServerSlot.Valid)
+        EncryptAndSendPacket(_link.ServerSlot.PublicIP, _sendPacket);
+}
+
+} // namespace VEXO::Core::VexNetwork
