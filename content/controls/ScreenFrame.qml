@@ -27,28 +27,35 @@ Pressable {
 
     Rectangle { id: backdrop; anchors.fill: parent; color: Theme.background }
     Item {
-        id: page
         width: parent.width
-        height: parent.height - frame.bottomInset
+        height: parent.height
 
-        RowLayout {
-            id: header
-            anchors { left: parent.left; right: parent.right; leftMargin: frame.hasBack ? Theme.gap : Theme.margin }
-            anchors.rightMargin: Theme.margin
-            y: Theme.gapSmall
-            height: Theme.headerHeight - y
-            spacing: Theme.gapSmall
-            visible: frame.hasHeader
+        Script { type: "SafeAreaContainer" }
 
-            IconButton { id: backButton; icon: "arrow_back"; visible: frame.hasBack }
-            Title { id: title; Layout.fillWidth: true }
-            RowLayout { id: actions; Layout.fillWidth: false; spacing: Theme.gapSmall }
-        }
-        ColumnLayout {
-            id: column
-            anchors { fill: parent; margins: frame.margin }
-            anchors.topMargin: frame.hasHeader ? Theme.headerHeight : frame.margin
-            spacing: Theme.gap
+        Item {
+            id: page
+            width: parent.width
+            height: parent.height - frame.bottomInset
+
+            RowLayout {
+                id: header
+                anchors { left: parent.left; right: parent.right; leftMargin: frame.hasBack ? Theme.gap : Theme.margin }
+                anchors.rightMargin: Theme.margin
+                y: Theme.gapSmall
+                height: Theme.headerHeight - y
+                spacing: Theme.gapSmall
+                visible: frame.hasHeader
+
+                IconButton { id: backButton; icon: "arrow_back"; visible: frame.hasBack }
+                Title { id: title; Layout.fillWidth: true }
+                RowLayout { id: actions; Layout.fillWidth: false; spacing: Theme.gapSmall }
+            }
+            ColumnLayout {
+                id: column
+                anchors { fill: parent; margins: frame.margin }
+                anchors.topMargin: frame.hasHeader ? Theme.headerHeight : frame.margin
+                spacing: Theme.gap
+            }
         }
     }
     Sequence {

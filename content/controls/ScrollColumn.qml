@@ -1,6 +1,7 @@
 import Vexo
 
-// A column that scrolls. It asks for the height of its content and makes do with less.
+// A column that scrolls. It asks for the height of its content and makes do with less;
+// `Layout.maximumHeight` caps it.
 ScrollView {
     default property alias rows: column.data
     property alias spacing: column.spacing

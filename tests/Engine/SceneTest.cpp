@@ -276,6 +276,15 @@ TEST_F(SceneTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
     EXPECT_EQ(label.GetText(), "<i>$YES");
 }
 
+TEST_F(SceneTest, MarkupColoursALabelAndPlainTextDoesNot) {
+    const Text label(ShowSource("Label { size: 400 }"));
+    const Vector2 insideFirstGlyph{120, 1680};
+    label.SetMarkup("<color=#FF0000>█</color>");
+    EXPECT_EQ(Window.PixelAt(insideFirstGlyph).ToHex(), "FF0000");
+    label.SetText("█<color=#FF0000>");
+    EXPECT_EQ(Window.PixelAt(insideFirstGlyph).ToHex(), ThemeColor("text").ToHex());
+}
+
 TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
     ShowSource(R"(Rectangle { anchors.fill: parent })").Destroy();
     Window.SaveScreenshot(DataFolder() + "/white.png");
@@ -289,6 +298,16 @@ TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
     image.SetFillAmount(0.5f);
     EXPECT_EQ(Window.PixelAt({300, 900}).ToHex(), "00FF00");
     EXPECT_EQ(Window.PixelAt({800, 900}).ToHex(), "000000");
+}
+
+TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {
+    const Drawing drawing(ShowSource("Drawing { anchors.fill: parent }"));
+    drawing.Disc({100, 200}, 50, {1, 0, 0});
+    drawing.Arc({500, 1000}, 200, 0, 90, {0, 0, 1}, 40);
+    EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "FF0000");
+    EXPECT_EQ(Window.PixelAt({641, 1141}).ToHex(), "0000FF");
+    drawing.Clear();
+    EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "000000");
 }
 
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {

@@ -113,7 +113,7 @@ struct Binding {
         const Node node = source.ToNode();
         if (const Held component = node.GetComponent<T>())
             return component;
-        if constexpr (requires { T::AttachesOnDemand; })
+        if constexpr (requires { requires T::AttachesOnDemand; })
             return node.AddComponent<T>();
         ThrowNoSuchComponent(typeid(T));
     }

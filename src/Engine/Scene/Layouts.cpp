@@ -58,6 +58,8 @@ void RegisterTypes() {
 
 QQmlEngine& QmlEngine() {
     if (!runtime) {
+        // The cache of compiled layouts does not notice when a type that they use has changed.
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
         RegisterTypes();
         runtime = std::make_unique<Runtime>();
         qAddPostRoutine([] { runtime = nullptr; });
@@ -88,13 +90,18 @@ QObject* ObjectIn(const LayoutValue& value) {
 } // namespace
 
 Template Template::Load(const std::string& name) {
-    if (!Exists(name))
-        throw KeyNotFoundError("There is no layout named " + name);
     QQmlEngine& engine = QmlEngine();
     Template& loaded = runtime->Templates[name];
+    if (!loaded && !Exists(name))
+        throw KeyNotFoundError("There is no layout named " + name);
     if (!loaded)
         loaded = Adopt(std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name)));
     return loaded;
+}
+
+void Template::Define(const std::string& name) const {
+    QmlEngine();
+    runtime->Templates[name] = *this;
 }
 
 bool Template::Exists(const std::string& name) {

@@ -235,6 +235,8 @@ public:
     static std::vector<std::string> AllNames();
     /// A layout given as text, for tests and previews. Never pass text from outside the program.
     static Template FromSource(const std::string& source);
+    /// Has `Load` give this template under that name from now on; for tests.
+    void Define(const std::string& name) const;
 
     explicit operator bool() const { return _data != nullptr; }
 

@@ -134,13 +134,18 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 QImage Picture::Render(QSize pixels) const {
     constexpr Qt::AspectRatioMode Scalings[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                 Qt::IgnoreAspectRatio};
-    const QSize drawn = _sprite.Data()->Size.scaled(pixels, Scalings[_fillMode]).expandedTo({1, 1});
+    const int columns = std::max(_columns, 1);
+    const int rows = std::max(_rows, 1);
+    const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
+    const QSize drawn = cell.scaled(pixels, Scalings[_fillMode]).toSize().expandedTo({1, 1});
+    const QImage sheet = Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
+    const QPoint cellOrigin(_frame % columns * drawn.width(), _frame / columns % rows * drawn.height());
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawImage((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2,
-                      Rasterize(*_sprite.Data(), drawn));
+    painter.drawImage(QPoint(pixels.width() - drawn.width(), pixels.height() - drawn.height()) / 2, sheet,
+                      QRect(cellOrigin, drawn));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     if (_fillAmount < 1)
@@ -196,7 +201,7 @@ void LabelKeys::show(QQuickItem* label, const QString& markup) const {
     const auto fontSize = static_cast<float>(label->property("font").value<QFont>().pixelSize());
 
     // The label is emptied first, so that no text is ever read in the other one's format.
-    if (QQmlProperty format(label, "textFormat"); hasTags != (format.read() != Qt::PlainText)) {
+    if (QQmlProperty format(label, "textFormat"); hasTags != (format.read().toInt() != Qt::PlainText)) {
         constexpr int StyledText = 4;
         QQmlProperty::write(label, "text", QString());
         format.write(hasTags ? StyledText : Qt::PlainText);

@@ -90,6 +90,10 @@ class Picture : public QQuickItem {
     Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY changed)
     Q_PROPERTY(qreal fillAmount MEMBER _fillAmount NOTIFY changed)
     Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY changed)
+    // For a sprite sheet, whose cells count row by row.
+    Q_PROPERTY(int rows MEMBER _rows NOTIFY changed)
+    Q_PROPERTY(int columns MEMBER _columns NOTIFY changed)
+    Q_PROPERTY(int frame MEMBER _frame NOTIFY changed)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -118,6 +122,9 @@ private:
     FillMode _fillMode = Fit;
     qreal _fillAmount = 1;
     FillMethod _fillMethod = Horizontal;
+    int _rows = 1;
+    int _columns = 1;
+    int _frame = 0;
 };
 
 /// The item behind `Drawing`.

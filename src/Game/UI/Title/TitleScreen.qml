@@ -6,9 +6,9 @@ ScreenFrame {
 
     Script { type: "Slice" }
 
-    Spacer {}
+    Spacer { Layout.preferredHeight: 1 }
     Picture { Layout.alignment: Qt.AlignHCenter; source: "brand/emblem"; implicitWidth: 340; implicitHeight: 400 }
     Label { Layout.fillWidth: true; centered: true; text: "VEXO"; size: 168; weight: Font.Black; font.letterSpacing: 14 }
     Paragraph { centered: true; key: "$M_TITLE_TAGLINE"; size: Theme.fontButton; color: Theme.muted }
-    Spacer { Layout.minimumHeight: 640 }
+    Spacer { Layout.preferredHeight: 2.4 }
 }

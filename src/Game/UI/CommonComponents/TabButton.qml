@@ -1,0 +1,7 @@
+import Vexo
+
+TabFace {
+    property bool isDisabled
+
+    Script { type: "TabButton" }
+}

@@ -1,0 +1,254 @@
+#include "Core/Store/BaseStore.h"
+#include "Core/UI/ApplicationActions.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/Popup.h"
+#include "Core/UI/ScreenManager.h"
+#include "Engine/Tasks/Waits.h"
+#include "tests/Support/TestStage.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Core::UI;
+using Core::ServiceLocator;
+using testing::ElementsAre;
+using enum PreviousPopupHandlingStrategy;
+
+std::vector<std::string> calls;
+
+struct QuitCountState : Core::Store::BaseState {
+    struct Store;
+    int Count = 0;
+};
+
+struct QuitCountState::Store : Core::Store::BaseStore<QuitCountState> {
+    void OnActivated() override {
+        Register<ApplicationQuitRequested>([](QuitCountState& state) { ++state.Count; });
+    }
+};
+
+class LoggingSlice : public Slice {
+    void Note(const std::string& hook) const { calls.push_back(Name() + " " + hook); }
+    void OnOpen() override {
+        Slice::OnOpen();
+        Note("open");
+    }
+    void OnShow() override { Note("show"); }
+    void OnScreenUpdateFinishedOneShot() override { Note("once"); }
+    void Start() override { Note("start"); }
+    void OnOpenAnimationFinished() override { Note("opened"); }
+    void OnBeforeClose() override { Note("closing"); }
+    void OnDestroy() override { Note("destroyed"); }
+};
+VEXO_COMPONENT(LoggingSlice)
+
+struct NameConfig {
+    static constexpr const char* PopupName = "NameDialog";
+    struct Result : PopupResult {
+        std::string Name = "none";
+    };
+    std::string Title;
+};
+
+struct SheetConfig {
+    static constexpr const char* PopupName = "Sheet";
+};
+
+struct BrokenConfig {
+    static constexpr const char* PopupName = "Broken";
+};
+
+class NameDialog : public PopupOf<NameConfig> {
+    void Start() override {
+        _title->SetText(GetConfig()->Title);
+        _accept->OnClick([this] { Close({.Name = _input->GetText()}); });
+        Subscribe<QuitCountState>(&NameDialog::Refresh);
+    }
+    void Refresh() { calls.push_back("count " + std::to_string(GetState<QuitCountState>().Count)); }
+
+    Bound<Text> _title{this, "title"};
+    Bound<InputField> _input{this, "input"};
+    Bound<Button> _accept{this, "accept"};
+};
+VEXO_COMPONENT(NameDialog)
+
+class Sheet : public HalfPopupOf<SheetConfig> {};
+VEXO_COMPONENT(Sheet)
+
+class NavigationTest : public testing::Test, protected TestStage {
+protected:
+    NavigationTest() {
+        for (const char* name : {"A", "B", "Menu"})
+            Template::FromSource(R"(ScreenFrame { Script { type: "LoggingSlice" } })").Define(name);
+        Template::FromSource(R"(DialogFrame {
+            Script { type: "NameDialog" }
+            TextField { id: input }
+            PrimaryButton { id: accept }
+        })")
+            .Define("NameDialog");
+        Template::FromSource(R"(SheetFrame { Script { type: "Sheet" } })").Define("Sheet");
+        Template::FromSource(R"(DialogFrame { Script { type: "NameDialog" } })").Define("Broken");
+
+        auto& screens = ServiceLocator::Emplace<ScreensRegistry>();
+        for (const ScreenConfig& screen : std::vector<ScreenConfig>{
+                 {"A", {"A", "Menu"}},
+                 {"B", {"B", "Menu"}},
+                 {"Missing", {"Missing"}},
+                 {"NameDialog", {"NameDialog"}, true},
+                 {"Sheet", {"Sheet"}, true},
+                 {"Broken", {"Broken"}, true},
+             })
+            screens.AddScreen(screen);
+        ServiceLocator::Register<IScreenManager>(MakeRef<ScreenManager>());
+        ServiceLocator::Emplace<PopupManager>();
+        ServiceLocator::Emplace<LoadingOverlayService>();
+        ServiceLocator::Emplace<Core::Store::StoreRegistry>().RegisterStores<QuitCountState>();
+
+        Screens().Navigate("A");
+        Settle();
+        calls.clear();
+    }
+
+    static IScreenManager& Screens() { return ServiceLocator::Get<IScreenManager>(); }
+    static Core::Store::StoreRegistry& Stores() { return ServiceLocator::Get<Core::Store::StoreRegistry>(); }
+
+    /// Lets every transition end, and gives the slices on display.
+    std::vector<std::string> Settle() {
+        Advance(1_s);
+        std::vector<std::string> shown;
+        for (const std::string& slice : Screens().CurrentSlices())
+            shown.push_back(IsShown(slice) ? slice : slice + " (not shown)");
+        return shown;
+    }
+
+    std::vector<std::string> Back() {
+        Screens().NavigateBack();
+        return Settle();
+    }
+};
+
+TEST_F(NavigationTest, SharedSlicesStayAndAnEmptyHistoryAsksToQuit) {
+    Screens().Navigate("B");
+    EXPECT_FALSE(Await(Screens().NavigateAwait("A")));
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_THAT(calls, ElementsAre("A closing", "B open", "B show", "B once", "Menu show", "B start", "A destroyed",
+                                   "B opened"));
+
+    PressBack();
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu"));
+    EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+    Tap("Menu/backButton");
+    EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 1);
+}
+
+TEST_F(NavigationTest, AHiddenPopupReturnsWithItsInputAndCatchesUpWithTheStore) {
+    const auto name = Screens().OpenPopup(NameConfig{});
+    Type("input", "Rovers");
+    const auto sheet = Screens().OpenPopup(SheetConfig{}, HideAndKeepInHistory);
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "Sheet"));
+    calls.clear();
+    Stores().Dispatch(ApplicationQuitRequested{});
+    Step(2);
+    EXPECT_THAT(calls, ElementsAre());
+
+    PressBack();
+    EXPECT_TRUE(Await(sheet).PopupWasShown);
+    EXPECT_THAT(calls, testing::Contains("count 1"));
+    Tap("accept");
+    EXPECT_EQ(Await(name).Name, "Rovers");
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu"));
+}
+
+TEST_F(NavigationTest, APopupThatReplacesItsOwnKindIsMadeAnew) {
+    const auto first = Screens().OpenPopup(NameConfig{"First"});
+    Settle();
+    EXPECT_FALSE(Await(Screens().OpenPopup(NameConfig{"Twin"})).PopupWasShown);
+
+    const auto second = Screens().OpenPopup(NameConfig{"Second"}, HideAndRemoveFromHistory);
+    EXPECT_EQ(first.GetResult().Name, "none");
+    Settle();
+    EXPECT_EQ(TextOf("NameDialog/title"), "Second");
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+    EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(NavigationTest, BackFromAScreenLeavesThePopupBehindItOpenAndACleanStartClosesAll) {
+    const auto name = Screens().OpenPopup(NameConfig{"Kept"});
+    Settle();
+    Screens().Navigate("B");
+    Settle();
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu", "NameDialog"));
+    EXPECT_EQ(TextOf("NameDialog/title"), "Kept");
+
+    const auto sheet = Screens().OpenPopup(SheetConfig{}, HideAndKeepInHistory, true);
+    Settle();
+    EXPECT_FALSE(Await(Screens().NavigateAwait("B")));
+    Screens().Navigate("B", true, Keep, true);
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_TRUE(name.IsCompleted() && sheet.IsCompleted());
+    EXPECT_THAT(Back(), ElementsAre("B", "Menu"));
+
+    Screens().OpenPopup(NameConfig{"Fresh"});
+    Settle();
+    EXPECT_EQ(TextOf("NameDialog/title"), "Fresh");
+}
+
+TEST_F(NavigationTest, AFailedOrCancelledRequestLeavesNoTrace) {
+    EXPECT_THROW(Await(Screens().NavigateAwait("Unknown")), KeyNotFoundError);
+    EXPECT_THROW(Await(Screens().NavigateAwait("Missing")), KeyNotFoundError);
+    EXPECT_THROW(Await(Screens().OpenPopup(BrokenConfig{})), FormatError);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    Screens().AppendBlockedScreens({"B"});
+    EXPECT_FALSE(Await(Screens().NavigateAwait("B", false, Keep, true)));
+    Screens().ResetBlockedScreens();
+
+    const auto cancelled = Screens().NavigateAwait("B");
+    const auto name = Screens().OpenPopup(NameConfig{}, Keep, false, true);
+    EXPECT_FALSE(Await(cancelled));
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "NameDialog"));
+
+    Tap("accept");
+    Screens().OpenPopup(SheetConfig{}, Keep, false, true);
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "NameDialog", "Sheet"));
+    Back();
+    EXPECT_EQ(Find("NameDialog/panel").Alpha(), 1);
+    Tap("accept");
+    Await(name);
+    Back();
+    EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 1);
+}
+
+TEST_F(NavigationTest, ClosingOnEveryFrameClosesOnceAndTheOpenerMayReopenAtOnce) {
+    Screens().Navigate("B");
+    Settle();
+    const auto sheet = Screens().OpenPopup(SheetConfig{});
+    const Subscription reopening = sheet.OnCompleted([] { Screens().OpenPopup(NameConfig{}); });
+    while (!sheet.IsCompleted()) {
+        Screens().ClosePopup<SheetConfig>();
+        Window.PressKey(Stage::Key::Back);
+        Step();
+    }
+    Screens().ClosePopup<SheetConfig>();
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu", "NameDialog"));
+}
+
+TEST_F(NavigationTest, TheOverlayLastsUntilTheLastWrappedWorkHasEnded) {
+    auto& overlay = ServiceLocator::Get<LoadingOverlayService>();
+    const CompletionSource<int> failing;
+    const auto first = overlay.Wrap(failing.GetTask());
+    const auto second = overlay.Wrap(Delay(1_s));
+    failing.TrySetException(std::make_exception_ptr(FormatError("no")));
+    EXPECT_THROW(first.GetResult(), FormatError);
+    EXPECT_TRUE(overlay.IsOverlayActive().Value());
+
+    overlay.ForceRemoveAllOverlays();
+    Await(second);
+    overlay.Show();
+    EXPECT_TRUE(overlay.IsOverlayActive().Value());
+}
+
+} // namespace
+} // namespace VEXO::Tests

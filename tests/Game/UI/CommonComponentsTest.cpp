@@ -1,0 +1,83 @@
+#include "Core/UI/LoadingViews.h"
+#include "Game/Handlers/Input/UserInputHandler.h"
+#include "Game/UI/CommonComponents/FrameAnimations.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game::UI;
+
+class CommonComponentsTest : public Journey {
+    void SetUp() override { Launch(); }
+};
+
+TEST_F(CommonComponentsTest, OneTabIsSelectedAndADisabledOneStaysSo) {
+    ShowSource(R"(TabNavigation {
+        width: 1080
+        TabButton { id: first; key: "$COMMON_CONFIRM" }
+        TabButton { id: second; key: "$COMMON_CANCEL" }
+        TabButton { id: third; text: "Locked"; isDisabled: true }
+    })");
+    std::vector<bool> secondWasSelected;
+    Find("second").GetComponent<TabButton>()->SetOnStatusChangeAction(
+        [&](bool isSelected) { secondWasSelected.push_back(isSelected); });
+    EXPECT_TRUE(IsShown("first/underline"));
+    EXPECT_FALSE(Button(Find("first")).IsInteractable());
+
+    TapText("Cancel");
+    EXPECT_TRUE(IsShown("second/underline"));
+    EXPECT_FALSE(IsShown("first/underline"));
+    Tap("first");
+    EXPECT_EQ(secondWasSelected, (std::vector{true, false}));
+    EXPECT_FALSE(Button(Find("third")).IsInteractable());
+}
+
+TEST_F(CommonComponentsTest, DigitsLandOnTheValueAndHigherPositionsStayBlank) {
+    const Node counter = ShowSource("NumericRollingCounter { digitCount: 4; digitHeight: 50 }");
+    counter.GetComponent<NumericRollingCounter>()->AnimateToValue(105);
+    Advance(3_s);
+    std::vector<float> offsets;
+    for (const Node& column : counter.FindAll("digitColumn"))
+        offsets.push_back(column.Rect().AnchoredPosition().Y);
+    EXPECT_EQ(offsets, (std::vector<float>{-300, -50, -100, 0}));
+}
+
+TEST_F(CommonComponentsTest, AFlipBookLoopsItsMiddleUntilItIsToldToExit) {
+    const Node image = ShowSource(R"(Picture {
+        id: image
+        Script { type: "FlipBookStartLoopEnd"; property int loopStartFrame: 10; property int loopLastFrame: 20
+                 property int lastFrame: 40 }
+    })");
+    Advance(1500_ms);
+    EXPECT_NEAR(image.Get("frame").ToNumber(), 15, 1);
+    image.GetComponent<FlipBookStartLoopEnd>()->ExitAnimation();
+    Advance(2_s);
+    EXPECT_EQ(image.Get("frame").ToNumber(), 40);
+}
+
+TEST_F(CommonComponentsTest, ASpinnerIsReusedUnlessItWentWithItsBorrower) {
+    constexpr auto Type = Core::UI::SpinnerType::CdnImageSpinnerDefault;
+    auto& pool = Core::ServiceLocator::Get<Core::UI::SpinnersPool>();
+    const Node borrower = ShowSource("Item { width: 200; height: 200 }");
+    const Node spinner = pool.Get(Type);
+    spinner.SetParent(borrower);
+    pool.Release(Type, spinner);
+    EXPECT_FALSE(spinner.IsActive());
+    EXPECT_EQ(pool.Get(Type), spinner);
+
+    spinner.SetParent(borrower);
+    borrower.Destroy();
+    Step();
+    pool.Release(Type, spinner);
+    EXPECT_TRUE(pool.Get(Type));
+}
+
+TEST(UserInputHandlerTest, WideCharactersWeighDouble) {
+    EXPECT_EQ(Game::UserInputHandler::GetWeightedLengthOf("ab 1,+한"), 9);
+    EXPECT_EQ(Game::UserInputHandler::CalculateWeightedCharacterLimit(16, "한글"), 14);
+}
+
+} // namespace
+} // namespace VEXO::Tests
