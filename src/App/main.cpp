@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 using namespace VEXO;
 
 namespace {
@@ -45,8 +47,8 @@ void Play(const Options& options) {
         throw InvalidOperationError("there is no display to play on");
     if (!options.DataDirectory.empty())
         Paths::SetDataDirectory(options.DataDirectory);
-    // Makes the folder, so that one which cannot be made is reported before a window opens.
-    Paths::PersistentData();
+    if (const std::string folder = Paths::PersistentData(); ::access(folder.c_str(), W_OK) != 0)
+        throw ArgumentError("cannot write to " + folder);
 
     const Platform platform(Platform::Display::Window);
     Stage stage;

@@ -70,7 +70,7 @@ private:
     }
 };
 
-/// Moves the animations of layouts by the engine's clock, for as long as frames are run by hand.
+/// Moves the animations of layouts by the engine's clock, where there is no display to time them by.
 class SteppedAnimations : public QAnimationDriver {
 public:
     qint64 elapsed() const override { return (Time::RealtimeSinceStartup() - _start).WholeMilliseconds(); }
@@ -97,6 +97,10 @@ void UseGameFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     QGuiApplication::setFont(font);
+}
+
+bool IsOffscreen() {
+    return QGuiApplication::platformName() == "offscreen";
 }
 
 ulong Timestamp() {
@@ -188,7 +192,8 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
     if (canvas)
         throw InvalidOperationError("There is a stage already.");
     _parts->OuterMessageHandler = qInstallMessageHandler(&LogQtMessage);
-    _parts->Animations.install();
+    if (IsOffscreen())
+        _parts->Animations.install();
     UseGameFont();
 
     Window& view = _parts->View;
@@ -201,9 +206,8 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
     for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&view, signal, canvas, [this] { _parts->FitCanvas(); });
 
-    const bool isOffscreen = QGuiApplication::platformName() == "offscreen";
     const QSize room = view.screen()->availableSize() * 0.92;
-    view.resize(isOffscreen ? DefaultWindowSize : DefaultWindowSize.scaled(room, Qt::KeepAspectRatio));
+    view.resize(IsOffscreen() ? DefaultWindowSize : DefaultWindowSize.scaled(room, Qt::KeepAspectRatio));
     _parts->FitCanvas();
     view.show();
     view.requestActivate();
@@ -240,7 +244,6 @@ void Stage::Clear() {
 }
 
 void Stage::Run() {
-    _parts->Animations.uninstall();
     _parts->View.IsDrawing = true;
     QEvent firstDraw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_parts->View, &firstDraw);
