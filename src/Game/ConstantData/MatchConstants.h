@@ -48,6 +48,32 @@ inline constexpr int MatchStateEnd = 99;
 
 } // namespace MatchStateConstants
 
+/// How a match ended: a result in the low byte, and above it a flag for each reason.
+namespace MatchResultFromWdl {
+
+inline constexpr int Lose = 0;
+inline constexpr int Win = 1;
+inline constexpr int Draw = 2;
+inline constexpr int Nogame = 4;
+
+inline constexpr int Normal = 1 << 8;
+inline constexpr int ShootOut = 1 << 9;
+inline constexpr int Desync = 1 << 10;
+inline constexpr int RelayDisconn = 1 << 11;
+inline constexpr int GiveUpWin = 1 << 12;
+inline constexpr int GiveUpLose = 1 << 13;
+inline constexpr int RedcardExceed = 1 << 14;
+inline constexpr int ClientDisconn = 1 << 15;
+inline constexpr int NoManner = 1 << 16;
+inline constexpr int AwayFromKeyboard = 1 << 17;
+inline constexpr int AbortedMatch = 1 << 18;
+inline constexpr int TeamMemberDisconn = 1 << 19;
+
+inline constexpr int ResultMask = 0xFF;
+inline constexpr int ReasonMask = 0xFFF00;
+
+} // namespace MatchResultFromWdl
+
 namespace MatchupConstants {
 
 inline constexpr int PlayLimitWarningCount = 10;

@@ -41,4 +41,9 @@ std::int64_t TeamExpanded::GetSelectedSquadForGivenMatchType(const std::string& 
     return ServerTeam->SquadIdx.ValueOr(matchType);
 }
 
+Ref<TeamSquadData> TeamExpanded::FindSquad(std::int64_t index) const {
+    const auto squad = std::ranges::find(TeamSquadDataList, index, &TeamSquadData::Index);
+    return squad == TeamSquadDataList.end() ? nullptr : *squad;
+}
+
 } // namespace VEXO::Game

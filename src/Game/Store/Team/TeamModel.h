@@ -60,9 +60,19 @@ struct TeamExpanded {
     const std::vector<std::string>& SquadIds() const { return ServerTeam->Squadids; }
     std::int64_t SelectedSquad() const { return ServerTeam->Squadidx; }
     std::int64_t GetSelectedSquadForGivenMatchType(const std::string& matchType) const;
-    /// These two throw for a team that lacks its selected squad.
+    /// Throws for a team that lacks its selected squad.
     const std::string& GetCurrentSquadId() const { return SquadIds().at(SelectedSquad()); }
-    const Ref<TeamSquadData>& SelectedTeamSquadData() const { return TeamSquadDataList.at(SelectedSquad()); }
+    /// These two give null for a squad that has not been built.
+    Ref<TeamSquadData> FindSquad(std::int64_t index) const;
+    Ref<TeamSquadData> SelectedTeamSquadData() const { return FindSquad(SelectedSquad()); }
 };
+
+/// The club team, then the fantasy team.
+using TeamList = std::vector<Ref<TeamExpanded>>;
+using ServerTeamList = std::vector<Ref<Server::Team>>;
+using ServerSquadList = std::vector<Ref<Server::TeamSquadList>>;
+/// A tactic's slots: the eleven starters, then the substitutes.
+using PositionList = std::vector<Ref<Server::Position>>;
+using TacticList = std::vector<Ref<Server::Tactic>>;
 
 } // namespace VEXO::Game

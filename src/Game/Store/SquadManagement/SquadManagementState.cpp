@@ -1,0 +1,102 @@
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+
+#include "Game/ConstantData/MatchConstants.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Server/MatchRecords.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+using Pitch = SquadManagementState;
+using Edits = ModifiedTeamSquadDataState;
+using Mode = FieldSelectionMode;
+
+/// Only selecting and dragging keep the selected player.
+void EnterMode(Pitch& state, Mode mode) {
+    state.FieldSelectionMode = mode;
+    if (mode != Mode::Select && mode != Mode::Drag)
+        state.SelectedPlayer = nullptr;
+}
+
+void SelectPlayer(const SelectedPlayerUpdatedAction& action, Pitch& state) {
+    state.SelectedPlayer = action.SelectedPlayer;
+    state.IsSelectedPlayerFielded = action.IsSelectedPlayerFielded;
+}
+
+void EndSwap(Pitch& state, bool wasSwapped) {
+    state.FieldSelectionMode = Mode::None;
+    state.HaveFieldAndSubPositionJustBeenSwapped = wasSwapped;
+}
+
+} // namespace
+
+void SquadManagementState::Store::OnActivated() {
+    Register([](const FieldSelectionModeUpdatedAction& action, Pitch& state) {
+        EnterMode(state, action.FieldSelectionMode);
+    });
+    Register<MatchupAnimationEndedAction>([](Pitch& state) { EnterMode(state, Mode::None); });
+    Register<MatchInformationReceivedAction>([](Pitch& state) { EnterMode(state, Mode::PlayerAdditionalInformation); });
+    Register<PlayerPositionChangedAction, FieldPlayerPositionsSwappedAction,
+             ManagerModeMatchRelayServerDisconnectedAction>(
+        [](Pitch& state) { state.FieldSelectionMode = Mode::None; });
+
+    Register<FieldAndSubPlayerPositionsSwappedAction>([](Pitch& state) { EndSwap(state, true); });
+    Register<FieldAndSubPlayerSwapFailedAction>([](Pitch& state) { EndSwap(state, false); });
+    Register<FieldGridRefreshedAction, FieldGridClosedAction, SaveFormationRequestedAction>(
+        [](Pitch& state) { state.HaveFieldAndSubPositionJustBeenSwapped = false; });
+
+    Register(&SelectPlayer);
+    Register([](const SelectedPlayerDragStartAction& action, Pitch& state) {
+        SelectPlayer(action, state);
+        EnterMode(state, Mode::Drag);
+    });
+    Register([](const ClickedFirstPlayerAction& action, Pitch& state) {
+        SelectPlayer(action, state);
+        EnterMode(state, Mode::Select);
+    });
+    Register([](const PersonalTacticsSelectedPlayerUpdatedAction& action, Pitch& state) {
+        state.PersonalTacticsSelectedPosition = action.Position;
+    });
+    Register<ManagerModePreMatchScreenNavigatedBack>([](Pitch& state) {
+        SelectPlayer({}, state);
+        EndSwap(state, false);
+        state.PersonalTacticsSelectedPosition = nullptr;
+    });
+
+    Register<SaveFormationFailedAction>([](Pitch& state) { state.IsSaveFailed = true; });
+    Register<SaveFormationSuccessfulAction, SaveFormationFromOverCapSalaryPopupSuccessfulAction>(
+        [](Pitch& state) { state.IsSaveFailed = false; });
+    Register<SaveTacticNameFailedAction>([](Pitch& state) { state.IsTacticNameSaveFailed = true; });
+    Register<SaveTacticNameAction, SaveTacticNameSuccessfulAction>(
+        [](Pitch& state) { state.IsTacticNameSaveFailed = false; });
+}
+
+bool ModifiedTeamSquadDataState::HasEditsOf(const Ref<TeamSquadData>& squad) const {
+    return TeamsHandler::IsSameSquad(ModifiedTeamSquadData, squad);
+}
+
+Ref<TeamSquadData> ModifiedTeamSquadDataState::CopyOfTeam(const std::string& tid) const {
+    return ModifiedTeamSquadData && ModifiedTeamSquadData->Tid() == tid ? ModifiedTeamSquadData : nullptr;
+}
+
+void ModifiedTeamSquadDataState::Store::OnActivated() {
+    Register<ModifiedTeamSquadDataUpdatedAction, ModifiedTeamTacticsUpdatedAction>(
+        [](const auto& action, Edits& state) { state.ModifiedTeamSquadData = action.TeamSquadData; });
+    Register<SaveFormationSuccessfulAction, SaveFormationFromOverCapSalaryPopupSuccessfulAction,
+             MatchTacticsFormationResetAction, ManagerModePreMatchScreenNavigatedBack,
+             ManagerModeRankedMatchMainScreenRequestedAction, ManagerModeMainScreenClosedAction>(
+        [](Edits& state) { state.ModifiedTeamSquadData = nullptr; });
+    Register([](const MatchInformationReceivedAction& action, Edits& state) {
+        if (action.CurrentMatch && action.CurrentMatch->State == MatchStateConstants::MatchStateRequest)
+            state.ModifiedTeamSquadData = nullptr;
+    });
+}
+
+Observable<Ref<TeamSquadData>>
+ModifiedTeamSquadDataState::Store::SelectModifiedTeamSquadData(CancellationToken token) const {
+    return SelectReactive(&Edits::ModifiedTeamSquadData, std::move(token));
+}
+
+} // namespace VEXO::Game

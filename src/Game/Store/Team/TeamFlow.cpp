@@ -1,0 +1,85 @@
+#include "Game/Store/Team/TeamFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+
+void TeamFlow::OnActivated() {
+    Register(&TeamFlow::OnServerTeamUpdated);
+    Register<TeamSquadListsUpdatedAction, ClubTeamFormationUpdatedAction>(&TeamFlow::UpdateTeamsSquadDataList);
+    Register(&TeamFlow::OnTeamPresetChanged);
+    Register(&TeamFlow::OnTeamsSqlInformationUpdated);
+    Register<LoadPresetFormationsRequestedAction>(&TeamFlow::OnPresetFormationsLoadRequested);
+    Register(&TeamFlow::OnSaveTacticNameSuccessful);
+    ConnectToResource<ServerTeamUpdatedAction>(Server::ResourceEnums::Teams, &TeamState::ServerTeams);
+    ConnectToResource<TeamSquadListsUpdatedAction>(Server::ResourceEnums::TeamSquadLists, &TeamState::TeamSquadLists);
+}
+
+Task<AnyAction> TeamFlow::OnServerTeamUpdated(ServerTeamUpdatedAction action) {
+    const auto teams = MakeRef<TeamList>();
+    for (const auto& record : action.ServerTeam ? *action.ServerTeam : ServerTeamList()) {
+        const auto team = teams->emplace_back(RefOf(TeamExpanded{record}));
+        if (record->Teamid)
+            team->DbTeamTactic = co_await _teamSqlApi->GetTeamTactic(*record->Teamid);
+    }
+    if (GetState<TeamState>().ServerTeams != action.ServerTeam)
+        co_return std::nullopt;
+    co_return ExpandedTeamsSqlDataUpdatedAction{teams};
+}
+
+Task<AnyAction> TeamFlow::OnTeamsSqlInformationUpdated(ExpandedTeamsSqlDataUpdatedAction action) {
+    Ref<SQLite::Formation> formation;
+    if (!action.ExpandedTeams->empty())
+        formation = co_await _teamSqlApi->GetTeamFormation(action.ExpandedTeams->front()->TeamId());
+    if (GetState<TeamState>().ExpandedTeams != action.ExpandedTeams)
+        co_return std::nullopt;
+    co_return ClubTeamFormationUpdatedAction{formation};
+}
+
+std::optional<ExpandedTeamsUpdatedAction> TeamFlow::UpdateTeamsSquadDataList() {
+    const auto& state = GetState<TeamState>();
+    if (!state.ClubTeamFormation)
+        return std::nullopt;
+    for (const auto& team : state.Teams()) {
+        team->TeamSquadDataList = TeamsHandler::GetTeamsSquadData(team->SquadIds(), *state.TeamSquadLists,
+                                                                  state.ClubTeamFormation, team->DbTeamTactic);
+    }
+    return ExpandedTeamsUpdatedAction{state.ExpandedTeams};
+}
+
+void TeamFlow::OnTeamPresetChanged(const ChangeTeamPresetAction& action) {
+    const TeamExpanded& team = *action.TeamExpanded;
+    // `SquadManagementFlow` saves the edits, and then asks again.
+    if (GetState<ModifiedTeamSquadDataState>().HasEditsOf(team.SelectedTeamSquadData()))
+        return;
+    const int tacticIndex = team.FindSquad(action.NewPreset)->LatestTacticId();
+    Core::UI::WithLoadingOverlay(_teamRestApi->UpdateRegularPresetIndex(team.Tid(), action.NewPreset, tacticIndex))
+        .Forget();
+}
+
+Task<PresetFormationsLoadedAction> TeamFlow::OnPresetFormationsLoadRequested() {
+    co_return PresetFormationsLoadedAction{co_await _teamSqlApi->GetPresetFormations()};
+}
+
+TeamSquadListsUpdatedAction TeamFlow::OnSaveTacticNameSuccessful(const SaveTacticNameSuccessfulAction& action) {
+    const auto squads = GetState<TeamState>().TeamSquadLists;
+    for (const auto& squad : *squads) {
+        if (squad->Id != action.SquadId)
+            continue;
+        auto& tactic = squad->Tactics[std::to_string(action.TacticId)];
+        if (!tactic)
+            tactic = MakeRef<Server::Tactic>();
+        tactic->Name = action.Name;
+    }
+    return {squads};
+}
+
+} // namespace VEXO::Game

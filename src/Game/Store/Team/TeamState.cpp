@@ -1,0 +1,52 @@
+#include "Game/Store/Team/TeamState.h"
+
+namespace VEXO::Game {
+
+Ref<TeamExpanded> TeamState::FindTeam(TeamType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < Teams().size() ? Teams()[index] : nullptr;
+}
+
+void TeamState::Store::OnActivated() {
+    Register([](const ServerTeamUpdatedAction& action, TeamState& state) { state.ServerTeams = action.ServerTeam; });
+    Register<ExpandedTeamsUpdatedAction, ExpandedTeamsSqlDataUpdatedAction>(
+        [](const auto& action, TeamState& state) { state.ExpandedTeams = action.ExpandedTeams; });
+    Register([](const TeamSquadListsUpdatedAction& action, TeamState& state) {
+        state.TeamSquadLists = action.TeamSquadLists ? action.TeamSquadLists : MakeRef<ServerSquadList>();
+    });
+    Register([](const ClubTeamFormationUpdatedAction& action, TeamState& state) {
+        state.ClubTeamFormation = action.Formation;
+    });
+    Register([](const PresetFormationsLoadedAction& action, TeamState& state) {
+        state.PresetFormations = action.Formations;
+    });
+    Register([](const TeamInfoColorThemeLoadSuccessAction& action, TeamState& state) {
+        state.CurrentClubTeamTheme = state.TeamThemeDictionary[action.TeamId] = action.TeamTheme;
+    });
+    Register([](const TeamInfoColorThemeFoundAction& action, TeamState& state) {
+        state.CurrentClubTeamTheme = action.TeamTheme;
+    });
+}
+
+Observable<Ref<TeamList>> TeamState::Store::SelectExpandedTeams(CancellationToken token) const {
+    return SelectReactiveDistinct(&TeamState::ExpandedTeams, std::move(token));
+}
+
+Observable<Ref<ServerSquadList>> TeamState::Store::SelectTeamSquadLists(CancellationToken token) const {
+    return SelectReactiveDistinct(&TeamState::TeamSquadLists, std::move(token));
+}
+
+Observable<Ref<ServerTeamList>> TeamState::Store::SelectTeam(CancellationToken token) const {
+    return SelectReactive(&TeamState::ServerTeams, std::move(token));
+}
+
+Observable<Ref<SQLite::Formation>> TeamState::Store::SelectClubTeamFormation(CancellationToken token) const {
+    return SelectReactiveNotNull(&TeamState::ClubTeamFormation, std::move(token));
+}
+
+Observable<std::vector<Ref<SQLite::Formation>>>
+TeamState::Store::SelectPresetFormations(CancellationToken token) const {
+    return SelectReactive(&TeamState::PresetFormations, std::move(token));
+}
+
+} // namespace VEXO::Game
