@@ -234,10 +234,10 @@ Task<void> ManagerModeLoop::Reconnect() {
     DisconnectRelayServer();
     Dispatch(AppResumeFlagAction{.IsAppResume = true});
     Dispatch(StartRelayServerAction{.Key = PerformanceMeasureConstants::Reconnect});
-    if (connInfo) {
+    if (connInfo)
         ConnectRelayServer(*connInfo, MatchupConstants::ManagerModeMatchType);
+    if (_link)
         _link->PollsConfigData = true;
-    }
 }
 
 } // namespace VEXO::Game
