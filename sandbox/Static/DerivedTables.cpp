@@ -17,8 +17,6 @@ using std::to_string;
 /// Who may wear a crest or a kit.
 enum Availability { Free = 1, WhenOwned = 2, Special = 3 };
 
-/// A kit's id keeps its type in the low bits and its team from this bit on; the year between them is 0.
-constexpr int KitTeamShift = 14;
 constexpr int StadiumLevels = 5;
 constexpr int TopAccountLevel = 100;
 constexpr int ChampionDivisionCount = 2;
@@ -83,7 +81,7 @@ void AddTeam(Json& tables, const World::Team& team) {
     const int availability = AvailabilityOf(team);
     tables["FOOTBALL_GROUP_CREST"][key] = availability;
     for (const auto type : {Home, Away, Third})
-        tables["FOOTBALL_GROUP_JERSEY"][to_string(team.TeamId << KitTeamShift | static_cast<int>(type))] = availability;
+        tables["FOOTBALL_GROUP_JERSEY"][to_string(KitCode(team.TeamId, type))] = availability;
     tables["STADIUM_BASIC"][key] = StadiumOf(team);
     tables["M_TEAMOVR_TACTIC"][key] = {{"teamID", team.TeamId}, {"offensiverating", team.Attack}};
     if (team.IsClub() && team.IsRecommended)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/Static/StaticData.h"
+#include "sandbox/World/World.h"
 
 /// The static tables that the sandbox serves, and whose rules its features apply.
 ///
@@ -19,6 +20,11 @@ Ref<const Server::StaticITEM> FindItem(std::int64_t itemCode);
 
 /// The ranked divisions, best first. The first two are the champions'.
 const std::vector<std::int64_t>& Divisions();
+
+/// A kit's id keeps its type in the low bits and its team from bit 14 on; the year between them is 0.
+constexpr std::int64_t KitCode(World::Id teamId, World::KitType type) {
+    return teamId << 14 | static_cast<int>(type);
+}
 
 /// The one group of the season reward tables.
 inline constexpr std::int64_t SeasonRewardGroup = 1;

@@ -59,12 +59,6 @@ void Overlay(Server::Tactic& tactic, const Server::Tactic& saved) {
         tactic.Name = saved.Name;
 }
 
-void PassRoles(Server::TeamSquadList& squad, const std::string& outgoing, const std::string& incoming) {
-    if (squad.Captain == outgoing)
-        squad.Captain = incoming;
-    std::ranges::replace(squad.Kickers, outgoing, incoming);
-}
-
 /// The slot of the latest tactic that points at this entry of the squad's players, or null.
 Ref<Server::Position> SlotOf(const TeamSquadData& squad, std::int64_t playerIndex) {
     for (const auto& slot : squad.LatestTactic()->Positions.value_or(PositionList())) {
@@ -209,6 +203,12 @@ void TeamsHandler::ReplaceTacticNames(TeamSquadData& squad, const OrderedMap<std
         if (tactic->Key && names.contains(*tactic->Key))
             tactic->Name = names.at(*tactic->Key);
     }
+}
+
+void TeamsHandler::PassRoles(Server::TeamSquadList& squad, const std::string& outgoing, const std::string& incoming) {
+    if (squad.Captain == outgoing)
+        squad.Captain = incoming;
+    std::ranges::replace(squad.Kickers, outgoing, incoming);
 }
 
 void TeamsHandler::SwapPlayersInSquad(TeamSquadData& squad, const PlayerPositions& positions,

@@ -61,6 +61,7 @@ public:
 
     /// The rest change the squad in place, so give them a clone. `names` is by tactic key.
     static void ReplaceTacticNames(TeamSquadData& squad, const OrderedMap<std::int64_t, std::string>& names);
+    static void PassRoles(Server::TeamSquadList& squad, const std::string& outgoing, const std::string& incoming);
 
     /// Whoever comes in from the bench or from outside the squad takes the other's slot and roles. Two starters keep
     /// their roles and exchange their places in the latest tactic. `positions` must hold both cards.

@@ -1,0 +1,207 @@
+#include "sandbox/Endpoints/Cards.h"
+
+#include "Server/ErrorCodes.h"
+#include "Server/TransferMarketRecords.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox::Cards {
+
+namespace {
+
+using Server::ResourceEnums;
+
+struct OwnedCards {
+    static constexpr auto PartName = "cards";
+    std::vector<Ref<Server::Player>> Players;
+    static const Schema& Keys();
+};
+VEXO_RECORD(OwnedCards, Key("players", &OwnedCards::Players))
+
+constexpr int BestCondition = 5;
+/// How far from the base price an order may lie, as a fraction's denominator.
+constexpr int PriceRangeDivisor = 10;
+
+/// Some of the cards that a new account finds beside its squads.
+struct SpareCards {
+    int Count;
+    int LowestRating;
+    int HighestRating;
+    int HighestGrade;
+    const char* State;
+};
+
+constexpr std::array Spares = {
+    SpareCards{12, 72, 82, 5, Registered},
+    SpareCards{4, 86, 96, 8, Registered},
+    SpareCards{10, 55, 72, 3, Reserve},
+    SpareCards{4, 80, 100, 6, Reserve},
+};
+
+Ref<Server::Player> FindIn(const std::vector<Ref<Server::Player>>& cards, const std::string& cardId) {
+    const auto card = std::ranges::find(cards, cardId, &Server::Player::Id);
+    return card == cards.end() ? nullptr : *card;
+}
+
+bool IsLocked(const Server::Player& card, DateTime now) {
+    const auto& lock = card.Lockinfo;
+    return lock && lock->LockedAt && (!lock->UnlockAt || *lock->UnlockAt > now);
+}
+
+/// The first of each batch is a goalkeeper, so that one can always stand in for another.
+void GiveSpareCards(Backend& host, Account& account) {
+    for (const SpareCards& spares : Spares) {
+        auto keepers = World::CardsRated(spares.LowestRating, spares.HighestRating);
+        auto others = keepers;
+        std::erase_if(keepers, [](const World::Card* card) { return card->Position != 0; });
+        std::erase_if(others, [](const World::Card* card) { return card->Position == 0; });
+        for (int given = 0; given < spares.Count; ++given) {
+            const World::Card* card = host.Dice().Pick(given == 0 ? keepers : others);
+            const int grade = host.Dice().Range(1, spares.HighestGrade + 1);
+            Grant(host, account, {.Spid = card->Spid, .Grade = grade, .Level = 1 + given % 3, .State = spares.State});
+        }
+    }
+}
+
+void Move(Call& call, const char* state) {
+    const Server::Player& card = Edit(call.Me(), call.Param("card"));
+    if (card.State == state)
+        throw Refusal::BadRequest("The card is there already.");
+    if (!card.Squads.empty())
+        throw Refusal::BadRequest("The card is in a squad.");
+    SetState(call.Me(), card.Id, state);
+    SendPlayer(call, card);
+}
+
+void Release(Call& call) {
+    for (const std::string& cardId : call.Body<Server::ReleasePlayersRequest>().PlayersIds) {
+        const Server::Player& card = Edit(call.Me(), cardId);
+        if (!card.Squads.empty() || IsLocked(card, call.Host.Now()))
+            throw Refusal::BadRequest("A card that is locked or in a squad cannot be released.");
+        Remove(call.Me(), cardId);
+        call.SendRemoval(ResourceEnums::Players, cardId);
+    }
+}
+
+void SendBasePrices(Call& call) {
+    const auto request = call.Body<Server::PlayerBasePriceRequest>();
+    if (request.Spids.size() != request.Grades.size())
+        throw Refusal::BadRequest("Every spid needs a grade.");
+
+    std::vector<Server::BasePriceSummary> summaries;
+    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
+        const World::Card* card = World::FindCard(request.Spids[index]);
+        const auto grade = request.Grades[index];
+        if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
+            throw Refusal::BadRequest("There is no such card.");
+
+        const std::int64_t price = World::PriceOf(*card, static_cast<int>(grade));
+        auto& summary = summaries.emplace_back(card->Spid, grade, std::to_string(price));
+        if (call.Query("getlimit")) {
+            summary.LowerLimit = std::to_string(price - price / PriceRangeDivisor);
+            summary.UpperLimit = std::to_string(price + price / PriceRangeDivisor);
+        }
+    }
+    call.Send(ResourceEnums::BasePriceSummaries, summaries);
+}
+
+void CompleteTraining(Call& call) {
+    const auto request = call.Body<Server::CompletePlayerIntensiveTrainingRequest>();
+    Server::Player& card = Edit(call.Me(), request.PlayerId);
+    const auto stat = card.IntensiveTraining ? card.IntensiveTraining->Stat.ValueOr(request.Stat) : nullptr;
+    if (!stat || stat->StartDateList.empty())
+        throw Refusal::BadRequest("The stat is not being trained.");
+    const auto seconds = Tables::Rows().StaticclubhouseInfo->IntensiveTrainingTime->Value;
+    if (call.Host.Now() < stat->StartDateList.front().AddSeconds(static_cast<double>(seconds)))
+        throw Refusal::BadRequest("The training is not over yet.");
+
+    stat->StartDateList.erase(stat->StartDateList.begin());
+    stat->Count = std::ssize(stat->StartDateList);
+    ++stat->CompletedCount;
+    ++stat->Boost;
+    SendPlayer(call, card);
+}
+
+void ResetTraining(Call& call) {
+    Server::Player& card = Edit(call.Me(), call.Body<Server::ResetPlayerIntensiveTrainingRequest>().Playerid);
+    card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+    SendPlayer(call, card);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Cards, GiveSpareCards);
+    routes.OnGetAccount(Stage::Cards, [](Call& call) { SendPlayers(call, call.Me()); });
+    routes.Put("/players/registry/{card}", [](Call& call) { Move(call, Registered); });
+    routes.Delete("/players/registry/{card}", [](Call& call) { Move(call, Reserve); });
+    routes.Post("/players/delete", Release);
+    routes.Post("/trade/baseprice", SendBasePrices);
+    routes.Post("/clubhouse/intensivetraining/complete", CompleteTraining);
+    routes.Post("/clubhouse/intensivetraining/reset", ResetTraining);
+});
+
+} // namespace
+
+Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card) {
+    const auto& levels = Tables::Rows().StaticplayerexpAdaptationexp;
+    const auto& rewards = Tables::Rows().Staticplayercraftreward;
+    const auto level = levels.at(std::to_string(card.Level));
+    const auto reward = rewards.at(std::to_string(card.Grade));
+    const auto condition = [&] { return host.Dice().Range(1, BestCondition + 1); };
+
+    const auto player = RefOf(Server::Player{
+        .Id = host.NewId(),
+        .Aid = account.Id(),
+        .State = card.State,
+        .Spid = card.Spid,
+        .Grade = card.Grade,
+        .SkillMoves = reward->SkillmovesLv,
+        .Level = card.Level,
+        .Exp = level->Accumulatedexp,
+        .Ovrboost = reward->Ovr + level->Ovrboost,
+        .Conditions = {{"club", condition()}, {"group_ranked", condition()}},
+        .BasePrice = std::to_string(World::PriceOf(World::GetCard(card.Spid), std::max(card.Grade, 1))),
+    });
+    return account.Edit<OwnedCards>().Players.emplace_back(player);
+}
+
+void Remove(Account& account, const std::string& cardId) {
+    auto& cards = account.Edit<OwnedCards>().Players;
+    std::erase(cards, FindIn(cards, cardId));
+}
+
+const std::vector<Ref<Server::Player>>& All(const Account& account) {
+    return account.Read<OwnedCards>().Players;
+}
+
+Ref<const Server::Player> Find(const Account& account, const std::string& cardId) {
+    return FindIn(All(account), cardId);
+}
+
+Server::Player& Edit(Account& account, const std::string& cardId) {
+    const auto card = FindIn(account.Edit<OwnedCards>().Players, cardId);
+    if (!card)
+        throw Refusal::BadRequest("The account has no such card.");
+    return *card;
+}
+
+void SetState(Account& account, const std::string& cardId, const char* state) {
+    Edit(account, cardId).State = state;
+    const std::string wanted = state;
+    const auto limit = wanted == Registered ? "registered_max_players" : "group_res_max_players";
+    if (std::ranges::count(All(account), wanted, &Server::Player::State) >
+        Tables::Rows().Staticteammanagement.at(limit)->Value)
+        throw Refusal(Server::ErrorCodeGameServer::OVER_PLAYER_COUNT_LIMIT);
+}
+
+void SendPlayers(ResourceList& list, const Account& account) {
+    list.Send(ResourceEnums::Players, All(account));
+}
+
+void SendPlayer(ResourceList& list, const Server::Player& card) {
+    list.SendItem(ResourceEnums::Players, card);
+}
+
+} // namespace VEXO::Sandbox::Cards

@@ -1,0 +1,344 @@
+#include "sandbox/Endpoints/Teams.h"
+
+#include "Game/ConstantData/TeamConstants.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
+
+namespace VEXO::Sandbox::Teams {
+
+namespace {
+
+using Game::PlayerAttributeId;
+using Server::ResourceEnums;
+
+constexpr auto OpponentOwnerPrefix = "computer-";
+constexpr auto ReadyState = "ready";
+constexpr int KickerCount = 6;
+/// How far below the salary cap a new fantasy team starts: some swaps fit, and some do not.
+constexpr int SalaryHeadroom = 5;
+
+struct AccountTeams {
+    static constexpr auto PartName = "teams";
+
+    Game::ServerTeamList Teams;
+    Game::ServerSquadList Squads;
+
+    static const Schema& Keys();
+};
+
+VEXO_RECORD(AccountTeams, Key("teams", &AccountTeams::Teams), Key("squads", &AccountTeams::Squads))
+
+void Require(bool condition, const char* rule) {
+    if (!condition)
+        throw Refusal::BadRequest(rule);
+}
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+Server::TeamSquadList& SquadWithId(const AccountTeams& part, const std::string& squadId) {
+    const auto squad = std::ranges::find(part.Squads, squadId, &Server::TeamSquadList::Id);
+    Require(squad != part.Squads.end(), "There is no such squad.");
+    return **squad;
+}
+
+const std::string& SquadIdAt(const Server::Team& team, std::int64_t index) {
+    Require(index >= 0 && index < std::ssize(team.Squadids), "There is no such squad.");
+    return team.Squadids[index];
+}
+
+void CheckCards(const Account& account, const Server::TeamSquadList& squad) {
+    std::set<World::Id> people;
+    for (const std::string& cardId : squad.Pids) {
+        const auto card = Cards::Find(account, cardId);
+        Require(card && card->State == Cards::Registered, "A squad holds only registered cards.");
+        people.insert(World::GetCard(card->Spid).PersonId());
+    }
+    Require(squad.Pids.size() == World::MatchSquadSize && people.size() == squad.Pids.size(),
+            "A squad has eighteen different players.");
+
+    const auto isMember = [&](const std::string& cardId) { return Contains(squad.Pids, cardId); };
+    Require(isMember(squad.Captain) && squad.Kickers.size() == KickerCount &&
+                std::ranges::all_of(squad.Kickers, isMember),
+            "The captain and the six kickers are members of the squad.");
+}
+
+void CheckLayout(const Game::PositionList& positions) {
+    std::set<std::int64_t> members;
+    std::set<std::int64_t> places;
+    for (const auto& slot : positions) {
+        Require(slot && slot->Idx >= 0 && slot->Idx < World::MatchSquadSize, "Every slot holds a member.");
+        members.insert(*slot->Idx);
+        if (members.size() > World::StarterCount) {
+            Require(slot->Pos == World::SubstitutePosition, "The substitutes follow the starters.");
+            continue;
+        }
+        Require(slot->Pos >= 0 && slot->Pos < World::PitchPositionCount && slot->Starting.size() == 4,
+                "A starter has a place on the pitch.");
+        places.insert(slot->Pos);
+    }
+    Require(positions.size() == World::MatchSquadSize && members.size() == positions.size(),
+            "Every member has one slot.");
+    Require(places.size() == World::StarterCount && places.contains(0),
+            "The starters have eleven different positions, one of them in goal.");
+}
+
+/// Makes every card name the squads that list it, and sends those that change.
+void UpdateMemberships(ResourceList& list, Account& account) {
+    for (const auto& card : Game::ServerPlayerList(Cards::All(account))) {
+        std::vector<std::string> squadIds;
+        for (const auto& squad : Squads(account)) {
+            if (Contains(squad->Pids, card->Id))
+                squadIds.push_back(squad->Id);
+        }
+        if (squadIds == card->Squads)
+            continue;
+        Server::Player& edited = Cards::Edit(account, card->Id);
+        edited.Squads = std::move(squadIds);
+        Cards::SendPlayer(list, edited);
+    }
+}
+
+std::span<const World::SquadMember> StartersOf(const World::Team& model) {
+    return std::span(model.Squad).first(World::StarterCount);
+}
+
+Game::PositionList LayoutOf(const World::Formation& formation) {
+    constexpr double WorkRate = Game::SquadConstants::PlayerWorkRateMedium;
+    Game::PositionList positions;
+    for (const auto& slot : formation.Slots) {
+        positions.push_back(
+            RefOf(Server::Position{std::ssize(positions), slot.Position, {WorkRate, WorkRate, slot.X, slot.Y}}));
+    }
+    while (positions.size() < World::MatchSquadSize)
+        positions.push_back(RefOf(Server::Position{std::ssize(positions), World::SubstitutePosition}));
+    return positions;
+}
+
+Ref<SQLite::TeamTactic> RowOf(const World::Tactic& tactic) {
+    return RefOf(SQLite::TeamTactic{.OffensiveStyle = tactic.OffensiveStyle,
+                                    .OffensiveWidth = tactic.OffensiveWidth,
+                                    .DefensiveDepth = tactic.DefensiveDepth,
+                                    .DefensiveStyle = tactic.DefensiveStyle,
+                                    .DefensiveWidth = tactic.DefensiveWidth,
+                                    .PlayersInBoxCorner = tactic.PlayersInBoxCorner,
+                                    .PlayersInBoxCross = tactic.PlayersInBoxCross,
+                                    .PlayersInBoxFk = tactic.PlayersInBoxFreeKick});
+}
+
+/// `cardIds` follows the model's squad. Each role goes to the starter who is best at it.
+Server::TeamSquadList SquadLike(const World::Team& model, const std::vector<std::string>& cardIds) {
+    const auto bestAt = [&](PlayerAttributeId attribute) {
+        const auto starters = StartersOf(model);
+        const auto best = std::ranges::max_element(starters, {}, [&](const World::SquadMember& member) {
+            return World::GetCard(member.Spid).Attributes.at(static_cast<int>(attribute));
+        });
+        return cardIds.at(best - starters.begin());
+    };
+
+    using enum PlayerAttributeId;
+    Server::TeamSquadList squad{.Kickers = {bestAt(Crossing), bestAt(Crossing), bestAt(FreeKickAccuracy),
+                                            bestAt(FreeKickAccuracy), bestAt(Penalties), bestAt(LongShots)},
+                                .Captain = bestAt(Composure),
+                                .Pids = {cardIds.begin(), cardIds.begin() + World::MatchSquadSize},
+                                .LatestTacticIdx = 0,
+                                .Formation = model.Formation.FormationId,
+                                .Positions = LayoutOf(model.Formation)};
+    for (const auto& tactic : Game::TeamsHandler::GetTacticDBs(squad, nullptr, RowOf(model.Tactic)))
+        squad.Tactics[std::to_string(*tactic->Key)] = tactic;
+    return squad;
+}
+
+Ref<Server::Team_GroupRanked> ColoursOf(World::Id worldTeamId) {
+    using enum World::KitType;
+    const Server::Team_JerseyCode kits{Tables::KitCode(worldTeamId, Home), Tables::KitCode(worldTeamId, Away),
+                                       Tables::KitCode(worldTeamId, Third)};
+    return RefOf(Server::Team_GroupRanked{worldTeamId, RefOf(kits)});
+}
+
+std::vector<std::string> GrantCards(Backend& host, Account& account, const World::Team& model, std::size_t count) {
+    std::vector<std::string> cardIds;
+    for (const auto& member : std::span(model.Squad).first(count))
+        cardIds.push_back(Cards::Grant(host, account, {.Spid = member.Spid})->Id);
+    return cardIds;
+}
+
+/// Replaces the team's looks, manager and squads by the model's.
+void BaseTeamOn(Backend& host, Account& account, TeamType type, const World::Team& model,
+                const std::vector<std::string>& cardIds) {
+    std::int64_t value = 0;
+    for (const auto& member : std::span(model.Squad).first(World::MatchSquadSize))
+        value += World::PriceOf(World::GetCard(member.Spid));
+
+    Server::Team& team = Edit(account, type);
+    team.Teamid = model.TeamId;
+    team.Leagueid = model.LeagueId;
+    team.Teamvalue = std::to_string(value);
+    team.Managerid = model.ManagerId;
+    team.Appointedat = team.Stateat = team.Touchedat = host.Now();
+    team.State = ReadyState;
+    team.GroupRanked = ColoursOf(model.TeamId);
+    team.Squadids.clear();
+    team.SquadIdx.clear();
+    team.Squadidx = 0;
+
+    auto& squads = account.Edit<AccountTeams>().Squads;
+    std::erase_if(squads, [&](const auto& squad) { return squad->Tid == team.Id; });
+    const Server::TeamSquadList pattern = SquadLike(model, cardIds);
+    for (int preset = 0; preset < Game::SquadConstants::MaxPresetCount; ++preset) {
+        const auto squad = squads.emplace_back(RefOf(DeepCopy(pattern)));
+        squad->Id = team.Squadids.emplace_back(host.NewId());
+        squad->Aid = account.Id();
+        squad->Tid = team.Id;
+    }
+    ResourceList unsent;
+    UpdateMemberships(unsent, account);
+}
+
+/// The dearest eleven that fits under the cap, among the clubs that a founder is not offered first.
+const World::Team& StarterTeam() {
+    const std::int64_t budget = Tables::Rows().Staticteammanagement.at("salary_cap")->Value - SalaryHeadroom;
+    return *std::ranges::max_element(World::Teams(), {}, [budget](const World::Team& team) {
+        if (!team.IsClub() || team.IsRecommended)
+            return 0;
+        int salary = 0;
+        for (const auto& member : StartersOf(team))
+            salary += World::GetCard(member.Spid).Salary;
+        return salary <= budget ? salary : 0;
+    });
+}
+
+void SetUpTeams(Backend& host, Account& account) {
+    for (const TeamType type : EnumValues<TeamType>()) {
+        account.Edit<AccountTeams>().Teams.push_back(
+            RefOf(Server::Team{.Id = host.NewId(),
+                               .Aid = account.Id(),
+                               .Teamtype = static_cast<int>(type),
+                               .Teamvalue = "0",
+                               .Usesalarycap = type == TeamType::Group,
+                               .State = Game::TeamExpanded::NoTeamString,
+                               .Stateat = host.Now(),
+                               .Createdat = host.Now(),
+                               .Touchedat = host.Now(),
+                               .GroupRanked = ColoursOf(World::DefaultTeamId)}));
+    }
+    if (account.Owner().starts_with(OpponentOwnerPrefix))
+        return;
+    const World::Team& model = StarterTeam();
+    BaseTeamOn(host, account, TeamType::Group, model, GrantCards(host, account, model, World::MatchSquadSize));
+}
+
+void SendTeamsAndSquads(Call& call) {
+    SendSquads(call, call.Me());
+    SendTeams(call, call.Me());
+}
+
+void CreateClubTeam(Call& call) {
+    Require(!HasClub(call.Me()), "The club has been founded already.");
+    FoundClub(call.Host, call.Me(), call.Body<Server::ClubTeamSaveRequest>().TeamId.value_or(0));
+    Cards::SendPlayers(call, call.Me());
+    SendTeamsAndSquads(call);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Teams, SetUpTeams);
+    routes.OnGetAccount(Stage::Teams, SendTeamsAndSquads);
+    routes.Post("/team/0", CreateClubTeam);
+});
+
+} // namespace
+
+const Server::Team& Get(const Account& account, TeamType type) {
+    return *account.Read<AccountTeams>().Teams.at(static_cast<int>(type));
+}
+
+Server::Team& Edit(Account& account, TeamType type) {
+    return *account.Edit<AccountTeams>().Teams.at(static_cast<int>(type));
+}
+
+TeamType TypeOf(const Account& account, const std::string& teamId) {
+    const auto& teams = account.Read<AccountTeams>().Teams;
+    const auto team = std::ranges::find(teams, teamId, &Server::Team::Id);
+    Require(team != teams.end(), "There is no such team.");
+    return static_cast<TeamType>((*team)->Teamtype);
+}
+
+bool HasClub(const Account& account) {
+    return Get(account, TeamType::Club).State != Game::TeamExpanded::NoTeamString;
+}
+
+const Game::ServerSquadList& Squads(const Account& account) {
+    return account.Read<AccountTeams>().Squads;
+}
+
+const Server::TeamSquadList& GetSquad(const Account& account, TeamType type, std::int64_t index) {
+    return SquadWithId(account.Read<AccountTeams>(), SquadIdAt(Get(account, type), index));
+}
+
+Server::TeamSquadList& EditSquad(Account& account, TeamType type, std::int64_t index) {
+    return EditSquad(account, SquadIdAt(Get(account, type), index));
+}
+
+Server::TeamSquadList& EditSquad(Account& account, const std::string& squadId) {
+    return SquadWithId(account.Edit<AccountTeams>(), squadId);
+}
+
+void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad) {
+    CheckCards(account, squad);
+    for (const auto& [slot, tactic] : squad.Tactics)
+        CheckLayout(tactic->Positions.value_or(Game::PositionList()));
+
+    // The squad's own layout mirrors the tactic in use, since team colours read it from there.
+    const Server::Tactic& inUse = *squad.Tactics.at(std::to_string(squad.LatestTacticIdx.value()));
+    squad.Positions = DeepCopy(*inUse.Positions);
+    squad.Formation = inUse.Formation.value_or(squad.Formation);
+
+    UpdateMemberships(list, account);
+    list.SendItem(ResourceEnums::TeamSquadLists, squad);
+}
+
+void ReplacePlayer(ResourceList& list, Account& account, const std::string& squadId, const std::string& outgoingId,
+                   const std::string& incomingId) {
+    Server::TeamSquadList& squad = EditSquad(account, squadId);
+    Require(Contains(squad.Pids, outgoingId), "The card is not in the squad.");
+    std::ranges::replace(squad.Pids, outgoingId, incomingId);
+    Game::TeamsHandler::PassRoles(squad, outgoingId, incomingId);
+    CommitSquad(list, account, squad);
+}
+
+void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId) {
+    const World::Team* model = World::FindTeam(worldTeamId);
+    Require(model != nullptr, "There is no such club.");
+    BaseTeamOn(host, account, TeamType::Club, *model, GrantCards(host, account, *model, model->Squad.size()));
+}
+
+Account& Opponent(Backend& host, std::int64_t worldTeamId) {
+    const World::Team& model = World::GetTeam(worldTeamId);
+    Account& account = host.FindOrCreateAccount(OpponentOwnerPrefix + std::to_string(worldTeamId));
+    if (HasClub(account))
+        return account;
+
+    SetOwnerName(account, model.Name);
+    const auto cardIds = GrantCards(host, account, model, World::MatchSquadSize);
+    for (const TeamType type : EnumValues<TeamType>())
+        BaseTeamOn(host, account, type, model, cardIds);
+    return account;
+}
+
+void SendTeams(ResourceList& list, const Account& account) {
+    list.Send(ResourceEnums::Teams, account.Read<AccountTeams>().Teams);
+}
+
+void SendSquads(ResourceList& list, const Account& account) {
+    list.Send(ResourceEnums::TeamSquadLists, Squads(account));
+}
+
+} // namespace VEXO::Sandbox::Teams

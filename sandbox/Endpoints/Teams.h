@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Game/Store/Team/TeamModel.h"
+#include "sandbox/Server/Backend.h"
+
+/// An account's two teams and their squads.
+///
+/// A new account has a playable fantasy team, and a club team that stays empty until a club is founded. A team that is
+/// not empty has three squads, each with eighteen registered cards, its roles and ten saved tactics.
+namespace VEXO::Sandbox::Teams {
+
+using Game::TeamType;
+
+const Server::Team& Get(const Account& account, TeamType type);
+Server::Team& Edit(Account& account, TeamType type);
+/// Refuses the request when the account has no such team.
+TeamType TypeOf(const Account& account, const std::string& teamId);
+bool HasClub(const Account& account);
+
+/// Those of both teams, for reading only.
+const Game::ServerSquadList& Squads(const Account& account);
+/// These refuse the request when there is no such squad.
+const Server::TeamSquadList& GetSquad(const Account& account, TeamType type, std::int64_t index);
+Server::TeamSquadList& EditSquad(Account& account, TeamType type, std::int64_t index);
+Server::TeamSquadList& EditSquad(Account& account, const std::string& squadId);
+
+/// Ends an edit of a squad's cards, roles or tactics: refuses the request unless the squad could take the field, and
+/// sends it together with the cards that have joined or left it.
+void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad);
+/// Puts a card into another's place and roles, and commits the squad.
+void ReplacePlayer(ResourceList& list, Account& account, const std::string& squadId, const std::string& outgoingId,
+                   const std::string& incomingId);
+
+/// Bases the club team on a team of the world, with its manager and kits, and gives the account that team's cards as
+/// its new squads. The cards of an earlier club stay in the account. Refuses the request for an unknown team.
+void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId);
+
+/// The account of a computer-run owner whose two teams are both this team of the world. It is made on first use, and is
+/// an account like any other: it can be ranked, played against and looked at.
+Account& Opponent(Backend& host, std::int64_t worldTeamId);
+
+/// Send the whole lists.
+void SendTeams(ResourceList& list, const Account& account);
+void SendSquads(ResourceList& list, const Account& account);
+
+} // namespace VEXO::Sandbox::Teams
