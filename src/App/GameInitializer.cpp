@@ -1,6 +1,7 @@
 #include "App/GameInitializer.h"
 
 #include "App/Stores.h"
+#include "Core/Cdn/CdnProvider.h"
 #include "Core/CrashReport/CrashReportProvider.h"
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Database/DatabaseProvider.h"
@@ -16,6 +17,7 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Cdn/LabelsDownloader.h"
 #include "Game/ErrorHandling/ApiErrorHandler.h"
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
@@ -60,6 +62,13 @@ void RegisterScreens() {
     ServiceLocator::Emplace<Core::UI::SpinnersPool>();
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());
+}
+
+void RegisterCdn(const GameConfig& config) {
+    ServiceLocator::Register(
+        Core::Cdn::CdnProvider::Create(config.CdnMaxConcurrentRequests, config.CdnMemoryLimitToUseCacheInGb));
+    ServiceLocator::Emplace<Core::Cdn::ContentBundles>();
+    ServiceLocator::Emplace<AssetPreloadLabelsRegistry>(AssetPreloadLabelsRegistry::Load());
 }
 
 void RegisterSqlApis() {
@@ -118,6 +127,7 @@ void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<StoreRegistry>();
     ServiceLocator::Emplace<Core::SocketIOProvider>();
     ServiceLocator::Emplace<Core::CrashReportProvider>();
+    RegisterCdn(ServiceLocator::Get<GameConfig>());
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
         Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>()});

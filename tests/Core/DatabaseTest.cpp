@@ -2,13 +2,9 @@
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
-#include "Engine/Base/ScopeExit.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "tests/Support/EngineTest.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace VEXO::Core::Database {
 namespace {
@@ -120,15 +116,7 @@ TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
 
 TEST_F(DatabaseTest, ADiskThatFillsUpLeavesNothingHalfWrittenAndTheNextTryRecovers) {
     {
-        rlimit original{};
-        getrlimit(RLIMIT_FSIZE, &original);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        const ScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &original);
-            std::signal(SIGXFSZ, handler);
-        });
-        const rlimit cramped{1000, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &cramped);
+        const Tests::FullDisk full;
         EXPECT_THROW(Await(_provider.Initialize()), FileError);
     }
     EXPECT_TRUE(Files::Find(Paths::TemporaryCache()).empty());

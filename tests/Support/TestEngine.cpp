@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace VEXO::Tests {
 
@@ -28,6 +30,17 @@ TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path(
 
 TemporaryFolder::~TemporaryFolder() {
     Files::Remove(_path);
+}
+
+FullDisk::FullDisk() {
+    rlimit original{};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit cramped{1000, original.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &cramped);
+    _restore = Subscription([original, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        ::setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, handler);
+    });
 }
 
 TestEngine::TestEngine()

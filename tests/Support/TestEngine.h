@@ -22,6 +22,15 @@ private:
     std::string _path;
 };
 
+/// While one exists, writing more than a few bytes to any file fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+
+private:
+    Subscription _restore;
+};
+
 /// The frame loop on a test clock, with a fixed random seed and a data folder of its own.
 ///
 /// The clock moves 1/60 s per frame, but stands still while a worker or a server owes an answer. An error or

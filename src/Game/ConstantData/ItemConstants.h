@@ -1,6 +1,20 @@
 #pragma once
 
+#include "Engine/Base/Enum.h"
+
 namespace VEXO::Game {
+
+/// The third and fourth digit of an item's code.
+VEXO_ENUM(ItemType, ItemTypeNone = 0, ItemTypePackage = 1, ItemTypePlayerpack = 2, ItemTypeBpcard = 3,
+          ItemTypeJerseycard = 4, ItemTypeCrestcard = 5, ItemTypeNamechange = 6, ItemTypeBoostcard = 7,
+          ItemTypeStadiumcard = 8, ItemTypeFancard = 9, ItemTypeVipcard = 10, ItemTypeSimulation = 11, ItemTypeVIP = 14,
+          ItemTypeStarpoint = 15, ItemTypeClubchange = 16, ItemTypeRandombox = 17, ItemTypeNonuse = 18,
+          ItemTypeTradecoupon = 20, ItemTypeBanner = 22, ItemTypeCoachingpoint = 23, ItemTypeLockerroom = 24,
+          ItemTypeTeampackage = 25, ItemTypeSpecialcoachpack = 26, ItemTypeExclusiveCurrency = 27,
+          ItemTypePlayerCraftRetry = 28, ItemTypePlayerCraftProtect = 29, ItemTypeTicketBoost = 30,
+          ItemTypeVoucherPlayer = 31, ItemTypeVoucherCoach = 32, ItemTypeVoucherHeadhunter = 33,
+          ItemTypeQuicksellCoupon = 37, ItemTypeSupportersCoinPack = 38, ItemTypeTrainingCoinPack = 39,
+          ItemTypeBattlePass = 41, ItemTypeETC = 100);
 
 namespace ItemConstants {
 

@@ -1,0 +1,116 @@
+#include "Core/Cdn/CdnCaches.h"
+
+#include "Engine/Base/Encoding.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Json/Record.h"
+
+#include <cerrno>
+
+namespace VEXO::Core::Cdn {
+
+namespace {
+
+constexpr auto DataSuffix = "_d";
+constexpr auto CacheValidationDataSuffix = "_v";
+constexpr std::size_t TemporaryBudgetBytes = 32 << 20;
+
+} // namespace
+
+HttpHeaders CdnWebCache::ValidatorsOf(const HttpResponse& response) {
+    HttpHeaders validators;
+    for (const auto& [received, sent] : {std::pair{"Last-Modified", "If-Modified-Since"}, {"ETag", "If-None-Match"}}) {
+        if (const std::string value = response.Header(received); !value.empty())
+            validators[sent] = value;
+    }
+    return validators;
+}
+
+HttpHeaders CdnWebCache::GetCacheValidationHeaders(const std::string& url) const {
+    const std::string path = GetCachedPath(url);
+    const auto text = Files::Read(path + CacheValidationDataSuffix);
+    if (!text || !Files::Exists(path + DataSuffix))
+        return {};
+    try {
+        return ParseJson<HttpHeaders>(*text);
+    } catch (const JsonError&) {
+        Clear(url);
+        return {};
+    }
+}
+
+std::string CdnWebCache::GetCachedBytes(const std::string& url) const {
+    const std::string path = GetCachedPath(url) + DataSuffix;
+    auto bytes = Files::Read(path);
+    if (!bytes)
+        throw FileError(path, ENOENT);
+    return std::move(*bytes);
+}
+
+std::vector<std::string> CdnWebCache::GetCachedText(const std::string& url) const {
+    const std::string text = GetCachedBytes(url);
+    if (!text.empty() && !text.ends_with('\n'))
+        throw FileError(GetCachedPath(url) + DataSuffix, EILSEQ);
+    return Strings::Split(text, "\n", Strings::EmptyParts::Skip);
+}
+
+void CdnWebCache::Cache(const std::string& url, std::string_view data,
+                        const HttpHeaders& cacheValidationHeaders) const {
+    const std::string path = GetCachedPath(url);
+    // Were the second write to fail, the old validators would vouch for the new data.
+    Files::Remove(path + CacheValidationDataSuffix);
+    Files::Write(path + DataSuffix, data);
+    Files::Write(path + CacheValidationDataSuffix, ToJson(cacheValidationHeaders).Dump());
+}
+
+void CdnWebCache::Cache(const std::string& url, const std::vector<std::string>& text,
+                        const HttpHeaders& cacheValidationHeaders) const {
+    Cache(url, text.empty() ? std::string() : Strings::Join(text, "\n") + '\n', cacheValidationHeaders);
+}
+
+void CdnWebCache::Clear(const std::string& url) const {
+    Files::Remove(GetCachedPath(url) + DataSuffix);
+    Files::Remove(GetCachedPath(url) + CacheValidationDataSuffix);
+}
+
+std::string CdnWebCache::GetCachedPath(const std::string& url) const {
+    return _basePath + Strings::Replace(Encoding::ToBase64(Encoding::Sha1(url)), "/", "_");
+}
+
+CdnMemoryCache::CdnMemoryCache(double memoryLimitToUseCacheInGb)
+    : _useMemoryCache(Device::SystemMemoryMegabytes() / 1024.0 >= memoryLimitToUseCacheInGb) {}
+
+Sprite CdnMemoryCache::GetCached(const std::string& path) const {
+    for (const auto& scope : _cacheScopes) {
+        if (const Sprite* sprite = scope.Sprites.TryGet(path))
+            return *sprite;
+    }
+    return {};
+}
+
+void CdnMemoryCache::Cache(const std::string& path, const Sprite& sprite, CacheScope scope) {
+    Scope& cache = _cacheScopes.at(static_cast<std::size_t>(scope));
+    cache.Remove(path);
+    cache.Sprites[path] = sprite;
+    cache.Bytes += sprite.ByteSize();
+    while (scope == CacheScope::Temporary && cache.Bytes > TemporaryBudgetBytes)
+        cache.Remove(cache.Sprites.begin()->first);
+}
+
+void CdnMemoryCache::Clear(CacheScope scope) {
+    _cacheScopes.at(static_cast<std::size_t>(scope)) = {};
+}
+
+void CdnMemoryCache::ClearAll() {
+    _cacheScopes = {};
+}
+
+void CdnMemoryCache::Scope::Remove(std::string path) {
+    if (const Sprite* sprite = Sprites.TryGet(path)) {
+        Bytes -= sprite->ByteSize();
+        Sprites.erase(path);
+    }
+}
+
+} // namespace VEXO::Core::Cdn

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/ServiceLocator.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Tasks/Task.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace VEXO::Core::Cdn {
+
+/// How several labels select content: whatever has any of them, or only what has all.
+enum class MergeMode { Union, Intersection };
+
+/// Content that is downloaded by label: images, sounds and data, never layouts or code.
+///
+/// The CDN's catalogue names each bundle with its labels and hash. A bundle is installed, in one step, only when it
+/// matches that hash, and is checked again whenever it is opened; so a damaged one is simply downloaded anew.
+class ContentBundles final : public IService, public Lifetime {
+public:
+    using Labels = std::vector<std::string>;
+    using Progress = std::function<void(std::int64_t downloadedBytes, std::int64_t sizeBytes)>;
+
+    /// The bytes that are still to be fetched for any of the labels.
+    Task<std::int64_t> GetDownloadSize(Labels labels);
+    /// Fetches what is missing and opens everything that the labels select. A full disk fails with a `FileError`.
+    Task<> Download(Labels labels, MergeMode mode, Progress progress, CancellationToken token);
+
+    /// An image of an open bundle, by its name without the extension; empty when there is none.
+    Sprite LoadSprite(const std::string& key);
+
+private:
+    struct Bundle;
+    using Entries = std::map<std::string, std::string>;
+
+    Task<std::vector<Bundle>> OpenInstalledAndListMissing(Labels labels, MergeMode mode, CancellationToken token);
+    void Open(const Bundle& bundle, Entries entries);
+
+    std::set<std::string> _openHashes;
+    Entries _entries;
+    std::map<std::string, Sprite> _sprites;
+};
+
+} // namespace VEXO::Core::Cdn

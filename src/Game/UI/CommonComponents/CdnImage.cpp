@@ -1,0 +1,111 @@
+#include "Game/UI/CommonComponents/CdnImage.h"
+
+#include "Core/UI/LoadingViews.h"
+#include "Game/ConstantData/LocalizationConstants.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+
+namespace VEXO::Game::UI {
+
+VEXO_COMPONENT(CdnImage)
+VEXO_COMPONENT(HighlightableCdnImage)
+VEXO_COMPONENT(RegionalImage)
+
+using Core::ServiceLocator;
+using Core::UI::SpinnersPool;
+using Core::UI::SpinnerType;
+
+void CdnImage::OnCreate() {
+    if (GetNode().Has("fallbackColor"))
+        _fallbackColor = GetNode().Get("fallbackColor").ToColor();
+}
+
+void CdnImage::OnDestroy() {
+    EndLoad();
+}
+
+Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSprite, std::function<void()> onSpriteSet) {
+    EndLoad();
+    const int request = _latestRequest;
+    _relativePath = cdnTask.RelativePath;
+
+    Sprite sprite;
+    try {
+        cdnTask.RelativePath = CdnPathCustomizationHandler::ApplyPathCustomization(_relativePath, *_brightness, *_size);
+        const Task<Sprite> load = cdnTask.Execute(_cancellationTokenSource.Token());
+        if (!load.IsCompleted()) {
+            Picture().SetSprite({});
+            AllocateSpinner();
+        }
+        sprite = co_await load;
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogWarning(std::string("Error while trying to get Cdn sprite: ") + error.what());
+    }
+    if (request != _latestRequest)
+        co_return;
+
+    if (sprite)
+        SetSprite(sprite);
+    else
+        ResetSprite();
+
+    const Sprite shown = GetSprite();
+    if (shown && resizeImageToFitSprite)
+        Rect().SetSize({static_cast<float>(shown.Width()), static_cast<float>(shown.Height())});
+    if (shown && onSpriteSet)
+        onSpriteSet();
+}
+
+void CdnImage::SetSprite(const Sprite& sprite) {
+    EndLoad();
+    ShowFallbackColor(false);
+    Picture().SetSprite(sprite);
+}
+
+void CdnImage::ResetSprite() {
+    EndLoad();
+    ShowFallbackColor(_fallbackColor.has_value());
+    Picture().SetSprite(*_fallbackSprite);
+}
+
+void CdnImage::SetColor(Color newBaseColor) {
+    _targetColor.reset();
+    GetNode().SetColor(newBaseColor);
+}
+
+void CdnImage::EndLoad() {
+    ++_latestRequest;
+    _cancellationTokenSource.Renew();
+    ReleaseSpinner();
+}
+
+void CdnImage::ShowFallbackColor(bool isShown) {
+    if (isShown && !_targetColor) {
+        _targetColor = GetNode().GetColor();
+        GetNode().SetColor(_fallbackColor.value());
+    } else if (!isShown && _targetColor) {
+        SetColor(*_targetColor);
+    }
+}
+
+void CdnImage::AllocateSpinner() {
+    if (!*_hasSpinner)
+        return;
+    _spinner = ServiceLocator::Get<SpinnersPool>().Get(SpinnerType::CdnImageSpinnerDefault);
+    _spinner.SetParent(GetNode());
+}
+
+void CdnImage::ReleaseSpinner() {
+    if (_spinner)
+        ServiceLocator::Get<SpinnersPool>().Release(SpinnerType::CdnImageSpinnerDefault, std::exchange(_spinner, {}));
+}
+
+void RegionalImage::Start() {
+    const std::string& region = ServiceLocator::Get<Localization>().GetRegion();
+    if (!LocalizationConstants::RegionToDefaultLanguageMap().contains(region))
+        throw ArgumentError("Unsupported region - " + region);
+    const auto regional = _regionalSprites->find(region);
+    _image->SetSprite(Sprite::Load(regional == _regionalSprites->end() ? *_defaultSprite : regional->second));
+}
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,170 @@
+#include "Core/Cdn/CdnProvider.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Cdn/LabelsDownloader.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "tests/Support/TestSandbox.h"
+#include "tests/Support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Core::Cdn;
+using Core::ServiceLocator;
+
+constexpr auto ImageRoute = "GET /cdn/externalAssets/{path...}";
+constexpr auto BundleRoute = "GET /cdn/content/classes.bundle";
+constexpr auto Box = "shop/inbox/box.png";
+constexpr double MoreMemoryThanAnyDevice = 1000;
+
+class CdnTest : public testing::Test, protected TestStage {
+protected:
+    CdnTest() { StartProvider(MoreMemoryThanAnyDevice); }
+
+    void StartProvider(double memoryLimit, int maxConcurrent = 50) {
+        ServiceLocator::Unregister<CdnProvider>();
+        ServiceLocator::Register(CdnProvider::Create(maxConcurrent, memoryLimit)).SetBaseUrl(server.Url() + "/cdn");
+        cdn->Initialize();
+    }
+
+    DownloadResult DownloadAfterRestart() {
+        ServiceLocator::Unregister<ContentBundles>();
+        ServiceLocator::Emplace<ContentBundles>();
+        return Await(MakeRef<LabelsDownloader>(ContentLabels{"preload"}, MergeMode::Union, CancellationToken())
+                         ->DownloadAsync());
+    }
+
+    static std::vector<std::string> Cached(std::string_view suffix) {
+        return Files::Find(Paths::TemporaryCache(), suffix);
+    }
+    std::size_t ImageRequests() const { return server.Requests(ImageRoute).size(); }
+
+    Sandbox::TestSandbox server;
+    Core::Inject<CdnProvider> cdn;
+};
+
+TEST_F(CdnTest, AStoredImageIsRevalidatedAndADamagedEntryHeals) {
+    const auto wasConditional = [&] { return server.Requests(ImageRoute).back().Headers.contains("if-none-match"); };
+    ASSERT_TRUE(Await(cdn->GetSprite(Box)));
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+    EXPECT_TRUE(wasConditional());
+
+    Files::Write(Cached("_v").at(0), "{ not json");
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+    EXPECT_FALSE(wasConditional());
+
+    std::filesystem::resize_file(Cached("_d").at(0), 40);
+    EXPECT_FALSE(Await(cdn->GetSprite(Box)));
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+    EXPECT_EQ(TakeLogs("Error occured while trying to get (shop/inbox/box.png) Sprite"), 1);
+}
+
+TEST_F(CdnTest, WhatIsNoImageIsNeitherShownNorStored) {
+    server.Answer(ImageRoute, {.Body = "<html>Sign in to the hotspot</html>", .Headers = {{"ETag", "\"1\""}}}, 1);
+    EXPECT_FALSE(Await(cdn->GetSprite(Box)));
+    EXPECT_TRUE(Cached("_d").empty());
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+}
+
+TEST_F(CdnTest, RequestsShareADownloadAndSurviveItsCancellation) {
+    StartProvider(0, 1);
+    CancellationSource leader;
+    const auto canceled = cdn->GetSprite(Box, CacheScope::Temporary, leader.Token());
+    const auto others =
+        WhenAll(std::vector{cdn->GetSprite(Box), cdn->GetSprite("shop/inbox/book.png"), cdn->GetSprite(Box)});
+    leader.Cancel();
+
+    const auto sprites = Await(others);
+    EXPECT_FALSE(canceled.GetResult());
+    EXPECT_TRUE(sprites[0] && sprites[1] && sprites[0] == sprites[2]);
+    EXPECT_EQ(cdn->GetSprite(Box).GetResult(), sprites[0]);
+    EXPECT_EQ(ImageRequests(), 2u);
+    EXPECT_EQ(TakeLogs("Error occured"), 0);
+}
+
+TEST_F(CdnTest, PathsOutsideTheManifestOrTheImageRootAreNeverRequested) {
+    cdn->SetValidPaths({"common/listed.png"});
+    for (const auto* path : {"common/other.png", "shop/../../account", "shop/a.png?x=1", "webmall/a#b"})
+        EXPECT_FALSE(Await(cdn->GetSprite(path))) << path;
+    EXPECT_EQ(TakeLogs("validation failure."), 4);
+    EXPECT_EQ(ImageRequests(), 0u);
+}
+
+TEST_F(CdnTest, PathsFollowTheKindOfImage) {
+    using namespace CdnManager;
+    using namespace CdnPathCustomizationHandler;
+    cdn->SetValidPaths({"common/players/p7.png", "common/playersAction/p7_3.png"});
+    const std::pair<CdnSpriteTask, const char*> cases[] = {
+        {GetTeamCrestSmallDark(5), "common/crests/dark/small/dnotfound.png"},
+        {{ApplyPathCustomization(GetTeamCrestMediumDark(5).RelativePath, Brightness::Light, ImageSize::Large)},
+         "common/crests/light/large/l5.png"},
+        {GetManager(5), "common/managers/heads_staff_1000005.png"},
+        {GetManager(99999), "common/managers/notfound.png"},
+        {GetUniform(10, 1), "common/uniforms/j1_10.png"},
+        {GetItemSmallIcon("12345678", "b p"), "shop/items/instance/bp.png"},
+        {GetItemSmallIcon("200200001", "gold"), "shop/items/playerPack/gold_s.png"},
+        {GetWebmall("png"), "webmall/png.png"},
+        {GetWebmall("a.jpg"), "webmall/a.jpg"},
+        {GetPlayerImagePath(101000007), "common/players/p7.png"},
+        {GetPlayerImagePath(101000007, ActionShot{3, true}), "common/playersAction/p7_3.png"},
+        {GetPlayerImagePath(101000007, ActionShot{3, true, "headshot", 3}), "common/players/p7.png"},
+        {GetPlayerImagePath(101000008), "common/players/not_found.png"},
+    };
+    for (const auto& [task, path] : cases)
+        EXPECT_EQ(task.RelativePath, path);
+}
+
+TEST_F(CdnTest, OnlyTheLatestRequestTouchesAnImage) {
+    const auto image =
+        ShowSource(R"(Picture { property string fallbackSprite: "icon:lock" })").AddComponent<UI::CdnImage>();
+    const auto stale = image->SetSpriteAsync({Box});
+    Await(image->SetSpriteAsync({"common/nothing.png"}));
+    Await(stale);
+    EXPECT_EQ(image->GetSprite().Name(), "icon:lock");
+
+    const auto overtaken = image->SetSpriteAsync({Box});
+    image->SetSprite(Sprite::Load("spinner"));
+    Await(overtaken);
+    EXPECT_EQ(image->GetSprite().Name(), "spinner");
+
+    const auto orphaned = image->SetSpriteAsync({Box});
+    image->Destroy();
+    Skip(FrameLength);
+    EXPECT_TRUE(RunUntil([&] { return orphaned.IsCompleted(); }));
+}
+
+TEST_F(CdnTest, ABundleIsInstalledOnlyWholeAndFetchedAgainOnceDamaged) {
+    server.Answer(BundleRoute, {.Body = "{\"Icon_Class_300.png\":1}\nx"}, 1);
+    EXPECT_FALSE(DownloadAfterRestart().IsSuccess);
+    EXPECT_TRUE(Cached(".bundle").empty());
+    EXPECT_FALSE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
+
+    EXPECT_TRUE(DownloadAfterRestart().IsSuccess);
+    EXPECT_TRUE(DownloadAfterRestart().IsSuccess);
+    EXPECT_EQ(server.Requests(BundleRoute).size(), 2u);
+
+    std::filesystem::resize_file(Cached(".bundle").at(0), 100);
+    EXPECT_TRUE(DownloadAfterRestart().IsSuccess);
+    EXPECT_EQ(server.Requests(BundleRoute).size(), 3u);
+    EXPECT_TRUE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
+}
+
+TEST_F(CdnTest, AFullDiskIsToldApartAndLeavesNothingBehind) {
+    {
+        const FullDisk full;
+        const DownloadResult result = DownloadAfterRestart();
+        ASSERT_FALSE(result.IsSuccess);
+        EXPECT_THROW(std::rethrow_exception(result.FailureException), InsufficientDiskSpaceException);
+    }
+    EXPECT_TRUE(Cached("").empty());
+    EXPECT_TRUE(DownloadAfterRestart().IsSuccess);
+}
+
+} // namespace
+} // namespace VEXO::Tests
