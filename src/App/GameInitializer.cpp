@@ -26,6 +26,7 @@
 #include "Game/Localization/DatabaseLocalization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
@@ -53,6 +54,7 @@ Service& RegisterAs(Arguments&&... arguments) {
 void RegisterHandlers() {
     ServiceLocator::Emplace<Core::VexNetwork::NetworkHandler>();
     ServiceLocator::Emplace<FeatureSetHandler>();
+    ServiceLocator::Emplace<PlayerOvrCalculator>();
 }
 
 void RegisterScreens() {

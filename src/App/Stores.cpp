@@ -2,8 +2,19 @@
 
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/PlayerCondition/PlayerConditionState.h"
+#include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/PlayerLock/PlayerLockFlow.h"
+#include "Game/Store/PlayerRelease/PlayerReleaseFlow.h"
+#include "Game/Store/PlayerRole/PlayerRoleFlow.h"
+#include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
+#include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
+#include "Game/Store/Players/PlayersFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
@@ -25,15 +36,36 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<StaticDataFlow>();
     registry.RegisterStores<SyncTimeState>();
     registry.RegisterFlows<SyncTimeFlow>();
+    registry.RegisterStores<LivePerformanceState>();
+    registry.RegisterFlows<LivePerformanceFlow>();
     registry.RegisterStores<AccountState>();
     registry.RegisterStores<TeamState>();
     registry.RegisterFlows<TeamFlow>();
+    registry.RegisterStores<PlayerOvrCalculationState>();
+    registry.RegisterFlows<PlayerOvrCalculationFlow>();
+    registry.RegisterStores<PlayersState>();
+    registry.RegisterFlows<PlayersFlow>();
+    registry.RegisterStores<PreviewPlayerInfoState>();
+    registry.RegisterFlows<PreviewPlayerInfoState::Flow>();
     registry.RegisterStores<LoginState>();
     registry.RegisterStores<ServerInfoState>();
     registry.RegisterStores<MenuState>();
+    registry.RegisterStores<PlayerLock::PlayerLockState>();
+    registry.RegisterFlows<PlayerLockFlow>();
+    registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
+    registry.RegisterStores<PlayerCompareState>();
+    registry.RegisterFlows<PlayerCompareFlow>();
+    registry.RegisterStores<PlayerSwapState>();
+    registry.RegisterFlows<PlayerSwapFlow>();
     registry.RegisterStores<SquadManagementState>();
     registry.RegisterStores<ModifiedTeamSquadDataState>();
+    registry.RegisterStores<PlayerReleasePopupState>();
+    registry.RegisterFlows<PlayerReleaseFlow>();
+    registry.RegisterStores<PlayerTooltipState>();
+    registry.RegisterFlows<PlayerTooltipState::Flow>();
+    registry.RegisterFlows<PlayerRoleFlow>();
     registry.RegisterStores<TacticsFilterState>();
+    registry.RegisterStores<PlayerConditionState>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {

@@ -1,5 +1,7 @@
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 
+#include "Game/Store/Matchup/MatchupActions.h"
+
 namespace VEXO::Game {
 
 namespace {
@@ -28,6 +30,7 @@ void LivePerformanceState::Store::OnActivated() {
     Register(
         [](const LivePerformanceTableReadyAction& action, State& state) { state.IsLpTableReady = action.IsReady; });
     Register([](const LivePerformanceLockUpdateAction& action, State& state) { state.IsLock = action.IsLock; });
+    Register<ManagerModeMatchRelayServerDisconnectedAction>([](State& state) { state.IsLock = false; });
 }
 
 } // namespace VEXO::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Tasks/Cancellation.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/Store/Team/TeamModel.h"
 
@@ -38,6 +39,9 @@ struct MatchInformationProcessedAction {
     bool IsPlayerHomeTeam = false;
 };
 struct MatchupAnimationEndedAction {};
+struct MatchLoadingScreenShowed {
+    CancellationToken ScreenCancellationToken;
+};
 struct ManagerModeMatchRelayServerDisconnectedAction {};
 
 } // namespace VEXO::Game

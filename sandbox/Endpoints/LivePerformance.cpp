@@ -1,0 +1,54 @@
+#include "Engine/Base/Strings.h"
+#include "Server/PlayerRecords.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
+
+namespace VEXO::Sandbox {
+
+namespace {
+
+constexpr TimeSpan Week = TimeSpan::FromDays(7);
+constexpr std::string_view TablePrefix = "CLIENT_";
+/// Form is only followed for the better players of the current season.
+constexpr int LowestFollowedRating = 74;
+constexpr int HighestForm = 3;
+
+/// A week's version is its number since 1970.
+std::int64_t WeekOf(DateTime date) {
+    return (date - DateTime::UnixEpoch()).Ticks() / Week.Ticks();
+}
+
+std::int64_t FormOf(const World::Card& card, std::int64_t week) {
+    Random luck(World::Seed ^ static_cast<std::uint64_t>(week << 32 | card.Spid));
+    return luck.Range(-1, HighestForm + 1);
+}
+
+void SendVersion(Call& call) {
+    const auto week = WeekOf(call.Host.Now());
+    const DateTime end = DateTime::UnixEpoch() + Week * static_cast<double>(week + 1);
+    call.Send(Server::ResourceEnums::LivePerformanceVersionClient,
+              Server::LivePerformanceVersionClient{std::to_string(week), end});
+}
+
+void SendTable(Call& call) {
+    const std::string& name = call.Param("table");
+    const auto week = name.starts_with(TablePrefix) ? Strings::TryParseInt(name.substr(TablePrefix.size())) : 0;
+    if (week < 1 || week > WeekOf(call.Host.Now()))
+        throw Refusal::BadRequest("There is no such week.");
+
+    OrderedMap<std::string, std::vector<std::int64_t>> table;
+    for (const World::Card* card : World::CardsRated(LowestFollowedRating, 200, World::CurrentSeasonClassId)) {
+        const auto form = FormOf(*card, *week);
+        table[std::to_string(card->Spid)] = {form, form - FormOf(*card, *week - 1)};
+    }
+    call.Send(Server::ResourceEnums::StaticLIVE_PERFORMANCE, table);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Get("/liveperformance/version", SendVersion, Access::Public);
+    routes.Get("/static/LIVE_PERFORMANCE/{table}", SendTable, Access::Public);
+});
+
+} // namespace
+
+} // namespace VEXO::Sandbox

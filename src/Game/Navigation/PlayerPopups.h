@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Core/UI/IScreenManager.h"
+
+namespace VEXO::Game {
+
+struct PlayerExpanded;
+enum class IntensiveMarketResetReason;
+
+/// Shows what `PreviewPlayerInfoState` holds.
+struct PlayerInfoPopupConfig {
+    static constexpr const char* PopupName = "PlayerInfoPopup";
+};
+
+/// Shows what `PlayerTooltipState` holds.
+struct PlayerInfoTooltipPopupConfig {
+    static constexpr const char* PopupName = "PlayerInfoTooltipPopup";
+};
+
+/// Shows what `PlayerCompareState` holds.
+struct PlayerComparePopupConfig {
+    static constexpr const char* PopupName = "PlayerComparePopup";
+};
+
+/// Shows the lock state's `PlayerLockInfoConfig`.
+struct PlayerLockInfoPopupConfig {
+    static constexpr const char* PopupName = "PlayerLockInfoPopup";
+};
+
+/// The PIN pad.
+struct PlayerLockCertificationPopupConfig {
+    static constexpr const char* PopupName = "PlayerLockCertificationPopup";
+};
+
+struct PlayerReleasePopupConfig {
+    static constexpr const char* PopupName = "PlayerReleasePopup";
+
+    /// Chosen from the start.
+    Ref<PlayerExpanded> PlayerSelected;
+};
+
+/// Asks again before a valuable card is chosen for release.
+struct PlayerReleaseConfirmationPopupConfig {
+    static constexpr const char* PopupName = "PlayerReleaseConfirmationPopup";
+
+    struct Result : Core::UI::PopupResult {
+        bool Confirmed = false;
+    };
+
+    Ref<PlayerExpanded> Player;
+};
+
+/// Warns that a card is about to lose its intensive training.
+struct ClubHouseSaleTrainedPlayerPopupConfig {
+    static constexpr const char* PopupName = "ClubHouseSaleTrainedPlayerPopup";
+
+    struct Result : Core::UI::PopupResult {
+        bool Confirm = false;
+    };
+
+    Ref<PlayerExpanded> Player;
+    IntensiveMarketResetReason Reason{};
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,126 @@
+#include "Game/Store/LivePerformance/LivePerformanceFlow.h"
+
+#include "Game/Rest/Player/PlayerApi.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+
+namespace {
+
+/// Added to every expiry, so that the server's clock has passed it too.
+constexpr TimeSpan SyncTimerInterval = 5_s;
+constexpr TimeSpan LpUpdateDelay = 3_min;
+constexpr auto LpUserAgent = "LivePerformanceVersion";
+
+} // namespace
+
+void LivePerformanceFlow::OnActivated() {
+    using Server::ResourceEnums;
+    ConnectToResource<LivePerformanceVersionClientAction>(ResourceEnums::LivePerformanceVersionClient,
+                                                          &LivePerformanceState::LpData);
+    ConnectToResource<CheckLpVersionAction>(ResourceEnums::CheckLPVersion, &LivePerformanceState::LpVersionData);
+    ConnectToResource<StaticLivePerformanceAction>(ResourceEnums::StaticLIVE_PERFORMANCE,
+                                                   &LivePerformanceState::LpStaticData);
+
+    Register<LivePerformanceVersionClientAction>(&LivePerformanceFlow::OnVersionReceived);
+    Register([](const CheckLpVersionAction& action) {
+        return action.Data ? AnyAction(LivePerformanceUpdateStartedAction{}) : AnyAction();
+    });
+    Register<LivePerformanceUpdateStartedAction>(&LivePerformanceFlow::OnUpdateStarted);
+    Register(&LivePerformanceFlow::OnTableReceived);
+    Register<ServerDataLoadingRequestedAction>(&LivePerformanceFlow::Update);
+    Register<NeedUpdateLivePerformanceAction>(&LivePerformanceFlow::OnTimerElapsed);
+    Register<CheckLpUpdateConditionAction>(&LivePerformanceFlow::UpdateIfNeeded);
+}
+
+AnyAction LivePerformanceFlow::OnVersionReceived() {
+    const auto& state = GetState<LivePerformanceState>();
+    if (!state.LpData)
+        return {};
+
+    const DateTime weekEnd = state.LpData->EndAt.ToUniversalTime();
+    if (!state.IsSameVersionWithLocal) {
+        ExpireAt(weekEnd);
+        _api->SetUserAgent(LpUserAgent, state.LpData->CurrVer);
+        return {};
+    }
+
+    _lpUpdateCompleted = true;
+    if (Now() < weekEnd) {
+        ExpireAt(weekEnd);
+        return {};
+    }
+    Postpone();
+    return LivePerformanceUpdatePostponedAction{};
+}
+
+AnyAction LivePerformanceFlow::OnTimerElapsed() {
+    RequestUpdate();
+    // No second notice will come for an update that was put off.
+    if (_lpUpdatePostponed && !GetState<LivePerformanceState>().IsLock)
+        return CheckLpUpdateConditionAction{};
+    return {};
+}
+
+Task<> LivePerformanceFlow::OnUpdateStarted() {
+    RequestUpdate();
+    co_await UpdateIfNeeded();
+}
+
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableReceived(StaticLivePerformanceAction action) {
+    const CancellationToken signedIn = FlowCancellationToken();
+    const int written = co_await _playersSqlApi->UpdateDB(action.Data);
+    signedIn.ThrowIfCancellationRequested();
+    _lpUpdateCompleted = written != 0;
+    co_return Readiness();
+}
+
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::UpdateIfNeeded() {
+    if (_needToLpUpdate && !GetState<LivePerformanceState>().IsLock)
+        return Update();
+    return TaskFromResult(Readiness());
+}
+
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::Update() {
+    _lpUpdatePostponed = _needToLpUpdate = _lpUpdateCompleted = false;
+    _timerCancellationTokenSource.Cancel();
+
+    // Both answers are handled as resources, before their calls return.
+    const auto version = co_await _api->UpdateLivePerformanceVersion();
+    if (version.IsSuccess && !_lpUpdatePostponed) {
+        const auto week = GetState<LivePerformanceState>().LpData;
+        co_await _api->UpdateStaticLivePerformance(week ? week->CurrVer : "");
+    }
+    co_return Readiness();
+}
+
+void LivePerformanceFlow::RequestUpdate() {
+    if (GetState<LivePerformanceState>().IsLock)
+        Postpone();
+    else if (_lpUpdateCompleted)
+        _needToLpUpdate = true;
+}
+
+void LivePerformanceFlow::Postpone() {
+    _lpUpdatePostponed = true;
+    ExpireAt(Now() + LpUpdateDelay);
+}
+
+void LivePerformanceFlow::ExpireAt(DateTime date) {
+    const DateTime now = Now();
+    _expireDate = std::max(date, now);
+    Timer(
+        *_expireDate - now + SyncTimerInterval, [] { return NeedUpdateLivePerformanceAction{}; },
+        _timerCancellationTokenSource.Renew());
+}
+
+DateTime LivePerformanceFlow::Now() const {
+    return GetStore<SyncTimeState::Store>().SynchronizedDate();
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,179 @@
+#include "Game/Store/PlayerLock/PlayerLockFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/PlayerPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/Player/PlayerApi.h"
+#include "Game/Store/Players/PlayersActions.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+
+namespace {
+
+using Info = PlayerLockInfoPopupType;
+
+constexpr auto FallbackErrorKey = "$M_SEVER_ERROR_MESSAGE_2";
+
+PlayerLockInfoAction InPlaceOfPad(Info info) {
+    return {.Config = {info}, .ForgetPreviousScreen = true};
+}
+
+PlayerLockFlowErrorAction ErrorOf(const ApiResult<>& result) {
+    return {result.Data ? result.Data->Message.value_or(FallbackErrorKey) : FallbackErrorKey};
+}
+
+PlayerLockInfoConfig OfferFor(const Ref<Server::Lock>& lock, DateTime now) {
+    const auto state = PlayerLockHandler::GetLockState(lock, now);
+    if (state == PlayerLockState::UnlockWaiting)
+        return {Info::UnlockWaiting, PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(lock, now)};
+    return {state == PlayerLockState::Locked ? Info::Unlock : Info::Lock};
+}
+
+} // namespace
+
+void PlayerLockFlow::OnActivated() {
+    ConnectToResource<LockPasswordStatusUpdatedAction>(Server::ResourceEnums::PlayerLockPasswordStatus,
+                                                       &PlayerLock::PlayerLockState::PlayerLockPasswordStatus);
+    Register(&PlayerLockFlow::ConfirmContextualCommand);
+    Register(&PlayerLockFlow::CreateLockPassword);
+    Register(&PlayerLockFlow::ResetLockPassword);
+    Register(&PlayerLockFlow::VerifyResetLockPasswordAccess);
+    Register<PlayerLockStatusChangeSuccessAction>([] { ClosePopup<PlayerLockCertificationPopupConfig>(); });
+    Register(&PlayerLockFlow::OnNewLockPasswordRecheckRequested);
+    Register<InitiatePlayerLockFlowAction>(&PlayerLockFlow::OnInitiatePlayerLockFlow);
+    Register([](const PlayerLockFlowErrorAction& action) {
+        const GenericInfoPopupConfig error{.PopupDescription = action.ErrorDescriptionKey,
+                                           .IsErrorPopup = true,
+                                           .EnabledButtons = InfoButtons::Confirm};
+        OpenPopup(error, PopupStrategy::HideAndRemoveFromHistory).Forget();
+    });
+    Register([](const PlayerLockInfoAction& action) {
+        const auto strategy =
+            action.ForgetPreviousScreen ? PopupStrategy::HideAndRemoveFromHistory : PopupStrategy::Keep;
+        OpenPopup(PlayerLockInfoPopupConfig{}, strategy).Forget();
+    });
+}
+
+const PlayerExpanded& PlayerLockFlow::Card() const {
+    if (!Dialogue().PlayerContext)
+        throw InvalidOperationError("Player context is not set.");
+    return *Dialogue().PlayerContext;
+}
+
+PlayerLockInfoAction PlayerLockFlow::OnInitiatePlayerLockFlow() const {
+    const PlayerExpanded& card = Card();
+    const auto status = Dialogue().PasswordStatus();
+    if (status == LockPasswordStatus::Block)
+        return {{Info::BlockedInfo}};
+    if (status == LockPasswordStatus::None)
+        return {{Info::NoPass}};
+    if (status == LockPasswordStatus::Normal)
+        return {OfferFor(card.LockInfo(), GetStore<SyncTimeState::Store>().SynchronizedDate())};
+    throw InvalidOperationError("Unexpected PlayerLockPasswordStatus");
+}
+
+AnyAction PlayerLockFlow::OnNewLockPasswordRecheckRequested(const RecheckNewLockPasswordAction& action) const {
+    if (Dialogue().CachedNewPassword != action.Password)
+        return InPlaceOfPad(Info::LockPasswordRecheckFailureInfo);
+    if (Dialogue().CachedOldPassword.empty())
+        return CreateLockPasswordAction{action.Password};
+    return ResetLockPasswordAction{Dialogue().CachedOldPassword, action.Password};
+}
+
+Task<AnyAction> PlayerLockFlow::ConfirmContextualCommand(ConfirmContextualCommandAction action) {
+    return ChangeLockStatus(action.Password, PlayerLockStatusChangeSuccessAction{});
+}
+
+Task<AnyAction> PlayerLockFlow::CreateLockPassword(CreateLockPasswordAction action) {
+    return ApplyNewPassword(_lockApi->SetLockPassword({action.Password}), action.Password);
+}
+
+Task<AnyAction> PlayerLockFlow::ResetLockPassword(ResetLockPasswordAction action) {
+    return ApplyNewPassword(_lockApi->ResetLockPassword({action.OldPassword, action.NewPassword}), action.NewPassword);
+}
+
+Task<AnyAction> PlayerLockFlow::VerifyResetLockPasswordAccess(VerifyResetLockPasswordAccessAction action) {
+    const auto result = co_await WithLoadingOverlay(_lockApi->VerifyLockPassword({action.Password}));
+    co_return OutcomeOf(result, VerifyResetLockPasswordAccessSuccessAction{});
+}
+
+Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string password) {
+    const auto saved = co_await WithLoadingOverlay(std::move(saving));
+    if (!saved.IsSuccess)
+        co_return ErrorOf(saved);
+    co_return co_await ChangeLockStatus(password, InPlaceOfPad(Info::LockCreateSuccessInfo));
+}
+
+Task<AnyAction> PlayerLockFlow::ChangeLockStatus(std::string password, AnyAction onSuccess) {
+    try {
+        const auto result = co_await WithLoadingOverlay(ExecuteContextualLockStatusChangeCall(password));
+        co_return OutcomeOf(result, onSuccess);
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogError(std::string("PlayerLockFlow error occured: ") + error.what());
+        co_return PlayerLockFlowErrorAction{FallbackErrorKey};
+    }
+}
+
+ApiTask<> PlayerLockFlow::ExecuteContextualLockStatusChangeCall(const std::string& password) const {
+    const Server::UpdatePlayerLockStatusRequest request{Card().ServerPlayerId(), password};
+    const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const bool isLocked = PlayerLockHandler::GetLockState(Card().LockInfo(), now) == PlayerLockState::Locked;
+    return isLocked ? _lockApi->UnlockPlayer(request) : _lockApi->LockPlayer(request);
+}
+
+AnyAction PlayerLockFlow::OutcomeOf(const ApiResult<>& result, AnyAction onSuccess) const {
+    if (!result.IsSuccess)
+        return ErrorOf(result);
+    if (Dialogue().PasswordStatus() == LockPasswordStatus::Block)
+        return InPlaceOfPad(Info::BlockedInfo);
+    if (!Dialogue().IsVerified())
+        return LockPasswordVerificationFailureAction{};
+    return onSuccess;
+}
+
+void PlayersUnlockNotificationsFlow::OnActivated() {
+    Register(&PlayersUnlockNotificationsFlow::OnPlayersUpdated);
+    Register(&PlayersUnlockNotificationsFlow::OnUnlockNotificationTimerExpired);
+}
+
+void PlayersUnlockNotificationsFlow::OnPlayersUpdated(const PlayersUpdatedAction& action) {
+    for (const auto& player : action.ExpandedPlayers) {
+        if (!player->LockInfo())
+            continue;
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const auto state = PlayerLockHandler::GetLockState(player->LockInfo(), now);
+        const auto timer = _timers.find(player->ServerPlayerId());
+        if (state == PlayerLockState::UnlockWaiting && timer == _timers.end()) {
+            InitializeUnlockNotificationTimer(*player, now);
+        } else if (state == PlayerLockState::Locked && timer != _timers.end()) {
+            timer->second.Cancel();
+            _timers.erase(timer);
+        }
+    }
+}
+
+void PlayersUnlockNotificationsFlow::InitializeUnlockNotificationTimer(const PlayerExpanded& player, DateTime now) {
+    Loggers::DefaultLogger.LogWarning("NotificationTimer is initialized for player " + player.Name);
+    const auto seconds = PlayerLockHandler::GetRemainingPlayerLockTotalSeconds(player.LockInfo(), now);
+    const PlayerUnlockNotificationTimerExpiredAction expired{player.ServerPlayerId(), player.Name};
+    Timer(
+        TimeSpan::FromSeconds(static_cast<double>(seconds)), [expired] { return expired; },
+        _timers[player.ServerPlayerId()].Token());
+}
+
+void PlayersUnlockNotificationsFlow::OnUnlockNotificationTimerExpired(
+    const PlayerUnlockNotificationTimerExpiredAction& action) {
+    _timers.erase(action.ServerPlayerId);
+    _notifications->ShowNotification(LocalizeKey("TOAST_PLAYER_UNLOCK_COMPLETE", {action.PlayerName}), true);
+}
+
+} // namespace VEXO::Game

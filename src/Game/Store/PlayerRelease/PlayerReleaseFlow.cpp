@@ -1,0 +1,99 @@
+#include "Game/Store/PlayerRelease/PlayerReleaseFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/PlayerPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/Club/ClubApi.h"
+#include "Game/Rest/Player/PlayerApi.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+
+namespace {
+
+void Choose(PlayerReleasePopupState& state, const std::string& playerId) {
+    state.PlayerIdsSelectedForRelease.insert(playerId);
+    state.ConfirmPlayerReleaseEnabled = false;
+}
+
+} // namespace
+
+void PlayerReleasePopupState::Store::OnActivated() {
+    using State = PlayerReleasePopupState;
+    Register([](const PlayerReleasePopupAddPlayerToReleaseListAction& action, State& state) {
+        Choose(state, action.ServerPlayerId);
+    });
+    Register([](const PlayerReleasePopupRemovePlayerFromReleaseListAction& action, State& state) {
+        state.PlayerIdsSelectedForRelease.erase(action.ServerPlayerId);
+        state.ConfirmPlayerReleaseEnabled = false;
+    });
+    Register([](const PlayerReleasePopupOpenedAction& action, State& state) {
+        Choose(state, action.SelectedPlayerServerId);
+    });
+    Register([](const PlayerReleaseConfirmationToggleValueChangedAction& action, State& state) {
+        state.ConfirmPlayerReleaseEnabled = action.ToggleValue;
+    });
+    Register<PlayersReleasePopupClosedAction>([](State& state) { state = {}; });
+}
+
+void PlayerReleaseFlow::OnActivated() {
+    Register<PlayersReleaseConfirmedAction>(&PlayerReleaseFlow::OnPlayersReleaseConfirmed);
+    Register(&PlayerReleaseFlow::OnPlayerReleasePopupPlayerItemClicked);
+    Register(&PlayerReleaseFlow::OnPlayerScrollItemReleaseButtonClicked);
+}
+
+Task<> PlayerReleaseFlow::OnPlayersReleaseConfirmed() {
+    // The popup closes right after confirming, and that empties the selection.
+    const auto& selection = GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
+    const std::vector playerIds(selection.begin(), selection.end());
+    if (playerIds.empty())
+        co_return;
+    if ((co_await _playerApi->ReleasePlayers(playerIds)).IsSuccess)
+        _notifications->ShowNotification(Localize("$M_PLAYERLIST_RELEASE_TIPS", {playerIds.size()}), true);
+}
+
+Task<AnyAction>
+PlayerReleaseFlow::OnPlayerReleasePopupPlayerItemClicked(PlayerReleasePopupPlayerItemClickedAction action) {
+    const std::string playerId = action.Player->ServerPlayerId();
+    if (GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease.contains(playerId))
+        co_return PlayerReleasePopupRemovePlayerFromReleaseListAction{playerId};
+    if (co_await PrepareForRelease(action.Player, PopupStrategy::HideAndKeepInHistory))
+        co_return PlayerReleasePopupAddPlayerToReleaseListAction{playerId};
+    co_return {};
+}
+
+Task<> PlayerReleaseFlow::OnPlayerScrollItemReleaseButtonClicked(PlayerScrollItemReleaseButtonClickedAction action) {
+    if (!co_await PrepareForRelease(action.Player, PopupStrategy::Keep))
+        co_return;
+    co_await WaitForNavigationAvailable();
+    OpenPopup(PlayerReleasePopupConfig{action.Player}).Forget();
+}
+
+Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, PopupStrategy trainingWarningStrategy) {
+    constexpr auto Reason = IntensiveMarketResetReason::TeamManagement;
+    const bool isTrained = PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*player);
+    if (isTrained) {
+        const ClubHouseSaleTrainedPlayerPopupConfig warning{player, Reason};
+        if (!(co_await OpenPopup(warning, trainingWarningStrategy)).Confirm)
+            co_return false;
+        co_await WaitForNavigationAvailable();
+    }
+
+    const auto alertPrice = GetStore<StaticDataState::Store>().GetPlayerListReleaseAlertCount();
+    if (PlayerReleaseHandler::IsReleaseConfirmationNeeded(*player, alertPrice)) {
+        const PlayerReleaseConfirmationPopupConfig question{player};
+        if (!(co_await OpenPopup(question, PopupStrategy::HideAndKeepInHistory)).Confirmed)
+            co_return false;
+    }
+
+    if (!isTrained)
+        co_return true;
+    const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);
+    co_return (co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess;
+}
+
+} // namespace VEXO::Game

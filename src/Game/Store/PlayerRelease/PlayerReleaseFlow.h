@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/PlayerRelease/PlayerReleaseActions.h"
+
+#include <set>
+
+namespace VEXO::Game {
+
+class ClubHouseApi;
+class INotificationManager;
+class PlayerApi;
+
+struct PlayerReleasePopupState : Core::Store::BaseState {
+    class Store;
+
+    std::set<std::string> PlayerIdsSelectedForRelease;
+    /// The popup's checkbox. Every change of the selection unticks it.
+    bool ConfirmPlayerReleaseEnabled = false;
+};
+
+class PlayerReleasePopupState::Store final : public Core::Store::BaseStore<PlayerReleasePopupState> {
+    void OnActivated() override;
+};
+
+/// Asks before a trained or valuable card is chosen for release, and releases those chosen.
+class PlayerReleaseFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+
+    Task<> OnPlayersReleaseConfirmed();
+    Task<Core::Store::AnyAction>
+    OnPlayerReleasePopupPlayerItemClicked(PlayerReleasePopupPlayerItemClickedAction action);
+    Task<> OnPlayerScrollItemReleaseButtonClicked(PlayerScrollItemReleaseButtonClickedAction action);
+
+    /// Whether the card may be chosen. Its training is reset only once every question has been answered with yes.
+    Task<bool> PrepareForRelease(Ref<PlayerExpanded> player, PopupStrategy trainingWarningStrategy);
+
+    Core::Inject<PlayerApi> _playerApi;
+    Core::Inject<ClubHouseApi> _clubHouseApi;
+    Core::Inject<INotificationManager> _notifications;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,171 @@
+#include "Game/Store/Players/PlayersFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Players/PlayerExpansion.h"
+#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Rest/Player/PlayerApi.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/PlayerSwap/Unregistering.h"
+#include "Game/Store/Players/IntensiveTrainingTracker.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ResourceEnums.h"
+
+#include <algorithm>
+#include <set>
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+
+namespace {
+
+constexpr auto UnregisteredMessage = "$M_GROUPMGT_UNREGISTED_SUCCESS";
+
+} // namespace
+
+void PlayersFlow::OnActivated() {
+    Register(&PlayersFlow::OnLivePerformanceTableReady);
+    Register(&PlayersFlow::OnRegisterRequested);
+    Register(&PlayersFlow::OnUnregisterRequested);
+    Register(&PlayersFlow::OnUnregisterConfirmed);
+    Register<UnregisterPlayerFailedAction>(
+        [this] { _notifications->ShowNotification(Localize("$M_GROUPMGT_UNREGISTED_FAIL"), false); });
+    Register([](const UnregisterPlayerSwapFailedAction& action) {
+        OpenPopup(Unregistering::FailureNotice(action.Reason)).Forget();
+    });
+    Register<UpdatePlayerBasePriceRequestAction, CraftingFailedDueToBasePriceChangedAction>(
+        &PlayersFlow::RefreshBasePrices);
+    Register(&PlayersFlow::TrackIntensiveTraining);
+    Register<HandlePlayersIntensiveTrainingAction>(&PlayersFlow::CheckIntensiveTraining);
+    ConnectToResource(
+        Server::ResourceEnums::Players, [this] { return Players().ServerPlayers; },
+        [this](ServerPlayerList players) { return Expand(std::move(players)); });
+}
+
+void PlayersFlow::InitializeRuntimeState() {
+    _trainingTracker = MakeRef<IntensiveTrainingTracker>();
+}
+
+void PlayersFlow::InitializeRuntimeBehaviour() {
+    Interval(1_s, [] { return HandlePlayersIntensiveTrainingAction{}; });
+}
+
+Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players) {
+    const CancellationToken signedIn = FlowCancellationToken();
+    const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
+    PlayerExpansion expansion = co_await ExpandPlayers(players);
+    signedIn.ThrowIfCancellationRequested();
+    co_return {std::move(players), std::move(expansion.Rows), std::move(expansion.Cards),
+               std::move(expansion.MissingSpids)};
+}
+
+Task<AnyAction> PlayersFlow::OnLivePerformanceTableReady(LivePerformanceTableReadyAction action) {
+    if (!action.IsReady)
+        co_return {};
+    co_await WaitUntil([this] { return !Players().Cards().empty(); }, FlowCancellationToken());
+
+    // If the server changes the cards meanwhile, this result would bring the old ones back.
+    PlayersUpdatedAction update;
+    do {
+        update = co_await Expand(Players().ServerPlayers);
+    } while (update.ServerPlayers != Players().ServerPlayers);
+    co_return update;
+}
+
+Task<UpdatedPlayerBasePriceAction> PlayersFlow::RefreshBasePrices() {
+    std::set<std::pair<std::int64_t, std::int64_t>> asked;
+    std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> grades;
+    for (const auto& player : Players().ServerPlayers) {
+        if (player->Grade >= 1 && asked.emplace(player->Spid, player->Grade).second) {
+            spids.push_back(player->Spid);
+            grades.push_back(player->Grade);
+        }
+    }
+    const auto prices = co_await _transferApi->GetBasePriceSummaries(spids, grades, false);
+    co_return prices ? UpdatedPlayerBasePriceAction{*prices} : UpdatedPlayerBasePriceAction{};
+}
+
+void PlayersFlow::TrackIntensiveTraining(const PlayersUpdatedAction& action) {
+    PlayerList inTraining = action.ExpandedPlayers;
+    std::erase_if(inTraining, [](const auto& player) {
+        return !PlayersHandler::IsIntensiveTrainingInProgress(*player->ServerPlayer);
+    });
+    const auto seconds =
+        inTraining.empty() ? 0 : GetState<StaticDataState>().ClubHouseInfo->IntensiveTrainingTime->Value;
+    _trainingTracker->Track(inTraining, TimeSpan::FromSeconds(static_cast<double>(seconds)));
+}
+
+void PlayersFlow::CheckIntensiveTraining() {
+    if (!_trainingTracker->IsEmpty())
+        _trainingTracker->ReportFinished(GetStore<SyncTimeState::Store>().SynchronizedDate());
+}
+
+Task<AnyAction> PlayersFlow::OnRegisterRequested(RegisterPlayerRequestedAction action) {
+    const auto limit = GetStore<StaticDataState::Store>().GetRegisteredMaxPlayers();
+    if (std::ssize(PlayersHandler::GetRegisteredPlayers(Players().Cards())) < limit) {
+        const auto result = co_await WithLoadingOverlay(_playerApi->RegisterPlayer(action.Player->ServerPlayerId()));
+        if (result.IsSuccess) {
+            _notifications->ShowNotification(Localize("$M_GROUPMGT_REGIST_SUCCESS", {action.Player->Name}), true);
+            co_return RegisterPlayerSucceededAction{};
+        }
+    }
+    _notifications->ShowNotification(Localize("$M_GROUPMGT_REGIST_FAIL"), false);
+    co_return RegisterPlayerFailedAction{};
+}
+
+Task<AnyAction> PlayersFlow::OnUnregisterRequested(UnregisterPlayerRequestedAction action) {
+    const auto limit = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+    if (std::ssize(PlayersHandler::GetReservePlayers(Players().Cards())) >= limit || action.CurrentSquadId.empty())
+        co_return UnregisterPlayerFailedAction{};
+
+    if (PlayersHandler::IsIntensiveTrainingInProgress(*action.Player->ServerPlayer)) {
+        co_await OpenPopup(
+            Unregistering::Notice("$M_CLUBHOUSE_INTENSIVE_TRAINING_POPUP02", Unregistering::InTrainingMessage));
+        co_return UnregisterPlayerCancelledAction{};
+    }
+
+    const auto warning = Unregistering::OtherTeamWarning(Registry(), *action.Player);
+    if (warning && !(co_await OpenPopup(*warning)).IsConfirmed())
+        co_return UnregisterPlayerCancelledAction{};
+    co_return UnregisterPlayerConfirmedAction{action.Player, action.CurrentSquadId};
+}
+
+Task<AnyAction> PlayersFlow::OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action) {
+    if (action.Player->Squads().empty()) {
+        const auto result = co_await WithLoadingOverlay(_playerApi->UnregisterPlayer(action.Player->ServerPlayerId()));
+        if (result.IsSuccess) {
+            _notifications->ShowNotification(Localize(UnregisteredMessage, {action.Player->Name}), true);
+            co_return UnregisterPlayerSucceededAction{};
+        }
+    }
+    co_return co_await ReplaceInSquads(action.Player, action.CurrentSquadId);
+}
+
+Task<AnyAction> PlayersFlow::ReplaceInSquads(Ref<PlayerExpanded> player, std::string currentSquadId) {
+    const auto squads = Unregistering::AllSquads(Registry());
+    if (!squads)
+        co_return UnregisterPlayerSwapFailedAction{};
+    const auto replacements = PlayerSwapHandler::GetSquadToSwapPlayer(
+        *player, nullptr, currentSquadId, *squads, PlayersHandler::GetRegisteredPlayers(Players().Cards()),
+        Core::ServiceLocator::Get<PlayerOvrCalculator>());
+    if (!replacements)
+        co_return UnregisterPlayerSwapFailedAction{Unregistering::NoReplacementMessage};
+
+    const auto result = co_await WithLoadingOverlay(
+        _teamApi->SwapOutRegisteredPlayer(currentSquadId, player->ServerPlayerId(), *replacements));
+    if (!result.IsSuccess)
+        co_return UnregisterPlayerSwapFailedAction{result.GetErrorReason()};
+    _notifications->ShowNotification(Localize(UnregisteredMessage, {player->Name}), true);
+    co_return UnregisterPlayerSwapSucceededAction{};
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Core/Utils/TaskLock.h"
+#include "Game/Store/Players/PlayersState.h"
+
+#include <variant>
+
+namespace VEXO::Game {
+
+class INotificationManager;
+class IntensiveTrainingTracker;
+class PlayerApi;
+class TeamApi;
+class TransferApi;
+struct LivePerformanceTableReadyAction;
+
+/// Keeps the user's cards in step with the server and the week's form, and moves them into and out of the registry.
+class PlayersFlow final : public Core::Store::BaseFlow {
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+    void InitializeRuntimeState() override;
+    void InitializeRuntimeBehaviour() override;
+
+    /// One expansion runs at a time.
+    Task<PlayersUpdatedAction> Expand(ServerPlayerList players);
+    Task<AnyAction> OnLivePerformanceTableReady(LivePerformanceTableReadyAction action);
+    Task<UpdatedPlayerBasePriceAction> RefreshBasePrices();
+    /// A request that a newer one overtakes ends in nothing.
+    Task<AnyAction> LoadPicturedClubs(std::vector<std::int64_t> spids);
+
+    void TrackIntensiveTraining(const PlayersUpdatedAction& action);
+    void CheckIntensiveTraining();
+
+    Task<AnyAction> OnRegisterRequested(RegisterPlayerRequestedAction action);
+    Task<AnyAction> OnUnregisterRequested(UnregisterPlayerRequestedAction action);
+    Task<AnyAction> OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action);
+    Task<AnyAction> ReplaceInSquads(Ref<PlayerExpanded> player, std::string currentSquadId);
+
+    const PlayersState& Players() const { return GetState<PlayersState>(); }
+
+    Core::TaskLock<std::monostate> _expandingLock;
+    Ref<IntensiveTrainingTracker> _trainingTracker;
+    int _picturedClubRequests = 0;
+
+    Core::Inject<PlayerApi> _playerApi;
+    Core::Inject<TeamApi> _teamApi;
+    Core::Inject<TransferApi> _transferApi;
+    Core::Inject<INotificationManager> _notifications;
+};
+
+} // namespace VEXO::Game

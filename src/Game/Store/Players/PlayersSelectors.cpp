@@ -1,0 +1,56 @@
+#include "Game/Store/Players/PlayersSelectors.h"
+
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Store/Team/TeamSelectors.h"
+
+namespace VEXO::Game::PlayersSelectors {
+
+namespace {
+
+Observable<ServerPlayerList> SelectRecords(const Registry& registry, CancellationToken token) {
+    return registry.GetStore<PlayersState::Store>().SelectServerPlayers(std::move(token));
+}
+
+} // namespace
+
+Observable<PlayerList> SelectExpandedRegisteredPlayers(const Registry& registry, CancellationToken token) {
+    return registry.GetStore<PlayersState::Store>()
+        .SelectExpandedPlayers(std::move(token))
+        .Select([](const PlayerList& players) { return PlayersHandler::GetRegisteredPlayers(players); });
+}
+
+Observable<ServerPlayerList> SelectRegisteredPlayers(const Registry& registry, CancellationToken token) {
+    return SelectRecords(registry, std::move(token)).Select([](const ServerPlayerList& players) {
+        return PlayersHandler::GetRegisteredPlayers(players);
+    });
+}
+
+Observable<ServerPlayerList> SelectReservePlayers(const Registry& registry, CancellationToken token) {
+    return SelectRecords(registry, std::move(token)).Select([](const ServerPlayerList& players) {
+        return PlayersHandler::GetReservePlayers(players);
+    });
+}
+
+Observable<BigInteger> SelectGroupTotalBp(const Registry& registry, CancellationToken token) {
+    return SelectRecords(registry, std::move(token)).Select(&PlayersHandler::GetGroupPlayersBasePrice);
+}
+
+Observable<PlayerList> SelectPlayersByStatus(const Registry& registry, PlayerStatus status, CancellationToken token) {
+    return SelectExpandedRegisteredPlayers(registry, token)
+        .CombineLatest(TeamSelectors::SelectCurrentTeamSquadData(registry, token),
+                       [status](const PlayerList& players, const Ref<TeamSquadData>& squad) {
+                           return PlayersHandler::GetPlayersByStatus(players, squad, status);
+                       });
+}
+
+Observable<BigInteger> SelectPlayersTotalBpByStatus(const Registry& registry, PlayerStatus status,
+                                                    CancellationToken token) {
+    return SelectPlayersByStatus(registry, status, std::move(token)).Select([](const PlayerList& players) {
+        BigInteger sum;
+        for (const auto& player : players)
+            sum += player->BasePriceValue();
+        return sum;
+    });
+}
+
+} // namespace VEXO::Game::PlayersSelectors
