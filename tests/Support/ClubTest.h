@@ -7,6 +7,14 @@
 #include "tests/Support/FakeScreenManager.h"
 #include "tests/Support/TestSandbox.h"
 
+namespace VEXO::Game {
+
+inline void PrintTo(const Ref<PlayerExpanded>& card, std::ostream* out) {
+    *out << (card ? card->ToString() : "no card");
+}
+
+} // namespace VEXO::Game
+
 namespace VEXO::Tests {
 
 /// The fixture of flows that work on the user's cards and teams: the client without its views, against a sandbox.
@@ -58,7 +66,7 @@ protected:
     FakeScreenManager& screens = FakeScreenManager::Install();
     Core::Store::StoreRegistry& registry = Core::ServiceLocator::Emplace<Core::Store::StoreRegistry>();
     std::vector<Toast> toasts;
-    /// The failures that reached the central error handler.
+    /// The failures that reached the central error handler, including those that it would not show.
     std::vector<Game::ApiError> apiErrors;
 };
 

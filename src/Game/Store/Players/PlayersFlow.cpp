@@ -7,6 +7,7 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Players/PlayerExpansion.h"
 #include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Players/PlayerPictures.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
@@ -29,6 +30,11 @@ namespace {
 
 constexpr auto UnregisteredMessage = "$M_GROUPMGT_UNREGISTED_SUCCESS";
 
+Ref<PlayerExpanded> FindBySpid(const PlayerList& players, std::int64_t spid) {
+    const auto found = std::ranges::find(players, spid, &PlayerExpanded::SpId);
+    return found == players.end() ? nullptr : *found;
+}
+
 } // namespace
 
 void PlayersFlow::OnActivated() {
@@ -45,6 +51,7 @@ void PlayersFlow::OnActivated() {
         &PlayersFlow::RefreshBasePrices);
     Register(&PlayersFlow::TrackIntensiveTraining);
     Register<HandlePlayersIntensiveTrainingAction>(&PlayersFlow::CheckIntensiveTraining);
+    Register<PlayerClubHistoriesRequestedAction>(&PlayersFlow::LoadPicturedClubs);
     ConnectToResource(
         Server::ResourceEnums::Players, [this] { return Players().ServerPlayers; },
         [this](ServerPlayerList players) { return Expand(std::move(players)); });
@@ -92,6 +99,33 @@ Task<UpdatedPlayerBasePriceAction> PlayersFlow::RefreshBasePrices() {
     }
     const auto prices = co_await _transferApi->GetBasePriceSummaries(spids, grades, false);
     co_return prices ? UpdatedPlayerBasePriceAction{*prices} : UpdatedPlayerBasePriceAction{};
+}
+
+Task<AnyAction> PlayersFlow::LoadPicturedClubs(std::vector<std::int64_t> spids) {
+    const int request = ++_picturedClubRequests;
+    const CancellationToken signedIn = FlowCancellationToken();
+
+    PlayerList cards;
+    for (const auto spid : spids) {
+        co_await WaitUntil([=, this] { return static_cast<bool>(FindBySpid(Players().Cards(), spid)); }, signedIn);
+        cards.push_back(FindBySpid(Players().Cards(), spid));
+    }
+
+    std::vector<PicturedClub> clubs;
+    std::vector<Task<SQLite::PlayerClubHistory>> lookups;
+    for (const bool isActionShot : {true, false}) {
+        for (const auto& card : cards) {
+            clubs.push_back({isActionShot, card->SpId()});
+            lookups.push_back(GetPicturedClub(*card, isActionShot));
+        }
+    }
+    const auto histories = co_await WithCancellation(WhenAll(std::move(lookups)), signedIn);
+    if (request != _picturedClubRequests)
+        co_return {};
+
+    for (std::size_t index = 0; index < clubs.size(); ++index)
+        clubs[index].History = histories[index];
+    co_return PlayerClubHistoriesRetrieved{std::move(clubs)};
 }
 
 void PlayersFlow::TrackIntensiveTraining(const PlayersUpdatedAction& action) {

@@ -1,0 +1,41 @@
+#include "Game/Localization/Localization.h"
+#include "Game/Players/PlayerExpansion.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/TestDatabase.h"
+#include "tests/Support/TestEngine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace VEXO {
+namespace {
+
+using namespace Game;
+
+/// The time should grow linearly. "CPU" is all that the main thread spends on one expansion, in several short pieces,
+/// and for 1,000 cards it should stay well below one frame.
+void CardsExpand(benchmark::State& state) {
+    Tests::TestEngine engine;
+    Tests::OpenTestDatabase();
+    Core::ServiceLocator::Emplace<Localization>();
+    auto& registry = Core::ServiceLocator::Emplace<Core::Store::StoreRegistry>();
+    registry.RegisterStores<StaticDataState, LivePerformanceState>();
+    registry.Dispatch(PlayerTraitUpdatedAction{RefOf(Sandbox::Tables::Rows().Staticplayertrait)});
+    registry.Dispatch(PlayerCraftStaticValuesUpdatedAction{Sandbox::Tables::Rows().Staticplayercraftstaticvalues});
+
+    ServerPlayerList players;
+    const auto& cards = Sandbox::World::Cards();
+    for (std::int64_t index = 0; index < state.range(0); ++index)
+        players.push_back(RefOf(Server::Player{.Spid = cards.at(index * cards.size() / state.range(0)).Spid}));
+    // The first expansion also reads everyone's name.
+    engine.Await(ExpandPlayers(players));
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.Await(ExpandPlayers(players)));
+}
+BENCHMARK(CardsExpand)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace VEXO

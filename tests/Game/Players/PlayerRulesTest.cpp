@@ -1,0 +1,295 @@
+#include "Game/Handlers/PlayerRole/PlayerRoleHandler.h"
+#include "Game/Handlers/Players/InstructionsHandler.h"
+#include "Game/Handlers/Players/PlayerSortingHandler.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Store/TeamColor/TeamColorBoostData.h"
+#include "Server/MatchRecords.h"
+#include "Server/Static/StaticData.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Game {
+namespace {
+
+using enum PlayerPosition;
+using Attribute = PlayerAttributeId;
+using testing::ElementsAre;
+
+const DateTime Now = DateTime::Utc(2026, 5, 1, 12);
+
+/// A registered card whose two pace attributes are both `pace`.
+Ref<PlayerExpanded> MakeCard(const std::string& id, std::int64_t person, PlayerPosition position, int pace = 50) {
+    SQLite::PlayerLp row;
+    row.PreferredPosition1 = static_cast<int>(position);
+    row.Acceleration = row.SprintSpeed = pace;
+    const auto record =
+        RefOf(Server::Player{.Id = id, .State = "registered", .Spid = 300'000'000 + person, .Level = 1});
+    return PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), id, {}, {}, 0, person);
+}
+
+Ref<TeamSquadData> MakeSquad(const std::string& id, const OrderedMap<std::string, PlayerPosition>& slots) {
+    const auto squad = RefOf(Server::TeamSquadList{.Id = id});
+    for (const auto& [cardId, position] : slots) {
+        squad->Positions.push_back(RefOf(Server::Position{std::ssize(squad->Pids), static_cast<int>(position)}));
+        squad->Pids.push_back(cardId);
+    }
+    return RefOf(TeamSquadData{squad, {RefOf(Server::Tactic{.Positions = squad->Positions})}});
+}
+
+/// Pace counts half and half everywhere but at centre back, where only acceleration does.
+PlayerOvrCalculator MakeCalculator(int maxOvr = 150) {
+    OvrFormulas formulas;
+    for (int position = 0; position < PlayerConstants::PitchPositionCount; ++position)
+        formulas[PlayerPosition(position)] = {{Attribute::Acceleration, 50}, {Attribute::SprintSpeed, 50}};
+    formulas[CB] = {{Attribute::Acceleration, 100}};
+
+    PlayerOvrCalculator calculator;
+    calculator.Initialize(ParseJson<PlayerOvrCalculator::CraftRewards>(R"({"0": {"ovr": 0}, "1": {"ovr": 3}})"),
+                          ParseJson<PlayerOvrCalculator::Levels>(R"({"1": {"ovrboost": 0}, "2": {"ovrboost": 1}})"),
+                          maxOvr);
+    calculator.UpdateOvrFormulas(formulas);
+    return calculator;
+}
+
+std::string IdsOf(const PlayerList& players) {
+    std::string ids;
+    for (const auto& player : players)
+        ids += player->ServerPlayerId();
+    return ids;
+}
+
+TEST(PlayerRating, AddsEveryKindOfBoostAndRoundsDown) {
+    const auto calculator = MakeCalculator();
+    const auto card = MakeCard("a", 1, ST, 80);
+    card->DatabasePlayer->Acceleration = 81;
+    EXPECT_EQ(calculator.GetBaseOvrForPosition(*card, ST), 80);
+    EXPECT_EQ(calculator.GetBaseOvrForPosition(*card, CB), 81);
+    for (const auto offPitch : {SUB, RESERVE, GROUP_FW, None})
+        EXPECT_EQ(calculator.GetBaseOvrForPosition(*card, offPitch), 80);
+    EXPECT_EQ(calculator.GetDisplayOvrForPlayer(*card, {}, MakeSquad("s", {{"a", CB}})), 81);
+
+    card->ServerPlayer->Grade = 1;
+    card->IntensiveTraining = TrainingBoosts{{Attribute::SprintSpeed, 5}, {Attribute::Acceleration, -9}};
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, ST), 86); // (84 + 88) / 2
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, PlayerBoostType::GradeBoost, ST), 83);
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 0, .Level = 2, .TeamColorBoost = 2}), 86);
+    EXPECT_EQ(MakeCalculator(85).GetFinalOvrForPosition(*card, ST), 85);
+
+    // Boosts that sum to less than nothing lower the attribute, but not the rating.
+    EXPECT_EQ(calculator.GetFinalAttributeValue(*card, Attribute::Acceleration, {.TeamColorBoost = -5}), 79);
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, CB, {.TeamColorBoost = -5}), 81);
+    EXPECT_THROW(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 7}), KeyNotFoundError);
+}
+
+TEST(PlayerRating, ATeamColourCountsForItsCardsAndItsPositions) {
+    const TeamColorBoostInfo colour{.TeamColorBoostId = 7, .Boosts = ParseJson<decltype(colour.Boosts)>(R"([
+        {"position": "ALL", "type": "ovr", "value": 1}, {"position": "fw", "type": "acceleration", "value": 10},
+        {"position": "CB", "type": "ovr", "value": 100}, {"position": "ST", "type": "overallrating", "value": 50}])")};
+    const PlayerInfoOverrides overrides{
+        .TeamColorBoostData = RefOf(SimulatedTeamColorBoostData{{{"a", {{7, 1}, {8, 1}}}}, {{.Data = {colour}}}})};
+    const auto calculator = MakeCalculator();
+    const auto card = MakeCard("a", 1, ST);
+
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, ST, overrides), 56); // (61 + 51) / 2
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*MakeCard("b", 2, ST), ST, overrides), 50);
+    EXPECT_EQ(calculator.GetBoost(*card, PlayerBoostType::TeamColorBoost, Attribute::Acceleration, overrides,
+                                  MakeSquad("s", {{"a", CB}})),
+              101);
+}
+
+TEST(PlayerAttributes, EveryNameReadsItsOwnColumn) {
+    for (const auto attribute : PlayerAttributeHandler::AllAttributes) {
+        const std::string name = PlayerAttributeHandler::PlayerAttributeIdToString(attribute);
+        const auto row = FromJson<SQLite::Player>(Json{{name, 77}});
+        EXPECT_EQ(PlayerAttributeHandler::GetPlayerAttributeValue(row, attribute), 77) << name;
+        EXPECT_EQ(PlayerAttributeHandler::StringToPlayerAttributeId(name), attribute);
+    }
+    EXPECT_THROW(PlayerAttributeHandler::StringToPlayerAttributeId("overallrating"), ArgumentError);
+}
+
+TEST(PlayerPositions, CodesAndGroups) {
+    using Handler = PlayerPositionHandler;
+    EXPECT_EQ(Handler::PlayerPositionsToString({ST, GROUP_DF, CANDIDATE}), "ST, DF, CANDIDATE");
+    EXPECT_EQ(Handler::PlayerPositionStringToEnum("all"), GROUP_ALL);
+    EXPECT_THROW(Handler::PlayerPositionStringToEnum("none"), ArgumentError);
+    EXPECT_EQ(Handler::IntegerToPlayerPositionEnum(444), None);
+    EXPECT_EQ(Handler::GetPositionGroup(LWB), GROUP_DF);
+    EXPECT_EQ(Handler::GetPositionGroup(LAM), GROUP_MF);
+    EXPECT_EQ(Handler::PlayerPositionToGroup(CF), PlayerPositionGroup::Forward);
+
+    const auto groupsAt = [](PlayerPosition position) {
+        std::string codes;
+        for (const auto& group : InstructionsHandler::GetInstructionLocalizationKeys(position).InstructionGroups)
+            codes += EnumName(group.InstructionGroupType) + " ";
+        return codes;
+    };
+    EXPECT_EQ(groupsAt(CF), "AR DP IN SR ");
+    EXPECT_EQ(groupsAt(LM), "CC DS IN PF SC SR ");
+    EXPECT_EQ(groupsAt(GK) + groupsAt(SUB), "");
+}
+
+TEST(PlayerPositions, StatusSalaryAndPlaceFollowTheSquad) {
+    const PlayerList cards = {MakeCard("a", 1, ST), MakeCard("b", 2, CM), MakeCard("c", 3, CB), MakeCard("d", 4, GK)};
+    for (const auto& card : cards)
+        card->DatabasePlayer->Salary = 10 * card->Id;
+    cards[3]->ServerPlayer->State = "transfered";
+    const auto squad = MakeSquad("s", {{"a", LW}, {"b", SUB}});
+
+    std::vector<std::string> byStatus;
+    for (const auto status : EnumValues<PlayerStatus>())
+        byStatus.push_back(IdsOf(PlayersHandler::GetPlayersByStatus(cards, squad, status)));
+    EXPECT_THAT(byStatus, ElementsAre("a", "b", "c", "d"));
+    EXPECT_EQ(PlayersHandler::GetTeamSalary(cards, squad), 10);
+    EXPECT_EQ(PlayersHandler::CheckIfMainPlayersAreDuplicated(cards, squad), "$PLAYER_REDUPLICATION_ERROR_POPUP_INFO");
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPosition(*cards[2], *squad), SUB);
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*cards[2], squad), CANDIDATE);
+
+    const auto side = MakeRef<Server::MatchSide>();
+    side->Squad = RefOf(Server::PresetSquad{.Tactics = {{"0", squad->LatestTactic()}}, .Pids = squad->PlayerIds()});
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerMatchPosition(true, *cards[0], side, nullptr), LW);
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerMatchPosition(false, *cards[1], nullptr, side), CM);
+}
+
+TEST(PlayerRules, LoansExpireAndAreWorthNothing) {
+    const auto owned = MakeCard("a", 1, ST);
+    owned->ServerPlayer->BasePrice = "18446744073709551616";
+    const auto loan = owned->CloneWithUpdatedServerPlayer();
+    loan->ServerPlayer->IsTimeLimited = true;
+    EXPECT_EQ(PlayersHandler::GetBpSum(PlayerList{owned, loan, owned, MakeCard("b", 2, ST)}).ToString(),
+              "36893488147419103232");
+
+    const std::pair<Server::TimeLimitedInfo, bool> cases[] = {
+        {{}, false}, {{Now + 1_h, 0}, true}, {{Now, 3}, true}, {{Now + 1_s, 3}, false}};
+    for (const auto& [limits, isExpired] : cases) {
+        loan->ServerPlayer->TimeLimitedInfo = RefOf(limits);
+        EXPECT_EQ(TimeLimitedPlayerHandler::IsSquadContainsExpiredPlayer({loan}, *MakeSquad("s", {{"a", SUB}}), Now),
+                  isExpired);
+    }
+}
+
+TEST(PlayerRules, LockStates) {
+    const std::pair<Server::Lock, PlayerLockState> cases[] = {
+        {{}, PlayerLockState::Unlocked},
+        {{Now}, PlayerLockState::Locked},
+        {{Now + 1_s}, PlayerLockState::Unlocked},
+        {{Now - 1_min, Now + 1999_ms}, PlayerLockState::Unlocked},
+        {{Now - 1_min, Now + 2_s}, PlayerLockState::UnlockWaiting},
+    };
+    for (const auto& [lock, state] : cases)
+        EXPECT_EQ(PlayerLockHandler::GetLockState(RefOf(lock), Now), state);
+    EXPECT_EQ(PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(RefOf(Server::Lock{Now, Now + 89_s}), Now), 1);
+}
+
+TEST(PlayerRules, TraitsComeFromBitsAndSlots) {
+    EXPECT_THAT(TraitsHandler::DecodeTraitBitsIntoIds(1025 | INT_MIN, 1), ElementsAre(0, 30, 10));
+
+    const StaticTraits known = {RefOf(Server::StaticPLAYERTRAIT{.TraitId = 0, .OnlyAi = true}),
+                                RefOf(Server::StaticPLAYERTRAIT{.TraitId = 30})};
+    const auto traits = TraitsHandler::GetTraits({.Traits = {7, -1}}, known, 3, 1025, 1);
+    EXPECT_THAT(traits.OwnTraits, ElementsAre(30));
+    EXPECT_THAT(traits.GainedTraits, ElementsAre(7, -1, -2));
+    EXPECT_THAT(traits.AppliedTraits, ElementsAre(30, 7));
+}
+
+TEST(PlayerRules, PicturesAndLicences) {
+    EXPECT_EQ(PlayersHandler::GetPlayerPhotoFileName("common/playersAction/p200001_25.png"), "200001_25");
+    EXPECT_EQ(PlayersHandler::GetPlayerPhotoFileName("common/players/p17_x.png"), "17");
+    EXPECT_EQ(PlayersHandler::GetPlayerPhotoFileName("common/players/not_found.png"), "");
+
+    const auto configs = RefOf(Server::StaticRows<Server::StaticCONFIG_CLASS_CONFIG>{
+        {"200",
+         RefOf(Server::StaticCONFIG_CLASS_CONFIG{.ActionshotOriginalVersion = 24, .ActionshotVersionUse = true})}});
+    EXPECT_TRUE(PlayersHandler::ShouldUseActionShotVersion(25, 200'000'001, configs, nullptr, std::nullopt));
+    EXPECT_FALSE(PlayersHandler::ShouldUseActionShotVersion(25, 200'000'001, configs, nullptr, 24));
+    EXPECT_FALSE(PlayersHandler::ShouldUseActionShotVersion(25, 300'000'001, configs, nullptr, std::nullopt));
+
+    const SQLite::Player row{.SpId = 5, .LicenseKr = 1, .LicenseCn = 2};
+    const auto blocked = MakeRef<Server::BlockedPlayerInfo>();
+    EXPECT_TRUE(PlayersHandler::IsPlayerLicenced(row, "kr", blocked));
+    EXPECT_FALSE(PlayersHandler::IsPlayerLicenced(row, "cn", blocked));
+    EXPECT_FALSE(PlayersHandler::IsPlayerLicenced(row, "KR", blocked));
+    blocked->LicenseOff = RefOf(Server::LicenseOff{{5}});
+    EXPECT_FALSE(PlayersHandler::IsPlayerLicenced(row, "kr", blocked));
+}
+
+TEST(PlayerSorting, IsStableInBothDirections) {
+    using Sorting = PlayerSortingHandler;
+    using Type = Sorting::SortingType;
+    const auto calculator = MakeCalculator();
+    const Sorting::DisplayedOvr ovr{calculator};
+    const PlayerList cards = {MakeCard("a", 7, ST, 80), MakeCard("b", 9, GK, 80), MakeCard("c", 3, ST, 90)};
+    cards[0]->ServerPlayer->BasePrice = cards[1]->ServerPlayer->BasePrice = "100000000000000000000";
+    cards[2]->ServerPlayer->BasePrice = "50";
+
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayers({Type::Default, false}, cards, ovr, Now)), "cab");
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayers({Type::Ovr, true}, cards, ovr, Now)), "abc");
+    EXPECT_EQ(IdsOf(Sorting::GetDoubleSortedPlayers({Type::Position, true}, {Type::Ovr, false}, cards, ovr, {})),
+              "bca");
+    EXPECT_EQ(IdsOf(Sorting::GetTradeSortedPlayers(Sorting::TradeSortingType::Price, true, cards, ovr, {})), "cba");
+    EXPECT_THROW(Sorting::GetDoubleSortedPlayers({Type::Ovr}, {Type::Lock}, cards, ovr, {}), ArgumentError);
+
+    cards[0]->Name = "ｚoe";
+    cards[1]->Name = "ZOE";
+    cards[2]->Name = "adam";
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByName(cards, true).ToList()), "cab");
+}
+
+TEST(PlayerSwapRules, KeepersDuplicatesAndTheCap) {
+    const auto striker = MakeCard("a", 1, ST), keeper = MakeCard("b", 2, GK), sub = MakeCard("c", 3, CM);
+    const auto strikerAgain = MakeCard("d", 1, ST);
+    const PlayerList all = {striker, keeper, sub, strikerAgain};
+    const auto squad = MakeSquad("s", {{"a", ST}, {"b", SUB}, {"c", SUB}});
+
+    EXPECT_TRUE(PlayerSwapHandler::IsPlayerSwappable(*keeper, *sub, squad));
+    EXPECT_FALSE(PlayerSwapHandler::IsPlayerSwappable(*keeper, *striker, squad));
+    EXPECT_FALSE(PlayerSwapHandler::IsSamePlayerInSquad(*striker, *strikerAgain, all, squad));
+    EXPECT_TRUE(PlayerSwapHandler::IsSamePlayerInSquad(*sub, *strikerAgain, all, squad));
+    EXPECT_TRUE(PlayerSwapHandler::IsSamePlayerInSquad(*strikerAgain, *sub, all, squad));
+
+    striker->DatabasePlayer->Salary = 10;
+    sub->DatabasePlayer->Salary = 20;
+    const auto isOver = [&](PlayerStatus strikerStatus, std::int64_t cap) {
+        return PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(*sub, PlayerStatus::Substitute, *striker,
+                                                                   strikerStatus, 100, cap);
+    };
+    EXPECT_FALSE(isOver(PlayerStatus::Field, 110));
+    EXPECT_TRUE(isOver(PlayerStatus::Field, 109));
+    EXPECT_FALSE(isOver(PlayerStatus::Reserved, 109));
+}
+
+TEST(PlayerSwapRules, OtherSquadsGetTheBestSpareOfTheSameLine) {
+    const auto calculator = MakeCalculator();
+    const auto out = MakeCard("out", 1, CB), in = MakeCard("in", 2, CB, 99), keeper = MakeCard("gk", 3, GK);
+    const PlayerList all = {out,
+                            in,
+                            keeper,
+                            MakeCard("rb", 4, RB, 60),
+                            MakeCard("lb", 5, LB, 60),
+                            MakeCard("st", 6, ST, 90),
+                            MakeCard("twin", 1, CB, 95)};
+    const std::vector squads = {MakeSquad("now", {{"out", CB}}), MakeSquad("bench", {{"out", SUB}, {"gk", GK}}),
+                                MakeSquad("front", {{"out", LW}}), MakeSquad("midfield", {{"out", CM}}),
+                                MakeSquad("without", {})};
+
+    const PlayerSwapHandler::Replacements expected = {
+        {"now", "in"}, {"bench", "lb"}, {"front", "st"}, {"midfield", "st"}};
+    EXPECT_EQ(PlayerSwapHandler::GetSquadToSwapPlayer(*out, in, "now", squads, all, calculator), expected);
+    EXPECT_FALSE(PlayerSwapHandler::GetSquadToSwapPlayer(*keeper, nullptr, "now", squads, all, calculator));
+}
+
+TEST(PlayerRoles, CompetencyIsTheGradedMeanOfTheKicksAttributes) {
+    const auto card = MakeCard("a", 1, ST);
+    auto& row = *card->DatabasePlayer;
+    row.Penalties = row.ShotPower = row.Finishing = 70;
+    row.FreeKickAccuracy = 71;
+    row.Curve = row.LongPassing = row.ShortPassing = 111;
+
+    const std::pair<const char*, int> grades[] = {
+        {"PenaltyKick", 0}, {"LeftFreeKick", 2}, {"RightCornerKick", 5}, {"MidrangeFreeKick", 0}, {"Captain", 0}};
+    for (const auto& [role, grade] : grades)
+        EXPECT_EQ(PlayerRoleHandler::CalculatePlayerRoleCompetency(*card, role), grade) << role;
+}
+
+} // namespace
+} // namespace VEXO::Game
