@@ -32,6 +32,7 @@
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
 
 namespace VEXO::App {
@@ -125,6 +126,7 @@ GameInitializer::~GameInitializer() {
 }
 
 void GameInitializer::RegisterServices() {
+    ServiceLocator::Emplace<ColorTheme>();
     ServiceLocator::Emplace<Core::DataBroker>();
     ServiceLocator::Emplace<StoreRegistry>();
     ServiceLocator::Emplace<Core::SocketIOProvider>();
