@@ -9,11 +9,11 @@ VEXO_COMPONENT(Grade2)
 
 void Grade2::SetData(std::int64_t grade, bool isInteractable) const {
     SetButtonInteractivity(isInteractable);
-    const auto* row = GetState<StaticDataState>().PlayerCraftIcon->Find(std::to_string(grade));
+    const auto row = GetState<StaticDataState>().PlayerCraftIcon->ValueOr(std::to_string(grade));
     if (!row)
         return;
     _level->SetSprite(ResourcesUtils::GetCraftIcon(grade));
-    _background->SetSprite(ResourcesUtils::GetCraftIconBg((*row)->Color));
+    _background->SetSprite(ResourcesUtils::GetCraftIconBg(row->Color));
 }
 
 void Grade2::SetLevelColor(Color color) const {

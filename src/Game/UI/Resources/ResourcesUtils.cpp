@@ -84,8 +84,8 @@ Template GetStartScreen(const std::optional<std::string>& startScreenName, const
 
 Sprite GetCraftIcon(std::int64_t craftGrade) {
     const auto& rows = *ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().PlayerCraftIcon;
-    const auto* row = rows.Find(std::to_string(craftGrade));
-    return LoadSprite("Craft" + (row ? (*row)->Number.value_or("1") : "1"));
+    const auto row = rows.ValueOr(std::to_string(craftGrade));
+    return LoadSprite("Craft" + (row ? row->Number.value_or("1") : "1"));
 }
 
 Sprite GetLockButtonIcon(PlayerLockState lockState) {
