@@ -17,8 +17,22 @@ std::string SignInMember(Backend& host, std::int64_t serial);
 /// A token of a new guest.
 std::string SignInGuest(Backend& host);
 
+/// What the platform's store sells.
+struct CashPack {
+    const char* Sku;
+    const char* Title;
+    std::int64_t MobileCash;
+    int PriceInCents;
+};
+
+inline constexpr CashPack CashPacks[] = {
+    {"vexo.mc.100", "Pocket of MC", 100, 99},    {"vexo.mc.550", "Stack of MC", 550, 499},
+    {"vexo.mc.1200", "Bag of MC", 1200, 999},    {"vexo.mc.2500", "Chest of MC", 2500, 1999},
+    {"vexo.mc.6500", "Vault of MC", 6500, 4999},
+};
+
 /// The store product that a receipt was paid for; empty when the platform did not issue it to this account.
-std::optional<std::string> SkuOfReceipt(Backend& host, const Account& buyer, const std::string& stampToken);
+std::optional<std::string> SkuOfReceipt(const Account& buyer, const std::string& stampToken);
 
 /// Notes that the goods of a receipt are delivered. False when they had been before.
 bool FinishReceipt(Account& buyer, const std::string& stampToken);

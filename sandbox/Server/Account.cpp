@@ -15,10 +15,6 @@ namespace {
 constexpr std::size_t TokenBytes = 24;
 constexpr std::size_t MostTokens = 16;
 
-std::string DigestOf(const std::string& token) {
-    return Encoding::ToHex(Encoding::Sha256(token));
-}
-
 template <class Predicate>
 Account* FirstOf(std::list<Account>& accounts, Predicate predicate) {
     const auto found = std::ranges::find_if(accounts, predicate);
@@ -30,12 +26,19 @@ Account* FirstOf(std::list<Account>& accounts, Predicate predicate) {
 VEXO_RECORD(Account::Identity, Key("owner", &Identity::Owner), Key("created_at", &Identity::CreatedAt),
             Key("token_digests", &Identity::TokenDigests))
 
-std::string Account::IssueToken() {
+std::string NewSecret() {
     std::random_device entropy;
     std::string secret(TokenBytes, '\0');
     std::ranges::generate(secret, [&] { return static_cast<char>(entropy()); });
-    const std::string token = Encoding::ToHex(secret);
+    return Encoding::ToHex(secret);
+}
 
+std::string DigestOf(const std::string& token) {
+    return Encoding::ToHex(Encoding::Sha256(token));
+}
+
+std::string Account::IssueToken() {
+    const std::string token = NewSecret();
     auto& digests = Edit<Identity>().TokenDigests;
     if (digests.size() >= MostTokens)
         digests.erase(digests.begin());

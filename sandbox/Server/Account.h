@@ -7,6 +7,10 @@
 
 namespace VEXO::Sandbox {
 
+/// A token that nobody can guess, and the form in which one is stored.
+std::string NewSecret();
+std::string DigestOf(const std::string& token);
+
 /// Everything that the sandbox keeps about one user, as parts that the features declare for themselves:
 ///
 ///     struct Wallet {

@@ -32,8 +32,11 @@
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
+#include "Sdk/Local/LocalPlatform.h"
+#include "Sdk/Mox.h"
 
 namespace VEXO::App {
 namespace {
@@ -101,6 +104,8 @@ GameInitializer::GameInitializer(const std::string& server) {
     if (!server.empty())
         config.DefaultServer = server;
 
+    AnalyticsSdkAdapter::InitializeAnalytics();
+    _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config.DefaultServer)));
     RegisterHandlers();
     RegisterScreens();
     RegisterServices();
@@ -123,6 +128,7 @@ GameInitializer::~GameInitializer() {
     if (auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>(); database.IsConnected())
         database.CloseConnection();
     ServiceLocator::ResetServices();
+    AnalyticsSdkAdapter::DisposeAnalytics();
 }
 
 void GameInitializer::RegisterServices() {

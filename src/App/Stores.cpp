@@ -15,7 +15,9 @@
 #include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersFlow.h"
+#include "Game/Store/Publisher/PublisherFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
+#include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataFlow.h"
@@ -48,6 +50,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PreviewPlayerInfoState>();
     registry.RegisterFlows<PreviewPlayerInfoState::Flow>();
     registry.RegisterStores<LoginState>();
+    registry.RegisterStores<PublisherState>();
+    registry.RegisterFlows<PublisherFlow>();
     registry.RegisterStores<ServerInfoState>();
     registry.RegisterStores<MenuState>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();
@@ -66,6 +70,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayerRoleFlow>();
     registry.RegisterStores<TacticsFilterState>();
     registry.RegisterStores<PlayerConditionState>();
+    registry.RegisterStores<ShopState>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {

@@ -10,7 +10,7 @@
 namespace VEXO::Game {
 
 VEXO_RECORD(GameConfig, Key("defaultServer", &GameConfig::DefaultServer), Key("cdnAddress", &GameConfig::CdnAddress),
-            Key("useNinjaLogin", &GameConfig::UseNinjaLogin),
+            Key("inquiryHost", &GameConfig::InquiryHost), Key("useNinjaLogin", &GameConfig::UseNinjaLogin),
             Key("skipVersionChecking", &GameConfig::SkipVersionChecking),
             Key("cdnManifestDownloadTimeout", &GameConfig::CdnManifestDownloadTimeout),
             Key("cdnManifestDownloadRetriesCount", &GameConfig::CdnManifestDownloadRetriesCount),

@@ -31,6 +31,8 @@ struct GameConfig {
     std::string DefaultServer;
     /// Used only until the server has named its own CDN.
     std::string CdnAddress;
+    /// Where the customer inquiry pages lie; when empty, on the default server.
+    std::string InquiryHost;
     bool UseNinjaLogin = true;
     bool SkipVersionChecking = true;
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <list>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -38,6 +39,15 @@ struct InputState {
 
 InputState input;
 Event<> backPressed;
+std::list<std::function<void()>> backCaptures;
+
+void RaiseBack() {
+    if (backCaptures.empty())
+        return backPressed.Invoke();
+    // A copy, since the listener may end its own capture.
+    const auto listener = backCaptures.back();
+    listener();
+}
 
 bool IsScrollView(const QQuickItem& item) {
     return item.inherits("QQuickFlickable");
@@ -223,7 +233,7 @@ void PointerRouter::KeyChanged(int key, bool isDown) {
     input.IsBackHeld = isDown;
     input.Back.IsRaised |= isDown;
     if (isDown)
-        Console::Guarded([] { backPressed.Invoke(); });
+        Console::Guarded(RaiseBack);
 }
 
 void PointerRouter::BeginFrame() {
@@ -257,6 +267,11 @@ bool Input::IsBackHeld() {
 
 bool Input::IsEditingText() {
     return IsTextEditor(CanvasItem().window()->activeFocusItem());
+}
+
+Subscription Input::CaptureBack(std::function<void()> listener) {
+    const auto capture = backCaptures.insert(backCaptures.end(), std::move(listener));
+    return Subscription([capture] { backCaptures.erase(capture); });
 }
 
 const Event<>& Input::BackPressed() {

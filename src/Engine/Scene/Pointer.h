@@ -35,6 +35,8 @@ bool IsBackHeld();
 bool IsEditingText();
 /// Raised when the back key (on a desktop, Escape) goes down.
 const Event<>& BackPressed();
+/// Takes the back key away from `BackPressed`, and from earlier captures, for as long as the result lives.
+Subscription CaptureBack(std::function<void()> listener);
 
 /// Every node at a canvas position that takes pointer input, topmost first.
 std::vector<Node> HitsAt(Vector2 position);

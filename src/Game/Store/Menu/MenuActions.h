@@ -33,6 +33,7 @@ struct GameModeChangedAction {
     Game::GameModeContext GameModeContext;
 };
 
+struct GameModeSelectionScreenOpenedAction {};
 struct BottomMenuItemTabClickedAction {};
 struct MainScreenNavigatedToItemsScreenAction {};
 

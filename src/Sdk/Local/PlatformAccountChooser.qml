@@ -1,0 +1,51 @@
+import Vexo
+
+SheetFrame {
+    id: sheet
+
+    property bool isLinking
+
+    titleKey: isLinking ? "$PLATFORM_LINK_TITLE" : "$PLATFORM_SIGN_IN_TITLE"
+
+    Script {
+        type: "PlatformAccountChooser"
+
+        property Component memberRow: CardButton {
+            id: row
+
+            property string memberName
+            property bool hasClub
+
+            color: Theme.raised
+
+            Rectangle {
+                implicitWidth: 104
+                implicitHeight: 104
+                radius: 52
+                color: Theme.heroTop
+
+                Heading { anchors.centerIn: parent; text: row.memberName.charAt(0) }
+            }
+            ColumnLayout {
+                spacing: 4
+
+                Label { Layout.fillWidth: true; text: row.memberName; size: Theme.fontButton; weight: Font.Bold }
+                Caption { Layout.fillWidth: true; key: row.hasClub ? "$PLATFORM_MEMBER_WITH_CLUB" : "$PLATFORM_MEMBER_WITHOUT_CLUB" }
+            }
+            Icon { name: "chevron_right"; color: Theme.muted }
+        }
+    }
+
+    Paragraph { key: sheet.isLinking ? "$PLATFORM_LINK_INFO" : "$PLATFORM_SIGN_IN_INFO"; color: Theme.muted }
+    ScrollColumn { id: members }
+    Divider {}
+    MenuTile { id: newMemberButton; icon: "person_add"; key: "$PLATFORM_NEW_MEMBER"; detail.key: "$PLATFORM_NEW_MEMBER_INFO"; padding: Theme.gap }
+    MenuTile {
+        id: guestButton
+        icon: "person_outline"
+        key: "$PLATFORM_GUEST"
+        detail.key: "$PLATFORM_GUEST_INFO"
+        padding: Theme.gap
+        visible: !sheet.isLinking
+    }
+}

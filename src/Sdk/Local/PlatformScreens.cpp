@@ -1,0 +1,197 @@
+#include "Sdk/Local/PlatformScreens.h"
+
+#include "Engine/Device/Device.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Tween.h"
+#include "Sdk/Local/PageText.h"
+
+namespace VEXO::Sdk::PlatformScreens {
+
+VEXO_RECORD(Member, Key("serial", &Member::Serial), Key("name", &Member::Name), Key("has_club", &Member::HasClub))
+
+VEXO_RECORD(Promotion, Key("title", &Promotion::Title), Key("text", &Promotion::Text), Key("url", &Promotion::Url))
+
+namespace {
+
+/// Above everything of the game's, its loading overlay included.
+constexpr int SortingOrder = 100'000;
+constexpr TimeSpan PageTimeout = 15_s;
+
+/// A screen with one answer. Closing it in any other way gives a default `Answer`.
+template <class Answer>
+class PlatformScreen : public Component {
+public:
+    PlatformScreen() {
+        WhenCreated([this] {
+            const auto dismiss = [this] { Close({}); };
+            _closeButton->OnClick(dismiss);
+            _closeArea->OnClick(dismiss);
+            Keep(Input::CaptureBack(dismiss));
+            GetNode().SetSortingOrder(SortingOrder);
+            _transitionIn->Play();
+        });
+    }
+
+    Task<Answer> Closed() const { return _answer.GetTask(); }
+
+protected:
+    void Close(Answer answer) {
+        Destroy();
+        _answer.TrySetResult(std::move(answer));
+    }
+
+private:
+    CompletionSource<Answer> _answer;
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _closeArea{this, "closeArea"};
+    Bound<Sequence> _transitionIn{this, "transitionIn"};
+};
+
+template <class Screen>
+Handle<Screen> Open(const std::string& layout) {
+    const auto screen = Template::Load(layout).Instantiate<Screen>(Node::Canvas());
+    screen->GetNode().SetName(layout);
+    return screen;
+}
+
+class PlatformAccountChooser final : public PlatformScreen<AccountChoice> {
+public:
+    void Show(const std::vector<Member>& members, ChooserPurpose purpose) {
+        using enum AccountChoice::Kind;
+        GetNode().Set("isLinking", purpose == ChooserPurpose::Link);
+        for (const auto& member : members) {
+            const Button row(_memberRow->Instantiate(_members->Content()));
+            row.SetName("member" + std::to_string(member.Serial));
+            row.Set("memberName", member.Name);
+            row.Set("hasClub", member.HasClub);
+            row.Set("selected", &member == &members.front());
+            row.OnClick([this, serial = member.Serial] { Close({Member, serial}); });
+        }
+        _newMemberButton->OnClick([this] { Close({NewMember}); });
+        _guestButton->OnClick([this] { Close({Guest}); });
+    }
+
+private:
+    Bound<ScrollRect> _members{this, "members"};
+    Bound<Template> _memberRow{this, "memberRow"};
+    Bound<Button> _newMemberButton{this, "newMemberButton"};
+    Bound<Button> _guestButton{this, "guestButton"};
+};
+VEXO_COMPONENT(PlatformAccountChooser)
+
+class PlatformPaymentSheet final : public PlatformScreen<bool> {
+public:
+    void Show(const KVPMoxBillingProduct& product) {
+        _productName->SetText(product.localizedTitle);
+        _productDescription->SetText(product.localizedDescription);
+        _price->SetText(product.localizedPrice);
+        _payButton->OnClick([this] { Close(true); });
+    }
+
+private:
+    Bound<Text> _productName{this, "productName"};
+    Bound<Text> _productDescription{this, "productDescription"};
+    Bound<Text> _price{this, "price"};
+    Bound<Button> _payButton{this, "payButton"};
+};
+VEXO_COMPONENT(PlatformPaymentSheet)
+
+class PlatformPromotion final : public PlatformScreen<bool> {
+public:
+    void Show(const Promotion& promotion) {
+        _headline->SetText(promotion.Title);
+        _pitch->SetText(promotion.Text);
+        _openButton->OnClick([this] { Close(true); });
+    }
+
+private:
+    Bound<Text> _headline{this, "headline"};
+    Bound<Text> _pitch{this, "pitch"};
+    Bound<Button> _openButton{this, "openButton"};
+};
+VEXO_COMPONENT(PlatformPromotion)
+
+class PlatformWebView final : public PlatformScreen<bool> {
+public:
+    Task<> Load(std::string url, std::optional<std::string> title) {
+        _title->SetText(title.value_or(""));
+        _browserButton->OnClick([url] { Device::OpenUrl(url); });
+
+        const HttpResponse response =
+            co_await Http::Send({.Url = url, .Timeout = PageTimeout}, DestroyCancellationToken());
+        const PageText page = PageText::Read(response.IsSuccessful() ? response.Body : "");
+        _title->SetText(title.value_or(page.Title));
+        for (const PageText::Block& block : page.Blocks) {
+            const Template& layout = block.IsHeading ? *_heading : *_paragraph;
+            Text(layout.Instantiate(_page->Content())).SetText(block.Text);
+        }
+        _loading->SetActive(false);
+        _page->SetActive(!page.Blocks.empty());
+        _failure->SetActive(page.Blocks.empty());
+    }
+
+private:
+    Bound<Text> _title{this, "title"};
+    Bound<ScrollRect> _page{this, "page"};
+    Bound<Template> _heading{this, "heading"};
+    Bound<Template> _paragraph{this, "paragraph"};
+    Bound<Node> _loading{this, "loading"};
+    Bound<Node> _failure{this, "failure"};
+    Bound<Button> _browserButton{this, "browserButton"};
+};
+VEXO_COMPONENT(PlatformWebView)
+
+class PlatformSupport final : public PlatformScreen<bool> {
+public:
+    void Show(const std::string& pagesUrl) {
+        for (const auto& [page, button] : *_topics)
+            button.OnClick([url = pagesUrl + page] { ShowPage(url).Forget(); });
+        _deleteButton->OnClick([this] { GetNode().Set("isConfirming", true); });
+        _keepButton->OnClick([this] { GetNode().Set("isConfirming", false); });
+        _confirmDeleteButton->OnClick([this] { Close(true); });
+    }
+
+private:
+    /// By the name of the page that they open.
+    Bound<std::map<std::string, Button>> _topics{this, "topics"};
+    Bound<Button> _deleteButton{this, "deleteButton"};
+    Bound<Button> _keepButton{this, "keepButton"};
+    Bound<Button> _confirmDeleteButton{this, "confirmDeleteButton"};
+};
+VEXO_COMPONENT(PlatformSupport)
+
+} // namespace
+
+Task<AccountChoice> ChooseAccount(std::vector<Member> members, ChooserPurpose purpose) {
+    const auto chooser = Open<PlatformAccountChooser>("PlatformAccountChooser");
+    chooser->Show(members, purpose);
+    return chooser->Closed();
+}
+
+Task<bool> ConfirmPayment(KVPMoxBillingProduct product) {
+    const auto sheet = Open<PlatformPaymentSheet>("PlatformPaymentSheet");
+    sheet->Show(product);
+    return sheet->Closed();
+}
+
+Task<bool> ShowPromotion(Promotion promotion) {
+    const auto screen = Open<PlatformPromotion>("PlatformPromotion");
+    screen->Show(promotion);
+    return screen->Closed();
+}
+
+Task<> ShowPage(std::string url, std::optional<std::string> title) {
+    const auto view = Open<PlatformWebView>("PlatformWebView");
+    view->Load(std::move(url), std::move(title)).Forget();
+    co_await view->Closed();
+}
+
+Task<bool> ShowSupport(std::string pagesUrl) {
+    const auto support = Open<PlatformSupport>("PlatformSupport");
+    support->Show(pagesUrl);
+    return support->Closed();
+}
+
+} // namespace VEXO::Sdk::PlatformScreens
