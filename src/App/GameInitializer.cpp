@@ -34,6 +34,7 @@
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Game/Theme/ColorTheme.h"
+#include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Sdk/Local/LocalPlatform.h"
 #include "Sdk/Mox.h"
@@ -144,6 +145,8 @@ void GameInitializer::RegisterServices() {
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
     _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
     ServiceLocator::Emplace<DatabaseLocalization>();
+    ServiceLocator::Emplace<TeamColorBoosting>();
+    ServiceLocator::Emplace<TeamColorBoostingCalculator>();
     RegisterAs<IItemsApiErrorHandler, ItemsApiErrorHandler>();
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerCondition/PlayerConditionState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
@@ -19,6 +20,7 @@
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
+#include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -27,6 +29,11 @@
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/Team/TeamFlow.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingFlow.h"
+#include "Game/Store/TeamInfo/TeamInfoFlow.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
+#include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 
 namespace VEXO::App {
 
@@ -54,6 +61,19 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PublisherFlow>();
     registry.RegisterStores<ServerInfoState>();
     registry.RegisterStores<MenuState>();
+    registry.RegisterFlows<SquadManagementFlow>();
+    registry.RegisterFlows<TeamTacticDataFlow>();
+    registry.RegisterStores<TeamTacticStylesState>();
+    registry.RegisterStores<PersonalTacticsState>();
+    registry.RegisterFlows<PersonalTacticsFlow>();
+    registry.RegisterStores<TeamColorBoostingState>();
+    registry.RegisterStores<TeamInfoTeamColorBoostingState>();
+    registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
+    registry.RegisterStores<TeamInfoState>();
+    registry.RegisterStores<TeamDetailsMenuState>();
+    registry.RegisterFlows<TeamColorBoostingFlow>();
+    registry.RegisterFlows<TeamInfoFlow>();
+    registry.RegisterFlows<TeamDetailsMenuFlow>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();
     registry.RegisterFlows<PlayerLockFlow>();
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
@@ -75,6 +95,9 @@ void AddStores(Core::Store::StoreRegistry& registry) {
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<CurrentTeamDerivativeState>();
+    registry.RegisterStores<TeamColorBoostingDerivativeState>();
+    registry.RegisterStores<CurrentTeamInfoDerivativeState>();
+    registry.RegisterStores<TeamInfoTeamColorBoostingDerivativeState>();
 }
 
 } // namespace VEXO::App

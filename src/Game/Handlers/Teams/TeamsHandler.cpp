@@ -1,9 +1,13 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 
+#include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Rest/Team/TeamApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Server/AccountRecords.h"
+#include "Server/UserProfileRecords.h"
 
 #include <cmath>
 
@@ -69,6 +73,13 @@ Ref<Server::Position> SlotOf(const TeamSquadData& squad, std::int64_t playerInde
 }
 
 } // namespace
+
+Task<Ref<TeamExpanded>> TeamsHandler::ExpandTeam(Ref<Server::Team> record) {
+    const auto team = RefOf(TeamExpanded{record});
+    if (record->Teamid)
+        team->DbTeamTactic = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetTeamTactic(*record->Teamid);
+    co_return team;
+}
 
 std::vector<Ref<TeamSquadData>> TeamsHandler::GetTeamsSquadData(const std::vector<std::string>& squadIds,
                                                                 const ServerSquadList& squads,
@@ -196,6 +207,41 @@ bool TeamsHandler::IsSameSquad(const Ref<TeamSquadData>& first, const Ref<TeamSq
 Ref<TeamSquadData> TeamsHandler::GetModifiedOrCurrentTeamSquadData(const Ref<TeamSquadData>& modified,
                                                                    const Ref<TeamSquadData>& current) {
     return IsSameSquad(modified, current) ? modified : current;
+}
+
+CdnSpriteTask TeamsHandler::GetTeamLogo(const Ref<Server::Team>& team, const Server::Account& account,
+                                        const Ref<Server::UserProfile>& profile, TeamCrestSize size,
+                                        TeamCrestBrightness brightness) {
+    if (account.UseClubSystemLogo) {
+        const bool hasClub = profile && profile->ClubSystem;
+        return CdnManager::GetClubSystemLogo(size, brightness, hasClub ? profile->ClubSystem->Logo : "");
+    }
+    switch (team ? static_cast<TeamType>(team->Teamtype) : TeamType::Club) {
+    case TeamType::Club:
+        return GetClubTeamCrest(team, size, brightness);
+    case TeamType::Group:
+        return GetGroupRankedTeamCrest(team, size, brightness);
+    }
+    throw ArgumentError("The team type " + std::to_string(team->Teamtype) + " is unknown.");
+}
+
+CdnSpriteTask TeamsHandler::GetTeamLogo(const TeamExpanded& team, const Server::Account& account,
+                                        const Ref<Server::UserProfile>& profile, TeamCrestSize size,
+                                        TeamCrestBrightness brightness) {
+    const auto record = RefOf(*team.ServerTeam);
+    record->Teamid = team.TeamId();
+    return GetTeamLogo(record, account, profile, size, brightness);
+}
+
+CdnSpriteTask TeamsHandler::GetClubTeamCrest(const Ref<Server::Team>& team, TeamCrestSize size,
+                                             TeamCrestBrightness brightness) {
+    return CdnManager::GetTeamCrest(size, brightness, team ? team->Teamid.value_or(0) : 0);
+}
+
+CdnSpriteTask TeamsHandler::GetGroupRankedTeamCrest(const Ref<Server::Team>& team, TeamCrestSize size,
+                                                    TeamCrestBrightness brightness) {
+    const std::int64_t crestCode = team && team->GroupRanked ? team->GroupRanked->CrestCode.value_or(0) : 0;
+    return CdnManager::GetGroupRankedTeamCrest(size, brightness, crestCode);
 }
 
 void TeamsHandler::ReplaceTacticNames(TeamSquadData& squad, const OrderedMap<std::int64_t, std::string>& names) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Engine/Tasks/Task.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Team/TeamModel.h"
+
+namespace VEXO::Server {
+struct Account;
+struct UserProfile;
+} // namespace VEXO::Server
 
 namespace VEXO::SQLite {
 struct Formation;
@@ -10,6 +16,9 @@ struct Formation;
 
 namespace VEXO::Game {
 
+enum class TeamCrestBrightness;
+enum class TeamCrestSize;
+struct CdnSpriteTask;
 struct SquadSnapshot;
 
 /// Builds squads from the server's records, copies them for editing, and applies swaps.
@@ -19,6 +28,9 @@ class TeamsHandler {
 public:
     /// The name of every default team tactic. As a saved tactic's name it means that there is none.
     static constexpr auto DefaultTacticName = "basic tactics";
+
+    /// Joins the record with its club's row. The team has no squads yet.
+    static Task<Ref<TeamExpanded>> ExpandTeam(Ref<Server::Team> record);
 
     /// One for each id that has a record, which it shares. `defaultFormation` serves a squad without positions.
     static std::vector<Ref<TeamSquadData>> GetTeamsSquadData(const std::vector<std::string>& squadIds,
@@ -58,6 +70,19 @@ public:
     /// The editing copy if it is one of `current`, or else `current`.
     static Ref<TeamSquadData> GetModifiedOrCurrentTeamSquadData(const Ref<TeamSquadData>& modified,
                                                                 const Ref<TeamSquadData>& current);
+
+    /// The logo of the user's in-game club if the account shows that, or else the team's crest. The team and the
+    /// profile may be null. An unknown type of team is an `ArgumentError`.
+    static CdnSpriteTask GetTeamLogo(const Ref<Server::Team>& team, const Server::Account& account,
+                                     const Ref<Server::UserProfile>& profile, TeamCrestSize size,
+                                     TeamCrestBrightness brightness);
+    static CdnSpriteTask GetTeamLogo(const TeamExpanded& team, const Server::Account& account,
+                                     const Ref<Server::UserProfile>& profile, TeamCrestSize size,
+                                     TeamCrestBrightness brightness);
+    static CdnSpriteTask GetClubTeamCrest(const Ref<Server::Team>& team, TeamCrestSize size,
+                                          TeamCrestBrightness brightness);
+    static CdnSpriteTask GetGroupRankedTeamCrest(const Ref<Server::Team>& team, TeamCrestSize size,
+                                                 TeamCrestBrightness brightness);
 
     /// The rest change the squad in place, so give them a clone. `names` is by tactic key.
     static void ReplaceTacticNames(TeamSquadData& squad, const OrderedMap<std::int64_t, std::string>& names);

@@ -25,11 +25,8 @@ void TeamFlow::OnActivated() {
 
 Task<AnyAction> TeamFlow::OnServerTeamUpdated(ServerTeamUpdatedAction action) {
     const auto teams = MakeRef<TeamList>();
-    for (const auto& record : action.ServerTeam ? *action.ServerTeam : ServerTeamList()) {
-        const auto team = teams->emplace_back(RefOf(TeamExpanded{record}));
-        if (record->Teamid)
-            team->DbTeamTactic = co_await _teamSqlApi->GetTeamTactic(*record->Teamid);
-    }
+    for (const auto& record : action.ServerTeam ? *action.ServerTeam : ServerTeamList())
+        teams->push_back(co_await TeamsHandler::ExpandTeam(record));
     if (GetState<TeamState>().ServerTeams != action.ServerTeam)
         co_return std::nullopt;
     co_return ExpandedTeamsSqlDataUpdatedAction{teams};

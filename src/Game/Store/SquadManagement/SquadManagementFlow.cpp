@@ -1,0 +1,228 @@
+#include "Game/Store/SquadManagement/SquadManagementFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/ConstantData/TacticConstants.h"
+#include "Game/ConstantData/TeamConstants.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/SquadPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+
+namespace {
+
+using OverCapPopup = SalaryOverCapInSquadManagementConfirmationPopupConfig;
+
+constexpr auto SaveSuccessKey = "$M_GROUPMGT_FOMATIONSAVE_SUCCESS";
+constexpr auto SaveFailureKey = "$M_GROUPMGT_FOMATIONSAVE_FAIL";
+/// The match type that stands for the choice outside any match.
+constexpr int NoMatchType = 0;
+
+/// Work rates and instructions belong to a group of positions, and are reset when the slot leaves it.
+void UpdatePlayerPosition(Server::Position& slot, PlayerPosition position, float offsetX, float offsetY) {
+    constexpr double WorkRate = TacticConstants::DefaultParticipation;
+    if (PlayerPositionHandler::PlayerPositionToGroup(PlayerPosition(slot.Pos)) !=
+        PlayerPositionHandler::PlayerPositionToGroup(position)) {
+        slot.Starting.clear();
+        slot.Instructions = nullptr;
+    }
+    slot.Pos = static_cast<int>(position);
+    slot.Starting.resize(SquadConstants::PositionXIndex, WorkRate);
+    slot.Starting.insert(slot.Starting.end(), {offsetX, offsetY});
+}
+
+ModifiedTeamSquadDataUpdatedAction OnPlayerPositionChanged(const PlayerPositionChangedAction& action) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
+    for (const auto& slot : copy->LatestTactic()->Positions.value_or(PositionList())) {
+        if (copy->GetPlayerIdAtPosition(*slot) == action.Player->ServerPlayerId())
+            UpdatePlayerPosition(*slot, action.NewPlayerPosition, action.OffsetX, action.OffsetY);
+    }
+    return {copy};
+}
+
+ModifiedTeamSquadDataUpdatedAction OnFieldPlayersPositionsSwapped(const FieldPlayersPositionsSwappedAction& action) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
+    for (const auto& [first, second] : action.PlayerSwaps)
+        TeamsHandler::SwapPlayersInSquad(*copy, action.PlayerPositions, *first, *second);
+    return {copy};
+}
+
+ModifiedTeamSquadDataUpdatedAction OnFieldPlayerPositionsSwapped(const FieldPlayerPositionsSwappedAction& action) {
+    return OnFieldPlayersPositionsSwapped(
+        {action.TeamSquadData, action.PlayerPositions, {{action.PlayerA, action.PlayerB}}});
+}
+
+/// The formation's entries go to the tactic's slots by their place in the list, whoever stands there.
+ModifiedTeamSquadDataUpdatedAction OnSquadFormationSelected(const SquadFormationSelectedAction& action) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
+    Server::Tactic& tactic = *copy->LatestTactic();
+    if (!tactic.Positions)
+        return {copy};
+
+    const SQLite::Formation& formation = *action.Formation;
+    const auto positions = formation.Positions();
+    tactic.Formation = formation.FormationId;
+    for (std::size_t slot = 0; slot < std::min(positions.size(), tactic.Positions->size()); ++slot) {
+        UpdatePlayerPosition(*tactic.Positions->at(slot), PlayerPosition(positions[slot]), formation.OffsetX()[slot],
+                             formation.OffsetY()[slot]);
+    }
+    return {copy};
+}
+
+} // namespace
+
+void SquadManagementFlow::OnActivated() {
+    Register(&OnPlayerPositionChanged);
+    Register(&OnFieldPlayerPositionsSwapped);
+    Register(&OnFieldPlayersPositionsSwapped);
+    Register(&SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped);
+    Register<FieldAndSubPlayerSwapFailedAction>(&SquadManagementFlow::OnFieldAndSubPlayerSwapFailed);
+    Register(&OnSquadFormationSelected);
+
+    Register(&SquadManagementFlow::OnSaveFormationRequested);
+    Register<SaveFormationRequestedAction>([] { return FieldSelectionModeUpdatedAction{FieldSelectionMode::None}; });
+    Register<SaveFormationSuccessfulAction>([this] { ShowSaveOutcome(true); });
+    Register<SaveFormationFailedAction, SaveFormationAndChangeTacticFailedAction>([this] { ShowSaveOutcome(false); });
+    Register(&SquadManagementFlow::OnChangeTeamPreset);
+    Register(&SquadManagementFlow::OnSaveFormationFromOverCapSalaryPopupRequested);
+    Register<SaveFormationFromOverCapSalaryPopupSuccessfulAction>(
+        &SquadManagementFlow::OnSaveFormationFromOverCapPopupSuccessful);
+
+    Register(&SquadManagementFlow::OnSaveFormationAndChangeTacticRequested);
+    Register([](const SaveFormationAndChangeTacticSuccessfulAction& action) {
+        return LatestTacticIdUpdatedAction{action.Tid, action.TeamSquad, action.TacticIndex};
+    });
+    Register<SaveFormationAndChangeTacticSuccessfulAction>([] { return SaveFormationSuccessfulAction{}; });
+    Register(&SquadManagementFlow::OnLatestTacticIdUpdated);
+    Register(&SquadManagementFlow::OnSaveTacticName);
+    Register<SaveTacticNameFailedAction>(&SquadManagementFlow::OnSaveTacticNameFailed);
+    Register(&SquadManagementFlow::OnSaveTeamPreset);
+}
+
+AnyAction
+SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action) {
+    const PlayerList registered = PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().Cards());
+    if (PlayerSwapHandler::IsSamePlayerInSquad(*action.SubPlayer, *action.FieldPlayer, registered,
+                                               action.TeamSquadData))
+        return FieldAndSubPlayerSwapFailedAction{};
+    return OnFieldPlayerPositionsSwapped(
+        {action.TeamSquadData, action.PlayerPositions, action.SubPlayer, action.FieldPlayer});
+}
+
+void SquadManagementFlow::OnFieldAndSubPlayerSwapFailed() {
+    OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$PLAYERLIST_CHANGEPLAYER_FAIL_POPUP_TITLE",
+                                     .PopupDescription = "$PLAYERLIST_CHANGEPLAYER_FAIL_POPUP_INFO_DUPLICATIONPLAYER",
+                                     .EnabledButtons = InfoButtons::Confirm})
+        .Forget();
+}
+
+bool SquadManagementFlow::HasEditsOf(const Ref<TeamSquadData>& squad) const {
+    return GetState<ModifiedTeamSquadDataState>().HasEditsOf(squad);
+}
+
+Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
+    const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(tid);
+    if (!copy)
+        co_return false;
+    co_return (co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(TeamsHandler::SnapshotOf(*copy)))).IsSuccess;
+}
+
+void SquadManagementFlow::ShowSaveOutcome(bool isSuccess) {
+    _notificationManager->ShowNotification(Localize(isSuccess ? SaveSuccessKey : SaveFailureKey), isSuccess);
+}
+
+Task<AnyAction> SquadManagementFlow::OnSaveFormationRequested(SaveFormationRequestedAction action) {
+    const bool hasEdits = HasEditsOf(action.NewTeamSquadData);
+    const bool isSaved = hasEdits && co_await TrySavingFormation(action.Tid);
+    if (action.NavigateBackOnSuccess)
+        NavigateBack();
+    if (!hasEdits)
+        co_return SaveFormationRedundantAction{};
+    if (!isSaved)
+        co_return SaveFormationFailedAction{};
+    if (!action.PendingPresetChange)
+        co_return SaveFormationSuccessfulAction{};
+
+    Dispatch(SaveFormationSuccessfulAction{});
+    co_return *action.PendingPresetChange;
+}
+
+SaveFormationRequestedAction SquadManagementFlow::OnChangeTeamPreset(const ChangeTeamPresetAction& action) {
+    return {.NewTeamSquadData = action.TeamExpanded->SelectedTeamSquadData(),
+            .Tid = action.TeamExpanded->Tid(),
+            .PendingPresetChange = action};
+}
+
+Task<AnyAction> SquadManagementFlow::OnSaveFormationFromOverCapSalaryPopupRequested(
+    SaveFormationFromOverCapSalaryPopupRequestedAction action) {
+    if (!HasEditsOf(action.NewTeamSquadData)) {
+        ClosePopup<OverCapPopup>();
+        co_await WaitForNavigationAvailable();
+        Navigate(ScreenNames::FantasyManagementScreen, true);
+        co_return SaveFormationRedundantAction{};
+    }
+    if (co_await TrySavingFormation(action.Tid))
+        co_return SaveFormationFromOverCapSalaryPopupSuccessfulAction{};
+    co_return SaveFormationFailedAction{};
+}
+
+Task<> SquadManagementFlow::OnSaveFormationFromOverCapPopupSuccessful() {
+    ClosePopup<OverCapPopup>();
+    co_await _notificationManager->ShowNotificationAwaitable(Localize(SaveSuccessKey), true);
+    Navigate(ScreenNames::FantasyManagementScreen, true);
+}
+
+Task<AnyAction>
+SquadManagementFlow::OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action) {
+    if (!HasEditsOf(action.TeamSquad))
+        co_return LatestTacticIdUpdatedAction{action.Tid, action.TeamSquad, action.TacticIndex};
+    if (co_await TrySavingFormation(action.Tid))
+        co_return SaveFormationAndChangeTacticSuccessfulAction{action.Tid, action.TeamSquad, action.TacticIndex};
+    co_return SaveFormationAndChangeTacticFailedAction{};
+}
+
+void SquadManagementFlow::OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action) {
+    WithLoadingOverlay(
+        _teamRestApi->UpdateTacticAndPreset(action.Tid, action.TeamSquad->Index, action.TacticIndex, NoMatchType))
+        .Forget();
+}
+
+Task<AnyAction> SquadManagementFlow::OnSaveTacticName(SaveTacticNameAction action) {
+    const auto result =
+        co_await _teamRestApi->SaveTacticName(action.Tid, action.SquadIndex, action.TacticId, action.Name);
+    if (!result.IsSuccess)
+        co_return SaveTacticNameFailedAction{};
+    co_return SaveTacticNameSuccessfulAction{action};
+}
+
+void SquadManagementFlow::OnSaveTacticNameFailed() {
+    OpenPopup(GenericInfoPopupConfig{.PopupDescription = "$DYNAMICTACTICS_POPUP_INVALID_STRING",
+                                     .EnabledButtons = InfoButtons::Confirm})
+        .Forget();
+}
+
+Task<> SquadManagementFlow::OnSaveTeamPreset(SavePresetAction action) {
+    const auto source = action.SrcTeamSquadData->Tactics.at(action.SrcTacticIndex);
+    SquadSnapshot destination = TeamsHandler::SnapshotOf(*action.DstTeamSquadData, action.DstTacticIndex);
+    destination.TeamId = action.DstTeamId;
+    destination.SquadIndex = action.DstSquadIndex;
+
+    const auto result = co_await _teamRestApi->CopyPreset(action.SrcAccountId, *source, destination,
+                                                          FormationsHandler::GetFormationNameFromTactic(*source));
+    const auto key = result.IsSuccess ? "M_USERINFO_FOMATIONSAVE_MSG_SUCCESS" : "M_USERINFO_FOMATIONSAVE_MSG_FAIL";
+    _notificationManager->ShowNotification(LocalizeKey(key), result.IsSuccess);
+}
+
+} // namespace VEXO::Game

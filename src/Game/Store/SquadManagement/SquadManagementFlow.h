@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Store/SquadManagement/SquadManagementActions.h"
+
+namespace VEXO::Game {
+
+class INotificationManager;
+class TeamApi;
+
+/// Turns every edit of a squad into a new editing copy, saves that copy on request, and tells the user how it went.
+/// It never touches a stored squad: those change when the server's records arrive. A failed save keeps the copy.
+class SquadManagementFlow final : public Core::Store::BaseFlow {
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+
+    AnyAction OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
+    void OnFieldAndSubPlayerSwapFailed();
+
+    bool HasEditsOf(const Ref<TeamSquadData>& squad) const;
+    Task<bool> TrySavingFormation(std::string tid);
+    void ShowSaveOutcome(bool isSuccess);
+    Task<AnyAction> OnSaveFormationRequested(SaveFormationRequestedAction action);
+    SaveFormationRequestedAction OnChangeTeamPreset(const ChangeTeamPresetAction& action);
+    Task<AnyAction>
+    OnSaveFormationFromOverCapSalaryPopupRequested(SaveFormationFromOverCapSalaryPopupRequestedAction action);
+    Task<> OnSaveFormationFromOverCapPopupSuccessful();
+
+    Task<AnyAction> OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action);
+    void OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action);
+    Task<AnyAction> OnSaveTacticName(SaveTacticNameAction action);
+    void OnSaveTacticNameFailed();
+    Task<> OnSaveTeamPreset(SavePresetAction action);
+
+    Core::Inject<TeamApi> _teamRestApi;
+    Core::Inject<INotificationManager> _notificationManager;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,61 @@
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+namespace {
+
+/// False while the colours are still those of an earlier list of cards.
+bool IsFiltered(const PlayerList& players, const TeamColorBoostingCommonState& colors) {
+    return !players.empty() && std::ranges::all_of(players, [&](const auto& player) {
+        return colors.PlayerIdsToUnlockableTeamColors.contains(player->ServerPlayerId());
+    });
+}
+
+} // namespace
+
+void TeamColorBoostingDerivativeState::Store::OnActivated() {
+    AddDependency<TeamState, MenuState, TeamColorBoostingState, ModifiedTeamSquadDataState>();
+}
+
+void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
+    const auto& colors = GetState<TeamColorBoostingState>();
+    const PlayerList& players = GetState<PlayersState>().Cards();
+    const auto team =
+        TeamsHandler::TryToRetrieveCurrentSelectedTeam(GetState<TeamState>().Teams(), GetState<MenuState>().GameMode);
+    if (!team || !IsFiltered(players, colors))
+        return;
+
+    const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(team->Tid());
+    _state.SimulatedTeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
+        _state.CatchAllConditionsIdsToTeamColorIds, colors.PlayerIdsToUnlockableTeamColors,
+        colors.AlreadyHandMadeCatchAllConditions, copy ? copy : team->SelectedTeamSquadData(), players);
+}
+
+void TeamInfoTeamColorBoostingDerivativeState::Store::OnActivated() {
+    AddDependency<TeamInfoState, TeamDetailsMenuState, TeamInfoTeamColorBoostingState>();
+}
+
+void TeamInfoTeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
+    const auto& colors = GetState<TeamInfoTeamColorBoostingState>();
+    const auto& info = GetState<TeamInfoState>();
+    const auto& menu = GetState<TeamDetailsMenuState>();
+    const auto squad = info.FindSquad(menu.SquadIndex);
+
+    _state.SimulatedTeamColorBoostData = nullptr;
+    if (!squad || !IsFiltered(info.TeamProfilePlayers, colors))
+        return;
+    _state.SimulatedTeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
+        _state.CatchAllConditionsIdsToTeamColorIds, colors.PlayerIdsToUnlockableTeamColors,
+        colors.AlreadyHandMadeCatchAllConditions, squad, info.TeamProfilePlayers, menu.TacticOf(*squad));
+}
+
+} // namespace VEXO::Game

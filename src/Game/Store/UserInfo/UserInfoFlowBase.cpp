@@ -1,0 +1,19 @@
+#include "Game/Store/UserInfo/UserInfoFlowBase.h"
+
+#include "Game/Navigation/GenericPopups.h"
+#include "Server/ErrorCodes.h"
+
+namespace VEXO::Game {
+
+Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
+    GenericInfoPopupConfig popup{.PopupDescription = response.GetErrorReason(), .EnabledButtons = InfoButtons::Confirm};
+    if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND)) {
+        popup.PopupDescription = "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST";
+    } else if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_BLOCKED)) {
+        popup.PopupTitle = "$M_USERINFOBLOCK_POPUP_TITLE";
+        popup.PopupDescription = "$M_USERINFOBLOCK_POPUP_CONTENT";
+    }
+    co_await OpenPopup(std::move(popup));
+}
+
+} // namespace VEXO::Game
