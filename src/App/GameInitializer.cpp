@@ -35,6 +35,7 @@
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
+#include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Sdk/Local/LocalPlatform.h"
 #include "Sdk/Mox.h"
