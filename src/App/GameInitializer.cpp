@@ -33,7 +33,6 @@
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
-#include "Game/Theme/ColorTheme.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"

@@ -14,12 +14,24 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
+#include "Game/Theme/ColorTheme.h"
 #include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {
 
 using Core::Store::AnyAction;
 using Core::UI::WithLoadingOverlay;
+
+namespace {
+
+/// The colours of a team that is based on no club.
+TeamTheme GroupRankTheme() {
+    const auto& colors = Core::ServiceLocator::Get<ColorTheme>();
+    const bool useLightCrests = colors.GetUseLightGroupRankTeamCrest();
+    return {colors.GroupRankTeamColor(), colors.GroupRankTeamFontColor(), useLightCrests, useLightCrests};
+}
+
+} // namespace
 
 void TeamInfoFlow::OnActivated() {
     ConnectToResource<TeamInfoTeamProfileReceivedAction>(Server::ResourceEnums::TeamProfile,
@@ -91,7 +103,8 @@ Task<AnyAction> TeamInfoFlow::LoadTeamThemeOnClubTeamInfoOpened() {
         co_return TeamInfoColorThemeFoundAction{teamId, *cached};
 
     try {
-        co_return TeamInfoColorThemeLoadSuccessAction{teamId, co_await _teamSqlApi->GetTeamTheme(teamId, TeamTheme())};
+        const TeamTheme theme = co_await _teamSqlApi->GetTeamTheme(teamId, GroupRankTheme());
+        co_return TeamInfoColorThemeLoadSuccessAction{teamId, theme};
     } catch (const std::exception& error) {
         Loggers::DefaultLogger.LogError(std::string("[TeamInfoFlow] The club's theme cannot be read: ") + error.what());
     }
