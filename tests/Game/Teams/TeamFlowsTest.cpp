@@ -1,0 +1,320 @@
+#include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/SquadManagement/SquadManagementFlow.h"
+#include "Game/Store/SquadManagement/SquadManagementSelectors.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingFlow.h"
+#include "Game/Store/TeamInfo/TeamInfoFlow.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
+#include "Game/Theme/ColorTheme.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/ClubTest.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Game {
+namespace {
+
+namespace Teams = Sandbox::Teams;
+namespace World = Sandbox::World;
+
+constexpr auto SaveRoute = "POST /teamsquadlist/{tid}/{squad}";
+constexpr auto PresetRoute = "PUT /teamsquadlist/{tid}/{squad}";
+
+struct TeamFlowsTest : Tests::ClubTest {
+    TeamFlowsTest() {
+        Core::ServiceLocator::Emplace<ColorTheme>();
+        Core::ServiceLocator::Emplace<TeamColorBoosting>();
+        Core::ServiceLocator::Emplace<TeamColorBoostingCalculator>();
+        registry.RegisterStores<SquadManagementState, ModifiedTeamSquadDataState, PersonalTacticsState,
+                                TeamColorBoostingState, TeamInfoTeamColorBoostingState, TeamInfoState,
+                                TeamDetailsMenuState, CurrentTeamDerivativeState, TeamColorBoostingDerivativeState,
+                                CurrentTeamInfoDerivativeState, TeamInfoTeamColorBoostingDerivativeState>();
+        registry.RegisterFlows<SquadManagementFlow, TeamTacticDataFlow, PersonalTacticsFlow, TeamColorBoostingFlow,
+                               TeamInfoFlow, TeamDetailsMenuFlow>();
+        SignIn();
+    }
+
+    Ref<TeamExpanded> Team() const { return StateOf<CurrentTeamDerivativeState>().Team; }
+    Ref<TeamSquadData> Stored() const { return StateOf<CurrentTeamDerivativeState>().Squad; }
+    Ref<TeamSquadData> Copy() const { return StateOf<ModifiedTeamSquadDataState>().ModifiedTeamSquadData; }
+    Ref<TeamSquadData> Shown() const {
+        return SquadManagementSelectors::SelectCurrentModifiedTeamSquadData(registry).Current().value();
+    }
+    Ref<PlayerExpanded> Member(int index) const { return Card(Shown()->PlayerIds().at(index)); }
+
+    /// A registered outfield card that is in no squad of the fantasy team, and of nobody who is.
+    Ref<PlayerExpanded> Outsider() const { return Card(StateOf<TeamState>().Teams()[0]->FindSquad(0)->PlayerIds()[5]); }
+
+    void BringIn(const Ref<PlayerExpanded>& incoming, int index) {
+        const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(Cards(), Shown());
+        Do(FieldAndSubPlayerPositionsSwappedAction{Shown(), positions, incoming, Member(index)});
+    }
+
+    void Save() { Do(SaveFormationRequestedAction{Stored(), Team()->Tid()}); }
+    void Enter(GameMode mode) { Do(GameModeChangedAction{{mode}}); }
+
+    const Ref<SimulatedTeamColorBoostData>& Colors() const {
+        return StateOf<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    }
+
+    std::string SeedOpponent() {
+        server.AddRoutes([](Sandbox::Routes& routes) {
+            routes.Get("/user/profile/match/{type}/history/{aid}", [](Sandbox::Call&) {});
+            routes.Get("/user/profile/season/{type}/history/{aid}", [](Sandbox::Call&) {});
+        });
+        std::string id;
+        server.Run([&](Sandbox::Backend& host) {
+            const auto model = std::ranges::find_if(World::Teams(), [&](const World::Team& team) {
+                return team.IsClub() && team.Formation.Name != World::GetTeam(Team()->TeamId()).Formation.Name;
+            });
+            id = Teams::Opponent(host, model->TeamId).Id();
+        });
+        return id;
+    }
+};
+
+TEST_F(TeamFlowsTest, TheCurrentTeamFollowsTheModeAndHasItsFigures) {
+    EXPECT_EQ(Team()->TeamType(), TeamType::Group);
+    EXPECT_EQ(Team()->TeamSquadDataList.size(), 3u);
+
+    TeamSelectors::ClubInfo expected;
+    for (int index = 0; index < 18; ++index) {
+        expected.CurrentTeamSalary += index < 11 ? Member(index)->Salary() : 0;
+        (index < 11 ? expected.FieldBp : expected.SubstituteBp) += Member(index)->BasePriceValue();
+    }
+    const auto info = SquadManagementSelectors::SelectModifiedClubInfo(registry).Current().value();
+    EXPECT_EQ(info.CurrentTeamSalary, expected.CurrentTeamSalary);
+    EXPECT_LE(info.CurrentTeamSalary, 280);
+    EXPECT_EQ(info.FieldBp, expected.FieldBp);
+    EXPECT_EQ(info.SubstituteBp, expected.SubstituteBp);
+
+    Enter(GameMode::ClubTeam);
+    EXPECT_EQ(Team()->TeamId(), Tests::SeededClub().TeamId);
+    EXPECT_EQ(Shown()->Id(), Team()->GetCurrentSquadId());
+
+    Do(ClubTeamInfoOpenedAction{});
+    EXPECT_NE(StateOf<TeamState>().CurrentClubTeamTheme, TeamTheme());
+    EXPECT_TRUE(StateOf<TeamState>().TeamThemeDictionary.contains(Team()->TeamId()));
+}
+
+TEST_F(TeamFlowsTest, EditsSurviveARefusedAndAFailedSaveAndThenReachTheServer) {
+    const std::string incoming = Outsider()->ServerPlayerId();
+    const std::string outgoing = Member(5)->ServerPlayerId();
+    BringIn(Outsider(), 5);
+    EXPECT_EQ(Shown()->PlayerIds()[5], incoming);
+
+    server.Refuse(SaveRoute, Sandbox::Refusal::BadRequest("No."), 1);
+    Save();
+    server.Answer(SaveRoute, {.Status = 502}, 1);
+    Save();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_FALSE(toasts[0].IsSuccess || toasts[1].IsSuccess);
+    EXPECT_TRUE(StateOf<SquadManagementState>().IsSaveFailed);
+    EXPECT_EQ(Shown()->PlayerIds()[5], incoming);
+    EXPECT_EQ(Stored()->PlayerIds()[5], outgoing);
+
+    Do(SaveFormationRequestedAction{Stored(), Team()->Tid(), true});
+    EXPECT_EQ(toasts.back(), (Toast{"Formation saved.", true}));
+    EXPECT_EQ(screens.Requests.back(), "<back>");
+    EXPECT_FALSE(Copy() || StateOf<SquadManagementState>().IsSaveFailed);
+    EXPECT_EQ(Stored()->PlayerIds()[5], incoming);
+    EXPECT_EQ(Card(incoming)->Squads().size(), 4u);
+    EXPECT_EQ(Card(outgoing)->Squads().size(), 2u);
+
+    Save();
+    EXPECT_EQ(server.Requests(SaveRoute).size(), 3u) << "nothing is left to save";
+    EXPECT_EQ(toasts.size(), 3u);
+}
+
+TEST_F(TeamFlowsTest, TheEditsOfOneTeamNeverShowInTheOtherOrAreSavedToIt) {
+    Enter(GameMode::ClubTeam);
+    BringIn(Member(12), 5);
+    Enter(GameMode::FantasyTeam);
+
+    EXPECT_EQ(Shown()->Tid(), Team()->Tid());
+    EXPECT_EQ(SquadManagementSelectors::SelectCurrentModifiedTeamSquadDataStatus(registry).Current(), false);
+    EXPECT_TRUE(Colors()->FulfilledColorBoosts.contains(Stored()->PlayerIds()[0]));
+    Save();
+    EXPECT_TRUE(server.Requests(SaveRoute).empty());
+}
+
+TEST_F(TeamFlowsTest, APresetOrATacticIsLeftOnlyOnceItsEditsAreSaved) {
+    const std::string substitute = Member(12)->ServerPlayerId();
+    BringIn(Member(12), 5);
+    server.Refuse(SaveRoute, Sandbox::Refusal::BadRequest("No."), 2);
+    Do(ChangeTeamPresetAction{1, Team()});
+    Do(SaveFormationAndChangeTacticRequestedAction{Team()->Tid(), Shown(), 4});
+    EXPECT_TRUE(server.Requests(PresetRoute).empty());
+    EXPECT_EQ(Stored()->LatestTacticId(), 0);
+    EXPECT_EQ(toasts.size(), 2u);
+
+    Do(ChangeTeamPresetAction{1, Team()});
+    Settle();
+    EXPECT_EQ(server.Requests(PresetRoute).size(), 1u);
+    EXPECT_EQ(Stored()->Index, 1);
+    EXPECT_EQ(Team()->FindSquad(0)->PlayerIds()[5], substitute);
+    EXPECT_NE(Stored()->PlayerIds()[5], substitute);
+
+    Do(LoadPresetFormationsRequestedAction{});
+    const auto formations = StateOf<TeamState>().PresetFormations;
+    const int other = FormationsHandler::FindFormation(formations, *Shown()->LatestTactic()) == 0 ? 1 : 0;
+    Do(SquadFormationSelectedAction{Shown(), formations.at(other)});
+    Do(SaveFormationAndChangeTacticRequestedAction{Team()->Tid(), Shown(), 4});
+    Settle();
+    EXPECT_EQ(Stored()->LatestTacticId(), 4);
+    EXPECT_EQ(FormationsHandler::FindFormation(formations, *Stored()->Tactics[0]), other);
+    EXPECT_NE(FormationsHandler::FindFormation(formations, *Stored()->Tactics[4]), other);
+}
+
+TEST_F(TeamFlowsTest, MovesKeepInstructionsWithinAGroupAndASecondCardOfAMemberIsRefused) {
+    const auto slot = [&] { return ToJson(Shown()->LatestTactic()->Positions->at(10)); };
+    Do(PlayerPositionChangedAction{Shown(), Member(10), PlayerPosition::ST, 0.5f, 0.5f});
+    Copy()->LatestTactic()->Positions->at(10)->Starting[0] = 3;
+    Copy()->LatestTactic()->Positions->at(10)->Instructions = RefOf(Server::Instructions{.Ar = 1});
+    Do(PlayerPositionChangedAction{Shown(), Member(10), PlayerPosition::LS, 0.25f, 0.75f});
+    EXPECT_EQ(slot(),
+              Json::Parse(R"({"idx": 10, "pos": 26, "starting": [3, 2, 0.25, 0.75], "instructions": {"AR": 1}})"));
+    Do(PlayerPositionChangedAction{Shown(), Member(10), PlayerPosition::CF, 0.5f, 0.75f});
+    EXPECT_EQ(slot(), Json::Parse(R"({"idx": 10, "pos": 21, "starting": [2, 2, 0.5, 0.75]})"));
+
+    std::string twin;
+    server.Run([&, spid = Member(3)->SpId()](Sandbox::Backend& host) {
+        twin = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = spid})->Id;
+    });
+    ReloadAccount();
+    BringIn(Card(twin), 4);
+    EXPECT_FALSE(Shown()->HasPlayer(twin));
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_FALSE(StateOf<SquadManagementState>().HaveFieldAndSubPositionJustBeenSwapped);
+    BringIn(Card(twin), 3);
+    EXPECT_TRUE(Shown()->HasPlayer(twin));
+    EXPECT_TRUE(StateOf<SquadManagementState>().HaveFieldAndSubPositionJustBeenSwapped);
+}
+
+TEST_F(TeamFlowsTest, TheOverCapPopupStaysUntilTheSaveSucceeds) {
+    BringIn(Member(12), 5);
+    screens.OpenPopup(SalaryOverCapInSquadManagementConfirmationPopupConfig{}).Forget();
+    server.Refuse(SaveRoute, Sandbox::Refusal::BadRequest("No."), 1);
+    Do(SaveFormationFromOverCapSalaryPopupRequestedAction{Shown(), Team()->Tid()});
+    EXPECT_TRUE(screens.IsAnyPopupOpened());
+    Do(SaveFormationFromOverCapSalaryPopupRequestedAction{Shown(), Team()->Tid()});
+    EXPECT_EQ(screens.GetTopScreenName(), "FantasyManagementScreen");
+    EXPECT_FALSE(Copy());
+}
+
+TEST_F(TeamFlowsTest, NamesValuesAndInstructionsOfATacticAreSaved) {
+    Do(SaveTacticNameAction{Team()->Tid(), 0, Stored()->Id(), 3, "Diamond"});
+    EXPECT_EQ(Shown()->Tactics[3]->Name, "Diamond");
+    Do(SaveTacticNameAction{Team()->Tid(), 0, Stored()->Id(), 3, " "});
+    EXPECT_TRUE(StateOf<SquadManagementState>().IsTacticNameSaveFailed);
+    Answer<GenericInfoPopupConfig>();
+
+    Do(SaveTacticAction{Team()->Tid(), 0, 3, RefOf(Server::TeamTacticData{.Defdepth = 9})});
+    Do(SaveTacticAction{Team()->Tid(), 0, 3, RefOf(Server::TeamTacticData{.Defdepth = 99})});
+    EXPECT_EQ(screens.OpenedPopup<GenericInfoPopupConfig>()->PopupDescription, "Failed to save tactic");
+
+    Do(PersonalTacticsInitializedAction{TeamsHandler::ClonePositionsList(*Stored()->LatestTactic()->Positions)});
+    Do(ParticipationUpdatedAction{true, 2, 5});
+    Do(ParticipationUpdatedAction{true, 3, 12});
+    Do(PersonalTacticsSaveRequestedAction{Team(), Stored()});
+    EXPECT_TRUE(server.Requests("POST /teamsquadlist/{tid}/{squad}/instructions").empty());
+    Do(ParticipationUpdatedAction{false, 3, 5});
+    Do(InstructionUpdatedAction{InstructionGroupType::DB, 2, 5});
+    Do(PersonalTacticsSaveRequestedAction{Team(), Stored()});
+
+    ReloadAccount();
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(Stored()->Tactics[3]->Name, "Diamond");
+    EXPECT_EQ(Stored()->Tactics[3]->Teamtactics->Defdepth, 9);
+    EXPECT_EQ(Stored()->Tactics[0]->Positions->at(5)->Starting[1], 3);
+    EXPECT_EQ(Stored()->Tactics[0]->Positions->at(5)->Instructions->Db, 2);
+    EXPECT_FALSE(Stored()->Tactics[1]->Positions->at(5)->Instructions);
+}
+
+TEST_F(TeamFlowsTest, ColorsFollowEditsAndTheirDiscardingAndNeverFail) {
+    const auto carries = [&](const std::string& cardId) { return Colors()->FulfilledColorBoosts.contains(cardId); };
+    const std::string starter = Member(5)->ServerPlayerId();
+    EXPECT_TRUE(carries(starter));
+    BringIn(Member(12), 5);
+    EXPECT_FALSE(carries(starter));
+    Do(MatchTacticsFormationResetAction{});
+    EXPECT_TRUE(carries(starter));
+
+    server.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::Cards::Edit(account, starter).State = "reserve"; });
+    ReloadAccount();
+    EXPECT_FALSE(Colors());
+}
+
+TEST_F(TeamFlowsTest, AnotherUsersTeamIsShownAndItsTacticsCopied) {
+    const std::string owner = SeedOpponent();
+    Do(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Fantasy});
+    Settle();
+    EXPECT_EQ(screens.GetTopScreenName(), "TeamDetailsScreen");
+    Do(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Fantasy, 2});
+    Do(TeamInfoSwitchTacticRequestedAction{2});
+
+    const auto& shown = StateOf<CurrentTeamInfoDerivativeState>();
+    EXPECT_EQ(shown.CurrentTeamSquad->Index, 2);
+    EXPECT_EQ(shown.CurrentTeamPlayers.size(), 18u);
+    EXPECT_EQ(
+        StateOf<TeamInfoTeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData->FulfilledColorBoosts.size(),
+        11u);
+
+    for (const auto mode : {TacticCopyMode::Squad, TacticCopyMode::Team}) {
+        Do(TeamInfoTacticsCopyPopupOpenRequestedAction{owner, shown.CurrentTeamSquad, 2, shown.CurrentTeamTactic,
+                                                       mode});
+        Answer<UserInfoTacticCopyPopupConfig>({{}, true, 1, 1, 7});
+        EXPECT_TRUE(toasts.back().IsSuccess);
+    }
+    const auto copied = Team()->FindSquad(1)->Tactics[7];
+    EXPECT_EQ(ToJson(copied->Positions), ToJson(shown.CurrentTeamTactic->Positions));
+    EXPECT_EQ(ToJson(copied->Teamtactics), ToJson(shown.CurrentTeamTactic->Teamtactics));
+    EXPECT_NE(ToJson(Team()->FindSquad(1)->Tactics[6]->Positions), ToJson(copied->Positions));
+}
+
+TEST_F(TeamFlowsTest, DetailsDoNotOpenForAnUnknownOwnerOrAfterTheUserHasLeft) {
+    Do(TeamInfoTeamDetailsOpenRequestedAction{"nobody", TeamIndex::Club});
+    EXPECT_EQ(screens.OpenedPopup<GenericInfoPopupConfig>()->PopupDescription, "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST");
+    Answer<GenericInfoPopupConfig>();
+
+    registry.Dispatch(TeamInfoTeamDetailsOpenRequestedAction{SeedOpponent(), TeamIndex::Club});
+    screens.Navigate("ShopScreen");
+    Settle();
+    EXPECT_EQ(screens.GetTopScreenName(), "ShopScreen");
+}
+
+TEST_F(TeamFlowsTest, AnOwnColorEndsOnTimeWhateverElseIsFiltered) {
+    const auto table = RefOf(*StateOf<StaticDataState>().TeamColorBoosts);
+    for (const int minutes : {10, 20}) {
+        const auto row = (*table)[std::to_string(minutes)] = RefOf(*table->at("1001"));
+        row->Id = minutes;
+        row->Conditions = {{"grade", {{"$gte", 0}}}};
+        row->EndDate = server.Now().AddMinutes(minutes).ToString("yyyyMMddHHmm");
+    }
+    Core::ServiceLocator::Get<TeamColorBoosting>().UnInitialize();
+    Core::ServiceLocator::Get<TeamColorBoostingCalculator>().UnInitialize();
+    Do(TeamColorBoostsUpdatedAction{table});
+    Do(StaticDataLoadingFinishedAction{});
+
+    registry.Dispatch(ExpandedTeamsUpdatedAction{StateOf<TeamState>().ExpandedTeams});
+    Do(MatchInformationProcessedAction{.OpponentPlayers = {Member(0)}, .OpponentTeam = Stored()});
+    const auto enhancements = [&] { return Colors()->TeamColorBoostInfo[1].Data; };
+    for (const int colorId : {10, 20}) {
+        EXPECT_EQ(enhancements().at(0).TeamColorBoostId, colorId);
+        Skip(600_s);
+        Settle();
+    }
+    EXPECT_TRUE(enhancements().empty());
+}
+
+} // namespace
+} // namespace VEXO::Game

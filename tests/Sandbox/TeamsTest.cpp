@@ -1,0 +1,76 @@
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+
+struct SandboxTeamsTest : Tests::EngineTest {
+    Json Resource(ResourceEnums name) { return ResourceIn(server.Ask("GET /account", user), name); }
+
+    TestSandbox server;
+    TestUser user = server.SeedAccount();
+};
+
+TEST_F(SandboxTeamsTest, AClubIsFoundedOnceAndKept) {
+    const Json before = Resource(ResourceEnums::Teams);
+    EXPECT_EQ(before[0]["state"], "empty");
+    EXPECT_EQ(before[1]["squadids"].Size(), 3u);
+    EXPECT_TRUE(before[1]["group_ranked"]["jersey_code"]["home"].IsInteger());
+
+    const Json club{{"teamid", Tests::SeededClub().TeamId}};
+    EXPECT_EQ(server.Ask("POST /team/0", user, {{"teamid", -5}}).Get("result"), false);
+    const Json founded = server.Ask("POST /team/0", user, club);
+    EXPECT_EQ(server.Ask("POST /team/0", user, club).Get("result"), false);
+    EXPECT_EQ(ResourceIn(founded, ResourceEnums::TeamSquadLists).Size(), 6u);
+
+    server.Restart();
+    for (const auto name : {ResourceEnums::Teams, ResourceEnums::TeamSquadLists, ResourceEnums::Players})
+        EXPECT_EQ(Resource(name), ResourceIn(founded, name));
+}
+
+TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {
+    const Json before = Resource(ResourceEnums::TeamSquadLists);
+    const Json& squad = before[0];
+    const std::string route = "POST /teamsquadlist/" + squad["tid"].AsString() + "/0";
+    const Json legal{{"captain", squad["captain"]},
+                     {"kickers", squad["kickers"]},
+                     {"pids", squad["pids"]},
+                     {"positions", squad["positions"]},
+                     {"tactic_idx", 0}};
+
+    const std::function<void(Json&)> faults[] = {
+        [](Json& body) { body["pids"][17] = body["pids"][16]; },
+        [](Json& body) { body["pids"][17] = "0123456789abcdef01234567"; },
+        [](Json& body) { body.Erase("captain"); },
+        [](Json& body) { body["positions"][2]["pos"] = body["positions"][1]["pos"]; },
+        [](Json& body) { body["positions"][11]["pos"] = 1; },
+        [](Json& body) { body["positions"][17]["idx"] = 18; },
+        [](Json& body) { body.Erase("positions"); },
+        [](Json& body) { body["tactic_idx"] = 10; },
+    };
+    for (const auto& spoil : faults) {
+        Json body = legal;
+        spoil(body);
+        EXPECT_EQ(server.Ask(route, user, body).Get("result"), false) << body;
+    }
+    EXPECT_EQ(server.Ask(route, server.SeedAccount("2002"), legal).Get("result"), false);
+    EXPECT_EQ(Resource(ResourceEnums::TeamSquadLists), before);
+
+    // A late save for another slot selects neither that slot nor its squad.
+    const std::string team = squad["tid"].AsString();
+    server.Ask("PUT /team/" + team + "/tacticidx/52", user, {{"tacticidx", 6}, {"squadidx", 2}});
+    server.Ask("PUT /team/" + team + "/tacticidx/0", user, {{"tacticidx", 4}, {"squadidx", 0}});
+    server.Ask("PUT /teamsquadlist/" + team + "/1", user, {{"tactic_idx", 0}});
+    EXPECT_EQ(server.Ask(route, user, legal).Get("result"), true);
+    const Json teams = Resource(ResourceEnums::Teams);
+    const Json squads = Resource(ResourceEnums::TeamSquadLists);
+    EXPECT_EQ(teams[1]["squadidx"], 1);
+    EXPECT_EQ(teams[1]["squad_idx"]["52"], 2);
+    EXPECT_EQ(squads[0]["latest_tactic_idx"], 4);
+    EXPECT_EQ(squads[2]["tactics_idx"]["52"], 6);
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
