@@ -220,7 +220,6 @@ void BindGuest(Call& call) {
 
     Orphan(call.Host, *member);
     call.Me().SetOwner(member->Owner());
-    call.Me().Edit<Profile>().Record.Owner = member->Owner();
     directory.Remove(guest);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -18,6 +19,7 @@
 #include "Game/Store/Players/PlayersFlow.h"
 #include "Game/Store/Publisher/PublisherFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
+#include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
@@ -34,6 +36,9 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
+#include "Game/Store/VipSystem/VipSystemFlow.h"
+#include "Game/Store/WebMall/WebMallFlow.h"
+#include "Game/Store/WebMall/WebMallState.h"
 
 namespace VEXO::App {
 
@@ -64,6 +69,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PlayerLock::PlayerLockState>();
     registry.RegisterFlows<PlayerLockFlow>();
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
+    registry.RegisterStores<VipSystemState>();
+    registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();
@@ -89,8 +96,11 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<TeamColorBoostingFlow>();
     registry.RegisterFlows<TeamInfoFlow>();
     registry.RegisterFlows<TeamDetailsMenuFlow>();
+    registry.RegisterStores<WebMallState>();
+    registry.RegisterFlows<WebMallFlow>();
     registry.RegisterStores<PlayerConditionState>();
     registry.RegisterStores<ShopState>();
+    registry.RegisterFlows<ShopFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
@@ -98,6 +108,8 @@ void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingDerivativeState>();
+    registry.RegisterStores<VipSystemDerivativeState>();
+    registry.RegisterStores<ShopUpdatesNotificationsDerivativeState>();
 }
 
 } // namespace VEXO::App

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/Store/Shop/ShopState.h"
+
+namespace VEXO::Game {
+
+/// The rules of a product's purchase limits.
+class ShopHandler {
+public:
+    struct ItemRemainInfo {
+        /// 0 when there is no limit.
+        int MaxCount = 0;
+        int CurrentCount = 0;
+        bool IsRemaining = false;
+    };
+
+    /// The user's own limit, of which the daily one wins. Nothing remains either once the server has sold out, or
+    /// while the product or its counters are missing.
+    static ItemRemainInfo GetItemRemainInfo(const Ref<Server::ShopProduct>& product,
+                                            const Ref<Server::ShopPurchaseInfo>& purchaseInfo);
+    /// False until the product's counters have arrived.
+    static bool HasAnyLimits(const Ref<Server::ShopProduct>& product, const PurchaseInfosById& purchaseInfos);
+};
+
+} // namespace VEXO::Game

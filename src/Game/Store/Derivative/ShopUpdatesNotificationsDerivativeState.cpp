@@ -1,0 +1,33 @@
+#include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
+
+#include "Game/Handlers/Shop/WebMallHandler.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/Store/WebMall/WebMallState.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+void ShopUpdatesNotificationsDerivativeState::Store::OnActivated() {
+    AddDependency<ShopState, WebMallState, VipSystemState>();
+}
+
+void ShopUpdatesNotificationsDerivativeState::Store::OnRawDataUpdated() {
+    const auto& webMall = GetState<WebMallState>();
+    const auto& vip = GetState<VipSystemState>();
+    const auto& clock = GetStore<SyncTimeState::Store>();
+    const auto isVisited = [&](const Ref<Server::WebmallEventTab>& tab) {
+        const auto* seen = webMall.VisitedTabs ? webMall.VisitedTabs->Tabs.TryGet(tab->TabId) : nullptr;
+        const auto banners = WebMallHandler::ValidBannerIds(*tab, clock.SynchronizedDate(), vip.Current.MobileVipLevel);
+        return seen &&
+               std::ranges::all_of(banners, [&](const std::string& id) { return std::ranges::count(*seen, id); });
+    };
+
+    const auto& targeted = GetState<ShopState>().ShopTargetedInfo;
+    _state.PurchaseNotificationsCount = targeted ? targeted->PurchasableCount : 0;
+    _state.UnvisitedEventTabs = WebMallHandler::GetValidTabs(webMall, clock, vip);
+    std::erase_if(_state.UnvisitedEventTabs, isVisited);
+}
+
+} // namespace VEXO::Game
