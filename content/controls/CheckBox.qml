@@ -7,6 +7,7 @@ Checkable {
     property alias label: label
     property alias key: label.key
     property alias text: label.text
+    property bool animated: true
 
     implicitWidth: box.width + (label.text ? Theme.gap + label.implicitWidth : 0)
     implicitHeight: Math.max(96, label.implicitHeight)
@@ -22,7 +23,16 @@ Checkable {
         color: control.isOn ? Theme.accent : "transparent"
         border { width: control.isOn ? 0 : 4; color: Theme.faint }
 
-        Icon { anchors.centerIn: parent; name: "check"; size: 48; color: Theme.ink; visible: control.isOn }
+        Icon {
+            anchors.centerIn: parent
+            name: "check"
+            size: 48
+            color: Theme.ink
+            visible: control.isOn
+            fillAmount: control.isOn ? 1 : 0
+
+            Behavior on fillAmount { enabled: control.animated; NumberAnimation { duration: Theme.transition } }
+        }
     }
     Label {
         id: label

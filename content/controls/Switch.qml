@@ -7,6 +7,7 @@ Checkable {
     property alias label: label
     property alias key: label.key
     property alias text: label.text
+    property bool animated: true
 
     Layout.fillWidth: label.text !== ""
     implicitWidth: track.width + (label.text ? Theme.gap + label.implicitWidth : 0)
@@ -34,7 +35,7 @@ Checkable {
             scale: control.pressed ? 0.9 : 1
             color: Theme.text
 
-            Behavior on x { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutCubic } }
+            Behavior on x { enabled: control.animated; NumberAnimation { duration: Theme.quick; easing.type: Easing.OutCubic } }
         }
     }
 }

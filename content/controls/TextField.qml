@@ -9,6 +9,7 @@ Pressable {
     property alias key: placeholder.key
     property alias icon: icon.name
     property int characterLimit
+    property bool hasFrame: true
     property bool secret
     property bool digitsOnly
 
@@ -25,6 +26,7 @@ Pressable {
 
     Rectangle {
         anchors.fill: parent
+        visible: field.hasFrame
         radius: Theme.radiusSmall
         color: Theme.raised
         border { width: Theme.stroke; color: editor.activeFocus ? Theme.accent : Theme.line }

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Qt/Items.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <list>
@@ -272,6 +273,10 @@ bool Input::IsEditingText() {
 Subscription Input::CaptureBack(std::function<void()> listener) {
     const auto capture = backCaptures.insert(backCaptures.end(), std::move(listener));
     return Subscription([capture] { backCaptures.erase(capture); });
+}
+
+bool Input::IsOnScreenKeyboardVisible() {
+    return QGuiApplication::inputMethod()->isVisible();
 }
 
 const Event<>& Input::BackPressed() {

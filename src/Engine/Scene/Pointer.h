@@ -33,6 +33,8 @@ bool WasReturnPressed();
 bool IsBackHeld();
 /// Whether a text field is being edited, which on a phone means that the keyboard is up.
 bool IsEditingText();
+/// Never true with a hardware keyboard alone.
+bool IsOnScreenKeyboardVisible();
 /// Raised when the back key (on a desktop, Escape) goes down.
 const Event<>& BackPressed();
 /// Takes the back key away from `BackPressed`, and from earlier captures, for as long as the result lives.

@@ -1,0 +1,5 @@
+import Vexo
+
+ChoiceButton {
+    Script { type: "BodyTypeToggleButton" }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+BalancePill {
+    icon.source: "keyed/Currency_CoachingPoint"
+
+    Script { type: "CPCurrency" }
+}

@@ -1,0 +1,42 @@
+import Vexo
+
+Pressable {
+    id: button
+
+    property alias label: label
+    property alias key: label.key
+    property alias text: label.text
+    property alias icon: icon.name
+    property alias color: surface.color
+    property bool open
+    property bool hasArrow: true
+
+    implicitWidth: 340
+    implicitHeight: 96
+
+    Script { type: "DropdownButton" }
+
+    Surface {
+        id: surface
+        radius: height / 2
+        color: Theme.raised
+        border { width: button.open ? Theme.stroke : 0; color: Theme.accent }
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gap }
+            spacing: Theme.gapSmall
+
+            Icon { id: icon; size: 44; color: Theme.muted; visible: !isEmpty }
+            Label { id: label; Layout.fillWidth: true; size: Theme.fontSmall; weight: Font.Bold }
+            Icon {
+                name: "expand_more"
+                size: 48
+                color: Theme.muted
+                visible: button.hasArrow
+                rotation: button.open ? 180 : 0
+
+                Behavior on rotation { NumberAnimation { duration: Theme.quick } }
+            }
+        }
+    }
+}

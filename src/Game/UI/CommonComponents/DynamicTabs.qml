@@ -1,0 +1,26 @@
+import Vexo
+
+Item {
+    id: bar
+
+    property Component tabButtonTemplate: TabButton {}
+    property color defaultTextColor: Theme.muted
+    property color selectedTextColor: Theme.text
+    property color defaultButtonColor: "transparent"
+    property color selectedButtonColor: "transparent"
+
+    Layout.fillWidth: true
+    implicitHeight: Theme.touch
+
+    Script { type: "DynamicTabs" }
+
+    Divider { width: parent.width; anchors.bottom: parent.bottom }
+    ScrollView {
+        anchors.fill: parent
+        vertical: false
+        elastic: contentWidth > width + 1
+        contentWidth: spawnParent.width
+
+        RowLayout { id: spawnParent; width: Math.max(implicitWidth, bar.width); height: bar.height; spacing: 0 }
+    }
+}

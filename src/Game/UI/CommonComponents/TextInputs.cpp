@@ -1,0 +1,49 @@
+#include "Game/UI/CommonComponents/TextInputs.h"
+
+#include "Engine/Base/Unicode.h"
+#include "Engine/Scene/Pointer.h"
+
+namespace VEXO::Game::UI {
+
+/// Puts the caret of its `TextField` at the end whenever the field is touched.
+class CaretPositionSetter final : public Component {
+    void LateUpdate() override {
+        const InputField field(GetNode());
+        if (!Input::IsPointerPressed() || !field.IsFocused())
+            return;
+        field.Get("editor").ToNode().Set("cursorPosition", Unicode::Length(field.GetText()));
+    }
+};
+
+VEXO_COMPONENT(CaretPositionSetter)
+VEXO_COMPONENT(SanitizedInputField)
+VEXO_COMPONENT(TextBoxAnimated)
+
+void SanitizedInputField::OnEnable() {
+    if (*AutoFocusOnEnable)
+        Field().Focus();
+}
+
+std::string SanitizedInputField::GetSanitizedString() const {
+    const int limit = GetNode().Get("characterLimit").As<int>();
+    const std::u32string typed =
+        Unicode::ToCodePoints(Unicode::Substring(Field().GetText(), 0, limit > 0 ? limit : -1));
+    std::u32string_view kept = typed;
+    while (*RemoveTrailingSpaces && !kept.empty() && Unicode::IsWhiteSpace(kept.back()))
+        kept.remove_suffix(1);
+    while (*RemoveLeadingSpaces && !kept.empty() && Unicode::IsWhiteSpace(kept.front()))
+        kept.remove_prefix(1);
+
+    const std::string text = Unicode::FromCodePoints(kept);
+    switch (*InputModificationMethod) {
+    case InputModification::None:
+        return text;
+    case InputModification::ToLowercase:
+        return Unicode::ToLower(text);
+    case InputModification::ToUppercase:
+        return Unicode::ToUpper(text);
+    }
+    throw ArgumentError("InputModificationMethod is out of range");
+}
+
+} // namespace VEXO::Game::UI
