@@ -1,6 +1,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Strings.h"
+#include "sandbox/Endpoints/Login.h"
 #include "sandbox/Server/Backend.h"
 
 #include <fmt/format.h>
@@ -12,9 +13,10 @@ using namespace VEXO;
 
 namespace {
 
-constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N]";
+constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N] "
+                       "[--queue N] [--pin required]";
 
-Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) {
+Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate) {
     if (arguments.size() % 2 != 0)
         throw ArgumentError(Usage);
     Sandbox::BackendOptions options{.Seed = Random::Shared().Next()};
@@ -29,6 +31,10 @@ Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments) 
             options.Seed = Strings::ParseInt64(value);
         else if (name == "--match-seconds")
             options.MatchLength = TimeSpan::FromSeconds(Strings::ParseInt(value));
+        else if (name == "--queue")
+            gate.QueueLength = Strings::ParseInt(value);
+        else if (name == "--pin" && value == "required")
+            gate.RequiresSecondPassword = true;
         else
             throw ArgumentError(Usage);
     }
@@ -58,7 +64,9 @@ int main(int argc, char** argv) {
         const sigset_t stopSignals = BlockStopSignals();
         // The CDN draws text, which needs the platform's fonts.
         const Platform platform(Platform::Display::None);
-        const Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}));
+        Sandbox::LoginGate gate;
+        Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}, gate));
+        backend.Run([&] { backend.Service<Sandbox::LoginGate>() = gate; });
         fmt::print("listening on {}\n", backend.Url());
         std::fflush(stdout);
 

@@ -23,6 +23,7 @@
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Localization/DatabaseLocalization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -33,6 +34,7 @@
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
+#include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
@@ -60,6 +62,7 @@ void RegisterHandlers() {
     ServiceLocator::Emplace<Core::VexNetwork::NetworkHandler>();
     ServiceLocator::Emplace<FeatureSetHandler>();
     ServiceLocator::Emplace<PlayerOvrCalculator>();
+    ServiceLocator::Emplace<PiaHandler>();
 }
 
 void RegisterScreens() {
@@ -94,29 +97,30 @@ void SetupErrorHandling() {
     ServiceLocator::Emplace<ErrorHandlingInstaller>();
 }
 
-void ShowFirstScreen() {
-    ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(ScreenNames::TitleScreen);
+Task<> ShowFirstScreenWhenReady() {
+    // The title comes first, so that a failure's popup has a screen to lie on.
+    co_await ServiceLocator::Get<Core::UI::IScreenManager>().NavigateAwait(ScreenNames::TitleScreen);
+    ServiceLocator::Get<StoreRegistry>().Dispatch(
+        ServerSelectedAction{ServiceLocator::Get<GameConfig>().DefaultServer});
 }
 
 } // namespace
 
-GameInitializer::GameInitializer(const std::string& server) {
-    GameConfig& config = ServiceLocator::Register(GameConfig::Load());
-    if (!server.empty())
-        config.DefaultServer = server;
-
+GameInitializer::GameInitializer(Ref<GameConfig> config) {
+    ServiceLocator::Register(config);
     AnalyticsSdkAdapter::InitializeAnalytics();
-    _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config.DefaultServer)));
+    _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config->DefaultServer)));
     RegisterHandlers();
     RegisterScreens();
     RegisterServices();
     RegisterSqlApis();
     RegisterNetworkApis();
     AddStores(ServiceLocator::Get<StoreRegistry>());
+    RegisterBootFlowStore(ServiceLocator::Get<StoreRegistry>());
     AddDerivativeStores(ServiceLocator::Get<StoreRegistry>());
     SetupErrorHandling();
     ForwardApplicationEvents();
-    ShowFirstScreen();
+    ShowFirstScreenWhenReady().Forget();
 }
 
 GameInitializer::~GameInitializer() {

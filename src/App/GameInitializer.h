@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Base/Event.h"
+#include "Game/GameConfig.h"
 
-#include <string>
 #include <vector>
 
 namespace VEXO::App {
@@ -11,8 +11,8 @@ namespace VEXO::App {
 /// of its lists matters: reducers and handlers of one action run in it.
 class GameInitializer {
 public:
-    /// An empty `server` stands for the configured one.
-    explicit GameInitializer(const std::string& server);
+    /// The boot starts with the next frame.
+    explicit GameInitializer(Ref<Game::GameConfig> config);
     GameInitializer(const GameInitializer&) = delete;
     ~GameInitializer();
 

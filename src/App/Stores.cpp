@@ -1,12 +1,19 @@
 #include "App/Stores.h"
 
+#include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Audio/AudioFlow.h"
+#include "Game/Store/Boot/BootState.h"
+#include "Game/Store/Boot/PublisherBootFlows.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
+#include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
+#include "Game/Store/Login/LoginFlow.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/Pia/PiaFlow.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerCondition/PlayerConditionState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
@@ -18,12 +25,17 @@
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersFlow.h"
 #include "Game/Store/Publisher/PublisherFlow.h"
+#include "Game/Store/SecondaryCertification/SecondaryCertificationFlow.h"
+#include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
+#include "Game/Store/ServerInfo/ServerInfoFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/StartScreen/StartScreenFlow.h"
+#include "Game/Store/StartScreen/StartScreenState.h"
 #include "Game/Store/StaticData/StaticDataFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeFlow.h"
@@ -39,20 +51,33 @@
 #include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/Store/Trade/TradeFlow.h"
 
 namespace VEXO::App {
 
 using namespace Game;
 
+void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
+    registry.RegisterStores<BootState>();
+    if (Core::ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane)
+        registry.RegisterFlows<DorvaneBootFlow>();
+    else
+        registry.RegisterFlows<KalvorBootFlow>();
+}
+
 void AddStores(Core::Store::StoreRegistry& registry) {
+    registry.RegisterStores<AudioState>();
+    registry.RegisterFlows<AudioFlow>();
     registry.RegisterFlows<SocketFlow>();
     registry.RegisterStores<StaticDataState>();
     registry.RegisterFlows<StaticDataFlow>();
     registry.RegisterStores<SyncTimeState>();
     registry.RegisterFlows<SyncTimeFlow>();
+    registry.RegisterFlows<FeatureSetFlow>();
     registry.RegisterStores<LivePerformanceState>();
     registry.RegisterFlows<LivePerformanceFlow>();
     registry.RegisterStores<AccountState>();
+    registry.RegisterFlows<AccountFlow>();
     registry.RegisterStores<TeamState>();
     registry.RegisterFlows<TeamFlow>();
     registry.RegisterStores<PlayerOvrCalculationState>();
@@ -62,10 +87,14 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PreviewPlayerInfoState>();
     registry.RegisterFlows<PreviewPlayerInfoState::Flow>();
     registry.RegisterStores<LoginState>();
+    registry.RegisterFlows<LoginFlow>();
     registry.RegisterStores<PublisherState>();
     registry.RegisterFlows<PublisherFlow>();
     registry.RegisterStores<ServerInfoState>();
+    registry.RegisterFlows<ServerInfoFlow>();
     registry.RegisterStores<MenuState>();
+    registry.RegisterStores<SecondaryCertificationState>();
+    registry.RegisterFlows<SecondaryCertificationFlow>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();
     registry.RegisterFlows<PlayerLockFlow>();
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
@@ -101,6 +130,11 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PlayerConditionState>();
     registry.RegisterStores<ShopState>();
     registry.RegisterFlows<ShopFlow>();
+    registry.RegisterStores<TradeState>();
+    registry.RegisterFlows<TradeFlow>();
+    registry.RegisterFlows<PiaFlow>();
+    registry.RegisterStores<StartScreenState>();
+    registry.RegisterFlows<StartScreenFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {

@@ -4,8 +4,11 @@
 
 namespace VEXO::App {
 
-/// Every store and flow, in the order in which they hear of an action. The boot flow comes last.
+/// Every feature's stores and flows, in the order in which they hear of an action.
 void AddStores(Core::Store::StoreRegistry& registry);
+
+/// Follows `AddStores`, so that the boot hears of every action last.
+void RegisterBootFlowStore(Core::Store::StoreRegistry& registry);
 
 /// The stores that are computed from others, in the order in which they are recomputed.
 void AddDerivativeStores(Core::Store::StoreRegistry& registry);

@@ -1,4 +1,4 @@
-#include "App/GameInitializer.h"
+#include "App/Application.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Scene/Stage.h"
@@ -50,9 +50,15 @@ void Play(const Options& options) {
     if (const std::string folder = Paths::PersistentData(); ::access(folder.c_str(), W_OK) != 0)
         throw ArgumentError("cannot write to " + folder);
 
+    const auto config = Game::GameConfig::Load();
+    if (!options.Server.empty())
+        config->DefaultServer = options.Server;
+    if (config->DefaultServer.empty())
+        throw ArgumentError("no server is configured: name one with --server, or start with ./play");
+
     const Platform platform(Platform::Display::Window);
     Stage stage;
-    const App::GameInitializer game(options.Server);
+    const App::Application application(config);
     stage.Run();
 }
 

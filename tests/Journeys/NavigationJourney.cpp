@@ -11,7 +11,7 @@ using namespace Game;
 class NavigationJourney : public Journey {
     void SetUp() override {
         Launch();
-        WaitForScreen(ScreenNames::TitleScreen);
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
 
     overlay.Hide();
     Tap("backButton");
-    WaitForScreen(ScreenNames::TitleScreen);
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
 }
 
 TEST_F(NavigationJourney, AMessageIsAnsweredByItsButtonsAndByBackOnlyWhenAllowed) {
@@ -59,7 +59,7 @@ TEST_F(NavigationJourney, AnErrorStaysOnTopAndASecondOneConfirmsNothing) {
     Tap("confirmButton");
     EXPECT_TRUE(Await(error).IsConfirmed());
     Screens().ClosePopup<ModalOverlayConfig>();
-    WaitForScreen(ScreenNames::TitleScreen);
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
 }
 

@@ -9,8 +9,7 @@ class ServerTroubleJourney : public Journey {
 protected:
     void SetUp() override {
         Launch();
-        Advance(5_s);
-        firstScreen = Screens().GetTopScreenName();
+        WaitForScreen(firstScreen);
     }
 
     static Game::ApiTask<> Call() {
@@ -18,7 +17,7 @@ protected:
         return Core::UI::WithLoadingOverlay(Game::GetResult(provider.SendGetAsync("/anything")));
     }
 
-    std::string firstScreen;
+    const std::string firstScreen = "LoginScreenKalvor";
 };
 
 TEST_F(ServerTroubleJourney, TheNoticeReturnsUntilTheServerIsBack) {

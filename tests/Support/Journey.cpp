@@ -3,6 +3,9 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -24,13 +27,22 @@ Journey::~Journey() {
 }
 
 void Journey::Launch() {
-    _game.emplace(LocalServer.Url());
+    Config->DefaultServer = LocalServer.Url();
+    _game.emplace(Config);
     _missingStrings = Core::ServiceLocator::Get<Game::Localization>().StringMissed.Subscribe(
         [](const std::string& key) { Console::Write(LogType::Error, "There is no string for the key " + key); });
 }
 
 void Journey::Quit() {
     _game.reset();
+}
+
+Sandbox::TestUser Journey::SignIn(std::int64_t memberSerial) {
+    const Sandbox::TestUser user = SeedClub(LocalServer, std::to_string(memberSerial));
+    RememberMember(LocalServer, memberSerial);
+    Launch();
+    WaitForScreen(Game::ScreenNames::GameModeSelectionScreen);
+    return user;
 }
 
 bool Journey::IsReadyForInput() const {

@@ -20,6 +20,9 @@ protected:
     /// Starts the game; after `Quit`, again on the same saved state. Seed the sandbox first.
     void Launch();
     void Quit();
+    /// Starts the game as a remembered member who has a name and a club, and waits for the game-mode selection. To give
+    /// the account more, call `SeedClub` (SeedClub.h) first and edit what it returns.
+    Sandbox::TestUser SignIn(std::int64_t memberSerial = 1001);
 
     /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);
@@ -30,6 +33,8 @@ protected:
     static Core::Store::StoreRegistry& Stores() { return Core::ServiceLocator::Get<Core::Store::StoreRegistry>(); }
 
     Sandbox::TestSandbox LocalServer;
+    /// What the next `Launch` starts with.
+    const Ref<Game::GameConfig> Config = Game::GameConfig::Load();
 
 private:
     /// No change of screen is under way and the loading overlay is down.

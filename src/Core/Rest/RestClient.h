@@ -58,6 +58,7 @@ public:
     std::string ResponseHeader(std::string_view name) const { return _response->Header(name); }
     /// The body's text, also that of an error response.
     const std::string& Data() const { return _response->Body; }
+    const HttpResponse& Raw() const { return *_response; }
     const std::optional<RestError>& Error() const { return _error; }
     Rest::ErrorHandlingConfig ErrorHandlingConfig() const { return _errorHandling; }
 

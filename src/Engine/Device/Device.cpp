@@ -99,14 +99,22 @@ std::int64_t Device::FreeDiskBytes(const std::filesystem::path& path) {
     return QStorageInfo(QString::fromStdString(existing.string())).bytesAvailable();
 }
 
-void Device::OpenUrl(const std::string& url) {
+static void OpenAddress(const std::string& url, const QStringList& schemes) {
     const QUrl address(QString::fromStdString(url));
-    if (address.scheme() != "http" && address.scheme() != "https")
+    if (!schemes.contains(address.scheme()))
         Console::Write(LogType::Warning, "[Device] Refused to open an address that is no web page");
     else if (simulation)
         simulation->LastOpenedUrl = url;
     else
         QDesktopServices::openUrl(address);
+}
+
+void Device::OpenUrl(const std::string& url) {
+    OpenAddress(url, {"http", "https"});
+}
+
+void Device::OpenStorePage(const std::string& url) {
+    OpenAddress(url, {"http", "https", "market", "onestore", "itms-apps"});
 }
 
 void Device::CopyToClipboard(const std::string& text) {

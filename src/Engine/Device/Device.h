@@ -25,6 +25,8 @@ std::int64_t FreeDiskBytes(const std::filesystem::path& path);
 
 /// Opens an http or https address in the user's browser. Any other address is refused with a warning.
 void OpenUrl(const std::string& url);
+/// The same, but the address may also be one for an application store.
+void OpenStorePage(const std::string& url);
 void CopyToClipboard(const std::string& text);
 /// Ends the application once the current frame is over.
 void Quit();

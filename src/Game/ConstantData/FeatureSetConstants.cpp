@@ -14,6 +14,7 @@ const OrderedMap<std::string, std::string>& FeatureMap() {
         {FeatureSetIdRecycleGroup, "groupdashboardmenu.teammanaging.recycle"},
         {FeatureSetIdMobileOptionCoupon, "mobile.option.coupon"},
         {FeatureSetIdMobileOptionSupportRestore, "mobile.option.support_restore"},
+        {FeatureSetIdPartnerService, "mobile.option.partner_service"},
         {FeatureSetIdWebBanner, "mobile.webbanner"},
         {FeatureSetIdAgentSpecialTab, "mobile.special_player_agent"},
         {FeatureSetIdPlayerLock, "playerlock"},

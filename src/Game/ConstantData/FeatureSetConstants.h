@@ -19,6 +19,7 @@ inline constexpr auto FeatureSetIdRecycleClub = "ClubTeamManagingRecycle";
 inline constexpr auto FeatureSetIdRecycleGroup = "GroupTeamManagingRecycle";
 inline constexpr auto FeatureSetIdMobileOptionCoupon = "OptionCoupon";
 inline constexpr auto FeatureSetIdMobileOptionSupportRestore = "SupportRestore";
+inline constexpr auto FeatureSetIdPartnerService = "OptionPartnerService";
 inline constexpr auto FeatureSetIdWebBanner = "WebBanner";
 inline constexpr auto FeatureSetIdAgentSpecialTab = "AgentSpecialTab";
 inline constexpr auto FeatureSetIdPlayerLock = "PlayerLock";

@@ -30,6 +30,11 @@ struct GenericInfoPopupConfig {
         bool IsConfirmed() const { return Action == InfoPopupAction::Confirmed; }
     };
 
+    /// A message with nothing but the confirm button.
+    static GenericInfoPopupConfig Message(std::string description) {
+        return {.PopupDescription = std::move(description), .EnabledButtons = InfoButtons::Confirm};
+    }
+
     /// Empty means the default title.
     std::string PopupTitle = DefaultTitle;
     /// Shown in place of the title when `ShowGenericTitle` is false.

@@ -38,6 +38,7 @@ inline constexpr const char* ItemScreen = "ItemScreen";
 inline constexpr const char* LeagueRelegationScreen = "LeagueRelegationScreen";
 inline constexpr const char* LockerRoomItemResultScreen = "LockerRoomItemResultScreen";
 inline constexpr const char* LoginQueueStatus = "LoginQueueStatus";
+inline constexpr const char* LoginScreen = "LoginScreen";
 inline constexpr const char* LoginScreenDorvane = "LoginScreenDorvane";
 inline constexpr const char* LoginScreenKalvor = "LoginScreenKalvor";
 inline constexpr const char* LoginScreenSelmir = "LoginScreenSelmir";

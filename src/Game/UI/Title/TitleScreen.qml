@@ -1,14 +1,39 @@
 import Vexo
 
-ScreenFrame {
-    hasHeader: false
-    backdrop: Picture { anchors.fill: parent; source: "brand/stadium"; fillMode: Picture.Crop }
+Item {
+    property Item transitionIn: entrance
+    property bool playTransitionOutAnimation: false
+
+    anchors.fill: parent
 
     Script { type: "Slice" }
 
-    Spacer { Layout.preferredHeight: 1 }
-    Picture { Layout.alignment: Qt.AlignHCenter; source: "brand/emblem"; implicitWidth: 340; implicitHeight: 400 }
-    Label { Layout.fillWidth: true; centered: true; text: "VEXO"; size: 168; weight: Font.Black; font.letterSpacing: 14 }
-    Paragraph { centered: true; key: "$M_TITLE_TAGLINE"; size: Theme.fontButton; color: Theme.muted }
-    Spacer { Layout.preferredHeight: 2.4 }
+    Rectangle { anchors.fill: parent; color: Theme.background }
+    Item {
+        id: background
+        anchors.fill: parent
+
+        Script { type: "StartScreenTheme" }
+        Picture { id: fallbackScreen; anchors.fill: parent; source: "brand/stadium"; fillMode: Picture.Crop }
+    }
+    VStack {
+        id: brand
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.11
+        spacing: Theme.gapLarge
+
+        Logo { Layout.alignment: Qt.AlignHCenter }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            key: "$M_TITLE_TAGLINE"
+            size: Theme.fontButton
+            color: Theme.wash(Theme.text, 0.78)
+        }
+    }
+    Sequence {
+        id: entrance
+        Step { target: background; property: "opacity"; from: 0; to: 1; duration: 250 }
+        Step { target: brand; property: "opacity"; from: 0; to: 1; duration: 250 }
+        Step { target: brand; property: "scale"; from: 0.94; to: 1; duration: 250 }
+    }
 }

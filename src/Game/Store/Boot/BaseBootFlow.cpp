@@ -1,0 +1,242 @@
+#include "Game/Store/Boot/BaseBootFlow.h"
+
+#include "Core/Database/DatabaseProvider.h"
+#include "Core/SocketIO/SocketIOProvider.h"
+#include "Core/UI/ApplicationActions.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/ServerInfo/ServerInfoApi.h"
+#include "Game/Rest/StaticData/StaticDataApi.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Boot/BootState.h"
+#include "Game/Store/Boot/CdnManifest.h"
+#include "Game/Store/Boot/ClientVersion.h"
+#include "Game/Store/Boot/LoadingLadder.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationActions.h"
+#include "Game/Store/Crests/CrestsActions.h"
+#include "Game/Store/Login/LoginActions.h"
+#include "Game/Store/Managers/ManagersActions.h"
+#include "Game/Store/Pia/PiaActions.h"
+#include "Game/Store/Players/PlayersActions.h"
+#include "Game/Store/RosterUpdate/RosterUpdateActions.h"
+#include "Game/Store/ServerInfo/ServerInfoActions.h"
+#include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Store/Trade/TradeActions.h"
+
+namespace VEXO::Game {
+namespace {
+
+using Core::ServiceLocator;
+using Core::Store::AnyAction;
+
+constexpr TimeSpan RetryPause = 1_s;
+
+Task<> OpenDatabase() {
+    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    if (!database.IsInitialized())
+        co_await database.Initialize();
+    if (database.IsConnected())
+        co_return;
+    database.Connect();
+    try {
+        co_await ServiceLocator::Get<PlayersSqlApi>().CloneDB(database.InMemoryDBPath());
+    } catch (const std::exception&) {
+        // Left connected, it would make the next attempt skip the copy.
+        database.CloseConnection();
+        throw;
+    }
+}
+
+bool IsDiskFull(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileError& fileError) {
+        return fileError.IsDiskFull;
+    } catch (...) {
+        return false;
+    }
+}
+
+/// A handler that moves the ladder on, for the action with which a rung ends.
+auto ClimbTo(float progress) {
+    return [progress] { return ServerDataLoadingProgressAction{progress}; };
+}
+
+} // namespace
+
+void BaseBootFlow::OnActivated() {
+    Register<ServerInfoInitializedAction>([this] {
+        if (_gameConfig->SDK != SDK::Dorvane)
+            Dispatch(BootStartedAction{});
+    });
+    Register<AppVersionCheckingRequestedAction>(&BaseBootFlow::OnAppVersionCheckingRequested);
+    Register(&BaseBootFlow::OnAppVersionCheckingUpdateRequired);
+
+    Register<InitializationRequestedAction>([this] { return RunLoadingStep(OnInitializationRequested()); });
+    Register<StaticDataLoadingRequestedAction>([] { return StaticDataLoadingProgressAction{0}; });
+    Register([this](const StaticDataLoadingProgressAction& action) {
+        return RunLoadingStep(OnStaticDataLoadingProgress(action));
+    });
+    Register<StaticDataLoadingFinishedAction>([] { return ServerDataLoadingRequestedAction{}; });
+
+    Register<ServerDataLoadingRequestedAction>(ClimbTo(Rung::Account));
+    Register([this](const ServerDataLoadingProgressAction& action) {
+        return RunLoadingStep(LoadingLadder::RunRung(action.Progress));
+    });
+    Register<ManagersStoreDataPreloadedAction>(ClimbTo(Rung::CrestsJerseys));
+    Register<CrestsJerseysStoreDataPreLoadedAction>(ClimbTo(Rung::PresetFormations));
+    Register<PresetFormationsLoadedAction>(ClimbTo(Rung::RankedModes));
+    Register<BlacklistedPlayersReceivedAction>(ClimbTo(Rung::WebMall));
+    Register<TradeStatusUpdatedAction>([this] {
+        if (IsWaitingForTradeStatus())
+            Dispatch(ServerDataLoadingProgressAction{Rung::PrivacyAgreement});
+    });
+    Register<TradeStatusCheckFinishedAction>([this] {
+        if (!IsWaitingForTradeStatus())
+            return;
+        Loggers::DefaultLogger.LogError("Failed to load the trade status");
+        Dispatch(BootFailedAction{});
+    });
+    Register<PiaAgreementTimeUpdatedAction>(ClimbTo(Rung::FinalCheck));
+
+    Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
+    Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
+    Register<LogoutSuccessfulAction>(&BaseBootFlow::OnLogoutSuccessful);
+}
+
+Task<> BaseBootFlow::ShowScreen(std::string screenName) {
+    const CancellationToken session = FlowCancellationToken();
+    while (!co_await Screens().NavigateAwait(screenName, /*cleanHistoryOnOpen=*/true))
+        co_await NextFrame(session);
+}
+
+std::string BaseBootFlow::GetLoginScreenName() const {
+    return ScreenNames::LoginScreen + (_gameConfig->SDK == SDK::None ? "" : EnumName(_gameConfig->SDK));
+}
+
+Task<AnyAction> BaseBootFlow::OnAppVersionCheckingRequested() {
+    if (_gameConfig->SDK == SDK::None || _gameConfig->SkipVersionChecking)
+        co_return AppVersionCheckingCompletedAction{};
+    try {
+        const auto version = co_await ServiceLocator::Get<PatchApi>().GetClientVersion();
+        if (!version)
+            throw FormatError("Failed to fetch app version data");
+        if (ClientVersion::IsUpdateRequired(*version))
+            co_return AppVersionCheckingUpdateRequiredAction{version};
+        co_return AppVersionCheckingCompletedAction{};
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogWarning(error.what());
+    }
+    co_await ShowErrorAndPause("$M_COMMON_SERVER_INFO_ERROR");
+    co_return AppVersionCheckingRequestedAction{};
+}
+
+Task<AnyAction> BaseBootFlow::OnAppVersionCheckingUpdateRequired(AppVersionCheckingUpdateRequiredAction action) {
+    const Server::ClientVersionResponse& version = *action.AppVersionData;
+    const std::string storeKey = ClientVersion::StoreKey(*_gameConfig);
+    const std::string storeAddress = ClientVersion::StoreAddress(version, storeKey);
+    if (storeAddress.empty())
+        Loggers::DefaultLogger.LogError("URL not provided for store " + storeKey);
+    while (!storeAddress.empty() && Device::InternetReachability() == Device::Reachability::NotReachable)
+        co_await ShowErrorAndPause("$$M_COMMON_NETWORK_ERROR");
+
+    co_await WaitForNavigationAvailable();
+    co_await OpenPopup(
+        GenericInfoPopupConfig{
+            .PopupDescription =
+                LocalizeKey("M_BOOT_FLOW_PATCH_NEW_VERSION", {version.CliVersion, version.MinimumVersion}),
+            .ConfirmButtonText = "$M_BOOT_FLOW_PATCH_NEW_VERSION_BUTTON",
+            .ShowGenericTitle = false,
+            .EnabledButtons = InfoButtons::Confirm,
+            .DoNotCheckNavigateBack = true,
+        },
+        PopupStrategy::HideAndKeepInHistory);
+    if (!storeAddress.empty())
+        Device::OpenStorePage(storeAddress);
+    co_return Core::UI::ApplicationQuitConfirmedAction{};
+}
+
+Task<> BaseBootFlow::ShowErrorAndPause(std::string description) {
+    const CancellationToken session = FlowCancellationToken();
+    co_await WaitForNavigationAvailable();
+    co_await OpenPopup(GenericInfoPopupConfig::Message(std::move(description)));
+    co_await Delay(RetryPause, session);
+}
+
+/// A step that outlives its session ends without an action, whatever its outcome.
+Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
+    const CancellationToken session = FlowCancellationToken();
+    bool isDiskFull = false;
+    try {
+        AnyAction next = co_await std::move(step);
+        co_return session.IsCancellationRequested() ? AnyAction() : next;
+    } catch (...) {
+        session.ThrowIfCancellationRequested();
+        if (IsDestroyed())
+            throw;
+        isDiskFull = IsDiskFull(std::current_exception());
+        Loggers::DefaultLogger.LogError("Loading failed: " + MessageOf(std::current_exception()));
+    }
+    if (isDiskFull)
+        co_await OpenPopup(GenericInfoPopupConfig::Message("$M_SEVER_ERROR_MESSAGE_6"));
+    co_return BootFailedAction{};
+}
+
+Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
+    co_await OpenDatabase();
+    co_await InitializeCdn();
+    co_return StaticDataLoadingRequestedAction{};
+}
+
+Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
+    if (action.Progress > 0)
+        co_return StaticDataLoadingFinishedAction{};
+    LoadingLadder::Require(co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(), "static");
+    co_return StaticDataLoadingProgressAction{1};
+}
+
+/// The status is also pushed and asked for later, which must not start the routing again.
+bool BaseBootFlow::IsWaitingForTradeStatus() const {
+    return GetState<BootState>().BootProgress == Rung::TradeStatus;
+}
+
+Task<AnyAction> BaseBootFlow::OnBootCompleted() {
+    const Ref<Server::Account> account = GetState<AccountState>().Account;
+    if (!account || account->Name.empty())
+        co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);
+
+    // The server's records, since the expanded teams may still be on their way from the database.
+    const auto teams = GetState<TeamState>().ServerTeams;
+    if (!teams || teams->empty() || teams->front()->State == TeamExpanded::NoTeamString) {
+        Dispatch(LoadPrechosenTeamsInformationAction{});
+        co_return FinishOn(ScreenNames::ClubTeamCreationScreen);
+    }
+    if (account->Roster && account->Roster->IsLatestRosterSeason == false)
+        co_return RosterUpdateRequestedAction{account->Roster};
+    co_return FinishOn(ScreenNames::GameModeSelectionScreen);
+}
+
+BootFinishedAction BaseBootFlow::FinishOn(std::string screenName) {
+    ShowScreen(std::move(screenName)).Forget();
+    return {};
+}
+
+void BaseBootFlow::OnLogoutSuccessful() {
+    // Handlers that the cancellation wakes must find their session over.
+    Reset();
+    ServiceLocator::Get<Core::Rest::RestProvider>().CancelAll();
+    Registry().Reset();
+    ServiceLocator::Get<Core::SocketIOProvider>().Disconnect().Forget();
+    // Forced, since no screen of the game can stay without its data.
+    Screens().Navigate(GetLoginScreenName(), /*cleanHistoryOnOpen=*/true, PopupStrategy::Keep, /*force=*/true);
+    Dispatch(SessionResetAction{});
+}
+
+} // namespace VEXO::Game

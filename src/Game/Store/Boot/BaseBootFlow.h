@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/GameConfig.h"
+#include "Game/Store/Boot/BootActions.h"
+
+namespace VEXO::Game {
+
+/// Leads from the common server information to the first screen of the game, and back to the login screen when the
+/// session ends. A subclass puts version check, patching, login and loading in its publisher's order.
+///
+/// The loading follows every login: the local database and the CDN (once per run), the static tables, and then the
+/// ladder of server data. Whatever fails in it ends as `BootFailedAction`. Register this flow last, so that every other
+/// one has dealt with an action before the boot moves on.
+class BaseBootFlow : public Core::Store::BaseFlow {
+protected:
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+
+    /// Clears the history. It waits out a change of screen or a blocking popup, unless the session ends meanwhile.
+    Task<> ShowScreen(std::string screenName);
+    std::string GetLoginScreenName() const;
+
+private:
+    Task<AnyAction> OnAppVersionCheckingRequested();
+    Task<AnyAction> OnAppVersionCheckingUpdateRequired(AppVersionCheckingUpdateRequiredAction action);
+    Task<> ShowErrorAndPause(std::string description);
+
+    Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
+    Task<AnyAction> OnInitializationRequested();
+    Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
+    bool IsWaitingForTradeStatus() const;
+
+    Task<AnyAction> OnBootCompleted();
+    BootFinishedAction FinishOn(std::string screenName);
+    void OnLogoutSuccessful();
+
+    Core::Inject<GameConfig> _gameConfig;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,80 @@
+#include "Game/Store/Boot/CdnManifest.h"
+
+#include "Core/Cdn/CdnCaches.h"
+#include "Core/Cdn/CdnProvider.h"
+#include "Core/Rest/RestProvider.h"
+#include "Core/ServiceLocator.h"
+#include "Engine/Base/Paths.h"
+#include "Game/GameConfig.h"
+#include "Game/Logger/Loggers.h"
+#include "Server/ServerInfoRecords.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Game {
+namespace {
+
+using Core::ServiceLocator;
+using Core::Cdn::CdnWebCache;
+using ValidPaths = std::vector<std::string>;
+
+constexpr auto CacheKey = "VAL";
+constexpr int StatusOk = 200;
+constexpr int StatusNotModified = 304;
+
+ValidPaths SaveManifest(const CdnWebCache& cache, const Core::Rest::ResponseContext& response) {
+    ValidPaths paths;
+    const auto manifest = response.GetResponseAs<Server::CdnManifestResponse>();
+    for (const auto& [path, version] : manifest->ExternalAssets)
+        paths.push_back(path);
+    cache.Cache(CacheKey, paths, CdnWebCache::ValidatorsOf(response.Raw()));
+    return paths;
+}
+
+ValidPaths ReadSavedManifest(const CdnWebCache& cache) {
+    try {
+        return cache.GetCachedText(CacheKey);
+    } catch (const std::exception&) {
+        // Its validation headers go with it, so that the next attempt gets the whole manifest.
+        cache.Clear(CacheKey);
+        throw;
+    }
+}
+
+Task<ValidPaths> FetchManifest(std::string address, TimeSpan timeout) {
+    const CdnWebCache cache(Paths::TemporaryCache() + "/CdnVal/");
+    const auto response = co_await ServiceLocator::Get<Core::Rest::RestProvider>()
+                              .SendAbsoluteGetAsync(address, timeout, cache.GetCacheValidationHeaders(CacheKey))
+                              .Send();
+    if (response.Error() && IsCancellation(response.Error()->Cause))
+        throw OperationCanceled{};
+    if (response.StatusCode() == StatusOk)
+        co_return SaveManifest(cache, response);
+    if (response.StatusCode() == StatusNotModified)
+        co_return ReadSavedManifest(cache);
+    throw FormatError(fmt::format("Failed to fetch cdn manifest data. Response code: {}", response.StatusCode()));
+}
+
+Task<ValidPaths> GetCdnValidationData(std::string address) {
+    const GameConfig& config = ServiceLocator::Get<GameConfig>();
+    for (int retries = config.CdnManifestDownloadRetriesCount; retries >= 0; --retries) {
+        try {
+            co_return co_await FetchManifest(address, TimeSpan::FromSeconds(config.CdnManifestDownloadTimeout));
+        } catch (const std::exception& error) {
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Error ({}) occured while occured while trying to get cdn manifest data. {} retries left.",
+                            error.what(), retries));
+        }
+    }
+    throw FormatError("Failed to get cdn manifest data.");
+}
+
+} // namespace
+
+Task<> InitializeCdn() {
+    auto& cdn = ServiceLocator::Get<Core::Cdn::CdnProvider>();
+    if (!cdn.IsInitialized())
+        cdn.Initialize(co_await GetCdnValidationData(cdn.BaseUrl() + "externalAssets.json"));
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,156 @@
+#include "Game/Store/Boot/LoadingLadder.h"
+
+#include "Core/Store/StoreRegistry.h"
+#include "Engine/Base/Strings.h"
+#include "Game/GameConfig.h"
+#include "Game/Handlers/Pia/PiaHandler.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Rest/Account/AccountApi.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Game/Rest/Club/ClubApi.h"
+#include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Rest/Shop/ShopApi.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Game/Rest/Tutorial/TutorialApi.h"
+#include "Game/Rest/WebMall/WebMallApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Boot/SelectionPreloads.h"
+#include "Game/Store/Pia/PiaActions.h"
+#include "Game/Store/Players/PlayersActions.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/Publisher/PublisherState.h"
+#include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/Trade/TradeActions.h"
+
+namespace VEXO::Game::LoadingLadder {
+namespace {
+
+using Core::ServiceLocator;
+using Core::Store::AnyAction;
+using Progress = ServerDataLoadingProgressAction;
+
+constexpr int NoShopVersion = -1;
+
+Core::Store::StoreRegistry& Stores() {
+    return ServiceLocator::Get<Core::Store::StoreRegistry>();
+}
+
+Task<AnyAction> LoadAccount() {
+    Require(co_await ServiceLocator::Get<AccountApi>().GetAccount(), "account");
+    co_return Progress{Rung::Tutorial};
+}
+
+Task<AnyAction> LoadTutorial() {
+    Require(co_await ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh(), "tutorial");
+    co_return Progress{Rung::Managers};
+}
+
+Task<AnyAction> LoadManagers() {
+    co_return co_await PreloadManagersStoreData();
+}
+
+Task<AnyAction> LoadCrestsJerseys() {
+    co_return co_await PreloadCrestsJerseysStoreData();
+}
+
+Task<AnyAction> LoadPresetFormations() {
+    co_return PresetFormationsLoadedAction{co_await ServiceLocator::Get<TeamSqlApi>().GetPresetFormations()};
+}
+
+Task<AnyAction> LoadRankedModes() {
+    auto& api = ServiceLocator::Get<RankModeApi>();
+    Require(co_await api.GetGroupRankModeInfo(), "ranked league");
+    Require(co_await api.GetGroupRankManagerInfo(), "manager league");
+    Require(co_await api.GetGroupRank2VS2Info(), "2 vs 2 league");
+    Require(co_await api.GetGroupRankManagerSeasonInfo(), "season");
+    co_return Progress{Rung::Shop};
+}
+
+Task<AnyAction> LoadShop() {
+    auto& accountApi = ServiceLocator::Get<AccountApi>();
+    const auto partner = Stores().GetState<PublisherState>().AccountInfo.Dorvane;
+    const auto tokens = co_await accountApi.DwTokenRefresh(
+        {partner.OpenId, partner.AccessToken, partner.Pf, partner.PayToken, partner.PfKey});
+    Require(tokens, "payment token");
+    Stores().Dispatch(PubZoneIdUpdatedAction{std::to_string(tokens.Data->ZoneId)});
+    co_await accountApi.GetMobileCash();
+    Require(co_await ServiceLocator::Get<ShopApi>().GetShop(NoShopVersion), "shop");
+    co_return Progress{Rung::BlacklistedPlayers};
+}
+
+Task<AnyAction> LoadBlacklistedPlayers() {
+    const auto result = co_await ServiceLocator::Get<TeamApi>().GetBlacklistedPlayers();
+    Require(result, "blacklisted players");
+    co_return BlacklistedPlayersReceivedAction{result.Data};
+}
+
+Task<AnyAction> LoadWebMall() {
+    auto& api = ServiceLocator::Get<WebMallApi>();
+    Require(co_await api.GetWebMallInfo(), "WebMall");
+    co_await api.GetVisitedEventTabs();
+    co_return Progress{Rung::ClubHouse};
+}
+
+Task<AnyAction> LoadClubHouse() {
+    co_await ServiceLocator::Get<ClubHouseApi>().PostClubHouse();
+    co_return Progress{Rung::TradeStatus};
+}
+
+Task<AnyAction> LoadTradeStatus() {
+    co_return TradeStatusCheckRequestedAction{};
+}
+
+Task<AnyAction> CheckOwnedPlayers() {
+    const std::string missingIds = Strings::Join(Stores().GetState<PlayersState>().PlayersMissingFromDB, ", ");
+    if (missingIds.empty())
+        co_return BootCompletedAction{};
+
+    const Ref<Server::Account> account = Stores().GetState<AccountState>().Account;
+    ServiceLocator::Get<ClientLogApi>().SendPlayerStaticDataNullLog(account ? account->Owner : "", missingIds);
+    auto notice = GenericInfoPopupConfig::Message("$STATICDATA_PLAYER_NULL");
+    notice.ShowGenericTitle = false;
+    co_await ServiceLocator::Get<Core::UI::IScreenManager>().OpenPopup(notice);
+    throw FormatError("Some players data is missing from the database: " + missingIds);
+}
+
+Task<AnyAction> LoadPrivacyAgreement() {
+    const SDK sdk = ServiceLocator::Get<GameConfig>().SDK;
+    if (PiaHandler::IsPiaEnabled(Stores().GetState<PublisherState>().AccountInfo, sdk))
+        co_return PiaAgreementUpdateRequestedAction{};
+    co_return co_await CheckOwnedPlayers();
+}
+
+constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
+    {Rung::Account, LoadAccount},
+    {Rung::Tutorial, LoadTutorial},
+    {Rung::Managers, LoadManagers},
+    {Rung::CrestsJerseys, LoadCrestsJerseys},
+    {Rung::PresetFormations, LoadPresetFormations},
+    {Rung::RankedModes, LoadRankedModes},
+    {Rung::Shop, LoadShop},
+    {Rung::BlacklistedPlayers, LoadBlacklistedPlayers},
+    {Rung::WebMall, LoadWebMall},
+    {Rung::ClubHouse, LoadClubHouse},
+    {Rung::TradeStatus, LoadTradeStatus},
+    {Rung::PrivacyAgreement, LoadPrivacyAgreement},
+};
+
+} // namespace
+
+Task<AnyAction> RunRung(float progress) {
+    for (const auto& [threshold, load] : Rungs) {
+        if (progress <= threshold)
+            return load();
+    }
+    return CheckOwnedPlayers();
+}
+
+void Require(const ApiResult<>& result, const std::string& dataName) {
+    if (!result.IsSuccess)
+        throw FormatError("Failed to load " + dataName + " data");
+}
+
+} // namespace VEXO::Game::LoadingLadder

@@ -1,0 +1,80 @@
+#include "Game/Store/Boot/SelectionPreloads.h"
+
+#include "Engine/Base/Unicode.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Game {
+namespace {
+
+using LeagueQuery = Task<Rows<SQLite::League>> (TeamSqlApi::*)(std::optional<std::int64_t> nationId) const;
+
+TeamSqlApi& Database() {
+    return Core::ServiceLocator::Get<TeamSqlApi>();
+}
+
+template <class Row>
+Rows<Row> Required(Rows<Row> rows) {
+    if (rows.IsMissing)
+        throw FormatError("Query didn't produce any results SQLite database is corrupted, or Query is wrong");
+    return rows;
+}
+
+std::vector<std::int64_t> LeagueIdsOf(const Rows<SQLite::League>& leagues) {
+    std::vector<std::int64_t> ids;
+    for (const auto& league : leagues) {
+        if (league->LeagueId)
+            ids.push_back(*league->LeagueId);
+    }
+    return ids;
+}
+
+Task<NationLeagueFilters> LoadFilters(Task<Rows<SQLite::CreationSortNation>> nationQuery, LeagueQuery leaguesOf) {
+    const auto nations = Required(co_await std::move(nationQuery));
+    NationLeagueFilters filters;
+    filters.SortedLeagueFilterIds = LeagueIdsOf(Required(co_await (Database().*leaguesOf)(std::nullopt)));
+    for (const auto& nation : nations) {
+        if (!nation->IsValid()) {
+            Loggers::DefaultLogger.LogError("creation_sortnation table has an empty row");
+            continue;
+        }
+        const std::int64_t nationId = nation->NationId.value();
+        for (const std::int64_t leagueId : LeagueIdsOf(co_await (Database().*leaguesOf)(nationId))) {
+            if (!filters.LeagueToNationFilterIds.try_emplace(leagueId, nationId).second)
+                throw FormatError(fmt::format("League {} belongs to two nations", leagueId));
+            filters.NationToLeagueFilterIds[nationId].push_back(leagueId);
+        }
+    }
+    co_return filters;
+}
+
+Task<std::map<std::int64_t, std::string>> LoadAbilityKeys() {
+    std::map<std::int64_t, std::string> keys;
+    for (const auto& ability : co_await Database().GetManagerSelectionAbilityIdsToStringKeys()) {
+        if (ability->IsValid())
+            keys.emplace(ability->AbilityId.value(), Unicode::ToUpper(ability->AbilityEffect));
+        else
+            Loggers::DefaultLogger.LogError(
+                "SQLite database is corrupted, missing data in managerability table, contact you data provider");
+    }
+    co_return keys;
+}
+
+} // namespace
+
+Task<ManagersStoreDataPreloadedAction> PreloadManagersStoreData() {
+    ManagersStoreDataPreloadedAction preloaded;
+    preloaded.AbilityIdToLocalizationKey = co_await LoadAbilityKeys();
+    preloaded.Filters = co_await LoadFilters(Database().GetManagerSelectionNationFilterIds(),
+                                             &TeamSqlApi::GetManagerSelectionLeagueFilterIds);
+    co_return preloaded;
+}
+
+Task<CrestsJerseysStoreDataPreLoadedAction> PreloadCrestsJerseysStoreData() {
+    co_return CrestsJerseysStoreDataPreLoadedAction{co_await LoadFilters(
+        Database().GetCrestsJerseysSelectionNationFilterIds(), &TeamSqlApi::GetCrestsJerseysSelectionLeagueFilterIds)};
+}
+
+} // namespace VEXO::Game

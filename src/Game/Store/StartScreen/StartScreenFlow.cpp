@@ -1,0 +1,22 @@
+#include "Game/Store/StartScreen/StartScreenFlow.h"
+
+#include "Core/Rest/RestProvider.h"
+#include "Game/Store/ServerInfo/ServerInfoActions.h"
+#include "Game/Store/StartScreen/StartScreenState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+
+namespace VEXO::Game {
+
+void StartScreenFlow::OnActivated() {
+    Register<ServerInfoInitializedAction>([] {
+        Core::ServiceLocator::Get<Core::Rest::RestProvider>().SendGetAsync("/static/THEME/STARTSCREEN").Send().Forget();
+    });
+    Register([this](const ThemeUpdatedAction& action) {
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        if (action.Theme && clock.IsReady())
+            Dispatch(StartScreenUpdatedAction{action.Theme->StartScreenAt(clock.SynchronizedDate())});
+    });
+}
+
+} // namespace VEXO::Game

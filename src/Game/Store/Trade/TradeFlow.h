@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Rest/Trade/TradeApi.h"
+#include "Game/Store/Trade/TradeState.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+/// Keeps the trade's status up to date.
+class TradeFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override {
+        Register<TradeStatusCheckRequestedAction>(&TradeFlow::OnTradeStatusCheckRequested);
+        ConnectToResource<TradeStatusUpdatedAction>(Server::ResourceEnums::RecycleStatus, &TradeState::RecycleStatus);
+    }
+
+    Task<TradeStatusCheckFinishedAction> OnTradeStatusCheckRequested() {
+        co_await _tradeApi->GetRecycleStatus();
+        co_return TradeStatusCheckFinishedAction{};
+    }
+
+    Core::Inject<TradeApi> _tradeApi;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Base/OrderedMap.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace VEXO::Game {
+
+/// The nations and leagues by which a selection can be narrowed, in display order.
+struct NationLeagueFilters {
+    /// Only the nations that have a league.
+    OrderedMap<std::int64_t, std::vector<std::int64_t>> NationToLeagueFilterIds;
+    OrderedMap<std::int64_t, std::int64_t> LeagueToNationFilterIds;
+    std::vector<std::int64_t> SortedLeagueFilterIds;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,9 @@
+import Vexo
+
+TextButton {
+    key: "$M_LOGOUT_BUTTON"
+    icon: "logout"
+    textColor: Theme.muted
+
+    Script { type: "LogoutButton" }
+}

@@ -1,0 +1,246 @@
+#include "App/Application.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Server/ErrorCodes.h"
+#include "Server/RecycleRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::Refusal;
+
+const Refusal AnyRefusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
+const Sandbox::HttpReply Junk{.Body = "<html>"};
+
+class BootJourney : public Journey {
+protected:
+    void LaunchAsReturningMember() {
+        SeedClub(LocalServer);
+        RememberMember(LocalServer, 1001);
+        Launch();
+    }
+
+    void Confirm(const std::string& message) {
+        WaitForText(message);
+        Tap("confirmButton");
+    }
+
+    /// The loading has failed: the user is told, is signed out, and has to ask for the next attempt.
+    void AcceptFailureAndSignInAgain() {
+        Confirm("couldn't be loaded");
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        Tap("loginButton");
+        Tap("member1001");
+    }
+
+    void TypeName(const std::string& name, const std::string& verdict) {
+        InputField(Find("nameInput")).SetText("");
+        Type("nameInput", name);
+        Advance(600_ms);
+        WaitForText(verdict);
+    }
+};
+
+TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
+    SeedClub(LocalServer, "2002");
+    Config->DefaultServer = LocalServer.Url();
+    {
+        const App::Application application(Config);
+        Advance(1_s);
+        Screenshot("Splash");
+        EXPECT_TRUE(LocalServer.Requests().empty());
+        WaitForText("Downloading");
+        Advance(500_ms);
+        Screenshot(ScreenNames::PatchingScreen);
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        EXPECT_EQ(LocalServer.Requests("GET /cdn/content/classes.bundle").size(), 1u);
+    }
+
+    LocalServer.Stall("GET /webmall/info");
+    Launch();
+    Tap("loginButton");
+    Tap("member1001");
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /webmall/info").empty(); }));
+    for (int frame = 0; frame < 20; ++frame)
+        Skip(FrameLength);
+    EXPECT_TRUE(ShowsText("80%"));
+    Window.SaveScreenshot(ScreenshotFolder() + "/DataPreloadingScreen.png");
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+
+    TypeName("owner2002", "already taken");
+    Screenshot("UserAccountNameTaken");
+    TypeName("abc", "4 to 16");
+    TypeName("The Admin", "aren't allowed");
+    TypeName("abcdefghijklmno한", "4 to 16");
+    EXPECT_EQ(LocalServer.Requests("PUT /account/name").size(), 2u);
+    EXPECT_FALSE(Button(Find("createButton")).IsInteractable());
+
+    TypeName(" Robin Hale ", "yours for the taking");
+    Screenshot("UserAccountNameAccepted");
+    Tap("createButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    EXPECT_EQ(Stores().GetState<AccountState>().Account->Name, "Robin Hale");
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+}
+
+TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
+    const auto user = SignIn();
+    Visit(ScreenNames::ServerSelectionScreen);
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    LocalServer.Push(user.Id, Sandbox::ResourceList()
+                                  .Send(Server::ResourceEnums::RecycleStatus, Server::RecycleStatus{})
+                                  .SendAt(Server::ResourceEnums::Account, "name", "Pushed"));
+    ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Pushed"; }));
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ServerSelectionScreen);
+}
+
+TEST_F(BootJourney, TheServersThemeReplacesTheBackground) {
+    LocalServer.Answer("GET /static/THEME/STARTSCREEN", {.Body = R"({"result": true, "timestamp": 1, "resources": [
+        {"resource": "StaticTHEME", "body": {"STARTSCREEN": {"default": "matchnight"}}}]})"});
+    Launch();
+    Find("loginButton");
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("fallbackScreen"));
+    Screenshot("LoginScreenMatchNight");
+}
+
+TEST_F(BootJourney, TroubleBeforeTheLoginIsShownAndTriedAgain) {
+    LocalServer.Refuse("GET /info/common", AnyRefusal, 1);
+    LocalServer.Answer("GET /info/common", {.Body = R"({"result": true, "timestamp": 1})"}, 1);
+    LocalServer.Answer("GET /m/client/patch", Junk, 1);
+    LocalServer.Answer("GET /m/client/patch", {.Body = R"({"cli_version": "x", "minimumVersion": "1.0"})"}, 1);
+    LocalServer.Stop();
+    Launch();
+
+    WaitForText("can't reach the server");
+    LocalServer.Start();
+    Tap("confirmButton");
+    Confirm("30000105");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Confirm("couldn't be read");
+        Advance(500_ms);
+    }
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_EQ(TakeLogs("Connection refused"), 1);
+    EXPECT_EQ(TakeLogs("Invalid Address for Socket.IO provider"), 1);
+    EXPECT_FALSE(SimulatedDevice.QuitRequested);
+}
+
+TEST_F(BootJourney, AnOutdatedClientIsSentToItsStoreAndNowhereElse) {
+    Config->AppVersion = "0.9.0";
+    for (const auto& [address, opened] : {std::pair("file:///etc/passwd", ""), {"market://vexo", "market://vexo"}}) {
+        const Json version{{"cli_version", "0.9.0"},
+                           {"minimumVersion", "1.0.0"},
+                           {"mobile_addresses", Json{{"store_address", Json{{"kalvor_kr", address}}}}}};
+        LocalServer.Answer("GET /m/client/patch", {.Body = version.ToString()}, 1);
+        SimulatedDevice.Network = Device::Reachability::NotReachable;
+        SimulatedDevice.QuitRequested = false;
+        Launch();
+        Confirm(Localize("$$M_COMMON_NETWORK_ERROR"));
+        SimulatedDevice.Network = Device::Reachability::ViaLocalAreaNetwork;
+        Confirm("You have 0.9.0, and need 1.0.0");
+        EXPECT_EQ(SimulatedDevice.LastOpenedUrl, opened);
+        EXPECT_TRUE(SimulatedDevice.QuitRequested);
+        Quit();
+    }
+}
+
+TEST_F(BootJourney, AVersionUnderReviewGoesToItsOwnServer) {
+    Sandbox::TestSandbox reviewServer;
+    Config->CdnAddress = LocalServer.Url() + "/cdn";
+    LocalServer.Answer("GET /cdn/reviewversion100android",
+                       {.Body = Json{{"reviewserver", reviewServer.Url()}}.ToString()});
+    Launch();
+    WaitForText("Downloading");
+    EXPECT_TRUE(LocalServer.Requests("GET /info/common").empty());
+    Quit();
+}
+
+TEST_F(BootJourney, AFailedDownloadEndsTheGameWithItsReason) {
+    LocalServer.Answer("GET /cdn/content/classes.bundle", {.Status = 500});
+    Launch();
+    Confirm("The download failed");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+    Advance(2_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PatchingScreen);
+}
+
+TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
+    LocalServer.Answer("GET /cdn/externalAssets.json", Junk, 6);
+    LocalServer.Answer("POST /static/bulk/lang/eng", {.Status = 503}, 1);
+    LocalServer.Refuse("GET /grouprankedleague/2vs2", AnyRefusal, 1);
+    LocalServer.Answer("GET /recycle/status", {.Body = R"({"result": true})"}, 1);
+    LocalServer.Refuse("GET /account/currency/mobilecash", AnyRefusal);
+    LaunchAsReturningMember();
+
+    AcceptFailureAndSignInAgain();
+    EXPECT_EQ(TakeLogs("retries left"), 6);
+    Confirm("can't reach the server");
+    AcceptFailureAndSignInAgain();
+    Confirm("30000105");
+    EXPECT_TRUE(LocalServer.Requests("GET /groupranked/managerleague/season").empty());
+    AcceptFailureAndSignInAgain();
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("Loading failed"), 3);
+    EXPECT_EQ(TakeLogs("Failed to load the trade status"), 1);
+    EXPECT_EQ(TakeLogs("503"), 1);
+}
+
+TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        Sandbox::Cards::Edit(account, Sandbox::Cards::All(account).front()->Id).Spid = 999999999;
+    });
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen; }));
+    {
+        const FullDisk fullDisk;
+        WaitForText("enough free space");
+    }
+    Tap("confirmButton");
+    AcceptFailureAndSignInAgain();
+
+    Confirm("players are missing");
+    WaitForText("couldn't be loaded");
+    EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /sarel/mobilelogs").back().Body)["extra"], Json("999999999"));
+    EXPECT_EQ(TakeLogs("Loading failed"), 2);
+}
+
+TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
+    const auto wasConditional = [&] {
+        return LocalServer.Requests("GET /cdn/externalAssets.json").back().Headers.contains("if-none-match");
+    };
+    SignIn();
+    Quit();
+    SignIn();
+    EXPECT_TRUE(wasConditional());
+    Quit();
+
+    const std::string data = Files::Find(Paths::TemporaryCache() + "/CdnVal", "_d").at(0);
+    LocalServer.Stall("GET /cdn/externalAssets.json", 1);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /cdn/externalAssets.json").size() == 3; }));
+    Files::Remove(data);
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_FALSE(wasConditional());
+    EXPECT_EQ(TakeLogs("retries left"), 1);
+}
+
+} // namespace
+} // namespace VEXO::Tests

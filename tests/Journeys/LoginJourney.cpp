@@ -1,0 +1,257 @@
+#include "Engine/Base/Strings.h"
+#include "Game/Navigation/AccountPopups.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Audio/AudioState.h"
+#include "Game/Store/Login/LoginActions.h"
+#include "Game/Store/Login/LoginState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/SecondaryCertification/SecondaryCertificationActions.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Login.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::LoginGate;
+using Sandbox::Refusal;
+using Server::ErrorCodeGameServer;
+
+constexpr auto PinDialog = SecondaryCertificationPopupConfig::PopupName;
+
+class LoginJourney : public Journey {
+protected:
+    void SetUp() override {
+        user = SeedClub(LocalServer);
+        RememberMember(LocalServer, 1001);
+    }
+
+    void SetGate(LoginGate gate) {
+        LocalServer.Run([&](Sandbox::Backend& host) { host.Service<LoginGate>() = gate; });
+    }
+
+    void SetPin(const std::string& pin) {
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::SetSecondPassword(account, pin); });
+    }
+
+    void EnterPin(const std::string& pin) {
+        for (const char digit : pin)
+            Tap(std::string("digit") + digit);
+    }
+
+    void Confirm(const std::string& message) {
+        WaitForText(message);
+        Tap("confirmButton");
+    }
+
+    void WaitForPushChannel() {
+        ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    }
+
+    /// The user has been signed out of the platform too, and so is not let in again without asking.
+    void SignInAgain(const std::string& memberButton = "member1001") {
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        Tap("loginButton");
+        Tap(memberButton);
+    }
+
+    Sandbox::TestUser user;
+};
+
+TEST_F(LoginJourney, AWrongPinIsCountedAndTheRightOneLetsIn) {
+    SetPin("2580");
+    Launch();
+    WaitForScreen(PinDialog);
+    EXPECT_NE(TextOf("numpad"), "0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9");
+    EnterPin("1111");
+    WaitForText("Failed attempts: 1");
+
+    LocalServer.Answer("POST /m/secondpass/verify", {.Status = 503}, 1);
+    EnterPin("2580");
+    Confirm("can't reach the server");
+    EnterPin("259");
+    Screenshot("SecondPasswordWrong");
+    PressBack();
+    EnterPin("80");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("503"), 1);
+
+    const std::string token = Stores().GetState<LoginState>().Token;
+    for (const LogEntry& entry : Logs())
+        EXPECT_FALSE(Strings::Contains(entry.Message, token) || Strings::Contains(entry.Message, "2580"));
+}
+
+TEST_F(LoginJourney, ALockedPinOffersOnlyTheWayOut) {
+    SetPin("2580");
+    Launch();
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EnterPin("0000");
+    WaitForText("Your PIN is locked");
+    Screenshot("SecondPasswordLocked");
+    EXPECT_FALSE(IsShown("numpad"));
+    Tap("pinConfirmButton");
+
+    LocalServer.AdvanceClock(TimeSpan::FromMinutes(11));
+    LocalServer.Refuse("POST /m/secondpass/verify", Refusal(ErrorCodeGameServer::SECONDPASS_INPUT_TIME_EXPIRED));
+    SignInAgain();
+    EnterPin("2580");
+    Confirm("has run out");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_TRUE(LocalServer.Requests("POST /m/login").empty());
+}
+
+TEST_F(LoginJourney, APinIsCreatedByTwoEqualEntriesAndChangedInTheSettings) {
+    SetGate({.RequiresSecondPassword = true});
+    Launch();
+    EnterPin("1234");
+    EnterPin("1235");
+    Advance(400_ms);
+    Screenshot("SecondPasswordMismatch");
+    EXPECT_TRUE(ShowsText("Choose a PIN"));
+    EnterPin("12341234");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    Stores().Dispatch(SecondaryPopupOpenSettingAction{});
+    EnterPin("9999");
+    WaitForText("isn't your current PIN");
+    EnterPin("1234");
+    EnterPin("77777777");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<LoginState>().SecondPass == "7777"; }));
+
+    // The one edition that also has a security question.
+    Config->SDK = SDK::Selmir;
+    Stores().Dispatch(SecondaryPopupOpenSettingAction{});
+    EnterPin("7777");
+    Tap("changeQuestionButton");
+    TapText("What was your first pet called?");
+    Type("answer", "Rex");
+    Screenshot("SecondPasswordQuestion");
+    Tap("pinConfirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(LocalServer.Requests("POST /m/secondpass/qna").at(0).Body,
+              R"({"owner":"1001","question":"What was your first pet called?","answer":"Rex"})");
+}
+
+TEST_F(LoginJourney, AFullServerQueuesTheLogin) {
+    SetGate({.QueueLength = 35});
+    LocalServer.Refuse("POST /m/token/refresh", Refusal(ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
+    Launch();
+    WaitForScreen(ScreenNames::LoginQueueStatus);
+    const auto usersAhead = [&] { return Strings::ParseInt(Strings::Split(TextOf("statusText"), " ").at(0)); };
+    const int atFirst = usersAhead();
+    PressBack();
+    Advance(2_s);
+    EXPECT_LT(usersAhead(), atFirst);
+
+    Confirm("30000105");
+    SignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+TEST_F(LoginJourney, ALogoutEndsTheWaitInTheQueue) {
+    SetGate({.QueueLength = 15});
+    Launch();
+    WaitForScreen(ScreenNames::LoginQueueStatus);
+    Stores().Dispatch(PubLogoutRequestAction{});
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    const auto polls = LocalServer.Requests("GET /login/waiting").size();
+    Advance(3_s);
+    EXPECT_EQ(LocalServer.Requests("GET /login/waiting").size(), polls);
+}
+
+TEST_F(LoginJourney, ARefusedLoginLeavesTheButtonReady) {
+    LocalServer.Answer("POST /m/login/check", {.Body = R"({"result": true, "waiting": true, "retryMs": 100})"}, 1);
+    LocalServer.Answer("POST /m/login/check", {.Body = R"({"result": true, "duplication": true})"}, 2);
+    LocalServer.Refuse("POST /m/login", Refusal(ErrorCodeGameServer::SESSION_LOCKED), 2);
+    LocalServer.Answer("POST /m/login", {.Body = R"({"result": true})"}, 1);
+    Launch();
+    WaitForText("another device");
+    Tap("cancelButton");
+    SignInAgain();
+    Confirm("another device");
+    Confirm("30000456");
+    EXPECT_EQ(LocalServer.Requests("POST /m/login").size(), 2u);
+
+    SignInAgain();
+    Confirm("couldn't be read");
+    EXPECT_EQ(TakeLogs("TokenType cannot be null"), 1);
+    SignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+TEST_F(LoginJourney, TheNextUserFindsNothingOfTheLastButTheSoundSwitches) {
+    SignIn();
+    Stores().Dispatch(AudioBgmMuteChangeRequested{true});
+    const std::string firstUsersCard = Stores().GetState<PlayersState>().ServerPlayers.at(0)->Id;
+    Stores().Dispatch(LogoutRequestedAction{});
+    Confirm("sign out?");
+
+    SignInAgain("newMemberButton");
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    EXPECT_NE(Stores().GetState<AccountState>().Account->Id, user.Id);
+    for (const auto& card : Stores().GetState<PlayersState>().ServerPlayers)
+        EXPECT_NE(card->Id, firstUsersCard);
+    EXPECT_FALSE(LocalServer.Requests("POST /m/login").back().Headers.contains("authorization"));
+    EXPECT_EQ(LocalServer.Requests("GET /m/client/patch").size(), 1u);
+    EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
+    EXPECT_FALSE(Stores().GetState<AudioState>().IsSfxMuted);
+
+    PressBack();
+    Confirm("close the game?");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+}
+
+TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
+    SignIn();
+    WaitForPushChannel();
+    // The notice has to wait for a popup of its own kind.
+    Screens().OpenPopup(GenericInfoPopupConfig::Message("In the way"));
+    LocalServer.Run([&](Sandbox::Backend& host) { host.Channel().Disconnect(user.Id); });
+    Confirm("In the way");
+    Confirm("You have been signed out");
+
+    SignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    WaitForPushChannel();
+    LocalServer.PushMessage(user.Id, Json{{"cmd", "account.banned"}});
+    Confirm("has been restricted");
+
+    SignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    WaitForPushChannel();
+    const Server::RawBan ban{.Login = RefOf(Server::Restriction{LocalServer.Now(), LocalServer.Now() + 3600_s})};
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::RawBan, ban));
+    Confirm("has been suspended");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Stores().GetState<AccountState>().Account.Get());
+}
+
+TEST_F(LoginJourney, OtherEditionsHaveLoginScreensOfTheirOwn) {
+    Config->SDK = SDK::None;
+    Launch();
+    WaitForScreen(ScreenNames::LoginScreen);
+    Type("username", "tester");
+    EXPECT_FALSE(Button(Find("loginButton")).IsInteractable());
+    Type("password", "secret");
+    LocalServer.Refuse("POST /m/login", Refusal(ErrorCodeGameServer::PROFILE_NOT_FOUND));
+    Tap("loginButton");
+    Confirm("30000105");
+    EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /m/login").at(0).Body)["owner"], Json("tester"));
+
+    WaitForScreen(ScreenNames::LoginScreen);
+    Config->SDK = SDK::Dorvane;
+    Stores().Dispatch(PubServerListCompleteAction{RefOf(ServerAddresses{{"East", "-"}, {"West", LocalServer.Url()}})});
+    WaitForScreen(DorvaneServerSelectPopupConfig::PopupName);
+    TapText("West");
+    Tap("confirmButton");
+    EXPECT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /info/common").size() == 2; }));
+}
+
+} // namespace
+} // namespace VEXO::Tests
