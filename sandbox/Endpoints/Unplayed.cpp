@@ -13,11 +13,6 @@ const Feature feature([](Routes& routes) {
     routes.Get("/groupranked/managerleague", nothingToReport);
     routes.Get("/groupranked/managerleague/season", nothingToReport);
 
-    routes.Get("/account/currency/mobilecash", nothingToReport);
-    routes.Get("/m/shop/info", nothingToReport);
-    routes.Get("/webmall/info", nothingToReport);
-    routes.Get("/webmall/visited/eventtab", nothingToReport);
-
     routes.Post("/clubhouse", nothingToReport);
 });
 

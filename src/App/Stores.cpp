@@ -48,10 +48,10 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
+#include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
-#include "Game/Store/Trade/TradeFlow.h"
 
 namespace VEXO::App {
 

@@ -65,14 +65,13 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     }
 
     LocalServer.Stall("GET /webmall/info");
+    RememberMember(LocalServer);
     Launch();
-    Tap("loginButton");
-    Tap("member1001");
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /webmall/info").empty(); }));
     for (int frame = 0; frame < 20; ++frame)
         Skip(FrameLength);
     EXPECT_TRUE(ShowsText("80%"));
-    Window.SaveScreenshot(ScreenshotFolder() + "/DataPreloadingScreen.png");
+    Screenshot(ScreenNames::DataPreloadingScreen);
     LocalServer.Heal();
     WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
 
