@@ -23,6 +23,44 @@ SchemeHandler DispatcherOf(std::vector<KVPSchemeAction> actions) {
 
 } // namespace
 
+void MoxServices::Send(std::string_view operation, Json::Array arguments, Reply action) {
+    _account->Request(operation, std::move(arguments), action);
+}
+
+Json MoxServices::Query(std::string_view operation, Json::Array arguments) {
+    return _account->Query(operation, std::move(arguments));
+}
+
+Json MoxServices::FormOf(const ZECSInfo& info) {
+    return {{"entries", static_cast<const StringMap&>(info)}, {"questionInfos", info.questionInfos}};
+}
+
+Callback<KVPJsonResult> MoxServices::ByEvent(PageEvents events) {
+    return [events = std::move(events)](const KVPJsonResult& reply) {
+        const std::string event = reply.result["event"].ToString();
+        const auto& listener = !reply.IsSuccess() ? events.Failed
+                               : event == "click" ? events.Click
+                               : event == "exit"  ? events.Exit
+                                                  : events.Dismiss;
+        if (listener)
+            listener(reply);
+    };
+}
+
+void MoxServices::DispatchLocalPush(const std::vector<ZENotificationData>& notifications, Reply action) {
+    Json list = Json::Array{};
+    for (const ZENotificationData& notification : notifications)
+        list.Append(FormOf(notification));
+    Send("DispatchLocalPush", {list}, action);
+}
+
+void MoxServices::RequestPermissions(const Texts& permissions, int requestCode, Text, Reply action) {
+    KVPRequestPermissionInfo info;
+    for (const std::string& permission : permissions)
+        info.AddPermission(permission);
+    RequestPermissions(info, requestCode, action);
+}
+
 Ref<KVPWeb> KVPWeb::Create(const KVPWebSettings& webSettings) {
     return Mox::Instance()._account->CreateWeb(webSettings);
 }

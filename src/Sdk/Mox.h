@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Sdk/ZEAccountNative.h"
+#include "Sdk/MoxServices.h"
 
 namespace VEXO::Sdk {
 
 /// The one entry to the publisher's platform. Every operation is passed on to the attached platform, and every
 /// callback runs on the main thread in a later frame, in the order in which the answers came. There is no time-out.
-class Mox final {
+class Mox final : public MoxServices {
 public:
     static Mox& Instance();
 
@@ -60,7 +60,6 @@ private:
 
     Mox() = default;
 
-    Ref<ZEAccountNative> _account = MakeRef<ZEAccountNative>();
     ZEAccountHost _host;
 };
 
