@@ -5,6 +5,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/ConstantData/PlayerConstants.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
 
 #include <fmt/core.h>
 
@@ -118,7 +119,7 @@ CdnSpriteTask ItemIcon(const std::string& itemCode, const std::string& icon, std
     constexpr std::size_t LongestInstantCode = 8;
     if (itemCode.size() <= LongestInstantCode)
         return GetItemInstantsIcon(icon);
-    return At("{}{}{}.png", FolderOf(ItemType{Strings::TryParseInt(itemCode.substr(2, 2)).value_or(0)}), icon,
+    return At("{}{}{}.png", FolderOf(ItemsHandler::GetItemTypeByCode(itemCode)), icon,
               sizeSuffix);
 }
 

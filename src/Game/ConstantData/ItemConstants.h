@@ -16,6 +16,13 @@ VEXO_ENUM(ItemType, ItemTypeNone = 0, ItemTypePackage = 1, ItemTypePlayerpack = 
           ItemTypeQuicksellCoupon = 37, ItemTypeSupportersCoinPack = 38, ItemTypeTrainingCoinPack = 39,
           ItemTypeBattlePass = 41, ItemTypeETC = 100);
 
+/// A static row's group, and the inventory's filters, among which `New` picks the items that are flagged so.
+VEXO_ENUM(ItemGroup, None, Package, PlayerPack, BpCardPack, JerseyPack, CrestPack, NameChangePack, BoostPack, StadiumPack, FanPack, VellCash, Simulation, MVpPackAndroid, MVpPackIos, Vip, StarPoint, ClubChange, RandomBox, Etc, MVip, TradeCoupon, TarvoLiveBanner = 22, CoachingPoint, LockerRoom, TeamPackage, SpecialCoachPack, ExclusiveCurrency, Craft = 29, VoucherPlayer = 31, VoucherCoach, VoucherHeadhunter, SupportersCoin = 35, TrainingCoin, SupportersCoinPack = 38, TrainingCoinPack, New = 100);
+
+/// How an inbox entry came about; the values are the server's categories.
+enum class AcquisitionPathFilter { None, Reward, Event, Mission, Purchase, Gift, Merge };
+enum class InventorySortOption { Latest, Oldest, AscendQuantity, DescendQuantity, Expiration };
+
 namespace ItemConstants {
 
 inline constexpr int ItemExpirationDateMaxYear = 9000;

@@ -6,6 +6,7 @@
 #include "Game/ConstantData/FilterConstants.h"
 #include "Game/ConstantData/ShopConstants.h"
 #include "Game/ConstantData/TacticConstants.h"
+#include "Game/Localization/KeyTable.h"
 #include "Game/Localization/Localization.h"
 #include "Server/ErrorCodes.h"
 
@@ -15,29 +16,13 @@
 
 namespace VEXO::Game {
 
-namespace {
-
 using Server::ErrorCodeGameServer;
-
-template <class Value>
-using KeyTable = std::initializer_list<std::pair<std::type_identity_t<Value>, const char*>>;
-
-template <class Value>
-std::string Choose(Value value, KeyTable<Value> keys, const char* otherwise = "") {
-    for (const auto& [candidate, key] : keys) {
-        if (candidate == value)
-            return key;
-    }
-    return otherwise;
-}
-
-} // namespace
 
 namespace LocalizationKeys {
 
 std::string LocalizationTableToStringKey(LocalizationTables table) {
     using enum LocalizationTables;
-    return Choose(table, {{MLanguageString, "M_LANGUAGESTRING"},
+    return ChooseKey(table, {{MLanguageString, "M_LANGUAGESTRING"},
                           {LanguageString, "LANGUAGESTRING"},
                           {LeagueNames, "LEAGUENAMES"},
                           {ManagerNames, "MANAGERNAMES"},
@@ -62,7 +47,7 @@ std::string GetPlayerBodyTypeLocalizationKey(int uniqueBodyTypeId, bool inUnique
 
 std::string GetPlayerBodyTypeFilterLocalizationKey(BodyTypeFilter bodyType) {
     using enum BodyTypeFilter;
-    return Choose(bodyType,
+    return ChooseKey(bodyType,
                   {{Lean, "PLAYERINFO_BODYTYPE_LEAN"},
                    {Regular, "PLAYERINFO_BODYTYPE_REGULAR"},
                    {Stocky, "PLAYERINFO_BODYTYPE_STOCKY"},
@@ -80,7 +65,7 @@ std::string GetPlayerAttributeLocalizationKey(PlayerAttributeId attributeId) {
 
 std::string GetCrestJerseyTimeKey(Core::DateTimeUnit unit) {
     using enum Core::DateTimeUnit;
-    return Choose(unit, {{Days, "CREST_JERSEY_TEAMSETTING_DAY"},
+    return ChooseKey(unit, {{Days, "CREST_JERSEY_TEAMSETTING_DAY"},
                          {Hours, "CREST_JERSEY_TEAMSETTING_HOUR"},
                          {Minutes, "CREST_JERSEY_TEAMSETTING_MIN"}});
 }
@@ -145,7 +130,7 @@ std::string GetLicenceLocalizationKey(bool isLicensed) {
 
 std::string GetPlayerStatusLocalizationKey(PlayerStatus status, bool hasSquadData) {
     using enum PlayerStatus;
-    return Choose(
+    return ChooseKey(
         hasSquadData ? status : Substitute,
         {{Field, "$M_PLAYERLIST_FIRST"}, {Reserved, "$M_PLAYERLIST_RES"}, {Unregistered, "$M_PLAYERLIST_UNREGISTED"}},
         "$M_PLAYERLIST_SUB");
@@ -162,7 +147,7 @@ std::string GetPlayerPositionLocalizationKey(PlayerPosition position) {
 
 std::string GetContinentKey(Continent continent) {
     using enum Continent;
-    return Choose(continent,
+    return ChooseKey(continent,
                   {{Europe, "$M_TM_SEARCH_COUNTRY_EUROPE"},
                    {Africa, "$M_TM_SEARCH_COUNTRY_AFRICA"},
                    {SouthAmerica, "$M_TM_SEARCH_COUNTRY_SOUTHAMERICA"},
@@ -174,7 +159,7 @@ std::string GetContinentKey(Continent continent) {
 
 std::string GetTeamColorCategoryKey(TeamColorCategoryEnum category) {
     using enum TeamColorCategoryEnum;
-    return Choose(category,
+    return ChooseKey(category,
                   {{Affiliation, "$M_TEAMCOLOR_FILTER_AFFILIATION"},
                    {Enhance, "$M_TEAMCOLOR_FILTER_ENHANCE"},
                    {Feature, "$M_TEAMCOLOR_FILTER_FEATURE"}},
@@ -183,7 +168,7 @@ std::string GetTeamColorCategoryKey(TeamColorCategoryEnum category) {
 
 std::string GetTeamColorTypeKey(TeamColorTypesEnum type) {
     using enum TeamColorTypesEnum;
-    return Choose(type,
+    return ChooseKey(type,
                   {{Club, "$M_TM_SEARCH_TC_CLUB"},
                    {Nation, "$M_TM_SEARCH_TC_NATION"},
                    {Special, "$M_TM_SEARCH_TC_SPECIAL"},
@@ -195,13 +180,13 @@ std::string GetTeamColorTypeKey(TeamColorTypesEnum type) {
 
 std::optional<std::string> GetJerseyTypeKey(int kitType) {
     const std::string key =
-        Choose(kitType, {{0, "$COMMON_HOME"}, {1, "$COMMON_AWAY"}, {3, "$M_UNIFORM_SETTING_THIRD"}});
+        ChooseKey(kitType, {{0, "$COMMON_HOME"}, {1, "$COMMON_AWAY"}, {3, "$M_UNIFORM_SETTING_THIRD"}});
     return key.empty() ? std::nullopt : std::optional(key);
 }
 
 std::string GetBannerURLValidationFailedString(int errorCode) {
     using enum ErrorCodeGameServer;
-    return Choose(ErrorCodeGameServer{errorCode},
+    return ChooseKey(ErrorCodeGameServer{errorCode},
                   {{EVENT_TAB_BANNER_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_DAY_END"},
                    {EVENT_TAB_BANNER_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
                    {EVENT_TAB_BANNER_INVALID_IGR_STATUS, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"},
@@ -212,7 +197,7 @@ std::string GetBannerURLValidationFailedString(int errorCode) {
 
 std::string GetGachaValidationFailedString(int errorCode) {
     using enum ErrorCodeGameServer;
-    return Choose(ErrorCodeGameServer{errorCode},
+    return ChooseKey(ErrorCodeGameServer{errorCode},
                   {{EVENT_GACHA_NOT_IN_TIME, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_END"},
                    {EVENT_GACHA_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_DAY_END"},
                    {EVENT_GACHA_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
@@ -253,7 +238,7 @@ std::string GetReceiveRewardErrorString(int errorCode) {
 
 std::string GetGachaRollsResetDescKey(int resetType) {
     using namespace WebMallConstants;
-    return Choose(resetType, {{GachaRollsResetTypeNone, "$M_CASHSHOP_WEBMALL_ACC_DES_NONE"},
+    return ChooseKey(resetType, {{GachaRollsResetTypeNone, "$M_CASHSHOP_WEBMALL_ACC_DES_NONE"},
                               {GachaRollsResetTypeDaily, "$M_CASHSHOP_WEBMALL_ACC_DES_DAILY"},
                               {GachaRollsResetTypeWeekly, "$M_CASHSHOP_WEBMALL_ACC_DES_WEEKLY"}});
 }
@@ -261,7 +246,7 @@ std::string GetGachaRollsResetDescKey(int resetType) {
 } // namespace LocalizationKeys
 
 std::string LeaguesLocalization::GetLeagueDifficultyName(std::optional<int> difficulty) {
-    const std::string key = Choose(difficulty.value_or(0), {{1, "LEAGUE_BEGINNER_LABEL"},
+    const std::string key = ChooseKey(difficulty.value_or(0), {{1, "LEAGUE_BEGINNER_LABEL"},
                                                             {2, "LEAGUE_AMATEUR_LABEL1"},
                                                             {3, "LEAGUE_AMATEUR_LABEL2"},
                                                             {11, "LEAGUE_SEMI_LABEL1"},

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Base/DateTime.h"
+#include "Engine/Base/TimeSpan.h"
+#include "Game/ConstantData/ShopConstants.h"
+
+#include <optional>
+#include <string>
+
+/// How long things still last, each in its own feature's words.
+namespace VEXO::Game {
+
+namespace PlayerLocalization {
+
+/// Of a time-limited card.
+std::string GetRemainTimeString(TimeSpan remain);
+/// Whichever of the two limits the card has.
+std::string GetTimeLimitedPlayerExpireConditionString(std::optional<TimeSpan> remainingTime,
+                                                      std::optional<std::int64_t> matchCount);
+std::string GetExpiredConditionString(std::optional<std::int64_t> matchCount, std::optional<DateTime> endDate,
+                                      DateTime currentDate);
+
+} // namespace PlayerLocalization
+
+namespace VipLocalization {
+
+std::string GetVipRemainTimeString(TimeSpan remainingTime);
+std::string GetPlatformStringKey(VipAffectingPlatform platform);
+
+} // namespace VipLocalization
+
+namespace CraftingLocalization {
+
+/// By the device's clock.
+std::string GetExpirationTimeString(DateTime expireAt);
+
+} // namespace CraftingLocalization
+
+} // namespace VEXO::Game
