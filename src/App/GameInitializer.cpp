@@ -33,6 +33,11 @@
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
+#include "Game/SQL/Crafting/CraftingSqlApi.h"
+#include "Game/SQL/Jersey/JerseySqlApi.h"
+#include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
@@ -85,6 +90,12 @@ void RegisterSqlApis() {
     ServiceLocator::Emplace<ClubTeamCreationSqlApi>();
     ServiceLocator::Emplace<PlayersSqlApi>();
     ServiceLocator::Emplace<TeamSqlApi>();
+    ServiceLocator::Emplace<JerseySqlApi>();
+    ServiceLocator::Emplace<TransferMarketSqlApi>();
+    ServiceLocator::Emplace<CraftingSqlApi>();
+    ServiceLocator::Emplace<AgentSystemSqlApi>();
+    ServiceLocator::Emplace<AutocompletePlayersName>();
+    ServiceLocator::Emplace<PlayerSearchFilterLimits>();
 }
 
 void RegisterNetworkApis() {

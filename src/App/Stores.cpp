@@ -10,6 +10,8 @@
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
+#include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
@@ -112,6 +114,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PlayerTooltipState>();
     registry.RegisterFlows<PlayerTooltipState::Flow>();
     registry.RegisterFlows<PlayerRoleFlow>();
+    registry.RegisterStores<ItemsState>();
+    registry.RegisterFlows<ItemsFlow>();
     registry.RegisterStores<TacticsFilterState>();
     registry.RegisterFlows<TeamTacticDataFlow>();
     registry.RegisterStores<TeamTacticStylesState>();

@@ -6,6 +6,11 @@
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
+#include "Game/SQL/Crafting/CraftingSqlApi.h"
+#include "Game/SQL/Jersey/JerseySqlApi.h"
+#include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
 
 #include <filesystem>
 
@@ -38,6 +43,12 @@ IDatabaseProvider& OpenTestDatabase(DatabaseAccess access) {
     ServiceLocator::Emplace<Game::DatabaseLocalization>();
     ServiceLocator::Emplace<Game::PlayersSqlApi>();
     ServiceLocator::Emplace<Game::TeamSqlApi>();
+    ServiceLocator::Emplace<Game::JerseySqlApi>();
+    ServiceLocator::Emplace<Game::TransferMarketSqlApi>();
+    ServiceLocator::Emplace<Game::CraftingSqlApi>();
+    ServiceLocator::Emplace<Game::AgentSystemSqlApi>();
+    ServiceLocator::Emplace<Game::AutocompletePlayersName>();
+    ServiceLocator::Emplace<Game::PlayerSearchFilterLimits>();
     ServiceLocator::Emplace<Game::ClubTeamCreationSqlApi>();
     return provider;
 }

@@ -30,7 +30,7 @@ struct RangeKeys {
 };
 
 std::string ColouredLine(Color colour, const std::string& description) {
-    return "<br><color=#" + colour.ToHex().substr(0, 6) + ">" + description + "</color>";
+    return "<br><color=#" + colour.ToHex() + ">" + description + "</color>";
 }
 
 std::string InDigits(std::int64_t number) {

@@ -3,20 +3,16 @@
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/TimeSpan.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
+#include "Game/Handlers/Shop/ShopHandler.h"
 
 #include <optional>
 #include <string>
 
 namespace VEXO::Game {
 
-/// How much of a limited product is left.
-struct ItemRemainInfo {
-    int MaxCount = 0;
-    int CurrentCount = 0;
-    bool IsRemaining = false;
-};
-
 namespace ShopLocalization {
+
+using ItemRemainInfo = ShopHandler::ItemRemainInfo;
 
 inline constexpr auto ReturnPolicyLinkKey = "M_CASHSHOP_CHARGE_INTRO_SALES_RETURN_LINK";
 inline constexpr auto ChinaCurrencyKey = "MONEY_CNY";

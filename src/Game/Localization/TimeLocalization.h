@@ -2,7 +2,7 @@
 
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/TimeSpan.h"
-#include "Game/ConstantData/ShopConstants.h"
+#include "Game/ConstantData/VipAffectingPlatform.h"
 
 #include <optional>
 #include <string>

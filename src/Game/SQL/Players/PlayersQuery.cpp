@@ -7,6 +7,7 @@
 #include "Game/Handlers/Players/PlayerAttributeHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/TeamColor/TeamColorFilter.h"
 #include "Server/Static/TradeRows.h"
 
 #include <algorithm>
@@ -127,6 +128,16 @@ PlayersQuery& PlayersQuery::AddFootFilter(int leftValue, int rightValue) {
         return leftValue == Open ? *this : Where({"weakfootabilitytypecode=?", {MaxFootAbility}});
     return Where({"(weakfootabilitytypecode=? OR preferredfoot=?)",
                   {MaxFootAbility, leftValue == Open ? RightFoot : LeftFoot}});
+}
+
+PlayersQuery& PlayersQuery::AddTeamColorBoostFilter(const TeamColorFilter& teamColorFilter) {
+    // A club condition tests "teamid" against every spell, and needs a row even for a player who has none.
+    const std::string spells =
+        " LEFT OUTER JOIN (SELECT player_history.teamid, player_history.playerid as playerid_history FROM player_history"
+        " INNER JOIN player_history_use ON player_history.playerid = player_history_use." +
+        ServiceLocator::Get<DatabaseLocalization>().GetHistoryPlayerIdColumnName() + ") ON playerid = playerid_history";
+    return Where("spid IN (SELECT spid FROM " + _playersTable + (teamColorFilter.HasClubCondition() ? spells : "") +
+                 " WHERE 1" + teamColorFilter.GetSqlQueryForConditions() + ")");
 }
 
 PlayersQuery& PlayersQuery::AddConfederationNationFilter(std::int64_t confederationId, std::int64_t nationId) {

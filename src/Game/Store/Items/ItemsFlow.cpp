@@ -22,7 +22,7 @@ void ItemsFlow::OnActivated() {
 }
 
 ServerItemsUpdatedAction ItemsFlow::OnServerItemsReceived(const ServerItemsReceivedAction& action) const {
-    return {ItemsHandler::GetNonExpiredItems(action.Items, GetState<SyncTimeState>().SynchronizedDate())};
+    return {ItemsHandler::GetNonExpiredItems(action.Items, GetStore<SyncTimeState::Store>().SynchronizedDate())};
 }
 
 Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpdatedAction action) {

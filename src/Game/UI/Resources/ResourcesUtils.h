@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Enum.h"
 #include "Engine/Base/Ref.h"
+#include "Game/ConstantData/VipAffectingPlatform.h"
 #include "Game/UI/Resources/DivisionIcon.h"
 
 #include <optional>
@@ -11,8 +12,6 @@ namespace VEXO::Game {
 struct RankData;
 enum class Continent : std::int32_t;
 enum class PlayerLockState : std::int32_t;
-
-VEXO_ENUM(VipAffectingPlatform, Both, PC, Mobile);
 
 /// The game's own art, by what it stands for. All of it is at hand, so nothing here has to be awaited.
 ///

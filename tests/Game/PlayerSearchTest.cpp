@@ -1,0 +1,156 @@
+#include "Core/Utils/DateTimeUtils.h"
+#include "Game/GameConfig.h"
+#include "Game/Localization/Localization.h"
+#include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
+#include "Game/SQL/Crafting/CraftingSqlApi.h"
+#include "Game/SQL/Jersey/JerseySqlApi.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/SQL/Players/PlayersQuery.h"
+#include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/TestDatabase.h"
+
+#include <algorithm>
+#include <set>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Core::ServiceLocator;
+using Spids = std::vector<std::int64_t>;
+using SQLite::PlayerLp;
+
+Spids SpidsOf(const Rows<PlayerLp>& rows) {
+    Spids spids;
+    for (const auto& row : rows)
+        spids.push_back(row->SpId);
+    return spids;
+}
+
+class PlayerSearchTest : public EngineTest {
+protected:
+    PlayerSearchTest() { ServiceLocator::Emplace<Localization>(); }
+
+    PlayersQuery Search(const Server::BlackList& blackList = {}) const { return {blackList, rewards, nullptr, false}; }
+
+    /// What the plain statement finds.
+    Spids Expected(const std::string& where, const char* order = "overallrating DESC, spid LIMIT 500") {
+        return SpidsOf(Await(database.GetObjectsByQuery<PlayerLp>(
+            "SELECT spid FROM players WHERE blacklistkr!=1 AND " + where + " ORDER BY " + order)));
+    }
+
+    Ref<PlayerLp> AnyPlayer() { return Await(Search().SetLimit(1).Execute()).First(); }
+
+    Core::Database::IDatabaseProvider& database = OpenTestDatabase(DatabaseAccess::Writable);
+    CraftRewards rewards = RefOf(CraftRewards::element_type{{"1", RefOf(Server::StaticPLAYERCRAFTREWARD{.Ovr = 3})},
+                                                            {"2", RefOf(Server::StaticPLAYERCRAFTREWARD{.Ovr = 4})},
+                                                            {"5", RefOf(Server::StaticPLAYERCRAFTREWARD{.Ovr = 9})}});
+};
+
+TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
+    const auto star = AnyPlayer();
+    const std::string club = std::to_string(star->ClubTeamId.value());
+    const std::pair<PlayersQuery, std::string> cases[] = {
+        {Search({{star->SpId}, {300}}), "spid/1000000 != 300 AND spid != " + std::to_string(star->SpId)},
+        {Search().AddPositionFilter({PlayerPosition::LCB, PlayerPosition::LW}), "preferredposition1 IN (4, 5, 6, 27)"},
+        {Search().AddOvrAndCraftLevelFilter({70, 71}, {1, 5}).AddSalaryFilter({-1, 12}),
+         "overallrating BETWEEN 61 AND 68 AND salary <= 12"},
+        {Search().AddFootFilter(5, 3), "preferredfoot = 2 AND weakfootabilitytypecode = 3"},
+        {Search().AddFootFilter(-1, 5), "(preferredfoot = 1 OR weakfootabilitytypecode = 5)"},
+        {Search().AddTraitsFilter({-1, 3}).AddBodyTypeFilter(BodyTypeFilter::Stocky),
+         "trait1 & 8 AND bodytypecode_9 IN (3, 6, 9)"},
+        {Search().AddAttributeFilter({{PlayerAttributeId::Vision, {-1, 60}}}), "vision <= 57"},
+        {Search().AddConfederationNationFilter(3, -1),
+         "nationality IN (SELECT nationid FROM nations WHERE confederation = 3)"},
+        {Search().AddTeamsAndLeagueFilter({*star->ClubTeamId, -7}, 5),
+         "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + club + ")"},
+    };
+    for (const auto& [query, where] : cases) {
+        const Spids expected = Expected(where);
+        EXPECT_FALSE(expected.empty()) << where;
+        EXPECT_EQ(SpidsOf(Await(query.Execute())), expected) << where;
+    }
+    EXPECT_TRUE(Await(Search().AddFootFilter(3, 4).Execute()).empty());
+}
+
+TEST_F(PlayerSearchTest, TypedTextIsOnlyEverText) {
+    const int person = AnyPlayer()->PlayerId.value();
+    Await(database.ExecuteAsync({"UPDATE playernameshort SET eng = ? WHERE id = ?", {"J.-P. O'Neil_9", person}}));
+    const auto& completer = ServiceLocator::Get<AutocompletePlayersName>();
+
+    for (const auto* text : {"' OR 1=1 --", "%", "O_Neil", "\\"}) {
+        EXPECT_TRUE(Await(Search().AddNameFilter(text).Execute()).empty()) << text;
+        EXPECT_TRUE(Await(completer.GetAutocompleteEntries(text, {}, false)).empty()) << text;
+    }
+    for (const auto* text : {"o'neil", "J.-P.", "_"}) {
+        const auto cards = Await(Search().AddNameFilter(text).Execute());
+        EXPECT_EQ(SpidsOf(cards), Expected("playerid = " + std::to_string(person))) << text;
+        const auto entries = Await(completer.GetAutocompleteEntries(std::string(" ") + text, {}, false));
+        ASSERT_EQ(entries.size(), 1u) << text;
+        EXPECT_EQ(entries[0].Ovr, cards.First()->OverallRating);
+    }
+    EXPECT_TRUE(Await(completer.GetAutocompleteEntries("o'neil", {}, false, Spids{})).empty());
+}
+
+TEST_F(PlayerSearchTest, ADraftPackListsACardOnceAndKeepsWithinItsLimits) {
+    Await(database.ExecuteAsync("INSERT INTO teamplayerlinks SELECT * FROM teamplayerlinks"));
+    PlayerDraftPackSearchQuery query({}, rewards, false);
+    query.AddLicenseCondition().AddTeamsAndLeagueFilter(-1, AnyPlayer()->ClubLeagueId.value()).AddOvrFilter({200, 70}, 40, 75);
+    const Spids found = SpidsOf(Await(query.Execute()));
+    const Spids inRange = Expected("overallrating BETWEEN 67 AND 72", "spid");
+    EXPECT_FALSE(found.empty());
+    EXPECT_EQ(std::set(found.begin(), found.end()).size(), found.size());
+    for (const auto spid : found)
+        EXPECT_TRUE(std::ranges::binary_search(inRange, spid));
+}
+
+TEST_F(PlayerSearchTest, AnAgentsConditionCoversWholeYearsAndFindsTheLowestGrade) {
+    auto& agent = ServiceLocator::Get<AgentSystemSqlApi>();
+    agent.Initialize(rewards);
+    const auto searchFor = [](std::initializer_list<Server::RequestPlayerAttribute> attributes) {
+        AgentPlayerSearch search{MakeRef<Server::RequestPlayerCondition>()};
+        for (const auto& attribute : attributes)
+            search.Condition->Attributes.push_back(RefOf(attribute));
+        return search;
+    };
+
+    auto search = searchFor({{"birthdate", 2000, 2000}, {"height", 180}, {"ovr", 1, 2}, {"preferredposition", 222}});
+    search.OvrFilter = {60, 90};
+    using Core::DateTimeUtils::ConvertDate2Int;
+    const Spids expected = Expected("birthdate >= " + std::to_string(ConvertDate2Int(2000, 1, 1)) + " AND birthdate < " +
+                                        std::to_string(ConvertDate2Int(2001, 1, 1)) +
+                                        " AND height >= 180 AND overallrating BETWEEN 57 AND 87"
+                                        " AND preferredposition1 BETWEEN 9 AND 19",
+                                    "overallrating, spid LIMIT 50");
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(SpidsOf(Await(agent.GetDbPlayersForCondition(search, 1, 50))), expected);
+
+    const int best = AnyPlayer()->OverallRating.value();
+    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"ovr", best + 4}}))), std::pair(GradeInfoStats::NeedRetry, 2));
+    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"height", 300}}))), std::pair(GradeInfoStats::NotMatched, -1));
+    EXPECT_THROW(Await(agent.GetDbPlayersForCondition(searchFor({{"1=1; --", 1}}), 1, 5)), ArgumentError);
+}
+
+TEST_F(PlayerSearchTest, TheFiltersChoicesAndLimitsComeFromTheDatabase) {
+    const std::int64_t league = AnyPlayer()->ClubLeagueId.value();
+    const auto& market = ServiceLocator::Get<TransferMarketSqlApi>();
+    const auto clubs = Await(market.LoadTeamsList(AnyId, league));
+    EXPECT_GT(Await(market.LoadTeamsList(AnyId, AnyId)).size(), clubs.size());
+    EXPECT_GT(Await(market.LoadNationsList(AnyId)).size(), Await(market.LoadNationsList(2)).size());
+    EXPECT_GE(Await(market.LoadLeagueList(AnyId)).size(), 12u);
+    EXPECT_EQ(Await(ServiceLocator::Get<JerseySqlApi>().ReadJerseysFromDatabase(-5, league)).size(), 3 * clubs.size());
+
+    const auto& crafting = ServiceLocator::Get<CraftingSqlApi>();
+    EXPECT_FALSE(Await(crafting.ReadCraftingRequiredPointsFactors(80, 1, "kr")).empty());
+    EXPECT_THROW(crafting.ReadCraftingMaterialPointsFactors(80, 1, "kr; DROP TABLE players"), ArgumentError);
+
+    auto& limits = ServiceLocator::Get<PlayerSearchFilterLimits>();
+    const FilterRange years = Await(limits.GetMinMaxBirthdate(false));
+    EXPECT_TRUE(1940 < years.Min && years.Min < years.Max && years.Max < 2020);
+    database.CloseConnection();
+    EXPECT_EQ(Await(limits.GetMinMaxBirthdate(true)), years);
+}
+
+} // namespace
+} // namespace VEXO::Tests

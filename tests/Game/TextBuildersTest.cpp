@@ -1,0 +1,95 @@
+#include "Engine/Scene/Markup.h"
+#include "Game/Localization/ItemLocalization.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Localization/ShopLocalization.h"
+#include "Game/Localization/SpellingHandler.h"
+#include "Game/Localization/TimeLocalization.h"
+#include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Theme/ColorTheme.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/ClubTest.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class ItemsTest : public ClubTest {
+protected:
+    ItemsTest() {
+        registry.RegisterStores<ItemsState>();
+        registry.RegisterFlows<ItemsFlow>();
+        SignIn();
+    }
+};
+
+TEST_F(ItemsTest, TheItemsScreenOpensOnTheInboxOnlyWhenSomethingWaitsThere) {
+    Do(InboxItemsCountRequestedAction{});
+    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inventory);
+
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::SendToInbox(host, host.FindOrCreateAccount("1001"), 1, 5000, AcquisitionPathFilter::Reward);
+    });
+    Do(InboxItemsCountRequestedAction{});
+    EXPECT_EQ(StateOf<ItemsState>().InboxItemsCount.Get(), 1);
+    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inbox);
+}
+
+TEST_F(ItemsTest, TheInventoryKeepsWhatHasARowAndHasNotExpired) {
+    const auto item = [](std::int64_t code, std::optional<DateTime> expiry) {
+        return RefOf(Server::Item{.Itemcode = code, .Count = 1'234'567, .ExpireAt = expiry});
+    };
+    Do(ServerItemsReceivedAction{{item(1, {}), item(1, server.Now() - 1_s), item(999'999'999, {})}});
+    ASSERT_EQ(StateOf<ItemsState>().ExpandedItems->size(), 1u);
+    EXPECT_EQ(ItemLocalization::GetItemName(*StateOf<ItemsState>().ExpandedItems->front()), "1.234M BP");
+}
+
+TEST_F(ItemsTest, TooltipsHaveALineForEachTerm) {
+        Core::ServiceLocator::Emplace<ColorTheme>();
+    const auto row = RefOf(Server::StaticITEM{.RetryCount = 2, .DiscountRate = 0.29});
+    row->Constraints = RefOf(Server::Constraints{.Ovr = RefOf(Server::Constraint{.Min = 80}),
+                                                 .Grade = RefOf(Server::Constraint{1, 5})});
+    const std::string coupon = Markup::ToPlainText(TradeCouponLocalization::GetDescription(*row));
+    EXPECT_EQ(coupon, "\n\n29% off the fee\nOVR 80 or higher\nGrades 1 to 5");
+
+    const ItemExpanded forever(RefOf(Server::Item{.ExpireAt = DateTime(9999, 1, 1)}), row);
+    EXPECT_EQ(Markup::ToPlainText(ItemLocalization::GetCraftItemFullDesc(forever)), "\nRetries: 2\nOVR 80 or higher\nGrades 1 to 5");
+}
+
+TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
+    const auto watch = Core::ServiceLocator::Get<Localization>().StringMissed.Subscribe(
+        [](const std::string& key) { ADD_FAILURE() << key; });
+    for (const auto group : EnumValues<ItemGroup>()) {
+        ItemLocalization::GetGroupLabel(group);
+        for (const auto type : EnumValues<ItemType>())
+            ItemLocalization::GetItemOpenTitle(type, RefOf(Server::StaticITEM{.Group = static_cast<int>(group)}), false);
+    }
+
+    const std::pair<std::string, const char*> cases[] = {
+        {PlayerLocalization::GetRemainTimeString(-5_s), "Expired"},
+        {PlayerLocalization::GetRemainTimeString(59_s), "59 s"},
+        {PlayerLocalization::GetTimeLimitedPlayerExpireConditionString(25_h + 30_min, 3), "3 matches / 1 d 1 h 30 min"},
+        {VipLocalization::GetVipRemainTimeString(1_h), "1 h 0 min"},
+        {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
+        {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
+        {ShopLocalization::GetTimeString(0_s), ""},
+        {ShopLocalization::ItemRemainInfoToText({.MaxCount = 1000, .CurrentCount = 1200, .IsRemaining = true}), "0 of 1,000 left"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(SpellingTest, NamesAreFiledUnderTheirInitials) {
+    using namespace SpellingHandler;
+    const std::pair<const char*, const char*> letters[] = {{"까치", "ㄱ"}, {"힣", "ㅎ"}, {"ㄳ", "ㄱ"}, {"ㅉ", "ㅈ"}, {"ㅣ", "ㅎ"},
+                                                           {"z가", "Z"},   {"é", "#"},   {"北", "#"},  {"", "#"}};
+    for (const auto& [name, letter] : letters)
+        EXPECT_EQ(GetSpellingForKorean(name), letter) << name;
+    EXPECT_EQ(GetSpellingForChinese("A北京1擦座亍齄盄丂谸", false), "ABeiJing1CaZuoChuZhaBao丂谸");
+    EXPECT_EQ(GetSpellingForChinese("A北京1", true), "ABJ1");
+}
+
+} // namespace
+} // namespace VEXO::Tests
