@@ -13,7 +13,8 @@ namespace {
 using namespace Game;
 using Core::ServiceLocator;
 
-/// Each search may take 1.5 times as long as its `Bare` twin, which steps through the same statement and reads its cells.
+/// Each search may take 1.5 times as long as its `Bare` twin, which steps through the same statement and reads its
+/// cells.
 struct Search : benchmark::Fixture {
     void SetUp(benchmark::State&) override {
         Engine.emplace();
@@ -29,14 +30,15 @@ struct Search : benchmark::Fixture {
     }
 
     void RunBare(benchmark::State& state, const Sql& query) {
-        Engine->Await(ServiceLocator::Get<Core::Database::IDatabaseProvider>().WithDirectConnection([&](auto& connection) {
-            for (auto _ : state) {
-                for (auto statement = connection.Prepare(query); statement.Step();) {
-                    for (int column = 0; column < statement.ColumnCount(); ++column)
-                        benchmark::DoNotOptimize(statement.Cell(column));
+        Engine->Await(
+            ServiceLocator::Get<Core::Database::IDatabaseProvider>().WithDirectConnection([&](auto& connection) {
+                for (auto _ : state) {
+                    for (auto statement = connection.Prepare(query); statement.Step();) {
+                        for (int column = 0; column < statement.ColumnCount(); ++column)
+                            benchmark::DoNotOptimize(statement.Cell(column));
+                    }
                 }
-            }
-        }));
+            }));
     }
 
     std::optional<Tests::TestEngine> Engine;

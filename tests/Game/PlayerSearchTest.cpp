@@ -36,8 +36,8 @@ protected:
 
     /// What the plain statement finds.
     Spids Expected(const std::string& where, const char* order = "overallrating DESC, spid LIMIT 500") {
-        return SpidsOf(Await(database.GetObjectsByQuery<PlayerLp>(
-            "SELECT spid FROM players WHERE blacklistkr!=1 AND " + where + " ORDER BY " + order)));
+        return SpidsOf(Await(database.GetObjectsByQuery<PlayerLp>("SELECT spid FROM players WHERE blacklistkr!=1 AND " +
+                                                                  where + " ORDER BY " + order)));
     }
 
     Ref<PlayerLp> AnyPlayer() { return Await(Search().SetLimit(1).Execute()).First(); }
@@ -96,7 +96,9 @@ TEST_F(PlayerSearchTest, TypedTextIsOnlyEverText) {
 TEST_F(PlayerSearchTest, ADraftPackListsACardOnceAndKeepsWithinItsLimits) {
     Await(database.ExecuteAsync("INSERT INTO teamplayerlinks SELECT * FROM teamplayerlinks"));
     PlayerDraftPackSearchQuery query({}, rewards, false);
-    query.AddLicenseCondition().AddTeamsAndLeagueFilter(-1, AnyPlayer()->ClubLeagueId.value()).AddOvrFilter({200, 70}, 40, 75);
+    query.AddLicenseCondition()
+        .AddTeamsAndLeagueFilter(-1, AnyPlayer()->ClubLeagueId.value())
+        .AddOvrFilter({200, 70}, 40, 75);
     const Spids found = SpidsOf(Await(query.Execute()));
     const Spids inRange = Expected("overallrating BETWEEN 67 AND 72", "spid");
     EXPECT_FALSE(found.empty());
@@ -118,8 +120,8 @@ TEST_F(PlayerSearchTest, AnAgentsConditionCoversWholeYearsAndFindsTheLowestGrade
     auto search = searchFor({{"birthdate", 2000, 2000}, {"height", 180}, {"ovr", 1, 2}, {"preferredposition", 222}});
     search.OvrFilter = {60, 90};
     using Core::DateTimeUtils::ConvertDate2Int;
-    const Spids expected = Expected("birthdate >= " + std::to_string(ConvertDate2Int(2000, 1, 1)) + " AND birthdate < " +
-                                        std::to_string(ConvertDate2Int(2001, 1, 1)) +
+    const Spids expected = Expected("birthdate >= " + std::to_string(ConvertDate2Int(2000, 1, 1)) +
+                                        " AND birthdate < " + std::to_string(ConvertDate2Int(2001, 1, 1)) +
                                         " AND height >= 180 AND overallrating BETWEEN 57 AND 87"
                                         " AND preferredposition1 BETWEEN 9 AND 19",
                                     "overallrating, spid LIMIT 50");
@@ -127,8 +129,10 @@ TEST_F(PlayerSearchTest, AnAgentsConditionCoversWholeYearsAndFindsTheLowestGrade
     EXPECT_EQ(SpidsOf(Await(agent.GetDbPlayersForCondition(search, 1, 50))), expected);
 
     const int best = AnyPlayer()->OverallRating.value();
-    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"ovr", best + 4}}))), std::pair(GradeInfoStats::NeedRetry, 2));
-    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"height", 300}}))), std::pair(GradeInfoStats::NotMatched, -1));
+    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"ovr", best + 4}}))),
+              std::pair(GradeInfoStats::NeedRetry, 2));
+    EXPECT_EQ(Await(agent.GetGradeInfoToMatchCondition(searchFor({{"height", 300}}))),
+              std::pair(GradeInfoStats::NotMatched, -1));
     EXPECT_THROW(Await(agent.GetDbPlayersForCondition(searchFor({{"1=1; --", 1}}), 1, 5)), ArgumentError);
 }
 

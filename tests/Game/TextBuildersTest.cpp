@@ -39,23 +39,24 @@ TEST_F(ItemsTest, TheItemsScreenOpensOnTheInboxOnlyWhenSomethingWaitsThere) {
 
 TEST_F(ItemsTest, TheInventoryKeepsWhatHasARowAndHasNotExpired) {
     const auto item = [](std::int64_t code, std::optional<DateTime> expiry) {
-        return RefOf(Server::Item{.Itemcode = code, .Count = 1'234'567, .ExpireAt = expiry});
+        return RefOf(Server::Item{.Itemcode = code, .Count = 1'234'567'890, .ExpireAt = expiry});
     };
     Do(ServerItemsReceivedAction{{item(1, {}), item(1, server.Now() - 1_s), item(999'999'999, {})}});
     ASSERT_EQ(StateOf<ItemsState>().ExpandedItems->size(), 1u);
-    EXPECT_EQ(ItemLocalization::GetItemName(*StateOf<ItemsState>().ExpandedItems->front()), "1.234M BP");
+    EXPECT_EQ(ItemLocalization::GetItemName(*StateOf<ItemsState>().ExpandedItems->front()), "1.234B BP");
 }
 
 TEST_F(ItemsTest, TooltipsHaveALineForEachTerm) {
-        Core::ServiceLocator::Emplace<ColorTheme>();
+    Core::ServiceLocator::Emplace<ColorTheme>();
     const auto row = RefOf(Server::StaticITEM{.RetryCount = 2, .DiscountRate = 0.29});
-    row->Constraints = RefOf(Server::Constraints{.Ovr = RefOf(Server::Constraint{.Min = 80}),
-                                                 .Grade = RefOf(Server::Constraint{1, 5})});
+    row->Constraints = RefOf(
+        Server::Constraints{.Ovr = RefOf(Server::Constraint{.Min = 80}), .Grade = RefOf(Server::Constraint{1, 5})});
     const std::string coupon = Markup::ToPlainText(TradeCouponLocalization::GetDescription(*row));
     EXPECT_EQ(coupon, "\n\n29% off the fee\nOVR 80 or higher\nGrades 1 to 5");
 
     const ItemExpanded forever(RefOf(Server::Item{.ExpireAt = DateTime(9999, 1, 1)}), row);
-    EXPECT_EQ(Markup::ToPlainText(ItemLocalization::GetCraftItemFullDesc(forever)), "\nRetries: 2\nOVR 80 or higher\nGrades 1 to 5");
+    EXPECT_EQ(Markup::ToPlainText(ItemLocalization::GetCraftItemFullDesc(forever)),
+              "\nRetries: 2\nOVR 80 or higher\nGrades 1 to 5");
 }
 
 TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
@@ -64,7 +65,8 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
     for (const auto group : EnumValues<ItemGroup>()) {
         ItemLocalization::GetGroupLabel(group);
         for (const auto type : EnumValues<ItemType>())
-            ItemLocalization::GetItemOpenTitle(type, RefOf(Server::StaticITEM{.Group = static_cast<int>(group)}), false);
+            ItemLocalization::GetItemOpenTitle(type, RefOf(Server::StaticITEM{.Group = static_cast<int>(group)}),
+                                               false);
     }
 
     const std::pair<std::string, const char*> cases[] = {
@@ -75,7 +77,8 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
-        {ShopLocalization::ItemRemainInfoToText({.MaxCount = 1000, .CurrentCount = 1200, .IsRemaining = true}), "0 of 1,000 left"},
+        {ShopLocalization::ItemRemainInfoToText({.MaxCount = 1000, .CurrentCount = 1200, .IsRemaining = true}),
+         "0 of 1,000 left"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -83,8 +86,9 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
 
 TEST(SpellingTest, NamesAreFiledUnderTheirInitials) {
     using namespace SpellingHandler;
-    const std::pair<const char*, const char*> letters[] = {{"까치", "ㄱ"}, {"힣", "ㅎ"}, {"ㄳ", "ㄱ"}, {"ㅉ", "ㅈ"}, {"ㅣ", "ㅎ"},
-                                                           {"z가", "Z"},   {"é", "#"},   {"北", "#"},  {"", "#"}};
+    const std::pair<const char*, const char*> letters[] = {{"까치", "ㄱ"}, {"힣", "ㅎ"}, {"ㄳ", "ㄱ"},
+                                                           {"ㅉ", "ㅈ"},   {"ㅣ", "ㅎ"}, {"z가", "Z"},
+                                                           {"é", "#"},     {"北", "#"},  {"", "#"}};
     for (const auto& [name, letter] : letters)
         EXPECT_EQ(GetSpellingForKorean(name), letter) << name;
     EXPECT_EQ(GetSpellingForChinese("A北京1擦座亍齄盄丂谸", false), "ABeiJing1CaZuoChuZhaBao丂谸");

@@ -3,14 +3,14 @@
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Paths.h"
 #include "Game/GameConfig.h"
-#include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
-#include "Game/SQL/Players/PlayersSqlApi.h"
-#include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
+#include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Crafting/CraftingSqlApi.h"
 #include "Game/SQL/Jersey/JerseySqlApi.h"
-#include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 
 #include <filesystem>
 

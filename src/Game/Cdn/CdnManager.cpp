@@ -119,8 +119,7 @@ CdnSpriteTask ItemIcon(const std::string& itemCode, const std::string& icon, std
     constexpr std::size_t LongestInstantCode = 8;
     if (itemCode.size() <= LongestInstantCode)
         return GetItemInstantsIcon(icon);
-    return At("{}{}{}.png", FolderOf(ItemsHandler::GetItemTypeByCode(itemCode)), icon,
-              sizeSuffix);
+    return At("{}{}{}.png", FolderOf(ItemsHandler::GetItemTypeByCode(itemCode)), icon, sizeSuffix);
 }
 
 /// The file of that name below `root`, or else the one of the person that the name starts with.

@@ -17,7 +17,11 @@ VEXO_ENUM(ItemType, ItemTypeNone = 0, ItemTypePackage = 1, ItemTypePlayerpack = 
           ItemTypeBattlePass = 41, ItemTypeETC = 100);
 
 /// A static row's group, and the inventory's filters, among which `New` picks the items that are flagged so.
-VEXO_ENUM(ItemGroup, None, Package, PlayerPack, BpCardPack, JerseyPack, CrestPack, NameChangePack, BoostPack, StadiumPack, FanPack, VellCash, Simulation, MVpPackAndroid, MVpPackIos, Vip, StarPoint, ClubChange, RandomBox, Etc, MVip, TradeCoupon, TarvoLiveBanner = 22, CoachingPoint, LockerRoom, TeamPackage, SpecialCoachPack, ExclusiveCurrency, Craft = 29, VoucherPlayer = 31, VoucherCoach, VoucherHeadhunter, SupportersCoin = 35, TrainingCoin, SupportersCoinPack = 38, TrainingCoinPack, New = 100);
+VEXO_ENUM(ItemGroup, None, Package, PlayerPack, BpCardPack, JerseyPack, CrestPack, NameChangePack, BoostPack,
+          StadiumPack, FanPack, VellCash, Simulation, MVpPackAndroid, MVpPackIos, Vip, StarPoint, ClubChange, RandomBox,
+          Etc, MVip, TradeCoupon, TarvoLiveBanner = 22, CoachingPoint, LockerRoom, TeamPackage, SpecialCoachPack,
+          ExclusiveCurrency, Craft = 29, VoucherPlayer = 31, VoucherCoach, VoucherHeadhunter, SupportersCoin = 35,
+          TrainingCoin, SupportersCoinPack = 38, TrainingCoinPack, New = 100);
 
 /// How an inbox entry came about; the values are the server's categories.
 enum class AcquisitionPathFilter { None, Reward, Event, Mission, Purchase, Gift, Merge };

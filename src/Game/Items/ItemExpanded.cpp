@@ -20,7 +20,8 @@ Enum Parse(const std::optional<std::string>& text, std::initializer_list<std::st
 } // namespace
 
 ItemExpanded::ItemExpanded(Ref<Server::Item> serverItem, Ref<Server::StaticITEM> staticItem)
-    : ServerItem(std::move(serverItem)), StaticItem(std::move(staticItem)),
+    : ServerItem(std::move(serverItem)),
+      StaticItem(std::move(staticItem)),
       SortingType(Parse<ItemSortingType>(StaticItem->SortingType, {"fixed", "random"})),
       ItemCategory(Parse<Game::ItemCategory>(
           StaticItem->Category, {"All", "OVR", "Position", "League", "WorldBest", "NationalTeam", "Draft", "Price"})),

@@ -41,7 +41,8 @@ std::string AsMoney(std::int64_t number) {
     return CurrencyFormatHandler::FormatCurrency(number);
 }
 
-std::string DescribeRange(const Server::Constraint& range, RangeKeys keys, std::string (*write)(std::int64_t) = InDigits) {
+std::string DescribeRange(const Server::Constraint& range, RangeKeys keys,
+                          std::string (*write)(std::int64_t) = InDigits) {
     if (range.Min && range.Max)
         return LocalizeKey(keys.Both, {write(*range.Min), write(*range.Max)});
     if (range.Min)
@@ -79,7 +80,8 @@ std::string OpenTitleKey(ItemType type, ItemGroup group, bool multiOpen, bool is
         if (multiOpen)
             return "M_MULTI_ITEM_USE_RESULT_LOCKER";
         return ChooseKey(
-            group, {{ItemGroup::JerseyPack, "ITEM_OPEN_JERSEYPACK"}, {ItemGroup::CrestPack, "ITEM_OPEN_CRESTPACK"}}, generic);
+            group, {{ItemGroup::JerseyPack, "ITEM_OPEN_JERSEYPACK"}, {ItemGroup::CrestPack, "ITEM_OPEN_CRESTPACK"}},
+            generic);
     case ItemTypeSpecialcoachpack:
         return multiOpen ? "M_MULTI_ITEM_USE_PROGRESS_TITLE_TRAINING" : "M_COACHPACKAGE_RESULT_TITLE";
     case ItemTypeVoucherCoach:
@@ -165,19 +167,35 @@ std::string GetSortLabel(bool ascending) {
 
 std::string GetGroupLabel(ItemGroup group) {
     using enum ItemGroup;
-    return TextOrNothing(ChooseKey(group, {
-        {None, "INVENTORY_ALL"}, {Package, "INVENTORY_PACKAGE"}, {PlayerPack, "INVENTORY_PLAYERCARDPACK"},
-        {BpCardPack, "INVENTORY_BPCARDPACK"}, {JerseyPack, "INVENTORY_JERSEY"}, {CrestPack, "INVENTORY_CREST"},
-        {NameChangePack, "COMMON_ITEM_FILTER_6"}, {StadiumPack, "INVENTORY_STADIUM"}, {FanPack, "INVENTORY_FAN"},
-        {VellCash, "CASHSHOP_DEFAULT_CURRENCY_VELLCASH"}, {Simulation, "COMMON_ITEM_FILTER_11"},
-        {MVpPackAndroid, "GROUP_M_VPPACK_ANDROID"}, {MVpPackIos, "GROUP_M_VPPACK_IOS"}, {Vip, "ACCOUNT_EXPREWARD_VIP"},
-        {StarPoint, "CASHSHOP_DEFAULT_CURRENCY_STARPOINT"}, {ClubChange, "COMMON_ITEM_FILTER_6"},
-        {RandomBox, "M_COMMON_ITEM_FILTER_12"}, {Etc, "M_COMMON_ITEM_FILTER_13"}, {TradeCoupon, "COMMON_ITEM_FILTER_20"},
-        {TarvoLiveBanner, "INVENTORY_BANNER"}, {LockerRoom, "M_LOCKERROOM_INVENTORY_FILTER"},
-        {TeamPackage, "M_COMMON_ITEM_FILTER_25"}, {SpecialCoachPack, "COMMON_ITEM_FILTER_26"},
-        {ExclusiveCurrency, "COMMON_ITEM_FILTER_27"}, {Craft, "M_COMMON_ITEM_FILTER_29"},
-        {VoucherPlayer, "M_COMMON_ITEM_FILTER_31"}, {VoucherCoach, "M_COMMON_ITEM_FILTER_32"},
-        {VoucherHeadhunter, "M_COMMON_ITEM_FILTER_33"}, {New, "INVENTORY_NEW"}}));
+    return TextOrNothing(ChooseKey(group, {{None, "INVENTORY_ALL"},
+                                           {Package, "INVENTORY_PACKAGE"},
+                                           {PlayerPack, "INVENTORY_PLAYERCARDPACK"},
+                                           {BpCardPack, "INVENTORY_BPCARDPACK"},
+                                           {JerseyPack, "INVENTORY_JERSEY"},
+                                           {CrestPack, "INVENTORY_CREST"},
+                                           {NameChangePack, "COMMON_ITEM_FILTER_6"},
+                                           {StadiumPack, "INVENTORY_STADIUM"},
+                                           {FanPack, "INVENTORY_FAN"},
+                                           {VellCash, "CASHSHOP_DEFAULT_CURRENCY_VELLCASH"},
+                                           {Simulation, "COMMON_ITEM_FILTER_11"},
+                                           {MVpPackAndroid, "GROUP_M_VPPACK_ANDROID"},
+                                           {MVpPackIos, "GROUP_M_VPPACK_IOS"},
+                                           {Vip, "ACCOUNT_EXPREWARD_VIP"},
+                                           {StarPoint, "CASHSHOP_DEFAULT_CURRENCY_STARPOINT"},
+                                           {ClubChange, "COMMON_ITEM_FILTER_6"},
+                                           {RandomBox, "M_COMMON_ITEM_FILTER_12"},
+                                           {Etc, "M_COMMON_ITEM_FILTER_13"},
+                                           {TradeCoupon, "COMMON_ITEM_FILTER_20"},
+                                           {TarvoLiveBanner, "INVENTORY_BANNER"},
+                                           {LockerRoom, "M_LOCKERROOM_INVENTORY_FILTER"},
+                                           {TeamPackage, "M_COMMON_ITEM_FILTER_25"},
+                                           {SpecialCoachPack, "COMMON_ITEM_FILTER_26"},
+                                           {ExclusiveCurrency, "COMMON_ITEM_FILTER_27"},
+                                           {Craft, "M_COMMON_ITEM_FILTER_29"},
+                                           {VoucherPlayer, "M_COMMON_ITEM_FILTER_31"},
+                                           {VoucherCoach, "M_COMMON_ITEM_FILTER_32"},
+                                           {VoucherHeadhunter, "M_COMMON_ITEM_FILTER_33"},
+                                           {New, "INVENTORY_NEW"}}));
 }
 
 std::string GetSortOptionLabel(InventorySortOption sortOption) {
@@ -233,12 +251,21 @@ void SetMultiOpenTitleKey(LocalizedText& localizedText, ItemType itemType, int i
     constexpr auto Player = "$M_MULTI_ITEM_USE_PROGRESS_TITLE_PLAYER";
     constexpr auto Currency = "$M_MULTI_ITEM_USE_PROGRESS_TITLE_CURRENCY";
     constexpr auto Locker = "$M_MULTI_ITEM_USE_PROGRESS_TITLE_LOCKER";
-    const std::string key = ChooseKey(itemType, {{ItemTypePackage, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_PACKAGE"},
-        {ItemTypePlayerpack, Player}, {ItemTypeTeampackage, Player}, {ItemTypeBpcard, Currency}, {ItemTypeStarpoint, Currency},
-        {ItemTypeCoachingpoint, Currency}, {ItemTypeExclusiveCurrency, Currency}, {ItemTypeSupportersCoinPack, Currency},
-        {ItemTypeTrainingCoinPack, Currency}, {ItemTypeJerseycard, Locker}, {ItemTypeCrestcard, Locker}, {ItemTypeLockerroom, Locker},
-        {ItemTypeRandombox, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_BOX"},
-        {ItemTypeSpecialcoachpack, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_TRAINING"}});
+    const std::string key =
+        ChooseKey(itemType, {{ItemTypePackage, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_PACKAGE"},
+                             {ItemTypePlayerpack, Player},
+                             {ItemTypeTeampackage, Player},
+                             {ItemTypeBpcard, Currency},
+                             {ItemTypeStarpoint, Currency},
+                             {ItemTypeCoachingpoint, Currency},
+                             {ItemTypeExclusiveCurrency, Currency},
+                             {ItemTypeSupportersCoinPack, Currency},
+                             {ItemTypeTrainingCoinPack, Currency},
+                             {ItemTypeJerseycard, Locker},
+                             {ItemTypeCrestcard, Locker},
+                             {ItemTypeLockerroom, Locker},
+                             {ItemTypeRandombox, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_BOX"},
+                             {ItemTypeSpecialcoachpack, "$M_MULTI_ITEM_USE_PROGRESS_TITLE_TRAINING"}});
     if (!key.empty())
         localizedText.SetKey(key, {itemsOpenedCount});
 }
@@ -277,9 +304,12 @@ std::string GetCraftItemFullDesc(const ItemExpanded& item) {
     if (!item.StaticItem->Constraints)
         return text;
 
-    constexpr RangeKeys OvrKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MIN", "M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MAX"};
-    constexpr RangeKeys GradeKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MIN", "M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MAX"};
-    constexpr RangeKeys PriceKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MIN", "M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MAX"};
+    constexpr RangeKeys OvrKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MIN",
+                                "M_PLAYERCRAFT_ITEM_TOOLTIP_OVR_MAX"};
+    constexpr RangeKeys GradeKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MIN",
+                                  "M_PLAYERCRAFT_ITEM_TOOLTIP_GRADE_MAX"};
+    constexpr RangeKeys PriceKeys{"M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MINMAX", "M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MIN",
+                                  "M_PLAYERCRAFT_ITEM_TOOLTIP_PRICE_MAX"};
     const auto& [ovr, grade, price, classes] = *item.StaticItem->Constraints;
     if (ovr)
         text += MakeCraftItemTooltipHtmlText("ovr", DescribeRange(*ovr, OvrKeys));
@@ -322,7 +352,8 @@ std::string GetDraftPackDescriptionAdditionalText(const ItemExpanded& item, bool
     return text;
 }
 
-std::optional<std::string> GetUnusableDraftPackItemText(const ItemExpanded& item, int nominatedEditCount, int required) {
+std::optional<std::string> GetUnusableDraftPackItemText(const ItemExpanded& item, int nominatedEditCount,
+                                                        int required) {
     if (nominatedEditCount == required)
         return std::nullopt;
     const auto& availables = item.StaticItem->Availables;
@@ -375,19 +406,24 @@ std::string GetDescription(const Server::StaticITEM& coupon) {
     using namespace TransferMarketCouponConstants;
     std::string text = "<br>";
     if (coupon.DiscountType) {
-        const std::string key = ChooseKey(*coupon.DiscountType, {{TradeCouponTypePlus, "TRANSFER_FEE_COUPON_TOOLTIP_TYPE_PLUS"},
-                                          {TradeCouponTypeMultiple, "TRANSFER_FEE_COUPON_TOOLTIP_TYPE_MULTIPLE"}});
+        const std::string key =
+            ChooseKey(*coupon.DiscountType, {{TradeCouponTypePlus, "TRANSFER_FEE_COUPON_TOOLTIP_TYPE_PLUS"},
+                                             {TradeCouponTypeMultiple, "TRANSFER_FEE_COUPON_TOOLTIP_TYPE_MULTIPLE"}});
         text += MakeTradeCouponTooltipHtmlText(TradeCouponType, TextOrNothing(key));
     }
     if (coupon.DiscountRate)
-        text += MakeTradeCouponTooltipHtmlText(TradeCouponRate, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_PERCENT", {coupon.DiscountPercent()}));
+        text += MakeTradeCouponTooltipHtmlText(
+            TradeCouponRate, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_PERCENT", {coupon.DiscountPercent()}));
     if (coupon.DiscountMax)
-        text += MakeTradeCouponTooltipHtmlText(TradeCouponDiscountLimit, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {*coupon.DiscountMax}));
+        text += MakeTradeCouponTooltipHtmlText(TradeCouponDiscountLimit,
+                                               LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {*coupon.DiscountMax}));
     if (!coupon.Constraints)
         return text;
 
-    constexpr RangeKeys OvrKeys{"TRANSFER_FEE_COUPON_TOOLTIP_MINMAX_OVR", "TRANSFER_FEE_COUPON_TOOLTIP_MIN_OVR", "TRANSFER_FEE_COUPON_TOOLTIP_MAX_OVR"};
-    constexpr RangeKeys GradeKeys{"TRANSFER_FEE_COUPON_TOOLTIP_MINMAX_GRADE", "TRANSFER_FEE_COUPON_TOOLTIP_MIN_GRADE", "TRANSFER_FEE_COUPON_TOOLTIP_MAX_GRADE"};
+    constexpr RangeKeys OvrKeys{"TRANSFER_FEE_COUPON_TOOLTIP_MINMAX_OVR", "TRANSFER_FEE_COUPON_TOOLTIP_MIN_OVR",
+                                "TRANSFER_FEE_COUPON_TOOLTIP_MAX_OVR"};
+    constexpr RangeKeys GradeKeys{"TRANSFER_FEE_COUPON_TOOLTIP_MINMAX_GRADE", "TRANSFER_FEE_COUPON_TOOLTIP_MIN_GRADE",
+                                  "TRANSFER_FEE_COUPON_TOOLTIP_MAX_GRADE"};
     const auto& [ovr, grade, price, classes] = *coupon.Constraints;
     if (classes) {
         text += GetCouponClassDescription("TRANSFER_FEE_COUPON_TOOLTIP_CAN_CLASS", classes->Whitelist);

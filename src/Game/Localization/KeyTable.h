@@ -9,7 +9,8 @@ namespace VEXO::Game {
 
 /// The key that a table gives for a value.
 template <class Value>
-std::string ChooseKey(const Value& value, std::initializer_list<std::pair<std::type_identity_t<Value>, const char*>> keys,
+std::string ChooseKey(const Value& value,
+                      std::initializer_list<std::pair<std::type_identity_t<Value>, const char*>> keys,
                       const char* otherwise = "") {
     for (const auto& [candidate, key] : keys) {
         if (candidate == value)

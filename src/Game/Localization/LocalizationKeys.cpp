@@ -23,16 +23,16 @@ namespace LocalizationKeys {
 std::string LocalizationTableToStringKey(LocalizationTables table) {
     using enum LocalizationTables;
     return ChooseKey(table, {{MLanguageString, "M_LANGUAGESTRING"},
-                          {LanguageString, "LANGUAGESTRING"},
-                          {LeagueNames, "LEAGUENAMES"},
-                          {ManagerNames, "MANAGERNAMES"},
-                          {MissionDescription, "MISSIONDESCRIPTION"},
-                          {NationNames, "NATIONNAMES"},
-                          {StadiumNames, "STADIUMNAMES"},
-                          {TeamColorBoostDescs, "TEAMCOLORBOOSTDESCS"},
-                          {TeamColorBoostNames, "TEAMCOLORBOOSTNAMES"},
-                          {TeamNames, "TEAMNAMES"},
-                          {TrainingCoachNames, "TRAININGCOACH_NAMES"}});
+                             {LanguageString, "LANGUAGESTRING"},
+                             {LeagueNames, "LEAGUENAMES"},
+                             {ManagerNames, "MANAGERNAMES"},
+                             {MissionDescription, "MISSIONDESCRIPTION"},
+                             {NationNames, "NATIONNAMES"},
+                             {StadiumNames, "STADIUMNAMES"},
+                             {TeamColorBoostDescs, "TEAMCOLORBOOSTDESCS"},
+                             {TeamColorBoostNames, "TEAMCOLORBOOSTNAMES"},
+                             {TeamNames, "TEAMNAMES"},
+                             {TrainingCoachNames, "TRAININGCOACH_NAMES"}});
 }
 
 std::string GetPlayerBodyTypeLocalizationKey(int uniqueBodyTypeId, bool inUniqueBodyType) {
@@ -48,13 +48,13 @@ std::string GetPlayerBodyTypeLocalizationKey(int uniqueBodyTypeId, bool inUnique
 std::string GetPlayerBodyTypeFilterLocalizationKey(BodyTypeFilter bodyType) {
     using enum BodyTypeFilter;
     return ChooseKey(bodyType,
-                  {{Lean, "PLAYERINFO_BODYTYPE_LEAN"},
-                   {Regular, "PLAYERINFO_BODYTYPE_REGULAR"},
-                   {Stocky, "PLAYERINFO_BODYTYPE_STOCKY"},
-                   {LeanUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_1"},
-                   {RegularUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_2"},
-                   {StockyUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_3"}},
-                  "TRANSFERMARKET_DETAIL_SEARCH_BODYTYPE_BODYTYPE");
+                     {{Lean, "PLAYERINFO_BODYTYPE_LEAN"},
+                      {Regular, "PLAYERINFO_BODYTYPE_REGULAR"},
+                      {Stocky, "PLAYERINFO_BODYTYPE_STOCKY"},
+                      {LeanUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_1"},
+                      {RegularUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_2"},
+                      {StockyUnique, "BODYTYPE_NEW_CATEGORY_UNIQUE_3"}},
+                     "TRANSFERMARKET_DETAIL_SEARCH_BODYTYPE_BODYTYPE");
 }
 
 std::string GetPlayerAttributeLocalizationKey(PlayerAttributeId attributeId) {
@@ -66,8 +66,8 @@ std::string GetPlayerAttributeLocalizationKey(PlayerAttributeId attributeId) {
 std::string GetCrestJerseyTimeKey(Core::DateTimeUnit unit) {
     using enum Core::DateTimeUnit;
     return ChooseKey(unit, {{Days, "CREST_JERSEY_TEAMSETTING_DAY"},
-                         {Hours, "CREST_JERSEY_TEAMSETTING_HOUR"},
-                         {Minutes, "CREST_JERSEY_TEAMSETTING_MIN"}});
+                            {Hours, "CREST_JERSEY_TEAMSETTING_HOUR"},
+                            {Minutes, "CREST_JERSEY_TEAMSETTING_MIN"}});
 }
 
 const std::array<std::string, 3>& GetRecruitTeamNameKeys() {
@@ -148,34 +148,34 @@ std::string GetPlayerPositionLocalizationKey(PlayerPosition position) {
 std::string GetContinentKey(Continent continent) {
     using enum Continent;
     return ChooseKey(continent,
-                  {{Europe, "$M_TM_SEARCH_COUNTRY_EUROPE"},
-                   {Africa, "$M_TM_SEARCH_COUNTRY_AFRICA"},
-                   {SouthAmerica, "$M_TM_SEARCH_COUNTRY_SOUTHAMERICA"},
-                   {Asia, "$M_TM_SEARCH_COUNTRY_ASIA"},
-                   {Oceania, "$M_TM_SEARCH_COUNTRY_OCEANIA"},
-                   {NorthAndCentralAmerica, "$M_TM_SEARCH_COUNTRY_NORTHCENTRALAMERICA"}},
-                  "$M_TM_SEARCH_COUNTRY_ALL");
+                     {{Europe, "$M_TM_SEARCH_COUNTRY_EUROPE"},
+                      {Africa, "$M_TM_SEARCH_COUNTRY_AFRICA"},
+                      {SouthAmerica, "$M_TM_SEARCH_COUNTRY_SOUTHAMERICA"},
+                      {Asia, "$M_TM_SEARCH_COUNTRY_ASIA"},
+                      {Oceania, "$M_TM_SEARCH_COUNTRY_OCEANIA"},
+                      {NorthAndCentralAmerica, "$M_TM_SEARCH_COUNTRY_NORTHCENTRALAMERICA"}},
+                     "$M_TM_SEARCH_COUNTRY_ALL");
 }
 
 std::string GetTeamColorCategoryKey(TeamColorCategoryEnum category) {
     using enum TeamColorCategoryEnum;
     return ChooseKey(category,
-                  {{Affiliation, "$M_TEAMCOLOR_FILTER_AFFILIATION"},
-                   {Enhance, "$M_TEAMCOLOR_FILTER_ENHANCE"},
-                   {Feature, "$M_TEAMCOLOR_FILTER_FEATURE"}},
-                  "$M_TRANSFER_MARKET_ALL");
+                     {{Affiliation, "$M_TEAMCOLOR_FILTER_AFFILIATION"},
+                      {Enhance, "$M_TEAMCOLOR_FILTER_ENHANCE"},
+                      {Feature, "$M_TEAMCOLOR_FILTER_FEATURE"}},
+                     "$M_TRANSFER_MARKET_ALL");
 }
 
 std::string GetTeamColorTypeKey(TeamColorTypesEnum type) {
     using enum TeamColorTypesEnum;
     return ChooseKey(type,
-                  {{Club, "$M_TM_SEARCH_TC_CLUB"},
-                   {Nation, "$M_TM_SEARCH_TC_NATION"},
-                   {Special, "$M_TM_SEARCH_TC_SPECIAL"},
-                   {Grade, "$M_TM_SEARCH_TC_GRADE"},
-                   {Normal, "$M_TM_SEARCH_TC_NORMAL"},
-                   {Relation, "$M_TM_SEARCH_TC_RELATIONSHIP"}},
-                  "$M_TRANSFER_MARKET_ALL");
+                     {{Club, "$M_TM_SEARCH_TC_CLUB"},
+                      {Nation, "$M_TM_SEARCH_TC_NATION"},
+                      {Special, "$M_TM_SEARCH_TC_SPECIAL"},
+                      {Grade, "$M_TM_SEARCH_TC_GRADE"},
+                      {Normal, "$M_TM_SEARCH_TC_NORMAL"},
+                      {Relation, "$M_TM_SEARCH_TC_RELATIONSHIP"}},
+                     "$M_TRANSFER_MARKET_ALL");
 }
 
 std::optional<std::string> GetJerseyTypeKey(int kitType) {
@@ -187,24 +187,24 @@ std::optional<std::string> GetJerseyTypeKey(int kitType) {
 std::string GetBannerURLValidationFailedString(int errorCode) {
     using enum ErrorCodeGameServer;
     return ChooseKey(ErrorCodeGameServer{errorCode},
-                  {{EVENT_TAB_BANNER_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_DAY_END"},
-                   {EVENT_TAB_BANNER_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
-                   {EVENT_TAB_BANNER_INVALID_IGR_STATUS, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"},
-                   {EVENT_TAB_BANNER_NOT_ENOUGH_VIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"},
-                   {EVENT_TAB_BANNER_NOT_ENOUGH_MVIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"}},
-                  "$M_CASHSHOP_WEBMALL_FAIL_SALE_END");
+                     {{EVENT_TAB_BANNER_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_DAY_END"},
+                      {EVENT_TAB_BANNER_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
+                      {EVENT_TAB_BANNER_INVALID_IGR_STATUS, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"},
+                      {EVENT_TAB_BANNER_NOT_ENOUGH_VIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"},
+                      {EVENT_TAB_BANNER_NOT_ENOUGH_MVIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_NO_VIP"}},
+                     "$M_CASHSHOP_WEBMALL_FAIL_SALE_END");
 }
 
 std::string GetGachaValidationFailedString(int errorCode) {
     using enum ErrorCodeGameServer;
     return ChooseKey(ErrorCodeGameServer{errorCode},
-                  {{EVENT_GACHA_NOT_IN_TIME, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_END"},
-                   {EVENT_GACHA_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_DAY_END"},
-                   {EVENT_GACHA_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
-                   {EVENT_GACHA_INVALID_IGR_STATUS, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"},
-                   {EVENT_GACHA_NOT_ENOUGH_VIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"},
-                   {EVENT_GACHA_NOT_ENOUGH_MVIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"}},
-                  "$M_CASHSHOP_WEBMALL_FAIL_SALE_END");
+                     {{EVENT_GACHA_NOT_IN_TIME, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_END"},
+                      {EVENT_GACHA_UNAVAILABLE_DAY, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_DAY_END"},
+                      {EVENT_GACHA_WRONG_PLATFORM, "$M_CASHSHOP_WEBMALL_FAIL_PLATFORM"},
+                      {EVENT_GACHA_INVALID_IGR_STATUS, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"},
+                      {EVENT_GACHA_NOT_ENOUGH_VIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"},
+                      {EVENT_GACHA_NOT_ENOUGH_MVIP_LEVEL, "$M_CASHSHOP_WEBMALL_FAIL_EVENT_NO_VIP"}},
+                     "$M_CASHSHOP_WEBMALL_FAIL_SALE_END");
 }
 
 std::string GetReceiveRewardErrorString(int errorCode) {
@@ -239,26 +239,26 @@ std::string GetReceiveRewardErrorString(int errorCode) {
 std::string GetGachaRollsResetDescKey(int resetType) {
     using namespace WebMallConstants;
     return ChooseKey(resetType, {{GachaRollsResetTypeNone, "$M_CASHSHOP_WEBMALL_ACC_DES_NONE"},
-                              {GachaRollsResetTypeDaily, "$M_CASHSHOP_WEBMALL_ACC_DES_DAILY"},
-                              {GachaRollsResetTypeWeekly, "$M_CASHSHOP_WEBMALL_ACC_DES_WEEKLY"}});
+                                 {GachaRollsResetTypeDaily, "$M_CASHSHOP_WEBMALL_ACC_DES_DAILY"},
+                                 {GachaRollsResetTypeWeekly, "$M_CASHSHOP_WEBMALL_ACC_DES_WEEKLY"}});
 }
 
 } // namespace LocalizationKeys
 
 std::string LeaguesLocalization::GetLeagueDifficultyName(std::optional<int> difficulty) {
     const std::string key = ChooseKey(difficulty.value_or(0), {{1, "LEAGUE_BEGINNER_LABEL"},
-                                                            {2, "LEAGUE_AMATEUR_LABEL1"},
-                                                            {3, "LEAGUE_AMATEUR_LABEL2"},
-                                                            {11, "LEAGUE_SEMI_LABEL1"},
-                                                            {12, "LEAGUE_SEMI_LABEL2"},
-                                                            {13, "LEAGUE_PRO_LABEL1"},
-                                                            {14, "LEAGUE_PRO_LABEL2"},
-                                                            {15, "LEAGUE_WORLD_LABEL1"},
-                                                            {16, "LEAGUE_WORLD_LABEL2"},
-                                                            {17, "LEAGUE_LEGEND_LABEL"},
-                                                            {31, "LEAGUE_ULTIMATE_LABEL_1"},
-                                                            {32, "LEAGUE_ULTIMATE_LABEL_2"},
-                                                            {33, "LEAGUE_ULTIMATE_LABEL_3"}});
+                                                               {2, "LEAGUE_AMATEUR_LABEL1"},
+                                                               {3, "LEAGUE_AMATEUR_LABEL2"},
+                                                               {11, "LEAGUE_SEMI_LABEL1"},
+                                                               {12, "LEAGUE_SEMI_LABEL2"},
+                                                               {13, "LEAGUE_PRO_LABEL1"},
+                                                               {14, "LEAGUE_PRO_LABEL2"},
+                                                               {15, "LEAGUE_WORLD_LABEL1"},
+                                                               {16, "LEAGUE_WORLD_LABEL2"},
+                                                               {17, "LEAGUE_LEGEND_LABEL"},
+                                                               {31, "LEAGUE_ULTIMATE_LABEL_1"},
+                                                               {32, "LEAGUE_ULTIMATE_LABEL_2"},
+                                                               {33, "LEAGUE_ULTIMATE_LABEL_3"}});
     return Core::ServiceLocator::Get<Localization>()
         .GetStringFromTable(LocalizationTables::LanguageString, key)
         .value_or("INVALID_DIFFICULTY");

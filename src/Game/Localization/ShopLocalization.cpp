@@ -14,7 +14,9 @@ namespace {
 
 /// The span in its largest unit and the next.
 std::string TimeLeft(TimeSpan left, const std::string& keyPrefix, const char* separator) {
-    const auto part = [&](int count, const char* unit) { return std::to_string(count) + LocalizeKey(keyPrefix + unit); };
+    const auto part = [&](int count, const char* unit) {
+        return std::to_string(count) + LocalizeKey(keyPrefix + unit);
+    };
     if (left <= 0_s)
         return {};
     if (left.Days() >= 1)
@@ -46,7 +48,8 @@ std::string GetTimeString(TimeSpan remainingTime) {
 }
 
 std::string GetChainProgressLabel(bool isChainOver, int currentStep, int chainLength) {
-    return LocalizeKey(isChainOver ? "M_CASHSHOP_CHAIN_BUY_COMPLETE" : "M_CASHSHOP_CHAIN_NUM", {currentStep + 1, chainLength});
+    return LocalizeKey(isChainOver ? "M_CASHSHOP_CHAIN_BUY_COMPLETE" : "M_CASHSHOP_CHAIN_NUM",
+                       {currentStep + 1, chainLength});
 }
 
 std::string GetChainCountLimit(int maxCount, int currentCount) {
@@ -62,7 +65,8 @@ std::string GetChainServerLimit(const ItemRemainInfo& serverLimitInfo, bool chai
 }
 
 std::string GetChainTimeLimit(DateTime limit) {
-    return LocalizeKey("CASHSHOP_TOOLTIP_LIMITTIME_PURCHASE", {limit.Year(), limit.Month(), limit.Day(), limit.Hour(), limit.Minute()});
+    return LocalizeKey("CASHSHOP_TOOLTIP_LIMITTIME_PURCHASE",
+                       {limit.Year(), limit.Month(), limit.Day(), limit.Hour(), limit.Minute()});
 }
 
 std::string CalculateLeftTime(const std::optional<DateTime>& limit, DateTime currentDate) {

@@ -31,7 +31,8 @@ std::string PlayerLocalization::GetTimeLimitedPlayerExpireConditionString(std::o
 
 std::string PlayerLocalization::GetExpiredConditionString(std::optional<std::int64_t> matchCount,
                                                           std::optional<DateTime> endDate, DateTime currentDate) {
-    return GetTimeLimitedPlayerExpireConditionString(endDate ? std::optional(*endDate - currentDate) : std::nullopt, matchCount);
+    return GetTimeLimitedPlayerExpireConditionString(endDate ? std::optional(*endDate - currentDate) : std::nullopt,
+                                                     matchCount);
 }
 
 std::string VipLocalization::GetVipRemainTimeString(TimeSpan remainingTime) {
@@ -41,7 +42,8 @@ std::string VipLocalization::GetVipRemainTimeString(TimeSpan remainingTime) {
         return LocalizeKey("M_VIP_BOOSTPAGE_TIME_MIN", {remainingTime.Minutes()});
     if (remainingTime < 24_h)
         return LocalizeKey("M_VIP_BOOSTPAGE_TIME_HOUR", {remainingTime.Hours(), remainingTime.Minutes()});
-    return LocalizeKey("M_VIP_BOOSTPAGE_TIME_DAY", {remainingTime.Days(), remainingTime.Hours(), remainingTime.Minutes()});
+    return LocalizeKey("M_VIP_BOOSTPAGE_TIME_DAY",
+                       {remainingTime.Days(), remainingTime.Hours(), remainingTime.Minutes()});
 }
 
 std::string VipLocalization::GetPlatformStringKey(VipAffectingPlatform platform) {

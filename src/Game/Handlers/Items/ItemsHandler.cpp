@@ -39,9 +39,11 @@ ItemType ItemsHandler::GetItemTypeByCode(const std::string& itemCode) {
 
 bool ItemsHandler::IsItemUsable(ItemType itemType) {
     using enum ItemType;
-    constexpr std::array Usable = {ItemTypePackage, ItemTypePlayerpack, ItemTypeBpcard, ItemTypeJerseycard, ItemTypeCrestcard,
-        ItemTypeRandombox, ItemTypeCoachingpoint, ItemTypeLockerroom, ItemTypeTeampackage, ItemTypeSpecialcoachpack,
-        ItemTypeVoucherPlayer, ItemTypeVoucherCoach, ItemTypeVoucherHeadhunter, ItemTypeSupportersCoinPack, ItemTypeTrainingCoinPack};
+    constexpr std::array Usable = {ItemTypePackage,           ItemTypePlayerpack,         ItemTypeBpcard,
+                                   ItemTypeJerseycard,        ItemTypeCrestcard,          ItemTypeRandombox,
+                                   ItemTypeCoachingpoint,     ItemTypeLockerroom,         ItemTypeTeampackage,
+                                   ItemTypeSpecialcoachpack,  ItemTypeVoucherPlayer,      ItemTypeVoucherCoach,
+                                   ItemTypeVoucherHeadhunter, ItemTypeSupportersCoinPack, ItemTypeTrainingCoinPack};
     return std::ranges::count(Usable, itemType) > 0;
 }
 

@@ -36,7 +36,8 @@ Sql ValueCondition(Attribute attribute, const Limit& value) {
     if (!value)
         throw ArgumentError("The condition on " + ColumnOf(attribute) + " has no value.");
     if (const auto* group = attribute == Attribute::PreferredPosition ? groups.TryGet(*value) : nullptr)
-        return SqlMinMaxCondition(ColumnOf(attribute), {static_cast<int>(group->first), static_cast<int>(group->second)});
+        return SqlMinMaxCondition(ColumnOf(attribute),
+                                  {static_cast<int>(group->first), static_cast<int>(group->second)});
 
     Sql condition(ColumnOf(attribute) + " = ?", {*value});
     if (attribute == Attribute::Nationality)
@@ -75,12 +76,14 @@ Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade
             const bool isFiltered = attribute == Attribute::Ovr && search.OvrFilter;
             const bool isYear = valueType == AgentPcValueType::BirthYear;
             if (const Limit min = isFiltered ? search.OvrFilter->first : required->Min) {
-                Require(where, {ColumnOf(attribute) + " >= ?",
-                                {isYear ? DayOf(*min, 1, 1) : ApplyGradeDependentValueModifiers(*min, dependency, reward)}});
+                Require(where,
+                        {ColumnOf(attribute) + " >= ?",
+                         {isYear ? DayOf(*min, 1, 1) : ApplyGradeDependentValueModifiers(*min, dependency, reward)}});
             }
             if (const Limit max = isFiltered ? search.OvrFilter->second : required->Max) {
-                Require(where, {ColumnOf(attribute) + " <= ?",
-                                {isYear ? DayOf(*max, 12, 31) : ApplyGradeDependentValueModifiers(*max, dependency, reward)}});
+                Require(where,
+                        {ColumnOf(attribute) + " <= ?",
+                         {isYear ? DayOf(*max, 12, 31) : ApplyGradeDependentValueModifiers(*max, dependency, reward)}});
             }
         }
     }

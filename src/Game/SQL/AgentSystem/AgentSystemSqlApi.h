@@ -36,7 +36,8 @@ public:
 
 private:
     Sql ConditionToSql(const AgentPlayerSearch& search, int grade) const;
-    Task<Rows<SQLite::PlayerLp>> DoQueryImpl(Sql where, Server::BlackList blackList, bool isLpTableReady, int limit) const;
+    Task<Rows<SQLite::PlayerLp>> DoQueryImpl(Sql where, Server::BlackList blackList, bool isLpTableReady,
+                                             int limit) const;
 
     CraftRewards _playerCraftRewards = MakeRef<CraftRewards::element_type>();
 };

@@ -37,7 +37,8 @@ void Require(Sql& where, const Sql& condition) {
 }
 
 Sql GetBlackListCondition(const Server::BlackList& blackList, const std::string& table) {
-    Sql condition = fmt::format("{}.{}!=1", table, ServiceLocator::Get<DatabaseLocalization>().GetBlacklistColumnName());
+    Sql condition =
+        fmt::format("{}.{}!=1", table, ServiceLocator::Get<DatabaseLocalization>().GetBlacklistColumnName());
     if (!blackList.ClassIds.empty())
         Require(condition, "NOT " + InClasses(blackList.ClassIds));
     if (!blackList.SpIds.empty())

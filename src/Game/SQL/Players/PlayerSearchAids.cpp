@@ -57,7 +57,8 @@ AutocompletePlayersName::GetAutocompleteEntries(const std::string& input, const 
                                                 std::optional<std::vector<std::int64_t>> whiteListIds) const {
     if (Strings::IsBlank(input))
         return TaskFromResult(std::vector<AutocompleteEntry>());
-    return Suggest(input, LoadPlayerNamesSql(Strings::Trim(input), blackList, useLivePerformance), std::move(whiteListIds));
+    return Suggest(input, LoadPlayerNamesSql(Strings::Trim(input), blackList, useLivePerformance),
+                   std::move(whiteListIds));
 }
 
 Task<std::vector<AutocompleteEntry>>
@@ -65,7 +66,8 @@ AutocompletePlayersName::Suggest(std::string input, Sql query,
                                  std::optional<std::vector<std::int64_t>> whiteListIds) const {
     std::vector<AutocompleteEntry> entries;
     for (const auto& row : co_await Query<PlayerEntry>(std::move(query))) {
-        if (!Strings::IsBlank(row->ShortName) && (!whiteListIds || std::ranges::count(*whiteListIds, row->PlayerId) > 0))
+        if (!Strings::IsBlank(row->ShortName) &&
+            (!whiteListIds || std::ranges::count(*whiteListIds, row->PlayerId) > 0))
             entries.push_back({row->ShortName, row->Ovr, input});
     }
     std::ranges::stable_sort(entries, [](const AutocompleteEntry& left, const AutocompleteEntry& right) {
@@ -106,9 +108,9 @@ Task<FilterRange> PlayerSearchFilterLimits::Read(std::string column, std::string
     if (const auto known = _rangesByColumn.find(column); known != _rangesByColumn.end())
         co_return known->second;
 
-    const auto row = co_await QueryFirst<MinMaxIntResponse>(
-        fmt::format("SELECT MIN({0}) as min, MAX({0}) as max FROM {1} WHERE {2} = 0", column,
-                    PlayersSqlApi::GetPlayersTableName(isLpTableReady), _databaseLocalization->GetBlacklistColumnName()));
+    const auto row = co_await QueryFirst<MinMaxIntResponse>(fmt::format(
+        "SELECT MIN({0}) as min, MAX({0}) as max FROM {1} WHERE {2} = 0", column,
+        PlayersSqlApi::GetPlayersTableName(isLpTableReady), _databaseLocalization->GetBlacklistColumnName()));
     if (row)
         co_return _rangesByColumn[column] = {row->Min, row->Max};
     Loggers::DefaultLogger.LogError(fmt::format("failed to get min max {0} filter values from database", filterName));

@@ -22,7 +22,8 @@ namespace {
 constexpr int Open = FilterRange::Open;
 
 Task<Rows<SQLite::PlayerLp>> ReadPlayers(Sql query) {
-    return ServiceLocator::Get<Core::Database::IDatabaseProvider>().GetObjectsByQuery<SQLite::PlayerLp>(std::move(query));
+    return ServiceLocator::Get<Core::Database::IDatabaseProvider>().GetObjectsByQuery<SQLite::PlayerLp>(
+        std::move(query));
 }
 
 } // namespace
@@ -30,7 +31,8 @@ Task<Rows<SQLite::PlayerLp>> ReadPlayers(Sql query) {
 PlayersQuery::PlayersQuery(const Server::BlackList& blackList, CraftRewards playerCraftReward,
                            const Ref<Server::StaticTRADE_CONFIG>& staticTradeConfig, bool isLpTableReady)
     : _playersTable(PlayersSqlApi::GetPlayersTableName(isLpTableReady)),
-      _playerCraftReward(std::move(playerCraftReward)), _where(GetBlackListCondition(blackList, _playersTable)) {
+      _playerCraftReward(std::move(playerCraftReward)),
+      _where(GetBlackListCondition(blackList, _playersTable)) {
     if (!staticTradeConfig || staticTradeConfig->PriceClassAlias.empty())
         return;
     std::vector<std::int64_t> aliased;
@@ -85,8 +87,9 @@ PlayersQuery& PlayersQuery::AddBodyTypeFilter(BodyTypeFilter bodyType) {
 
 PlayersQuery& PlayersQuery::AddDateOfBirthFilter(FilterRange birthdate) {
     using Core::DateTimeUtils::ConvertDate2Int;
-    return Where(SqlMinMaxCondition("birthdate", {birthdate.Min == Open ? Open : ConvertDate2Int(birthdate.Min, 1, 1),
-                                                  birthdate.Max == Open ? Open : ConvertDate2Int(birthdate.Max, 12, 31)}));
+    return Where(
+        SqlMinMaxCondition("birthdate", {birthdate.Min == Open ? Open : ConvertDate2Int(birthdate.Min, 1, 1),
+                                         birthdate.Max == Open ? Open : ConvertDate2Int(birthdate.Max, 12, 31)}));
 }
 
 PlayersQuery& PlayersQuery::AddSkillFilter(int skill) {
@@ -126,16 +129,17 @@ PlayersQuery& PlayersQuery::AddFootFilter(int leftValue, int rightValue) {
         return Where({WeakFootIs, {rightValue, LeftFoot}});
     if (leftValue == rightValue)
         return leftValue == Open ? *this : Where({"weakfootabilitytypecode=?", {MaxFootAbility}});
-    return Where({"(weakfootabilitytypecode=? OR preferredfoot=?)",
-                  {MaxFootAbility, leftValue == Open ? RightFoot : LeftFoot}});
+    return Where(
+        {"(weakfootabilitytypecode=? OR preferredfoot=?)", {MaxFootAbility, leftValue == Open ? RightFoot : LeftFoot}});
 }
 
 PlayersQuery& PlayersQuery::AddTeamColorBoostFilter(const TeamColorFilter& teamColorFilter) {
     // A club condition tests "teamid" against every spell, and needs a row even for a player who has none.
-    const std::string spells =
-        " LEFT OUTER JOIN (SELECT player_history.teamid, player_history.playerid as playerid_history FROM player_history"
-        " INNER JOIN player_history_use ON player_history.playerid = player_history_use." +
-        ServiceLocator::Get<DatabaseLocalization>().GetHistoryPlayerIdColumnName() + ") ON playerid = playerid_history";
+    const std::string spells = " LEFT OUTER JOIN (SELECT player_history.teamid, player_history.playerid as "
+                               "playerid_history FROM player_history"
+                               " INNER JOIN player_history_use ON player_history.playerid = player_history_use." +
+                               ServiceLocator::Get<DatabaseLocalization>().GetHistoryPlayerIdColumnName() +
+                               ") ON playerid = playerid_history";
     return Where("spid IN (SELECT spid FROM " + _playersTable + (teamColorFilter.HasClubCondition() ? spells : "") +
                  " WHERE 1" + teamColorFilter.GetSqlQueryForConditions() + ")");
 }
@@ -187,13 +191,15 @@ FilterRange PlayersQuery::AtGradeZero(FilterRange shown, FilterRange grades) con
 PlayerDraftPackSearchQuery::PlayerDraftPackSearchQuery(const Server::BlackList& blackList,
                                                        CraftRewards playerCraftReward, bool useLivePerformance)
     : _playersTable(PlayersSqlApi::GetPlayersTableName(useLivePerformance)),
-      _playerCraftReward(std::move(playerCraftReward)), _where(GetBlackListCondition(blackList, _playersTable)) {}
+      _playerCraftReward(std::move(playerCraftReward)),
+      _where(GetBlackListCondition(blackList, _playersTable)) {}
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddLicenseCondition() {
     return Where(ServiceLocator::Get<DatabaseLocalization>().GetLicenseColumnName() + "=1");
 }
 
-PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddPlayerClassFilter(const std::vector<std::int64_t>& classList) {
+PlayerDraftPackSearchQuery&
+PlayerDraftPackSearchQuery::AddPlayerClassFilter(const std::vector<std::int64_t>& classList) {
     return Where(InClasses(classList));
 }
 
@@ -201,7 +207,8 @@ PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddSpIdsFilter(const std
     return Where("spid IN " + Sql::List(spIds));
 }
 
-PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddPositionFilter(const std::vector<PlayerPosition>& positions) {
+PlayerDraftPackSearchQuery&
+PlayerDraftPackSearchQuery::AddPositionFilter(const std::vector<PlayerPosition>& positions) {
     return positions.empty() ? *this : Where(InPositions(positions));
 }
 
@@ -209,7 +216,8 @@ PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddOvrFilter(FilterRange
     OvrFilterValue = ovr;
     const auto [min, max] = ValidateMinMax(ovr, minOvr, maxOvr);
     const int gain = GetOvrIncFromZeroToGrade(_playerCraftReward, 1);
-    return Where(SqlMinMaxCondition("overallrating", {(min == Open ? minOvr : min) - gain, (max == Open ? maxOvr : max) - gain}));
+    return Where(SqlMinMaxCondition("overallrating",
+                                    {(min == Open ? minOvr : min) - gain, (max == Open ? maxOvr : max) - gain}));
 }
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddSalaryFilter(FilterRange salary) {
