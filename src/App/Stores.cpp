@@ -13,7 +13,12 @@
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
 #include "Game/Store/Login/LoginState.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
+#include "Game/Store/Matchup/MatchupPlayersState.h"
+#include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
+#include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
 #include "Game/Store/Pia/PiaFlow.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -30,6 +35,8 @@
 #include "Game/Store/SecondaryCertification/SecondaryCertificationFlow.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/ServerInfo/ServerInfoFlow.h"
+#include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
+#include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -109,6 +116,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<SquadManagementState>();
     registry.RegisterStores<ModifiedTeamSquadDataState>();
     registry.RegisterFlows<SquadManagementFlow>();
+    registry.RegisterStores<PerformanceMeasureState>();
     registry.RegisterStores<PlayerReleasePopupState>();
     registry.RegisterFlows<PlayerReleaseFlow>();
     registry.RegisterStores<PlayerTooltipState>();
@@ -116,11 +124,19 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayerRoleFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<MatchupState>();
+    registry.RegisterStores<MatchupPlayersState>();
     registry.RegisterStores<TacticsFilterState>();
     registry.RegisterFlows<TeamTacticDataFlow>();
     registry.RegisterStores<TeamTacticStylesState>();
     registry.RegisterStores<PersonalTacticsState>();
     registry.RegisterFlows<PersonalTacticsFlow>();
+    registry.RegisterStores<ManagerModeMatchFactState>();
+    registry.RegisterFlows<ManagerModeMatchFactState::Flow>();
+    registry.RegisterStores<ManagerModeRankScreensState>();
+    registry.RegisterStores<ManagerModeSwappedPlayersState>();
+    registry.RegisterStores<RankedManagerHudState>();
+    registry.RegisterFlows<RankedManagerHudFlow>();
     registry.RegisterStores<TeamColorBoostingState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingState>();
     registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
@@ -131,6 +147,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<TeamDetailsMenuFlow>();
     registry.RegisterStores<WebMallState>();
     registry.RegisterFlows<WebMallFlow>();
+    registry.RegisterStores<OpposingTeamColorBoostingState>();
+    registry.RegisterFlows<OpposingTeamColorBoostingFlow>();
     registry.RegisterStores<PlayerConditionState>();
     registry.RegisterStores<ShopState>();
     registry.RegisterFlows<ShopFlow>();
@@ -139,6 +157,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PiaFlow>();
     registry.RegisterStores<StartScreenState>();
     registry.RegisterFlows<StartScreenFlow>();
+    registry.RegisterStores<RankedManagerPreMatchState>();
+    registry.RegisterFlows<RankedManagerPreMatchFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
@@ -146,6 +166,8 @@ void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingDerivativeState>();
+    registry.RegisterStores<MatchDerivativeState>();
+    registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
     registry.RegisterStores<VipSystemDerivativeState>();
     registry.RegisterStores<ShopUpdatesNotificationsDerivativeState>();
 }

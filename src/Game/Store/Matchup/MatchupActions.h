@@ -6,7 +6,9 @@
 
 namespace VEXO::Server {
 struct Match;
+struct MatchRequest;
 struct MatchSide;
+struct MobileManagerMatchState;
 } // namespace VEXO::Server
 
 namespace VEXO::Game {
@@ -26,7 +28,32 @@ struct PreMatchTemporarySquadUpdatedAction {
     const Ref<TeamSquadData>& GetData() const { return TemporaryTeamSquadData; }
 };
 struct ManagerModePreMatchScreenNavigatedBack {};
+struct ManagerModePreMatchScreenUpdateFinished {};
+/// True when the pre-match screen starts, false when it sends its request.
+struct PreMatchScreenEnterAction {
+    bool IsEntered = false;
+};
 
+// Matchmaking.
+
+struct RankedManagerModeMatchRequested {
+    Ref<Server::MatchRequest> MatchData;
+};
+struct NewFantasyManagerModeRankedMatchRequestSucceedAction {};
+struct NewFantasyManagerModeRankedMatchRequestFailedAction {};
+struct TryToCancelMatchupAction {};
+struct MatchupCancellationWasSuccessfulAction {};
+struct MatchupCancellationWasRejectedAction {
+    bool AlreadyMatched = false;
+};
+struct FantasyManagerModeRankedMatchReRequestAction {};
+struct FantasyManagerModeRankedMatchReRequestFailedAction {};
+
+// The match.
+
+struct MatchStateReceivedAction {
+    Ref<Server::MobileManagerMatchState> Data;
+};
 struct MatchInformationReceivedAction {
     Ref<Server::Match> CurrentMatch;
 };
@@ -38,10 +65,23 @@ struct MatchInformationProcessedAction {
     Ref<TeamSquadData> OpponentTeam;
     bool IsPlayerHomeTeam = false;
 };
+/// The match record could not be turned into cards and squads.
+struct MatchInformationProcessingFailedAction {};
+/// The loading screen has gone.
 struct MatchupAnimationEndedAction {};
 struct MatchLoadingScreenShowed {
     CancellationToken ScreenCancellationToken;
 };
+struct MatchLoadingScreenTimerUpdate {};
+/// The live HUD has started.
+struct GameScreenShownAction {
+    CancellationToken ScreenCancellationToken;
+};
+struct PauseWhileManagerModeMatchAction {};
+struct ResumeWhileManagerModeMatchAction {};
+struct MatchupScreenTimerUpdateAction {};
+struct AbandonMatchConfirmedAction {};
+/// The match is over for this client, whichever way it ended.
 struct ManagerModeMatchRelayServerDisconnectedAction {};
 
 } // namespace VEXO::Game

@@ -1,0 +1,100 @@
+#include "Game/Store/Matchup/MatchupPlayersState.h"
+
+#include "Core/Utils/Collections.h"
+#include "Game/ConstantData/MatchConstants.h"
+#include "Game/Store/ManagerModeMatch/FeEventActions.h"
+#include "Game/Store/ManagerModeMatch/InMatchActions.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+void OnMatchInformationProcessed(const MatchInformationProcessedAction& action, MatchupPlayersState& state) {
+    state.OurSide = action.OurSide;
+    state.OpponentSide = action.OpponentSide;
+    state.OurPlayers = action.OurPlayers;
+    state.OpponentPlayers = action.OpponentPlayers;
+    state.OpponentTeam = action.OpponentTeam;
+    state.IsPlayerHomeTeam = action.IsPlayerHomeTeam;
+    state.DataProcessed = true;
+    state.DataProcessingFailed = false;
+}
+
+void OnConfigDataReceived(const Q7FeEventConfigDataReceivedAction& action, MatchupPlayersState& state) {
+    state.HomeIdMap.clear();
+    state.AwayIdMap.clear();
+    state.PlayerIndexMap.clear();
+    int index = 0;
+    for (const std::int64_t playerId : *action.ConfigDataEvent.PlayerDbIds) {
+        PlayerIdMap& idMap = index < MatchupConstants::MaxPlayersCount ? state.HomeIdMap : state.AwayIdMap;
+        idMap[playerId] = index;
+        state.PlayerIndexMap[index++] = playerId;
+    }
+}
+
+void OnTeamPossessionOverallUpdated(const Q7FeEventTeamPossessionOverallReceivedAction& action,
+                                    MatchupPlayersState& state) {
+    const bool isHome = action.Q7Event.Side == MatchupConstants::HomeSide;
+    AdditionalMatchInfo& info = isHome ? state.AdditionalHomeInfo : state.AdditionalAwayInfo;
+    info.SidePossessionOverall = action.Q7Event.PossessionOverall;
+}
+
+void UpdatePlayerAdditionalInfo(MatchupPlayersState& state, const Q7FeEventPlayerEventBase& event,
+                                int PlayersInMatchInfo::* counter) {
+    if (const std::int64_t* playerId = Core::TryGetValueAndLog(state.PlayerIndexMap, event.IndexOfPlayerDbId))
+        state.AdditionalInfo[{event.Side, *playerId}].*counter = event.Value;
+}
+
+} // namespace
+
+Ref<PlayerExpanded> MatchupPlayersState::FindPlayer(bool isOurSide, std::int64_t playerId) const {
+    const PlayerList& players = PlayersOf(isOurSide);
+    const auto found = std::ranges::find_if(players, [=](const auto& player) { return player->Id == playerId; });
+    return found == players.end() ? nullptr : *found;
+}
+
+PlayersInMatchInfo MatchupPlayersState::InfoOf(int side, std::int64_t playerId) const {
+    const auto found = AdditionalInfo.find({side, playerId});
+    return found == AdditionalInfo.end() ? PlayersInMatchInfo() : found->second;
+}
+
+template <class Action>
+void MatchupPlayersState::Store::RegisterStatistic(int PlayersInMatchInfo::* counter) {
+    Register([counter](const Action& action, MatchupPlayersState& state) {
+        UpdatePlayerAdditionalInfo(state, action.Q7Event, counter);
+    });
+}
+
+void MatchupPlayersState::Store::OnActivated() {
+    Register(&OnMatchInformationProcessed);
+    Register<MatchInformationProcessingFailedAction>(
+        [](MatchupPlayersState& state) { state.DataProcessingFailed = true; });
+    // A dismissed match has no facts screen, and must not leave its opponent and its score to the next.
+    Register<ManagerModeMatchFactsAndRewardsScreenClosedAction, RankedManagerModeMatchRequested>(
+        [](MatchupPlayersState& state) { state = {}; });
+    // The squads have been changed in place, and their readers are to hear of it.
+    Register<NotifyUnknownSwapPlayerOurSideAction, NotifySwapPlayerOpponentSideAction>([](MatchupPlayersState&) {});
+    Register(&OnConfigDataReceived);
+    Register(&OnTeamPossessionOverallUpdated);
+
+    using Info = PlayersInMatchInfo;
+    RegisterStatistic<Q7FeEventPlayerRatingReceivedAction>(&Info::Rating);
+    RegisterStatistic<Q7FeEventPlayerFatigueReceivedAction>(&Info::Stamina);
+    RegisterStatistic<Q7FeEventPlayerFoulReceivedAction>(&Info::Foul);
+    RegisterStatistic<Q7FeEventPlayerInjuryReceivedAction>(&Info::Injury);
+    RegisterStatistic<Q7FeEventPlayerInjuryStateReceivedAction>(&Info::InjuryState);
+    RegisterStatistic<Q7FeEventPlayerCornersReceivedAction>(&Info::Corners);
+    RegisterStatistic<Q7FeEventPlayerPassAttemptsReceivedAction>(&Info::PassAttempts);
+    RegisterStatistic<Q7FeEventPlayerShotAttemptsReceivedAction>(&Info::ShotAttempts);
+    RegisterStatistic<Q7FeEventPlayerRedCardReceivedAction>(&Info::RedCard);
+    RegisterStatistic<Q7FeEventPlayerYellowCardReceivedAction>(&Info::YellowCard);
+    RegisterStatistic<Q7FeEventPlayerShotsOnGoalReceivedAction>(&Info::ShotsOnGoal);
+    RegisterStatistic<Q7FeEventPlayerOffsideReceivedAction>(&Info::Offside);
+    RegisterStatistic<Q7FeEventPlayerGoalReceivedAction>(&Info::Goal);
+    RegisterStatistic<Q7FeEventPlayerPassCompleteReceivedAction>(&Info::PassCompleted);
+    RegisterStatistic<Q7FeEventPlayerTackleReceivedAction>(&Info::Tackle);
+}
+
+} // namespace VEXO::Game
