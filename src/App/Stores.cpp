@@ -164,10 +164,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<CurrentTeamDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
+    registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingDerivativeState>();
     registry.RegisterStores<MatchDerivativeState>();
-    registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
     registry.RegisterStores<VipSystemDerivativeState>();
     registry.RegisterStores<ShopUpdatesNotificationsDerivativeState>();
 }

@@ -7,6 +7,8 @@
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 
+#include <algorithm>
+
 namespace VEXO::Game {
 
 namespace {

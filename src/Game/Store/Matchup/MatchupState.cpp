@@ -9,6 +9,8 @@
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
 
+#include <algorithm>
+
 namespace VEXO::Game {
 
 void MatchupState::Store::OnActivated() {
