@@ -1,9 +1,12 @@
 #include "App/Application.h"
+#include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Server/ErrorCodes.h"
 #include "Server/RecycleRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -64,13 +67,13 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
         EXPECT_EQ(LocalServer.Requests("GET /cdn/content/classes.bundle").size(), 1u);
     }
 
-    LocalServer.Stall("GET /webmall/info");
+    LocalServer.Stall("GET /m/shop/info");
     RememberMember(LocalServer);
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /webmall/info").empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /m/shop/info").empty(); }));
     for (int frame = 0; frame < 20; ++frame)
         Skip(FrameLength);
-    EXPECT_TRUE(ShowsText("80%"));
+    EXPECT_TRUE(ShowsText("65%"));
     Screenshot(ScreenNames::DataPreloadingScreen);
     LocalServer.Heal();
     WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
@@ -104,6 +107,28 @@ TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Pushed"; }));
     Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ServerSelectionScreen);
+}
+
+TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {
+    Launch();
+    Tap("loginButton");
+    Tap("closeButton");
+    Tap("loginButton");
+    Tap("guestButton");
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    const Json login = Json::Parse(LocalServer.Requests("POST /m/login").at(0).Body);
+    EXPECT_EQ(login["isGuestMode"], Json(true));
+    EXPECT_FALSE(Strings::Contains(login.ToString(), "owner"));
+    EXPECT_TRUE(LocalServer.Requests("POST /m/login/check").empty());
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    TapText("Sign out");
+    Confirm("sign out?");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_TRUE(Button(Find("loginButton")).IsInteractable());
+    EXPECT_EQ(LocalServer.Requests("POST /m/login").size(), 2u);
 }
 
 TEST_F(BootJourney, TheServersThemeReplacesTheBackground) {
@@ -197,6 +222,44 @@ TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
     EXPECT_EQ(TakeLogs("Loading failed"), 3);
     EXPECT_EQ(TakeLogs("Failed to load the trade status"), 1);
     EXPECT_EQ(TakeLogs("503"), 1);
+}
+
+TEST_F(BootJourney, ADamagedDatabaseIsReportedAndReadAnewAtTheNextAttempt) {
+    using namespace Core::Database;
+    const std::string asset = DataFolder() + "/damaged.asset";
+    Files::Write(asset, "junk");
+    LaunchAsReturningMember();
+    Core::ServiceLocator::Unregister<IDatabaseProvider>();
+    Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+
+    WaitForText("couldn't be loaded");
+    Files::Write(asset, Files::Read(Paths::Generated() + "/database.asset").value());
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("Loading failed"), 1);
+}
+
+TEST_F(BootJourney, ATimeOutIsReportedButALogoutEndsTheLoadingInSilence) {
+    const auto launchUntilStalled = [&](const char* route) {
+        const auto before = LocalServer.Requests(route).size();
+        LocalServer.Stall(route, 1);
+        LaunchAsReturningMember();
+        return RunUntil([&] { return LocalServer.Requests(route).size() > before; });
+    };
+    ASSERT_TRUE(launchUntilStalled("GET /account/currency/mobilecash"));
+    Stores().Dispatch(PubLogoutRequestAction{});
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_TRUE(LocalServer.Requests("GET /m/shop/info").empty());
+    Quit();
+
+    ASSERT_TRUE(launchUntilStalled("GET /recycle/status"));
+    Skip(31_s);
+    Confirm("can't reach the server");
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("Failed to load the trade status"), 1);
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
 }
 
 TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {

@@ -76,7 +76,10 @@ Task<AnyAction> LoadShop() {
         {partner.OpenId, partner.AccessToken, partner.Pf, partner.PayToken, partner.PfKey});
     Require(tokens, "payment token");
     Stores().Dispatch(PubZoneIdUpdatedAction{std::to_string(tokens.Data->ZoneId)});
-    co_await accountApi.GetMobileCash();
+    // The balance may fail, but after a logout the next call must not go out.
+    const auto balance = co_await accountApi.GetMobileCash();
+    if (balance.Error && balance.Error->Cause && IsCancellation(balance.Error->Cause))
+        throw OperationCanceled{};
     Require(co_await ServiceLocator::Get<ShopApi>().GetShop(NoShopVersion), "shop");
     co_return Progress{Rung::BlacklistedPlayers};
 }

@@ -1,6 +1,7 @@
 #include "Core/UI/Slice.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Store/StartScreen/StartScreenState.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
 
 namespace VEXO::Game::UI {
 namespace {
@@ -14,13 +15,10 @@ class StartScreenTheme final : public Core::UI::ComponentEx {
         const auto& state = GetState<StartScreenState>();
         if (!state.StartScreenDownloadingFinished || !state.StartScreenName || std::exchange(_isStartScreenSet, true))
             return;
-        const std::string plain = "BG_StartScreen_" + *state.StartScreenName;
-        for (const std::string& layout : {plain + "_" + _localization->GetRegion(), plain}) {
-            if (Template::Exists(layout)) {
-                Template::Load(layout).Instantiate(GetNode());
-                _fallbackScreen->SetActive(false);
-                return;
-            }
+        if (const Template background =
+                ResourcesUtils::GetStartScreen(state.StartScreenName, _localization->GetRegion())) {
+            background.Instantiate(GetNode());
+            _fallbackScreen->SetActive(false);
         }
     }
 

@@ -19,7 +19,7 @@ Item {
     VStack {
         id: brand
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.11
+        y: parent.height * 0.4 - height
         spacing: Theme.gapLarge
 
         Logo { Layout.alignment: Qt.AlignHCenter }
