@@ -43,6 +43,7 @@
 #include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Sdk/Local/LocalPlatform.h"
 #include "Sdk/Mox.h"
 
@@ -74,6 +75,7 @@ void RegisterScreens() {
     UI::EmptyScreen::StandInForUnbuiltScreens(ServiceLocator::Emplace<Core::UI::ScreensRegistry>());
     const auto& screenManager = RegisterAs<Core::UI::IScreenManager, Core::UI::ScreenManager>();
     ServiceLocator::Emplace<Core::UI::PopupManager>();
+    ServiceLocator::Emplace<UI::HintManager>();
     ServiceLocator::Emplace<Core::UI::SpinnersPool>();
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());

@@ -6,8 +6,11 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsState.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace VEXO::Game::UI {
 
@@ -112,7 +115,10 @@ void CurrencyDisplay::SetTextColor(Color color) const {
 
 void PriceDisplay::SetData(std::int64_t itemCode, std::int64_t count, bool isEnough) const {
     const std::string code = std::to_string(itemCode);
-    _cdnIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(code, code));
+    const std::vector<Ref<ItemExpanded>>& items = GetState<ItemsState>().ExpandedItems;
+    const auto item = std::ranges::find(items, itemCode, &ItemExpanded::ItemCode);
+    _cdnIcon->SetSpriteAsync(
+        CdnManager::GetItemSmallIcon(code, item != items.end() ? (*item)->StaticItem->Icon : code));
     SetData(count, isEnough);
 }
 

@@ -1,0 +1,5 @@
+import Vexo
+
+BalancePill {
+    Script { type: "ItemCounter" }
+}

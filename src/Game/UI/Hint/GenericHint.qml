@@ -1,0 +1,5 @@
+import Vexo
+
+HintFrame {
+    Script { type: "GenericHint" }
+}

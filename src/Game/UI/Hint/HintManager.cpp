@@ -1,0 +1,134 @@
+#include "Game/UI/Hint/HintManager.h"
+
+#include "Core/UI/Popup.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Stage.h"
+#include "Game/ConfigFile.h"
+#include "Game/Logger/Loggers.h"
+
+#include <array>
+
+namespace VEXO::Game::UI {
+namespace {
+
+using Core::ServiceLocator;
+using Loggers::DefaultLogger;
+
+/// Fractions of a rectangle, in the order of `HintOnBoundsPosition` and of `HintDirection`.
+constexpr std::array<Vector2, 8> BoundsPoints{{{0, 1}, {0.5, 1}, {1, 1}, {1, 0.5}, {1, 0}, {0.5, 0}, {0, 0}, {0, 0.5}}};
+constexpr std::array<Vector2, 10> Pivots{
+    {{0.5, 1}, {1, 0}, {0.5, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0.5, 1}, {1, 1}, {1, 0.5}, {0.5, 0.5}}};
+
+Vector2 PointOf(const Node& target, Vector2 fraction) {
+    if (!target) {
+        DefaultLogger.LogError("Missing transform for hint positioning, changing type to ClickPosition");
+        return Input::PointerPosition();
+    }
+    const Bounds bounds = target.Rect().WorldBounds();
+    return bounds.Min + bounds.Size() * fraction;
+}
+
+bool IsUiReady() {
+    return ServiceLocator::Get<Core::UI::IScreenManager>().IsUiReady;
+}
+
+Template GetHintAsset(HintType type) {
+    static const Json registry = ReadConfigFile("Hints");
+    const Json& layout = registry[EnumName(type)];
+    return layout.IsString() && Template::Exists(layout.AsString()) ? Template::Load(layout.AsString()) : Template();
+}
+
+class HintInputWatcher final : public Component {
+    void LateUpdate() override { ServiceLocator::Get<HintManager>().HideHintOnInput(); }
+};
+
+} // namespace
+
+VEXO_COMPONENT(HintOnButtonClick)
+
+HintPositioningConfig::HintPositioningConfig(const Node& target, HintOnBoundsPosition onBoundsPosition,
+                                             HintDirection direction, Vector2 offset)
+    : HintPositioningConfig(PointOf(target, BoundsPoints.at(static_cast<std::size_t>(onBoundsPosition))), direction,
+                            offset) {}
+
+HintPositioningConfig::HintPositioningConfig(const Node& target, HintDirection direction, Vector2 offset)
+    : HintPositioningConfig(PointOf(target, {0.5, 0.5}), direction, offset) {}
+
+void HintPopupBase::SetUp(const HintPositioningConfig& positioningConfig, const HintData& data) {
+    _anchor = positioningConfig.Anchor;
+    Rect().SetPivot(Pivots.at(static_cast<std::size_t>(positioningConfig.Direction)));
+    Fill(data);
+    Rect().RebuildLayout();
+    EnsureScreenBoundsPosition();
+    _opening->Play();
+}
+
+void HintPopupBase::EnsureScreenBoundsPosition() const {
+    const Bounds screen = Stage::SafeArea();
+    const Vector2 lowest = screen.Min + Rect().Size() * Rect().Pivot();
+    const Vector2 highest = lowest + screen.Size() - Rect().Size();
+    // A hint larger than the screen keeps its left and bottom edges in view.
+    Rect().SetWorldPosition(
+        {std::max(std::min(_anchor.X, highest.X), lowest.X), std::max(std::min(_anchor.Y, highest.Y), lowest.Y)});
+}
+
+HintManager::HintManager() : _hintParent(Node::Create("Hints", Node::Canvas())) {
+    _hintParent.SetSortingOrder(Core::UI::Popup::ErrorSortingOrder + 1);
+    _hintParent.AddComponent<HintInputWatcher>();
+}
+
+void HintManager::ShowHint(const HintPositioningConfig& positioningConfig, const HintData& hintData) {
+    if (!IsUiReady())
+        return DefaultLogger.LogWarning("[HintManager] Must not call ShowHint when UI is not ready.");
+    HideHint();
+    if (const auto last = std::exchange(_lastHintData, {}); last && last->Equals(hintData))
+        return;
+    const Template asset = GetHintAsset(hintData.GetHintType());
+    if (!asset)
+        return DefaultLogger.LogError("[HintManager] Missing hint game object in hints registry. Won't show any hint");
+
+    const auto hint = asset.Instantiate<HintPopupBase>(_hintParent);
+    _currentHint = hint->GetNode();
+    _currentHintData = hintData;
+    _shownAtFrame = Time::FrameCount();
+    hint->SetUp(positioningConfig, hintData);
+}
+
+void HintManager::HideHint() {
+    if (!_currentHint)
+        return;
+    _lastHintData = std::exchange(_currentHintData, {});
+    _currentHint.SetActive(false);
+    std::exchange(_currentHint, {}).Destroy();
+}
+
+void HintManager::HideHintOnInput() {
+    // A press is reported in the frame after it, by when a quick tap has already opened its hint.
+    const bool isNewPress = Input::HasPointerPressBegan() && Time::FrameCount() > _shownAtFrame + 1;
+    if (isNewPress || Input::IsBackHeld())
+        HideHint();
+}
+
+void ShowHint(const HintPositioningConfig& positioningConfig, const HintData& hintData) {
+    ServiceLocator::Get<HintManager>().ShowHint(positioningConfig, hintData);
+}
+
+void HintOnButtonClick::OnCreate() {
+    Button(GetNode()).OnClick([this] { OnClick(); });
+}
+
+void HintOnButtonClick::OnDestroy() {
+    if (_hasShownHint)
+        ServiceLocator::Get<HintManager>().HideHint();
+}
+
+void HintOnButtonClick::OnClick() {
+    if (!_hintData)
+        return DefaultLogger.LogError("No hint data provided");
+    _hasShownHint = true;
+    ShowHint({_targetTransform ? *_targetTransform : GetNode(), *_onBoundsPosition, *_openingDirection, *_offset},
+             *_hintData);
+}
+
+} // namespace VEXO::Game::UI

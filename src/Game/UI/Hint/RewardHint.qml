@@ -1,0 +1,7 @@
+import Vexo
+
+HintFrame {
+    Script { type: "RewardHint" }
+
+    VStack { id: items; spacing: Theme.gapSmall }
+}

@@ -1,0 +1,20 @@
+import Vexo
+
+// The layout of a `SearchBar`; add the `Script` of yours.
+HStack {
+    property alias searchInput: searchInput
+    property alias searchButton: searchButton
+    property alias key: searchInput.key
+    property alias characterLimit: searchInput.characterLimit
+    // Shows the text in the accent while it is being typed.
+    property bool isInputTextColoringEnabled
+
+    Layout.fillWidth: true
+    spacing: Theme.gapSmall
+
+    TextField {
+        id: searchInput
+        editor.color: isInputTextColoringEnabled && editor.activeFocus ? Theme.accent : Theme.text
+    }
+    IconButton { id: searchButton; icon: "search"; color: Theme.accent; tint: Theme.ink }
+}

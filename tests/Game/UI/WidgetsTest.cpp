@@ -1,0 +1,326 @@
+#include "Game/ConfigFile.h"
+#include "Game/Handlers/Players/ClubHouseUtil.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Theme/ColorTheme.h"
+#include "Game/UI/CommonComponents/Buttons.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/CommonComponents/FilterButtons.h"
+#include "Game/UI/CommonComponents/Gestures.h"
+#include "Game/UI/CommonComponents/Grade2.h"
+#include "Game/UI/CommonComponents/ItemCounter.h"
+#include "Game/UI/CommonComponents/SmallDisplays.h"
+#include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
+#include "Game/UI/Search/SearchBar.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+constexpr auto LongName = "Maximiliano Featherstonehaugh-Cholmondeley de la Santísima Trinidad";
+constexpr auto HangulName = "김하늘 유나이티드";
+
+class NameDropdown final : public DropdownController<> {
+    int NumberOfItems() const override { return 3; }
+
+    void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
+        const std::string name = std::array{"Newest", HangulName, LongName}.at(index);
+        row->SetText(name);
+        row->SetSelected(index == 0);
+        row->SetButtonAction([this, name] {
+            _dropdownButton->SetText(name);
+            Close();
+        });
+    }
+};
+VEXO_COMPONENT(NameDropdown)
+
+struct NumberSorters final : SortersGroup<int> {
+    NumberSorters(Handle<Sorter> value, Handle<Sorter> lastDigit) {
+        Comparers = {{value, ComparerPair<int>::By(std::identity())},
+                     {lastDigit, ComparerPair<int>::By([](int number) { return number % 10; })}};
+    }
+    void SetDefaultSort() override { SetUsedSorter(Comparers.front().first, false); }
+};
+
+class WidgetsTest : public Journey {
+protected:
+    /// Shows the items in a column, over whatever screen is up.
+    Node ShowPage(const std::string& items) {
+        return ShowSource(
+            "Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.background }"
+            "VStack { x: 48; y: 48; width: parent.width - 96\n" +
+            items + "} }");
+    }
+
+    template <class Widget>
+    Handle<Widget> Get(const std::string& path) {
+        const Node node = Find(path);
+        const Handle<Widget> widget = node.GetComponent<Widget>();
+        return widget ? widget : node.AddComponent<Widget>();
+    }
+
+    void Photograph(const std::string& name) {
+        for (const auto& [suffix, width, height] :
+             {std::tuple{"-tall", 540, 1200}, {"-tablet", 720, 960}, {"", 540, 960}}) {
+            Window.Resize(width, height);
+            Advance(400_ms);
+            Screenshot("widgets/" + name + suffix);
+        }
+    }
+};
+
+TEST(RecolorTest, WrapsRunsOfDigits) {
+    const Color green = Color::Parse("#07F468").value();
+    EXPECT_EQ(NumbersRecolor(green, 3, true).Recolor("1,234,567"), "<color=#07F468>1,23</color>4,567");
+    EXPECT_EQ(NumbersRecolor(green, -1, false).Recolor("1억2"), "<color=#07F468>1</color>억<color=#07F468>2</color>");
+    EXPECT_EQ(NumbersRecolor(green, 0, true).Recolor("12"), "12");
+}
+
+TEST(ColorThemeTest, PositionsFollowTheirLineAndClassesFallBackToTheDefault) {
+    using enum PlayerPosition;
+    const ColorTheme theme;
+    for (const auto& [position, line] :
+         {std::pair{None, GROUP_DF}, {LWB, GROUP_DF}, {RDM, GROUP_MF}, {LAM, GROUP_MF}, {RF, GROUP_FW}})
+        EXPECT_EQ(theme.GetPositionColor(position), theme.GetPositionColor(line)) << EnumName(position);
+    EXPECT_NE(theme.GetPositionColor(GK), theme.GetPositionColor(SW));
+    EXPECT_THROW(theme.GetPositionColor(SUB), ArgumentError);
+    EXPECT_NE(theme.GetClassPlayerFontColor(101), theme.GetClassPlayerFontColor(5));
+    EXPECT_EQ(theme.GetClassPlayerNameColor(101), theme.GetClassPlayerNameColor(5));
+    EXPECT_THROW(theme.GetCraftItemTooltipColor("colour"), KeyNotFoundError);
+}
+
+TEST(ClubHouseTest, TrainingLimitGoesByTheRowsPlace) {
+    StaticDataState state;
+    state.ClubHouseInfo = MakeRef<Server::StaticCLUBHOUSE_INFO>();
+    state.ClubHouseInfo->IntensiveTrainingMax = RefOf(Server::StaticValue<std::int64_t>{5});
+    state.PlayerCraftReward = MakeRef<Server::StaticRows<Server::StaticPLAYERCRAFTREWARD>>();
+    for (const auto& [key, increase] : {std::pair{"9", 0}, {"1", 1}, {"2", 1}, {"3", 2}})
+        (*state.PlayerCraftReward)[key] =
+            RefOf(Server::StaticPLAYERCRAFTREWARD{.IntensiveTrainingStatIncrease = increase});
+    for (const auto& [grade, limit] : {std::pair{-1, 5}, {0, 5}, {1, 6}, {3, 9}, {10, 9}})
+        EXPECT_EQ(ClubHouseUtil::GetMaxIntensiveTrainingCount(grade, state), limit) << grade;
+}
+
+TEST_F(WidgetsTest, EveryClassGradeAndDivisionHasItsArt) {
+    using namespace ResourcesUtils;
+    SignIn();
+    ShowPage("Flow { id: sheet; Layout.fillWidth: true; spacing: 16 }");
+    const Template picture = Template::FromSource("Picture {}");
+    const auto show = [&](const Sprite& sprite, Vector2 size) {
+        const Image image(picture.Instantiate(Find("sheet")));
+        image.Rect().SetSize(size);
+        image.SetSprite(sprite);
+        return image;
+    };
+    for (const auto& cardClass : Sandbox::World::Classes()) {
+        const Image card = show(GetCardBackground(cardClass.ClassId, -1), {184, 256});
+        const Image cover(picture.Instantiate(card));
+        cover.Rect().Stretch();
+        cover.SetSprite(GetCardPhotoCover(cardClass.ClassId, -1));
+        EXPECT_TRUE(cover.GetSprite() && GetClassIcon(cardClass.ClassId)) << cardClass.Name;
+    }
+    for (const std::string code : {"SCMP", "CMPS", "SCLG", "CLG1", "CLG2", "CLG3", "WCL1", "WCL2", "WCL3", "PRO1",
+                                   "PRO2", "PRO3", "SMP1", "SMP2", "SMP3", "AMA1", "AMA2", "AMA3", "NORANK"})
+        Get2V2DivisionIcon(code, true).Instantiate(show({}, {148, 148}))->SetEmblem(GetManagerDivisionIconSprite(code));
+    for (const CurrencyItemID currency : EnumValues<CurrencyItemID>())
+        show(CurrencyIconsRegistry::GetCurrencyIcon(currency), {66, 66});
+    for (int grade = 0; grade <= Stores().GetState<StaticDataState>().MaxGrade(); ++grade)
+        Template::Load("Grade2").Instantiate<Grade2>(Find("sheet"))->SetData(grade);
+    for (const Sprite& sprite : {GetTeamColorBigEmblemIconByLevel(3), GetTeamColorGradeIconById(1003),
+                                 GetManagerRankGroupIcon(7), GetVipSmallEmblemActiveSprite(2)})
+        show(sprite, {120, 120});
+    const Json artKeys = ReadConfigFile("ArtKeys");
+    for (const auto& [key, art] : artKeys.Members())
+        EXPECT_TRUE(Sprite::TryLoad(art.AsString())) << key;
+    Photograph("Art");
+
+    EXPECT_EQ(GetCardBackground(5), GetCardBackground(DefaultCardClassId));
+    EXPECT_EQ(GetNormalDivisionIcon("XXXX").Emblem, GetModeSelectNoRankObject().Emblem);
+    EXPECT_EQ(GetLockButtonIcon(PlayerLockState::Unlocked), GetLockStatusIcon(PlayerLockState::Locked));
+    EXPECT_EQ(GetCraftIcon(99), GetCraftIcon(1));
+    EXPECT_THROW(GetRoleIcon("Mascot"), KeyNotFoundError);
+}
+
+TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
+    SignIn();
+    ShowPage(
+        R"(HStack { CPCurrency {} ItemCounter { id: counter } Spacer {} HighlightableCheckbox { highlighted: true } ColoredButton { icon: "tune" } }
+        HStack { CurrencyDisplay { id: value; showsExact: true } Spacer {} PriceDisplay { id: price } Label { id: limit } }
+        DynamicTabs { id: tabs }
+        TabNavigation { TabButtonWithIcon { icon: "inbox"; text: "Inbox" } TabButtonWithIcon { icon: "work"; text: "Items" } }
+        HStack { BigFilterButton { id: nation; key: "$M_FILTER_BAR_LEAGUE" } BigFilterButton { id: club } BigFilterButton { id: off; key: "$M_FILTER_BAR_LEAGUE" } }
+        NationLeagueFilterBar { hasOwnedToggle: true }
+        HStack { BodyTypeToggleButton { id: body } PlayerAttributeToggleButton { id: attribute } SkillToggleButton { id: skill } PlayerClassToggleButton { id: cardClass } }
+        SortersRow { Sorter { text: "Price"; direction: 1 } Sorter { text: "Rating" } Sorter { text: "Name" } }
+        SearchBarFrame { searchInput.label.text: "Player name" }
+        AutocompleteDropdownEntry { id: suggestion }
+        HStack { CircularProgressBar { id: progress; size: 220; Layout.preferredWidth: 260; Layout.fillWidth: false }
+                 VStack { SwingLabel { id: swing; Layout.fillWidth: true } TextBoxAnimated { label.text: "Club name" } PageDotsBar { id: dots } } })");
+    Get<ItemCounter>("counter")->SetItemCode(1);
+    Get<CurrencyDisplay>("value")->SetValue("999");
+    EXPECT_EQ(TextOf("value"), "999");
+    Get<CurrencyDisplay>("value")->SetValue("48234567890", NumbersRecolor(ThemeColor("accent"), 2, true));
+    EXPECT_EQ(TextOf("value/exact"), "48,234,567,890");
+    Get<PriceDisplay>("price")->SetData(1, 12500, false);
+    EXPECT_EQ(Find("price/label").GetColor(), ThemeColor("danger"));
+    Get<ColoredLimitText>("limit")->UpdateText(3, 25);
+    EXPECT_EQ(TextOf("limit"), "3/25");
+
+    std::string chosen;
+    for (const std::string name : {"All", HangulName, "Packs", "Boosts", LongName})
+        Get<DynamicTabs>("tabs")->AddButton(name, [&, name] { chosen = name; });
+    TapText("Packs");
+    EXPECT_EQ(chosen, "Packs");
+
+    const auto nationId = Sandbox::World::Nations().front().NationId;
+    const auto nation = Get<BigFilterButton>("nation");
+    nation->SetBottomText(std::to_string(nationId), LocalizationTables::NationNames);
+    nation->SetSprite(CdnManager::GetLargeFlag(nationId));
+    nation->SetSelected(true);
+    Get<BigFilterButton>("club")->SetBottomText(LongName);
+    Get<BigFilterButton>("off")->SetEnabled(false);
+    Get<BodyTypeToggleButton>("body")->Setup(BodyTypeFilter::Lean, {}, true);
+    Get<PlayerAttributeToggleButton>("attribute")->Setup(PlayerAttributeId::FreeKickAccuracy, {}, false, "Any");
+    Get<SkillToggleButton>("skill")->Setup(5, {}, false);
+    for (const bool isEnabled : {false, true})
+        Get<PlayerClassToggleButton>("cardClass")
+            ->Setup(101, [](auto& button) { button.SetSelected(true); }, false, isEnabled);
+    Tap("cardClass");
+
+    Get<AutocompleteDropdownEntry>("suggestion")
+        ->Setup({.Name = "<i>Lindqvist", .QueryInput = "LIND"}, [&](const std::string& name) { chosen = name; });
+    EXPECT_EQ(TextOf("suggestion"), "<i>LINDqvist");
+    Tap("suggestion");
+    EXPECT_EQ(chosen, "<i>Lindqvist");
+    Type("searchInput", "  Blue Lions ");
+    EXPECT_EQ(Get<SanitizedInputField>("searchInput")->GetSanitizedString(), "blue lions");
+
+    Text(Find("swing")).SetText(LongName);
+    Get<PageDotsBar>("dots")->SetDotsCount(5);
+    Get<PageDotsBar>("dots")->SetDotsCount(4);
+    Get<PageDotsBar>("dots")->SelectDot(1);
+    EXPECT_EQ(Find("dotsParent").Children().size(), 5u) << "dots are reused";
+    Get<CircularProgressBar>("progress")->SetProgress(1);
+    Get<CircularProgressBar>("progress")->SetProgress(0.64f);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("progress"), "64%");
+    EXPECT_GT(Find("swing").Get("offset").ToNumber(), 0);
+    EXPECT_TRUE(RunUntil([&] { return Image(Find("nation/picture")).GetSprite().Width() > 0; }));
+    Photograph("Displays");
+
+    const Subscription cleared = nation->CheckboxClicked.Subscribe([&] { nation->ResetBottomText(); });
+    Tap("nation/checkBoxButton");
+    EXPECT_EQ(TextOf("nation"), "League");
+    Get<CircularProgressBar>("progress")->SetProgress(1);
+    Advance(2_s);
+    EXPECT_FALSE(IsShown("progress"));
+}
+
+TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
+    Launch();
+    const Node page = ShowPage(R"(
+        Item { clip: true; implicitWidth: 984; implicitHeight: 96
+               DropdownFrame { id: names; x: 644; key: "$M_FILTER_BAR_LEAGUE"; Script { type: "NameDropdown" } } }
+        SortersRow { Sorter { id: value; text: "Value" } Sorter { id: digit; text: "Last digit" } }
+        RadioButtons { id: squads; Chip { text: "A" } Chip { text: "B" } }
+        SortersBar { id: index; implicitHeight: 300 })");
+    NumberSorters sorters(Get<Sorter>("value"), Get<Sorter>("digit"));
+    std::vector<std::vector<int>> orders;
+    sorters.Setup([&] { sorters.Sort(orders.emplace_back(std::vector{19, 31, 25})); });
+    for (const char* sorter : {"value", "digit", "digit"})
+        Tap(sorter);
+    EXPECT_EQ(orders, (std::vector<std::vector<int>>{{31, 25, 19}, {19, 25, 31}, {31, 25, 19}, {19, 25, 31}}));
+
+    std::vector<int> reported;
+    const auto report = [&](int index) { reported.push_back(index); };
+    Get<RadioButtons>("squads")->SetRadioButtonsForPresets(report, 1);
+    Get<RadioButtons>("squads")->SetRadioButtonsForPresets(report, 0);
+    TapText("B");
+    Get<SortersBar>("index")->SetupButtons({{0, "C"}, {7, "D"}, {9, "E"}}, report);
+    Get<SortersBar>("index")->SquishButtons();
+    Drag("C Button", {0, -108});
+    EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
+
+    const auto names = Get<NameDropdown>("names");
+    names->Initialize();
+    Tap("dropdownButton");
+    Photograph("Dropdown");
+    TapText(HangulName);
+    EXPECT_EQ(TextOf("names"), HangulName);
+    Tap("dropdownButton");
+    TapAt({100, 100});
+    EXPECT_FALSE(names->IsOpen());
+
+    names->Open();
+    page.Destroy();
+    Step();
+    EXPECT_FALSE(ShowsText("Newest"));
+}
+
+TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
+    SignIn();
+    ShowPage("HintButton { id: info; Layout.alignment: Qt.AlignRight }");
+    Get<HintOnButtonClick>("info")->SetUp(BaseHintData{HangulName, LongName});
+    for (const bool isShown : {true, false, true}) {
+        Tap("info");
+        Step();
+        EXPECT_EQ(ShowsText(LongName), isShown);
+    }
+    EXPECT_FLOAT_EQ(Find("Hints").Children().at(0).Rect().WorldBounds().Max.X, Stage::CanvasSize().X);
+    PressBack();
+    EXPECT_FALSE(ShowsText(LongName));
+    WaitForScreen("GenericInfoPopup");
+
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const std::vector<std::pair<HintData, std::string>> hints{
+        {RewardHintData{"Season reward", "", {{1, LongName, "pack_gold", 2}, {2, HangulName, "box", 10}}}, "×10"},
+        {CashHintData{"Cash", "Nothing expires", "The oldest is spent first.", {{now, 1200}}}, "1,200"},
+        {StarPointHintData{5400, now.AddDays(1.01)}, "1d 0h"},
+        {CoinHintData{{{CdnManager::GetItemSmallIcon("1", "bp10001"), "Coins", 12345}}}, "12,345"},
+        {AgentItemHintData{"Scout report", "Names one player.", 3}, "Quantity: 3"},
+        {PlayerClassesHintData{"Classes", RefOf(std::vector<std::int64_t>{100, 101, 200, 210, 220, 300})}, "Classes"},
+        {ProvinceHintData{}, "Location"},
+        {ExclusiveCurrencyHintData{}, "Exclusive"}};
+    for (const auto& [data, text] : hints) {
+        ShowHint({Vector2{0, 0}, HintDirection::DownLeft}, data);
+        Advance(300_ms);
+        EXPECT_TRUE(ShowsText(text)) << text;
+        EXPECT_LT(Find("Hints").Children().at(0).Rect().WorldBounds().Min.Length(), 1) << text;
+        Screenshot("widgets/" + EnumName(data.GetHintType()));
+    }
+}
+
+TEST_F(WidgetsTest, APressIsOneGestureAndARelayReachesWhatItCovers) {
+    Launch();
+    ShowPage(R"(Item { id: pad; implicitWidth: 984; implicitHeight: 900 }
+        Item { implicitWidth: 984; implicitHeight: 200
+               Pressable { id: left; width: 492; height: 200 } Pressable { id: right; x: 492; width: 492; height: 200 }
+               Item { id: relay; anchors.fill: parent; Script { type: "RaycastRelay" } } })");
+    std::string seen;
+    const auto gestures = Get<GestureComponent>("pad");
+    gestures->OnTap.Subscribe([&] { seen += "tap "; }).Detach();
+    gestures->OnSwipeRight.Subscribe([&] { seen += "right "; }).Detach();
+    gestures->OnSwipeDown.Subscribe([&] { seen += "down "; }).Detach();
+    for (const Vector2 travel : {Vector2{150, 0}, {170, 0}, {100, -300}})
+        Drag("pad", travel);
+    EXPECT_EQ(std::exchange(seen, ""), "tap right down ");
+
+    for (const std::string name : {"left", "right"})
+        Button(Find(name)).OnClick([&, name] { seen += name; });
+    TapAt(Find("left").Rect().WorldBounds().Center());
+    Drag("left", {500, 0});
+    EXPECT_EQ(seen, "left");
+    EXPECT_FALSE(Find("left").Get("pressed").ToBool());
+}
+
+} // namespace
+} // namespace VEXO::Tests
