@@ -2,7 +2,6 @@
 
 #include "Engine/Base/Files.h"
 #include "Sdk/Results.h"
-#include "Server/ErrorCodes.h"
 #include "Server/LoginRecords.h"
 #include "sandbox/Endpoints/Profile.h"
 
@@ -205,7 +204,7 @@ Ref<User> BindableMember(const Call& call, const std::string& serial) {
     if (!guest || !guest->IsGuest() || !member || member->IsGuest())
         throw Refusal::BadRequest("Only a guest can be bound, and only to a member.");
     if (HasClub(call.Host, *member))
-        throw Refusal(Server::ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS);
+        throw Refusal::BadRequest("The member already has a club.");
     return member;
 }
 

@@ -66,7 +66,7 @@ public:
             row.SetName("member" + std::to_string(member.Serial));
             row.Set("memberName", member.Name);
             row.Set("hasClub", member.HasClub);
-            row.Set("selected", &member == &members.front());
+            row.Set("selected", purpose == ChooserPurpose::SignIn && &member == &members.front());
             row.OnClick([this, serial = member.Serial] { Close({Member, serial}); });
         }
         _newMemberButton->OnClick([this] { Close({NewMember}); });

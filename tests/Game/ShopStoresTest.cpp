@@ -1,0 +1,100 @@
+#include "Game/Navigation/VipPopups.h"
+#include "Game/Store/Account/AccountFlow.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/VipSystem/VipSystemFlow.h"
+#include "Game/Store/WebMall/WebMallFlow.h"
+#include "Game/Store/WebMall/WebMallState.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/ClubTest.h"
+
+namespace VEXO::Game {
+namespace {
+
+class ShopStoresTest : public Tests::ClubTest {
+protected:
+    using Grades = OrderedMap<std::string, DateTime>;
+
+    ShopStoresTest() {
+        registry.RegisterStores<AccountState, VipSystemState, WebMallState, ShopState, VipSystemDerivativeState,
+                                ShopUpdatesNotificationsDerivativeState>();
+        registry.RegisterFlows<AccountFlow, VipSystemFlow, WebMallFlow>();
+        SignIn();
+    }
+
+    void Grant(const Grades& vip, const Grades& mobileVip = {}) {
+        server.Edit(user.Id, [&](Sandbox::Account& account) {
+            account.Edit<Sandbox::Profile>().Record.Vip = vip;
+            account.Edit<Sandbox::Profile>().Record.Mvip = mobileVip;
+        });
+        ReloadAccount();
+    }
+
+    Ref<Server::WebmallEventTabBanner> Banner(const std::string& id) const {
+        return RefOf(Server::WebmallEventTabBanner{.BannerId = id,
+                                                   .StartTime = past,
+                                                   .EndTime = future,
+                                                   .Vip = {0, 0, 0, 0, 0},
+                                                   .Weekdays = {1, 1, 1, 1, 1, 1, 1}});
+    }
+
+    void Offer(std::vector<Ref<Server::WebmallEventTabBanner>> banners) {
+        const auto tab =
+            RefOf(Server::WebmallEventTab{.TabId = "cup", .IsEnabled = true, .Banners = std::move(banners)});
+        Do(WebMallEventTabsUpdatedAction{RefOf(Server::WebmallEventTabs{.Tabs = {tab}})});
+    }
+
+    bool HasBadge() const { return !StateOf<ShopUpdatesNotificationsDerivativeState>().UnvisitedEventTabs.empty(); }
+
+    const DateTime past = server.Now().AddDays(-1);
+    const DateTime future = server.Now().AddDays(30);
+};
+
+TEST_F(ShopStoresTest, ALapsedGradeHidesTheHigherOnesAfterIt) {
+    const std::pair<Grades, int> cases[] = {
+        {{{"3", future}, {"1", past}}, 3}, {{{"1", past}, {"3", future}}, 0}, {{{"zyvip", past}, {"2", future}}, 2}};
+    for (const auto& [grades, level] : cases) {
+        Grant(grades);
+        EXPECT_EQ(StateOf<VipSystemState>().Current.VipLevel, level);
+        EXPECT_EQ(StateOf<VipSystemState>().Current.VipExpirationDate, future);
+    }
+}
+
+TEST_F(ShopStoresTest, AnExpiryIsAnnouncedAheadAndAfterwardsOnceEach) {
+    using Popup = VipStatusExpirationInfoPopupConfig;
+    const DateTime soon = server.Now().AddSeconds(25);
+    Grant({{"2", soon}}, {{"201", soon}});
+    for (const auto type : {Popup::PopupType::ExpireSoon, Popup::PopupType::Expired}) {
+        Skip(type == Popup::PopupType::Expired ? 20_s : 11_s);
+        Settle();
+        Do(ClubTeamMainMenuOpenAnimationFinished{});
+        ASSERT_TRUE(screens.OpenedPopup<Popup>());
+        EXPECT_EQ(screens.OpenedPopup<Popup>()->Type, type);
+        Answer<Popup>();
+        Do(ClubTeamMainMenuOpenAnimationFinished{});
+        EXPECT_FALSE(screens.IsAnyPopupOpened());
+    }
+    EXPECT_EQ(server.Requests("POST /account/premium").at(0).Body, R"({"type":2,"level":"2"})");
+    EXPECT_EQ(StateOf<VipSystemState>().Current.MobileVipLevel, 0);
+}
+
+TEST_F(ShopStoresTest, AnEventTabWearsABadgeWhileItHasAValidUnseenBanner) {
+    Offer({Banner("a")});
+    EXPECT_TRUE(HasBadge());
+    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    EXPECT_FALSE(HasBadge());
+
+    const auto over = Banner("over"), offDay = Banner("offDay"), forVips = Banner("forVips");
+    over->EndTime = past;
+    offDay->Weekdays.clear();
+    forVips->Vip.back() = 1;
+    Offer({Banner("a"), over, offDay, forVips});
+    EXPECT_FALSE(HasBadge());
+    Grant({}, {{"201", future}});
+    EXPECT_TRUE(HasBadge());
+}
+
+} // namespace
+} // namespace VEXO::Game

@@ -1,0 +1,189 @@
+#include "Engine/Base/Files.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Sdk/Local/LocalLog.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+#include <filesystem>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+const Sandbox::Refusal AnyRefusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
+constexpr auto DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
+constexpr auto RestoreRoute = "POST /m/shop/mobilecash/restore/{product}";
+
+struct SilentToasts final : INotificationManager {
+    Task<> ShowNotificationAwaitable(std::string, bool) override { return CompletedTask(); }
+    void EnableSystemNotifications(bool) override {}
+};
+
+class PublisherJourney : public Journey {
+protected:
+    static std::int64_t Cash() { return Stores().GetState<AccountState>().Currency().Mobilecash; }
+
+    void Photograph(const std::string& platformScreen) {
+        Find(platformScreen);
+        Advance(300_ms);
+        Screenshot(platformScreen);
+    }
+
+    /// Asks twice, as a double tap would, for 550 MC.
+    void OpenPaymentSheet() {
+        const auto& products = Stores().GetState<ShopState>().CurrencyProducts;
+        ASSERT_TRUE(RunUntil([&] { return !products->empty(); }));
+        EXPECT_EQ(products->at(1)->FormatPrice, "US$4.99");
+        Stores().Dispatch(PubPurchaseRequestAction{products->at(1)});
+        Stores().Dispatch(PubPurchaseRequestAction{products->at(1)});
+        Photograph("PlatformPaymentSheet");
+    }
+
+    /// The game's loading overlay is up beneath the sheet, and `Tap` would wait for it.
+    void TapOnSheet(const std::string& button) {
+        TapAt(Find("PlatformPaymentSheet/" + button).Rect().WorldBounds().Center());
+    }
+
+    void Confirm(const std::string& message) {
+        WaitForText(message);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    }
+
+    /// Gives the guest's game account.
+    std::string SignInAsGuest() {
+        const std::string id = SeedClub(LocalServer, RememberGuest(LocalServer)).Id;
+        Launch();
+        if (!Core::ServiceLocator::IsRegistered<INotificationManager>())
+            Core::ServiceLocator::Register<INotificationManager>(MakeRef<SilentToasts>());
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        return id;
+    }
+};
+
+TEST_F(PublisherJourney, APurchaseIsPaidAndDeliveredOnce) {
+    const auto user = SignIn();
+    const auto before = Cash();
+    OpenPaymentSheet();
+    TapOnSheet("closeButton");
+    Advance(300_ms);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    Confirm("550 MC have been added");
+    EXPECT_EQ(Cash(), before + 550);
+
+    const auto deliveries = LocalServer.Requests(DeliveryRoute);
+    ASSERT_EQ(deliveries.size(), 1u);
+    Json body = Json::Parse(deliveries[0].Body);
+    const std::string receipt = body["stamp_token"].AsString();
+    EXPECT_EQ(body, (Json{{"stamp_token", receipt}, {"ui_id", "-1"}, {"price", 4}, {"currency_unit", "USD"}}));
+    const std::string analytics = Files::Read(Sdk::LocalLog::Path()).value();
+    EXPECT_NE(analytics.find("PURCHASE"), std::string::npos);
+    EXPECT_EQ(analytics.find(receipt), std::string::npos);
+
+    // A receipt buys nothing twice, and nothing dearer than was paid for.
+    EXPECT_EQ(LocalServer.Ask("POST /m/shop/mobilecash/restore/9002", user, body)["result"], Json(true));
+    EXPECT_EQ(LocalServer.Ask("POST /m/shop/mobilecash/restore/9005", user, body)["result"], Json(false));
+    const Json account =
+        Sandbox::ResourceIn(LocalServer.Ask("GET /account/currency/mobilecash", user), Server::ResourceEnums::Account);
+    EXPECT_EQ(account["currency"]["mobilecash"], Json(before + 550));
+}
+
+TEST_F(PublisherJourney, AnUndeliveredPurchaseIsRestored) {
+    SignIn();
+    const auto before = Cash();
+    LocalServer.Refuse(DeliveryRoute, AnyRefusal);
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    Confirm("could not be delivered");
+
+    LocalServer.Refuse(RestoreRoute, AnyRefusal, 1);
+    Stores().Dispatch(PubRestorePurchaseAction{});
+    Tap("confirmButton");
+    Confirm("could not be delivered");
+    EXPECT_EQ(Cash(), before);
+
+    Stores().Dispatch(PubRestorePurchaseAction{});
+    Stores().Dispatch(PubRestorePurchaseAction{PurchaseRestoreType::Focus});
+    Confirm("have been restored");
+    EXPECT_EQ(Cash(), before + 550);
+    EXPECT_EQ(LocalServer.Requests(RestoreRoute).size(), 2u);
+    Stores().Dispatch(PubRestorePurchaseAction{});
+    Confirm("no purchases to restore");
+}
+
+TEST_F(PublisherJourney, AGuestsClubGoesToANewMember) {
+    SeedClub(LocalServer);
+    const std::string club = SignInAsGuest();
+    Stores().Dispatch(PubGuestBindRequest{});
+    Tap("member1001");
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("POST /m/login/guest/bind/check").empty(); }));
+    Step(3);
+    EXPECT_TRUE(LocalServer.Requests("POST /m/login/guest/bind").empty());
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    Stores().Dispatch(PubGuestBindRequest{});
+    Tap("newMemberButton");
+    WaitForText("now belongs to your member account");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PublisherState>().AccountInfo.Kalvor.KalvorSn == 1002; }));
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(Stores().GetState<AccountState>().Account->Id, club);
+}
+
+TEST_F(PublisherJourney, AFailedBindingEndsTheSession) {
+    SignInAsGuest();
+    LocalServer.Refuse("POST /m/login/guest/bind", AnyRefusal);
+    Stores().Dispatch(PubGuestBindRequest{});
+    Tap("newMemberButton");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Files::Exists(Sdk::LocalPlatform::SignInPath()));
+    Tap("loginButton");
+    Photograph("PlatformAccountChooser");
+}
+
+TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {
+    using std::filesystem::perms;
+    SignIn();
+    EXPECT_EQ(std::filesystem::status(Sdk::LocalPlatform::SignInPath()).permissions(),
+              perms::owner_read | perms::owner_write);
+
+    Stores().Dispatch(PubNoticeBanner{PubNoticeBanner::NormalBanner});
+    Photograph("PlatformPromotion");
+    Tap("openButton");
+    WaitForText("Season rewards");
+    Photograph("PlatformWebView");
+    PressBack();
+    Step(3);
+    EXPECT_FALSE(IsShown("PlatformWebView"));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    Stores().Dispatch(PubCustomerOneOne{});
+    ASSERT_TRUE(RunUntil(
+        [&] { return SimulatedDevice.LastOpenedUrl.starts_with(LocalServer.Url() + "/qel/Inquiry/Write?key="); }));
+
+    Stores().Dispatch(PubCustomerSupport{});
+    Photograph("PlatformSupport");
+    Tap("purchasesButton");
+    WaitForText("Missing goods");
+    PressBack();
+    Tap("deleteButton");
+    Tap("confirmDeleteButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    Tap("loginButton");
+    Find("newMemberButton");
+    EXPECT_FALSE(IsShown("member1001"));
+}
+
+} // namespace
+} // namespace VEXO::Tests
