@@ -6,7 +6,7 @@ Item {
     property alias row: row
 
     Layout.fillWidth: true
-    implicitHeight: Theme.touch
+    implicitHeight: Math.max(row.implicitHeight, Theme.touch)
 
     Divider { width: parent.width; anchors.bottom: parent.bottom }
     RowLayout { id: row; anchors.fill: parent; spacing: 0 }

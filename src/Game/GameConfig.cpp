@@ -1,11 +1,8 @@
 #include "Game/GameConfig.h"
 
-#include "Engine/Base/Files.h"
-#include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Json/Record.h"
-
-#include <cerrno>
+#include "Game/ConfigFile.h"
 
 namespace VEXO::Game {
 
@@ -24,11 +21,7 @@ VEXO_RECORD(GameConfig, Key("defaultServer", &GameConfig::DefaultServer), Key("c
             Key("splashScreenTime", &GameConfig::SplashScreenTime))
 
 Ref<GameConfig> GameConfig::Load() {
-    const std::string path = Paths::Content() + "/config/GameConfig.json";
-    const auto text = Files::Read(path);
-    if (!text)
-        throw FileError(path, ENOENT);
-    auto config = RefOf(ParseJson<GameConfig>(*text));
+    auto config = RefOf(FromJson<GameConfig>(ReadConfigFile("GameConfig")));
     if (config->ResVersion.empty())
         config->ResVersion = "dev";
     return config;
