@@ -283,6 +283,20 @@ TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {
     EXPECT_EQ(TakeLogs("Loading failed"), 2);
 }
 
+TEST_F(BootJourney, AMatchThatCannotBeRejoinedIsReportedAndEndsTheSession) {
+    LocalServer.Answer("GET /match/state", {.Body = R"({"result": true, "resources": [
+        {"resource": "MobileManagerMatchState", "body": {"state": "in_match_play"}}]})"},
+                       1);
+    LocalServer.Answer("POST /match/info", {.Body = R"({"result": true})"}, 1);
+    LaunchAsReturningMember();
+    WaitForText("sign out?");
+    Tap("cancelButton");
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /sarel/mobilelogs").at(0).Body)["reason"],
+              Json("there_is_not_positions_in_left_side"));
+}
+
 TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
     const auto wasConditional = [&] {
         return LocalServer.Requests("GET /cdn/externalAssets.json").back().Headers.contains("if-none-match");

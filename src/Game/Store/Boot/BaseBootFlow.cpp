@@ -10,6 +10,8 @@
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Game/Rest/Match/MatchupApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/StaticData/StaticDataApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
@@ -22,6 +24,9 @@
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Managers/ManagersActions.h"
+#include "Game/Store/Matchup/MatchupPlayersState.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Pia/PiaActions.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/RosterUpdate/RosterUpdateActions.h"
@@ -29,6 +34,8 @@
 #include "Game/Store/Team/TeamActions.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/Trade/TradeActions.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Game {
 namespace {
@@ -62,6 +69,34 @@ bool IsDiskFull(const std::exception_ptr& error) {
     } catch (...) {
         return false;
     }
+}
+
+/// Whether a ranked match is still being played; if so, it is in `MatchupState` afterwards.
+Task<bool> LoadMatchInPlay() {
+    auto& api = ServiceLocator::Get<MatchupApi>();
+    const auto match = co_await api.RequestMatchState();
+    if (!match || match->State != MatchServerState::InMatchPlay)
+        co_return false;
+    co_return (co_await api.RequestCurrentMatchInformation()).IsSuccess;
+}
+
+/// Empty for a side that has a full line-up.
+std::string PositionInfo(const Ref<Server::MatchSide>& side, const std::string& sideName) {
+    constexpr std::size_t fullLineUp = 11;
+    if (!side || !side->Squad)
+        return "there_is_not_positions_in_" + sideName;
+    const auto& positions = side->Squad->Positions;
+    if (positions.size() >= fullLineUp)
+        return {};
+    std::string info = fmt::format("positions_length_{}_in_{}", positions.size(), sideName);
+    for (const auto& position : positions)
+        info += "_" + position->Id.value_or("");
+    return info;
+}
+
+std::string InvalidReason(const MatchupPlayersState& sides) {
+    const std::string ours = PositionInfo(sides.OurSide, "left_side");
+    return ours.empty() ? PositionInfo(sides.OpponentSide, "right_side") : ours;
 }
 
 /// A handler that moves the ladder on, for the action with which a rung ends.
@@ -108,6 +143,11 @@ void BaseBootFlow::OnActivated() {
 
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
+    // The loading asks for a logout only when it cannot go on, so declining must not leave the user waiting.
+    Register<LogoutCanceledAction, LogoutFailedAction>([this] {
+        if (Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen)
+            Dispatch(BootFailedAction{});
+    });
     Register<LogoutSuccessfulAction>(&BaseBootFlow::OnLogoutSuccessful);
 }
 
@@ -212,6 +252,12 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);
 
+    const CancellationToken session = FlowCancellationToken();
+    const bool isMatchInPlay = co_await LoadMatchInPlay();
+    session.ThrowIfCancellationRequested();
+    if (isMatchInPlay)
+        co_return co_await ReenterMatch();
+
     // The server's records, since the expanded teams may still be on their way from the database.
     const auto teams = GetState<TeamState>().ServerTeams;
     if (!teams || teams->empty() || teams->front()->State == TeamExpanded::NoTeamString) {
@@ -221,6 +267,27 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     if (account->Roster && account->Roster->IsLatestRosterSeason == false)
         co_return RosterUpdateRequestedAction{account->Roster};
     co_return FinishOn(ScreenNames::GameModeSelectionScreen);
+}
+
+Task<AnyAction> BaseBootFlow::ReenterMatch() {
+    const Ref<Server::Match> match = GetState<MatchupState>().CurrentMatch;
+    if (match && match->Home && match->Away && !GetState<AccountState>().Account->Id.empty()) {
+        Dispatch(ChangeGameModeAction{{GameMode::FantasyTeam, /*ReenteringManagerMode=*/true}});
+        co_await WaitUntil(
+            [this] {
+                const auto& sides = GetState<MatchupPlayersState>();
+                return sides.DataProcessed || sides.DataProcessingFailed;
+            },
+            FlowCancellationToken());
+        if (GetState<MatchupPlayersState>().DataProcessed) {
+            ShowScreen(ScreenNames::MatchLoadingScreen).Forget();
+            co_return BootFinishedReenteringRankedManagerModeAction{};
+        }
+    }
+    const auto& log = ServiceLocator::Get<ClientLogApi>();
+    log.SendLog(log.DescribeClient(
+        {{"type", "invalid_manager_mode_data"}, {"reason", InvalidReason(GetState<MatchupPlayersState>())}}));
+    co_return LogoutRequestedAction{};
 }
 
 BootFinishedAction BaseBootFlow::FinishOn(std::string screenName) {

@@ -33,6 +33,7 @@ private:
     bool IsWaitingForTradeStatus() const;
 
     Task<AnyAction> OnBootCompleted();
+    Task<AnyAction> ReenterMatch();
     BootFinishedAction FinishOn(std::string screenName);
     void OnLogoutSuccessful();
 
