@@ -48,7 +48,7 @@ endfunction()
 
 function(vexo_library name kind)
     vexo_sources(files ${ARGN})
-    add_library(${name} ${kind} ${files} cmake/Empty.cpp)
+    add_library(${name} ${kind} ${files})
 endfunction()
 
 # Links every object of the given libraries, since components and routes register themselves and nothing refers to them.

@@ -15,6 +15,8 @@ HttpRequest RequestFor(std::string_view methodAndTarget) {
 }
 
 bool IsFor(std::string_view route, const HttpRequest& request) {
+    if (route.empty())
+        return true;
     const HttpRequest wanted = RequestFor(route);
     return wanted.Method == request.Method && PathPattern(wanted.Target).Match(request.Path());
 }

@@ -18,7 +18,7 @@ struct TestUser {
 /// A sandbox inside the test's process, on a free port and with a data folder of its own. It runs on its own thread,
 /// and its clock follows the engine's, so a test clock moves client and server together.
 ///
-/// A `route` is a method and a pattern: "POST /team/{tid}".
+/// A `route` is a method and a pattern: "POST /team/{tid}". An empty one stands for any.
 class TestSandbox {
 public:
     static constexpr int Always = -1;
