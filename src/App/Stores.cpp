@@ -34,6 +34,12 @@
 #include "Game/Store/Publisher/PublisherFlow.h"
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
 #include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
+#include "Game/Store/Rank/RankFlow.h"
+#include "Game/Store/Rank/RankState.h"
+#include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
+#include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
+#include "Game/Store/Season/SeasonFlow.h"
+#include "Game/Store/Season/SeasonState.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationFlow.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/ServerInfo/ServerInfoFlow.h"
@@ -116,11 +122,15 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<SquadManagementState>();
     registry.RegisterStores<ModifiedTeamSquadDataState>();
     registry.RegisterFlows<SquadManagementFlow>();
+    registry.RegisterStores<RankState>();
+    registry.RegisterFlows<RankFlow>();
     registry.RegisterStores<PerformanceMeasureState>();
     registry.RegisterStores<PlayerReleasePopupState>();
     registry.RegisterFlows<PlayerReleaseFlow>();
     registry.RegisterStores<PlayerTooltipState>();
     registry.RegisterFlows<PlayerTooltipState::Flow>();
+    registry.RegisterStores<SeasonState>();
+    registry.RegisterFlows<SeasonFlow>();
     registry.RegisterFlows<PlayerRoleFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();

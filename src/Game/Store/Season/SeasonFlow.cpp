@@ -1,0 +1,108 @@
+#include "Game/Store/Season/SeasonFlow.h"
+
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Store/Season/SeasonState.h"
+#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+namespace {
+
+using Server::ResourceEnums;
+
+RankModeApi& Api() {
+    return Core::ServiceLocator::Get<RankModeApi>();
+}
+
+void Require(const ApiResult<>& result, const char* failure) {
+    if (!result.IsSuccess)
+        throw InvalidOperationError(failure);
+}
+
+template <class Item>
+void AddCodes(std::vector<std::string>& codes, const std::vector<Ref<Item>>& items) {
+    for (const auto& item : items)
+        codes.push_back(std::to_string(item->Itemcode));
+}
+
+} // namespace
+
+void SeasonFlow::OnActivated() {
+    ConnectToResource<ManagerRankSeasonDataReceivedAction>(ResourceEnums::GroupRankedManagerSeasonInfo,
+                                                           &SeasonState::GroupRankedManagerSeasonInfo);
+    ConnectToResource<ManagerSeasonRewardDataReceivedAction>(ResourceEnums::SeasonReward, &SeasonState::SeasonReward);
+
+    Register<OfficialMatchManagerModeButtonClickedAction>(&SeasonFlow::OnManagerModeButtonClicked);
+    Register<RequestManagerRankClosePreviousSeasonAction>(&SeasonFlow::OnClosePreviousSeasonRequested);
+    Register<RequestManagerRankOpenCurrentSeasonAction>(&SeasonFlow::OnOpenCurrentSeasonRequested);
+    Register<ManagerRankDistributionRequestedAction>(&SeasonFlow::OnManagerModeRankDistributionRequested);
+    Register(&SeasonFlow::OnManagerSeasonRewardDataReceived);
+    Register<SeasonRewardsScreenOpenedAction>(&SeasonFlow::OnSeasonRewardsScreenOpened);
+}
+
+Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> SeasonFlow::OnManagerModeButtonClicked() {
+    co_await Api().GetGroupRankManagerSeasonInfo();
+    co_return SeasonDataUpdatedOnClickingManagerModeButtonAction{};
+}
+
+Task<ResponseToManagerRankClosePreviousSeasonReceivedAction> SeasonFlow::OnClosePreviousSeasonRequested() {
+    Api().GetGroupRankManagerSeasonInfo().Forget();
+    Require(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request");
+    co_return ResponseToManagerRankClosePreviousSeasonReceivedAction{};
+}
+
+Task<ResponseToManagerRankOpenCurrentSeasonReceivedAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
+    Api().GetGroupRankManagerSeasonInfo().Forget();
+    Require(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request");
+    co_return ResponseToManagerRankOpenCurrentSeasonReceivedAction{};
+}
+
+Task<> SeasonFlow::OnManagerModeRankDistributionRequested() {
+    Require(co_await Api().GetGroupRankManagerDistribution(), "Unsuccessful season distribution request");
+    Navigate(ScreenNames::SeasonRewardsScreen, true);
+}
+
+void SeasonFlow::OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardDataReceivedAction& action) {
+    const auto& reward = action.RankedManagerModeSeasonRewards;
+    if (!reward)
+        return;
+    std::vector<std::string> codes;
+    if (reward->Rank)
+        AddCodes(codes, reward->Rank->Reward);
+    if (reward->Division)
+        AddCodes(codes, reward->Division->Reward);
+    PrefetchItems(std::move(codes));
+}
+
+void SeasonFlow::OnSeasonRewardsScreenOpened() {
+    const auto& tables = GetState<StaticDataState>();
+    std::vector<std::string> codes;
+    for (const auto& [group, brackets] : *tables.GroupRankTableManageModeSeasonRewardRank) {
+        for (const auto& [rank, row] : brackets)
+            AddCodes(codes, row->Items);
+    }
+    for (const auto& [division, row] : *tables.GroupRankTableManageModeDivisionConclusionReward) {
+        if (!row)
+            continue;
+        for (const auto& outcome : {row->Promotion, row->Stay, row->Relegation}) {
+            if (outcome && outcome->Itemid1)
+                codes.push_back(std::to_string(*outcome->Itemid1));
+        }
+    }
+    for (const auto& [rank, row] : *tables.GroupRankTableManageModeChampionsMatchWinReward)
+        AddCodes(codes, row->Itemrewards);
+    for (const auto& [group, divisions] : *tables.GroupRankTableManageModeSeasonRewardDivision) {
+        for (const auto& [division, items] : divisions)
+            AddCodes(codes, items);
+    }
+    PrefetchItems(std::move(codes));
+}
+
+void SeasonFlow::PrefetchItems(std::vector<std::string> itemCodes) const {
+    Core::ServiceLocator::Get<StaticDataApiWrapper>()
+        .FetchStaticItems(GetState<StaticDataState>().Items, std::move(itemCodes), false, FlowCancellationToken())
+        .Forget();
+}
+
+} // namespace VEXO::Game
