@@ -44,6 +44,7 @@
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Sdk/Local/LocalPlatform.h"
 #include "Sdk/Mox.h"
 
@@ -76,6 +77,7 @@ void RegisterScreens() {
     const auto& screenManager = RegisterAs<Core::UI::IScreenManager, Core::UI::ScreenManager>();
     ServiceLocator::Emplace<Core::UI::PopupManager>();
     ServiceLocator::Emplace<UI::HintManager>();
+    ServiceLocator::Emplace<UI::ScrollableListPopupManager>();
     ServiceLocator::Emplace<Core::UI::SpinnersPool>();
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());

@@ -1,0 +1,145 @@
+#include "Game/UI/Lists/Carousel.h"
+
+#include "Game/UI/CommonComponents/Gestures.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+namespace {
+
+/// Straight between the keys, and level beyond them.
+float Evaluate(const std::vector<Vector2>& curve, float time) {
+    const auto next = std::ranges::upper_bound(curve, time, {}, &Vector2::X);
+    if (next == curve.begin() || next == curve.end())
+        return next == curve.end() ? curve.at(curve.size() - 1).Y : next->Y;
+    const Vector2 previous = *std::prev(next);
+    return std::lerp(previous.Y, next->Y, (time - previous.X) / (next->X - previous.X));
+}
+
+/// The higher lies on top.
+float DepthOf(float time, CarouselSortingType sortingType) {
+    if (sortingType == CarouselSortingType::MiddleOnTop)
+        return -std::abs(time - 0.5f);
+    return sortingType == CarouselSortingType::RightOnTop ? time : -time;
+}
+
+} // namespace
+
+VEXO_COMPONENT(Carousel)
+
+void Carousel::OnCreate() {
+    for (const char* signal : {"widthChanged", "heightChanged"})
+        Keep(GetNode().Watch(signal, [this] { UpdateAllItems(); }));
+}
+
+void Carousel::Initialize(std::function<Item(int)> createItem, std::function<void(const Item&)> releaseItem,
+                          std::function<void(int)> newSelectedItem, int itemsCount) {
+    Cleanup();
+    _createItem = std::move(createItem);
+    _releaseItem = std::move(releaseItem);
+    _newSelectedItem = std::move(newSelectedItem);
+    _itemsDataCount = itemsCount;
+    Fill(1 - *_firstItemPosition);
+    _swipes = Subscription::Both(_gestureComponent->OnSwipeLeft.Subscribe([this] { MoveRight(); }),
+                                 _gestureComponent->OnSwipeRight.Subscribe([this] { MoveLeft(); }));
+}
+
+void Carousel::GoToItemByIndex(int index) {
+    Cleanup();
+    Fill(index);
+}
+
+void Carousel::Cleanup() {
+    _swipes.Reset();
+    for (const auto& entry : std::vector(_items))
+        Remove(entry);
+}
+
+void Carousel::Fill(int firstIndex) {
+    for (int key = 1; _itemsDataCount > 0 && key <= ShownItemsCount(); ++key)
+        Add(firstIndex + key - 1, key);
+    UpdateAllItems();
+}
+
+std::shared_ptr<Carousel::Entry> Carousel::Add(int index, int key) {
+    const int wrapped = (index % _itemsDataCount + _itemsDataCount) % _itemsDataCount;
+    const Item view = _createItem(wrapped);
+    if (auto* item = dynamic_cast<ICarouselItem*>(view.Get())) {
+        item->Index = wrapped;
+        item->IsMarkedForRemoval = false;
+    }
+    view->GetNode().SetParent(GetNode());
+    view->Rect().SetPivot({0.5f, 0.5f});
+    return _items.emplace_back(std::make_shared<Entry>(Entry{view, wrapped, key, _scaleCurve->at(key).X, {}}));
+}
+
+void Carousel::Remove(const std::shared_ptr<Entry>& entry) {
+    entry->Slide.Kill();
+    if (std::erase(_items, entry) > 0 && entry->View)
+        _releaseItem(entry->View);
+}
+
+int Carousel::IndexAt(int key) const {
+    const auto entry = std::ranges::find(_items, key, &Entry::Key);
+    if (entry == _items.end())
+        throw ArgumentError("The carousel has no such place.");
+    return (*entry)->Index;
+}
+
+void Carousel::Move(int keyChange) {
+    if (_items.empty())
+        return;
+    const int enteringKey = keyChange > 0 ? 1 : ShownItemsCount();
+    const int enteringIndex = IndexAt(enteringKey) - keyChange;
+    for (const auto& entry : _items) {
+        if (!IsOutside(entry->Key))
+            SlideTo(entry, entry->Key + keyChange);
+    }
+    SlideTo(Add(enteringIndex, enteringKey - keyChange), enteringKey);
+    UpdateAllItems();
+    if (_newSelectedItem)
+        _newSelectedItem(IndexAt(_firstItemPosition));
+}
+
+void Carousel::SlideTo(const std::shared_ptr<Entry>& entry, int key) {
+    const std::weak_ptr<Entry> sliding = entry;
+    entry->Key = key;
+    entry->Slide.Kill();
+    entry->Slide =
+        Tween::Value(GetNode(), entry->Time, _scaleCurve->at(key).X, _movementDuration, [this, sliding](float time) {
+            sliding.lock()->Time = time;
+            UpdateAllItems();
+        });
+    if (!IsOutside(key))
+        return;
+    if (auto* item = dynamic_cast<ICarouselItem*>(entry->View.Get()))
+        item->IsMarkedForRemoval = true;
+    entry->Slide.OnComplete([this, sliding] { Remove(sliding.lock()); });
+}
+
+void Carousel::UpdateAllItems() {
+    std::ranges::stable_sort(_items, {}, [this](const auto& entry) { return DepthOf(entry->Time, _sortingType); });
+    int order = 0;
+    for (const auto& entry : _items) {
+        if (!entry->View)
+            continue;
+        UpdateItem(*entry);
+        entry->View->GetNode().SetSortingOrder(++order);
+    }
+}
+
+void Carousel::UpdateItem(const Entry& entry) const {
+    const RectTransform rect = entry.View->Rect();
+    rect.SetLocalPosition(Vector2{entry.Time, Evaluate(_positionCurve, entry.Time)} * Rect().Size());
+    rect.SetScale(Evaluate(_scaleCurve, entry.Time));
+    rect.SetAlpha(Evaluate(_alphaCurve, entry.Time));
+}
+
+std::vector<float> Carousel::GetItemPositions() const {
+    std::vector<float> positions;
+    for (int key = 1; key <= ShownItemsCount(); ++key)
+        positions.push_back(_scaleCurve->at(key).X * Rect().Width());
+    return positions;
+}
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,39 @@
+import Vexo
+
+Item {
+    id: pitch
+
+    property bool showsName: true
+
+    implicitWidth: 420
+    implicitHeight: face.height
+
+    Script { type: "TeamFormationPitch" }
+
+    Item {
+        id: face
+        anchors.centerIn: parent
+        width: 420
+        height: pitch.showsName ? 520 : 460
+        scale: Math.min(pitch.width / width, pitch.height / height)
+
+        TrapezoidField { width: 420; height: 460; topFieldWidth: 360 }
+        Item {
+            id: playersRect
+            x: 20; y: 10; width: 380; height: 420
+
+            Repeater {
+                model: 11
+
+                Picture {
+                    readonly property point anchor: Qt.point(0.5, 0.5)
+                    readonly property point pivot: Qt.point(0.5, 0.5)
+
+                    width: 56
+                    height: 65
+                }
+            }
+        }
+        Heading { id: formationText; anchors.bottom: parent.bottom; width: parent.width; centered: true; visible: pitch.showsName }
+    }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+TrapezoidFieldFrame {
+    Script { type: "TrapezoidField" }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+Label {
+    Script { type: "PlayerBodyTypeDisplay" }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+PlayerClassIcon {
+    id: display
+
+    Script { type: "PlayerClassDisplay" }
+}

@@ -1,0 +1,9 @@
+import Vexo
+
+Picture {
+    id: display
+    implicitWidth: 48
+    implicitHeight: 48
+
+    Script { type: "PlayerClubDisplay" }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+Label {
+    id: display
+
+    Script { type: "PlayerClubNameDisplay" }
+}

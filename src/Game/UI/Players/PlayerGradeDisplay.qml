@@ -1,0 +1,7 @@
+import Vexo
+
+GradeIcon {
+    id: display
+
+    Script { type: "PlayerGradeDisplay" }
+}

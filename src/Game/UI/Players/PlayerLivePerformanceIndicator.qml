@@ -1,0 +1,7 @@
+import Vexo
+
+LivePerformanceIcon {
+    id: display
+
+    Script { type: "PlayerLivePerformanceIndicator" }
+}

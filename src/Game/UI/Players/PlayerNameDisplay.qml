@@ -1,0 +1,8 @@
+import Vexo
+
+Label {
+    Layout.fillWidth: true
+    weight: Font.Bold
+
+    Script { type: "PlayerNameDisplay" }
+}

@@ -1,0 +1,15 @@
+import Vexo
+
+HStack {
+    id: display
+
+    property int size: Theme.fontSmall
+
+    Layout.fillWidth: false
+    spacing: 8
+
+    Script { type: "PlayerValueDisplay" }
+
+    Picture { source: "keyed/Currency_Bp"; implicitWidth: display.size * 1.15; implicitHeight: display.size * 1.15 }
+    Label { id: price; size: display.size; weight: Font.Bold }
+}

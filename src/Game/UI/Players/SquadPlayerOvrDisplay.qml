@@ -1,0 +1,8 @@
+import Vexo
+
+Label {
+    size: Theme.fontHeading
+    weight: Font.ExtraBold
+
+    Script { type: "SquadPlayerOvrDisplay" }
+}

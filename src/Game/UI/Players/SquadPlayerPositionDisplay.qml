@@ -1,0 +1,8 @@
+import Vexo
+
+PlayerPositionDisplay {
+    id: display
+    showsOvr: false
+
+    Script { type: "SquadPlayerPositionDisplay" }
+}

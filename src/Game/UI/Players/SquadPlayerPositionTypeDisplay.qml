@@ -1,0 +1,5 @@
+import Vexo
+
+Caption {
+    Script { type: "SquadPlayerPositionTypeDisplay" }
+}

@@ -1,0 +1,49 @@
+import Vexo
+
+Column {
+    id: trait
+
+    property int size: Theme.touch
+    property bool hasPlaceholder
+    property bool hideTraitLevel
+    // A coach's trait can have its name and tendency under it.
+    property bool showsNames
+    property bool useMaxTraitLevelColor: true
+    property color levelColor: Theme.muted
+    property color lockedColor: Theme.faint
+    property color unlockedColor: Theme.muted
+    // Set by code.
+    property bool shown: true
+    property bool atMaxLevel
+
+    width: showsNames ? size * 1.7 : size
+    spacing: 4
+    visible: shown || hasPlaceholder
+
+    Script { type: "TraitButton" }
+
+    Pressable {
+        id: button
+        x: (trait.width - width) / 2
+        width: trait.size
+        height: trait.size
+        interactable: trait.shown
+
+        Surface {
+            radius: trait.size / 4
+            color: Theme.raised
+
+            Picture { id: cdnImage; anchors { fill: parent; margins: trait.size / 8 } visible: trait.shown }
+        }
+        Badge {
+            id: levelText
+            anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+            implicitWidth: 44
+            implicitHeight: 40
+            color: trait.atMaxLevel && trait.useMaxTraitLevelColor ? Theme.blue : trait.levelColor
+            visible: trait.shown && !trait.hideTraitLevel && text !== ""
+        }
+    }
+    Caption { id: traitNameText; width: trait.width; centered: true; color: Theme.text; visible: trait.shown && trait.showsNames }
+    Caption { id: traitTypeText; width: trait.width; centered: true; visible: traitNameText.visible }
+}
