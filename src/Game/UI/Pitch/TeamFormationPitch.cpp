@@ -13,7 +13,7 @@ namespace VEXO::Game::UI {
 VEXO_COMPONENT(TeamFormationPitch)
 
 void TeamFormationPitch::Render(const SQLite::Formation& formation, std::int64_t teamId, int uniformTypeId) const {
-    Arrange(formation.OffsetX(), formation.OffsetY(), formation.FormationName.value_or(""));
+    Arrange(formation.OffsetX(), formation.OffsetY(), formation.FormationName);
     SetJerseys(teamId, uniformTypeId);
 }
 

@@ -210,7 +210,7 @@ AdditionalPlayerIconContainer::DisplayedData
 AdditionalPlayerIconContainer::ShowTimeLimitedPlayerInfo(const PlayerExpanded& player) const {
     const auto matchCount = player.TimeLimitedInfo()->MatchCount;
     auto state = TimeLimitedData::Normal;
-    if (TimeLimitedPlayerHandler::IsPlayerExpired(player, GetState<SyncTimeState>().SynchronizedDate()))
+    if (TimeLimitedPlayerHandler::IsPlayerExpired(player, GetStore<SyncTimeState::Store>().SynchronizedDate()))
         state = TimeLimitedData::Expired;
     else if (matchCount && *matchCount < FewMatchesLeft)
         state = TimeLimitedData::SoonToExpire;

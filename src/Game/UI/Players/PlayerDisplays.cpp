@@ -224,7 +224,7 @@ class PlayerLivePerformanceValueDisplay final : public PlayerDisplay {
 
 class PlayerLockStateDisplay final : public PlayerDisplay {
     void RefreshDisplay(const Ref<PlayerExpanded>& player) override {
-        const DateTime now = GetState<SyncTimeState>().SynchronizedDate();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         SetActive(PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now));
         if (IsActiveSelf())
             _icon->SetSprite(

@@ -89,7 +89,8 @@ void TraitsDisplay::SetMaxLevels(const std::map<int, int>& traitMaxLevels) const
 
 void TraitsDisplay::OnTraitClicked(int traitId, const Node& button) const {
     if (*_traitType == TraitType::Trainer) {
-        OpenPopup(TraitInfoPopupConfig{_traitIds, _traitLevels, _traitType}, PopupStrategy::HideAndKeepInHistory).Forget();
+        OpenPopup(TraitInfoPopupConfig{_traitIds, _traitLevels, _traitType}, PopupStrategy::HideAndKeepInHistory)
+            .Forget();
         return;
     }
     const auto row = GetStore<StaticDataState::Store>().GetStaticPlayerTraitById(traitId);
