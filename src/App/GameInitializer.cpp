@@ -45,6 +45,7 @@
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
+#include "Game/UI/Notifications/NotificationManager.h"
 #include "Sdk/Local/LocalPlatform.h"
 #include "Sdk/Mox.h"
 
@@ -72,7 +73,8 @@ void RegisterHandlers() {
     ServiceLocator::Emplace<PiaHandler>();
 }
 
-void RegisterScreens() {
+/// Gives the node that holds the screens.
+Node RegisterScreens() {
     UI::EmptyScreen::StandInForUnbuiltScreens(ServiceLocator::Emplace<Core::UI::ScreensRegistry>());
     const auto& screenManager = RegisterAs<Core::UI::IScreenManager, Core::UI::ScreenManager>();
     ServiceLocator::Emplace<Core::UI::PopupManager>();
@@ -81,6 +83,7 @@ void RegisterScreens() {
     ServiceLocator::Emplace<Core::UI::SpinnersPool>();
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());
+    return screenManager.Root();
 }
 
 void RegisterCdn(const GameConfig& config) {
@@ -126,13 +129,14 @@ GameInitializer::GameInitializer(Ref<GameConfig> config) {
     AnalyticsSdkAdapter::InitializeAnalytics();
     _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config->DefaultServer)));
     RegisterHandlers();
-    RegisterScreens();
+    const Node screensRoot = RegisterScreens();
     RegisterServices();
     RegisterSqlApis();
     RegisterNetworkApis();
     AddStores(ServiceLocator::Get<StoreRegistry>());
     RegisterBootFlowStore(ServiceLocator::Get<StoreRegistry>());
     AddDerivativeStores(ServiceLocator::Get<StoreRegistry>());
+    RegisterAs<INotificationManager, UI::NotificationManager>(screensRoot);
     SetupErrorHandling();
     ForwardApplicationEvents();
     ShowFirstScreenWhenReady().Forget();

@@ -16,7 +16,9 @@
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
@@ -32,8 +34,6 @@
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersFlow.h"
 #include "Game/Store/Publisher/PublisherFlow.h"
-#include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
-#include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
 #include "Game/Store/Rank/RankFlow.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
@@ -93,6 +93,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<LivePerformanceFlow>();
     registry.RegisterStores<AccountState>();
     registry.RegisterFlows<AccountFlow>();
+    registry.RegisterStores<NotificationState>();
+    registry.RegisterFlows<NotificationFlow>();
     registry.RegisterStores<TeamState>();
     registry.RegisterFlows<TeamFlow>();
     registry.RegisterStores<PlayerOvrCalculationState>();
@@ -108,6 +110,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<ServerInfoState>();
     registry.RegisterFlows<ServerInfoFlow>();
     registry.RegisterStores<MenuState>();
+    registry.RegisterFlows<MenuFlow>();
     registry.RegisterStores<SecondaryCertificationState>();
     registry.RegisterFlows<SecondaryCertificationFlow>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();

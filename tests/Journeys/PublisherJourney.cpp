@@ -1,6 +1,5 @@
 #include "Engine/Base/Files.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/Notifications/INotificationManager.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -20,11 +19,6 @@ using namespace Game;
 const Sandbox::Refusal AnyRefusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
 constexpr auto DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
 constexpr auto RestoreRoute = "POST /m/shop/mobilecash/restore/{product}";
-
-struct SilentToasts final : INotificationManager {
-    Task<> ShowNotificationAwaitable(std::string, bool) override { return CompletedTask(); }
-    void EnableSystemNotifications(bool) override {}
-};
 
 class PublisherJourney : public Journey {
 protected:
@@ -61,8 +55,6 @@ protected:
     std::string SignInAsGuest() {
         const std::string id = SeedClub(LocalServer, RememberGuest(LocalServer)).Id;
         Launch();
-        if (!Core::ServiceLocator::IsRegistered<INotificationManager>())
-            Core::ServiceLocator::Register<INotificationManager>(MakeRef<SilentToasts>());
         WaitForScreen(ScreenNames::GameModeSelectionScreen);
         return id;
     }
