@@ -42,8 +42,7 @@ NotificationManager::NotificationManager(const Node& parent) : _parent(parent) {
 
 Task<> NotificationManager::ShowNotificationAwaitable(std::string notification, bool isSuccess) {
     if (!_screenManager->IsUiReady) {
-        Loggers::DefaultLogger->LogWarning(
-            "[NotificationManager] Must not call ShowNotification when UI is not ready.");
+        Loggers::DefaultLogger.LogWarning("[NotificationManager] Must not call ShowNotification when UI is not ready.");
         co_return;
     }
     _toast.Destroy();
