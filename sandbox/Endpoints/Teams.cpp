@@ -291,10 +291,14 @@ Server::TeamSquadList& EditSquad(Account& account, const std::string& squadId) {
     return SquadWithId(account.Edit<AccountTeams>(), squadId);
 }
 
-void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad) {
+void CheckSquad(const Account& account, const Server::TeamSquadList& squad) {
     CheckCards(account, squad);
     for (const auto& [slot, tactic] : squad.Tactics)
         CheckLayout(tactic->Positions.value_or(Game::PositionList()));
+}
+
+void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad) {
+    CheckSquad(account, squad);
 
     // The squad's own layout mirrors the tactic in use, since team colours read it from there.
     const Server::Tactic& inUse = *squad.Tactics.at(std::to_string(squad.LatestTacticIdx.value()));

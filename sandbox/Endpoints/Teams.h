@@ -24,6 +24,8 @@ const Server::TeamSquadList& GetSquad(const Account& account, TeamType type, std
 Server::TeamSquadList& EditSquad(Account& account, TeamType type, std::int64_t index);
 Server::TeamSquadList& EditSquad(Account& account, const std::string& squadId);
 
+/// Refuses the request unless the squad could take the field under each of its tactics.
+void CheckSquad(const Account& account, const Server::TeamSquadList& squad);
 /// Ends an edit of a squad's cards, roles or tactics: refuses the request unless the squad could take the field, and
 /// sends it together with the cards that have joined or left it.
 void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad);

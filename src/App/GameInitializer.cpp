@@ -39,6 +39,7 @@
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
+#include "Game/Store/Matchup/LiveMatch.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
@@ -157,6 +158,7 @@ GameInitializer::~GameInitializer() {
 
 void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<ColorTheme>();
+    ServiceLocator::Register(CreateManagerModeLoop());
     ServiceLocator::Emplace<Core::DataBroker>();
     ServiceLocator::Emplace<StoreRegistry>();
     ServiceLocator::Emplace<Core::SocketIOProvider>();

@@ -19,6 +19,10 @@
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Notification/NotificationState.h"
+#include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeBeFlow.h"
+#include "Game/Store/Matchup/MatchLoadingFlow.h"
+#include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
@@ -128,6 +132,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<RankState>();
     registry.RegisterFlows<RankFlow>();
     registry.RegisterStores<PerformanceMeasureState>();
+    registry.RegisterFlows<PerformanceMeasureFlow>();
     registry.RegisterStores<PlayerReleasePopupState>();
     registry.RegisterFlows<PlayerReleaseFlow>();
     registry.RegisterStores<PlayerTooltipState>();
@@ -138,6 +143,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
     registry.RegisterStores<MatchupState>();
+    registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();
     registry.RegisterStores<TacticsFilterState>();
     registry.RegisterFlows<TeamTacticDataFlow>();
@@ -168,8 +174,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<TradeState>();
     registry.RegisterFlows<TradeFlow>();
     registry.RegisterFlows<PiaFlow>();
+    registry.RegisterFlows<ManagerModeBeFlow>();
     registry.RegisterStores<StartScreenState>();
     registry.RegisterFlows<StartScreenFlow>();
+    registry.RegisterFlows<MatchLoadingFlow>();
     registry.RegisterStores<RankedManagerPreMatchState>();
     registry.RegisterFlows<RankedManagerPreMatchFlow>();
 }

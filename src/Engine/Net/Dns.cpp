@@ -8,24 +8,22 @@ namespace VEXO::inline Engine::Dns {
 
 namespace {
 
-std::vector<IPAddress> LookUp(const std::string& host) {
+IPAddress LookUp(const std::string& host) {
     const QHostInfo info = QHostInfo::fromName(QString::fromStdString(host));
     if (info.error() != QHostInfo::NoError)
-        throw ResolutionError(info.errorString().toStdString());
-
-    std::vector<IPAddress> addresses;
+        throw std::runtime_error(info.errorString().toStdString());
     for (const QHostAddress& address : info.addresses()) {
         if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            addresses.push_back({address.toIPv4Address()});
+            return {address.toIPv4Address()};
     }
-    return addresses;
+    throw std::runtime_error("The host has no IPv4 address.");
 }
 
 } // namespace
 
-Task<std::vector<IPAddress>> GetHostAddresses(std::string host) {
+Task<IPAddress> Resolve(std::string host) {
     if (const auto literal = IPAddress::TryParse(host))
-        co_return std::vector{*literal};
+        co_return *literal;
     co_return co_await RunOnWorker([host] { return LookUp(host); });
 }
 

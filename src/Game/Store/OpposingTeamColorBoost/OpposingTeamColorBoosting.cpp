@@ -6,6 +6,7 @@
 namespace VEXO::Game {
 
 void OpposingTeamColorBoostingState::Store::OnActivated() {
+    Register<MatchInformationProcessedAction>([](OpposingTeamColorBoostingState& state) { state.PlayerIdsToUnlockableTeamColors.reset(); });
     Register([](const OpposingTeamColorsParsedAction& action, OpposingTeamColorBoostingState& state) {
         state.PlayerIdsToUnlockableTeamColors = action.PlayerIdsToUnlockableTeamColors;
     });

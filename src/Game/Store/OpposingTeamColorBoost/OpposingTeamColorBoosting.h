@@ -13,7 +13,7 @@ struct OpposingTeamColorsParsedAction {
 struct OpposingTeamColorBoostingState : Core::Store::BaseState {
     class Store;
 
-    /// Absent until the first match.
+    /// Absent until the present opponent's cards have been filtered.
     std::optional<UnlockableTeamColors> PlayerIdsToUnlockableTeamColors;
 };
 

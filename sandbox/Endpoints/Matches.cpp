@@ -1,0 +1,258 @@
+#include "sandbox/Endpoints/Matches.h"
+
+#include "Game/ConstantData/MatchConstants.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Matches/MatchHistory.h"
+#include "sandbox/Matches/MatchRewards.h"
+#include "sandbox/Matches/PlayLimit.h"
+#include "sandbox/Matches/TeamSheet.h"
+#include "sandbox/Relay/MatchRelay.h"
+#include "sandbox/Server/Backend.h"
+
+#include <set>
+
+namespace VEXO::Sandbox::Matches {
+
+namespace {
+
+using Server::ErrorCodeGameServer;
+using Server::ResourceEnums;
+namespace States = Game::MatchServerState;
+namespace Wdl = Game::MatchResultFromWdl;
+
+constexpr int MaxSubstitutions = Game::MatchupConstants::MaxSwapCount;
+constexpr int AbandonReason = 33;
+constexpr int ForfeitMargin = 3;
+
+/// The account's one match, from the registration until its result is claimed.
+struct Fixture {
+    static constexpr auto PartName = "match";
+
+    std::string State = States::NotInMatch;
+    /// Tells this registration from the account's earlier ones.
+    std::string Ticket;
+    /// The user's side while the search lasts.
+    Ref<Server::MatchSide> Entry;
+    Ref<Server::Match> Match;
+    /// There from the final whistle on.
+    Ref<Server::MobileManagerMatchFact> Fact;
+
+    static const Schema& Keys();
+};
+
+VEXO_RECORD(Fixture, Key("state", &Fixture::State), Key("ticket", &Fixture::Ticket), Key("entry", &Fixture::Entry),
+            Key("match", &Fixture::Match), Key("fact", &Fixture::Fact))
+
+/// The tickets issued since the sandbox started. Neither a search nor a live match survives a restart.
+struct TicketOffice {
+    std::set<std::string> Issued;
+};
+
+std::vector<Listener::Hooks>& Listeners() {
+    static std::vector<Listener::Hooks> listeners;
+    return listeners;
+}
+
+/// Forgets, at no cost to the user, a search or a match that a restart has cut short.
+const Fixture& FixtureOf(Backend& host, Account& account) {
+    const Fixture& fixture = account.Read<Fixture>();
+    const bool isUnderWay = fixture.State == States::InMatchMaking || fixture.State == States::InMatchPlay;
+    if (isUnderWay && !host.Service<TicketOffice>().Issued.contains(fixture.Ticket))
+        account.Edit<Fixture>() = {};
+    return fixture;
+}
+
+void SendState(ResourceList& list, const Fixture& fixture) {
+    list.Send(ResourceEnums::MobileManagerMatchState, Server::MobileManagerMatchState{fixture.State});
+}
+
+void Introduce(Backend& host, Account& owner, Server::MatchSide& side) {
+    for (const auto& hooks : Listeners()) {
+        if (hooks.OnLineUp)
+            hooks.OnLineUp(host, owner, *side.Accounts.front());
+    }
+}
+
+Ref<Server::MatchOption> OptionsFor(const Server::MatchSide& home, const MatchRelay& relay) {
+    const Server::MatchOption_Gamesetting setting{
+        .Besubsmax = MaxSubstitutions,
+        .Stadium = RefOf(Server::MatchOption_Stadium{.Id = home.Clubteamid.value()}),
+        .VsBot = true,
+    };
+    return RefOf(Server::MatchOption{RefOf(setting), RefOf(Server::MatchOption_Relayserver{relay.Address()})});
+}
+
+void BlowFinalWhistle(Backend& host, const std::string& accountId, std::int64_t matchId, const MatchFacts& facts) {
+    Account& account = host.Accounts().At(accountId);
+    if (const auto& match = account.Read<Fixture>().Match; !match || match->Matchid != matchId)
+        return;
+
+    Fixture& fixture = account.Edit<Fixture>();
+    fixture.State = States::MatchEnd;
+    fixture.Fact = TeamSheet::Report(*fixture.Match, facts);
+    ResourceList news;
+    SendState(news, fixture);
+    host.Push(accountId, news);
+}
+
+void FindOpponent(Backend& host, const std::string& accountId, const std::string& ticket) {
+    Account& account = host.Accounts().At(accountId);
+    if (account.Read<Fixture>().Ticket != ticket)
+        return;
+
+    Fixture& fixture = account.Edit<Fixture>();
+    Ref<Server::MatchSide> home = std::exchange(fixture.Entry, nullptr);
+    Account& opponent = TeamSheet::DrawOpponent(host, *home);
+    Ref<Server::MatchSide> away = TeamSheet::UsualSide(opponent);
+    Introduce(host, account, *home);
+    Introduce(host, opponent, *away);
+    if (host.Dice().Chance(0.5))
+        std::swap(home, away);
+
+    auto& relay = host.Service<MatchRelay>();
+    const std::int64_t matchId = relay.StartMatch(
+        TeamSheet::LineUpOf(*home), TeamSheet::LineUpOf(*away), MaxSubstitutions,
+        [&host, accountId](std::int64_t id, const MatchFacts& facts) { BlowFinalWhistle(host, accountId, id, facts); });
+    fixture.State = States::InMatchPlay;
+    fixture.Match = RefOf(Server::Match{.Matchid = matchId,
+                                        .Type = Game::MatchupConstants::ManagerModeMatchType,
+                                        .State = Game::MatchStateConstants::MatchStateIntoGame,
+                                        .Home = home,
+                                        .Away = away,
+                                        .Opts = OptionsFor(*home, relay),
+                                        .UpdatedAt = host.Now(),
+                                        .CreatedAt = host.Now()});
+
+    // The state comes first: a client that has a match but is "not_in_match" leaves it.
+    ResourceList news;
+    SendState(news, fixture);
+    host.Push(accountId, news.Send(ResourceEnums::Match, fixture.Match));
+}
+
+Server::MatchResult ResultOf(const Server::Match& match, bool isHome, bool isAbandoned) {
+    const Server::MatchSide& own = isHome ? *match.Home : *match.Away;
+    const Server::MatchSide& other = isHome ? *match.Away : *match.Home;
+    const int goals = isHome ? match.Result->Homescore : match.Result->Awayscore;
+    const int conceded = isHome ? match.Result->Awayscore : match.Result->Homescore;
+    const int wdl = goals > conceded ? Wdl::Win : goals == conceded ? Wdl::Draw : Wdl::Lose;
+    return {.Wdl = wdl | (isAbandoned ? Wdl::GiveUpLose : Wdl::Normal),
+            .Opponentname = other.Accounts.front()->Name,
+            .Mygoals = goals,
+            .Opponentgoals = conceded,
+            .Mycrestid = own.Crestcode,
+            .Opponentcrestid = other.Crestcode,
+            .Myteamnames = {own.Accounts.front()->Name},
+            .Opponentteamnames = {other.Accounts.front()->Name}};
+}
+
+/// Books the finished match and frees the account for the next. Returns the match with its result and reward.
+Fixture Settle(Call& call, bool isAbandoned) {
+    const Fixture finished = std::exchange(call.Me().Edit<Fixture>(), {});
+    Server::Match& match = *finished.Match;
+    const Server::MobileManagerMatchFact& fact = *finished.Fact;
+    match.State = Game::MatchStateConstants::MatchStateReward;
+    match.UpdatedAt = call.Host.Now();
+    match.Result = RefOf(Server::Match_Result{.Awayscore = static_cast<int>(fact.Awayscore),
+                                              .Homescore = static_cast<int>(fact.Homescore)});
+    match.Reward = MakeRef<Server::MatchReward>();
+
+    const bool isHome = match.Home->IsPlayedBy(call.Me().Id());
+    const Server::MatchResult result = ResultOf(match, isHome, isAbandoned);
+    const Outcome outcome{.Opponent = call.Host.Accounts().At((isHome ? match.Away : match.Home)->Accounts.front()->Id),
+                          .Result = result,
+                          .Facts = isHome ? *fact.Home : *fact.Away,
+                          .IsAbandoned = isAbandoned,
+                          .Reward = *match.Reward};
+
+    PlayLimit::CountMatch(call.Host, call.Me());
+    MatchRewards::Pay(call, outcome);
+    MatchHistory::Record(call.Me(), match, fact, isAbandoned ? call.Me().Id() : "");
+    MatchHistory::Record(outcome.Opponent, match, fact, isAbandoned ? call.Me().Id() : "");
+    for (const auto& hooks : Listeners()) {
+        if (hooks.OnFinished)
+            hooks.OnFinished(call, outcome);
+    }
+    SendProfile(call, call.Me());
+    return finished;
+}
+
+/// Stops the live match, and awards it to the opponent.
+void Forfeit(Call& call) {
+    Fixture& fixture = call.Me().Edit<Fixture>();
+    const auto facts = call.Host.Service<MatchRelay>().Abandon(fixture.Match->Matchid);
+    fixture.Fact = TeamSheet::Report(*fixture.Match, facts.value_or(MatchFacts()));
+    fixture.Fact->Info->Matchend = AbandonReason;
+
+    const bool isHome = fixture.Match->Home->IsPlayedBy(call.Me().Id());
+    std::int64_t& goals = isHome ? fixture.Fact->Homescore : fixture.Fact->Awayscore;
+    std::int64_t& conceded = isHome ? fixture.Fact->Awayscore : fixture.Fact->Homescore;
+    goals = 0;
+    conceded = std::max<std::int64_t>(conceded, ForfeitMargin);
+}
+
+void RegisterForMatch(Call& call) {
+    const std::string state = FixtureOf(call.Host, call.Me()).State;
+    if (state == States::InMatchPlay)
+        throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH);
+    // A result that the client failed to claim still counts.
+    if (state == States::MatchEnd)
+        Settle(call, /*isAbandoned=*/false);
+    PlayLimit::Check(call.Host, call.Me());
+
+    Fixture& fixture = call.Me().Edit<Fixture>();
+    fixture = {.State = States::InMatchMaking,
+               .Ticket = call.Host.NewId(),
+               .Entry = TeamSheet::RequestedSide(call.Me(), call.Body<Server::MatchRequest>())};
+    call.Host.Service<TicketOffice>().Issued.insert(fixture.Ticket);
+    call.Host.After(MatchmakingTime, [&host = call.Host, accountId = call.Me().Id(), ticket = fixture.Ticket] {
+        FindOpponent(host, accountId, ticket);
+    });
+    SendState(call, fixture);
+}
+
+void Cancel(Call& call) {
+    if (FixtureOf(call.Host, call.Me()).Match)
+        throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH);
+    SendState(call, call.Me().Edit<Fixture>() = {});
+}
+
+void SendCurrentMatch(Call& call) {
+    const Fixture& fixture = FixtureOf(call.Host, call.Me());
+    if (!fixture.Match)
+        throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_ENTRY_LOAD_ERROR_NOT_EXIST);
+    call.Send(ResourceEnums::Match, fixture.Match);
+}
+
+/// Serves the claim of a result and the abandonment alike. Abandoning after the final whistle is only a claim.
+void End(Call& call) {
+    const Fixture& fixture = FixtureOf(call.Host, call.Me());
+    if (!fixture.Match)
+        throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_ENTRY_LOAD_ERROR_NOT_EXIST);
+    const bool isLive = fixture.State == States::InMatchPlay;
+    if (isLive && call.Body<Server::MobileMatchEndRequest>().MatchEndReason != AbandonReason)
+        throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH);
+
+    if (isLive)
+        Forfeit(call);
+    const Fixture finished = Settle(call, /*isAbandoned=*/isLive);
+    SendState(call, fixture);
+    call.Send(ResourceEnums::MobileManagerMatchFact, finished.Fact);
+    call.Send(ResourceEnums::Match, finished.Match);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Post("/m/match/register/rank", RegisterForMatch);
+    routes.Post("/match/cancel", Cancel);
+    routes.Get("/match/state", [](Call& call) { SendState(call, FixtureOf(call.Host, call.Me())); });
+    routes.Post("/match/info", SendCurrentMatch);
+    routes.Post("/match/end/mobile", End);
+});
+
+} // namespace
+
+Listener::Listener(Hooks hooks) {
+    Listeners().push_back(hooks);
+}
+
+} // namespace VEXO::Sandbox::Matches

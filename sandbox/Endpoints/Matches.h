@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Server/MatchRecords.h"
+#include "sandbox/Server/Routes.h"
+
+/// Ranked matches against computer-run owners: matchmaking, the live match on the relay, and its result.
+namespace VEXO::Sandbox::Matches {
+
+/// How long the search for an opponent takes.
+inline constexpr TimeSpan MatchmakingTime = 3_s;
+
+/// A finished match, as the user saw it. An abandoned one is lost by at least three goals to nil.
+struct Outcome {
+    Account& Opponent;
+    /// The score, the opponent and "wdl" with its reason flags: an entry for a division cycle.
+    const Server::MatchResult& Result;
+    /// The user's side.
+    const Server::MobileManagerMatchFactSide& Facts;
+    bool IsAbandoned;
+    /// What the result screens will show. The ladder fills in `GroupRankedLeague`.
+    Server::MatchReward& Reward;
+
+    bool IsWin() const { return Result.Mygoals > Result.Opponentgoals; }
+    bool IsDraw() const { return Result.Mygoals == Result.Opponentgoals; }
+};
+
+/// Lets a feature take part in matches. Define one in the feature's file:
+///
+///     const Matches::Listener listener({.OnFinished = CountMatch});
+struct Listener {
+    struct Hooks {
+        /// Adds to what a match tells of an owner, such as the division. It is called for both sides.
+        void (*OnLineUp)(Backend&, Account&, Server::MatchJoinedAccount&) = nullptr;
+        /// Called once per match, in the user's request that claims the result. What it sends reaches the client
+        /// before the result screens open; the profile is sent afterwards, so it may pay the user.
+        void (*OnFinished)(Call&, const Outcome&) = nullptr;
+    };
+
+    explicit Listener(Hooks hooks);
+};
+
+} // namespace VEXO::Sandbox::Matches

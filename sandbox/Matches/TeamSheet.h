@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Server/MatchRecords.h"
+#include "sandbox/Relay/MatchSetup.h"
+#include "sandbox/Server/Backend.h"
+
+/// A match's sides: from the accounts' squads to the match record, on to the simulation, and back as statistics.
+namespace VEXO::Sandbox::TeamSheet {
+
+/// The user's side as the request sets it out, with the one tactic that it names.
+/// Refuses the request unless that squad could take the field and keeps to the salary cap.
+Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request);
+/// A computer-run owner's side.
+Ref<Server::MatchSide> UsualSide(const Account& account);
+
+/// A computer-run owner whose club is about as strong as this side.
+Account& DrawOpponent(Backend& host, const Server::MatchSide& side);
+
+LineUp LineUpOf(const Server::MatchSide& side);
+Ref<Server::MobileManagerMatchFact> Report(const Server::Match& match, const MatchFacts& facts);
+
+} // namespace VEXO::Sandbox::TeamSheet

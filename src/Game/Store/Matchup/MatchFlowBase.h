@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+
+namespace VEXO::Game {
+
+class ManagerModeLoop;
+
+/// Base of the flows that lead the user through a ranked match.
+class MatchFlowBase : public Core::Store::BaseFlow {
+protected:
+    using AnyAction = Core::Store::AnyAction;
+
+    /// The server sets the pace of a match, so its screens wait out a change of screen rather than be refused.
+    void Show(std::string screenName, bool cleanHistoryOnOpen = true) {
+        ShowWhenFree(std::move(screenName), cleanHistoryOnOpen).Forget();
+    }
+
+    Core::Inject<ManagerModeLoop> _managerMode;
+
+private:
+    Task<> ShowWhenFree(std::string screenName, bool cleanHistoryOnOpen) {
+        co_await WaitForNavigationAvailable();
+        Navigate(std::move(screenName), cleanHistoryOnOpen);
+    }
+};
+
+} // namespace VEXO::Game

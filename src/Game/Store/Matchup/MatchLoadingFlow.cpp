@@ -1,0 +1,88 @@
+#include "Game/Store/Matchup/MatchLoadingFlow.h"
+
+#include "Core/UI/ApplicationActions.h"
+#include "Engine/Base/ScopeExit.h"
+#include "Game/Handlers/Matchup/MatchupHandler.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/ManagerModeMatch/FeEventActions.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
+#include "Game/Store/ManagerModeMatch/RelayLinkActions.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Matchup/MatchupState.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+constexpr TimeSpan TimerUpdatePeriod = 1_s;
+
+} // namespace
+
+void MatchLoadingFlow::OnActivated() {
+    Register([this](const Core::UI::AppPauseStatusChangedAction& action) {
+        if (action.IsPaused)
+            _managerMode->DisconnectRelayServer();
+    });
+    Register(&MatchLoadingFlow::OnScreenShow);
+    Register<MatchLoadingScreenTimerUpdate>(&MatchLoadingFlow::OnTimerUpdate);
+    Register<Q7FeEventReadyToPlayReceivedAction>(&MatchLoadingFlow::OnReadyToPlay);
+    Register<GameScreenShownAction>([this] { _isWaitingForHud = false; });
+    Register<ManagerModeMatchEndDataReceivedAction, ManagerModeMatchRelayServerDismissAction>(
+        &MatchLoadingFlow::StopScreenTimer);
+}
+
+void MatchLoadingFlow::OnScreenShow(const MatchLoadingScreenShowed& action) {
+    _configPoll.Restart();
+    _isWaitingForHud = true;
+    Interval(
+        TimerUpdatePeriod, [] { return MatchLoadingScreenTimerUpdate{}; },
+        CancellationToken::Either(_screenTimerCancellationTokenSource.Renew(), action.ScreenCancellationToken));
+}
+
+Task<MatchLoadingFlow::AnyAction> MatchLoadingFlow::OnTimerUpdate() {
+    if (!GetState<MatchupState>().CurrentMatch || _isFindingRelay)
+        co_return std::nullopt;
+    if (!_managerMode->IsConnectedToRelayServer())
+        co_await Connect();
+
+    const std::string state = GetState<MatchupState>().ServerState();
+    if (state == MatchServerState::MatchDismiss || state == MatchServerState::NotInMatch) {
+        _managerMode->DisconnectRelayServer();
+        Show(ScreenNames::PreMatchScreen);
+        co_return ManagerModeMatchRelayServerDismissAction{};
+    }
+    if (MatchupHandler::IsMatchFinished(state, MatchHalfType::None)) {
+        StopScreenTimer();
+        co_return MatchForceEndAction{};
+    }
+
+    if (!_configPoll.Tick(*_managerMode, GetState<MatchupState>().IsReentry)) {
+        ++_configDataCheckResetsCount;
+        co_return std::nullopt;
+    }
+    // After this long, the feed's own announcement must have been missed.
+    const bool isOverdue = _configDataCheckResetsCount > MatchupConstants::ConfigDataCheckLimitCount;
+    co_return isOverdue && _managerMode->IsReadyToPlay() ? Q7FeEventReadyToPlayReceivedAction{} : AnyAction();
+}
+
+Task<> MatchLoadingFlow::Connect() {
+    _isFindingRelay = true;
+    const ScopeExit found([this] { _isFindingRelay = false; });
+    const auto loading = CancellationToken::Either(_screenTimerCancellationTokenSource.Token(), FlowCancellationToken());
+    const auto connInfo = co_await GetCurrentMatchConnectionInfo(GetState<MatchupState>().IsReentry);
+    loading.ThrowIfCancellationRequested();
+    if (connInfo && connInfo->IPAddress != IPAddress::None())
+        _managerMode->ConnectRelayServer(*connInfo, MatchupConstants::ManagerModeMatchType);
+}
+
+void MatchLoadingFlow::OnReadyToPlay() {
+    if (_isWaitingForHud)
+        Show(ScreenNames::RankedManagerHudScreen);
+}
+
+void MatchLoadingFlow::StopScreenTimer() {
+    _screenTimerCancellationTokenSource.Cancel();
+    _isWaitingForHud = false;
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,230 @@
+#include "Game/Store/Matchup/MatchupFlow.h"
+
+#include "Core/UI/PopupManager.h"
+#include "Game/Handlers/Matchup/MatchupHandler.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/ManagerMode/MatchStateFeEvents.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/ManagerModeMatch/FeEventActions.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
+#include "Game/Store/ManagerModeMatch/RelayLinkActions.h"
+#include "Game/Store/Matchup/MatchInformation.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/SquadManagement/SquadManagementActions.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Server/ErrorCodes.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+using namespace MatchStateFeEvents;
+using Server::ResourceEnums;
+
+namespace {
+
+constexpr TimeSpan ResumePollPeriod = 1_s;
+
+bool IsAccepted(const Core::Rest::ResponseContext& response) {
+    try {
+        return response.GetResponseAs<Server::BaseResponse>()->Result;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void MatchupFlow::OnActivated() {
+    ConnectToResource<MatchInformationReceivedAction>(ResourceEnums::Match, &MatchupState::CurrentMatch);
+    ConnectToResource<MatchStateReceivedAction>(ResourceEnums::MobileManagerMatchState, &MatchupState::MatchState);
+
+    Register(&MatchupFlow::OnNewMatchRequested);
+    Register<NewFantasyManagerModeRankedMatchRequestSucceedAction>(&MatchupFlow::OnNewMatchRequestSucceeded);
+    Register<NewFantasyManagerModeRankedMatchRequestFailedAction>([this] { LogMatchState(FeMatchStateAbort); });
+
+    Register<TryToCancelMatchupAction>(&MatchupFlow::OnMatchupCancellationRequested);
+    Register<MatchupCancellationWasSuccessfulAction>([this] { Show(ScreenNames::PreMatchScreen); });
+    Register([](const MatchupCancellationWasRejectedAction& action) {
+        return action.AlreadyMatched ? AnyAction() : FantasyManagerModeRankedMatchReRequestAction{};
+    });
+    Register<FantasyManagerModeRankedMatchReRequestAction>(&MatchupFlow::OnMatchReRequested);
+    Register<FantasyManagerModeRankedMatchReRequestFailedAction>(&MatchupFlow::ReturnToPreMatch);
+
+    Register(&MatchupFlow::OnRawMatchInformationReceived);
+    Register(&MatchupFlow::OnMatchInformationProcessed);
+
+    Register<PauseWhileManagerModeMatchAction>([this] { _managerMode->DisconnectRelayServer(); });
+    Register<ResumeWhileManagerModeMatchAction>(&MatchupFlow::OnResume);
+    Register<MatchupScreenTimerUpdateAction>(&MatchupFlow::OnTimerUpdate);
+    Register<Q7FeEventReadyToPlayReceivedAction, ManagerModeMatchRelayServerDisconnectedAction>(
+        [this] { _timerCancellationTokenSource.Cancel(); });
+
+    Register<MatchStateReceivedAction, Q7FeEventMatchEventEndHalfReceivedAction>(&MatchupFlow::CheckForMatchEnd);
+    Register<AbandonMatchConfirmedAction>(&MatchupFlow::OnMatchAbandonmentConfirmed);
+    Register<MatchForceEndAction>(&MatchupFlow::OnMatchForceEndAction);
+    Register<ManagerModeMatchRelayServerDismissAction>([] { return ManagerModeMatchRelayServerDisconnectedAction{}; });
+    Register<GameScreenShownAction, ManagerModeMatchRelayServerDisconnectedAction>(&MatchupFlow::ClearFlags);
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnNewMatchRequested(RankedManagerModeMatchRequested action) {
+    _lastMatchData = action.MatchData;
+    const auto saved = co_await _matchupApi->SaveCustomSquadAndTacticDefaultForRankedManagerMode(
+        GetState<CurrentTeamDerivativeState>().Team->Tid(), std::to_string(MatchupConstants::ManagerModeMatchType),
+        {.SquadId = action.MatchData->SquadId, .TacticId = action.MatchData->TacticId});
+    if (!saved.IsSuccess)
+        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{};
+
+    LogMatchState(FeMatchStateRequest);
+    const auto registered = co_await _matchupApi->StartManagerModeMatchup(*action.MatchData);
+    if (!registered.IsSuccess)
+        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{};
+    co_return NewFantasyManagerModeRankedMatchRequestSucceedAction{};
+}
+
+void MatchupFlow::OnNewMatchRequestSucceeded() {
+    LogMatchState(FeMatchStateWaitingEnter);
+    if (Screens().IsAnyPopupOpened())
+        Core::ServiceLocator::Get<Core::UI::PopupManager>().CloseTopPopup();
+    Show(ScreenNames::MatchmakingScreen);
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchupCancellationRequested() {
+    constexpr auto AlreadyMatched = Server::ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH;
+    const auto result =
+        co_await _matchupApi->RequestMatchupCancel().WithInterceptor(InterceptCodes(AlreadyMatched)).Send();
+    if (!result.IsSuccess)
+        co_return MatchupCancellationWasRejectedAction{result.Error->HasCode(AlreadyMatched)};
+    LogMatchState(FeMatchStateCanceled);
+    co_return MatchupCancellationWasSuccessfulAction{};
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchReRequested() {
+    if (_lastMatchData && (co_await _matchupApi->StartManagerModeMatchup(*_lastMatchData)).IsSuccess)
+        co_return std::nullopt;
+    co_return FantasyManagerModeRankedMatchReRequestFailedAction{};
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnRawMatchInformationReceived(MatchInformationReceivedAction action) {
+    const Ref<Server::Match> match = action.CurrentMatch;
+    const Ref<Server::Account> account = GetState<AccountState>().Account;
+    if (!match || !match->Home || !match->Away || !account || account->Id.empty())
+        co_return std::nullopt;
+
+    _matchupApi->CheckMatchState().Send().Forget();
+    LogMatchState(FeMatchStateMatched);
+    try {
+        AnyAction processed = co_await MatchInformation::Process(
+            match, account->Id, GetState<TeamState>().ClubTeamFormation, FlowCancellationToken());
+        // A record that was replaced or dismissed meanwhile must not become the squad under edit.
+        co_return GetState<MatchupState>().CurrentMatch == match ? processed : AnyAction();
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogError(std::string("The match could not be read: ") + error.what());
+    }
+    co_await OpenPopup(GenericErrorPopupConfig{});
+    co_return MatchInformationProcessingFailedAction{};
+}
+
+ModifiedTeamSquadDataUpdatedAction
+MatchupFlow::OnMatchInformationProcessed(const MatchInformationProcessedAction& action) {
+    LogMatchState(FeMatchStatePrepareBe);
+    const Ref<TeamExpanded> team = GetState<CurrentTeamDerivativeState>().Team;
+    const Ref<TeamSquadData> savedSquad = team ? team->FindSquad(action.OurSide->SquadIdx.value_or(0)) : nullptr;
+    return {MatchInformation::SquadToPlay(*action.OurSide, savedSquad, GetState<TeamState>().ClubTeamFormation)};
+}
+
+Task<> MatchupFlow::OnResume() {
+    co_await _matchupApi->CheckMatchState().Send();
+    const std::string state = GetState<MatchupState>().ServerState();
+    // A match that has just ended is "not_in_match" too, but its result is here or on its way.
+    const Ref<Server::Match> match = GetState<MatchupState>().CurrentMatch;
+    if (_matchEnding || _abandoningMatch || (match && match->Result))
+        co_return;
+
+    if (state == MatchServerState::NotInMatch) {
+        _managerMode->DisconnectRelayServer();
+        Dispatch(ReturnToPreMatch());
+    } else if (state == MatchServerState::InMatchPlay) {
+        const CancellationToken polling = _timerCancellationTokenSource.Renew();
+        const auto connInfo = co_await GetCurrentMatchConnectionInfo(GetState<MatchupState>().IsReentry);
+        if (!connInfo || polling.IsCancellationRequested())
+            co_return;
+        _managerMode->ConnectRelayServer(*connInfo, MatchupConstants::ManagerModeMatchType);
+        Interval(ResumePollPeriod, [] { return MatchupScreenTimerUpdateAction{}; }, polling);
+    }
+}
+
+void MatchupFlow::OnTimerUpdate() {
+    if (_abandoningMatch || !GetState<MatchupState>().MatchState)
+        return;
+
+    if (IsPlayedOut())
+        _timerCancellationTokenSource.Cancel();
+    else
+        _configPoll.Tick(*_managerMode, GetState<MatchupState>().IsReentry);
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::CheckForMatchEnd() {
+    const std::string state = GetState<MatchupState>().ServerState();
+    if (_abandoningMatch || _matchEnding || !MatchupHandler::IsMatchFinished(state, MatchHalfType::None))
+        co_return std::nullopt;
+
+    const std::string screen = Screens().GetTopScreenName();
+    const bool isDismissed = state == MatchServerState::MatchDismiss;
+    _matchEnding = true;
+    if (!isDismissed)
+        co_await _matchupApi->RequestMatchEndInformation();
+
+    if (screen == ScreenNames::DataPreloadingScreen)
+        co_return ManagerModeMatchRelayServerDismissAction{};
+    // Before the kick-off, a dismissal is the loading flow's to deal with.
+    if (isDismissed && (screen == ScreenNames::MatchLoadingScreen || screen == ScreenNames::MatchmakingScreen))
+        co_return std::nullopt;
+    co_return ManagerModeMatchEndDataReceivedAction{};
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchAbandonmentConfirmed() {
+    if (_abandoningMatch || _matchEnding || IsPlayedOut())
+        co_return std::nullopt;
+
+    _abandoningMatch = true;
+    _managerMode->DisconnectRelayServer();
+    if (IsAccepted(co_await _matchupApi->RequestMatchAbandonment()))
+        co_return ManagerModeMatchEndDataReceivedAction{};
+    co_return ReturnToPreMatch();
+}
+
+Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchForceEndAction() {
+    if (std::exchange(_matchEnding, true))
+        co_return std::nullopt;
+    co_await _matchupApi->RequestMatchEndInformation();
+    co_return ManagerModeMatchEndDataReceivedAction{};
+}
+
+ManagerModeMatchRelayServerDismissAction MatchupFlow::ReturnToPreMatch() {
+    Show(ScreenNames::PreMatchScreen);
+    return {};
+}
+
+void MatchupFlow::ClearFlags() {
+    _configPoll.Restart();
+    _abandoningMatch = false;
+    _matchEnding = false;
+}
+
+bool MatchupFlow::IsPlayedOut() const {
+    const auto& matchup = GetState<MatchupState>();
+    return MatchupHandler::IsMatchFinished(matchup.ServerState(), matchup.HalfType);
+}
+
+void MatchupFlow::LogMatchState(const char* feMatchState) const {
+    const Ref<Server::Account> account = GetState<AccountState>().Account;
+    _clientLogApi->SendFeMatchStateLog(account ? account->Owner : std::string(), feMatchState,
+                                       GetState<MatchupState>().ServerState());
+}
+
+} // namespace VEXO::Game

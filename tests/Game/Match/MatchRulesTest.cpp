@@ -1,0 +1,157 @@
+#include "Game/Handlers/Matchup/MatchupHandler.h"
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Rest/ClientLogApi.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeSwapPlayersData.h"
+#include "Game/Store/ManagerModeMatch/MatchTactics.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
+#include "Game/Store/Publisher/PublisherState.h"
+#include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "tests/Support/ClubTest.h"
+
+namespace VEXO::Game {
+namespace {
+
+using enum PlayerPosition;
+
+class RelayAddress : public Tests::EngineTest {
+protected:
+    ConnectionInfo InfoFor(const std::string& address) {
+        const auto options = RefOf(Server::MatchOption{.Relayserver = RefOf(Server::MatchOption_Relayserver{address})});
+        return Await(ConnectionHandler::GetConnectionInfo(RefOf(Server::Match{.Opts = options}), {}, {}, true, false));
+    }
+};
+
+TEST_F(RelayAddress, IsAnIPv4HostWithAPortOrTheDefault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10.0.0.5:7000", "10.0.0.5:7000"}, {"10.0.0.5", "10.0.0.5:6316"},      {"10.0.0.5:70000", "10.0.0.5:6316"},
+        {"10.0.0.5:x", "10.0.0.5:6316"},    {"localhost:80", "127.0.0.1:80"}, {"", "255.255.255.255:6316"},
+    };
+    for (const auto& [address, expected] : cases) {
+        const ConnectionInfo info = InfoFor(address);
+        EXPECT_EQ((IPEndPoint{info.IPAddress, info.Port}).ToString(), expected);
+    }
+    EXPECT_EQ(TakeLogs("names no relay"), 1);
+}
+
+TEST(SwapPlayersData, MergesThePopupsSwapsIntoTheirNetEffect) {
+    constexpr std::int64_t A = 1, B = 12, C = 3, D = 14;
+    using OutAndIn = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    const std::pair<OutAndIn, OutAndIn> cases[] = {
+        {{{A, B}, {B, A}}, {}},
+        {{{A, B}, {B, D}}, {{A, D}}},
+        {{{A, B}, {C, A}}, {{C, B}}},
+        {{{A, B}, {C, D}, {B, C}}, {{A, D}}},
+    };
+    for (const auto& [made, expected] : cases) {
+        ManagerModeSwapPlayersData data({}, 0);
+        for (const auto& [out, in] : made)
+            data.ReserveSwapPlayer(0, out, SUB, in, ST);
+        OutAndIn sent;
+        for (const PlayersSwap& swap : data.RequestReservedSwaps())
+            sent.emplace_back(swap.OutPlayerId, swap.InPlayerId);
+        EXPECT_EQ(sent, expected);
+    }
+}
+
+TEST(SwapPlayersData, SendsSixAtOnceAndMovesOnlyTheUsersSlots) {
+    PlayerIndexToIdMap bothFieldTheSame;
+    for (int index = 0; index < Feed::PlayerCount; ++index)
+        bothFieldTheSame[index] = index % Feed::SquadSize;
+    ManagerModeSwapPlayersData data(bothFieldTheSame, 1);
+    for (int starter = 0; starter < 7; ++starter)
+        data.ReserveSwapPlayer(0, starter, SUB, 11 + starter, ST);
+
+    EXPECT_EQ(data.RequestReservedSwaps().size(), 6u);
+    EXPECT_EQ(data.SlotMap().at(0), 0);
+    EXPECT_EQ(data.SlotMap().at(18), 11);
+    EXPECT_EQ(data.SlotMap().at(24), 6);
+}
+
+TEST(MatchInstructions, SetTheChosenOptionsBitAndItsDefaults) {
+    const auto bitsOf = [](PlayerPosition position, const Server::Instructions& chosen) {
+        return MatchTactics::GetPlayerInstructionsBitArray({.Pos = static_cast<int>(position), .Instructions = RefOf(chosen)});
+    };
+    using Words = std::array<std::uint32_t, 2>;
+    // Conservative and normal interceptions are the 33rd and 34th instructions, and a word holds thirty.
+    EXPECT_EQ(bitsOf(CDM, {.In = 2}), (Words{0, 0b1100}));
+    EXPECT_EQ(bitsOf(CDM, {.In = 0}), (Words{0, 0b1000}));
+    EXPECT_EQ(bitsOf(GK, {.In = 2}), Words{});
+}
+
+TEST(MatchMentality, MovesWorkRatesOneWayAndRestoresThemAtNeutral) {
+    const std::vector positions{GK, RCB, LCB, CM, RS, LS};
+    const auto record = RefOf(Server::TeamSquadList{.Id = "squad"});
+    PlayerList players;
+    for (const PlayerPosition position : positions) {
+        record->Positions.push_back(RefOf(Server::Position{std::ssize(players), static_cast<int>(position), {2, 2, 0, 0}}));
+        const auto card = RefOf(Server::Player{.Id = record->Pids.emplace_back(EnumName(position))});
+        players.push_back(RefOf(PlayerExpanded{.ServerPlayer = card}));
+    }
+    const auto squad = TeamsHandler::GetTeamsSquadData({"squad"}, {record}, nullptr, nullptr).at(0);
+    const auto kickOff = TeamsHandler::CloneTeamSquadData(*squad);
+    const auto moved = [&](int from, int to) {
+        squad->LatestTactic()->Teamtactics->Teammentality = to;
+        squad->LatestTactic()->Positions = MatchTactics::GetUpdatedPositions(*squad, *kickOff, players, from);
+        std::vector<PlayerPosition> changed;
+        for (const auto& slot : *squad->LatestTactic()->Positions) {
+            const double lean = (slot->Starting[0] - slot->Starting[1]) * (to - from);
+            EXPECT_GE(lean, 0);
+            if (slot->Starting != std::vector<double>{2, 2, 0, 0})
+                changed.push_back(PlayerPosition(slot->Pos));
+        }
+        return changed;
+    };
+
+    EXPECT_EQ(moved(3, 5), (std::vector{RCB, CM, RS, LS}));
+    EXPECT_TRUE(moved(5, 3).empty());
+    EXPECT_EQ(moved(3, 0), (std::vector{RCB, LCB, CM, RS}));
+}
+
+class MatchStores : public Tests::ClubTest {};
+
+TEST_F(MatchStores, TemporarySquadsLastUntilTheRequestedMatchArrives) {
+    registry.RegisterStores<ModifiedTeamSquadDataState, RankedManagerPreMatchState>();
+    registry.RegisterFlows<RankedManagerPreMatchFlow>();
+    const auto& squads = StateOf<RankedManagerPreMatchState>().SquadIdToTemporarySquadsData;
+    const auto squad = MakeRef<TeamSquadData>();
+    const MatchInformationReceivedAction matched{RefOf(Server::Match{.State = 10})};
+
+    Do(PreMatchScreenEnterAction{true});
+    Do(PreMatchTemporarySquadCreatedAction{2, squad});
+    EXPECT_EQ(StateOf<ModifiedTeamSquadDataState>().ModifiedTeamSquadData, squad);
+    Do(matched);
+    Do(PreMatchScreenEnterAction{false});
+    EXPECT_EQ(squads->at(2), squad);
+    Do(matched);
+    EXPECT_FALSE(squads);
+}
+
+TEST_F(MatchStores, ASlowRelayAndADryFeedAreEachReportedOncePerLink) {
+    Core::ServiceLocator::Emplace<ClientLogApi>();
+    registry.RegisterStores<PublisherState, PerformanceMeasureState>();
+    registry.RegisterFlows<PerformanceMeasureFlow>();
+    SignIn();
+    const auto wasSent = [&](const char* key) { return StateOf<PerformanceMeasureState>().ManagerModeData.at(key).Sent; };
+    const auto reconnectsAfter = [&](std::optional<TimeSpan> wait) {
+        if (wait)
+            Do(StartRelayServerAction{"reconnect"});
+        Do(ManagerModeConnectingToRelayServerAction{});
+        Skip(wait.value_or(1_min));
+        Do(RelayServerInitAction{.IsReentry = true});
+        return wasSent("reconnect");
+    };
+
+    EXPECT_FALSE(reconnectsAfter(4_s));
+    EXPECT_FALSE(reconnectsAfter(std::nullopt));
+    EXPECT_TRUE(reconnectsAfter(6_s));
+    for (int count = 1; count <= 6; ++count) {
+        EXPECT_FALSE(wasSent("bufferUnderrun"));
+        Do(KeyFrameDataEmptyAction{});
+    }
+    EXPECT_TRUE(wasSent("bufferUnderrun"));
+}
+
+} // namespace
+} // namespace VEXO::Game

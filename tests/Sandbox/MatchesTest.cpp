@@ -1,0 +1,97 @@
+#include "sandbox/Endpoints/Matches.h"
+
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/ShortMatches.h"
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+
+class SandboxMatches : public Tests::EngineTest {
+protected:
+    Json Ask(std::string_view route, const Json& body = {}) { return server.Ask(route, user, body); }
+    bool Accepts(std::string_view route, const Json& body = {}) { return Ask(route, body)["result"] == Json(true); }
+    Json State() { return ResourceIn(Ask("GET /match/state"), ResourceEnums::MobileManagerMatchState)["state"]; }
+    Server::Account Owner() { return FromJson<Server::Account>(ResourceIn(Ask("GET /account"), ResourceEnums::Account)); }
+
+    const Json entry{{"squadidx", 0}, {"tacticidx", 0}};
+    TestSandbox server;
+    TestUser user = Tests::SeedClub(server);
+    Tests::ShortMatches matches{server};
+};
+
+TEST_F(SandboxMatches, PaysAFinishedMatchOnceAndKeepsItsHistory) {
+    server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Levelinfo->Exp = 90; });
+    const Server::Account before = Owner();
+
+    const Json answer = matches.Play(user, Clock());
+    const Json match = ResourceIn(answer, ResourceEnums::Match);
+    const Json fact = ResourceIn(answer, ResourceEnums::MobileManagerMatchFact);
+    EXPECT_EQ(ResourceIn(answer, ResourceEnums::MobileManagerMatchState)["state"], Json("not_in_match"));
+    EXPECT_EQ(match["result"]["homeScore"], fact["homeScore"]);
+    EXPECT_EQ(match["result"]["awayScore"], fact["awayScore"]);
+
+    const auto reward = FromJson<Server::MatchReward>(match["reward"]);
+    EXPECT_EQ(reward.Account->Exp->Levelinfo->Level, 2);
+    EXPECT_LT(reward.Account->Exp->Levelinfo->Exp, reward.Account->Exp->Addend);
+    EXPECT_EQ(reward.Levelupitems.size(), 1u);
+    EXPECT_EQ(reward.Players.size(), 11u);
+
+    EXPECT_FALSE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+    const Server::Account after = Owner();
+    EXPECT_EQ(BigInteger::Parse(after.Currency->Money) - BigInteger::Parse(before.Currency->Money),
+              reward.Account->Money->Addend);
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count - 1);
+
+    const Json history = ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
+    const auto played = FromJson<Server::MatchHistory>(history).History.Values();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(Json(played[0]->Home->Score), fact["homeScore"]);
+}
+
+TEST_F(SandboxMatches, ACancelledSearchFindsNobodyAndALiveMatchCanOnlyBeAbandoned) {
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    EXPECT_EQ(State(), Json("in_match_making"));
+    ASSERT_TRUE(Accepts("POST /match/cancel"));
+    server.AdvanceClock(Matches::MatchmakingTime);
+    EXPECT_EQ(State(), Json("not_in_match"));
+
+    matches.Start(user);
+    EXPECT_EQ(Ask("POST /match/cancel")["code"], Json(30000248));
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    EXPECT_FALSE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+
+    const auto match =
+        FromJson<Server::Match>(ResourceIn(Ask("POST /match/end/mobile", {{"matchend", 33}}), ResourceEnums::Match));
+    EXPECT_EQ(match.Result->Homescore - match.Result->Awayscore, match.Home->IsPlayedBy(user.Id) ? -3 : 3);
+    EXPECT_EQ(match.Reward->Account->Exp->Addend, 0);
+    EXPECT_EQ(State(), Json("not_in_match"));
+}
+
+TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) {
+    Json strangers = entry;
+    strangers["temp_squad"] = {{"captain", "x"}, {"pids", Json::Array{"x"}}};
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", strangers));
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", {{"squadidx", 0}, {"tacticidx", 10}}));
+
+    server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit->Count = 0; });
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    server.AdvanceClock(24_h);
+    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTheNextRegistration) {
+    matches.Start(user);
+    while (State() == Json("in_match_play"))
+        Skip(10_s);
+    server.Restart();
+    EXPECT_EQ(State(), Json("match_end"));
+
+    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    EXPECT_EQ(Owner().TotalMatchCount, 1);
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
