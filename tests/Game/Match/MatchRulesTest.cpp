@@ -120,10 +120,10 @@ TEST_F(MatchStores, TemporarySquadsLastUntilTheRequestedMatchArrives) {
 
     Do(PreMatchScreenEnterAction{true});
     Do(PreMatchTemporarySquadCreatedAction{2, squad});
-    EXPECT_EQ(StateOf<ModifiedTeamSquadDataState>().ModifiedTeamSquadData, squad);
+    EXPECT_TRUE(StateOf<ModifiedTeamSquadDataState>().ModifiedTeamSquadData == squad);
     Do(matched);
     Do(PreMatchScreenEnterAction{false});
-    EXPECT_EQ(squads->at(2), squad);
+    EXPECT_TRUE(squads->at(2) == squad);
     Do(matched);
     EXPECT_FALSE(squads);
 }
