@@ -13,7 +13,6 @@ const Feature feature([](Routes& routes) {
     routes.Get("/groupranked/managerleague", nothingToReport);
     routes.Get("/groupranked/managerleague/season", nothingToReport);
 
-
     routes.Post("/clubhouse", nothingToReport);
 });
 

@@ -58,7 +58,9 @@ void SendHistory(Call& call) {
     call.Send(Server::ResourceEnums::MatchHistory, history);
 }
 
-const Feature feature([](Routes& routes) { routes.Get("/user/profile/match/{teamType}/history/{account}", SendHistory); });
+const Feature feature([](Routes& routes) {
+    routes.Get("/user/profile/match/{teamType}/history/{account}", SendHistory);
+});
 
 } // namespace
 

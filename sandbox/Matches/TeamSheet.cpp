@@ -174,7 +174,8 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
     CheckSalaryCap(*side);
     side->SquadIdx = squadIndex;
     for (const auto& colour : request.TeamColors)
-        side->Teamcolors.push_back(RefOf(Server::TeamColor{colour.IsStart, colour.Id.value_or(0), colour.Level.value_or(0)}));
+        side->Teamcolors.push_back(
+            RefOf(Server::TeamColor{colour.IsStart, colour.Id.value_or(0), colour.Level.value_or(0)}));
     return side;
 }
 

@@ -13,7 +13,11 @@
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
 #include "Game/Store/Login/LoginState.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeBeFlow.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchFlow.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
+#include "Game/Store/Matchup/MatchLoadingFlow.h"
+#include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Menu/MenuFlow.h"
@@ -24,6 +28,7 @@
 #include "Game/Store/Matchup/MatchLoadingFlow.h"
 #include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
+#include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
 #include "Game/Store/Pia/PiaFlow.h"
@@ -140,6 +145,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<SeasonState>();
     registry.RegisterFlows<SeasonFlow>();
     registry.RegisterFlows<PlayerRoleFlow>();
+    registry.RegisterFlows<ManagerModeMatchFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
     registry.RegisterStores<MatchupState>();

@@ -14,7 +14,9 @@ protected:
     Json Ask(std::string_view route, const Json& body = {}) { return server.Ask(route, user, body); }
     bool Accepts(std::string_view route, const Json& body = {}) { return Ask(route, body)["result"] == Json(true); }
     Json State() { return ResourceIn(Ask("GET /match/state"), ResourceEnums::MobileManagerMatchState)["state"]; }
-    Server::Account Owner() { return FromJson<Server::Account>(ResourceIn(Ask("GET /account"), ResourceEnums::Account)); }
+    Server::Account Owner() {
+        return FromJson<Server::Account>(ResourceIn(Ask("GET /account"), ResourceEnums::Account));
+    }
 
     const Json entry{{"squadidx", 0}, {"tacticidx", 0}};
     TestSandbox server;

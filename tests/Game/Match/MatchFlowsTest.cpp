@@ -11,17 +11,17 @@
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeBeFlow.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
-#include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchFlow.h"
-#include "Game/Store/Rank/RankState.h"
-#include "Game/Store/Season/SeasonState.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/Matchup/MatchLoadingFlow.h"
 #include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsState.h"
+#include "Game/Store/Rank/RankState.h"
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
+#include "Game/Store/Season/SeasonState.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
@@ -50,13 +50,14 @@ protected:
         ServiceLocator::Emplace<TeamColorBoosting>();
         ServiceLocator::Emplace<TeamColorBoostingCalculator>();
         registry.RegisterStores<AccountState, ServerInfoState, SquadManagementState, ModifiedTeamSquadDataState,
-                                RankState, SeasonState, MatchupState, MatchupPlayersState, PersonalTacticsState, ManagerModeMatchFactState,
-                                ManagerModeSwappedPlayersState, RankedManagerHudState, TeamColorBoostingState,
-                                TeamInfoState, OpposingTeamColorBoostingState, CurrentTeamDerivativeState,
-                                TeamColorBoostingDerivativeState, OpposingTeamColorBoostingDerivativeState,
-                                MatchDerivativeState>();
-        registry.RegisterFlows<SocketFlow, AccountFlow, SquadManagementFlow, ManagerModeMatchFlow, MatchupFlow, ManagerModeMatchFactState::Flow,
-                               TeamColorBoostingFlow, OpposingTeamColorBoostingFlow, ManagerModeBeFlow, MatchLoadingFlow>();
+                                RankState, SeasonState, MatchupState, MatchupPlayersState, PersonalTacticsState,
+                                ManagerModeMatchFactState, ManagerModeSwappedPlayersState, RankedManagerHudState,
+                                TeamColorBoostingState, TeamInfoState, OpposingTeamColorBoostingState,
+                                CurrentTeamDerivativeState, TeamColorBoostingDerivativeState,
+                                OpposingTeamColorBoostingDerivativeState, MatchDerivativeState>();
+        registry.RegisterFlows<SocketFlow, AccountFlow, SquadManagementFlow, ManagerModeMatchFlow, MatchupFlow,
+                               ManagerModeMatchFactState::Flow, TeamColorBoostingFlow, OpposingTeamColorBoostingFlow,
+                               ManagerModeBeFlow, MatchLoadingFlow>();
         SignIn();
         registry.Dispatch(LoginSuccessfulAction{user.Token});
         EXPECT_TRUE(RunUntil([&] { return server.IsConnected(user.Id); }));
@@ -121,7 +122,8 @@ protected:
     }
 
     Ref<PlayerExpanded> Ours(int slot) const {
-        return FindPlayer(Sides().OurPlayers, Squad()->PlayerIds().at(*Squad()->LatestTactic()->Positions->at(slot)->Idx));
+        return FindPlayer(Sides().OurPlayers,
+                          Squad()->PlayerIds().at(*Squad()->LatestTactic()->Positions->at(slot)->Idx));
     }
 
     void Substitute(const Ref<PlayerExpanded>& starter, const Ref<PlayerExpanded>& substitute) {
@@ -253,11 +255,13 @@ TEST_F(MatchFlows, FollowsAnOpponentsSwapOnceHoweverOftenItIsReported) {
     KickOff();
     const int side = 1 - OurSide();
     const auto positionOf = [&](int place) {
-        return PlayerPositionHandler::GetPlayerPositionInSquad(*Sides().OpponentPlayers.at(place), Sides().OpponentTeam);
+        return PlayerPositionHandler::GetPlayerPositionInSquad(*Sides().OpponentPlayers.at(place),
+                                                               Sides().OpponentTeam);
     };
     const PlayerPosition vacated = positionOf(7);
     for (int report = 0; report < 2; ++report) {
-        Do(Q7FeEventTeamEventSwapPlayerReceivedAction{Q7FeEventTeamEventSwapPlayer({side, 18 * side + 7, 18 * side + 15})});
+        Do(Q7FeEventTeamEventSwapPlayerReceivedAction{
+            Q7FeEventTeamEventSwapPlayer({side, 18 * side + 7, 18 * side + 15})});
         EXPECT_EQ(positionOf(7), PlayerPosition::SUB);
         EXPECT_EQ(positionOf(15), vacated);
     }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(RelayAddress, IsAnIPv4HostWithAPortOrTheDefault) {
     const std::pair<const char*, const char*> cases[] = {
-        {"10.0.0.5:7000", "10.0.0.5:7000"}, {"10.0.0.5", "10.0.0.5:6316"},      {"10.0.0.5:70000", "10.0.0.5:6316"},
+        {"10.0.0.5:7000", "10.0.0.5:7000"}, {"10.0.0.5", "10.0.0.5:6316"},    {"10.0.0.5:70000", "10.0.0.5:6316"},
         {"10.0.0.5:x", "10.0.0.5:6316"},    {"localhost:80", "127.0.0.1:80"}, {"", "255.255.255.255:6316"},
     };
     for (const auto& [address, expected] : cases) {
@@ -71,7 +71,8 @@ TEST(SwapPlayersData, SendsSixAtOnceAndMovesOnlyTheUsersSlots) {
 
 TEST(MatchInstructions, SetTheChosenOptionsBitAndItsDefaults) {
     const auto bitsOf = [](PlayerPosition position, const Server::Instructions& chosen) {
-        return MatchTactics::GetPlayerInstructionsBitArray({.Pos = static_cast<int>(position), .Instructions = RefOf(chosen)});
+        return MatchTactics::GetPlayerInstructionsBitArray(
+            {.Pos = static_cast<int>(position), .Instructions = RefOf(chosen)});
     };
     using Words = std::array<std::uint32_t, 2>;
     // Conservative and normal interceptions are the 33rd and 34th instructions, and a word holds thirty.
@@ -85,7 +86,8 @@ TEST(MatchMentality, MovesWorkRatesOneWayAndRestoresThemAtNeutral) {
     const auto record = RefOf(Server::TeamSquadList{.Id = "squad"});
     PlayerList players;
     for (const PlayerPosition position : positions) {
-        record->Positions.push_back(RefOf(Server::Position{std::ssize(players), static_cast<int>(position), {2, 2, 0, 0}}));
+        record->Positions.push_back(
+            RefOf(Server::Position{std::ssize(players), static_cast<int>(position), {2, 2, 0, 0}}));
         const auto card = RefOf(Server::Player{.Id = record->Pids.emplace_back(EnumName(position))});
         players.push_back(RefOf(PlayerExpanded{.ServerPlayer = card}));
     }
@@ -133,7 +135,9 @@ TEST_F(MatchStores, ASlowRelayAndADryFeedAreEachReportedOncePerLink) {
     registry.RegisterStores<PublisherState, PerformanceMeasureState>();
     registry.RegisterFlows<PerformanceMeasureFlow>();
     SignIn();
-    const auto wasSent = [&](const char* key) { return StateOf<PerformanceMeasureState>().ManagerModeData.at(key).Sent; };
+    const auto wasSent = [&](const char* key) {
+        return StateOf<PerformanceMeasureState>().ManagerModeData.at(key).Sent;
+    };
     const auto reconnectsAfter = [&](std::optional<TimeSpan> wait) {
         if (wait)
             Do(StartRelayServerAction{"reconnect"});

@@ -38,7 +38,8 @@ protected:
     }
 
     void SetExperience(std::int64_t level, std::int64_t experience, std::int64_t gained) {
-        const Server::MatchAccountExperience after{.Addend = gained, .Levelinfo = RefOf(Server::LevelInfo{level, experience})};
+        const Server::MatchAccountExperience after{.Addend = gained,
+                                                   .Levelinfo = RefOf(Server::LevelInfo{level, experience})};
         const Server::MatchReward reward{RefOf(Server::MatchAccount{RefOf(after)})};
         Do(MatchInformationReceivedAction{RefOf(Server::Match{.Reward = RefOf(reward)})});
     }

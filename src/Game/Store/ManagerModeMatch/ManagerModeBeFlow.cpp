@@ -124,9 +124,10 @@ void ManagerModeBeFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPla
     if (!IsEditingLiveSquad())
         return;
     const Ref<TeamSquadData> squad = ModifiedSquad();
-    _swapPlayersData->ReserveSwapPlayer(
-        squad->LatestTacticId(), action.FieldPlayer->Id, PlayerPositionHandler::GetPlayerPosition(*action.FieldPlayer, *squad),
-        action.SubPlayer->Id, PlayerPositionHandler::GetPlayerPosition(*action.SubPlayer, *squad));
+    _swapPlayersData->ReserveSwapPlayer(squad->LatestTacticId(), action.FieldPlayer->Id,
+                                        PlayerPositionHandler::GetPlayerPosition(*action.FieldPlayer, *squad),
+                                        action.SubPlayer->Id,
+                                        PlayerPositionHandler::GetPlayerPosition(*action.SubPlayer, *squad));
 }
 
 AnyAction ManagerModeBeFlow::OnPlayersTactic() {

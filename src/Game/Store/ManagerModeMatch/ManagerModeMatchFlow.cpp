@@ -35,7 +35,8 @@ AnyAction ReshowMainScreen() {
 } // namespace
 
 void ManagerModeMatchFlow::OnActivated() {
-    Register<SeasonDataUpdatedOnClickingManagerModeButtonAction>(&ManagerModeMatchFlow::OnManagerRankSeasonDataReceived);
+    Register<SeasonDataUpdatedOnClickingManagerModeButtonAction>(
+        &ManagerModeMatchFlow::OnManagerRankSeasonDataReceived);
     Register<ManagerModeRankedMatchMainScreenRequestedAction, ManagerModePreMatchScreenNavigatedBack>(
         &ManagerModeMatchFlow::NavigateToProperRankedModeMatchScreen);
 
@@ -59,7 +60,8 @@ void ManagerModeMatchFlow::RegisterResults() {
         [this] { Show(ScreenNames::PlacementMatchDashboardScreen, KeepingHistory); });
     Register<ManagerModeGradePlacementScreenRequestedAction>(
         [this] { Show(ScreenNames::GradePlacementScreen, KeepingHistory); });
-    Register<ManagerModeGradePlacementScreenClosedAction>(&ManagerModeMatchFlow::OnManagerModeGradePlacementScreenClosed);
+    Register<ManagerModeGradePlacementScreenClosedAction>(
+        &ManagerModeMatchFlow::OnManagerModeGradePlacementScreenClosed);
 }
 
 void ManagerModeMatchFlow::RegisterSeasonTurnover() {

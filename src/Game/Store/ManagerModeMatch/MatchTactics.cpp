@@ -123,7 +123,8 @@ PositionList GetUpdatedPositions(const TeamSquadData& squad, const TeamSquadData
     const std::int64_t mentality = squad.LatestTactic()->Teamtactics->Teammentality;
     const Mentality::WorkRates& targets = *Mentality::Groups().at(mentality);
     const int level = static_cast<int>(mentality) + 1;
-    const bool towardsAttack = mentality == previousMentality ? level > Mentality::Neutral : mentality > previousMentality;
+    const bool towardsAttack =
+        mentality == previousMentality ? level > Mentality::Neutral : mentality > previousMentality;
 
     PositionList slots = TeamsHandler::ClonePositionsList(squad.LatestTactic()->Positions.value());
     for (const PlayerPosition position : AffectedPositions(squad, players, level)) {

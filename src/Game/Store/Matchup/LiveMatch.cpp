@@ -6,10 +6,10 @@
 #include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Rest/Match/MatchupApi.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
-#include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
+#include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
@@ -34,8 +34,8 @@ const State& StateOf() {
 template <class... Actions>
 std::vector<Subscription> DispatchAs(ManagerModeLoop& managerMode) {
     std::vector<Subscription> subscriptions;
-    (subscriptions.push_back(
-         managerMode.Register<decltype(Actions::Q7Event)>([](const auto& event) { Stores().Dispatch(Actions{event}); })),
+    (subscriptions.push_back(managerMode.Register<decltype(Actions::Q7Event)>(
+         [](const auto& event) { Stores().Dispatch(Actions{event}); })),
      ...);
     return subscriptions;
 }
@@ -114,16 +114,26 @@ Task<std::optional<ConnectionInfo>> GetCurrentMatchConnectionInfo(bool isReentry
     const Ref<Server::Match> match = StateOf<MatchupState>().CurrentMatch;
     if (!match)
         co_return std::nullopt;
-    co_return co_await ConnectionHandler::GetConnectionInfo(
-        match, StateOf<ServerInfoState>().ServerCommonInfo, StateOf<StaticDataState>().MobileManagerMode,
-        StateOf<MatchDerivativeState>().IsOurTeamAtHome, isReentry);
+    co_return co_await ConnectionHandler::GetConnectionInfo(match, StateOf<ServerInfoState>().ServerCommonInfo,
+                                                            StateOf<StaticDataState>().MobileManagerMode,
+                                                            StateOf<MatchDerivativeState>().IsOurTeamAtHome, isReentry);
 }
 
 std::vector<Subscription> DispatchFeedActions(ManagerModeLoop& managerMode) {
-    std::vector<Subscription> subscriptions = DispatchAs<Q7FeEventPlayerRatingReceivedAction, Q7FeEventPlayerFatigueReceivedAction, Q7FeEventPlayerFoulReceivedAction, Q7FeEventPlayerOffsideReceivedAction, Q7FeEventPlayerInjuryStateReceivedAction, Q7FeEventPlayerShotsOnGoalReceivedAction, Q7FeEventPlayerYellowCardReceivedAction, Q7FeEventPlayerRedCardReceivedAction, Q7FeEventPlayerTackleReceivedAction, Q7FeEventPlayerGoalReceivedAction, Q7FeEventPlayerShotAttemptsReceivedAction, Q7FeEventPlayerPassCompleteReceivedAction, Q7FeEventPlayerPassAttemptsReceivedAction, Q7FeEventPlayerCornersReceivedAction, Q7FeEventPlayerInjuryReceivedAction, Q7FeEventTeamPossessionOverallReceivedAction, Q7FeEventTeamEventSwapPlayerReceivedAction>(managerMode);
+    std::vector<Subscription> subscriptions =
+        DispatchAs<Q7FeEventPlayerRatingReceivedAction, Q7FeEventPlayerFatigueReceivedAction,
+                   Q7FeEventPlayerFoulReceivedAction, Q7FeEventPlayerOffsideReceivedAction,
+                   Q7FeEventPlayerInjuryStateReceivedAction, Q7FeEventPlayerShotsOnGoalReceivedAction,
+                   Q7FeEventPlayerYellowCardReceivedAction, Q7FeEventPlayerRedCardReceivedAction,
+                   Q7FeEventPlayerTackleReceivedAction, Q7FeEventPlayerGoalReceivedAction,
+                   Q7FeEventPlayerShotAttemptsReceivedAction, Q7FeEventPlayerPassCompleteReceivedAction,
+                   Q7FeEventPlayerPassAttemptsReceivedAction, Q7FeEventPlayerCornersReceivedAction,
+                   Q7FeEventPlayerInjuryReceivedAction, Q7FeEventTeamPossessionOverallReceivedAction,
+                   Q7FeEventTeamEventSwapPlayerReceivedAction>(managerMode);
     subscriptions.push_back(managerMode.Register<Q7FeEventMatchEventCurrentHalf>(
         [](const auto& half) { Stores().Dispatch(Q7FeEventMatchEventCurrentHalfReceivedAction{half}); }));
-    subscriptions.push_back(managerMode.Register<Q7FeEventKeyframeEmpty>([](const auto&) { Stores().Dispatch(KeyFrameDataEmptyAction{}); }));
+    subscriptions.push_back(managerMode.Register<Q7FeEventKeyframeEmpty>(
+        [](const auto&) { Stores().Dispatch(KeyFrameDataEmptyAction{}); }));
     return subscriptions;
 }
 

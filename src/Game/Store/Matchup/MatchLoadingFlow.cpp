@@ -68,7 +68,8 @@ Task<MatchLoadingFlow::AnyAction> MatchLoadingFlow::OnTimerUpdate() {
 Task<> MatchLoadingFlow::Connect() {
     _isFindingRelay = true;
     const ScopeExit found([this] { _isFindingRelay = false; });
-    const auto loading = CancellationToken::Either(_screenTimerCancellationTokenSource.Token(), FlowCancellationToken());
+    const auto loading =
+        CancellationToken::Either(_screenTimerCancellationTokenSource.Token(), FlowCancellationToken());
     const auto connInfo = co_await GetCurrentMatchConnectionInfo(GetState<MatchupState>().IsReentry);
     loading.ThrowIfCancellationRequested();
     if (connInfo && connInfo->IPAddress != IPAddress::None())

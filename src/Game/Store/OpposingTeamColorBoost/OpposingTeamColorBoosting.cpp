@@ -6,7 +6,8 @@
 namespace VEXO::Game {
 
 void OpposingTeamColorBoostingState::Store::OnActivated() {
-    Register<MatchInformationProcessedAction>([](OpposingTeamColorBoostingState& state) { state.PlayerIdsToUnlockableTeamColors.reset(); });
+    Register<MatchInformationProcessedAction>(
+        [](OpposingTeamColorBoostingState& state) { state.PlayerIdsToUnlockableTeamColors.reset(); });
     Register([](const OpposingTeamColorsParsedAction& action, OpposingTeamColorBoostingState& state) {
         state.PlayerIdsToUnlockableTeamColors = action.PlayerIdsToUnlockableTeamColors;
     });
