@@ -8,22 +8,24 @@ namespace VEXO::inline Engine::Dns {
 
 namespace {
 
-IPAddress LookUp(const std::string& host) {
+std::vector<IPAddress> LookUp(const std::string& host) {
     const QHostInfo info = QHostInfo::fromName(QString::fromStdString(host));
     if (info.error() != QHostInfo::NoError)
-        throw std::runtime_error(info.errorString().toStdString());
+        throw ResolutionError(info.errorString().toStdString());
+
+    std::vector<IPAddress> addresses;
     for (const QHostAddress& address : info.addresses()) {
         if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return {address.toIPv4Address()};
+            addresses.push_back({address.toIPv4Address()});
     }
-    throw std::runtime_error("The host has no IPv4 address.");
+    return addresses;
 }
 
 } // namespace
 
-Task<IPAddress> Resolve(std::string host) {
+Task<std::vector<IPAddress>> GetHostAddresses(std::string host) {
     if (const auto literal = IPAddress::TryParse(host))
-        co_return *literal;
+        co_return std::vector{*literal};
     co_return co_await RunOnWorker([host] { return LookUp(host); });
 }
 

@@ -24,8 +24,11 @@ std::optional<std::uint16_t> TryParsePort(const std::string& text) {
 
 Task<IPAddress> ResolveOrLog(std::string host) {
     try {
-        co_return co_await Dns::Resolve(host);
-    } catch (const std::exception& error) {
+        const std::vector<IPAddress> addresses = co_await Dns::GetHostAddresses(host);
+        if (addresses.empty())
+            throw Dns::ResolutionError("It has no IPv4 address.");
+        co_return addresses.front();
+    } catch (const Dns::ResolutionError& error) {
         Loggers::DefaultLogger.LogError("DNS resolution failed for " + host + ": " + error.what());
     }
     co_return IPAddress::None();
