@@ -17,16 +17,13 @@
 #include "Game/UI/Resources/ResourcesUtils.h"
 #include "Game/UI/Search/SearchBar.h"
 #include "sandbox/World/World.h"
-#include "tests/Support/Journey.h"
+#include "tests/Game/UI/WidgetPage.h"
 
 namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
 using namespace Game::UI;
-
-constexpr auto LongName = "Maximiliano Featherstonehaugh-Cholmondeley de la Santísima Trinidad";
-constexpr auto HangulName = "김하늘 유나이티드";
 
 class NameDropdown final : public DropdownController<> {
     int NumberOfItems() const override { return 3; }
@@ -51,32 +48,7 @@ struct NumberSorters final : SortersGroup<int> {
     void SetDefaultSort() override { SetUsedSorter(Comparers.front().first, false); }
 };
 
-class WidgetsTest : public Journey {
-protected:
-    /// Shows the items in a column, over whatever screen is up.
-    Node ShowPage(const std::string& items) {
-        return ShowSource(
-            "Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.background }"
-            "VStack { x: 48; y: 48; width: parent.width - 96\n" +
-            items + "} }");
-    }
-
-    template <class Widget>
-    Handle<Widget> Get(const std::string& path) {
-        const Node node = Find(path);
-        const Handle<Widget> widget = node.GetComponent<Widget>();
-        return widget ? widget : node.AddComponent<Widget>();
-    }
-
-    void Photograph(const std::string& name) {
-        for (const auto& [suffix, width, height] :
-             {std::tuple{"-tall", 540, 1200}, {"-tablet", 720, 960}, {"", 540, 960}}) {
-            Window.Resize(width, height);
-            Advance(400_ms);
-            Screenshot("widgets/" + name + suffix);
-        }
-    }
-};
+using WidgetsTest = WidgetPage;
 
 TEST(RecolorTest, WrapsRunsOfDigits) {
     const Color green = Color::Parse("#07F468").value();

@@ -417,7 +417,7 @@ void AdaptiveScroll::UpdateFloating() {
         return;
     // The next section's header pushes this one out.
     const float length = LineOf(_floatingIndex).Length;
-    const float room = next == _floatingDataIndexes.end() ? length : LineOf(*next).Start - offset;
+    const float room = next == _floatingDataIndexes.end() ? length : OffsetOf(*next) - offset;
     Place(_floatingObject, _floatingIndex, _floatingObjectParent, std::min(room - length, 0.0f));
 }
 

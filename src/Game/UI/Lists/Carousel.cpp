@@ -1,6 +1,5 @@
 #include "Game/UI/Lists/Carousel.h"
 
-#include "Game/UI/CommonComponents/Gestures.h"
 
 #include <algorithm>
 

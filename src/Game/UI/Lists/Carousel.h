@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Game/UI/CommonComponents/Gestures.h"
 #include "Engine/Scene/Tween.h"
 
 namespace VEXO::Game::UI {
 
-class GestureComponent;
 
 enum class CarouselSortingType { LeftOnTop, MiddleOnTop, RightOnTop };
 

@@ -4,7 +4,6 @@
 #include "Game/Store/Players/PlayersSelectors.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamSelectors.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 
 #include <fmt/format.h>
 

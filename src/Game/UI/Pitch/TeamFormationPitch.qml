@@ -20,7 +20,7 @@ Item {
         TrapezoidField { width: 420; height: 460; topFieldWidth: 360 }
         Item {
             id: playersRect
-            x: 20; y: 10; width: 380; height: 420
+            x: 20; y: 40; width: 380; height: 390
 
             Repeater {
                 model: 11

@@ -173,7 +173,16 @@ PlayerPosition TrapezoidField::GetClosestPlayerPosition(Vector2 pointer) const {
     return closest;
 }
 
-void HighlightableTrapezoidField::DrawArea(PlayerPosition playerPosition) const {
+void HighlightableTrapezoidField::OnCreate() {
+    Keep(Resized.Subscribe([this] { DrawArea(_drawnPosition.value_or(PlayerPosition::None)); }));
+}
+
+void HighlightableTrapezoidField::RemoveFieldDraw() {
+    _highlight->Clear();
+    _drawnPosition.reset();
+}
+
+void HighlightableTrapezoidField::DrawArea(PlayerPosition playerPosition) {
     if (playerPosition < PlayerPosition::GK || playerPosition > PlayerPosition::LW)
         return;
     const auto area = CreateTrapezoidFieldArea(FormationMap::NormalizedFieldAreas().at(playerPosition));
@@ -185,6 +194,7 @@ void HighlightableTrapezoidField::DrawArea(PlayerPosition playerPosition) const 
                        {area.X0 + by, area.Y0 + by}};
     };
     RemoveFieldDraw();
+    _drawnPosition = playerPosition;
     _highlight->Polygon(inset(_borderWidth), _fillColor);
     _highlight->Line(inset(*_borderWidth / 2), _outlineColor, _borderWidth);
 }

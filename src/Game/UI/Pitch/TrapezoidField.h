@@ -47,14 +47,17 @@ private:
 class HighlightableTrapezoidField final : public TrapezoidField {
 public:
     /// A position off the pitch leaves the drawing as it is.
-    void DrawArea(PlayerPosition playerPosition) const;
-    void RemoveFieldDraw() const { _highlight->Clear(); }
+    void DrawArea(PlayerPosition playerPosition);
+    void RemoveFieldDraw();
 
 private:
+    void OnCreate() override;
+
     Bound<Drawing> _highlight{this, "highlight"};
     Bound<Color> _fillColor{this, "fillColor"};
     Bound<Color> _outlineColor{this, "outlineColor"};
     Bound<float> _borderWidth{this, "borderWidth", 5};
+    std::optional<PlayerPosition> _drawnPosition;
 };
 
 /// A straight line between two points on the canvas.

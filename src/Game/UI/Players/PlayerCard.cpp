@@ -8,9 +8,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Theme/ColorTheme.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Gestures.h"
-#include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
 
 namespace VEXO::Game::UI {

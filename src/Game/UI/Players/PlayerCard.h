@@ -1,17 +1,14 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/Players/PlayerInfoOverrides.h"
 
 namespace VEXO::Game::UI {
 
-class AdditionalPlayerIconContainer;
-class CdnImage;
-class GradeIcon;
-class LivePerformanceIcon;
-class PlayerClassNameDisplay;
 
 struct PlayerCardOptions {
     PlayerInfoOverrides Overrides;

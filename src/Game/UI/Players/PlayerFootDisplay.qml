@@ -2,6 +2,7 @@ import Vexo
 
 Row {
     spacing: 4
+    bottomPadding: 10
 
     Script { type: "PlayerFootDisplay" }
 

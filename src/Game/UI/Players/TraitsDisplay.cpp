@@ -3,7 +3,6 @@
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Store/StaticData/StaticDataState.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
 

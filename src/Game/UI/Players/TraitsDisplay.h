@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 
 namespace VEXO::Game::UI {
 
-class CdnImage;
 
 /// One trait of a player or a coach, or a player's empty or locked slot.
 class TraitButton final : public Core::UI::ComponentEx {

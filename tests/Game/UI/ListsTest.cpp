@@ -1,0 +1,207 @@
+#include "Game/ConstantData/PlayerConstants.h"
+#include "Game/UI/Graph/Graph.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Lists/Carousel.h"
+#include "Game/UI/Pitch/TrapezoidField.h"
+#include "tests/Support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class NumberRow final : public Component, public IScrollItem {
+public:
+    void Show(int number) const { Text(GetNode()).SetText(std::to_string(number)); }
+};
+VEXO_COMPONENT(NumberRow)
+
+class ListsTest : public testing::Test, protected TestStage {
+protected:
+    /// A viewport of 600 x 500 over rows of 100 with gaps of 10, and no margin round it.
+    template <class List>
+    Handle<List> MakeList(const std::string& type, const std::string& settings = "") {
+        return ShowSource(type + " { width: 600; height: 500; spacing: 10; visibilityThreshold: 0\n" + settings +
+                          R"(
+            itemTemplate: Component { Label { height: 100; Script { type: "NumberRow" } } } })")
+            .template GetComponent<List>();
+    }
+
+    static void ShowNumbers(BaseAdaptiveScroll& list, int count) {
+        list.Show<NumberRow>(count, [](NumberRow& row, int index) { row.Show(index); });
+    }
+
+    static std::pair<int, int> RowsKept(const BaseAdaptiveScroll& list) {
+        return {list.GetCreatedItems().begin()->first, list.GetCreatedItems().rbegin()->first};
+    }
+};
+
+TEST_F(ListsTest, KeepsOnlyTheRowsInViewAndReusesThem) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll", "emptyKey: \"$NOTHING\"");
+    ShowNumbers(*list, 5000);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 4));
+    EXPECT_FALSE(list->IsWholeItemVisible(0));
+    EXPECT_TRUE(list->IsWholeItemVisible(1));
+
+    list->GoToPosition(3000);
+    EXPECT_EQ(list->GetPosition(), 3000 * 110 - 10);
+    EXPECT_EQ(RowsKept(*list), std::pair(2999, 3004));
+    EXPECT_EQ(list->Content().Children().size(), 6u);
+    const auto row = list->GetVisibleItems<NumberRow>().at(1);
+    EXPECT_EQ(row->Index, 3000);
+    EXPECT_EQ(Text(row->GetNode()).GetText(), "3000");
+    EXPECT_EQ(row->Rect().Size(), (Vector2{600, 100}));
+
+    // Shorter data pulls the view back; content that fits exactly stays at its start.
+    ShowNumbers(*list, 10);
+    EXPECT_EQ(RowsKept(*list), std::pair(5, 9));
+    list->Rect().SetHeight(1090);
+    Step(2);
+    list->SetPosition(40);
+    EXPECT_EQ(list->GetPosition(), 0);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 9));
+
+    ShowNumbers(*list, 0);
+    list->GoToPosition(3);
+    EXPECT_TRUE(IsShown("emptyState"));
+    list->ShowLoading();
+    EXPECT_FALSE(IsShown("emptyState"));
+}
+
+TEST_F(ListsTest, ReportsEachArrivalAtTheEndOnce) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    ShowNumbers(*list, 6);
+    int arrivals = 0;
+    const Subscription listening = list->ScrollReachedLastItem.Subscribe([&] { ++arrivals; });
+    list->GoToPosition(5);
+    EXPECT_EQ(arrivals, 0);
+    for (const int expected : {1, 2}) {
+        list->SetPosition(0);
+        Drag(Vector2{300, 1450}, {300, 1900});
+        Advance(1_s);
+        EXPECT_EQ(arrivals, expected);
+    }
+}
+
+TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    std::vector rows(30, ListRow::Of<NumberRow>([](NumberRow& row) { row.Show(row.Index); }));
+    rows[2] = ListRow::Header("$A");
+    rows[10] = ListRow::Header("B");
+    list->ShowRows(rows);
+    const auto floatingAt = [&](float offset) {
+        list->SetPosition(offset);
+        return TextOf("floatingObjectParent");
+    };
+    EXPECT_EQ(floatingAt(50), "");
+    EXPECT_EQ(floatingAt(400), "$A");
+    EXPECT_EQ(floatingAt(1072 - 20), "$A");
+    EXPECT_EQ(Find("floatingObjectParent/$A Sorter").Rect().AnchoredPosition().Y, 72 - 10);
+    EXPECT_EQ(floatingAt(2000), "B");
+    list->CleanUp();
+    EXPECT_EQ(TextOf("floatingObjectParent"), "");
+}
+
+TEST_F(ListsTest, AGridSharesItsBreadthAndRevealsInTurn) {
+    const auto grid = MakeList<GridAdaptiveScroll>("GridAdaptiveScroll", "leftPadding: 10");
+    ShowNumbers(*grid, 31);
+    grid->GoToPosition(5);
+    EXPECT_EQ(grid->GetPosition(), 100);
+    grid->GoToPosition(30);
+    const auto cells = grid->GetVisibleItems<NumberRow>();
+    EXPECT_EQ(RowsKept(*grid), std::pair(18, 30));
+    EXPECT_EQ(cells.at(2)->Rect().AnchoredPosition(), (Vector2{410, -660}));
+    EXPECT_EQ(cells.at(2)->Rect().Width(), 190);
+
+    bool isDone = false;
+    grid->HideItemsAndShowSequentially(100_ms, {}, true, false, [&] { isDone = true; });
+    Advance(250_ms);
+    EXPECT_TRUE(cells.back()->IsActiveSelf());
+    EXPECT_FALSE(cells.front()->IsActiveSelf());
+    grid->Refresh();
+    EXPECT_TRUE(isDone);
+    EXPECT_TRUE(cells.front()->IsActiveSelf());
+}
+
+TEST_F(ListsTest, ACarouselWrapsAndReleasesEachItemOnce) {
+    const Node node = ShowSource("Carousel { width: 1000; height: 1920 }");
+    const auto carousel = node.GetComponent<Carousel>();
+    const Template layout = Template::FromSource(R"(Label { width: 200; height: 100; Script { type: "NumberRow" } })");
+    std::vector<int> selections;
+    carousel->Initialize(
+        [&](int index) {
+            const auto item = layout.Instantiate<NumberRow>(node);
+            item->Show(index);
+            return item;
+        },
+        [](const Carousel::Item& item) {
+            EXPECT_TRUE(item->IsActiveSelf());
+            item->SetActive(false);
+        },
+        [&](int index) { selections.push_back(index); }, 10);
+    const auto shown = [&] {
+        Advance(400_ms);
+        auto labels = Stage::LabelsIn(node);
+        std::ranges::sort(labels, {}, [](const Text& label) { return label.Rect().LocalPosition().X; });
+        std::string texts;
+        for (const Text& label : labels)
+            texts += label.GetText();
+        return texts;
+    };
+
+    EXPECT_EQ(shown(), "901");
+    Drag(Vector2{800, 900}, {300, 900});
+    EXPECT_EQ(shown(), "012");
+    for (int move = 0; move < 3; ++move)
+        carousel->MoveLeft();
+    EXPECT_EQ(shown(), "789");
+    carousel->MoveRight();
+    carousel->GoToItemByIndex(4);
+    Drag(Vector2{800, 900}, {300, 900});
+    EXPECT_EQ(shown(), "456");
+    EXPECT_EQ(selections, (std::vector{1, 0, 9, 8, 9}));
+}
+
+TEST_F(ListsTest, APitchConvertsBetweenOffsetsAndTheCanvas) {
+    const auto field = ShowSource("TrapezoidField { x: 40; y: 120; width: 1000; height: 800; topFieldWidth: 600 }")
+                           .GetComponent<TrapezoidField>();
+    const Vector2 origin{40, 1000};
+    EXPECT_EQ(field->GetTrapezoidPosition(0, 1), (Vector2{200, 800}));
+    EXPECT_EQ(field->GetCenter(), (Vector2{500, 400}));
+    EXPECT_EQ(field->GetPlayerOffset(origin + Vector2{50, 900}), (Vector2{0, 1}));
+    EXPECT_EQ(field->ClampPosition(origin + Vector2{1200, -100}), (origin + Vector2{1000, -100}));
+    EXPECT_EQ(field->GetClosestPlayerPosition(origin + Vector2{500, -1}), PlayerPosition::None);
+    EXPECT_EQ(field->GetClosestPlayerPosition(origin + Vector2{500, 1}), PlayerPosition::SW);
+}
+
+TEST_F(ListsTest, AGraphKnowsItsExtremesAndTheFingerOverIt) {
+    const Node node = ShowSource("Graph { y: 1520; width: 580; height: 400 }");
+    const auto graph = node.GetComponent<Graph>();
+    graph->SetSizeInUnits({29, 1000});
+    graph->Setup({0, 0});
+    for (const GraphPoint point : {GraphPoint{5, 500}, {10, 0}, {20, 500}})
+        graph->DrawPoint(point);
+    EXPECT_EQ(graph->UnitPositionToWorld({29, 1000}), (Vector2{580, 400}));
+    EXPECT_EQ(graph->LowestPoint(), (GraphPoint{0, 0}));
+    EXPECT_EQ(graph->HighestPoint(), (GraphPoint{20, 500}));
+
+    const auto detector = node.AddComponent<GraphSelectionDetector>();
+    std::string events;
+    detector->GraphSelected.Subscribe([&](Vector2) { events += '+'; }).Detach();
+    detector->GraphDeselected.Subscribe([&] { events += '-'; }).Detach();
+    Window.PressPointer({500, 100});
+    detector->Setup(graph->TargetRect(), graph->PointsBounds());
+    for (const Vector2 pointer : {Vector2{500, 100}, {100, 380}, {200, 100}, {500, 100}}) {
+        Window.MovePointer(pointer);
+        Step(3);
+    }
+    EXPECT_EQ(events, "++-");
+}
+
+} // namespace
+} // namespace VEXO::Tests
