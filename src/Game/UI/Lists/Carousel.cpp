@@ -1,6 +1,5 @@
 #include "Game/UI/Lists/Carousel.h"
 
-
 #include <algorithm>
 
 namespace VEXO::Game::UI {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
-#include "Game/UI/CommonComponents/Gestures.h"
 #include "Engine/Scene/Tween.h"
+#include "Game/UI/CommonComponents/Gestures.h"
 
 namespace VEXO::Game::UI {
-
 
 enum class CarouselSortingType { LeftOnTop, MiddleOnTop, RightOnTop };
 

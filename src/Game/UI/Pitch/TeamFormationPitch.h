@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 
 namespace VEXO::Game::UI {
-
 
 /// A miniature pitch with a formation's eleven jerseys and its name. It scales to the size that it is given.
 class TeamFormationPitch final : public Core::UI::ComponentEx {

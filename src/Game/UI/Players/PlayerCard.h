@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
-#include "Game/UI/Players/PlayerAttributeDisplays.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/Players/PlayerInfoOverrides.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
 
 namespace VEXO::Game::UI {
-
 
 struct PlayerCardOptions {
     PlayerInfoOverrides Overrides;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 
 namespace VEXO::Game::UI {
-
 
 /// One trait of a player or a coach, or a player's empty or locked slot.
 class TraitButton final : public Core::UI::ComponentEx {
