@@ -255,8 +255,10 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     const CancellationToken session = FlowCancellationToken();
     const bool isMatchInPlay = co_await LoadMatchInPlay();
     session.ThrowIfCancellationRequested();
-    if (isMatchInPlay)
-        co_return co_await ReenterMatch();
+    if (isMatchInPlay) {
+        if (const AnyAction reentry = co_await ReenterMatch())
+            co_return reentry;
+    }
 
     // The server's records, since the expanded teams may still be on their way from the database.
     const auto teams = GetState<TeamState>().ServerTeams;
@@ -271,23 +273,23 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
 
 Task<AnyAction> BaseBootFlow::ReenterMatch() {
     const Ref<Server::Match> match = GetState<MatchupState>().CurrentMatch;
-    if (match && match->Home && match->Away && !GetState<AccountState>().Account->Id.empty()) {
-        Dispatch(ChangeGameModeAction{{GameMode::FantasyTeam, /*ReenteringManagerMode=*/true}});
-        co_await WaitUntil(
-            [this] {
-                const auto& sides = GetState<MatchupPlayersState>();
-                return sides.DataProcessed || sides.DataProcessingFailed;
-            },
-            FlowCancellationToken());
-        if (GetState<MatchupPlayersState>().DataProcessed) {
-            ShowScreen(ScreenNames::MatchLoadingScreen).Forget();
-            co_return BootFinishedReenteringRankedManagerModeAction{};
-        }
+    if (!match || !match->Home || !match->Away || GetState<AccountState>().Account->Id.empty()) {
+        const auto& log = ServiceLocator::Get<ClientLogApi>();
+        log.SendLog(log.DescribeClient(
+            {{"type", "invalid_manager_mode_data"}, {"reason", InvalidReason(GetState<MatchupPlayersState>())}}));
+        co_return LogoutRequestedAction{};
     }
-    const auto& log = ServiceLocator::Get<ClientLogApi>();
-    log.SendLog(log.DescribeClient(
-        {{"type", "invalid_manager_mode_data"}, {"reason", InvalidReason(GetState<MatchupPlayersState>())}}));
-    co_return LogoutRequestedAction{};
+
+    Dispatch(ChangeGameModeAction{{GameMode::FantasyTeam, /*ReenteringManagerMode=*/true}});
+    const auto isLost = [this] {
+        return GetState<MatchupPlayersState>().DataProcessingFailed || !GetState<MatchupState>().CurrentMatch;
+    };
+    co_await WaitUntil([=, this] { return GetState<MatchupPlayersState>().DataProcessed || isLost(); },
+                       FlowCancellationToken());
+    if (isLost())
+        co_return std::nullopt;
+    ShowScreen(ScreenNames::MatchLoadingScreen).Forget();
+    co_return BootFinishedReenteringRankedManagerModeAction{};
 }
 
 BootFinishedAction BaseBootFlow::FinishOn(std::string screenName) {

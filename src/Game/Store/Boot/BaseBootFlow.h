@@ -33,6 +33,7 @@ private:
     bool IsWaitingForTradeStatus() const;
 
     Task<AnyAction> OnBootCompleted();
+    /// No action when the match ends meanwhile or cannot be read; the boot then goes on without it.
     Task<AnyAction> ReenterMatch();
     BootFinishedAction FinishOn(std::string screenName);
     void OnLogoutSuccessful();
