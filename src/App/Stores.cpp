@@ -5,11 +5,13 @@
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
+#include "Game/Store/Crests/CrestsFlow.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/Items/ItemsFlow.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Jerseys/JerseysFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
 #include "Game/Store/Login/LoginState.h"
@@ -23,10 +25,6 @@
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Notification/NotificationState.h"
-#include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
-#include "Game/Store/ManagerModeMatch/ManagerModeBeFlow.h"
-#include "Game/Store/Matchup/MatchLoadingFlow.h"
-#include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureState.h"
@@ -112,6 +110,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayersFlow>();
     registry.RegisterStores<PreviewPlayerInfoState>();
     registry.RegisterFlows<PreviewPlayerInfoState::Flow>();
+    registry.RegisterStores<CrestsState>();
+    registry.RegisterFlows<CrestsFlow>();
+    registry.RegisterStores<JerseysState>();
+    registry.RegisterFlows<JerseysFlow>();
     registry.RegisterStores<LoginState>();
     registry.RegisterFlows<LoginFlow>();
     registry.RegisterStores<PublisherState>();

@@ -15,4 +15,15 @@ struct NationLeagueFilters {
     std::vector<std::int64_t> SortedLeagueFilterIds;
 };
 
+/// The nation and league to which a selection has been narrowed, with what they were chosen from.
+struct NationLeagueChoice {
+    static constexpr std::int64_t All = -1;
+
+    NationLeagueFilters Lists;
+    std::int64_t NationId = All;
+    std::int64_t LeagueId = All;
+
+    void Clear() { NationId = LeagueId = All; }
+};
+
 } // namespace VEXO::Game

@@ -1,0 +1,161 @@
+#include "sandbox/Endpoints/Wardrobe.h"
+
+#include "Game/Handlers/CrestsJerseys/CrestsHandler.h"
+#include "Game/Handlers/CrestsJerseys/JerseysHandler.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Server/ItemRecords.h"
+#include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Static/Tables.h"
+
+namespace VEXO::Sandbox::Wardrobe {
+
+namespace {
+
+using Game::NothingChosen;
+using Server::ResourceEnums;
+namespace Ownership = Game::Ownership;
+
+const TimeSpan WelcomeLoan = TimeSpan::FromDays(30);
+
+struct OwnedLooks {
+    static constexpr auto PartName = "wardrobe";
+
+    Game::CrestList Crests;
+    Game::JerseyList Jerseys;
+
+    static const Schema& Keys();
+};
+
+VEXO_RECORD(OwnedLooks, Key("crests", &OwnedLooks::Crests), Key("jerseys", &OwnedLooks::Jerseys))
+
+template <class Item>
+Item& Grant(Backend& host, const Account& account, std::vector<Ref<Item>>& items, std::int64_t code,
+            std::optional<TimeSpan> lifetime) {
+    std::erase_if(items, [code](const auto& item) { return item->Code == code; });
+    const auto expiry = lifetime ? std::optional(host.Now() + *lifetime) : std::nullopt;
+    return *items.emplace_back(RefOf(Item{.Id = host.NewId(),
+                                          .Accountid = account.Id(),
+                                          .Code = code,
+                                          .CreatedAt = host.Now(),
+                                          .ExpireAt = expiry,
+                                          .IsNew = true}));
+}
+
+template <class Item>
+void RequireWearable(const Call& call, const char* table, const std::vector<Ref<Item>>& owned, std::int64_t code) {
+    const Json& group = Tables::All()[table][std::to_string(code)];
+    if (group.IsMissing() ||
+        !Ownership::IsAvailable(FromJson<std::int64_t>(group), Ownership::Find(owned, code), call.Host.Now()))
+        throw Refusal::BadRequest("That crest or kit is not yours to wear.");
+}
+
+Server::Team_GroupRanked& EditLooks(Account& account) {
+    return *Teams::Edit(account, Game::TeamType::Group).GroupRanked;
+}
+
+void DropExpired(Call& call) {
+    const auto& owned = call.Me().Read<OwnedLooks>();
+    const auto crests = Ownership::GetExpiredCodes(owned.Crests, call.Host.Now());
+    const auto kits = Ownership::GetExpiredCodes(owned.Jerseys, call.Host.Now());
+    if (crests.empty() && kits.empty())
+        return;
+
+    const auto replace = [](std::optional<std::int64_t>& worn, const auto& expired, std::int64_t fallback) {
+        if (std::ranges::count(expired, worn) > 0)
+            worn = fallback;
+    };
+    using enum World::KitType;
+    auto& looks = EditLooks(call.Me());
+    replace(looks.CrestCode, crests, World::DefaultTeamId);
+    replace(looks.JerseyCode->Home, kits, Tables::KitCode(World::DefaultTeamId, Home));
+    replace(looks.JerseyCode->Away, kits, Tables::KitCode(World::DefaultTeamId, Away));
+    replace(looks.JerseyCode->Third, kits, Tables::KitCode(World::DefaultTeamId, Third));
+
+    const auto isExpired = [now = call.Host.Now()](const auto& item) { return Ownership::IsExpired(*item, now); };
+    std::erase_if(call.Me().Edit<OwnedLooks>().Crests, isExpired);
+    std::erase_if(call.Me().Edit<OwnedLooks>().Jerseys, isExpired);
+}
+
+void SaveCrest(Call& call) {
+    const std::int64_t crest = call.Body<Server::CrestSaveRequest>().CrestId.value_or(NothingChosen);
+    RequireWearable(call, "FOOTBALL_GROUP_CREST", call.Me().Read<OwnedLooks>().Crests, crest);
+    EditLooks(call.Me()).CrestCode = crest;
+    Teams::SendTeams(call, call.Me());
+}
+
+/// A slot that is left empty keeps its kit, so the team always has three.
+void SaveJerseys(Call& call) {
+    const auto wear = [&](std::optional<std::int64_t>& slot, std::optional<std::int64_t> kit) {
+        if (kit.value_or(NothingChosen) == NothingChosen)
+            return;
+        RequireWearable(call, "FOOTBALL_GROUP_JERSEY", call.Me().Read<OwnedLooks>().Jerseys, *kit);
+        slot = kit;
+    };
+    const auto request = call.Body<Server::JerseysSaveRequest>();
+    Server::Team_JerseyCode& kits = *EditLooks(call.Me()).JerseyCode;
+    wear(kits.Home, request.Home);
+    wear(kits.Away, request.Away);
+    wear(kits.Third, request.Third);
+    Teams::SendTeams(call, call.Me());
+}
+
+void ResetExpired(Call& call) {
+    DropExpired(call);
+    Teams::SendTeams(call, call.Me());
+}
+
+void MarkViewed(Call& call) {
+    using enum Game::LockerRoomViewedType;
+    const auto type = call.Body<Server::LockerRoomMarkViewedRequest>().ViewType;
+    auto& owned = call.Me().Edit<OwnedLooks>();
+    if (type == static_cast<int>(Crest)) {
+        for (const auto& crest : owned.Crests)
+            crest->IsNew = false;
+        SendCrests(call, call.Me());
+    } else if (type == static_cast<int>(Jersey)) {
+        for (const auto& jersey : owned.Jerseys)
+            jersey->IsNew = false;
+        SendJerseys(call, call.Me());
+    }
+}
+
+void LendWelcomeGifts(Backend& host, Account& account) {
+    const auto nation = std::ranges::find(World::Teams(), World::InternationalLeagueId, &World::Team::LeagueId);
+    GrantCrest(host, account, nation->TeamId, WelcomeLoan);
+    GrantJersey(host, account, Tables::KitCode(nation->TeamId, World::KitType::Home), WelcomeLoan);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Rest, LendWelcomeGifts);
+    // Before the teams are sent, since the client does not notice what expired while it was away.
+    routes.OnGetAccount(Stage::Cards, DropExpired);
+    routes.OnGetAccount(Stage::Rest, [](Call& call) {
+        SendCrests(call, call.Me());
+        SendJerseys(call, call.Me());
+    });
+    routes.Post("/team/crestcode", SaveCrest);
+    routes.Post("/team/jerseycode", SaveJerseys);
+    routes.Post("/team/crestcode/reset", ResetExpired);
+    routes.Post("/team/jerseycode/reset", ResetExpired);
+    routes.Put("/lockerroom/viewed", MarkViewed);
+});
+
+} // namespace
+
+void GrantCrest(Backend& host, Account& account, std::int64_t teamId, std::optional<TimeSpan> lifetime) {
+    Grant(host, account, account.Edit<OwnedLooks>().Crests, teamId, lifetime).IsNewIcon = true;
+}
+
+void GrantJersey(Backend& host, Account& account, std::int64_t kitId, std::optional<TimeSpan> lifetime) {
+    Grant(host, account, account.Edit<OwnedLooks>().Jerseys, kitId, lifetime);
+}
+
+void SendCrests(ResourceList& list, const Account& account) {
+    list.Send(ResourceEnums::Crests, account.Read<OwnedLooks>().Crests);
+}
+
+void SendJerseys(ResourceList& list, const Account& account) {
+    list.Send(ResourceEnums::Jerseys, account.Read<OwnedLooks>().Jerseys);
+}
+
+} // namespace VEXO::Sandbox::Wardrobe

@@ -1,0 +1,81 @@
+#include "Game/Store/Crests/CrestsFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Jerseys/JerseysActions.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/RosterUpdate/RosterUpdateActions.h"
+
+namespace VEXO::Game {
+
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+
+void CrestsFlow::OnActivated() {
+    ConnectToResource<CrestsReceivedAction>(Server::ResourceEnums::Crests, &CrestsState::Crests);
+    Register([this](const CrestsReceivedAction& action) {
+        return CrestsUpdatedAction{Ownership::GetNonExpired(action.Crests, Now())};
+    });
+    Register(&CrestsFlow::OnCrestsUpdated);
+
+    Register<CrestsJerseysScreenOpenRequestAction>(&CrestsFlow::OpenScreen);
+    Register<CrestsJerseysScreenClosedAction>(&CrestsFlow::CloseScreen);
+    Register<CrestsSelectionPanelClosedAction>([this] { MarkViewed(State().Crests, LockerRoomViewedType::Crest); });
+
+    Register<RosterUpdateNationalTeamSelectionRequestedAction>(&CrestsFlow::UpdateFilterTeams);
+    Register<CrestsNationFilterSelectedAction, CrestsLeagueFilterSelectedAction>([this] {
+        NavigateBack();
+        return UpdateFilterTeams();
+    });
+
+    Register<CrestSaveRequestedAction>(&CrestsFlow::Save);
+    Register([](const CrestSaveResultAction& action) {
+        return action.Saved ? AnyAction(JerseysSaveRequestedAction{}) : AnyAction(CrestSaveErrorAction{});
+    });
+
+    Register<CrestsExpirationTimerElapsedAction>(&CrestsFlow::OnExpirationTimerElapsed);
+    Register<CrestExpiredAction>(
+        [this] { return CrestsUpdatedAction{Ownership::GetNonExpired(State().Crests, Now())}; });
+}
+
+Task<CrestsFilterTeamsUpdatedAction> CrestsFlow::OnCrestsUpdated(CrestsUpdatedAction action) {
+    UpdateExpirationTimer<CrestsExpirationTimerElapsedAction>(*action.Crests);
+    co_return co_await UpdateFilterTeams();
+}
+
+Task<CrestsFilterTeamsUpdatedAction> CrestsFlow::OpenScreen() {
+    if (GetState<MenuState>().GameMode == GameMode::ClubTeam)
+        Dispatch(ChangeGameModeAction{{GameMode::FantasyTeam}});
+    co_await WaitForNavigationAvailable();
+    Navigate(ScreenNames::CrestsJerseysScreen);
+    co_return co_await UpdateFilterTeams();
+}
+
+Task<CrestsFilterTeamsUpdatedAction> CrestsFlow::UpdateFilterTeams() {
+    const auto& database = Core::ServiceLocator::Get<TeamSqlApi>();
+    FilterTeamList teams = co_await database.ReadTeamsFromDatabase(State().Filter.NationId, State().Filter.LeagueId);
+    co_return CrestsFilterTeamsUpdatedAction{RefOf(std::move(teams))};
+}
+
+void CrestsFlow::CloseScreen() {
+    const bool toInventory = State().ScreenOrigin == ScreenOrigin::Inventory;
+    Navigate(toInventory ? ScreenNames::ItemScreen : ScreenNames::FantasyManagementScreen, true);
+}
+
+Task<CrestSaveResultAction> CrestsFlow::Save() {
+    const std::int64_t crest = State().SelectedCrest;
+    if (crest == NothingChosen)
+        co_return CrestSaveResultAction{true};
+    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamCrest(crest));
+    co_return CrestSaveResultAction{result.IsSuccess};
+}
+
+Task<CrestExpiredAction> CrestsFlow::OnExpirationTimerElapsed() {
+    const auto expired = Ownership::GetExpiredCodes(*State().Crests, Now());
+    if (std::ranges::count(expired, State().SavedCrest.Get()) > 0)
+        co_await WithLoadingOverlay(_teamApi->ResetCurrentCrest());
+    co_return CrestExpiredAction{expired};
+}
+
+} // namespace VEXO::Game
