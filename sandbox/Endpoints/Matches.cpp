@@ -67,10 +67,10 @@ void SendState(ResourceList& list, const Fixture& fixture) {
     list.Send(ResourceEnums::MobileManagerMatchState, Server::MobileManagerMatchState{fixture.State});
 }
 
-void Introduce(Backend& host, Account& owner, Server::MatchSide& side) {
+void Introduce(Backend& host, const Account& user, Account& owner, Server::MatchSide& side) {
     for (const auto& hooks : Listeners()) {
         if (hooks.OnLineUp)
-            hooks.OnLineUp(host, owner, *side.Accounts.front());
+            hooks.OnLineUp(host, user, owner, *side.Accounts.front());
     }
 }
 
@@ -105,8 +105,8 @@ void FindOpponent(Backend& host, const std::string& accountId, const std::string
     Ref<Server::MatchSide> home = std::exchange(fixture.Entry, nullptr);
     Account& opponent = TeamSheet::DrawOpponent(host, *home);
     Ref<Server::MatchSide> away = TeamSheet::UsualSide(opponent);
-    Introduce(host, account, *home);
-    Introduce(host, opponent, *away);
+    Introduce(host, account, account, *home);
+    Introduce(host, account, opponent, *away);
     if (host.Dice().Chance(0.5))
         std::swap(home, away);
 

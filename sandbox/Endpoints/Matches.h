@@ -30,7 +30,7 @@ struct Outcome {
 struct Listener {
     struct Hooks {
         /// Adds to what a match tells of an owner, such as the division. It is called for both sides.
-        void (*OnLineUp)(Backend&, Account&, Server::MatchJoinedAccount&) = nullptr;
+        void (*OnLineUp)(Backend&, const Account& user, Account& owner, Server::MatchJoinedAccount&) = nullptr;
         /// Called once per match, in the user's request that claims the result. What it sends reaches the client
         /// before the result screens open; the profile is sent afterwards, so it may pay the user.
         void (*OnFinished)(Call&, const Outcome&) = nullptr;

@@ -8,11 +8,6 @@ const Feature feature([](Routes& routes) {
     const auto nothingToReport = [](Call&) {};
     routes.Get("/m/playguide", nothingToReport);
 
-    routes.Get("/grouprankedleague", nothingToReport);
-    routes.Get("/grouprankedleague/2vs2", nothingToReport);
-    routes.Get("/groupranked/managerleague", nothingToReport);
-    routes.Get("/groupranked/managerleague/season", nothingToReport);
-
     routes.Post("/clubhouse", nothingToReport);
 });
 

@@ -147,14 +147,15 @@ struct Prize {
 };
 
 Json ConclusionRewards(std::size_t place) {
-    const Prize prize(place);
-    const auto outcome = [](const char* result, std::size_t leadsTo, std::int64_t item, std::size_t count) {
+    constexpr std::int64_t BpItem = 1;
+    const std::size_t baseBp = 50'000 * (Divisions().size() - place);
+    const auto outcome = [](const char* result, std::size_t leadsTo, std::size_t bp) {
         const std::int64_t division = Divisions().at(std::min(leadsTo, Divisions().size() - 1));
-        return Json{{"division_id", division}, {"result", result}, {"itemid1", item}, {"count1", count}};
+        return Json{{"division_id", division}, {"result", result}, {"itemid1", BpItem}, {"count1", bp}};
     };
-    return {{"promotion", outcome("promotion", place - 1, prize.PlayerPack, prize.Count)},
-            {"stay", outcome("stay", place, prize.BpCard, prize.Count)},
-            {"relegation", outcome("relegation", place + 1, BpCards.front(), 1)}};
+    return {{"promotion", outcome("promotion", place - 1, 5 * baseBp)},
+            {"stay", outcome("stay", place, 2 * baseBp)},
+            {"relegation", outcome("relegation", place + 1, baseBp)}};
 }
 
 Json SeasonRewards(std::size_t place) {

@@ -2,6 +2,7 @@
 
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Season/SeasonState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 
 #include <algorithm>
 #include <map>
@@ -70,6 +71,12 @@ SeasonEndRewardItems CollectTierRewards(const Ref<Server::StaticPromotionStayRel
 }
 
 } // namespace
+
+bool IsSeasonBeingSettled(StoreRegistry& stores) {
+    return ManagerModeMatchSeasonHandler::IsCurrentSeasonCalculating(
+        stores.GetState<SeasonState>().GroupRankedManagerSeasonInfoExpanded,
+        stores.GetState<RankState>().RankManagerInformation, stores.GetStore<SyncTimeState::Store>().SynchronizedDate());
+}
 
 Observable<std::pair<std::int64_t, DateTime>> SelectManagerModeSeasonIdChange(StoreRegistry& stores,
                                                                               CancellationToken token) {

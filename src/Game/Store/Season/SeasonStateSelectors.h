@@ -55,6 +55,8 @@ using ChampionRewardsTable = StaticTable<Server::StaticGROUPRANKTABLEMANAGEMODE_
 using ChampionsLeagueTable = StaticTable<Server::StaticGROUPRANKTABLEMANAGEMODE_CHAMPIONS_LEAGUE>;
 using ConclusionRewardsTable = StaticTable<Server::StaticPromotionStayRelegation>;
 
+/// Whether the season has ended, by the server's clock, and the next has not begun.
+bool IsSeasonBeingSettled(StoreRegistry& stores);
 /// The account's season and the current season's end.
 Observable<std::pair<std::int64_t, DateTime>> SelectManagerModeSeasonIdChange(StoreRegistry& stores,
                                                                               CancellationToken token = {});

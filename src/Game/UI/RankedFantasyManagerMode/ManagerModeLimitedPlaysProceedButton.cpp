@@ -1,0 +1,77 @@
+#include "Game/UI/RankedFantasyManagerMode/ManagerModeLimitedPlaysProceedButton.h"
+
+#include "Engine/Tasks/Waits.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Rank/RankState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+
+namespace VEXO::Game::UI {
+namespace {
+
+constexpr std::int64_t Unlimited = -1;
+
+std::optional<std::int64_t> PlaysLeft(const Ref<Server::Account>& account) {
+    if (!account || !account->ManagerMode || !account->ManagerMode->Mobile)
+        return std::nullopt;
+    return account->ManagerMode->Mobile->PlayCount;
+}
+
+DateTime GetResetDate(DateTime now, const std::vector<std::int64_t>& hours) {
+    for (const std::int64_t hour : hours) {
+        if (const DateTime today = now.Date().AddHours(hour); today >= now)
+            return today;
+    }
+    return now.Date().AddDays(1).AddHours(hours.at(0));
+}
+
+} // namespace
+
+VEXO_COMPONENT(ManagerModeLimitedPlaysProceedButton)
+
+void ManagerModeLimitedPlaysProceedButton::Start() {
+    _button->OnClick([this] { OnClick.Invoke(); });
+    _button->SetInteractable(false);
+    Subscribe<RankState, AccountState>(&ManagerModeLimitedPlaysProceedButton::Refresh);
+}
+
+void ManagerModeLimitedPlaysProceedButton::Refresh() {
+    const auto reset = GetState<RankState>().ManagerModeResetTime.Get();
+    if (!reset)
+        return;
+    if (reset->PlayCount == Unlimited)
+        return _button->SetInteractable(true);
+    const auto playsLeft = PlaysLeft(GetState<AccountState>().Account);
+    if (!playsLeft)
+        return;
+    if (*playsLeft > 0)
+        return EnableButton(*playsLeft, reset->PlayCount);
+
+    _button->SetInteractable(false);
+    if (_countdown || reset->ResetTimes.empty())
+        return;
+    const DateTime refill = GetResetDate(GetStore<SyncTimeState::Store>().SynchronizedDate(), reset->ResetTimes);
+    UpdateResetTimeLabel(refill, reset->PlayCount, _countdown.emplace().Token());
+}
+
+void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, std::int64_t limit) {
+    if (auto countdown = std::exchange(_countdown, std::nullopt))
+        countdown->Cancel();
+    _label->SetKey("$M_MANAGER_DASHBOARD_MATCH_BUTTON", {playsLeft, limit});
+    _button->SetInteractable(true);
+}
+
+Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit, CancellationToken token) {
+    const auto timeLeft = [&] { return nextResetDate - GetStore<SyncTimeState::Store>().SynchronizedDate(); };
+    for (TimeSpan left = timeLeft(); left > TimeSpan(); left = timeLeft()) {
+        if (left >= 1_h)
+            _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME1", {left.Hours(), left.Minutes()});
+        else if (left >= 1_min)
+            _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME2", {left.Minutes()});
+        else
+            _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME3");
+        co_await Delay(TimeSpan::FromSeconds(std::max(1, left.Seconds())), token);
+    }
+    EnableButton(limit, limit);
+}
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,5 @@
+import Vexo
+
+PointsBarFrame {
+    Script { type: "ManagerModePointsBar"; property bool highlightCurrentBar: true }
+}

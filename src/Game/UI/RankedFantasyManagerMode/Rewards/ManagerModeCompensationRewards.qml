@@ -1,0 +1,16 @@
+import Vexo
+
+Card {
+    Script { type: "ManagerModeCompensationRewards" }
+
+    Overline { key: "$M_MANAGER_DASHBOARD_CYCLE_REWARDS" }
+    HStack {
+        spacing: Theme.gapSmall
+
+        ManagerModeRewardItem { id: promote; Layout.fillWidth: true }
+        Divider { Layout.fillWidth: false; implicitWidth: Theme.stroke; implicitHeight: 80; visible: promote.visible }
+        ManagerModeRewardItem { id: stay; Layout.fillWidth: true }
+        Divider { Layout.fillWidth: false; implicitWidth: Theme.stroke; implicitHeight: 80; visible: demote.visible }
+        ManagerModeRewardItem { id: demote; Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+SmallRewardFrame {
+    Script { type: "ManagerModeRewardItem" }
+}

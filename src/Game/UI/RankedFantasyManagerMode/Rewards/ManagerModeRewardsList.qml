@@ -1,0 +1,11 @@
+import Vexo
+
+VStack {
+    Layout.fillWidth: true
+    spacing: 16
+
+    Script { type: "ManagerModeRewardsList"; property Component rewardsTemplate: ManagerModeRewardItem {} }
+
+    Overline { id: rewardsTitle; Layout.fillWidth: true; visible: false }
+    GridLayout { id: rewardsContainer; Layout.fillWidth: false; columns: 3; columnSpacing: 16; rowSpacing: 16 }
+}

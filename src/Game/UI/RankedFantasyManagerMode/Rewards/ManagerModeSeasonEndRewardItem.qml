@@ -1,0 +1,7 @@
+import Vexo
+
+SmallRewardFrame {
+    upright: true
+
+    Script { type: "ManagerModeSeasonEndRewardItem" }
+}

@@ -1,0 +1,8 @@
+import Vexo
+
+SmallRewardFrame {
+    upright: true
+    itemName.visible: false
+
+    Script { type: "SmallRewardItemWithHint" }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+AwardFrame {
+    Script { type: "AwardedTierRewardsScreen" }
+}

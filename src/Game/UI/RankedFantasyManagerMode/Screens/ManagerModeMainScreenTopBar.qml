@@ -1,0 +1,18 @@
+import Vexo
+
+ScreenFrame {
+    titleKey: "$M_MANAGER_MODE_TITLE"
+    navigatesBack: false
+    actions: IconButton { id: tutorialButton; icon: "info"; tint: Theme.muted }
+
+    Script { type: "ManagerModeMainScreenTopBar"; property bool consumeAndroidBackButton: true }
+
+    TabNavigation {
+        id: tabNavigation
+
+        TabButton { id: homeTabButton; key: "$M_MANAGER_TAB_HOME" }
+        TabButton { id: rankingTabButton; key: "$M_MANAGER_TAB_RANKINGS" }
+        TabButton { id: rewardsTabButton; key: "$M_MANAGER_TAB_REWARDS" }
+    }
+    Item { Layout.fillHeight: true }
+}

@@ -1,0 +1,50 @@
+import Vexo
+
+Card {
+    id: row
+
+    property bool isPlayed
+    property bool isNext
+
+    Layout.fillHeight: true
+    Layout.preferredHeight: 240
+    padding: Theme.gapLarge
+    border.color: Theme.accent
+    border.width: isNext ? Theme.stroke : 0
+
+    Script { type: "ManagerModeMatchListItem" }
+
+    HStack {
+        spacing: Theme.gapLarge
+
+        Picture { id: opponentBigIcon; Layout.preferredWidth: 152; Layout.preferredHeight: 152; visible: row.isPlayed }
+        IconTile {
+            name: row.isNext ? "sports_soccer" : "lock"
+            size: 152
+            tint: row.isNext ? Theme.accent : Theme.faint
+            visible: !row.isPlayed
+        }
+        VStack {
+            spacing: Theme.gapSmall
+
+            Overline { id: matchNumber; Layout.fillWidth: true }
+            Heading { id: opponentName; Layout.fillWidth: true; visible: row.isPlayed }
+            Heading {
+                key: row.isNext ? "$M_MANAGER_PLACEMENT_NEXT" : "$M_MANAGER_PLACEMENT_LATER"
+                color: row.isNext ? Theme.text : Theme.faint
+                visible: !row.isPlayed
+            }
+            HStack {
+                spacing: 16
+                visible: row.isPlayed
+
+                Picture { id: mySmallIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
+                Heading { id: matchScore }
+                Picture { id: opponentSmallIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
+            }
+        }
+        Badge { id: winLabel; key: "$M_MANAGER_PLACEMENT_WIN" }
+        Badge { id: drawLabel; key: "$M_MANAGER_PLACEMENT_DRAW"; color: Theme.muted }
+        Badge { id: loseLabel; key: "$M_MANAGER_PLACEMENT_LOSE"; color: Theme.danger }
+    }
+}

@@ -1,0 +1,120 @@
+#include "Game/Store/Season/SeasonActions.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Tests {
+namespace {
+
+class SeasonJourney : public Journey {
+protected:
+    SeasonJourney() { AdvanceToNextSeason(LocalServer, 72_h); }
+
+    void Seed(const std::string& results) { SeedMatches(LocalServer, SeedClub(LocalServer), results); }
+
+    void EnterMode() {
+        SignIn();
+        Stores().Dispatch(Game::OfficialMatchManagerModeButtonClickedAction{});
+    }
+
+    /// Leaves time for rows to come in and pictures to arrive.
+    void Photograph(const std::string& name) {
+        Advance(1_s);
+        Screenshot(name);
+    }
+};
+
+TEST_F(SeasonJourney, PlacementShowsPlayedAndComingMatches) {
+    Seed("W");
+    EnterMode();
+    WaitForScreen("PlacementMatchDashboardScreen");
+    WaitForText("3 - 1");
+    EXPECT_TRUE(ShowsText("Up next"));
+    EXPECT_TRUE(ShowsText("Still to come"));
+    Photograph("PlacementMatchDashboardScreen");
+}
+
+TEST_F(SeasonJourney, TheVerdictOfThePlacementLeadsToTheDashboard) {
+    Seed("WDW");
+    SignIn();
+    Visit("GradePlacementScreen");
+    EXPECT_EQ(TextOf("headline"), "Semi-Pro 3");
+    Photograph("GradePlacementScreen");
+    Tap("proceedButton");
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    EXPECT_TRUE(ShowsText("18 more pts to reach Semi-Pro 2"));
+}
+
+TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
+    Seed("WWW WWWWWWDLLL WWWWWWWLLL WWWWWWWDDL WDLLLLLWLL WWDLWW");
+    EnterMode();
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    EXPECT_EQ(TextOf("seasonProgressContainer/tierName"), "Pro 3");
+    EXPECT_EQ(TextOf("targetLabel"), "5 more pts to reach Pro 2");
+    EXPECT_EQ(TextOf("maxPointer/scoreLabel"), "25");
+    Photograph("ManagerModeOwnerRankingScreen");
+
+    Tap("stayPointer/button");
+    WaitForText("Earn 10 points");
+    Drag("contentScroll", {0, 1400});
+    EXPECT_EQ(Find("headerContainer").Alpha(), 1);
+    Photograph("ManagerModeOwnerRankingScreen-Graph");
+
+    Tap("rankingTabButton");
+    WaitForScreen("ManagerModeChampionRankingsScreen");
+    WaitForText("% won");
+    Photograph("ManagerModeChampionRankingsScreen");
+
+    Tap("rewardsTabButton");
+    WaitForScreen("SeasonRewardsScreen");
+    WaitForText("Relegation");
+    Photograph("SeasonRewardsScreen");
+    Tap("tierRewardsButton");
+    WaitForText("Super Challenger");
+    Photograph("SeasonRewardsScreen-Division");
+    Tap("rankRewardsButton");
+    WaitForText("Ranks 51 to 100");
+    Photograph("SeasonRewardsScreen-Rank");
+
+    Tap("homeTabButton");
+    WaitUntil([&] { return IsShown("targetLabel"); });
+}
+
+TEST_F(SeasonJourney, BetweenSeasonsThereIsOnlyACountdown) {
+    Seed("WWW");
+    AdvanceToNextSeason(LocalServer, -40_min);
+    EnterMode();
+    WaitForText("Next season in 0 h 39 min");
+    EXPECT_FALSE(IsShown("proceedButton"));
+    EXPECT_FALSE(Button(Find("rewardsTabButton")).IsInteractable());
+    Photograph("ManagerModeOwnerRankingScreen-Settlement");
+}
+
+TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
+    Seed(std::string(53, 'W'));
+    const int oldSeason = LocalServer.Now().Month();
+    AdvanceToNextSeason(LocalServer);
+    const DateTime now = LocalServer.Now();
+    EnterMode();
+
+    WaitForText(fmt::format("Season {} is over", oldSeason));
+    Photograph("SeasonInformationScreen-End");
+    WaitForScreen("AwardedTierRewardsScreen");
+    EXPECT_EQ(TextOf("headline"), "World Class 2");
+    Photograph("AwardedTierRewardsScreen");
+    Tap("proceedButton");
+    WaitForScreen("AwardedRankRewardsScreen");
+    EXPECT_TRUE(ShowsText("53W"));
+    Photograph("AwardedRankRewardsScreen");
+    Tap("proceedButton");
+
+    WaitForText(fmt::format("Season {} kicks off", now.Month()));
+    Photograph("SeasonInformationScreen");
+    WaitForText(fmt::format("{} season {}", now.Year(), now.Month()));
+    EXPECT_TRUE(ShowsText("Up next"));
+}
+
+} // namespace
+} // namespace VEXO::Tests

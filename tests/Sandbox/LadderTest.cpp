@@ -1,0 +1,99 @@
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using Server::ResourceEnums;
+
+class LadderTest : public EngineTest {
+protected:
+    template <class T>
+    T Fetch(const std::string& request, ResourceEnums resource) {
+        return FromJson<T>(Sandbox::ResourceIn(server.Ask(request, user), resource));
+    }
+
+    Server::GroupRankedLeague League(const std::string& request = "GET /groupranked/managerleague") {
+        return Fetch<Server::GroupRankedLeague>(request, ResourceEnums::GroupRankedManagerLeague);
+    }
+
+    BigInteger Bp() {
+        BigInteger bp;
+        server.Edit(user.Id, [&](Sandbox::Account& account) { bp = Sandbox::BpOf(account); });
+        return bp;
+    }
+
+    Sandbox::TestSandbox server;
+    Sandbox::TestUser user = SeedClub(server);
+};
+
+TEST_F(LadderTest, TheLastPlacementMatchShowsNoVerdictButTheNextRequestDoes) {
+    const auto shown = SeedMatches(server, user, "WWL");
+    EXPECT_EQ(shown.Divisions->CycleResults.size(), 3);
+    EXPECT_EQ(shown.PlacementResultDivision, 0);
+
+    const auto placed = League();
+    EXPECT_EQ(placed.PlacementResultDivision, 2800);
+    EXPECT_EQ(placed.Division, 2800);
+    EXPECT_TRUE(placed.Divisions->CycleResults.empty());
+    EXPECT_EQ(placed.SeasonRecords->Maxstreaks, 2);
+}
+
+TEST_F(LadderTest, ACycleEndsByItsScoreAndPays) {
+    SeedMatches(server, user, "LLL");
+    struct Case {
+        const char* Results;
+        int From;
+        int To;
+        int Pay;
+    };
+    for (const auto& [results, from, to, pay] : {Case{"LLLLLLLLLL", 3100, 3100, 100'000}, Case{"WWWWWWLLLL", 3100, 3000, 250'000},
+                                                 Case{"WWWWWDDLLL", 3000, 3000, 200'000}, Case{"WWWLLLLLLL", 3000, 3100, 100'000}}) {
+        SCOPED_TRACE(results);
+        const BigInteger before = Bp();
+        const auto shown = SeedMatches(server, user, results);
+        EXPECT_TRUE(shown.Concluded);
+        EXPECT_EQ(shown.Divisions->CycleResults.size(), 10);
+        EXPECT_EQ(shown.PrevDivision, from);
+        EXPECT_EQ(shown.Division, to);
+        EXPECT_EQ(Bp() - before, BigInteger(pay));
+        EXPECT_FALSE(League().Concluded);
+    }
+    EXPECT_EQ(League().MaxDivision, 3000);
+}
+
+TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {
+    const auto league = SeedMatches(server, user, std::string(203, 'W'));
+    EXPECT_EQ(league.Division, 1000);
+
+    const std::string route = "GET /groupranked/managerleague/champions/top100/";
+    const auto board = Fetch<Server::GroupRankedChampionsTop100>(route + "0", ResourceEnums::GroupRankedManagerChampionsTop100);
+    ASSERT_EQ(board.Top100.size(), 100);
+    EXPECT_EQ(board.Top100.front()->Accountid, user.Id);
+}
+
+TEST_F(LadderTest, ASeasonIsClosedOnlyOnceItIsOverAndIsFiledOnce) {
+    const std::string close = "POST /groupranked/managerleague/season/close";
+    const auto oldSeason = SeedMatches(server, user, "WWW").Seasonid;
+    EXPECT_EQ(server.Ask(close, user)["result"], Json(false));
+
+    AdvanceToNextSeason(server);
+    EXPECT_FALSE(Fetch<Server::SeasonReward>(close, ResourceEnums::SeasonReward).Division->Reward.empty());
+    EXPECT_TRUE(League(close).Newseason);
+
+    const auto opened = League("POST /groupranked/managerleague/season");
+    EXPECT_NE(opened.Seasonid, oldSeason);
+    EXPECT_FALSE(opened.Newseason || opened.SeasonClose);
+    EXPECT_EQ(opened.PlacementResultDivision, 0);
+
+    const auto history = Fetch<std::vector<Ref<Server::SeasonHistory>>>("GET /user/profile/season/2/history/" + user.Id,
+                                                                        ResourceEnums::GroupRankedManagerHistories);
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[1]->Seasonid, oldSeason);
+    EXPECT_EQ(history[1]->Record->Wons, 3);
+}
+
+} // namespace
+} // namespace VEXO::Tests
