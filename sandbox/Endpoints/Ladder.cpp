@@ -16,11 +16,13 @@
 
 namespace VEXO::Sandbox::Ladder {
 
-VEXO_RECORD(Standing, Key("league", &Standing::League), Key("win_streak", &Standing::WinStreak), Key("history", &Standing::History), Key("reward", &Standing::Reward))
+VEXO_RECORD(Standing, Key("league", &Standing::League), Key("win_streak", &Standing::WinStreak),
+            Key("history", &Standing::History), Key("reward", &Standing::Reward))
 
 namespace {
 
 using namespace Game::RankModeConstants;
+using namespace Game::ProfileConstants;
 using Game::RankDivisions;
 using Game::RankHandler;
 using League = Server::GroupRankedLeague;
@@ -123,7 +125,8 @@ void ConcludeCycle(Backend& host, Account& account, League& league) {
     league.Divisionchanges.push_back(MakeRef<Server::GroupRankedDivisionChange>(
         league.Divisioncycleno++, league.Division, tally.Wins, tally.Loses, tally.Draws, host.Now()));
 
-    const auto& endings = *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(to_string(league.Division));
+    const auto& endings =
+        *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(to_string(league.Division));
     const auto& ending = cycle.Score >= cycle.PromotionScore   ? *endings.Promotion
                          : cycle.Score < cycle.RelegationScore ? *endings.Relegation
                                                                : *endings.Stay;
@@ -152,20 +155,21 @@ void Introduce(Backend& host, const Account& user, Account& owner, Server::Match
     const League league = owner.Id() == user.Id() ? DeepCopy(own) : RivalOf(host, owner, own);
     joined.Elorating = league.Elorating;
     joined.PlacementResultDivision = league.PlacementResultDivision;
-    joined.Divisions = MakeRef<Server::MatchDivisions>(Server::MatchDivisions{
-        .Seasonid = league.Seasonid,
-        .Division = league.Division,
-        .Score = league.Divisions->Score,
-        .CycleResults = league.Divisions->CycleResults,
-        .GiveupCount = league.Divisions->GiveupCount,
-        .RelegationScore = league.Divisions->RelegationScore,
-        .PromotionScore = league.Divisions->PromotionScore});
+    joined.Divisions =
+        MakeRef<Server::MatchDivisions>(Server::MatchDivisions{.Seasonid = league.Seasonid,
+                                                               .Division = league.Division,
+                                                               .Score = league.Divisions->Score,
+                                                               .CycleResults = league.Divisions->CycleResults,
+                                                               .GiveupCount = league.Divisions->GiveupCount,
+                                                               .RelegationScore = league.Divisions->RelegationScore,
+                                                               .PromotionScore = league.Divisions->PromotionScore});
 }
 
 void CountMatch(Call& call, const Matches::Outcome& outcome) {
     call.Me().Edit<Standing>().League.Divisions->GiveupCount += outcome.IsAbandoned;
     const League league = RecordMatch(call.Host, call.Me(), outcome.Result);
-    outcome.Reward.GroupRankedLeague = MakeRef<Server::MatchReward_GroupRankedLeague>(PointsFor(outcome.Result), league.Elorating);
+    outcome.Reward.GroupRankedLeague =
+        MakeRef<Server::MatchReward_GroupRankedLeague>(PointsFor(outcome.Result), league.Elorating);
     call.Send(ResourceEnums::GroupRankedManagerLeague, league);
 }
 
@@ -175,7 +179,7 @@ Ref<Server::SeasonHistory> HistoryOf(const League& league, bool isCurrent) {
     const auto& records = *league.SeasonRecords;
     return MakeRef<Server::SeasonHistory>(Server::SeasonHistory{
         .Accountid = league.Accountid,
-        .Seasontype = Game::GlobalConstants::SeasonHistorySeasonTypeGroupRankedManager,
+        .Seasontype = SeasonHistorySeasonTypeGroupRankedManager,
         .Seasonid = league.Seasonid,
         .Maxdivision = league.MaxDivision,
         .Maxelorating = league.Maxelorating,
@@ -216,8 +220,10 @@ void Settle(Backend& host, Account& account) {
         }
         return paid;
     };
-    const auto& byDivision = Tables::Rows().StaticgroupranktablemanagemodeSeasonRewardDivision.at(to_string(Tables::SeasonRewardGroup));
-    standing.Reward = MakeRef<Server::SeasonReward>(MakeRef<Server::SeasonReward_Division>(), MakeRef<Server::SeasonReward_Rank>());
+    const auto& byDivision =
+        Tables::Rows().StaticgroupranktablemanagemodeSeasonRewardDivision.at(to_string(Tables::SeasonRewardGroup));
+    standing.Reward =
+        MakeRef<Server::SeasonReward>(MakeRef<Server::SeasonReward_Division>(), MakeRef<Server::SeasonReward_Rank>());
     standing.Reward->Division->Reward = pay(byDivision.at(to_string(league.MaxDivision)));
     standing.Reward->Rank->Reward = pay(RankRewards(*league.FinalRank));
 }
@@ -240,9 +246,10 @@ void SendSeasons(Call& call) {
                                              .DivisionRewardGroup = Tables::SeasonRewardGroup,
                                              .RankRewardGroup = Tables::SeasonRewardGroup};
     call.Send(ResourceEnums::GroupRankedManagerSeasonInfo,
-              Server::SeasonInfo{MakeRef<Server::SeasonInfo_Current>(current),
-                                 MakeRef<Server::SeasonInfo_Next>(season.Next().Id, ConvertDateToIsoDate(season.Next().Start)),
-                                 MakeRef<Server::SeasonInfo_Prev>(season.Previous().Id)});
+              Server::SeasonInfo{
+                  MakeRef<Server::SeasonInfo_Current>(current),
+                  MakeRef<Server::SeasonInfo_Next>(season.Next().Id, ConvertDateToIsoDate(season.Next().Start)),
+                  MakeRef<Server::SeasonInfo_Prev>(season.Previous().Id)});
     SendLeague(call);
 }
 
@@ -268,11 +275,11 @@ void OpenSeason(Call& call) {
 
 void SendSeasonHistory(Call& call) {
     static const std::map<std::int64_t, ResourceEnums> resources{
-        {Game::GlobalConstants::SeasonHistorySeasonTypeGroupRanked, ResourceEnums::GroupRankedHistories},
-        {Game::GlobalConstants::SeasonHistorySeasonTypeGroupRankedManager, ResourceEnums::GroupRankedManagerHistories},
-        {Game::GlobalConstants::SeasonHistorySeasonTypeClubRanked, ResourceEnums::ClubRankedHistories},
-        {Game::GlobalConstants::SeasonHistorySeasonTypeGroupRanked2VS2, ResourceEnums::GroupRanked2vs2Histories},
-        {Game::GlobalConstants::SeasonHistorySeasonTypeGroupRankedSsf4VS4, ResourceEnums::SSFGroupRanked4vs4Histories},
+        {SeasonHistorySeasonTypeGroupRanked, ResourceEnums::GroupRankedHistories},
+        {SeasonHistorySeasonTypeGroupRankedManager, ResourceEnums::GroupRankedManagerHistories},
+        {SeasonHistorySeasonTypeClubRanked, ResourceEnums::ClubRankedHistories},
+        {SeasonHistorySeasonTypeGroupRanked2VS2, ResourceEnums::GroupRanked2vs2Histories},
+        {SeasonHistorySeasonTypeGroupRankedSsf4VS4, ResourceEnums::SSFGroupRanked4vs4Histories},
     };
     const auto resource = resources.find(call.NumberParam("type"));
     const Account* account = call.Host.Accounts().Find(call.Param("aid"));

@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Leaderboards.h"
 
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"

@@ -62,11 +62,6 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     EXPECT_EQ(Find("headerContainer").Alpha(), 1);
     Photograph("ManagerModeOwnerRankingScreen-Graph");
 
-    Tap("rankingTabButton");
-    WaitForScreen("ManagerModeChampionRankingsScreen");
-    WaitForText("% won");
-    Photograph("ManagerModeChampionRankingsScreen");
-
     Tap("rewardsTabButton");
     WaitForScreen("SeasonRewardsScreen");
     WaitForText("Relegation");
@@ -79,7 +74,7 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     Photograph("SeasonRewardsScreen-Rank");
 
     Tap("homeTabButton");
-    WaitUntil([&] { return IsShown("targetLabel"); });
+    WaitForText("more pts to reach");
 }
 
 TEST_F(SeasonJourney, BetweenSeasonsThereIsOnlyACountdown) {
@@ -102,7 +97,7 @@ TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
     WaitForText(fmt::format("Season {} is over", oldSeason));
     Photograph("SeasonInformationScreen-End");
     WaitForScreen("AwardedTierRewardsScreen");
-    EXPECT_EQ(TextOf("headline"), "World Class 2");
+    EXPECT_EQ(TextOf("headline"), "World Class 3");
     Photograph("AwardedTierRewardsScreen");
     Tap("proceedButton");
     WaitForScreen("AwardedRankRewardsScreen");

@@ -49,8 +49,9 @@ TEST_F(LadderTest, ACycleEndsByItsScoreAndPays) {
         int To;
         int Pay;
     };
-    for (const auto& [results, from, to, pay] : {Case{"LLLLLLLLLL", 3100, 3100, 100'000}, Case{"WWWWWWLLLL", 3100, 3000, 250'000},
-                                                 Case{"WWWWWDDLLL", 3000, 3000, 200'000}, Case{"WWWLLLLLLL", 3000, 3100, 100'000}}) {
+    for (const auto& [results, from, to, pay] :
+         {Case{"LLLLLLLLLL", 3100, 3100, 100'000}, Case{"WWWWWWLLLL", 3100, 3000, 250'000},
+          Case{"WWWWWDDLLL", 3000, 3000, 200'000}, Case{"WWWLLLLLLL", 3000, 3100, 100'000}}) {
         SCOPED_TRACE(results);
         const BigInteger before = Bp();
         const auto shown = SeedMatches(server, user, results);
@@ -69,7 +70,8 @@ TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {
     EXPECT_EQ(league.Division, 1000);
 
     const std::string route = "GET /groupranked/managerleague/champions/top100/";
-    const auto board = Fetch<Server::GroupRankedChampionsTop100>(route + "0", ResourceEnums::GroupRankedManagerChampionsTop100);
+    const auto board =
+        Fetch<Server::GroupRankedChampionsTop100>(route + "0", ResourceEnums::GroupRankedManagerChampionsTop100);
     ASSERT_EQ(board.Top100.size(), 100);
     EXPECT_EQ(board.Top100.front()->Accountid, user.Id);
 }

@@ -8,7 +8,8 @@ namespace VEXO::Tests {
 
 /// Counts ranked matches for an account without playing them: a 'W' is won 3-1, a 'D' drawn 1-1 and an 'L' lost 0-2.
 /// Spaces are skipped. Gives the league as the last match's result would show it.
-inline Server::GroupRankedLeague SeedMatches(Sandbox::TestSandbox& sandbox, const Sandbox::TestUser& user, std::string results) {
+inline Server::GroupRankedLeague SeedMatches(Sandbox::TestSandbox& sandbox, const Sandbox::TestUser& user,
+                                             std::string results) {
     std::erase(results, ' ');
     Server::GroupRankedLeague league;
     sandbox.Run([&](Sandbox::Backend& host) {

@@ -75,7 +75,8 @@ SeasonEndRewardItems CollectTierRewards(const Ref<Server::StaticPromotionStayRel
 bool IsSeasonBeingSettled(StoreRegistry& stores) {
     return ManagerModeMatchSeasonHandler::IsCurrentSeasonCalculating(
         stores.GetState<SeasonState>().GroupRankedManagerSeasonInfoExpanded,
-        stores.GetState<RankState>().RankManagerInformation, stores.GetStore<SyncTimeState::Store>().SynchronizedDate());
+        stores.GetState<RankState>().RankManagerInformation,
+        stores.GetStore<SyncTimeState::Store>().SynchronizedDate());
 }
 
 Observable<std::pair<std::int64_t, DateTime>> SelectManagerModeSeasonIdChange(StoreRegistry& stores,

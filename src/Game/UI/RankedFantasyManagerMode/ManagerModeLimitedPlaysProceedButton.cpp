@@ -60,7 +60,8 @@ void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, 
     _button->SetInteractable(true);
 }
 
-Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit, CancellationToken token) {
+Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit,
+                                                                  CancellationToken token) {
     const auto timeLeft = [&] { return nextResetDate - GetStore<SyncTimeState::Store>().SynchronizedDate(); };
     for (TimeSpan left = timeLeft(); left > TimeSpan(); left = timeLeft()) {
         if (left >= 1_h)

@@ -6,7 +6,8 @@ namespace VEXO::Game::UI {
 
 VEXO_COMPONENT(ManagerModeMatchChampionRankingListItem)
 
-void ManagerModeMatchChampionRankingListItem::SetRankingData(const RankingRowData& data, const ClickHandler& clickHandler) {
+void ManagerModeMatchChampionRankingListItem::SetRankingData(const RankingRowData& data,
+                                                             const ClickHandler& clickHandler) {
     _clubLogoIcon->SetSpriteAsync(CdnManager::GetTeamCrestSmallLight(data.ClubLogoId));
     if (data.IsAnonymous)
         _ownerName->SetKey("$M_RANK_NAME", {LocalizeKey("USERNAME_PERSONALINFO")});
@@ -30,7 +31,8 @@ void ManagerModeMatchChampionRankingListItem::ShowRecord(const RankingRowData& d
     const std::int64_t games = data.WonGames + data.DrawGames + data.LostGames;
     const float winRate = games > 0 ? static_cast<float>(data.WonGames) / static_cast<float>(games) * 100 : 0;
     _winPercentage->SetKey("$M_USERINFO_RANK_WINNING_RATE", {shown(static_cast<std::int64_t>(winRate))});
-    _winsDrawsLosesLabel->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD1", {shown(data.WonGames), shown(data.DrawGames), shown(data.LostGames)});
+    _winsDrawsLosesLabel->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD1",
+                                 {shown(data.WonGames), shown(data.DrawGames), shown(data.LostGames)});
 }
 
 } // namespace VEXO::Game::UI

@@ -7,7 +7,8 @@ namespace VEXO::Game::UI {
 
 VEXO_COMPONENT(ClubRankDivisionIcon)
 
-DivisionIconTemplate GetDivisionIconForGivenMode(RankDivisions division, const std::string& rankedMode, bool chineseRegion) {
+DivisionIconTemplate GetDivisionIconForGivenMode(RankDivisions division, const std::string& rankedMode,
+                                                 bool chineseRegion) {
     using namespace RankDivisionsTypes;
     const std::string& code = RankHandler::DivisionNames().at(division);
     if (rankedMode == RankTypeManager)

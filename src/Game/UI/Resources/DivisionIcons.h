@@ -6,7 +6,8 @@
 namespace VEXO::Game::UI {
 
 /// Throws `ArgumentError` for a mode that has no such emblems.
-DivisionIconTemplate GetDivisionIconForGivenMode(RankDivisions division, const std::string& rankedMode, bool chineseRegion);
+DivisionIconTemplate GetDivisionIconForGivenMode(RankDivisions division, const std::string& rankedMode,
+                                                 bool chineseRegion);
 
 /// Replaces what the container holds with a division's emblem, at rest. A value that is no division shows as unrated.
 Handle<DivisionIcon> ShowDivisionIcon(const Node& container, std::int64_t division,

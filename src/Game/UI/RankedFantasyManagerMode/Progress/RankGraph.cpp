@@ -85,7 +85,8 @@ class ManagerModeRankGraph final : public Core::UI::ComponentEx {
     }
 
     void Setup(const ManagerModeDivisionHistory& history) {
-        const GraphPoint size{static_cast<int>(_horizontalAxisLabels->size()) - 1, static_cast<int>(_verticalAxisLabels->size()) - 1};
+        const GraphPoint size{static_cast<int>(_horizontalAxisLabels->size()) - 1,
+                              static_cast<int>(_verticalAxisLabels->size()) - 1};
         const auto window = RankGraphWindow::Of(history, size);
         _graph->SetSizeInUnits(size);
         _graph->Clear();
@@ -112,16 +113,18 @@ class ManagerModeRankGraph final : public Core::UI::ComponentEx {
         _guide->SetDivision(DivisionAt(_graph->LastPoint()));
         _guide->SetWinDrawsLosesLabel(current.Wons, current.Draws, current.Losts);
 
-        for (const auto& [label, point] : {std::pair(*_highestLabel, _graph->HighestPoint()), std::pair(*_lowestLabel, _graph->LowestPoint())}) {
+        for (const auto& [label, point] :
+             {std::pair(*_highestLabel, _graph->HighestPoint()), std::pair(*_lowestLabel, _graph->LowestPoint())}) {
             MoveMarker(label, ShareOf(point));
-            label.SetText(DivisionAt(point));
+            Text(label).SetText(DivisionAt(point));
         }
         _lowestLabel->SetActive(_graph->LowestPoint().Y != _graph->HighestPoint().Y);
     }
 
     Vector2 ShareOf(GraphPoint point) const {
         const GraphPoint size = _graph->SizeInUnits();
-        return {static_cast<float>(point.X) / static_cast<float>(size.X), static_cast<float>(point.Y) / static_cast<float>(size.Y)};
+        return {static_cast<float>(point.X) / static_cast<float>(size.X),
+                static_cast<float>(point.Y) / static_cast<float>(size.Y)};
     }
 
     std::string DivisionAt(GraphPoint point) const { return _verticalAxisLabels->at(point.Y).GetText(); }
@@ -133,8 +136,8 @@ class ManagerModeRankGraph final : public Core::UI::ComponentEx {
     Bound<Node> _graphContainer{this, "graphContainer"};
     Bound<Node> _noDataLabel{this, "noDataLabel"};
     Bound<ManagerModeRankGraphGuide> _guide{this, "guide"};
-    Bound<Text> _highestLabel{this, "highestLabel"};
-    Bound<Text> _lowestLabel{this, "lowestLabel"};
+    Bound<Node> _highestLabel{this, "highestLabel"};
+    Bound<Node> _lowestLabel{this, "lowestLabel"};
 };
 VEXO_COMPONENT(ManagerModeRankGraph)
 

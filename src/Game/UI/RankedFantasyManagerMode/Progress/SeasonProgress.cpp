@@ -33,7 +33,8 @@ class ManagerModeSeasonProgressSegment final : public Core::UI::ComponentEx {
         if (!rank->Divisions)
             return;
         const auto progress = RankProgress::Of(*rank->Divisions, rank->Division);
-        _progressBar->SetData(ManagerModeProgressBar::ResultsOf(rank->CycleResults(), RankModeConstants::MaxDivisionsMatchRound));
+        _progressBar->SetData(
+            ManagerModeProgressBar::ResultsOf(rank->CycleResults(), RankModeConstants::MaxDivisionsMatchRound));
         _pointsBar->SetData(progress);
         ShowTarget(progress);
     }
@@ -51,11 +52,13 @@ class ManagerModeSeasonProgressSegment final : public Core::UI::ComponentEx {
     /// Promotion for as long as it is within reach, and staying after that.
     void ShowTarget(const RankProgress& progress) {
         const auto next = RankHandler::GetNextDivision(RankDivisions{progress.CurrentDivision});
-        const bool canGoUp = next && RankHandler::CalculateMaxScores(progress.Score, progress.PlayedGames) >= progress.PromoteScore;
+        const bool canGoUp =
+            next && RankHandler::CalculateMaxScores(progress.Score, progress.PlayedGames) >= progress.PromoteScore;
         const std::int64_t missing = (canGoUp ? progress.PromoteScore : progress.StayScore) - progress.Score;
         _progressBarPointsLabel->SetKey(missing > 0 ? "$RANK_OPPORTUNITY_POINT" : "$RANK_OPPORTUNITY_SECURED",
                                         {ManagerDivisionName(canGoUp ? ValueOf(*next) : progress.CurrentDivision),
-                                         LocalizeKey(canGoUp ? "RANK_REWARDS_PROMOTION" : "RANK_REWARDS_STAY"), missing});
+                                         LocalizeKey(canGoUp ? "RANK_REWARDS_PROMOTION" : "RANK_REWARDS_STAY"),
+                                         missing});
     }
 
     Bound<Node> _divisionIconContainer{this, "divisionIconContainer"};
@@ -74,9 +77,11 @@ class ManagerModeSeasonStats final : public Core::UI::ComponentEx {
 
     void Show(const Ref<Server::GroupRankedSeasonRecords>& records) {
         const std::int64_t games = records->Wons + records->Draws + records->Losts;
-        _winsDrawsLostLabel->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD1", {records->Wons, records->Draws, records->Losts});
+        _winsDrawsLostLabel->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD1",
+                                    {records->Wons, records->Draws, records->Losts});
         _scoredConcededLabel->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD2", {records->Goals, records->ConcededGoals});
-        _goalsRate->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD3", {PerGame(records->Goals, games), PerGame(records->ConcededGoals, games)});
+        _goalsRate->SetKey("$M_MANAGER_DASHBOARD_SEASON_RECORD3",
+                           {PerGame(records->Goals, games), PerGame(records->ConcededGoals, games)});
     }
 
     Bound<LocalizedText> _winsDrawsLostLabel{this, "winsDrawsLostLabel"};
@@ -97,7 +102,8 @@ class ManagerModeSeasonStatsHeader final : public Core::UI::ComponentEx {
             const auto tally = RankHandler::GetMatchesStatistic(results);
             _winDrawsLoses->SetKey("$M_MANAGER_DASHBOARD_RANK_RECORD", {tally.Wins, tally.Draws, tally.Loses});
         });
-        Observe(ranks.SelectManagerDivisionsScore(), [this](std::int64_t score) { _points->SetText(std::to_string(score)); });
+        Observe(ranks.SelectManagerDivisionsScore(),
+                [this](std::int64_t score) { _points->SetText(std::to_string(score)); });
     }
 
     Bound<Node> _divisionIconContainer{this, "divisionIconContainer"};

@@ -36,16 +36,19 @@ private:
 /// The season's number, and what is left of it in its largest unit.
 class ManagerModeCurrentSeasonTimer final : public SeasonCountdown {
     void Start() override {
-        Observe(SeasonStateSelectors::SelectManagerModeSeasonIdChange(Registry()), [this](const std::pair<std::int64_t, DateTime>& season) {
-            const auto& [seasonId, end] = season;
-            _seasonNumber->SetKey("$M_MANAGER_DASHBOARD_SEASON_TITLE", {RankHandler::GetSeasonYearAndNumber(seasonId).Number});
-            CountDownTo(end);
-        });
+        Observe(SeasonStateSelectors::SelectManagerModeSeasonIdChange(Registry()),
+                [this](const std::pair<std::int64_t, DateTime>& season) {
+                    const auto& [seasonId, end] = season;
+                    _seasonNumber->SetKey("$M_MANAGER_DASHBOARD_SEASON_TITLE",
+                                          {RankHandler::GetSeasonYearAndNumber(seasonId).Number});
+                    CountDownTo(end);
+                });
     }
 
     std::optional<TimeSpan> SetTimeLeft(TimeSpan left) override {
-        for (const auto& [unit, key] : {std::pair(24_h, "$RANK_SEASON_LIMIT"), std::pair(1_h, "$RANK_SEASON_LIMIT_HOUR"),
-                                        std::pair(1_min, "$RANK_SEASON_LIMIT_MINUTE")}) {
+        for (const auto& [unit, key] :
+             {std::pair(24_h, "$RANK_SEASON_LIMIT"), std::pair(1_h, "$RANK_SEASON_LIMIT_HOUR"),
+              std::pair(1_min, "$RANK_SEASON_LIMIT_MINUTE")}) {
             if (left >= unit) {
                 _seasonLeftTime->SetKey(key, {left.Ticks() / unit.Ticks()});
                 return unit;

@@ -22,10 +22,12 @@ VEXO_COMPONENT(ManagerModeRewardsList)
 VEXO_COMPONENT(ManagerModeRewardListItem)
 VEXO_COMPONENT(ManagerModeSeasonEndRewards)
 
-void RewardItem::SetData(const Server::StaticITEM& itemData, bool resizeImageToFitSprite, bool useSmallSprite, std::int64_t amount) {
+void RewardItem::SetData(const Server::StaticITEM& itemData, bool resizeImageToFitSprite, bool useSmallSprite,
+                         std::int64_t amount) {
     const std::string code = std::to_string(itemData.ItemId);
     std::string icon = itemData.Icon;
-    if (const auto currency = static_cast<CurrencyItemID>(itemData.ItemId); ItemsHandler::IsCurrency(itemData.ItemId) && IsEnumDefined(currency))
+    if (const auto currency = static_cast<CurrencyItemID>(itemData.ItemId);
+        ItemsHandler::IsCurrency(itemData.ItemId) && IsEnumDefined(currency))
         icon = ItemsHandler::GetCurrencyIcon(currency, amount, GetState<StaticDataState>(), useSmallSprite);
 
     const ItemType type = ItemsHandler::GetItemTypeByCode(code);
@@ -67,11 +69,12 @@ void SmallRewardItemWithHint::UpdateHeader() {
     if (IsCurrency())
         _currencyDisplay->SetValue(std::to_string(_amount));
     _amountDisplay->SetActive(!IsCurrency() && _amount > 1);
-    _amountDisplay->SetText(std::to_string(_amount));
+    Text(*_amountDisplay).SetText(std::to_string(_amount));
 }
 
 void SmallRewardItemWithHint::UpdateHint() {
-    const auto title = IsCurrency() ? Core::ServiceLocator::Get<Localization>().GetCurrencyName(ItemCode(), _amount) : ItemName();
+    const auto title =
+        IsCurrency() ? Core::ServiceLocator::Get<Localization>().GetCurrencyName(ItemCode(), _amount) : ItemName();
     _hint->SetUp(BaseHintData{title, ItemDescription()});
 }
 
@@ -85,9 +88,8 @@ void ManagerModeRewardItem::UpdateTitle(const Server::StaticITEM& item) {
 }
 
 void ManagerModeSeasonEndRewardItem::UpdateTitle(const Server::StaticITEM& item) {
-    static const std::map<std::int64_t, std::string> keysByGroup{{3, "$M_MANAGER_GRADEREWARD_BPITEM"},
-                                                                 {4, "$M_MANAGER_GRADEREWARD_UNOFORM"},
-                                                                 {9, "$M_MANAGER_GRADEREWARD_FAN"}};
+    static const std::map<std::int64_t, std::string> keysByGroup{
+        {3, "$M_MANAGER_GRADEREWARD_BPITEM"}, {4, "$M_MANAGER_GRADEREWARD_UNOFORM"}, {9, "$M_MANAGER_GRADEREWARD_FAN"}};
     if (const auto key = keysByGroup.find(item.Group); key != keysByGroup.end())
         _itemName->SetKey(key->second);
     else
@@ -119,7 +121,8 @@ void ManagerModeRewardListItem::SetRankIcon(const Sprite& emblem, std::int64_t r
     _rankIconPosition->SetActive(true);
 }
 
-void ManagerModeRewardListItem::SetDescription(const std::string& title, const std::string& subtitle, const std::string& position) {
+void ManagerModeRewardListItem::SetDescription(const std::string& title, const std::string& subtitle,
+                                               const std::string& position) {
     ShowOrHide(**_title, title);
     ShowOrHide(**_subtitle, subtitle);
     ShowOrHide(**_position, position);

@@ -13,7 +13,8 @@ namespace VEXO::Game::UI {
 /// The picture of an item, or of an amount of a currency.
 class RewardItem final : public Core::UI::ComponentEx {
 public:
-    void SetData(const Server::StaticITEM& itemData, bool resizeImageToFitSprite, bool useSmallSprite, std::int64_t amount);
+    void SetData(const Server::StaticITEM& itemData, bool resizeImageToFitSprite, bool useSmallSprite,
+                 std::int64_t amount);
 
 private:
     Bound<CdnImage> _image{this, "image"};
@@ -41,7 +42,7 @@ private:
 
     Bound<RewardItem> _rewardItem{this, "rewardItem"};
     Bound<CurrencyValueDisplay> _currencyDisplay{this, "currencyDisplay"};
-    Bound<Text> _amountDisplay{this, "amountDisplay"};
+    Bound<Node> _amountDisplay{this, "amountDisplay"};
     Bound<HintOnButtonClick> _hint{this, "hint"};
     std::int64_t _itemCode = 0;
     std::int64_t _amount = 0;

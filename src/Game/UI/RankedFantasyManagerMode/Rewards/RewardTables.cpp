@@ -111,7 +111,8 @@ class ManagerModeSeasonEndRankRewards final : public SeasonRewardTable<RankRewar
     void Fill(ManagerModeRewardListItem& row, const RankRewardInfo& info) const override {
         row.SetRankIcon(ResourcesUtils::GetManagerRankGroupIcon(info.Group), info.Low);
         row.SetHighestRatingLabelVisible(info.IsHighest);
-        row.SetDescription(LocalizeKey("RANK_REWARDS_RANK_TOP_LABEL"), "", LocalizeKey("M_RANK_REWARDS_RANK_SCALE", {info.Low, info.High}));
+        row.SetDescription(LocalizeKey("RANK_REWARDS_RANK_TOP_LABEL"), "",
+                           LocalizeKey("M_RANK_REWARDS_RANK_SCALE", {info.Low, info.High}));
         row.SetRewards(RewardsOf(info.Items));
     }
 };
@@ -123,18 +124,22 @@ class ManagerModeCompensationRewards final : public Core::UI::ComponentEx {
 
     void Start() override {
         Core::ServiceLocator::Get<StaticDataApiWrapper>()
-            .FetchStaticItems(GetState<StaticDataState>().Items, {std::to_string(Bp)}, false, DestroyCancellationToken())
+            .FetchStaticItems(GetState<StaticDataState>().Items, {std::to_string(Bp)}, false,
+                              DestroyCancellationToken())
             .Forget();
-        Observe(GetStore<RankState::Store>().SelectManagerRankDivision().Distinct(), &ManagerModeCompensationRewards::ShowDivision);
+        Observe(GetStore<RankState::Store>().SelectManagerRankDivision().Distinct(),
+                &ManagerModeCompensationRewards::ShowDivision);
     }
 
     void ShowDivision(std::int64_t division) {
-        const auto row = GetState<StaticDataState>().GroupRankTableManageModeDivisionConclusionReward->ValueOr(std::to_string(division));
+        const auto row = GetState<StaticDataState>().GroupRankTableManageModeDivisionConclusionReward->ValueOr(
+            std::to_string(division));
         if (row && row->Stay && row->Promotion && row->Relegation)
             SetUp(row->Stay->Count1, row->Promotion->Count1, row->Relegation->Count1);
     }
 
-    void SetUp(std::optional<std::int64_t> stay, std::optional<std::int64_t> promote, std::optional<std::int64_t> demote) {
+    void SetUp(std::optional<std::int64_t> stay, std::optional<std::int64_t> promote,
+               std::optional<std::int64_t> demote) {
         Show(**_promote, RankedCycleResult::Promotion, promote);
         Show(**_stay, RankedCycleResult::Stay, stay);
         Show(**_demote, RankedCycleResult::Relegation, demote);

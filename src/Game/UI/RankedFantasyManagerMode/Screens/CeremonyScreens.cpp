@@ -94,7 +94,8 @@ class AwardedTierRewardsScreen final : public AwardScreen {
         _proceedButton->OnClick([] { Dispatch(ManagerModeTierAwardsScreenProceedButtonPressed{}); });
         const auto& ranks = GetStore<RankState::Store>();
         Observe(ranks.SelectManagerSeasonRecords(), &AwardedTierRewardsScreen::ShowRecords);
-        Observe(ranks.SelectManagerSeasonId(), [this](std::int64_t id) { ShowSeason("$M_MANAGER_GRADEREWARD_INFO", id); });
+        Observe(ranks.SelectManagerSeasonId(),
+                [this](std::int64_t id) { ShowSeason("$M_MANAGER_GRADEREWARD_INFO", id); });
         Observe(ranks.SelectManagerModeMaxDivision().Distinct(), [this](std::int64_t division) {
             _tierLabel->SetText(ManagerDivisionName(division));
             ShowDivisionIcon(_divisionIconContainer, division)->TriggerLoop();
@@ -132,7 +133,9 @@ class GradePlacementScreen final : public Core::UI::Slice {
         const Ref<RankData> rank = GetState<RankState>().RankManagerInformation;
         if (!rank)
             return Loggers::DefaultLogger.LogError("RankManagerInformation data is missing from RankStore");
-        _placementDivisionText->SetCustomTranslationGetter([rank](const Locale&) { return ManagerDivisionName(rank->Division); }).ForceUpdate();
+        _placementDivisionText
+            ->SetCustomTranslationGetter([rank](const Locale&) { return ManagerDivisionName(rank->Division); })
+            .ForceUpdate();
         ShowDivisionIcon(_divisionIconContainer, rank->Division)->TriggerIntro();
 
         const auto& records = rank->GroupRankedSeasonRecords;

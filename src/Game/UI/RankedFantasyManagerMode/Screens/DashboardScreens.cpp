@@ -100,7 +100,8 @@ class PlacementMatchDashboardScreen final : public Core::UI::Slice {
     void ShowMatches(const MatchResults& results) {
         std::vector<Node> played;
         for (int index = 0; index < RankHandler::MaxPlacementMatchRound; ++index) {
-            const auto row = _placementListItemTemplate->Instantiate<ManagerModeMatchListItem>(*_placementMatchItemsRegion);
+            const auto row =
+                _placementListItemTemplate->Instantiate<ManagerModeMatchListItem>(*_placementMatchItemsRegion);
             if (index < std::ssize(results)) {
                 row->SetMatchResult(index + 1, *results[index]);
                 played.push_back(row->GetNode());
@@ -123,9 +124,9 @@ VEXO_SCREEN_OF(PlacementMatchDashboardScreen, false, "ManagerModeMainScreenTopBa
 /// The season's three reward tables, one at a time.
 class SeasonRewardsScreen final : public Core::UI::Slice {
     void Start() override {
-        for (const auto& [button, panel] : {std::pair(*_settlementRewardsButton, *_settlementRewardsPanel),
-                                            std::pair(*_tierRewardsButton, *_tierRewardsPanel),
-                                            std::pair(*_rankRewardsButton, *_rankRewardsPanel)})
+        for (const auto& [button, panel] :
+             {std::pair(*_settlementRewardsButton, *_settlementRewardsPanel),
+              std::pair(*_tierRewardsButton, *_tierRewardsPanel), std::pair(*_rankRewardsButton, *_rankRewardsPanel)})
             button.OnValueChanged([panel](bool isOn) { panel.SetActive(isOn); });
         Dispatch(SeasonRewardsScreenOpenedAction{});
     }

@@ -17,7 +17,8 @@ class ManagerModeMainScreenTopBar final : public Core::UI::Slice {
     void Start() override {
         _tutorialButton->OnClick([this] { ShowPlayPointHint(); });
         _homeTabButton->AddOnClickAction([this] {
-            if (SwitchTo(_homeTabButton, {ScreenNames::PlacementMatchDashboardScreen, ScreenNames::ManagerModeOwnerRankingScreen}))
+            if (SwitchTo(_homeTabButton,
+                         {ScreenNames::PlacementMatchDashboardScreen, ScreenNames::ManagerModeOwnerRankingScreen}))
                 Dispatch(ManagerModeRankedMatchMainScreenRequestedAction{});
         });
         _rankingTabButton->AddOnClickAction([this] {
@@ -80,7 +81,7 @@ class ManagerModeMainScreenTopBar final : public Core::UI::Slice {
             std::vector<std::string> times;
             for (const std::int64_t hour : reset->ResetTimes)
                 times.push_back(LocalizeKey("M_MANAGER_PLAY_POINT_RESET_TIME_INFO2", {hour}));
-            hint = {LocalizeKey("M_MANAGER_PLAY_POINT_RESET_TIME_INFO1"), Join(times, ", ")};
+            hint = {LocalizeKey("M_MANAGER_PLAY_POINT_RESET_TIME_INFO1"), Strings::Join(times, ", ")};
         }
         ShowHint({*_tutorialButton, HintOnBoundsPosition::Down, HintDirection::Down}, hint);
     }
