@@ -1,0 +1,5 @@
+import Vexo
+
+CatalogueTile {
+    Script { type: "CrestGridItem" }
+}

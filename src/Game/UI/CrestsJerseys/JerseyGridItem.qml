@@ -1,0 +1,7 @@
+import Vexo
+
+CatalogueTile {
+    hasSubtitle: true
+
+    Script { type: "JerseyGridItem" }
+}

@@ -1,0 +1,28 @@
+import Vexo
+
+// The layout of a `JerseySelectionPanel`; add the `Script` of yours.
+VStack {
+    property list<Item> kitSlots: [homeSlot, awaySlot, thirdSlot]
+    property alias grid: grid
+
+    HeroCard {
+        id: jerseySlots
+        implicitHeight: 300
+        padding: Theme.gapSmall
+
+        HStack {
+            JerseySelectionSlot { id: homeSlot; key: "$COMMON_HOME" }
+            JerseySelectionSlot { id: awaySlot; key: "$COMMON_AWAY" }
+            JerseySelectionSlot { id: thirdSlot; key: "$M_UNIFORM_SETTING_THIRD" }
+        }
+    }
+    CatalogueFilterBar { Script { type: "JerseysFilterPanel" } }
+    GridAdaptiveScroll {
+        id: grid
+        itemTemplate: Component { JerseyGridItem {} }
+        loading: true
+        emptyIcon: "checkroom"
+        emptyKey: "$M_JERSEYS_EMPTY"
+        emptyDetailKey: "$M_CRESTS_EMPTY_DETAIL"
+    }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+CatalogueFilterSheet {
+    Script { type: "JerseysFilterPopup" }
+}

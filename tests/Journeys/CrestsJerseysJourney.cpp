@@ -1,0 +1,114 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Jerseys/JerseysState.h"
+#include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Static/Tables.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using enum Sandbox::World::KitType;
+using Sandbox::Tables::KitCode;
+
+class CrestsJerseysJourney : public Journey {
+protected:
+    void OpenScreen(bool onJerseyTab = false) {
+        Stores().Dispatch(CrestsJerseysScreenOpenRequestAction{.SelectJerseyTabOnStart = onJerseyTab});
+        WaitForScreen(ScreenNames::CrestsJerseysScreen);
+    }
+
+    static std::string Item(std::int64_t code) { return "item" + std::to_string(code); }
+    static const CrestsState& Crests() { return Stores().GetState<CrestsState>(); }
+    static const JerseysState& Jerseys() { return Stores().GetState<JerseysState>(); }
+};
+
+TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
+    const auto& league = *Sandbox::World::FindLeague(SeededClub().LeagueId);
+    SignIn();
+    OpenScreen();
+
+    Tap("countriesButton");
+    WaitForScreen("CrestsFilterPopup");
+    TapText("All nations");
+    Tap("leaguesButton");
+    TapText(league.Name);
+    WaitForScreen(ScreenNames::CrestsJerseysScreen);
+    EXPECT_EQ(TextOf("leaguesButton"), league.Name);
+    EXPECT_NE(TextOf("countriesButton"), "Nation");
+    const std::int64_t club = CrestsSelectors::SelectFilteredCrestInfos(Stores(), false).at(1).Id;
+    Tap(Item(club));
+    WaitForScreen(ScreenNames::CrestsJerseysScreen);
+    EXPECT_EQ(TextOf("selectedName"), Sandbox::World::GetTeam(club).Name);
+
+    Tap("jerseyTab");
+    Tap("leaguesButton");
+    WaitForScreen("JerseysFilterPopup");
+    TapText(league.Name);
+    Tap("thirdSlot");
+    for (const auto type : {Home, Third, Away})
+        Tap(Item(KitCode(club, type)));
+    const KitSlots kits = {KitCode(club, Third), KitCode(club, Away), KitCode(club, Home)};
+    Step(30);
+    Screenshot("CrestsJerseysScreen-kits");
+
+    Tap("crestTab");
+    LocalServer.Refuse("POST /team/jerseycode", Sandbox::Refusal::BadRequest("Not now."), 1);
+    Tap("saveButton");
+    Tap("confirmButton");
+    TakeLogs("Not now.");
+    Find("jerseyPanel");
+    Tap("saveButton");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_EQ(Crests().Filter.LeagueId, NationLeagueChoice::All);
+    EXPECT_EQ(LocalServer.Requests("PUT /lockerroom/viewed").size(), 2u);
+
+    Quit();
+    LocalServer.Restart();
+    SignIn();
+    OpenScreen(true);
+    EXPECT_EQ(Crests().SelectedCrest.Get(), club);
+    EXPECT_EQ(Jerseys().SelectedJerseys.Get(), kits);
+    EXPECT_TRUE(Find(Item(kits[0])).Get("selected").ToBool());
+    EXPECT_FALSE(Jerseys().Jerseys->front()->IsNew);
+}
+
+TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
+    const auto& teams = Sandbox::World::Teams();
+    const auto nation = std::ranges::find(teams, LeagueId::LeagueInternational, &Sandbox::World::Team::LeagueId) + 1;
+    const std::int64_t kit = KitCode(nation->TeamId, Away);
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        // The worn kit is the second of two that expire together.
+        Sandbox::Wardrobe::GrantJersey(host, account, KitCode(nation->TeamId, Home), 20_s);
+        Sandbox::Wardrobe::GrantJersey(host, account, kit, 20_s);
+        Sandbox::Wardrobe::GrantCrest(host, account, nation->TeamId, 20_s);
+    });
+    LocalServer.Ask("POST /team/jerseycode", user, {{"home", kit}, {"away", -1}, {"third", -1}});
+    LocalServer.Ask("POST /team/crestcode", user, {{"crestcode", nation->TeamId}});
+
+    SignIn();
+    OpenScreen(true);
+    EXPECT_EQ(TextOf(Item(kit) + "/expirationTime"), "1 minute left");
+    Step(30);
+    Screenshot("CrestsJerseysScreen-expiring");
+
+    ASSERT_TRUE(RunUntil(
+        [&] { return Jerseys().SelectedJerseys->front() == KitCode(Sandbox::World::DefaultTeamId, Home); }, 30_s));
+    ASSERT_TRUE(
+        RunUntil([&] { return Crests().SelectedCrest == Sandbox::World::DefaultTeamId && !IsShown(Item(kit)); }, 30_s));
+    EXPECT_EQ(LocalServer.Requests("POST /team/jerseycode/reset").size(), 1u);
+    EXPECT_EQ(LocalServer.Requests("POST /team/crestcode/reset").size(), 1u);
+
+    Tap("ownedToggle");
+    Step(2);
+    EXPECT_EQ(std::ranges::count(JerseysSelectors::SelectAvailableJerseys(Stores()), kit, &JerseyInfo::KitId), 1);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+}
+
+} // namespace
+} // namespace VEXO::Tests
