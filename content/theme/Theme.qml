@@ -41,6 +41,7 @@ QtObject {
     readonly property int touch: 112
     readonly property int buttonHeight: 124
     readonly property int headerHeight: 168
+    readonly property int bottomMenuHeight: 168
     readonly property int iconSize: 56
 
     readonly property int quick: 120

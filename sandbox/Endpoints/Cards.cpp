@@ -138,6 +138,8 @@ const Feature feature([](Routes& routes) {
     routes.Delete("/players/registry/{card}", [](Call& call) { Move(call, Reserve); });
     routes.Post("/players/delete", Release);
     routes.Post("/trade/baseprice", SendBasePrices);
+    // Every login opens the club house, in which the sandbox keeps nothing but the cards' training.
+    routes.Post("/clubhouse", [](Call&) {});
     routes.Post("/clubhouse/intensivetraining/complete", CompleteTraining);
     routes.Post("/clubhouse/intensivetraining/reset", ResetTraining);
 });

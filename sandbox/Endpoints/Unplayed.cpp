@@ -8,7 +8,6 @@ const Feature feature([](Routes& routes) {
     const auto nothingToReport = [](Call&) {};
     routes.Get("/m/playguide", nothingToReport);
 
-    routes.Post("/clubhouse", nothingToReport);
 });
 
 } // namespace

@@ -24,6 +24,13 @@
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Ugc/UgcState.h"
+#include "Game/Store/Survey/SurveyInfoState.h"
+#include "Game/Store/UserInfo/UserInfoFlow.h"
+#include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/NewsCenter/NewsCenterState.h"
+#include "Game/Store/Diagnostics/DiagnosticsFlow.h"
 #include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
@@ -90,6 +97,7 @@ void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
 void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<AudioState>();
     registry.RegisterFlows<AudioFlow>();
+    registry.RegisterFlows<DiagnosticsFlow>();
     registry.RegisterFlows<SocketFlow>();
     registry.RegisterStores<StaticDataState>();
     registry.RegisterFlows<StaticDataFlow>();
@@ -122,6 +130,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<ServerInfoFlow>();
     registry.RegisterStores<MenuState>();
     registry.RegisterFlows<MenuFlow>();
+    registry.RegisterStores<NewsCenterState>();
+    registry.RegisterFlows<NewsCenterFlow>();
     registry.RegisterStores<SecondaryCertificationState>();
     registry.RegisterFlows<SecondaryCertificationFlow>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();
@@ -129,6 +139,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
+    registry.RegisterStores<TransferMarketState>();
+    registry.RegisterFlows<TransferMarketFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();
@@ -162,21 +174,29 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<ManagerModeMatchFactState::Flow>();
     registry.RegisterStores<ManagerModeRankScreensState>();
     registry.RegisterStores<ManagerModeSwappedPlayersState>();
+    registry.RegisterStores<InGameClubState>();
+    registry.RegisterFlows<InGameClubFlow>();
     registry.RegisterStores<RankedManagerHudState>();
     registry.RegisterFlows<RankedManagerHudFlow>();
     registry.RegisterStores<TeamColorBoostingState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingState>();
     registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
+    registry.RegisterStores<UserInfoState>();
     registry.RegisterStores<TeamInfoState>();
     registry.RegisterStores<TeamDetailsMenuState>();
     registry.RegisterFlows<TeamColorBoostingFlow>();
+    registry.RegisterFlows<UserInfoFlow>();
     registry.RegisterFlows<TeamInfoFlow>();
     registry.RegisterFlows<TeamDetailsMenuFlow>();
+    registry.RegisterStores<SurveyInfoState>();
+    registry.RegisterFlows<SurveyInfoFlow>();
     registry.RegisterStores<WebMallState>();
     registry.RegisterFlows<WebMallFlow>();
     registry.RegisterStores<OpposingTeamColorBoostingState>();
     registry.RegisterFlows<OpposingTeamColorBoostingFlow>();
     registry.RegisterStores<PlayerConditionState>();
+    registry.RegisterStores<UgcState>();
+    registry.RegisterFlows<UgcFlow>();
     registry.RegisterStores<ShopState>();
     registry.RegisterFlows<ShopFlow>();
     registry.RegisterStores<TradeState>();

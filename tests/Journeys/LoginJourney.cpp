@@ -189,7 +189,7 @@ TEST_F(LoginJourney, TheNextUserFindsNothingOfTheLastButTheSoundSwitches) {
     SignIn();
     Stores().Dispatch(AudioBgmMuteChangeRequested{true});
     const std::string firstUsersCard = Stores().GetState<PlayersState>().ServerPlayers.at(0)->Id;
-    Stores().Dispatch(LogoutRequestedAction{});
+    PressBack();
     Confirm("sign out?");
 
     SignInAgain("newMemberButton");

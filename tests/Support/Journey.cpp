@@ -50,6 +50,13 @@ bool Journey::IsReadyForInput() const {
                       !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value());
 }
 
+Sandbox::TestUser Journey::EnterHub(std::int64_t memberSerial) {
+    const auto user = SignIn(memberSerial);
+    Tap("fantasyTeamButton");
+    WaitForScreen(Game::ScreenNames::FantasyTeamMainScreen);
+    return user;
+}
+
 void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
     if (!RunUntil([&] { return Screens().GetTopScreenName() == name && IsReadyForInput(); }, limit))
         Fail("Waited for " + name + ", but the top screen is '" + Screens().GetTopScreenName() + "'");

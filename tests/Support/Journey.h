@@ -23,6 +23,8 @@ protected:
     /// Starts the game as a remembered member who has a name and a club, and waits for the game-mode selection. To give
     /// the account more, call `SeedClub` (SeedClub.h) first and edit what it returns.
     Sandbox::TestUser SignIn(std::int64_t memberSerial = 1001);
+    /// The same, and on to the fantasy team's main screen.
+    Sandbox::TestUser EnterHub(std::int64_t memberSerial = 1001);
 
     /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);

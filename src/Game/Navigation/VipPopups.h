@@ -21,4 +21,9 @@ struct VipStatusExpirationInfoPopupConfig {
     std::optional<DateTime> ExpirationDate;
 };
 
+/// Explains the VIP grades and their benefits.
+struct VipBoostPageConfig {
+    static constexpr const char* PopupName = "VipBoostPage";
+};
+
 } // namespace VEXO::Game

@@ -22,4 +22,8 @@ private:
     Json _featureSet;
 };
 
+inline bool IsFeatureOn(const std::string& featureId) {
+    return Core::ServiceLocator::Get<FeatureSetHandler>().CheckFeatureById(featureId);
+}
+
 } // namespace VEXO::Game

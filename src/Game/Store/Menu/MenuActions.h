@@ -34,6 +34,8 @@ struct GameModeChangedAction {
 };
 
 struct GameModeSelectionScreenOpenedAction {};
+struct FantasyTeamMainScreenOpenedAction {};
+struct ClubTeamMainScreenOpenedAction {};
 struct BottomMenuItemTabClickedAction {};
 struct MainScreenNavigatedToItemsScreenAction {};
 

@@ -4,11 +4,16 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/Navigation/ScreenNames.h"
+
+#include <algorithm>
 
 namespace VEXO::Game::UI {
 namespace {
 
 constexpr const char* LayoutName = "EmptyScreen";
+/// These keep the hub around them, which is the only way to leave them.
+constexpr std::string_view HubTabs[] = {ScreenNames::ShopScreen, ScreenNames::TransferMarketScreen, ScreenNames::ItemScreen};
 
 /// "TransferMarketScreen" gives "Transfer Market".
 std::string TitleOf(const std::string& screenName) {
@@ -22,9 +27,13 @@ VEXO_COMPONENT(EmptyScreen)
 
 void EmptyScreen::StandInForUnbuiltScreens(Core::UI::ScreensRegistry& registry) {
     const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
-    const Regex popupName("Pop[uU]p");
+    const Regex popupName("Pop[uU]p|Page$");
     for (const std::string& name : Strings::Split(list, "\n")) {
-        if (!name.empty() && !registry.Screens().contains(name))
+        if (name.empty() || registry.Screens().contains(name))
+            continue;
+        if (std::ranges::count(HubTabs, name) > 0)
+            registry.AddScreen({name, {"EmptyTab", "UserInfoBar", "BottomMenuScreen"}, false});
+        else
             registry.AddScreen({name, {LayoutName}, popupName.IsMatch(name)});
     }
 }

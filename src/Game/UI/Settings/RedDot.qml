@@ -11,5 +11,5 @@ Item {
 
     Script { type: "RedDot" }
 
-    Rectangle { id: dot; anchors.fill: parent; radius: width / 2; color: Theme.danger; visible: false }
+    AlertDot { id: dot; visible: false }
 }

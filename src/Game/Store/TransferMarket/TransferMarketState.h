@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
+
+namespace VEXO::Game {
+
+struct TransferMarketState : Core::Store::BaseState {
+    class Store;
+
+    static constexpr auto DataGroupSearchScreenVisibility = "DataGroupSearchScreenVisibility";
+
+    /// The user's orders, as the server last sent them.
+    std::vector<Ref<Server::TradeSellOrder>> ServerSellOrders;
+    std::vector<Ref<Server::TradeBuyOrder>> ServerBuyOrders;
+
+    DataGroup<bool> IsSearchScreenOpen{this, DataGroupSearchScreenVisibility};
+    int TransferMarketActiveTabIndex = 0;
+
+private:
+    bool _transferMarketActiveTabIndexUpdated = false;
+};
+
+class TransferMarketState::Store final : public Core::Store::BaseStore<TransferMarketState> {
+    void OnActivated() override;
+};
+
+class TransferMarketFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,57 @@
+import Vexo
+
+Item {
+    property Item transitionIn: entrance
+    property bool playTransitionOutAnimation: false
+
+    anchors.fill: parent
+
+    Script { type: "BottomMenuScreen" }
+
+    Item {
+        width: parent.width
+        height: parent.height
+
+        Script { type: "SafeAreaContainer" }
+
+        Pressable {
+            id: strip
+
+            property real drop
+
+            y: parent.height - height + drop
+            width: parent.width
+            height: Theme.bottomMenuHeight
+
+            Script { type: "BottomMenu" }
+
+            // It reaches below the safe area.
+            Rectangle { width: parent.width; height: 2 * parent.height; color: Theme.card }
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+                spacing: 0
+
+                MenuButton { id: shopTab; tab: "Shop"; icon: "storefront"; key: "$M_HUB_TAB_SHOP" }
+                MenuButton { id: transferTab; tab: "Transfer"; icon: "swap_horiz"; key: "$M_HUB_TAB_TRANSFER" }
+                MenuButton { id: mainTab; tab: "Main"; icon: "home"; key: "$M_HUB_TAB_MAIN" }
+                MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
+                MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
+            }
+            RowLayout {
+                x: Theme.gap
+                y: -height / 2 - Theme.gapSmall
+                spacing: Theme.gapSmall
+
+                Script { type: "MenuShopNotifications" }
+
+                Badge { id: targetedShopBadge; color: Theme.gold; visible: false }
+                Badge { id: webMallEventsBadge; color: Theme.danger; visible: false }
+            }
+        }
+    }
+
+    Sequence {
+        id: entrance
+        Step { target: strip; property: "drop"; from: Theme.bottomMenuHeight; to: 0 }
+    }
+}

@@ -1,0 +1,15 @@
+import Vexo
+
+ModeMainFrame {
+    Script { type: "FantasyTeamMainScreen" }
+
+    TeamHero {
+        id: teamInfoBar
+        modeKey: "$M_HUB_FANTASY_TEAM"
+        otherModeKey: "$M_HUB_TO_CLUB"
+
+        Script { type: "FantasyTeamInfoBar" }
+        Script { type: "UsernameText"; property Item nameText: teamInfoBar.teamName; property string format: "$M_HUB_FANTASY_NAME" }
+    }
+    OfficialMatchManagerModeButton { id: managerModeCard }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/UI/Slice.h"
+
+namespace VEXO::Server {
+struct Team;
+}
+
+namespace VEXO::Game {
+enum class GameMode : std::int32_t;
+enum class TeamCrestBrightness;
+enum class TeamCrestSize;
+} // namespace VEXO::Game
+
+namespace VEXO::Game::UI {
+
+class CdnImage;
+
+/// What the views of the hub share.
+namespace HubView {
+
+/// Listens to the button, except while the screen is changing or a popup is open.
+void OnGuardedClick(const Button& button, std::function<void()> listener);
+/// Hides an entry point while the server's switch blocks its feature.
+void HideIfBlocked(const Node& entryPoint, const char* blockingFeatureId);
+void RequestGameMode(GameMode mode);
+
+/// Shows the logo of one of the user's teams. The one on display is not loaded again.
+void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize size, TeamCrestBrightness brightness);
+
+} // namespace HubView
+
+} // namespace VEXO::Game::UI
+
+/// As `VEXO_SCREEN`, for a tab of the hub: its layout, a `HubFrame`, lies under the top bar and the bottom menu.
+#define VEXO_HUB_SCREEN(Class) \
+    VEXO_COMPONENT(Class) \
+    VEXO_SCREEN_OF(Class, false, #Class, "UserInfoBar", "BottomMenuScreen")

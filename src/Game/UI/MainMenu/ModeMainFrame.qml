@@ -1,0 +1,49 @@
+import Vexo
+
+// A mode's main screen: its own cards, then what both modes offer.
+HubFrame {
+    default property alias cards: cards.data
+    property alias transferMarketButton: transferMarketButton
+    property alias inboxButton: inboxButton
+
+    page: ScrollColumn {
+        id: scroll
+        Layout.fillHeight: true
+
+        VStack { id: cards }
+        MainMenuNewsCenterBanner {}
+        GridLayout {
+            columns: 2
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
+
+            ScreenTile {
+                id: squadButton
+                screen: "SquadManagementScreen"
+                icon: "people"
+                key: "$M_HUB_SQUAD"
+                detail.key: "$M_HUB_SQUAD_DETAIL"
+            }
+            ScreenTile {
+                id: tacticsButton
+                screen: "MatchTacticsScreen"
+                icon: "tune"
+                key: "$M_HUB_TACTICS"
+                detail.key: "$M_HUB_TACTICS_DETAIL"
+            }
+            ScreenTile {
+                id: challengeButton
+                screen: "ChallengesScreen"
+                icon: "flag"
+                key: "$M_HUB_CHALLENGES"
+                detail.key: "$M_HUB_CHALLENGES_DETAIL"
+            }
+            OfficialMatchRankingButton { id: rankingButton }
+            TransferMarketButton { id: transferMarketButton }
+            InboxButton { id: inboxButton }
+        }
+        TopMainMenuButtonsBar { id: quickButtons }
+        WebClubButton { id: webClubButton; shouldOnlyUseOwnersData: true }
+        Item {}
+    }
+}

@@ -1,0 +1,67 @@
+import Vexo
+
+// A mode's management screen: its panel, then the ways to work on the team.
+HubFrame {
+    default property alias panel: panel.data
+    property alias craftButton: craftButton
+    property alias agentButton: agentButton
+    property alias tradeButton: tradeButton
+
+    page: ScrollColumn {
+        id: scroll
+        Layout.fillHeight: true
+
+        VStack { id: panel }
+        GridLayout {
+            columns: 2
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
+
+            ScreenTile {
+                id: squadButton
+                screen: "SquadManagementScreen"
+                icon: "people"
+                key: "$M_HUB_SQUAD"
+                detail.key: "$M_HUB_SQUAD_DETAIL"
+            }
+            ScreenTile {
+                id: tacticsButton
+                screen: "MatchTacticsScreen"
+                icon: "tune"
+                key: "$M_HUB_TACTICS"
+                detail.key: "$M_HUB_TACTICS_DETAIL"
+            }
+            PlayerManagementButton { id: playersButton }
+            PlayerRoleButton { id: rolesButton }
+            ScreenTile {
+                id: coachButton
+                screen: "TrainingCoachScreen"
+                icon: "fitness_center"
+                key: "$M_HUB_COACHES"
+                detail.key: "$M_HUB_COACHES_DETAIL"
+            }
+            ScreenTile {
+                id: craftButton
+                screen: "CraftingPreparationScreen"
+                icon: "upgrade"
+                key: "$M_HUB_CRAFT"
+                detail.key: "$M_HUB_CRAFT_DETAIL"
+            }
+            ScreenTile {
+                id: agentButton
+                screen: "AgentSystemQuestListScreen"
+                icon: "work"
+                key: "$M_HUB_AGENT"
+                detail.key: "$M_HUB_AGENT_DETAIL"
+            }
+            ScreenTile {
+                id: tradeButton
+                screen: "TradeScoutScreen"
+                icon: "autorenew"
+                key: "$M_HUB_TRADE"
+                detail.key: "$M_HUB_TRADE_DETAIL"
+            }
+        }
+        Item {}
+    }
+}

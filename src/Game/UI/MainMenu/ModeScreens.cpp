@@ -1,0 +1,141 @@
+#include "Game/Cdn/CdnManager.h"
+#include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Login/LoginActions.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Publisher/PublisherState.h"
+#include "Game/Store/Rank/RankState.h"
+#include "Game/Store/SecondaryCertification/SecondaryCertificationActions.h"
+#include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Theme/ColorTheme.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/MainMenu/HubView.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+namespace {
+
+using namespace FeatureSetConstants;
+using Core::ServiceLocator;
+
+/// Where the boot ends: both teams summed up, to choose one. Going back logs out.
+class GameModeSelectionScreen final : public Core::UI::Slice {
+    void Start() override {
+        _clubTeamButton->OnClick([] { HubView::RequestGameMode(GameMode::ClubTeam); });
+        _fantasyTeamButton->OnClick([] { HubView::RequestGameMode(GameMode::FantasyTeam); });
+        Subscribe<TeamState, PlayersState>([this] {
+            _teamValue->SetValue(PlayersHandler::GetGroupPlayersBasePrice(GetState<PlayersState>().ServerPlayers));
+            UpdateClubTeam();
+            UpdateSalary();
+        });
+        Subscribe<RankState>(&GameModeSelectionScreen::UpdateRank);
+
+        const bool hasPin = GetState<SecondaryCertificationState>().Status != Server::SecondPassStatus::Disabled;
+        _secondPasswordButton->SetActive(hasPin && !GetState<PublisherState>().IsGuestMode);
+        _secondPasswordButton->OnClick([] { Dispatch(SecondaryPopupOpenSettingAction{}); });
+        Dispatch(GameModeSelectionScreenOpenedAction{});
+    }
+
+    void OnAndroidBackButton() override { Dispatch(LogoutRequestedAction{}); }
+
+    void UpdateClubTeam() const {
+        const auto club = GetState<TeamState>().FindTeam(TeamType::Club);
+        if (!club)
+            return;
+        _clubTeamName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(club->TeamId()));
+        _clubTeamLogo->SetSpriteAsync(CdnManager::GetTeamCrestMediumDark(club->TeamId())).Forget();
+        if (const auto leagueId = club->LeagueId())
+            _clubTeamLeague->SetTable(LocalizationTables::LeagueNames).SetKey(std::to_string(*leagueId));
+    }
+
+    void UpdateSalary() const {
+        const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+        if (!team)
+            return;
+        const auto salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), team->SelectedTeamSquadData());
+        std::string text = std::to_string(salary);
+        if (salary > GetStore<StaticDataState::Store>().GetSalaryCap())
+            text = "<color=#" + ServiceLocator::Get<ColorTheme>().SalaryOverFontColor().ToHex() + ">" + text + "</color>";
+        _fantasyTeamSalary->SetMarkup(text);
+    }
+
+    /// Of equal divisions, 1 vs 1 comes before 2 vs 2, and that before the manager mode.
+    static Ref<RankData> GetHighestRankData() {
+        const auto& ranks = GetState<RankState>();
+        return std::ranges::min({ranks.RankInformation, ranks.RankInformation2VS2, ranks.RankManagerInformation.Get()}, {}, RankHandler::GetCurrentDivision);
+    }
+
+    void UpdateRank() const {
+        const auto& ranks = GetState<RankState>();
+        const auto best = GetHighestRankData();
+        _divisionTitle->SetCustomTranslationGetter([best](const Locale&) { return GetRankOrLackOfRankLocalizedString(best); }).ForceUpdate();
+        const std::string& division = RankHandler::DivisionNames().at(RankHandler::GetRankToDisplay(best));
+        const auto icon = ResourcesUtils::GetRankIconTemplate(best, division, ServiceLocator::Get<Localization>().GetRegion(), ranks.RankInformation, ranks.RankManagerInformation, ranks.RankInformation2VS2);
+        _divisionIconContainer->DestroyChildren();
+        icon.Instantiate(_divisionIconContainer)->TriggerLoop();
+    }
+
+    Bound<CurrencyDisplay> _teamValue{this, "teamValue"};
+    Bound<LocalizedText> _clubTeamName{this, "clubTeamName"};
+    Bound<LocalizedText> _clubTeamLeague{this, "clubTeamLeague"};
+    Bound<CdnImage> _clubTeamLogo{this, "clubTeamLogo"};
+    Bound<Button> _clubTeamButton{this, "clubTeamButton"};
+    Bound<Button> _fantasyTeamButton{this, "fantasyTeamButton"};
+    Bound<Text> _fantasyTeamSalary{this, "fantasyTeamSalary"};
+    Bound<Node> _divisionIconContainer{this, "divisionIconContainer"};
+    Bound<LocalizedText> _divisionTitle{this, "divisionTitle"};
+    Bound<Button> _secondPasswordButton{this, "secondPasswordButton"};
+};
+VEXO_SCREEN(GameModeSelectionScreen)
+
+/// A mode's home. The actions announce its start, its first update and the end of its entrance.
+template <class Opened, class UpdateFinished, class AnimationFinished>
+class ModeMainScreen final : public Core::UI::Slice {
+    void Start() override {
+        Dispatch(Opened{});
+        HubView::HideIfBlocked(_transferMarketButton, FeatureSetIdBlockTransferMarket);
+        HubView::HideIfBlocked(_itemButton, FeatureSetIdBlockItem);
+    }
+
+    void OnScreenUpdateFinishedOneShot() override { Dispatch(UpdateFinished{}); }
+    void OnOpenAnimationFinished() override { Dispatch(AnimationFinished{}); }
+
+    Bound<Node> _transferMarketButton{this, "transferMarketButton"};
+    Bound<Node> _itemButton{this, "inboxButton"};
+};
+
+template <class AnimationFinished>
+class ModeManagementScreen final : public Core::UI::Slice {
+    void Start() override {
+        HubView::HideIfBlocked(_craftButton, FeatureSetIdBlockCraft);
+        HubView::HideIfBlocked(_agentButton, FeatureSetIdBlockAgent);
+        HubView::HideIfBlocked(_tradeButton, FeatureSetIdBlockTrade);
+    }
+
+    void OnOpenAnimationFinished() override { Dispatch(AnimationFinished{}); }
+
+    Bound<Node> _craftButton{this, "craftButton"};
+    Bound<Node> _agentButton{this, "agentButton"};
+    Bound<Node> _tradeButton{this, "tradeButton"};
+};
+
+using FantasyTeamMainScreen = ModeMainScreen<FantasyTeamMainScreenOpenedAction, FantasyTeamMainMenuScreenUpdateFinished, FantasyTeamMainMenuOpenAnimationFinished>;
+using ClubTeamMainScreen = ModeMainScreen<ClubTeamMainScreenOpenedAction, ClubTeamMainMenuScreenUpdateFinished, ClubTeamMainMenuOpenAnimationFinished>;
+using FantasyManagementScreen = ModeManagementScreen<FantasyTeamManagementOpenAnimationFinished>;
+using ClubManagementScreen = ModeManagementScreen<ClubManagementOpenAnimationFinished>;
+
+VEXO_HUB_SCREEN(FantasyTeamMainScreen)
+VEXO_HUB_SCREEN(ClubTeamMainScreen)
+VEXO_HUB_SCREEN(FantasyManagementScreen)
+VEXO_HUB_SCREEN(ClubManagementScreen)
+
+} // namespace
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,39 @@
+import Vexo
+
+Card {
+    id: card
+
+    // Of the ten matches of a cycle.
+    property int playedMatches
+
+    Script { type: "OfficialMatchManagerModeButton" }
+
+    HStack {
+        spacing: Theme.gapLarge
+
+        Item { id: divisionIconContainer; implicitWidth: 168; implicitHeight: 168 }
+        VStack {
+            spacing: Theme.gapSmall
+
+            Overline { Layout.fillWidth: true; key: "$M_HUB_RANKED_MODE" }
+            Title { id: divisionName; Layout.fillWidth: true }
+            RowLayout {
+                Layout.topMargin: 4
+                spacing: 8
+
+                Repeater {
+                    model: 10
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 16
+                        radius: height / 2
+                        color: index < card.playedMatches ? Theme.accent : Theme.line
+                    }
+                }
+            }
+        }
+    }
+    Paragraph { id: timeLimitText; centered: true; size: Theme.fontSmall; color: Theme.gold; visible: false }
+    PrimaryButton { id: playButton; key: "$M_HUB_PLAY_MATCH" }
+}

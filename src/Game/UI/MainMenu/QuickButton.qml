@@ -1,0 +1,12 @@
+import Vexo
+
+// A small button of a row that its buttons share.
+SecondaryButton {
+    implicitWidth: 200
+    implicitHeight: 96
+    compact: true
+    Layout.fillWidth: true
+    color: Theme.card
+    textColor: Theme.muted
+    label.size: Theme.fontCaption
+}

@@ -1,0 +1,10 @@
+import Vexo
+
+// A tile that leads to another screen.
+MenuTile {
+    property string screen
+
+    Layout.fillHeight: true
+
+    Script { type: "ScreenButton" }
+}

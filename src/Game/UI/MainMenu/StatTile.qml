@@ -1,0 +1,38 @@
+import Vexo
+
+// A figure under its name, on a hero card.
+Rectangle {
+    id: tile
+
+    property alias key: title.key
+    property alias label: value
+    property color fontColor: Theme.text
+    property alias keyColor: title.color
+
+    implicitWidth: Math.max(title.implicitWidth, value.implicitWidth) + 2 * Theme.gap
+    implicitHeight: 132
+    radius: Theme.radiusSmall
+    color: Theme.wash(fontColor.hslLightness > 0.5 ? Theme.background : Theme.text, 0.4)
+
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; margins: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+        spacing: 2
+
+        Label {
+            id: title
+            Layout.fillWidth: true
+            centered: true
+            size: Theme.fontCaption
+            weight: Font.DemiBold
+            color: Theme.wash(tile.fontColor, 0.7)
+        }
+        Heading {
+            id: value
+            Layout.fillWidth: true
+            centered: true
+            color: tile.fontColor
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontCaption
+        }
+    }
+}

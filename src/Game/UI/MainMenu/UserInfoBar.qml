@@ -1,0 +1,120 @@
+import Vexo
+
+Item {
+    property Item transitionIn: entrance
+    property bool playTransitionOutAnimation: false
+
+    anchors.fill: parent
+
+    Script {
+        type: "UserInfoBar"
+        property color clubTeamBgColor: Theme.raised
+        property color fantasyTeamBgColor: Theme.heroBottom
+    }
+
+    Item {
+        width: parent.width
+        height: parent.height
+
+        Script { type: "SafeAreaContainer" }
+
+        RowLayout {
+            id: strip
+            x: Theme.margin
+            width: parent.width - 2 * x
+            height: Theme.headerHeight
+            spacing: Theme.gapSmall
+
+            Pressable {
+                id: logoButton
+                implicitWidth: 104
+                implicitHeight: 104
+
+                Surface {
+                    id: teamLogoBg
+                    radius: Theme.radiusSmall
+
+                    Picture { id: teamLogo; anchors { fill: parent; margins: 10 } }
+                }
+            }
+            ColumnLayout {
+                Layout.leftMargin: Theme.gapSmall
+                spacing: 2
+
+                Script { type: "LevelProgressBar" }
+
+                Label {
+                    id: userName
+                    Layout.fillWidth: true
+                    size: Theme.fontButton
+                    weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontCaption
+
+                    Script { type: "UsernameText"; property Item nameText: userName }
+                }
+                RowLayout {
+                    Layout.maximumWidth: 220
+
+                    Caption { id: levelText; Layout.fillWidth: true; size: Theme.fontCaption }
+                    Caption { id: levelPercentage; size: Theme.fontCaption; color: Theme.faint }
+                }
+                ProgressBar { id: levelBar; Layout.maximumWidth: 220; implicitHeight: 8 }
+            }
+            ColumnLayout {
+                Layout.fillWidth: false
+                Layout.fillHeight: false
+                spacing: 4
+
+                VipEmblemHolder { id: vipEmblem; visible: false }
+                VipEmblemHolder { id: zyVipEmblem; vipType: 1; visible: false }
+                VipEmblemHolder { id: mobileVipEmblem; vipType: 2; visible: false }
+            }
+            IconButton {
+                id: vipBoostPageButton
+                implicitWidth: 80
+                implicitHeight: 80
+                icon: "bolt"
+                glyph.size: 48
+                tint: Theme.gold
+                color: Theme.card
+
+                AlertDot { id: boostInProgressIcon; anchors.right: parent.right; color: Theme.accent; visible: false }
+            }
+            BalancePill {
+                id: bpBalance
+                icon.source: "keyed/Currency_Bp"
+
+                Script { type: "BPCurrency" }
+            }
+            Pressable {
+                id: addCurrencyButton
+                implicitWidth: cashBalance.implicitWidth + 36
+                implicitHeight: cashBalance.implicitHeight
+
+                Surface {
+                    radius: height / 2
+
+                    BalancePill {
+                        id: cashBalance
+                        icon.source: "keyed/Currency_MobileCash"
+
+                        Script { type: "MCCurrency" }
+                    }
+                    Icon {
+                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                        name: "add"
+                        size: 40
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+
+    Sequence {
+        id: entrance
+        Step { target: strip; property: "opacity"; from: 0; to: 1 }
+        Step { target: strip; property: "y"; from: -Theme.gapLarge; to: 0 }
+    }
+}

@@ -1,0 +1,9 @@
+import Vexo
+
+DialogFrame {
+    titleKey: "$M_HUB_SURVEYS"
+
+    Script { type: "SurveyPopup"; property Component itemTemplate: SurveyPopupItem {} }
+
+    ScrollColumn { id: list }
+}

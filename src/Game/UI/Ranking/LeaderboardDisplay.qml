@@ -1,0 +1,16 @@
+import Vexo
+
+Item {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Script { type: "LeaderboardDisplay" }
+
+    AdaptiveScroll {
+        id: leaderboardRows
+        anchors.fill: parent
+        itemTemplate: Component { ManagerModeMatchChampionRankingListItem {} }
+        emptyIcon: "leaderboard"
+        loading: true
+    }
+}

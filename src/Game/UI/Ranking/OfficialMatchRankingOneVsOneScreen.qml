@@ -1,0 +1,5 @@
+import Vexo
+
+OfficialMatchRankingList {
+    Script { type: "OfficialMatchRankingOneVsOneScreen" }
+}
