@@ -25,13 +25,17 @@ std::string ClubLogo() {
 }
 
 std::int64_t CountMembers(Backend& host) {
-    return std::ranges::count_if(host.Accounts().All(), [](const Account& account) { return account.Read<Profile>().Record.ClubSystemId == ClubId; });
+    return std::ranges::count_if(host.Accounts().All(), [](const Account& account) {
+        return account.Read<Profile>().Record.ClubSystemId == ClubId;
+    });
 }
 
 void SendClubDashboard(Call& call) {
     if (call.Param("id") != call.Me().Read<Profile>().Record.ClubSystemId)
         throw Refusal::BadRequest("NOT_A_MEMBER");
-    call.Send(ResourceEnums::ClubDashboardInfo, Server::ClubDashboardInfo{.Id = ClubId, .Name = ClubName, .Logo = ClubLogo(), .MemberCnt = CountMembers(call.Host)});
+    call.Send(ResourceEnums::ClubDashboardInfo,
+              Server::ClubDashboardInfo{
+                  .Id = ClubId, .Name = ClubName, .Logo = ClubLogo(), .MemberCnt = CountMembers(call.Host)});
 }
 
 void SendUserProfile(Call& call) {
@@ -56,11 +60,13 @@ void SendUserProfile(Call& call) {
 
 /// The sandbox publishes no news.
 void SendNewsCenterInfo(Call& call) {
-    call.Send(ResourceEnums::NewsCenterInfo, Server::NewsCenterInfo{.Config = MakeRef<Server::NewsCenterInfo_Config>()});
+    call.Send(ResourceEnums::NewsCenterInfo,
+              Server::NewsCenterInfo{.Config = MakeRef<Server::NewsCenterInfo_Config>()});
 }
 
 const Feature feature([](Routes& routes) {
-    routes.OnNewAccount(Stage::Rest, [](Backend&, Account& account) { account.Edit<Profile>().Record.ClubSystemId = ClubId; });
+    routes.OnNewAccount(Stage::Rest,
+                        [](Backend&, Account& account) { account.Edit<Profile>().Record.ClubSystemId = ClubId; });
     routes.Get("/clubsystem/{id}/info", SendClubDashboard);
     routes.Get("/user/profile/{id}", SendUserProfile);
     routes.Get("/newscenter/info", SendNewsCenterInfo);

@@ -7,7 +7,6 @@ namespace {
 const Feature feature([](Routes& routes) {
     const auto nothingToReport = [](Call&) {};
     routes.Get("/m/playguide", nothingToReport);
-
 });
 
 } // namespace

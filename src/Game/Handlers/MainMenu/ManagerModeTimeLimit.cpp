@@ -38,7 +38,8 @@ std::string OpeningTimeText(std::int64_t hour) {
         return LocalizeKey("M_MANAGER_PLAY_LIMIT_NOTICE_2");
     if (hour == Noon)
         return LocalizeKey("M_MANAGER_PLAY_LIMIT_NOTICE_3");
-    const std::string halfOfDay = LocalizeKey(hour > Noon ? "M_MANAGER_PLAY_LIMIT_NOTICE_PM" : "M_MANAGER_PLAY_LIMIT_NOTICE_AM");
+    const std::string halfOfDay =
+        LocalizeKey(hour > Noon ? "M_MANAGER_PLAY_LIMIT_NOTICE_PM" : "M_MANAGER_PLAY_LIMIT_NOTICE_AM");
     return LocalizeKey("M_MANAGER_PLAY_LIMIT_NOTICE_1", {halfOfDay, hour % Noon});
 }
 

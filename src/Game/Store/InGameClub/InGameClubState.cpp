@@ -6,8 +6,8 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
-#include "Server/ResourceEnums.h"
 #include "Server/ClubRecords.h"
+#include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {
 
@@ -18,8 +18,10 @@ void InGameClubState::Store::OnActivated() {
 }
 
 void InGameClubFlow::OnActivated() {
-    ConnectToResource<ClubDashboardInfoUpdatedAction>(Server::ResourceEnums::ClubDashboardInfo, &InGameClubState::ClubDashboardInfo);
-    Register<GameModeSelectionScreenOpenedAction, FantasyTeamMainScreenOpenedAction, ClubTeamMainScreenOpenedAction, UserInfoOpenRequestedAction>(&InGameClubFlow::RequestClubSystemInfo);
+    ConnectToResource<ClubDashboardInfoUpdatedAction>(Server::ResourceEnums::ClubDashboardInfo,
+                                                      &InGameClubState::ClubDashboardInfo);
+    Register<GameModeSelectionScreenOpenedAction, FantasyTeamMainScreenOpenedAction, ClubTeamMainScreenOpenedAction,
+             UserInfoOpenRequestedAction>(&InGameClubFlow::RequestClubSystemInfo);
 }
 
 Task<> InGameClubFlow::RequestClubSystemInfo() {

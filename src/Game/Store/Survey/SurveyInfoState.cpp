@@ -5,8 +5,8 @@
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Store/Boot/BootActions.h"
-#include "Server/ResourceEnums.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Server/ResourceEnums.h"
 
 #include <algorithm>
 
@@ -18,13 +18,16 @@ constexpr std::int64_t SurveyConditionTypeAccountId = 1;
 /// A condition of an unknown type admits everybody.
 bool IsMeantFor(const Server::Survey& survey, const std::string& accountId) {
     const auto& condition = survey.TargetCondition;
-    return !condition || condition->Type != SurveyConditionTypeAccountId || std::ranges::count(condition->Accountids, accountId) > 0;
+    return !condition || condition->Type != SurveyConditionTypeAccountId ||
+           std::ranges::count(condition->Accountids, accountId) > 0;
 }
 
 void WarnOfUnknownConditions(const Server::SurveyInfo& info) {
     for (const auto& survey : info.Surveys) {
-        if (const auto& condition = survey->TargetCondition; condition && condition->Type != SurveyConditionTypeAccountId)
-            Loggers::DefaultLogger.LogWarning("Unknown target condition type=" + std::to_string(condition->Type) + " for survey!");
+        if (const auto& condition = survey->TargetCondition;
+            condition && condition->Type != SurveyConditionTypeAccountId)
+            Loggers::DefaultLogger.LogWarning("Unknown target condition type=" + std::to_string(condition->Type) +
+                                              " for survey!");
     }
 }
 
@@ -34,9 +37,13 @@ bool SurveyHandler::IsSurveyActive(const Server::Survey& survey, DateTime synced
     return survey.StartAt < syncedTime && syncedTime < survey.EndAt;
 }
 
-std::vector<Ref<Server::Survey>> SurveyHandler::GetActiveSurveysForAccount(const Server::SurveyInfo& info, const std::string& accountId, DateTime syncedTime) {
+std::vector<Ref<Server::Survey>> SurveyHandler::GetActiveSurveysForAccount(const Server::SurveyInfo& info,
+                                                                           const std::string& accountId,
+                                                                           DateTime syncedTime) {
     auto surveys = info.Surveys;
-    std::erase_if(surveys, [&](const auto& survey) { return !IsSurveyActive(*survey, syncedTime) || !IsMeantFor(*survey, accountId); });
+    std::erase_if(surveys, [&](const auto& survey) {
+        return !IsSurveyActive(*survey, syncedTime) || !IsMeantFor(*survey, accountId);
+    });
     std::ranges::stable_sort(surveys, std::greater(), [](const auto& survey) { return survey->Weight; });
     return surveys;
 }
@@ -51,7 +58,8 @@ void SurveyInfoState::Store::OnActivated() {
 
 void SurveyInfoFlow::OnActivated() {
     ConnectToResource<SurveyInfoUpdatedAction>(Server::ResourceEnums::SurveyInfo, &SurveyInfoState::SurveyInfo);
-    Register<ChangeGameModeAction, BootCompletedAction, SurveyPopupInactiveSurveyErrorShowedAction>(&SurveyInfoFlow::FetchSurveys);
+    Register<ChangeGameModeAction, BootCompletedAction, SurveyPopupInactiveSurveyErrorShowedAction>(
+        &SurveyInfoFlow::FetchSurveys);
     Register(&SurveyInfoFlow::ReportStart);
 }
 

@@ -19,7 +19,8 @@ namespace SurveyHandler {
 /// Both ends of its time are excluded.
 bool IsSurveyActive(const Server::Survey& survey, DateTime syncedTime);
 /// Those that are active and meant for the account, the weightiest first.
-std::vector<Ref<Server::Survey>> GetActiveSurveysForAccount(const Server::SurveyInfo& info, const std::string& accountId, DateTime syncedTime);
+std::vector<Ref<Server::Survey>> GetActiveSurveysForAccount(const Server::SurveyInfo& info,
+                                                            const std::string& accountId, DateTime syncedTime);
 
 } // namespace SurveyHandler
 

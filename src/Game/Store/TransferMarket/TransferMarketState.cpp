@@ -7,8 +7,12 @@
 namespace VEXO::Game {
 
 void TransferMarketState::Store::OnActivated() {
-    Register([](const TradeSellOrdersUpdatedAction& action, TransferMarketState& state) { state.ServerSellOrders = action.Data; });
-    Register([](const TradeBuyOrdersUpdatedAction& action, TransferMarketState& state) { state.ServerBuyOrders = action.Data; });
+    Register([](const TradeSellOrdersUpdatedAction& action, TransferMarketState& state) {
+        state.ServerSellOrders = action.Data;
+    });
+    Register([](const TradeBuyOrdersUpdatedAction& action, TransferMarketState& state) {
+        state.ServerBuyOrders = action.Data;
+    });
 
     Register([](const TransferMarketActiveTabIndexAction& action, TransferMarketState& state) {
         if (state._transferMarketActiveTabIndexUpdated && !action.FromTabBar)
@@ -21,14 +25,18 @@ void TransferMarketState::Store::OnActivated() {
         state._transferMarketActiveTabIndexUpdated = false;
     });
 
-    Register<TransferMarketSearchScreenOpenedAction>([](TransferMarketState& state) { state.IsSearchScreenOpen = true; });
-    Register<TransferMarketSearchScreenClosedAction, MenuShowTabAction>([](TransferMarketState& state) { state.IsSearchScreenOpen = false; });
+    Register<TransferMarketSearchScreenOpenedAction>(
+        [](TransferMarketState& state) { state.IsSearchScreenOpen = true; });
+    Register<TransferMarketSearchScreenClosedAction, MenuShowTabAction>(
+        [](TransferMarketState& state) { state.IsSearchScreenOpen = false; });
 }
 
 void TransferMarketFlow::OnActivated() {
     using Server::ResourceEnums;
-    ConnectToResource<TradeSellOrdersUpdatedAction>(ResourceEnums::TradeSellOrders, &TransferMarketState::ServerSellOrders);
-    ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders, &TransferMarketState::ServerBuyOrders);
+    ConnectToResource<TradeSellOrdersUpdatedAction>(ResourceEnums::TradeSellOrders,
+                                                    &TransferMarketState::ServerSellOrders);
+    ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders,
+                                                   &TransferMarketState::ServerBuyOrders);
 }
 
 } // namespace VEXO::Game

@@ -1,8 +1,8 @@
 #include "Game/Store/Ugc/UgcState.h"
 
-#include "Server/ResourceEnums.h"
 #include "Game/ConstantData/GlobalConstants.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {
 namespace {
@@ -18,7 +18,9 @@ bool UgcState::IsLeaderboardRestricted() const {
 }
 
 void UgcState::Store::OnActivated() {
-    Register([](const UgcRestrictionsUpdatedAction& action, UgcState& state) { state.Restrictions = action.UgcRestrictions; });
+    Register([](const UgcRestrictionsUpdatedAction& action, UgcState& state) {
+        state.Restrictions = action.UgcRestrictions;
+    });
 }
 
 void UgcFlow::OnActivated() {

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* LayoutName = "EmptyScreen";
 /// These keep the hub around them, which is the only way to leave them.
-constexpr std::string_view HubTabs[] = {ScreenNames::ShopScreen, ScreenNames::TransferMarketScreen, ScreenNames::ItemScreen};
+constexpr std::string_view HubTabs[] = {ScreenNames::ShopScreen, ScreenNames::TransferMarketScreen,
+                                        ScreenNames::ItemScreen};
 
 /// "TransferMarketScreen" gives "Transfer Market".
 std::string TitleOf(const std::string& screenName) {

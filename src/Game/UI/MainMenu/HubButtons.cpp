@@ -9,8 +9,8 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
-#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Survey/SurveyInfoState.h"
@@ -69,7 +69,8 @@ class SurveyButton final : public ComponentEx {
         const Ref<Server::Account> account = GetState<AccountState>().Account;
         _sortedActiveSurveys.clear();
         if (info && account)
-            _sortedActiveSurveys = SurveyHandler::GetActiveSurveysForAccount(*info, account->Id, GetStore<SyncTimeState::Store>().SynchronizedDate());
+            _sortedActiveSurveys = SurveyHandler::GetActiveSurveysForAccount(
+                *info, account->Id, GetStore<SyncTimeState::Store>().SynchronizedDate());
         _button->SetActive(!_sortedActiveSurveys.empty());
     }
 
@@ -114,7 +115,8 @@ class TransferMarketButton final : public ComponentEx {
 
     template <class Order>
     static std::string Progress(const char* key, const std::vector<Ref<Order>>& orders) {
-        const auto completed = std::ranges::count(orders, TransferMarketConstants::OrderStateCompleted, [](const auto& order) { return order->State; });
+        const auto completed = std::ranges::count(orders, TransferMarketConstants::OrderStateCompleted,
+                                                  [](const auto& order) { return order->State; });
         return LocalizeKey(key, {completed, orders.size()});
     }
 
@@ -126,7 +128,11 @@ VEXO_COMPONENT(TransferMarketButton)
 class WebClubButton final : public ComponentEx {
     void Start() override {
         Button(GetNode()).OnClick([] {
-            OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_CLUB_INFO_008", .PopupDescription = "$M_CLUB_INFO_009", .ConfirmButtonText = "$M_CLUB_INFO_010", .EnabledButtons = InfoButtons::Confirm}).Forget();
+            OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_CLUB_INFO_008",
+                                             .PopupDescription = "$M_CLUB_INFO_009",
+                                             .ConfirmButtonText = "$M_CLUB_INFO_010",
+                                             .EnabledButtons = InfoButtons::Confirm})
+                .Forget();
         });
         Subscribe<InGameClubState, UserInfoState>(&WebClubButton::Refresh);
     }
@@ -151,7 +157,10 @@ class WebClubButton final : public ComponentEx {
             return;
         _name->SetText(club->Name);
         _count->SetText(std::to_string(club->MemberCnt));
-        _icon->SetSpriteAsync(CdnManager::GetClubSystemLogo(TeamCrestSize::Medium, TeamCrestBrightness::Dark, club->Logo)).Forget();
+        _icon
+            ->SetSpriteAsync(
+                CdnManager::GetClubSystemLogo(TeamCrestSize::Medium, TeamCrestBrightness::Dark, club->Logo))
+            .Forget();
     }
 
     Bound<bool> _shouldOnlyUseOwnersData{this, "shouldOnlyUseOwnersData"};

@@ -26,7 +26,8 @@ class HubStrip : public Core::UI::Slice {
 protected:
     void Start() override {
         Subscribe<MenuState>(&HubStrip::FollowGameMode);
-        Subscribe<TransferMarketState>([this] { _strip->SetActive(!GetState<TransferMarketState>().IsSearchScreenOpen.Get()); });
+        Subscribe<TransferMarketState>(
+            [this] { _strip->SetActive(!GetState<TransferMarketState>().IsSearchScreenOpen.Get()); });
     }
 
     /// The strip is out of sight between two modes.
@@ -141,7 +142,8 @@ class UserInfoBar final : public HubStrip {
 
         _logoButton->OnClick([] { Navigate(ScreenNames::GameModeSelectionScreen); });
         HubView::OnGuardedClick(_vipBoostPageButton, [] { OpenPopup(VipBoostPageConfig{}).Forget(); });
-        HubView::OnGuardedClick(_addCurrencyButton, [] { Dispatch(OpenCurrencyChargePopupAction{BillingSource::QuickCharge}); });
+        HubView::OnGuardedClick(_addCurrencyButton,
+                                [] { Dispatch(OpenCurrencyChargePopupAction{BillingSource::QuickCharge}); });
     }
 
     void OnBetweenModes() override { UpdateCrest(); }
@@ -185,9 +187,8 @@ VEXO_COMPONENT(UserInfoBar)
 /// The account's name on a label, as {0} of the `format` if the script gives one.
 class UsernameText final : public ComponentEx {
     void Start() override {
-        Observe(GetStore<AccountState::Store>().SelectAccountName(), [this](const std::string& name) {
-            _nameText->SetMarkup(Localize(*_format, {name}));
-        });
+        Observe(GetStore<AccountState::Store>().SelectAccountName(),
+                [this](const std::string& name) { _nameText->SetMarkup(Localize(*_format, {name})); });
     }
 
     Bound<Text> _nameText{this, "nameText"};
@@ -197,7 +198,8 @@ VEXO_COMPONENT(UsernameText)
 
 class BPCurrency final : public ComponentEx {
     void Start() override {
-        Observe(GetStore<AccountState::Store>().SelectCurrencyBp(), [this](const std::string& bp) { _display->SetValue(bp); });
+        Observe(GetStore<AccountState::Store>().SelectCurrencyBp(),
+                [this](const std::string& bp) { _display->SetValue(bp); });
     }
 
     Bound<CurrencyValueDisplay> _display{this, "label"};
@@ -206,7 +208,8 @@ VEXO_COMPONENT(BPCurrency)
 
 class MCCurrency final : public ComponentEx {
     void Start() override {
-        Observe(GetStore<AccountState::Store>().SelectCurrencyMc(), [this](std::int64_t cash) { _display->SetValue(std::to_string(cash)); });
+        Observe(GetStore<AccountState::Store>().SelectCurrencyMc(),
+                [this](std::int64_t cash) { _display->SetValue(std::to_string(cash)); });
     }
 
     Bound<CurrencyValueDisplay> _display{this, "label"};

@@ -34,7 +34,8 @@ void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize 
     const Ref<Server::Account> account = stores.GetState<AccountState>().Account;
     if (!team || !account)
         return;
-    auto logo = TeamsHandler::GetTeamLogo(team, *account, stores.GetState<UserInfoState>().UserProfile, size, brightness);
+    auto logo =
+        TeamsHandler::GetTeamLogo(team, *account, stores.GetState<UserInfoState>().UserProfile, size, brightness);
     if (logo.RelativePath != image.RelativePath())
         image.SetSpriteAsync(std::move(logo)).Forget();
 }

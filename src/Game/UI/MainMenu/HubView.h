@@ -33,6 +33,6 @@ void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize 
 } // namespace VEXO::Game::UI
 
 /// As `VEXO_SCREEN`, for a tab of the hub: its layout, a `HubFrame`, lies under the top bar and the bottom menu.
-#define VEXO_HUB_SCREEN(Class) \
-    VEXO_COMPONENT(Class) \
+#define VEXO_HUB_SCREEN(Class)                                                                                         \
+    VEXO_COMPONENT(Class)                                                                                              \
     VEXO_SCREEN_OF(Class, false, #Class, "UserInfoBar", "BottomMenuScreen")

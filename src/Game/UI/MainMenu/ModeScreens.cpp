@@ -59,25 +59,32 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
         if (!team)
             return;
-        const auto salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), team->SelectedTeamSquadData());
+        const auto salary =
+            PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), team->SelectedTeamSquadData());
         std::string text = std::to_string(salary);
         if (salary > GetStore<StaticDataState::Store>().GetSalaryCap())
-            text = "<color=#" + ServiceLocator::Get<ColorTheme>().SalaryOverFontColor().ToHex() + ">" + text + "</color>";
+            text =
+                "<color=#" + ServiceLocator::Get<ColorTheme>().SalaryOverFontColor().ToHex() + ">" + text + "</color>";
         _fantasyTeamSalary->SetMarkup(text);
     }
 
     /// Of equal divisions, 1 vs 1 comes before 2 vs 2, and that before the manager mode.
     static Ref<RankData> GetHighestRankData() {
         const auto& ranks = GetState<RankState>();
-        return std::ranges::min({ranks.RankInformation, ranks.RankInformation2VS2, ranks.RankManagerInformation.Get()}, {}, RankHandler::GetCurrentDivision);
+        return std::ranges::min({ranks.RankInformation, ranks.RankInformation2VS2, ranks.RankManagerInformation.Get()},
+                                {}, RankHandler::GetCurrentDivision);
     }
 
     void UpdateRank() const {
         const auto& ranks = GetState<RankState>();
         const auto best = GetHighestRankData();
-        _divisionTitle->SetCustomTranslationGetter([best](const Locale&) { return GetRankOrLackOfRankLocalizedString(best); }).ForceUpdate();
+        _divisionTitle
+            ->SetCustomTranslationGetter([best](const Locale&) { return GetRankOrLackOfRankLocalizedString(best); })
+            .ForceUpdate();
         const std::string& division = RankHandler::DivisionNames().at(RankHandler::GetRankToDisplay(best));
-        const auto icon = ResourcesUtils::GetRankIconTemplate(best, division, ServiceLocator::Get<Localization>().GetRegion(), ranks.RankInformation, ranks.RankManagerInformation, ranks.RankInformation2VS2);
+        const auto icon = ResourcesUtils::GetRankIconTemplate(
+            best, division, ServiceLocator::Get<Localization>().GetRegion(), ranks.RankInformation,
+            ranks.RankManagerInformation, ranks.RankInformation2VS2);
         _divisionIconContainer->DestroyChildren();
         icon.Instantiate(_divisionIconContainer)->TriggerLoop();
     }
@@ -126,8 +133,10 @@ class ModeManagementScreen final : public Core::UI::Slice {
     Bound<Node> _tradeButton{this, "tradeButton"};
 };
 
-using FantasyTeamMainScreen = ModeMainScreen<FantasyTeamMainScreenOpenedAction, FantasyTeamMainMenuScreenUpdateFinished, FantasyTeamMainMenuOpenAnimationFinished>;
-using ClubTeamMainScreen = ModeMainScreen<ClubTeamMainScreenOpenedAction, ClubTeamMainMenuScreenUpdateFinished, ClubTeamMainMenuOpenAnimationFinished>;
+using FantasyTeamMainScreen = ModeMainScreen<FantasyTeamMainScreenOpenedAction, FantasyTeamMainMenuScreenUpdateFinished,
+                                             FantasyTeamMainMenuOpenAnimationFinished>;
+using ClubTeamMainScreen = ModeMainScreen<ClubTeamMainScreenOpenedAction, ClubTeamMainMenuScreenUpdateFinished,
+                                          ClubTeamMainMenuOpenAnimationFinished>;
 using FantasyManagementScreen = ModeManagementScreen<FantasyTeamManagementOpenAnimationFinished>;
 using ClubManagementScreen = ModeManagementScreen<ClubManagementOpenAnimationFinished>;
 

@@ -21,7 +21,9 @@ using Core::ServiceLocator;
 
 /// Without a rank it shows the 1 vs 1 mode's unrated emblem.
 void ShowRankIcon(const Node& container, const Ref<RankData>& rank) {
-    ShowDivisionIcon(container, ValueOf(RankHandler::GetRankToDisplay(rank)), rank ? rank->Type : RankDivisionsTypes::RankTypeGroup)->TriggerLoop();
+    ShowDivisionIcon(container, ValueOf(RankHandler::GetRankToDisplay(rank)),
+                     rank ? rank->Type : RankDivisionsTypes::RankTypeGroup)
+        ->TriggerLoop();
 }
 
 /// The way into ranked matches. A tap refreshes the season, and any new season record then opens the mode or says why
@@ -33,10 +35,12 @@ class OfficialMatchManagerModeButton final : public Core::UI::ComponentEx {
             return rank ? GetRankOrLackOfRankLocalizedString(rank) : "";
         });
         Subscribe<RankState>(&OfficialMatchManagerModeButton::ShowRank);
-        Observe(GetStore<SeasonState::Store>().SelectGroupRankedManagerSeasonInfoExpanded(), &OfficialMatchManagerModeButton::OnSeasonUpdated);
+        Observe(GetStore<SeasonState::Store>().SelectGroupRankedManagerSeasonInfoExpanded(),
+                &OfficialMatchManagerModeButton::OnSeasonUpdated);
         _awaitsSeasons = true;
 
-        const bool isEnabled = IsFeatureOn(FeatureSetConstants::FeatureSetIdGroupRankMobileManager) && !GetState<PublisherState>().IsGuestMode;
+        const bool isEnabled = IsFeatureOn(FeatureSetConstants::FeatureSetIdGroupRankMobileManager) &&
+                               !GetState<PublisherState>().IsGuestMode;
         _button->SetInteractable(isEnabled);
         if (isEnabled)
             ApplyTimeLimit().Forget();
@@ -51,7 +55,10 @@ class OfficialMatchManagerModeButton final : public Core::UI::ComponentEx {
     }
 
     Task<> ApplyTimeLimit() {
-        const auto limit = co_await ServiceLocator::Get<MatchupApi>().GetManagerModeTimeLimit().WithCancellation(DestroyCancellationToken()).Send();
+        const auto limit = co_await ServiceLocator::Get<MatchupApi>()
+                               .GetManagerModeTimeLimit()
+                               .WithCancellation(DestroyCancellationToken())
+                               .Send();
         if (limit.Error)
             co_return;
         const int hour = GetStore<SyncTimeState::Store>().SynchronizedDate().ToLocalTime().Hour();
@@ -98,7 +105,8 @@ class OfficialMatchRankingButton final : public Core::UI::ComponentEx {
 
     void Refresh() const {
         const auto& ranks = GetState<RankState>();
-        const bool isSoloBetter = RankHandler::GetCurrentDivision(ranks.RankInformation) < RankHandler::GetCurrentDivision(ranks.RankInformation2VS2);
+        const bool isSoloBetter = RankHandler::GetCurrentDivision(ranks.RankInformation) <
+                                  RankHandler::GetCurrentDivision(ranks.RankInformation2VS2);
         const auto rank = isSoloBetter ? ranks.RankInformation : ranks.RankInformation2VS2;
 
         _description->SetMarkup(rank ? GetRankOrLackOfRankLocalizedString(rank) : "");

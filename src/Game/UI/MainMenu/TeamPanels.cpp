@@ -94,7 +94,8 @@ class FantasyTeamInfoBar final : public TeamInfoBar {
 
     void ShowDetails(const CurrentTeamDerivativeState& current) const override {
         const auto salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), current.Squad);
-        _salary->SetKey("$M_HUB_SALARY_OF_CAP", {FormatCurrency(salary, true), GetStore<StaticDataState::Store>().GetSalaryCap()});
+        _salary->SetKey("$M_HUB_SALARY_OF_CAP",
+                        {FormatCurrency(salary, true), GetStore<StaticDataState::Store>().GetSalaryCap()});
     }
 
     Bound<LocalizedText> _salary{this, "subtitle"};
@@ -106,12 +107,15 @@ class ClubTeamInformation : public ComponentEx {
 protected:
     void Start() override {
         Observe(GetStore<TeamState::Store>().SelectTeam(), &ClubTeamInformation::OnTeamsUpdated);
-        Observe(RankSelectors::SelectHighestRank(Registry()), [this](const Ref<RankData>& rank) { OnHighestRank(rank); });
+        Observe(RankSelectors::SelectHighestRank(Registry()),
+                [this](const Ref<RankData>& rank) { OnHighestRank(rank); });
         Observe(PlayersSelectors::SelectRegisteredPlayers(Registry()), [this](const ServerPlayerList& players) {
-            _registeredPlayers->UpdateText(players.size(), GetStore<StaticDataState::Store>().GetRegisteredMaxPlayers());
+            _registeredPlayers->UpdateText(players.size(),
+                                           GetStore<StaticDataState::Store>().GetRegisteredMaxPlayers());
         });
         Observe(PlayersSelectors::SelectReservePlayers(Registry()), [this](const ServerPlayerList& players) {
-            _unregisteredPlayers->UpdateText(players.size(), GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers());
+            _unregisteredPlayers->UpdateText(players.size(),
+                                             GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers());
         });
         Observe(PlayersSelectors::SelectGroupTotalBp(Registry()), [this](const BigInteger& value) {
             _value = value;
@@ -134,7 +138,9 @@ protected:
         ShowName(*DivisionName, LocalizationTables::LeagueNames, team.Leagueid);
     }
 
-    void UpdateLogo() const { HubView::ShowTeamLogo(**_logo, _teamData, TeamCrestSize::Medium, TeamCrestBrightness::Dark); }
+    void UpdateLogo() const {
+        HubView::ShowTeamLogo(**_logo, _teamData, TeamCrestSize::Medium, TeamCrestBrightness::Dark);
+    }
 
     Bound<LocalizedText> DivisionName{this, "divisionName"};
 
@@ -142,7 +148,8 @@ private:
     void OnTeamsUpdated(const Ref<ServerTeamList>& teams) {
         if (!teams)
             return;
-        const auto found = std::ranges::find(*teams, GetTeamType(), [](const auto& team) { return static_cast<TeamType>(team->Teamtype); });
+        const auto found = std::ranges::find(*teams, GetTeamType(),
+                                             [](const auto& team) { return static_cast<TeamType>(team->Teamtype); });
         if (found == teams->end())
             return;
         _teamData = *found;
@@ -170,7 +177,9 @@ class FantasyTeamInformation final : public ClubTeamInformation {
                 _salaryValue->SetText(std::to_string(salary));
         });
         Subscribe<AccountState>([this] { UpdateLogo(); });
-        HubView::OnGuardedClick(_uniformButton, [] { Dispatch(CrestsJerseysScreenOpenRequestAction{.ScreenOrigin = ScreenOrigin::MainMenu}); });
+        HubView::OnGuardedClick(_uniformButton, [] {
+            Dispatch(CrestsJerseysScreenOpenRequestAction{.ScreenOrigin = ScreenOrigin::MainMenu});
+        });
         ClubTeamInformation::Start();
     }
 
@@ -179,7 +188,9 @@ class FantasyTeamInformation final : public ClubTeamInformation {
     void SetTeamName(const Server::Team&) const override {}
 
     void OnHighestRank(const Ref<RankData>& rank) const override {
-        DivisionName->SetCustomTranslationGetter([rank](const Locale&) { return GetRankOrLackOfRankLocalizedString(rank); }).ForceUpdate();
+        DivisionName
+            ->SetCustomTranslationGetter([rank](const Locale&) { return GetRankOrLackOfRankLocalizedString(rank); })
+            .ForceUpdate();
     }
 
     Bound<Text> _salaryValue{this, "salaryValue"};
@@ -199,7 +210,8 @@ class FantasyTeamFanRatingButton final : public ComponentEx {
         constexpr int BestMood = 3;
         const Ref<Server::Account> account = GetState<AccountState>().Account;
         _fanData = account ? account->Fan : nullptr;
-        const int level = _fanData ? FanHandler::GetSatisfactionLevel(_fanData, *GetState<StaticDataState>().FanSatisfactionLv) : 0;
+        const int level =
+            _fanData ? FanHandler::GetSatisfactionLevel(_fanData, *GetState<StaticDataState>().FanSatisfactionLv) : 0;
         GetNode().Set("mood", std::min(level / LevelsPerMood, BestMood));
     }
 

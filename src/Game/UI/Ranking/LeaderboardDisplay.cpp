@@ -39,7 +39,9 @@ void LeaderboardDisplay::SetRankingInfo(std::vector<Ref<Server::Top100>> top100)
     _scroll->GetNode().Set("emptyKey", std::string(isRestricted ? "$M_UGC_LEADERBOARD_OFF" : "$M_RANK_NORECORD"));
 
     Clear();
-    _scroll->Show<Row>(std::move(top100), [onClick = _scrollItemClickHandler](Row& row, const auto& user) { row.SetRankingData(RowDataOf(*user), onClick); });
+    _scroll->Show<Row>(std::move(top100), [onClick = _scrollItemClickHandler](Row& row, const auto& user) {
+        row.SetRankingData(RowDataOf(*user), onClick);
+    });
     _scroll->HideItemsAndShowSequentially(*_delayBetweenItems);
 }
 

@@ -14,7 +14,8 @@ namespace {
 template <class Request, auto Ranking>
 class OfficialMatchRankingScreen final : public Core::UI::Slice {
     void Start() override {
-        _leaderboard->SetClickHandler([](const std::string& accountId) { Dispatch(UserInfoOpenWithAccountIdRequestedAction{accountId}); });
+        _leaderboard->SetClickHandler(
+            [](const std::string& accountId) { Dispatch(UserInfoOpenWithAccountIdRequestedAction{accountId}); });
         Dispatch(Request{});
         Subscribe<RankState, UgcState>([this] {
             const auto ranking = GetState<RankState>().*Ranking;
@@ -25,8 +26,10 @@ class OfficialMatchRankingScreen final : public Core::UI::Slice {
     Bound<LeaderboardDisplay> _leaderboard{this, "leaderboard"};
 };
 
-using OfficialMatchRankingOneVsOneScreen = OfficialMatchRankingScreen<RequestOneVsOneRankingInformationAction, &RankState::OneVsOneRankingInformation>;
-using OfficialMatchRankingTwoVsTwoScreen = OfficialMatchRankingScreen<RequestTwoVsTwoRankingInformationAction, &RankState::TwoVsTwoRankingInformation>;
+using OfficialMatchRankingOneVsOneScreen =
+    OfficialMatchRankingScreen<RequestOneVsOneRankingInformationAction, &RankState::OneVsOneRankingInformation>;
+using OfficialMatchRankingTwoVsTwoScreen =
+    OfficialMatchRankingScreen<RequestTwoVsTwoRankingInformationAction, &RankState::TwoVsTwoRankingInformation>;
 VEXO_COMPONENT(OfficialMatchRankingOneVsOneScreen)
 VEXO_COMPONENT(OfficialMatchRankingTwoVsTwoScreen)
 
@@ -50,8 +53,10 @@ class OfficialMatchRankingTopBar final : public Core::UI::Slice {
 };
 VEXO_COMPONENT(OfficialMatchRankingTopBar)
 
-VEXO_SCREEN_OF(OfficialMatchRankingOneVsOneScreen, false, "OfficialMatchRankingTopBar", "OfficialMatchRankingOneVsOneScreen")
-VEXO_SCREEN_OF(OfficialMatchRankingTwoVsTwoScreen, false, "OfficialMatchRankingTopBar", "OfficialMatchRankingTwoVsTwoScreen")
+VEXO_SCREEN_OF(OfficialMatchRankingOneVsOneScreen, false, "OfficialMatchRankingTopBar",
+               "OfficialMatchRankingOneVsOneScreen")
+VEXO_SCREEN_OF(OfficialMatchRankingTwoVsTwoScreen, false, "OfficialMatchRankingTopBar",
+               "OfficialMatchRankingTwoVsTwoScreen")
 
 } // namespace
 

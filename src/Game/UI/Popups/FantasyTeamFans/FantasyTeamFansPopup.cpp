@@ -17,7 +17,8 @@ class FantasyTeamFansPopup final : public Core::UI::PopupOf<FantasyTeamFansPopup
         const std::int64_t limit = tables.FanStaticValues->PossessionLimit->Value;
         const std::int64_t number = fans ? fans->Number : 0;
 
-        _fanCount->SetMarkup(LocalizeKey(number > limit ? "STR_FAN_ITEM_GETCOUNT06" : "STR_ACCOUNTINFO_FAN_TOOLTIP00", {FormatCurrency(number, true), FormatCurrency(limit, true)}));
+        _fanCount->SetMarkup(LocalizeKey(number > limit ? "STR_FAN_ITEM_GETCOUNT06" : "STR_ACCOUNTINFO_FAN_TOOLTIP00",
+                                         {FormatCurrency(number, true), FormatCurrency(limit, true)}));
         _gauge->Set("satisfaction", FanHandler::GetSatisfactionPercentage(fans, *tables.FanSatisfactionLv));
         _closeButton->OnClick([] { Close(); });
     }

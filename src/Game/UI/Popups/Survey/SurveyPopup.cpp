@@ -29,7 +29,9 @@ class SurveyPopup final : public Core::UI::PopupOf<SurveyPopupConfig> {
     void Start() override {
         _closeButton->OnClick([] { Close(); });
         for (const auto& survey : GetConfig()->Surveys)
-            _itemTemplate->Instantiate<SurveyPopupItem>(_list->Content())->Setup(*survey, [this, survey] { OpenSurvey(survey).Forget(); });
+            _itemTemplate->Instantiate<SurveyPopupItem>(_list->Content())->Setup(*survey, [this, survey] {
+                OpenSurvey(survey).Forget();
+            });
     }
 
     void OnAndroidBackButton() override { Close(); }
