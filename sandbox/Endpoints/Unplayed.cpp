@@ -6,7 +6,6 @@ namespace {
 /// What every login asks about, but of which the sandbox keeps nothing: it answers that there is nothing to report.
 const Feature feature([](Routes& routes) {
     const auto nothingToReport = [](Call&) {};
-    routes.Get("/m/playguide", nothingToReport);
 });
 
 } // namespace

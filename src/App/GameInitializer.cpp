@@ -43,6 +43,7 @@
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
+#include "Game/Tutorial/TutorialRegistry.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
@@ -72,6 +73,7 @@ void RegisterHandlers() {
     ServiceLocator::Emplace<FeatureSetHandler>();
     ServiceLocator::Emplace<PlayerOvrCalculator>();
     ServiceLocator::Emplace<PiaHandler>();
+    ServiceLocator::Emplace<TutorialRegistry>(TutorialRegistry::Load());
 }
 
 /// Gives the node that holds the screens.

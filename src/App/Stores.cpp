@@ -9,6 +9,8 @@
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 #include "Game/Store/Diagnostics/DiagnosticsFlow.h"
+#include "Game/Store/Events/EventsFlow.h"
+#include "Game/Store/Events/EventsState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Items/ItemsFlow.h"
@@ -27,6 +29,8 @@
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
+#include "Game/Store/Missions/MissionsFlow.h"
+#include "Game/Store/Missions/MissionsState.h"
 #include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
@@ -78,6 +82,8 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/Ugc/UgcState.h"
 #include "Game/Store/UserInfo/UserInfoFlow.h"
+#include "Game/Store/Tutorial/TutorialFlow.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
@@ -160,6 +166,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<SeasonFlow>();
     registry.RegisterFlows<PlayerRoleFlow>();
     registry.RegisterFlows<ManagerModeMatchFlow>();
+    registry.RegisterStores<EventsState>();
+    registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
     registry.RegisterStores<MatchupState>();
@@ -176,6 +184,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<ManagerModeSwappedPlayersState>();
     registry.RegisterStores<InGameClubState>();
     registry.RegisterFlows<InGameClubFlow>();
+    registry.RegisterStores<MissionsState>();
+    registry.RegisterFlows<MissionsFlow>();
     registry.RegisterStores<RankedManagerHudState>();
     registry.RegisterFlows<RankedManagerHudFlow>();
     registry.RegisterStores<TeamColorBoostingState>();
@@ -197,6 +207,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<PlayerConditionState>();
     registry.RegisterStores<UgcState>();
     registry.RegisterFlows<UgcFlow>();
+    registry.RegisterStores<TutorialState>();
+    registry.RegisterFlows<TutorialFlow>();
     registry.RegisterStores<ShopState>();
     registry.RegisterFlows<ShopFlow>();
     registry.RegisterStores<TradeState>();

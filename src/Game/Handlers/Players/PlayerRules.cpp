@@ -3,6 +3,7 @@
 #include "Engine/Scene/Widgets.h"
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Team/TeamModel.h"
 #include "Server/Static/StaticData.h"
 
@@ -81,6 +82,15 @@ PlayerCraftingHandler::GetPlayersAvailableForCrafting(PlayerList players, Crafti
         return !player || !IsPlayerAvailableForCrafting(*player, craftingType, boundInfo);
     });
     return players;
+}
+
+int PlayerCraftingHandler::CalcCraftPlayerOvr(const PlayerExpanded& player, CraftingType craftingType,
+                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo,
+                                              const PlayerOvrCalculator& calculator) {
+    if (!IsPlayerAvailableForCrafting(player, craftingType, boundInfo))
+        return 0;
+    return calculator.GetFinalOvrForPosition(player, PlayerBoostType::GradeBoost, player.PreferredPosition1(),
+                                             {.Level = 1});
 }
 
 PlayerLockState PlayerLockHandler::GetLockState(const Ref<Server::Lock>& lock, DateTime now) {

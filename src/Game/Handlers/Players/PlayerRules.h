@@ -16,6 +16,7 @@ struct StaticPLAYERTRAIT;
 // Small rules that each answer one question about a card. `now` is always the server's time.
 namespace VEXO::Game {
 
+class PlayerOvrCalculator;
 struct TeamSquadData;
 
 struct TimeLimitedPlayerRemainCondition {
@@ -56,6 +57,10 @@ public:
                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);
     static PlayerList GetPlayersAvailableForCrafting(PlayerList players, CraftingType craftingType,
                                                      const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);
+    /// The rating by which a craft counts the card: with its grade but at level 1. It is 0 if it may not take part.
+    static int CalcCraftPlayerOvr(const PlayerExpanded& player, CraftingType craftingType,
+                                  const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo,
+                                  const PlayerOvrCalculator& calculator);
 };
 
 VEXO_ENUM(PlayerLockState, Unlocked, UnlockWaiting, Locked);

@@ -1,0 +1,164 @@
+// A fixed programme of events that starts afresh every four weeks from the day on which the account was made.
+// There is nothing to claim: a step's items go to the inbox the moment it is reached.
+
+#include "Game/ConstantData/EventEnums.h"
+#include "Server/EventRecords.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Matches.h"
+#include "sandbox/Server/Backend.h"
+
+#include <cmath>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using namespace Game::EventEnums;
+using Items::Codes;
+
+constexpr int CycleDays = 28;
+constexpr auto BurningTimeFormat = "yyyy-MM-ddTHH:mm:ss.fffZ";
+
+struct Step {
+    std::int64_t Threshold;
+    std::int64_t ItemCode;
+    std::int64_t Amount = 1;
+};
+
+struct Programme {
+    std::int64_t Code;
+    EventType Type;
+    const char* Title;
+    std::vector<Step> Steps{};
+    std::vector<std::string> Platforms{"mobile", "pc"};
+    /// For mobile VIPs, which nobody here is.
+    bool IsForVips = false;
+};
+
+const std::vector<Programme> Programmes{
+    {1, EventType::LoginNormal, "Welcome to the Dugout", {{1, Codes::SilverPlayerPack, 2}}},
+    {2,
+     EventType::LoginStack,
+     "A Week at the Training Ground",
+     {{1, Codes::BronzeBpCard},
+      {2, Codes::BronzePlayerPack, 2},
+      {3, Codes::CoachingPointCard},
+      {4, Codes::SilverBpCard},
+      {5, Codes::SilverPlayerPack, 2},
+      {6, Codes::GoldBpCard},
+      {7, Codes::GoldPlayerPack}},
+     {"mobile"}},
+    {3,
+     EventType::MatchCount,
+     "Matchday Marathon",
+     {{1, Codes::BronzeBpCard, 2}, {3, Codes::SilverPlayerPack}, {6, Codes::GoldBpCard}, {10, Codes::ElitePlayerPack}}},
+    {4,
+     EventType::DTStack,
+     "Time on the Touchline",
+     {{10, Codes::CoachingPointCard}, {30, Codes::SilverBpCard, 3}, {60, Codes::SeasonBox}}},
+    {5, EventType::CraftBoost, "Upgrade Festival"},
+    {6, EventType::MatchWin, "The Winning Habit", {{3, Codes::GoldBpCard}, {8, Codes::EliteBpCard}}, {"pc"}},
+    {7, EventType::LoginSignin, "VIP Weekend", {{1, Codes::GoldPlayerPack}, {2, Codes::EliteBpCard}}, {"mobile"}, true},
+};
+
+struct Progress {
+    static constexpr auto PartName = "events";
+    DateTime CycleStart;
+    DateTime LastLoginDay;
+    /// By event code.
+    OrderedMap<std::string, std::int64_t> Counts;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Progress, Key("cycleStart", &Progress::CycleStart), Key("lastLoginDay", &Progress::LastLoginDay),
+            Key("counts", &Progress::Counts))
+
+Progress& CurrentProgress(Call& call) {
+    const DateTime firstDay = call.Me().CreatedAt().Date();
+    const DateTime cycleStart = firstDay.AddDays((call.Host.Now() - firstDay).Days() / CycleDays * CycleDays);
+    auto& progress = call.Me().Edit<Progress>();
+    if (progress.CycleStart != cycleStart)
+        progress = {.CycleStart = cycleStart};
+    return progress;
+}
+
+Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleStart, DateTime now) {
+    const auto meta = RefOf(Server::RetentionEvent{
+        .Code = programme.Code,
+        .StartAt = cycleStart,
+        .EndAt = cycleStart.AddDays(CycleDays),
+        .EventType = static_cast<int>(programme.Type),
+        .Title = programme.Title,
+        .Status = static_cast<int>(ServerEventStatus::Started),
+        .Order = programme.Code,
+        .Opts = RefOf(Server::RetentionEvent_Opts{programme.Platforms}),
+        .Pc = programme.Platforms == std::vector<std::string>{"pc"},
+    });
+    for (const Step& step : programme.Steps) {
+        const auto item = RefOf(Server::StaticRewardItem{.Itemcode = step.ItemCode, .Count = step.Amount});
+        meta->Reward.push_back(
+            RefOf(Server::RetentionReward{step.Threshold, RefOf(Server::RetentionReward_Rewarddata{{item}})}));
+    }
+
+    if (programme.IsForVips) {
+        meta->Vip["201"] = true;
+        meta->Weekdays = {6, 0};
+    }
+    if (programme.Type == EventType::MatchCount) {
+        meta->BurningStart = now.Date().AddHours(17).ToString(BurningTimeFormat);
+        meta->BurningEnd = now.Date().AddHours(23).ToString(BurningTimeFormat);
+    }
+    if (programme.Type == EventType::CraftBoost) {
+        meta->Refresh = "daily";
+        meta->CraftBoost = RefOf(Server::CraftBoost{
+            .GradeMin = 1, .GradeMax = 5, .OvrMin = 60, .OvrMax = 110, .BoostRate = 20, .LimitCount = 3});
+    }
+    return meta;
+}
+
+void SendEvents(Call& call) {
+    const Progress& progress = CurrentProgress(call);
+    std::vector<Ref<Server::EventInstance>> events;
+    for (const Programme& programme : Programmes) {
+        const auto code = std::to_string(programme.Code);
+        events.push_back(RefOf(Server::EventInstance{.Id = "event" + code,
+                                                     .Meta = Describe(programme, progress.CycleStart, call.Host.Now()),
+                                                     .Count = progress.Counts.ValueOr(code)}));
+    }
+    call.Send(Server::ResourceEnums::EventInstances, events);
+}
+
+void Advance(Call& call, EventType type, std::int64_t amount) {
+    for (const Programme& programme : Programmes) {
+        if (programme.Type != type)
+            continue;
+        auto& count = CurrentProgress(call).Counts[std::to_string(programme.Code)];
+        for (const Step& step : programme.Steps) {
+            if (count < step.Threshold && step.Threshold <= count + amount)
+                Items::SendToInbox(call.Host, call.Me(), step.ItemCode, step.Amount,
+                                   Game::AcquisitionPathFilter::Event);
+        }
+        count += amount;
+    }
+}
+
+void GetEvents(Call& call) {
+    const DateTime today = call.Host.Now().Date();
+    if (std::exchange(CurrentProgress(call).LastLoginDay, today) != today) {
+        Advance(call, EventType::LoginNormal, 1);
+        Advance(call, EventType::LoginStack, 1);
+    }
+    SendEvents(call);
+}
+
+void CountMatch(Call& call, const Matches::Outcome& outcome) {
+    if (outcome.IsAbandoned)
+        return;
+    Advance(call, EventType::MatchCount, 1);
+    Advance(call, EventType::DTStack, std::llround(std::ceil(call.Host.MatchLength().TotalMinutes())));
+    SendEvents(call);
+}
+
+const Matches::Listener listener({.OnFinished = CountMatch});
+const Feature feature([](Routes& routes) { routes.Get("/events", GetEvents); });
+
+} // namespace
+} // namespace VEXO::Sandbox

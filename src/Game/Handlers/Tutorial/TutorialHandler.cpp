@@ -1,0 +1,42 @@
+#include "Game/Handlers/Tutorial/TutorialHandler.h"
+
+#include "Core/Store/StoreRegistry.h"
+#include "Core/Utils/Collections.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+using Core::ServiceLocator;
+
+std::vector<std::int64_t> TutorialHandler::GetUncompletedForcedGuides(const TutorialGuideList& guideList,
+                                                                      const TutorialState& state) {
+    auto ids = guideList;
+    std::erase_if(ids, [&state](std::int64_t id) {
+        const auto* guide = Core::TryGetValueAndLog(state.Guides, id);
+        return !guide || std::ranges::count(guide->GuideType, GuidePlayType::Forced) == 0;
+    });
+    for (const auto completed : state.GuideStatus->Guides) {
+        if (const auto found = std::ranges::find(ids, completed); found != ids.end())
+            ids.erase(found);
+    }
+    return ids;
+}
+
+std::vector<TutorialGuideInfo> TutorialHandler::GetGuidesForTutorial(const TutorialGuideList& guideList,
+                                                                     const TutorialState& state,
+                                                                     GuidePlayType playType) {
+    const auto ids = playType == GuidePlayType::Select ? guideList : GetUncompletedForcedGuides(guideList, state);
+    std::vector<TutorialGuideInfo> guides;
+    for (const auto id : ids)
+        guides.push_back(state.Guides.at(id));
+    return guides;
+}
+
+bool TutorialHandler::HasPendingGuides(const std::string& tutorialName) {
+    const auto& guideList = ServiceLocator::Get<TutorialRegistry>().GetGuideData(tutorialName).GuideList;
+    const auto& state = ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<TutorialState>();
+    return !GetUncompletedForcedGuides(guideList, state).empty();
+}
+
+} // namespace VEXO::Game

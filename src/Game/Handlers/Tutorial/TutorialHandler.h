@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/Store/Tutorial/TutorialState.h"
+#include "Game/Tutorial/TutorialRegistry.h"
+
+namespace VEXO::Game {
+
+/// Chooses the guides that a tutorial shows.
+class TutorialHandler {
+public:
+    static std::vector<std::int64_t> GetUncompletedForcedGuides(const TutorialGuideList& guideList,
+                                                                const TutorialState& state);
+    /// When the user asks, all of them again; then an id without a definition throws.
+    static std::vector<TutorialGuideInfo> GetGuidesForTutorial(const TutorialGuideList& guideList,
+                                                               const TutorialState& state, GuidePlayType playType);
+    /// Whether entering the tutorial's screen would show anything.
+    static bool HasPendingGuides(const std::string& tutorialName);
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,105 @@
+#include "Game/Store/Tutorial/TutorialFlow.h"
+
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Handlers/Tutorial/TutorialHandler.h"
+#include "Game/Navigation/TutorialPopups.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/Store/Jerseys/JerseysActions.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/Tutorial/TutorialActions.h"
+#include "Game/Tutorial/TutorialService.h"
+#include "Server/ResourceEnums.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+using Core::ServiceLocator;
+
+template <class Trigger>
+void TutorialFlow::ShowOn(const char* tutorialName, GuidePlayType playType) {
+    Register<Trigger>([this, tutorialName, playType] { ShowTutorial(tutorialName, playType).Forget(); });
+}
+
+void TutorialFlow::OnActivated() {
+    using enum GuidePlayType;
+    ConnectToResource<TutorialGuideUpdatedAction>(Server::ResourceEnums::MPlayGuide, &TutorialState::GuideStatus);
+    Register<TutorialGuideUpdatedAction>(&TutorialFlow::PreFetchPlayers);
+
+    ShowOn<PlayerManagementScreenUpdateFinished>("PlayerRegistration", Forced);
+    ShowOn<ClubTeamMainMenuScreenUpdateFinished>("MainScreenClubTeam", Forced);
+    ShowOn<FantasyTeamMainMenuScreenUpdateFinished>("MainScreenFantasyTeam", Forced);
+    ShowOn<ManagerModePreMatchScreenUpdateFinished>("PlayerConditions", Forced);
+    ShowOn<PlayerBuyPopupScreenUpdateFinishedAction>("PlayerBuyPopup", Forced);
+    ShowOn<PlayerSellPopupScreenUpdateFinishedAction>("PlayerSellPopup", Forced);
+    ShowOn<JerseysTabOpenedAction>("UniformSelection", Forced);
+    ShowOn<PlayerBuyPopupHelpButtonClickedAction>("PlayerBuyPopup", Select);
+    ShowOn<PlayerSellPopupHelpButtonClickedAction>("PlayerSellPopup", Select);
+    ShowOn<PlayerManagementHelpButtonPressedAction>("PlayerRegistration", Select);
+}
+
+Task<> TutorialFlow::ShowTutorial(std::string tutorialName, GuidePlayType playType) {
+    const auto& guideList = ServiceLocator::Get<TutorialRegistry>().GetGuideData(tutorialName).GuideList;
+    auto guides = TutorialHandler::GetGuidesForTutorial(guideList, GetState<TutorialState>(), playType);
+    if (!guides.empty())
+        co_await ShowGuides(std::move(guides), playType);
+    Dispatch(TutorialGuideFinishedAction{});
+}
+
+Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlayType playType) {
+    const Core::Inject<TutorialApi> api;
+    const CancellationToken token = FlowCancellationToken();
+    const Task<> blackscreen = TutorialService::ShowBlackscreen();
+    co_await WaitWhile(IsNavigating, token);
+
+    for (const auto& guide : guides) {
+        TutorialGuideTelemetryData telemetry{
+            .Id = guide.GuideId, .GuidePlayType = playType, .StartTime = DateTime::Now()};
+        api->SendTutorialGuideStart(telemetry).Send().Forget();
+        const bool wasShown = co_await TutorialService::DisplayGuide(guide);
+        token.ThrowIfCancellationRequested();
+        if (!wasShown)
+            break;
+        telemetry.FinishTime = DateTime::Now();
+        api->SendTutorialGuideFinish(telemetry).Send().Forget();
+    }
+
+    // A backdrop that was refused, or closed by a change of screen, will never be on top.
+    const auto isOnTopOrGone = [&blackscreen] {
+        return blackscreen.IsCompleted() ||
+               (!IsNavigating() && Screens().GetTopScreenName() == TutorialBlackScreenConfig::PopupName);
+    };
+    co_await WaitUntil(isOnTopOrGone, token);
+    if (!blackscreen.IsCompleted())
+        TutorialService::HideBlackscreen();
+}
+
+Task<> TutorialFlow::PreFetchPlayers() {
+    const auto players = GetState<TutorialState>().PlayerManagementPreFetchedDataMap;
+    if (!players->empty())
+        co_return;
+
+    const Core::Inject<PlayersSqlApi> sql;
+    const bool isLpTableReady = GetState<LivePerformanceState>().IsLpTableReady;
+    const auto& samples = TutorialConstants::PlayersSpidsUsedInManagementTutorial;
+    const std::vector spids(samples.begin(), samples.end());
+    const auto histories = co_await sql->ReadPlayerClubHistories(PlayersHandler::SpidsToPlayerIds(spids));
+    const auto rows = co_await sql->ReadPlayersFromDatabase(spids, isLpTableReady);
+
+    constexpr auto grade = TutorialConstants::PlayerManagementPlayersGrade;
+    const auto craftReward = GetState<StaticDataState>().PlayerCraftReward->at(std::to_string(grade));
+    for (const auto spid : spids) {
+        const auto row = std::ranges::find(rows, spid, [](const auto& player) { return player->SpId; });
+        if (row == rows.end())
+            throw KeyNotFoundError("The database lacks the tutorial's player " + std::to_string(spid) + ".");
+        players->try_emplace(spid, TutorialPlayerManagementPreFetchedData{
+                                       TransferMarketHandler::CreateDummyPlayerBySpId(spid, grade, *craftReward), *row,
+                                       histories.at(PlayersHandler::SpidToPlayerId(spid))});
+    }
+}
+
+} // namespace VEXO::Game

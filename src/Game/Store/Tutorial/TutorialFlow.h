@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
+
+namespace VEXO::Game {
+
+/// Shows a screen's guides when it announces itself, and reports each to the server. Unless the user logs out, every
+/// request ends with `TutorialGuideFinishedAction`, also when there was nothing to show.
+class TutorialFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+
+    template <class Trigger>
+    void ShowOn(const char* tutorialName, GuidePlayType playType);
+    Task<> ShowTutorial(std::string tutorialName, GuidePlayType playType);
+    Task<> ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlayType playType);
+    Task<> PreFetchPlayers();
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,32 @@
+#include "Game/Tutorial/TutorialService.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Game/Navigation/TutorialPopups.h"
+#include "Game/Tutorial/TutorialRegistry.h"
+
+namespace VEXO::Game {
+
+Task<> TutorialService::ShowBlackscreen() {
+    co_await OpenPopup(TutorialBlackScreenConfig{});
+}
+
+void TutorialService::HideBlackscreen() {
+    ClosePopup<TutorialBlackScreenConfig>();
+}
+
+Task<bool> TutorialService::DisplayGuide(TutorialGuideInfo guide) {
+    const bool isGuiderGuide = Core::ServiceLocator::Get<TutorialRegistry>().IsGuiderGuide(guide.GuideId);
+    bool wasShown = false;
+    for (const auto& step : guide.Steps) {
+        if (step.UiType == StepUIType::Real)
+            wasShown = (co_await OpenPopup(TutorialRealScreenConfig{step, isGuiderGuide})).PopupWasShown;
+        else if (step.UiType == StepUIType::Popup)
+            wasShown = (co_await OpenPopup(TutorialImagePopupScreenConfig{step})).PopupWasShown;
+        else if (step.UiType == StepUIType::Template)
+            Core::Loggers::DefaultLogger.LogError(
+                "Template type guide was used only in Multi Squad League which was cut");
+    }
+    co_return wasShown;
+}
+
+} // namespace VEXO::Game
