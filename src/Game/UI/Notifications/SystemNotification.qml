@@ -4,5 +4,5 @@ import Vexo
 Notification {
     icon: "campaign"
     fromTop: Theme.headerHeight + Theme.gap
-    width: parent.width - 2 * Theme.margin
+    wide: true
 }
