@@ -1,4 +1,5 @@
 #include "Game/Store/Season/SeasonActions.h"
+#include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
@@ -62,6 +63,11 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     EXPECT_EQ(Find("headerContainer").Alpha(), 1);
     Photograph("ManagerModeOwnerRankingScreen-Graph");
 
+    Tap("rankingTabButton");
+    WaitForScreen("ManagerModeChampionRankingsScreen");
+    WaitForText("% won");
+    Photograph("ManagerModeChampionRankingsScreen");
+
     Tap("rewardsTabButton");
     WaitForScreen("SeasonRewardsScreen");
     WaitForText("Relegation");
@@ -75,6 +81,21 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
 
     Tap("homeTabButton");
     WaitForText("more pts to reach");
+}
+
+TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {
+    SignIn();
+    const auto bar = Show("AnimatedManagerModePointsBar").GetComponent<Game::UI::AnimatedManagerModePointsBar>();
+    const auto earned = [&] {
+        return std::ranges::count_if(Find("pointsContainer").Children(), [](const Node& point) { return point.Get("status").ToText() == "earned"; });
+    };
+    // A score beyond the bar's end fills it and no more.
+    bar->SetDataForAnimation({.Score = 31, .StayScore = 10, .PromoteScore = 18, .PlayedGames = 10}, 28);
+    EXPECT_EQ(earned(), 28);
+    bar->StartAnimation();
+    Advance(1_s);
+    EXPECT_EQ(earned(), 30);
+    EXPECT_FALSE(IsShown("maxPointer"));
 }
 
 TEST_F(SeasonJourney, BetweenSeasonsThereIsOnlyACountdown) {

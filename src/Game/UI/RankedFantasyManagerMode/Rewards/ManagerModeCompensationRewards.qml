@@ -7,10 +7,10 @@ Card {
     HStack {
         spacing: Theme.gapSmall
 
-        ManagerModeRewardItem { id: promote; Layout.fillWidth: true }
+        ManagerModeRewardItem { id: promote }
         Divider { Layout.fillWidth: false; implicitWidth: Theme.stroke; implicitHeight: 80; visible: promote.visible }
-        ManagerModeRewardItem { id: stay; Layout.fillWidth: true }
+        ManagerModeRewardItem { id: stay }
         Divider { Layout.fillWidth: false; implicitWidth: Theme.stroke; implicitHeight: 80; visible: demote.visible }
-        ManagerModeRewardItem { id: demote; Layout.fillWidth: true }
+        ManagerModeRewardItem { id: demote }
     }
 }

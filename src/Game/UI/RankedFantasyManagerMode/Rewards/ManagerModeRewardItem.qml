@@ -1,5 +1,7 @@
 import Vexo
 
 SmallRewardFrame {
+    Layout.fillWidth: true
+
     Script { type: "ManagerModeRewardItem" }
 }

@@ -13,7 +13,7 @@ Card {
             Layout.preferredWidth: 120
             Layout.preferredHeight: 120
 
-            Label { id: rankIconPosition; anchors.centerIn: parent; weight: Font.ExtraBold }
+            Badge { id: rankIconPosition; anchors { right: parent.right; bottom: parent.bottom } color: Theme.text }
         }
         VStack {
             spacing: 0

@@ -7,5 +7,5 @@ VStack {
     Script { type: "ManagerModeRewardsList"; property Component rewardsTemplate: ManagerModeRewardItem {} }
 
     Overline { id: rewardsTitle; Layout.fillWidth: true; visible: false }
-    GridLayout { id: rewardsContainer; Layout.fillWidth: false; columns: 3; columnSpacing: 16; rowSpacing: 16 }
+    GridLayout { id: rewardsContainer; Layout.fillWidth: true; columns: 3; columnSpacing: 16; rowSpacing: 16 }
 }

@@ -117,7 +117,7 @@ void ManagerModeRewardListItem::SetTierIcon(const Sprite& emblem) const {
 
 void ManagerModeRewardListItem::SetRankIcon(const Sprite& emblem, std::int64_t rankPosition) const {
     _emblem->SetSprite(emblem);
-    _rankIconPosition->SetText(std::to_string(rankPosition));
+    Text(*_rankIconPosition).SetText(std::to_string(rankPosition));
     _rankIconPosition->SetActive(true);
 }
 

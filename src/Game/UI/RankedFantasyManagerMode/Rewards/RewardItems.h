@@ -101,7 +101,7 @@ public:
 
 private:
     Bound<Image> _emblem{this, "emblem"};
-    Bound<Text> _rankIconPosition{this, "rankIconPosition"};
+    Bound<Node> _rankIconPosition{this, "rankIconPosition"};
     Bound<LocalizedText> _title{this, "title"};
     Bound<LocalizedText> _subtitle{this, "subtitle"};
     Bound<LocalizedText> _position{this, "position"};

@@ -111,8 +111,8 @@ class ManagerModeSeasonEndRankRewards final : public SeasonRewardTable<RankRewar
     void Fill(ManagerModeRewardListItem& row, const RankRewardInfo& info) const override {
         row.SetRankIcon(ResourcesUtils::GetManagerRankGroupIcon(info.Group), info.Low);
         row.SetHighestRatingLabelVisible(info.IsHighest);
-        row.SetDescription(LocalizeKey("RANK_REWARDS_RANK_TOP_LABEL"), "",
-                           LocalizeKey("M_RANK_REWARDS_RANK_SCALE", {info.Low, info.High}));
+        const char* scale = info.Low == info.High ? "M_RANK_REWARDS_RANK_SINGLE" : "M_RANK_REWARDS_RANK_SCALE";
+        row.SetDescription(LocalizeKey("RANK_REWARDS_RANK_TOP_LABEL"), "", LocalizeKey(scale, {info.Low, info.High}));
         row.SetRewards(RewardsOf(info.Items));
     }
 };

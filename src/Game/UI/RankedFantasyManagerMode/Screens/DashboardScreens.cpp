@@ -4,6 +4,9 @@
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/Store/Season/SeasonStateSelectors.h"
+#include "Game/Store/Rank/RankActions.h"
+#include "Game/Store/Ugc/UgcState.h"
+#include "Game/UI/Leaderboard/LeaderboardDisplay.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeLimitedPlaysProceedButton.h"
@@ -120,6 +123,24 @@ class PlacementMatchDashboardScreen final : public Core::UI::Slice {
 };
 VEXO_COMPONENT(PlacementMatchDashboardScreen)
 VEXO_SCREEN_OF(PlacementMatchDashboardScreen, false, "ManagerModeMainScreenTopBar", "PlacementMatchDashboardScreen")
+
+/// The manager mode's leaderboard.
+class ManagerModeChampionRankingsScreen final : public Core::UI::Slice {
+    void Start() override {
+        Dispatch(RequestManagerRankingInformationAction{});
+        Subscribe([this] { _leaderboardDisplay->SetRankingInfo(GetState<RankState>().ManagerModeRankingInformation); },
+                  {StoreSubscription::To<RankState>(RankState::ManagerModeRankingDataGroup), StoreSubscription::To<UgcState>()});
+    }
+
+    void OnClose() override {
+        _leaderboardDisplay->Hide();
+        Slice::OnClose();
+    }
+
+    Bound<LeaderboardDisplay> _leaderboardDisplay{this, "leaderboardDisplay"};
+};
+VEXO_COMPONENT(ManagerModeChampionRankingsScreen)
+VEXO_SCREEN_OF(ManagerModeChampionRankingsScreen, false, "ManagerModeMainScreenTopBar", "ManagerModeChampionRankingsScreen")
 
 /// The season's three reward tables, one at a time.
 class SeasonRewardsScreen final : public Core::UI::Slice {
