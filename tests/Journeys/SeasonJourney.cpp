@@ -1,4 +1,3 @@
-#include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -16,8 +15,8 @@ protected:
     void Seed(const std::string& results) { SeedMatches(LocalServer, SeedClub(LocalServer), results); }
 
     void EnterMode() {
-        SignIn();
-        Stores().Dispatch(Game::OfficialMatchManagerModeButtonClickedAction{});
+        EnterHub();
+        Tap("playButton");
     }
 
     /// Leaves time for rows to come in and pictures to arrive.

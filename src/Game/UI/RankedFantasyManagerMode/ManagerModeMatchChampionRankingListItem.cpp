@@ -22,7 +22,7 @@ void ManagerModeMatchChampionRankingListItem::SetRankingData(const RankingRowDat
     ShowRecord(data);
 
     _button->ClearOnClick();
-    if (clickHandler)
+    if (clickHandler && !data.AccountId.empty())
         _button->OnClick([clickHandler, accountId = data.AccountId] { clickHandler(accountId); });
 }
 

@@ -6,7 +6,7 @@
 #include "Game/Store/Season/SeasonStateSelectors.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Ugc/UgcState.h"
-#include "Game/UI/Leaderboard/LeaderboardDisplay.h"
+#include "Game/UI/Ranking/LeaderboardDisplay.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeLimitedPlaysProceedButton.h"
@@ -128,8 +128,13 @@ VEXO_SCREEN_OF(PlacementMatchDashboardScreen, false, "ManagerModeMainScreenTopBa
 class ManagerModeChampionRankingsScreen final : public Core::UI::Slice {
     void Start() override {
         Dispatch(RequestManagerRankingInformationAction{});
-        Subscribe([this] { _leaderboardDisplay->SetRankingInfo(GetState<RankState>().ManagerModeRankingInformation); },
+        Subscribe(&ManagerModeChampionRankingsScreen::Refresh,
                   {StoreSubscription::To<RankState>(RankState::ManagerModeRankingDataGroup), StoreSubscription::To<UgcState>()});
+    }
+
+    void Refresh() {
+        const auto ranking = GetState<RankState>().ManagerModeRankingInformation.Get();
+        _leaderboardDisplay->SetRankingInfo(ranking ? ranking->Top100 : std::vector<Ref<Server::Top100>>());
     }
 
     void OnClose() override {
