@@ -86,7 +86,8 @@ TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {
     SignIn();
     const auto bar = Show("AnimatedManagerModePointsBar").GetComponent<Game::UI::AnimatedManagerModePointsBar>();
     const auto earned = [&] {
-        return std::ranges::count_if(Find("pointsContainer").Children(), [](const Node& point) { return point.Get("status").ToText() == "earned"; });
+        return std::ranges::count_if(Find("pointsContainer").Children(),
+                                     [](const Node& point) { return point.Get("status").ToText() == "earned"; });
     };
     // A score beyond the bar's end fills it and no more.
     bar->SetDataForAnimation({.Score = 31, .StayScore = 10, .PromoteScore = 18, .PlayedGames = 10}, 28);

@@ -223,6 +223,8 @@ void ComponentHost::DestroyNow(QQuickItem& root) {
             components.insert(components.end(), state->Components.begin(), state->Components.end());
     }
     End(components);
+    // A change of visibility inside the destructor would have nested layouts call their half-destroyed parent.
+    root.setVisible(false);
     std::unique_ptr<QQuickItem>(&root).reset();
 }
 

@@ -77,7 +77,9 @@ void AnimatedManagerModePointsBar::SetDataForAnimation(RankProgress to, std::int
         Loggers::DefaultLogger.LogError("Invalid previous score: " + std::to_string(fromScore));
         fromScore = 0;
     }
+    // The bar starts as it stood before the match.
     const std::int64_t total = std::exchange(to.Score, fromScore);
+    --to.PlayedGames;
     SetData(to);
     ShowTotal(total);
 

@@ -2,14 +2,14 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
+#include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/Store/Season/SeasonStateSelectors.h"
-#include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Ugc/UgcState.h"
-#include "Game/UI/Ranking/LeaderboardDisplay.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeLimitedPlaysProceedButton.h"
+#include "Game/UI/Ranking/LeaderboardDisplay.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -129,7 +129,8 @@ class ManagerModeChampionRankingsScreen final : public Core::UI::Slice {
     void Start() override {
         Dispatch(RequestManagerRankingInformationAction{});
         Subscribe(&ManagerModeChampionRankingsScreen::Refresh,
-                  {StoreSubscription::To<RankState>(RankState::ManagerModeRankingDataGroup), StoreSubscription::To<UgcState>()});
+                  {StoreSubscription::To<RankState>(RankState::ManagerModeRankingDataGroup),
+                   StoreSubscription::To<UgcState>()});
     }
 
     void Refresh() {
@@ -145,7 +146,8 @@ class ManagerModeChampionRankingsScreen final : public Core::UI::Slice {
     Bound<LeaderboardDisplay> _leaderboardDisplay{this, "leaderboardDisplay"};
 };
 VEXO_COMPONENT(ManagerModeChampionRankingsScreen)
-VEXO_SCREEN_OF(ManagerModeChampionRankingsScreen, false, "ManagerModeMainScreenTopBar", "ManagerModeChampionRankingsScreen")
+VEXO_SCREEN_OF(ManagerModeChampionRankingsScreen, false, "ManagerModeMainScreenTopBar",
+               "ManagerModeChampionRankingsScreen")
 
 /// The season's three reward tables, one at a time.
 class SeasonRewardsScreen final : public Core::UI::Slice {
