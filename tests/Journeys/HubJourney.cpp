@@ -1,11 +1,16 @@
-#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
-#include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
-#include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Engine/Base/Files.h"
+#include "Game/Store/Rank/RankState.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
+#include "Sdk/Local/LocalLog.h"
+#include "Server/NewsRecords.h"
+#include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Items.h"
+#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -13,10 +18,24 @@ namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
+using Server::ResourceEnums;
 
 class HubJourney : public Journey {
 protected:
     bool IsLit(const std::string& tab) { return Find(tab).Get("selected").ToBool(); }
+
+    void Push(const Sandbox::TestUser& user, ResourceEnums resource, const std::string& json) {
+        ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+        LocalServer.Push(user.Id, Sandbox::ResourceList().Send(resource, ParseJson<Json>(json)));
+    }
+
+    void VisitAndReturn(const std::string& button, const std::string& screen) {
+        const std::string origin = Screens().GetTopScreenName();
+        Tap(button);
+        WaitForScreen(screen);
+        PressBack();
+        WaitForScreen(origin);
+    }
 };
 
 TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
@@ -54,6 +73,160 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     Tap("logoButton");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Items::SendToInbox(host, account, 1, 500, {});
+        auto& record = account.Edit<Sandbox::Profile>().Record;
+        record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
+        record.VipDisplay = true;
+        record.Vip["1"] = host.Now().AddDays(30);
+    });
+    EnterHub();
+    EXPECT_EQ(TextOf("levelPercentage"), "67%");
+    EXPECT_TRUE(Find("vipEmblem").Get("held").ToBool());
+    EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
+    EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
+    Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
+    WaitForText("Buy 1/3");
+    Screenshot("FantasyTeamMainScreenWithMail");
+
+    VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
+    VisitAndReturn("userInfoButton", ScreenNames::UserInfoScreen);
+    EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, "Owner1001");
+
+    Tap("surveyButton");
+    WaitForScreen("SurveyPopup");
+    Tap("openButton");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/survey/page");
+    EXPECT_TRUE(RunUntil([&] { return !IsShown("surveyButton"); }));
+
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    EXPECT_EQ(Stores().GetState<TransferMarketState>().TransferMarketActiveTabIndex, 3);
+    Stores().Dispatch(TransferMarketSearchScreenOpenedAction{});
+    Step(2);
+    EXPECT_FALSE(IsShown("mainTab") || IsShown("logoButton"));
+    Stores().Dispatch(TransferMarketSearchScreenClosedAction{});
+    Step(2);
+    EXPECT_TRUE(IsShown("mainTab") && IsShown("logoButton"));
+}
+
+TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
+    SignIn();
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(ParseJson<Json>(R"({"mobile":{"block":{"item":false,"agent":null}}})"));
+    Screens().AppendBlockedScreens({ScreenNames::ShopScreen});
+    const auto clubRequests = [&] { return LocalServer.Requests("GET /clubsystem/{id}/info").size(); };
+    const auto before = clubRequests();
+
+    Tap("fantasyTeamButton");
+    WaitForText("Play a match");
+    EXPECT_FALSE(IsShown("itemTab") || IsShown("inboxButton") || IsShown("surveyButton"));
+    EXPECT_FALSE(Button(Find("playButton")).IsInteractable());
+    Tap("shopTab");
+    Step(3);
+    EXPECT_TRUE(IsLit("mainTab"));
+    EXPECT_TRUE(Button(Find("shopTab")).IsInteractable());
+    Tap("managementTab");
+    Find("craftButton");
+    Step(3);
+    EXPECT_FALSE(IsShown("agentButton"));
+    EXPECT_EQ(clubRequests(), before);
+}
+
+TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {
+    LocalServer.Answer("GET /match/managermode/time/limit", {.Body = R"({"result":true,"data":[{"start":15,"end":15}]})"}, 1);
+    SignIn();
+    Tap("fantasyTeamButton");
+    WaitForText("Opens at 3 p.m.");
+    EXPECT_FALSE(Button(Find("playButton")).IsInteractable());
+
+    Stores().Dispatch(ManagerRankUpdatedAction{Stores().GetState<RankState>().RankManagerInformation});
+    Advance(400_ms);
+    EXPECT_EQ(Find("managerModeCard/divisionIconContainer").Children().size(), 1u);
+    Screenshot("FantasyTeamMainScreenClosed");
+
+    VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
+    Tap("playButton");
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::FantasyTeamMainScreen; }));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+}
+
+TEST_F(HubJourney, RankingsListBothModesUnlessTheyAreRestricted) {
+    const auto user = SignIn();
+    Tap("clubTeamButton");
+    Tap("rankingButton");
+    Find("ownerName");
+    WaitForScreen(ScreenNames::OfficialMatchRankingOneVsOneScreen);
+    Tap("twoVsTwoTab");
+    WaitForScreen(ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
+    EXPECT_TRUE(IsLit("twoVsTwoTab") && !IsLit("oneVsOneTab"));
+
+    const std::string leader = TextOf("ownerName");
+    VisitAndReturn("ownerName", ScreenNames::UserInfoScreen);
+    EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, leader);
+
+    Push(user, ResourceEnums::UgcSynced, R"({"leaderboard":true})");
+    WaitForText("Leaderboards are switched off.");
+    EXPECT_FALSE(IsShown("ownerName"));
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+}
+
+TEST_F(HubJourney, ToastsReplaceEachOtherAndAnnouncementsTakeTurnsInTheHub) {
+    const auto user = EnterHub();
+    auto& notifications = Core::ServiceLocator::Get<INotificationManager>();
+    notifications.ShowNotification("Squad saved", true);
+    Advance(600_ms);
+    notifications.ShowNotification("The tactic could not be saved", false);
+    Advance(600_ms);
+    EXPECT_TRUE(ShowsText("could not be saved") && !ShowsText("Squad saved"));
+    Advance(500_ms);
+    EXPECT_FALSE(ShowsText("could not be saved"));
+
+    Push(user, ResourceEnums::SystemNotifications, R"([{"_id":"a","message":"The servers close at midnight for an hour of maintenance."},
+        {"_id":"b","message":"Second notice"}, {"_id":"c","message":"Third notice"}])");
+    WaitForText("maintenance");
+    notifications.ShowNotification("Squad saved", true);
+    Advance(300_ms);
+    Screenshot("Notifications");
+    EXPECT_FALSE(ShowsText("Second notice"));
+    WaitForText("Second notice");
+
+    Tap("logoButton");
+    Advance(500_ms);
+    EXPECT_TRUE(ShowsText("Second notice"));
+    Advance(5_s);
+    EXPECT_FALSE(ShowsText("Second notice") || ShowsText("Third notice"));
+}
+
+TEST_F(HubJourney, NewsBannersTakeRoomOnlyWhenThereAreSome) {
+    EnterHub();
+    EXPECT_FALSE(IsShown("carousel"));
+    Stores().Dispatch(NewsCenterInfoRequestedAction{});
+    Stores().Dispatch(NewsDataUpdatedAction{{{.BannerTitle = "A new season", .BannerSubtitle = "Placement is open", .BannerUrl = "https://example.org/a"},
+                                             {.BannerTitle = "Team of the week", .BannerUrl = "https://example.org/b"}}});
+    WaitForText("A new season");
+    Advance(300_ms);
+    Screenshot("NewsCenterBanner");
+    Drag("carousel", {-400, 0});
+    Advance(400_ms);
+    Tap("bannerTitle");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://example.org/b");
+}
+
+TEST_F(HubJourney, ACrashReportSaysWhoWasWhere) {
+    const auto user = EnterHub();
+    Console::Guarded([] { throw InvalidOperationError("A test's own failure"); });
+    EXPECT_EQ(TakeLogs("A test's own failure"), 1);
+
+    const std::string log = Files::Read(Sdk::LocalLog::Path()).value();
+    const std::string report = log.substr(log.find("A test's own failure"));
+    for (const std::string& label : {user.Id, LocalServer.Url(), std::string("Kalvor"), std::string("FantasyTeamMainScreen, UserInfoBar, BottomMenuScreen")})
+        EXPECT_NE(report.find(label), std::string::npos) << label;
 }
 
 } // namespace

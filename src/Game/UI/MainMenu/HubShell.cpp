@@ -7,6 +7,9 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
+#include "Game/Handlers/Events/EventsHandler.h"
+#include "Game/Store/Events/EventsActions.h"
+#include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -134,11 +137,13 @@ VEXO_COMPONENT(MenuShopNotifications)
 class UserInfoBar final : public HubStrip {
     void Start() override {
         HubStrip::Start();
+        Dispatch(RequestEventDataAction{});
         Subscribe<CurrentTeamDerivativeState, AccountState>([this] {
             if (!IsLeavingMode())
                 UpdateCrest();
         });
         Subscribe<AccountState>(&UserInfoBar::UpdateVipEmblems);
+        Subscribe<EventsState>(&UserInfoBar::UpdateBoostIcon);
 
         _logoButton->OnClick([] { Navigate(ScreenNames::GameModeSelectionScreen); });
         HubView::OnGuardedClick(_vipBoostPageButton, [] { OpenPopup(VipBoostPageConfig{}).Forget(); });
@@ -165,6 +170,12 @@ class UserInfoBar final : public HubStrip {
         ShowEmblem(*_mobileVipEmblem, account && account->MvipDisplay, grades.MobileVipLevel);
     }
 
+    void UpdateBoostIcon() const {
+        using Events = EventsState::Store;
+        const auto& events = GetState<EventsState>().ServerEvents;
+        _boostInProgressIcon->SetActive(!events.empty() && !EventsHandler::GetCraftBoostEvents(events, Events::Now(), Events::CurrentVipLevels()).empty());
+    }
+
     static void ShowEmblem(const Handle<VipEmblemHolder>& emblem, bool isShown, std::int64_t level) {
         emblem->SetActive(isShown);
         if (isShown)
@@ -174,6 +185,7 @@ class UserInfoBar final : public HubStrip {
     Bound<Button> _logoButton{this, "logoButton"};
     Bound<Button> _vipBoostPageButton{this, "vipBoostPageButton"};
     Bound<Button> _addCurrencyButton{this, "addCurrencyButton"};
+    Bound<Node> _boostInProgressIcon{this, "boostInProgressIcon"};
     Bound<Node> _teamLogoBg{this, "teamLogoBg"};
     Bound<CdnImage> _teamLogo{this, "teamLogo"};
     Bound<Color> _clubTeamBgColor{this, "clubTeamBgColor"};
