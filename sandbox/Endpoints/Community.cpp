@@ -2,7 +2,9 @@
 #include "Server/ErrorCodes.h"
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/World/World.h"
@@ -38,8 +40,16 @@ void SendClubDashboard(Call& call) {
                   .Id = ClubId, .Name = ClubName, .Logo = ClubLogo(), .MemberCnt = CountMembers(call.Host)});
 }
 
+const Account* FindProfileOwner(Backend& host, const std::string& id) {
+    for (const World::Team& team : World::Teams()) {
+        if (id == Leaderboards::RegularIdPrefix + std::to_string(team.TeamId))
+            return &Teams::Opponent(host, team.TeamId);
+    }
+    return host.Accounts().Find(id);
+}
+
 void SendUserProfile(Call& call) {
-    const Account* account = call.Host.Accounts().Find(call.Param("id"));
+    const Account* account = FindProfileOwner(call.Host, call.Param("id"));
     if (!account)
         throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
 

@@ -43,8 +43,11 @@ Entries Regulars(ResourceEnums mode, std::int64_t seasonId) {
                                                  .Losts = dice.Range(14, 26) + place / 3,
                                                  .Wons = dice.Range(110, 130) - place / 2,
                                                  .Name = manager.Name};
-        entries.push_back(MakeRef<Server::Top100>(Server::Top100{
-            .Details = MakeRef<Server::LeaderboardDetails>(details), .Elo = EloAt(place), .Originalrank = place + 1}));
+        entries.push_back(
+            MakeRef<Server::Top100>(Server::Top100{.Accountid = RegularIdPrefix + std::to_string(manager.TeamId),
+                                                   .Details = MakeRef<Server::LeaderboardDetails>(details),
+                                                   .Elo = EloAt(place),
+                                                   .Originalrank = place + 1}));
     }
     return entries;
 }

@@ -6,6 +6,9 @@
 /// snapshot to the next. The user enters the manager mode's by outrating them.
 namespace VEXO::Sandbox::Leaderboards {
 
+/// A listed manager without an account goes by this and a team's id, and shows that team's profile.
+inline constexpr auto RegularIdPrefix = "manager-of-";
+
 /// The place of a manager-mode league among all managers of its season, from 1.
 std::int64_t RankOf(const Server::GroupRankedLeague& league);
 

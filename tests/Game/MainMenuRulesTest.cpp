@@ -27,7 +27,8 @@ TEST(ManagerModeTimeLimit, AnHourIsClosedUntilItsWindowsEnd) {
         std::vector<Ref<Server::TimeFrame>> windows;
         for (const auto& [start, end] : spans)
             windows.push_back(RefOf(Server::TimeFrame{.End = end, .Start = start}));
-        EXPECT_EQ(ManagerModeTimeLimit::ClosedUntil(windows, hour), opening) << testing::PrintToString(spans) << " at " << hour;
+        EXPECT_EQ(ManagerModeTimeLimit::ClosedUntil(windows, hour), opening)
+            << testing::PrintToString(spans) << " at " << hour;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/VipPopups.h"
@@ -7,7 +8,6 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
-#include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -173,7 +173,9 @@ class UserInfoBar final : public HubStrip {
     void UpdateBoostIcon() const {
         using Events = EventsState::Store;
         const auto& events = GetState<EventsState>().ServerEvents;
-        _boostInProgressIcon->SetActive(!events.empty() && !EventsHandler::GetCraftBoostEvents(events, Events::Now(), Events::CurrentVipLevels()).empty());
+        _boostInProgressIcon->SetActive(
+            !events.empty() &&
+            !EventsHandler::GetCraftBoostEvents(events, Events::Now(), Events::CurrentVipLevels()).empty());
     }
 
     static void ShowEmblem(const Handle<VipEmblemHolder>& emblem, bool isShown, std::int64_t level) {
