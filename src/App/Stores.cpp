@@ -5,6 +5,8 @@
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationFlow.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
 #include "Game/Store/Crests/CrestsFlow.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
@@ -22,6 +24,9 @@
 #include "Game/Store/ManagerModeMatch/ManagerModeBeFlow.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchFlow.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionFlow.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionState.h"
+#include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/Matchup/MatchLoadingFlow.h"
 #include "Game/Store/Matchup/MatchupFlow.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
@@ -140,6 +145,11 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<NewsCenterFlow>();
     registry.RegisterStores<SecondaryCertificationState>();
     registry.RegisterFlows<SecondaryCertificationFlow>();
+    registry.RegisterStores<ClubTeamCreationState>();
+    registry.RegisterFlows<ClubTeamCreationFlow>();
+    registry.RegisterStores<ManagersState>();
+    registry.RegisterStores<ManagerSelectionState>();
+    registry.RegisterFlows<ManagerSelectionFlow>();
     registry.RegisterStores<PlayerLock::PlayerLockState>();
     registry.RegisterFlows<PlayerLockFlow>();
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();

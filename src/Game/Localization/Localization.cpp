@@ -2,13 +2,16 @@
 
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/LocalizationConstants.h"
+#include "Game/ConstantData/TeamConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "SQLite/PlayerRows.h"
 
@@ -93,6 +96,13 @@ std::optional<std::string> Localization::GetTeamName(std::int64_t teamId) const 
 
 std::optional<std::string> Localization::GetManagerNameRaw(std::int64_t managerId) const {
     return Get(ManagerNames, "MANAGERNAME_" + std::to_string(managerId));
+}
+
+std::optional<std::string> Localization::GetManagerName(std::int64_t managerId, const ManagersState& managers) const {
+    const Ref<Manager> manager = managers.FindManager(managerId);
+    if (managerId == ManagerConstants::NoneManagerId || !manager || manager->IsLicensed)
+        return GetManagerNameRaw(managerId);
+    return Replace(GetString("MANAGERSYSTEM_ISNOTLICENSE_MANGER"), "{0}", GetTeamName(manager->ClubId).value_or(""));
 }
 
 std::optional<std::string> Localization::GetMissionDescription(const std::string& key) const {

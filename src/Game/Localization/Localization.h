@@ -16,6 +16,7 @@ namespace VEXO::Game {
 
 struct CurrencyFormatConfig;
 struct GameConfig;
+struct ManagersState;
 enum class LocalizationFallbackStrategy : std::int32_t;
 
 /// The string collections. The first two hold the general texts and are searched in this order.
@@ -45,6 +46,8 @@ public:
     std::optional<std::string> GetTeamName(std::int64_t teamId) const;
     /// The catalogue's name, licensed or not.
     std::optional<std::string> GetManagerNameRaw(std::int64_t managerId) const;
+    /// The name to show: an unlicensed manager goes by his club. It is plain text.
+    std::optional<std::string> GetManagerName(std::int64_t managerId, const ManagersState& managers) const;
     std::optional<std::string> GetMissionDescription(const std::string& key) const;
     std::optional<std::string> GetStadiumName(const std::string& key) const;
     std::optional<std::string> GetTrainingCoachName(const std::string& key) const;

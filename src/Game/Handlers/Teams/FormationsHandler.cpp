@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/ConstantData/TeamConstants.h"
+#include "Game/Store/Managers/Manager.h"
 
 #include <cmath>
 
@@ -116,6 +117,10 @@ FormationsHandler::Offsets FormationsHandler::GetOffsetsXFromTactic(const Server
 
 FormationsHandler::Offsets FormationsHandler::GetOffsetsYFromTactic(const Server::Tactic& tactic) {
     return OffsetsOf(tactic, PositionYIndex);
+}
+
+bool FormationsHandler::IsManagerFavourite(const Ref<Manager>& manager, const std::string& formationName) {
+    return manager && std::ranges::count(manager->Formations, formationName, &FormationsData::FormationName) > 0;
 }
 
 void FormationsHandler::RenderPlayersPositions(const Offsets& offsetsX, const Offsets& offsetsY,

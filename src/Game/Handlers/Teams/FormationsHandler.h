@@ -12,6 +12,8 @@ class RectTransform;
 
 namespace VEXO::Game {
 
+struct Manager;
+
 /// The rules of formations.
 class FormationsHandler {
 public:
@@ -38,12 +40,8 @@ public:
     static Offsets GetOffsetsXFromTactic(const Server::Tactic& tactic);
     static Offsets GetOffsetsYFromTactic(const Server::Tactic& tactic);
 
-    template <class Manager>
-    static bool IsManagerFavourite(const Ref<Manager>& manager, const std::string& formationName) {
-        return manager && std::ranges::any_of(manager->Formations, [&](const auto& formation) {
-                   return formation.FormationName == formationName;
-               });
-    }
+    /// False without a manager.
+    static bool IsManagerFavourite(const Ref<Manager>& manager, const std::string& formationName);
 
     /// Lays out the markers of a small pitch, the goalkeeper's first. The nearer ones are drawn over the farther.
     static void RenderPlayersPositions(const Offsets& offsetsX, const Offsets& offsetsY,

@@ -264,7 +264,7 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     const auto teams = GetState<TeamState>().ServerTeams;
     if (!teams || teams->empty() || teams->front()->State == TeamExpanded::NoTeamString) {
         Dispatch(LoadPrechosenTeamsInformationAction{});
-        co_return FinishOn(ScreenNames::ClubTeamCreationScreen);
+        co_return BootFinishedAction{};
     }
     if (account->Roster && account->Roster->IsLatestRosterSeason == false)
         co_return RosterUpdateRequestedAction{account->Roster};

@@ -1,6 +1,9 @@
 #include "Game/Store/Boot/SelectionPreloads.h"
 
 #include "Engine/Base/Unicode.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/GameConfig.h"
+#include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 
@@ -50,8 +53,8 @@ Task<NationLeagueFilters> LoadFilters(Task<Rows<SQLite::CreationSortNation>> nat
     co_return filters;
 }
 
-Task<std::map<std::int64_t, std::string>> LoadAbilityKeys() {
-    std::map<std::int64_t, std::string> keys;
+Task<AbilityKeys> LoadAbilityKeys() {
+    AbilityKeys keys;
     for (const auto& ability : co_await Database().GetManagerSelectionAbilityIdsToStringKeys()) {
         if (ability->IsValid())
             keys.emplace(ability->AbilityId.value(), Unicode::ToUpper(ability->AbilityEffect));
@@ -67,6 +70,10 @@ Task<std::map<std::int64_t, std::string>> LoadAbilityKeys() {
 Task<ManagersStoreDataPreloadedAction> PreloadManagersStoreData() {
     ManagersStoreDataPreloadedAction preloaded;
     preloaded.AbilityIdToLocalizationKey = co_await LoadAbilityKeys();
+    preloaded.Managers = ManagersHandler::ParseManagerSqlData(Required(co_await Database().GetManagers()),
+                                                              preloaded.AbilityIdToLocalizationKey,
+                                                              Core::ServiceLocator::Get<GameConfig>().Region);
+    co_await WhenAll(ManagersHandler::PrepareAsyncTasksToRetrieveFormationsNames(preloaded.Managers));
     preloaded.Filters = co_await LoadFilters(Database().GetManagerSelectionNationFilterIds(),
                                              &TeamSqlApi::GetManagerSelectionLeagueFilterIds);
     co_return preloaded;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "Game/Store/Managers/Manager.h"
 #include "Game/Teams/NationLeagueFilters.h"
-
-#include <map>
-#include <string>
 
 namespace VEXO::Game {
 
 /// What the manager selection takes from the local database, read once per login.
 struct ManagersStoreDataPreloadedAction {
+    ManagerCatalogue Managers;
     NationLeagueFilters Filters;
-    std::map<std::int64_t, std::string> AbilityIdToLocalizationKey;
+    AbilityKeys AbilityIdToLocalizationKey;
 };
 
 } // namespace VEXO::Game

@@ -26,7 +26,7 @@ public:
     void SetData(const Content& content, std::function<void()> onClick);
 
 private:
-    Bound<LocalizedText> _text{this, "text"};
+    Bound<LocalizedText> _text{this, "label"};
     Bound<CdnImage> _emblem{this, "emblem"};
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Game/Store/Managers/Manager.h"
+
+namespace VEXO::Game {
+
+struct NewManagerSelectedAction {
+    std::int64_t NewManagerId = NoManager;
+};
+
+/// A choice in one of the four filter popups, which closes it.
+struct ManagerFilterChoice {
+    /// Of the nation, league, ability or formation.
+    std::int64_t SelectedFilterId = ManagerFilters::Off;
+    /// He is picked again if he passes the new filters.
+    std::int64_t AppointedManagerId = NoManager;
+
+    const ManagerFilterChoice& GetData() const { return *this; }
+};
+/// Also clears the league.
+struct ManagerSelectionNationFilterSelectedAction : ManagerFilterChoice {};
+struct ManagerSelectionLeagueFilterSelectedAction : ManagerFilterChoice {};
+struct ManagerSelectionAbilityFilterSelectedAction : ManagerFilterChoice {};
+struct ManagerSelectionFormationFilterSelected : ManagerFilterChoice {};
+
+struct ReselectAppointedManagerAction {
+    std::int64_t AppointedManagerId = NoManager;
+};
+struct ManagerSelectionFiltersUpdatedAction {};
+
+/// Appoints the picked manager to the game mode's team, unless he is the one named here.
+struct ManagerSaveRequestedAction {
+    std::int64_t AppointedManagerId = NoManager;
+};
+struct ManagerSaveResultAction {
+    bool Saved = false;
+};
+struct ManagerSaveErrorAction {};
+
+/// Drops the pick and the filters, and leaves the screen.
+struct ManagerSelectionMainScreenClosedAction {};
+
+} // namespace VEXO::Game

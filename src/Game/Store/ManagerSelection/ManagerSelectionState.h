@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
+
+namespace VEXO::Game {
+
+/// An appointment in the making.
+struct ManagerSelectionState : Core::Store::BaseState {
+    class Store;
+
+    /// The id of the manager whom the user has picked.
+    std::int64_t CurrentManagerIndex = NoManager;
+    ManagerFilters Filters;
+    bool CurrentlyAwaitingServerResponse = false;
+};
+
+class ManagerSelectionState::Store final : public Core::Store::BaseStore<ManagerSelectionState> {
+public:
+    Observable<std::int64_t> SelectCurrentManagerIndex(CancellationToken token = {}) const;
+    Observable<bool> SelectCurrentlyAwaitingServerResponse(CancellationToken token = {}) const;
+
+private:
+    void OnActivated() override;
+};
+
+namespace ManagerSelectionSelectors {
+
+/// The picked id, or else the appointed one. Nothing while the team has no manager.
+Observable<std::int64_t> SelectCurrentOrAppointedManager(const Core::Store::StoreRegistry& registry,
+                                                         CancellationToken token = {});
+/// His entry of the catalogue, or null.
+Observable<Ref<Manager>> SelectCurrentManager(const Core::Store::StoreRegistry& registry, CancellationToken token = {});
+/// The ids of those who pass the present filters, in display order.
+std::vector<std::int64_t> SelectFilteredManagers(const Core::Store::StoreRegistry& registry);
+
+} // namespace ManagerSelectionSelectors
+
+} // namespace VEXO::Game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Core/Store/BaseStore.h"
+#include "Game/Store/Managers/ManagersActions.h"
+
+namespace VEXO::Game {
+
+/// The catalogue of managers and what it can be filtered by. It is filled once per login.
+struct ManagersState : Core::Store::BaseState {
+    class Store;
+
+    ManagerCatalogue AllManagers;
+    NationLeagueFilters Filters;
+    AbilityKeys AbilityIdToLocalizationKey;
+
+    /// Null for an id that the catalogue lacks, such as that of a vacant post.
+    Ref<Manager> FindManager(std::int64_t managerId) const;
+};
+
+class ManagersState::Store final : public Core::Store::BaseStore<ManagersState> {
+public:
+    Observable<ManagerCatalogue> SelectAllManagers(CancellationToken token = {}) const;
+
+private:
+    void OnActivated() override;
+};
+
+namespace ManagersSelectors {
+
+/// The manager of the game mode's team; null when it has none that the catalogue knows.
+Observable<Ref<Manager>> SelectAppointedManager(const Core::Store::StoreRegistry& registry,
+                                                CancellationToken token = {});
+
+/// These two give his id, and nothing while the team has no manager: read them with `Current`, do not await them.
+Observable<std::int64_t> SelectAppointedManagerIndex(const Core::Store::StoreRegistry& registry,
+                                                     CancellationToken token = {});
+Observable<std::int64_t> SelectAppointedFantasyManagerIndex(const Core::Store::StoreRegistry& registry,
+                                                            CancellationToken token = {});
+
+} // namespace ManagersSelectors
+
+} // namespace VEXO::Game

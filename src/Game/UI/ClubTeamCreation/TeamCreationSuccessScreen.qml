@@ -1,0 +1,38 @@
+import Vexo
+
+ScreenFrame {
+    hasHeader: false
+    backdrop: [
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.heroTop }
+                GradientStop { position: 0.45; color: Theme.heroBottom }
+                GradientStop { position: 1; color: Theme.background }
+            }
+        },
+        Picture { width: parent.width; height: width; source: "brand/confetti.svg" }
+    ]
+
+    Script { type: "TeamCreationSuccessScreen" }
+
+    Spacer {}
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 640
+
+        Picture { anchors.centerIn: parent; width: 980; height: 980; source: "brand/halo.svg" }
+        Picture { id: clubImage; anchors.centerIn: parent; width: 520; height: 520 }
+    }
+    Overline { id: title; Layout.fillWidth: true; centered: true; size: Theme.fontBody; color: Theme.gold; key: "$M_CREATE_SUCCESS_TITLE" }
+    Paragraph { id: clubName; centered: true; size: 92; weight: Font.ExtraBold; lineHeight: 1 }
+    Paragraph { id: subtitle; Layout.leftMargin: Theme.margin; Layout.rightMargin: Theme.margin; centered: true; color: Theme.muted; key: "$M_CREATE_SUCCESS_TEXT" }
+    Spacer {}
+    PrimaryButton { id: continueButton; key: "$M_CREATE_SUCCESS_START" }
+
+    Sequence {
+        id: celebration
+        Step { target: clubImage; property: "scale"; from: 0.4; to: 1; duration: 450; easing: Easing.OutBack }
+        Step { target: clubImage; property: "opacity"; from: 0; to: 1 }
+    }
+}

@@ -1,0 +1,34 @@
+#include "Game/UI/ManagerSelection/ManagerSummary.h"
+
+#include "Game/Store/Managers/ManagersState.h"
+
+namespace VEXO::Game::UI {
+
+void ManagerSummary::SetManager(std::int64_t managerId) {
+    if (std::exchange(_managerId, managerId) == managerId)
+        return;
+    const auto& managers = GetState<ManagersState>();
+    const Ref<Manager> manager = managers.FindManager(managerId);
+    GetNode().Set("vacant", !manager);
+    if (!manager) {
+        _managerName->SetText(Localize("$M_MANAGER_INFO_VACANT"));
+        _managerImage->SetSpriteAsync(CdnManager::GetManagerNotFound());
+        _clubName->SetTable(LocalizationTables::MLanguageString).SetKey("$M_MANAGER_INFO_VACANT_DETAIL");
+        return;
+    }
+
+    _managerName->SetText(Core::ServiceLocator::Get<Localization>().GetManagerName(managerId, managers).value_or(""));
+    _managerImage->SetSpriteAsync(CdnManager::GetManager(managerId));
+    _clubName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(manager->ClubId));
+    _clubImage->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(manager->ClubId));
+    for (int slot = 0; slot < Manager::NumberOfFavouriteFormations; ++slot)
+        _formationTexts->at(slot).SetText(manager->Formations.at(slot).FormationName);
+    for (int slot = 0; slot < Manager::NumberOfAttributes; ++slot) {
+        const std::string& key = managers.AbilityIdToLocalizationKey.at(manager->EffectStringKeyIds.at(slot));
+        _abilityTexts->at(slot)->SetKey("$" + key, {""});
+    }
+}
+
+VEXO_COMPONENT(ManagerSummary)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/UI/ComponentEx.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+
+namespace VEXO::Game::UI {
+
+/// A manager at a glance: portrait, name, club, favourite formations and abilities.
+class ManagerSummary final : public Core::UI::ComponentEx {
+public:
+    /// An id that the catalogue lacks shows a vacant post.
+    void SetManager(std::int64_t managerId);
+
+private:
+    Bound<Text> _managerName{this, "managerName"};
+    Bound<LocalizedText> _clubName{this, "clubName"};
+    Bound<CdnImage> _managerImage{this, "managerImage"};
+    Bound<CdnImage> _clubImage{this, "clubImage"};
+    Bound<std::vector<Text>> _formationTexts{this, "formations"};
+    Bound<std::vector<LocalizedText>> _abilityTexts{this, "abilities"};
+    std::optional<std::int64_t> _managerId;
+};
+
+} // namespace VEXO::Game::UI

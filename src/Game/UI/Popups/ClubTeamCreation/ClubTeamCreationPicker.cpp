@@ -1,0 +1,157 @@
+#include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
+
+#include "Engine/Base/Unicode.h"
+#include "Game/Localization/SpellingHandler.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/RosterUpdate/RosterUpdateActions.h"
+#include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/Lists/ScrollableListPopup.h"
+
+namespace VEXO::Game::UI {
+
+using Core::ServiceLocator;
+
+namespace {
+
+struct PickerKind {
+    const char* ListName;
+    const char* TitleKey;
+    const char* RowLayout;
+    LocalizationTables Names;
+    std::vector<std::int64_t> ClubTeamCreationState::* Ids;
+};
+
+const PickerKind& KindOf(PopupType type) {
+    using enum LocalizationTables;
+    using State = ClubTeamCreationState;
+    static constexpr std::array<PickerKind, 3> Kinds = {{
+        {ScrollableListsNames::ClubTeamCreationNationFilter, "$M_TRANSFER_MARKET_NATIONALITY",
+         "ClubTeamCreationNationScrollItem", NationNames, &State::NationIds},
+        {ScrollableListsNames::ClubTeamCreationLeagueFilter, "$M_TRANSFER_MARKET_LEAGUE",
+         "ClubTeamCreationLeagueScrollItem", LeagueNames, &State::CurrentNationLeagueIds},
+        {ScrollableListsNames::ClubTeamCreationClubFilter, "$M_TRANSFER_MARKET_TEAM", "ClubTeamCreationClubScrollItem",
+         TeamNames, &State::CurrentLeagueClubTeamIds},
+    }};
+    return Kinds.at(static_cast<std::size_t>(type));
+}
+
+std::optional<std::int64_t> CurrentChoice(const ClubTeamCreationState& state) {
+    if (state.CurrentPopupType == PopupType::Nations)
+        return state.CurrentNation;
+    if (state.CurrentPopupType == PopupType::Leagues)
+        return state.CurrentLeague;
+    return state.CurrentTeamInformation ? std::optional(state.CurrentTeamInformation->TeamId) : std::nullopt;
+}
+
+std::string InitialOf(const std::string& name, std::string_view languageCode) {
+    if (languageCode == "kor")
+        return SpellingHandler::GetSpellingForKorean(name);
+    const std::u32string characters = Unicode::ToCodePoints(name);
+    if (characters.empty() || !Unicode::IsLetter(characters.front()))
+        return "#";
+    return Unicode::FromCodePoint(Unicode::ToUpper(characters.front()));
+}
+
+} // namespace
+
+std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode) {
+    if (languageCode == "chi") {
+        for (auto& [name, id] : entries)
+            name = SpellingHandler::GetSpellingForChinese(name, /*useShortSpelling=*/true);
+    }
+    std::ranges::stable_sort(entries, [](const NamedId& left, const NamedId& right) {
+        return Unicode::Collate(left.first, right.first) < 0;
+    });
+
+    std::vector<IndexSection> sections;
+    for (const auto& [name, id] : entries) {
+        const std::string initial = InitialOf(name, languageCode);
+        if (std::ranges::find(sections, initial, &IndexSection::Header) == sections.end())
+            sections.push_back({initial, {}});
+        sections.back().Ids.push_back(id);
+    }
+    return sections;
+}
+
+Task<> ShowClubTeamCreationPicker(PopupType type, CancellationToken token) {
+    const PickerKind& kind = KindOf(type);
+    ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(ShowClubTeamCreationPopupAction{type});
+    return ServiceLocator::Get<ScrollableListPopupManager>().ShowScrollableList(
+        kind.ListName, kind.TitleKey, Template::Load("ClubTeamCreationScroll"), Template::Load(kind.RowLayout), token);
+}
+
+void ClubTeamCreationScrollItemClass::SetData(const ClubTeamCreationScrollItemContents& content) {
+    const std::int64_t id = content.TableId;
+    GetNode().Set("selected", content.IsSelected);
+    _text->SetTable(NameTable()).SetKey(std::to_string(id));
+    _emblem->SetSpriteAsync(EmblemOf(id));
+    Button(GetNode()).SetOnClick([this, id] {
+        OnPicked(id);
+        NavigateBack();
+    });
+}
+
+class ClubTeamCreationNationScrollItem final : public ClubTeamCreationScrollItemClass {
+    LocalizationTables NameTable() const override { return LocalizationTables::NationNames; }
+    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLargeFlag(id); }
+    void OnPicked(std::int64_t id) const override {
+        Dispatch(RequestNationChangeAction{id});
+        Dispatch(RosterUpdateClubTeamFiltersUnlockedAction{});
+    }
+};
+VEXO_COMPONENT(ClubTeamCreationNationScrollItem)
+
+class ClubTeamCreationLeagueScrollItem final : public ClubTeamCreationScrollItemClass {
+    LocalizationTables NameTable() const override { return LocalizationTables::LeagueNames; }
+    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLeagueEmblemDarkHc(id); }
+    void OnPicked(std::int64_t id) const override { Dispatch(RequestLeagueChangeAction{id}); }
+};
+VEXO_COMPONENT(ClubTeamCreationLeagueScrollItem)
+
+class ClubTeamCreationClubScrollItem final : public ClubTeamCreationScrollItemClass {
+    LocalizationTables NameTable() const override { return LocalizationTables::TeamNames; }
+    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetTeamCrestSmallDark(id); }
+    void OnPicked(std::int64_t id) const override { Dispatch(RequestTeamChangeAction{id}); }
+};
+VEXO_COMPONENT(ClubTeamCreationClubScrollItem)
+
+/// The picker's body. It lists what the state holds as it opens, less the ids that have no name.
+class ClubTeamCreationScroll final
+    : public ScrollableListWithDynamicContent<ClubTeamCreationScrollItemClass, ClubTeamCreationScrollItemContents> {
+    void Start() override {
+        InitializeScroll();
+        if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
+            _signBar->SetupButtons(SortersContentData, Scroll);
+            _signBar->SquishButtons();
+        }
+    }
+
+    void PrepareContentData() override {
+        const auto& state = GetState<ClubTeamCreationState>();
+        const auto& localization = ServiceLocator::Get<Localization>();
+        const PickerKind& kind = KindOf(state.CurrentPopupType);
+        _currentlySelectedItemId = CurrentChoice(state);
+
+        std::vector<NamedId> entries;
+        for (const std::int64_t id : state.*kind.Ids) {
+            if (const auto name = localization.GetStringFromTable(kind.Names, std::to_string(id)))
+                entries.emplace_back(*name, id);
+        }
+        for (const auto& section : ArrangeByInitial(entries, localization.GetCurrentLocale().CustomFormatterCode)) {
+            AddHeader(section.Header);
+            for (const std::int64_t id : section.Ids)
+                AddItem(id);
+        }
+    }
+
+    ClubTeamCreationScrollItemContents GetItemContentData(int index) override {
+        const std::int64_t id = ItemsContentData.at(index);
+        return {.TableId = id, .IsSelected = id == _currentlySelectedItemId};
+    }
+
+    Bound<SortersBar> _signBar{this, "signBar"};
+    std::optional<std::int64_t> _currentlySelectedItemId;
+};
+VEXO_COMPONENT(ClubTeamCreationScroll)
+
+} // namespace VEXO::Game::UI

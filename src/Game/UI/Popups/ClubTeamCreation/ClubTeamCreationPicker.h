@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Core/UI/ComponentEx.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationActions.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+
+namespace VEXO::Game::UI {
+
+/// Opens the list of nations, leagues or clubs of `ClubTeamCreationState`, and ends when it has closed. The choice
+/// travels as an action.
+Task<> ShowClubTeamCreationPicker(PopupType type, CancellationToken token);
+
+struct ClubTeamCreationScrollItemContents {
+    /// Of the nation, league or club.
+    std::int64_t TableId = 0;
+    bool IsSelected = false;
+};
+
+/// Base of the rows that pick a nation, league or club, on an `EmblemChoiceRow`. A tap closes the picker.
+class ClubTeamCreationScrollItemClass : public Core::UI::ComponentEx {
+public:
+    void SetData(const ClubTeamCreationScrollItemContents& content);
+
+protected:
+    virtual LocalizationTables NameTable() const = 0;
+    virtual CdnSpriteTask EmblemOf(std::int64_t id) const = 0;
+    virtual void OnPicked(std::int64_t id) const = 0;
+
+private:
+    Bound<LocalizedText> _text{this, "label"};
+    Bound<CdnImage> _emblem{this, "emblem"};
+};
+
+/// A name and the id that it belongs to.
+using NamedId = std::pair<std::string, std::int64_t>;
+
+struct IndexSection {
+    /// A capital, a Hangul consonant or "#".
+    std::string Header;
+    std::vector<std::int64_t> Ids;
+
+    bool operator==(const IndexSection&) const = default;
+};
+
+/// Sorts by name and divides by initial, as readers of that language ("eng", "kor", "chi") expect. Each header comes
+/// once: a name whose initial has had its turn stays in the section that is running.
+std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode);
+
+} // namespace VEXO::Game::UI
