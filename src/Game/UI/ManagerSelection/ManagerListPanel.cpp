@@ -37,7 +37,8 @@ public:
 
 private:
     Task<> ShowMoreInfo(std::int64_t managerId) {
-        auto formations = co_await ManagersHandler::GetManagerFormations(managerId, GetState<ManagersState>().AllManagers);
+        auto formations =
+            co_await ManagersHandler::GetManagerFormations(managerId, GetState<ManagersState>().AllManagers);
         OpenPopup(ManagerInformationPopupConfig{managerId, std::move(formations)}).Forget();
     }
 
