@@ -1,4 +1,3 @@
-#include ""
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 
@@ -9,9 +8,11 @@ using Game::TeamType;
 
 /// `World::NoManagerId` leaves the post vacant.
 void Appoint(Call& call, TeamType type, std::int64_t managerId) {
-    Require(managerId == World::NoManagerId || World::FindManager(managerId), "There is no such manager.");
+    if (managerId != World::NoManagerId && !World::FindManager(managerId))
+        throw Refusal::BadRequest("There is no such manager.");
     Server::Team& team = Teams::Edit(call.Me(), type);
-    Require(team.State != Game::TeamExpanded::NoTeamString, "The club has not been founded.");
+    if (team.State == Game::TeamExpanded::NoTeamString)
+        throw Refusal::BadRequest("The club has not been founded.");
     team.Managerid = managerId;
     team.Appointedat = call.Host.Now();
     Teams::SendTeams(call, call.Me());

@@ -19,6 +19,7 @@ Rectangle {
 
     Icon { anchors.centerIn: parent; name: "person"; size: 168; color: Theme.line; visible: !card.filled }
     Item {
+        id: face
         anchors.fill: parent
         visible: card.filled
 

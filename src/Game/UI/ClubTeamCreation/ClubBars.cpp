@@ -6,6 +6,8 @@
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 using Core::ServiceLocator;

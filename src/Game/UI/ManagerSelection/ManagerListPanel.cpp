@@ -7,14 +7,16 @@
 #include "Game/Store/Team/TeamState.h"
 #include "Game/UI/ManagerSelection/ManagerSummary.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 namespace {
 
-void ShowNameOr(LocalizedText& label, LocalizationTables names, std::int64_t id, const std::string& offKey) {
+void ShowNameOr(const Handle<LocalizedText>& label, LocalizationTables names, std::int64_t id, const std::string& offKey) {
     if (id == ManagerFilters::Off)
-        label.SetTable(LocalizationTables::MLanguageString).SetKey(offKey);
+        label->SetTable(LocalizationTables::MLanguageString).SetKey(offKey);
     else
-        label.SetTable(names).SetKey(std::to_string(id));
+        label->SetTable(names).SetKey(std::to_string(id));
 }
 
 } // namespace
