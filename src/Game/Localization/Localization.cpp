@@ -102,7 +102,8 @@ std::optional<std::string> Localization::GetManagerName(std::int64_t managerId, 
     const Ref<Manager> manager = managers.FindManager(managerId);
     if (managerId == ManagerConstants::NoneManagerId || !manager || manager->IsLicensed)
         return GetManagerNameRaw(managerId);
-    return Strings::Replace(GetString("MANAGERSYSTEM_ISNOTLICENSE_MANGER"), "{0}", GetTeamName(manager->ClubId).value_or(""));
+    return Strings::Replace(GetString("MANAGERSYSTEM_ISNOTLICENSE_MANGER"), "{0}",
+                            GetTeamName(manager->ClubId).value_or(""));
 }
 
 std::optional<std::string> Localization::GetMissionDescription(const std::string& key) const {

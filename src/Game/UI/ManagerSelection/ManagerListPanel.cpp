@@ -12,7 +12,8 @@
 namespace VEXO::Game::UI {
 namespace {
 
-void ShowNameOr(const Handle<LocalizedText>& label, LocalizationTables names, std::int64_t id, const std::string& offKey) {
+void ShowNameOr(const Handle<LocalizedText>& label, LocalizationTables names, std::int64_t id,
+                const std::string& offKey) {
     if (id == ManagerFilters::Off)
         label->SetTable(LocalizationTables::MLanguageString).SetKey(offKey);
     else
