@@ -7,6 +7,7 @@
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
+#include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
 #include "Sdk/Local/LocalLog.h"
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
@@ -169,6 +170,13 @@ TEST_F(HubJourney, RankingsListBothModesUnlessTheyAreRestricted) {
 
     VisitAndReturn("ownerName", ScreenNames::UserInfoScreen);
     EXPECT_NE(Stores().GetState<UserInfoState>().UserProfile->Aid, user.Id);
+
+    Push(user, ResourceEnums::GroupRanked2vs2ChampionsTop100,
+         R"({"top100":[{"rank":5,"originalrank":8,"details":{"name":"Climber","crestid":)" +
+             std::to_string(SeededClub().TeamId) + "}}]}");
+    WaitForText("Climber");
+    const auto row = Find("ownerName").GetComponentInParent<UI::ManagerModeMatchChampionRankingListItem>();
+    EXPECT_EQ(row->GetNode().Get("change").ToNumber(), 3);
 
     Push(user, ResourceEnums::UgcSynced, R"({"leaderboard":true})");
     WaitForText("Leaderboards are switched off.");

@@ -16,7 +16,7 @@ RankingRowData RowDataOf(const Server::Top100& user) {
     return {
         .CurrentRank = user.Rank,
         .ClubLogoId = details.Crestid,
-        .RankChange = user.Rank - user.Originalrank.value_or(user.Rank),
+        .RankChange = user.Originalrank.value_or(user.Rank) - user.Rank,
         .OwnerName = details.Name,
         .OwnerLevel = details.Accountlevel,
         .WonGames = details.Wons,
