@@ -2,10 +2,12 @@
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Endpoints/Login.h"
+#include "sandbox/Endpoints/Roster.h"
 #include "sandbox/Server/Backend.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 
@@ -14,9 +16,9 @@ using namespace VEXO;
 namespace {
 
 constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N] "
-                       "[--queue N] [--pin required]";
+                       "[--queue N] [--pin required] [--roster outdated]";
 
-Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate) {
+Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate, bool& startsNewSeason) {
     if (arguments.size() % 2 != 0)
         throw ArgumentError(Usage);
     Sandbox::BackendOptions options{.Seed = Random::Shared().Next()};
@@ -35,6 +37,8 @@ Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, 
             gate.QueueLength = Strings::ParseInt(value);
         else if (name == "--pin" && value == "required")
             gate.RequiresSecondPassword = true;
+        else if (name == "--roster" && value == "outdated")
+            startsNewSeason = true;
         else
             throw ArgumentError(Usage);
     }
@@ -65,8 +69,13 @@ int main(int argc, char** argv) {
         // The CDN draws text, which needs the platform's fonts.
         const Platform platform(Platform::Display::None);
         Sandbox::LoginGate gate;
-        Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}, gate));
-        backend.Run([&] { backend.Service<Sandbox::LoginGate>() = gate; });
+        bool startsNewSeason = false;
+        Sandbox::Backend backend(ParseOptions({argv + 1, argv + argc}, gate, startsNewSeason));
+        backend.Run([&] {
+            backend.Service<Sandbox::LoginGate>() = gate;
+            if (startsNewSeason)
+                std::ranges::for_each(backend.Accounts().All(), Sandbox::Roster::Outdate);
+        });
         fmt::print("listening on {}\n", backend.Url());
         std::fflush(stdout);
 

@@ -59,6 +59,7 @@
 #include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
 #include "Game/Store/Season/SeasonFlow.h"
 #include "Game/Store/Season/SeasonState.h"
+#include "Game/Store/RosterUpdate/RosterUpdateFlow.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationFlow.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/ServerInfo/ServerInfoFlow.h"
@@ -121,6 +122,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<AccountFlow>();
     registry.RegisterStores<NotificationState>();
     registry.RegisterFlows<NotificationFlow>();
+    registry.RegisterStores<RosterUpdateState>();
+    registry.RegisterFlows<RosterUpdateFlow>();
     registry.RegisterStores<TeamState>();
     registry.RegisterFlows<TeamFlow>();
     registry.RegisterStores<PlayerOvrCalculationState>();

@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Jerseys/JerseysState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "sandbox/Endpoints/Wardrobe.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -15,8 +16,11 @@ using Sandbox::Tables::KitCode;
 
 class CrestsJerseysJourney : public Journey {
 protected:
-    void OpenScreen(bool onJerseyTab = false) {
-        Stores().Dispatch(CrestsJerseysScreenOpenRequestAction{.SelectJerseyTabOnStart = onJerseyTab});
+    /// As a reward does: from anywhere, and from the club team's mode.
+    void OpenJerseyTab() {
+        Stores().Dispatch(ChangeGameModeAction{{GameMode::ClubTeam}});
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Stores().Dispatch(CrestsJerseysScreenOpenRequestAction{.SelectJerseyTabOnStart = true});
         WaitForScreen(ScreenNames::CrestsJerseysScreen);
     }
 
@@ -27,8 +31,10 @@ protected:
 
 TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     const auto& league = *Sandbox::World::FindLeague(SeededClub().LeagueId);
-    SignIn();
-    OpenScreen();
+    EnterHub();
+    Tap("managementTab");
+    Tap("uniformButton");
+    WaitForScreen(ScreenNames::CrestsJerseysScreen);
 
     Tap("countriesButton");
     WaitForScreen("CrestsFilterPopup");
@@ -68,7 +74,7 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     Quit();
     LocalServer.Restart();
     SignIn();
-    OpenScreen(true);
+    OpenJerseyTab();
     EXPECT_EQ(Crests().SelectedCrest.Get(), club);
     EXPECT_EQ(Jerseys().SelectedJerseys.Get(), kits);
     EXPECT_TRUE(Find(Item(kits[0])).Get("selected").ToBool());
@@ -91,7 +97,7 @@ TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
     LocalServer.Ask("POST /team/crestcode", user, {{"crestcode", nation->TeamId}});
 
     SignIn();
-    OpenScreen(true);
+    OpenJerseyTab();
     EXPECT_EQ(TextOf(Item(kit) + "/expirationTime"), "1 minute left");
     Step(30);
     Screenshot("CrestsJerseysScreen-expiring");

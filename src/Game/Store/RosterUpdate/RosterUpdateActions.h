@@ -15,6 +15,8 @@ struct RosterUpdateRewardUpdatedAction {
     Ref<Server::RosterUpdateReward> Reward;
 };
 struct RosterUpdateIntroCompletedAction {};
+/// The server did not take the report of a step. The user has been told why.
+struct RosterUpdateStepFailedAction {};
 
 // Step 1: the players.
 struct RosterUpdatePlayerUpdateRequestedAction {};

@@ -29,7 +29,15 @@ Pressable {
             opacity: tile.usable ? 1 : Theme.disabledOpacity
 
             Picture { id: image; Layout.fillWidth: true; Layout.fillHeight: true; Layout.bottomMargin: 18 }
-            Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; weight: Font.Bold }
+            Label {
+                id: teamName
+                Layout.fillWidth: true
+                centered: true
+                size: Theme.fontCaption
+                weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 22
+            }
             Caption { id: subtitle; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; visible: tile.hasSubtitle }
         }
         Badge {

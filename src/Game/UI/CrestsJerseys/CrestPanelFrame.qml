@@ -10,7 +10,7 @@ VStack {
     property bool hasCrest
 
     HeroCard {
-        implicitHeight: 300
+        implicitHeight: 324
 
         HStack {
             spacing: Theme.padding

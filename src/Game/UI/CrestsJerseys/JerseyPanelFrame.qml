@@ -7,7 +7,7 @@ VStack {
 
     HeroCard {
         id: jerseySlots
-        implicitHeight: 300
+        implicitHeight: 324
         padding: Theme.gapSmall
 
         HStack {

@@ -1,0 +1,144 @@
+#include "Game/Store/RosterUpdate/RosterUpdateFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Managers/ManagersHandler.h"
+#include "Game/Navigation/RosterUpdatePopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Account/AccountApi.h"
+#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Crests/CrestsActions.h"
+#include "Game/Store/Jerseys/JerseysActions.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
+#include "Game/Store/Managers/ManagersState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Server/ResourceEnums.h"
+
+namespace VEXO::Game {
+
+using Core::ServiceLocator;
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+
+void RosterUpdateFlow::OnActivated() {
+    const auto open = [](const char* screenName) { return [screenName] { Navigate(screenName); }; };
+
+    ConnectToResource<RosterUpdateRewardUpdatedAction>(Server::ResourceEnums::RosterUpdateReward,
+                                                       &RosterUpdateState::RosterUpdateReward);
+    Register<RosterUpdateRequestedAction>(open(ScreenNames::RosterUpdateIntroScreen));
+    Register<RosterUpdateIntroCompletedAction>(&RosterUpdateFlow::Resume);
+    Register<RosterUpdatePlayerUpdateRequestedAction>(&RosterUpdateFlow::UpdatePlayers);
+
+    Register<RosterUpdateNationalTeamRequestedAction>(open(ScreenNames::RosterUpdateNationalTeamScreen));
+    Register<RosterUpdateNationalTeamSelectionRequestedAction>(
+        open(ScreenNames::RosterUpdateNationalTeamSelectionScreen));
+    Register<RosterUpdateNationalTeamSaveCrestRequestAction>(&RosterUpdateFlow::SaveCrest);
+    Register<RosterUpdateNationalTeamSaveJerseyRequestAction>(&RosterUpdateFlow::SaveJerseys);
+    Register<RosterUpdateNationalTeamSaveManagerRequestAction>(&RosterUpdateFlow::SaveManager);
+    Register<RosterUpdateNationalTeamConfirmRequestedAction>(&RosterUpdateFlow::AskForConfirmation);
+    Register(&RosterUpdateFlow::CompleteNationalTeam);
+
+    Register<RosterUpdateClubTeamRequestedAction>(open(ScreenNames::RosterUpdateClubTeamScreen));
+    Register<RosterUpdateClubTeamSelectionRequestedAction>(open(ScreenNames::RosterUpdateClubTeamSelectionScreen));
+    Register<RosterUpdateClubTeamSelectedAction>(&RosterUpdateFlow::FindClubManager);
+    Register<RosterUpdateClubTeamCompletedAction>(&RosterUpdateFlow::CompleteClubTeam);
+
+    Register<RosterUpdateFinalRequestedAction>(&RosterUpdateFlow::CompleteRoster);
+    Register<RosterUpdateFinalCompletedAction>([] { return RosterUpdateFinishedAction{}; });
+}
+
+AnyAction RosterUpdateFlow::Resume() const {
+    using enum RosterUpdateState::RosterUpdateStep;
+    switch (State().CurrentRosterStep) {
+    case PlayerUpdateComplete:
+        return RosterUpdateNationalTeamRequestedAction{};
+    case GroupTeamUpdateComplete:
+        return RosterUpdateClubTeamRequestedAction{};
+    case ClubTeamUpdateComplete:
+        return RosterUpdateFinalRequestedAction{};
+    case Finish:
+        return RosterUpdateFinalCompletedAction{};
+    default:
+        return RosterUpdatePlayerUpdateRequestedAction{};
+    }
+}
+
+Task<> RosterUpdateFlow::UpdatePlayers() {
+    const bool isOutdated = State().Roster && State().Roster->IsLatestRosterSeason == false;
+    if (!isOutdated || co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate()))
+        Navigate(ScreenNames::RosterUpdatePlayerScreen);
+}
+
+Task<AnyAction> RosterUpdateFlow::SaveCrest() {
+    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamCrest(State().NationalCrest));
+    if (!result.IsSuccess)
+        co_return CrestSaveErrorAction{};
+    co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Jersey};
+}
+
+Task<AnyAction> RosterUpdateFlow::SaveJerseys() {
+    const KitSlots kits = State().NationalJersey;
+    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]));
+    if (!result.IsSuccess)
+        co_return JerseysSaveErrorAction{};
+    co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Manager};
+}
+
+Task<AnyAction> RosterUpdateFlow::SaveManager() {
+    const auto result = co_await WithLoadingOverlay(_teamApi->AppointFantasyManager(State().NationalManager));
+    if (!result.IsSuccess)
+        co_return ManagerSaveErrorAction{};
+    co_return RosterUpdateNationalTeamConfirmRequestedAction{};
+}
+
+Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
+    RosterUpdateNationalTeamConfirmationPopupConfig config;
+    try {
+        config.Formations =
+            co_await ManagersHandler::GetManagerFormations(State().NationalManager, GetState<ManagersState>().AllManagers);
+    } catch (const std::exception&) {
+        Dispatch(ManagerSaveErrorAction{});
+        throw;
+    }
+    // A popup that is refused during a change of screen would read as declined.
+    co_await WaitForNavigationAvailable();
+    const auto answer = co_await OpenPopup(std::move(config));
+    co_return RosterUpdateNationalTeamCompletedAction{answer.Confirmed};
+}
+
+Task<> RosterUpdateFlow::CompleteNationalTeam(RosterUpdateNationalTeamCompletedAction action) {
+    if (!action.IsConfirmed || !co_await Report(_teamApi->CompleteRosterUpdateStep2()))
+        co_return;
+    co_await WaitForNavigationAvailable();
+    Dispatch(RosterUpdateClubTeamRequestedAction{});
+}
+
+Task<RosterUpdateClubTeamCompletedAction> RosterUpdateFlow::FindClubManager() {
+    co_return RosterUpdateClubTeamCompletedAction{
+        co_await ServiceLocator::Get<TeamSqlApi>().GetManagerIdByTeam(State().ClubTeam)};
+}
+
+Task<> RosterUpdateFlow::CompleteClubTeam() {
+    const auto club = GetState<TeamState>().FindTeam(TeamType::Club);
+    if (!club) {
+        Dispatch(RosterUpdateStepFailedAction{});
+        co_return;
+    }
+    if (co_await Report(_teamApi->ChangeClub(State().ClubTeam)) &&
+        co_await Report(_teamApi->AppointClubManager(club->Tid(), State().ClubManager)) &&
+        co_await Report(_teamApi->CompleteRosterUpdateStep3()))
+        Navigate(ScreenNames::RosterUpdateClubTeamCompletedScreen);
+}
+
+Task<> RosterUpdateFlow::CompleteRoster() {
+    if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster()))
+        Navigate(ScreenNames::RosterUpdateFinalScreen);
+}
+
+Task<bool> RosterUpdateFlow::Report(ApiTask<> call) {
+    const auto result = co_await WithLoadingOverlay(std::move(call));
+    if (!result.IsSuccess)
+        Dispatch(RosterUpdateStepFailedAction{});
+    co_return result.IsSuccess;
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Rest/Team/TeamApi.h"
+#include "Game/Store/RosterUpdate/RosterUpdateState.h"
+
+namespace VEXO::Game {
+
+/// Opens the wizard's screens in turn, saves the choices and reports each completed step to the server.
+/// When a call fails, the wizard stays where it is and the user can try again.
+class RosterUpdateFlow final : public Core::Store::BaseFlow {
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+
+    AnyAction Resume() const;
+    Task<> UpdatePlayers();
+    Task<AnyAction> SaveCrest();
+    Task<AnyAction> SaveJerseys();
+    Task<AnyAction> SaveManager();
+    Task<AnyAction> AskForConfirmation();
+    Task<> CompleteNationalTeam(RosterUpdateNationalTeamCompletedAction action);
+    Task<RosterUpdateClubTeamCompletedAction> FindClubManager();
+    Task<> CompleteClubTeam();
+    Task<> CompleteRoster();
+
+    /// Whether the call succeeded. A failure is announced.
+    Task<bool> Report(ApiTask<> call);
+    const RosterUpdateState& State() const { return GetState<RosterUpdateState>(); }
+
+    Core::Inject<TeamApi> _teamApi;
+};
+
+} // namespace VEXO::Game

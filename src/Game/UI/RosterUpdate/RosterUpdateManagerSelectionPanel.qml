@@ -1,0 +1,8 @@
+import Vexo
+
+VStack {
+    Script { type: "RosterUpdateManagerSelectionPanel" }
+
+    RosterUpdateManagerItem {}
+    ManagerListPanel { id: managers; marksAppointed: false }
+}

@@ -1,0 +1,60 @@
+#include "Core/UI/Popup.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Navigation/RosterUpdatePopups.h"
+#include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Jerseys/JerseysState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CrestsJerseys/SelectionPanels.h"
+#include "Game/UI/Pitch/TeamFormationPitch.h"
+
+namespace VEXO::Game::UI {
+
+/// Shows what the server now holds of the fantasy team, and asks whether it shall stay so.
+class RosterUpdateNationalTeamConfirmationPopup final
+    : public Core::UI::PopupOf<RosterUpdateNationalTeamConfirmationPopupConfig> {
+    void Start() override {
+        _closeButton->OnClick([] { Close(); });
+        _confirmButton->OnClick([] { Close({.Confirmed = true}); });
+        _selectedCrestImage->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(GetState<CrestsState>().SavedCrest));
+        ShowKits();
+        Subscribe<CurrentTeamDerivativeState>(&RosterUpdateNationalTeamConfirmationPopup::ShowSalary);
+    }
+
+    void OnAndroidBackButton() override { Close(); }
+
+    void ShowKits() {
+        const KitSlots kits = GetState<JerseysState>().SavedJerseys;
+        for (std::size_t slot = 0; slot < kits.size(); ++slot)
+            _slots->at(slot)->ShowKit(kits[slot]);
+
+        const auto formations = GetConfig()->Formations;
+        _teamFormationPitch->SetActive(!formations.empty());
+        if (formations.empty())
+            return;
+        const MungedKitId home = JerseysHandler::UnmungeKitId(kits.front());
+        _teamFormationPitch->Render(*formations.front(), home.TeamId, home.TypeId);
+    }
+
+    void ShowSalary() {
+        const std::int64_t salary =
+            PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), GetState<CurrentTeamDerivativeState>().Squad);
+        const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
+        const Color color = salary > cap ? *_salaryColorExceed : *_salaryColor;
+        _salaryCounter->SetMarkup(FormatMarkup("<color=#" + color.ToHex() + ">{0}</color>/{1}", {salary, cap}));
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<CdnImage> _selectedCrestImage{this, "crest"};
+    Bound<std::vector<JerseySelectionSlot>> _slots{this, "kitSlots"};
+    Bound<TeamFormationPitch> _teamFormationPitch{this, "pitch"};
+    Bound<Text> _salaryCounter{this, "salary"};
+    Bound<Color> _salaryColor{this, "salaryColor"};
+    Bound<Color> _salaryColorExceed{this, "salaryColorExceed"};
+};
+
+VEXO_SCREEN(RosterUpdateNationalTeamConfirmationPopup)
+
+} // namespace VEXO::Game::UI

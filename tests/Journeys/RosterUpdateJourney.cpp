@@ -1,0 +1,161 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Jerseys/JerseysState.h"
+#include "Game/Store/RosterUpdate/RosterUpdateState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/UI/CrestsJerseys/GridItems.h"
+#include "sandbox/Endpoints/Roster.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace ScreenNames;
+
+constexpr auto ConfirmationPopup = "RosterUpdateNationalTeamConfirmationPopup";
+
+class RosterUpdateJourney : public Journey {
+protected:
+    RosterUpdateJourney() {
+        LocalServer.Edit(user.Id, Sandbox::Roster::Outdate);
+        RememberMember(LocalServer, 1001);
+    }
+
+    /// Taps the grid's cell at that place, and gives its crest or kit.
+    std::int64_t TapCell(int index) {
+        const auto grid = Find("grid").GetComponent<UI::GridAdaptiveScroll>();
+        EXPECT_TRUE(RunUntil([&] { return grid->GetCreatedItems().contains(index); }));
+        const auto cell = grid->GetCreatedItems().at(index).As<UI::CatalogueGridItem>();
+        Tap(cell->GetNode());
+        return cell->Code();
+    }
+
+    void RefuseOnce(const char* route) { LocalServer.Refuse(route, Sandbox::Refusal::BadRequest("Not now."), 1); }
+
+    void DismissRefusal() {
+        Tap("confirmButton");
+        TakeLogs("Not now.");
+    }
+
+    void Photograph(const std::string& name) {
+        Step(20);
+        Screenshot(name);
+    }
+
+    bool CanTap(const std::string& button) { return Button(Find(button)).IsInteractable(); }
+    static const RosterUpdateState& Wizard() { return Stores().GetState<RosterUpdateState>(); }
+    static Ref<TeamExpanded> Team(TeamType type) { return Stores().GetState<TeamState>().FindTeam(type); }
+
+    const Sandbox::TestUser user = SeedClub(LocalServer);
+};
+
+TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
+    Launch();
+    WaitForScreen(RosterUpdateIntroScreen);
+    WaitForScreen(RosterUpdatePlayerScreen);
+    EXPECT_FALSE(CanTap("nextStepButton"));
+
+    Advance(3_s);
+    PressBack();
+    Step(5);
+    const std::string paused = TextOf("percentageText");
+    Advance(1_s);
+    EXPECT_EQ(TextOf("percentageText"), paused);
+    Tap("cancelButton");
+    WaitForText("100%");
+    Photograph("RosterUpdatePlayerScreen-done");
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    EXPECT_FALSE(CanTap("selectButton") || CanTap("jerseyTab") || IsShown("previousButton"));
+
+    TapCell(1);
+    Tap("selectButton");
+    Tap("previousButton");
+    Find("crestPanel");
+    const std::int64_t crest = TapCell(2);
+    Photograph("RosterUpdateNationalTeamSelectionScreen-crest");
+    EXPECT_TRUE(IsShown("crestPanel") && CanTap("jerseyTab") && !CanTap("managerTab"));
+    Tap("selectButton");
+
+    Find("jerseyPanel");
+    KitSlots kits{TapCell(1), TapCell(2)};
+    Photograph("RosterUpdateNationalTeamSelectionScreen-kits");
+    EXPECT_FALSE(CanTap("selectButton"));
+    kits[2] = TapCell(3);
+    Tap("selectButton");
+
+    Find("managerPanel");
+    Photograph("RosterUpdateNationalTeamSelectionScreen-noManager");
+    Tap(Find("managerPanel").GetComponentInChildren<UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    Photograph("RosterUpdateNationalTeamSelectionScreen-manager");
+    const std::int64_t manager = Wizard().NationalManager;
+    Tap("selectButton");
+    WaitForScreen(ConfirmationPopup);
+    EXPECT_TRUE(TextOf("salary").ends_with("/280"));
+    PressBack();
+    Tap("selectButton");
+    EXPECT_TRUE(LocalServer.Requests("PUT /team/groupranked/confirm").empty());
+    Tap("confirmButton");
+    WaitForScreen(RosterUpdateClubTeamScreen);
+
+    Quit();
+    LocalServer.Restart();
+    Launch();
+    WaitForScreen(RosterUpdateClubTeamScreen);
+    PressBack();
+    Tap("cancelButton");
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateClubTeamSelectionScreen);
+    EXPECT_FALSE(CanTap("leaguesButton"));
+    const std::int64_t club = TapCell(4);
+    Tap("countriesButton");
+    Tap("closeButton");
+    WaitForScreen(RosterUpdateClubTeamSelectionScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateClubTeamCompletedScreen);
+    EXPECT_EQ(TextOf("clubName"), Sandbox::World::GetTeam(club).Name);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateFinalScreen);
+    EXPECT_TRUE(ShowsText("Weekly ranking reward: 120,000 BP"));
+    Tap("nextStepButton");
+    WaitForScreen(GameModeSelectionScreen);
+
+    EXPECT_EQ(Team(TeamType::Club)->ManagerId(), Sandbox::World::GetTeam(club).ManagerId);
+    EXPECT_EQ(Team(TeamType::Group)->ManagerId(), manager);
+    EXPECT_EQ(Team(TeamType::Group)->CrestCode(), crest);
+    EXPECT_EQ(JerseysHandler::GetKitSlots(*Team(TeamType::Group)), kits);
+}
+
+TEST_F(RosterUpdateJourney, AFailedStepStopsTheWizardUntilItIsTriedAgain) {
+    RefuseOnce("PUT /account/roster/update");
+    Launch();
+    DismissRefusal();
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == RosterUpdateIntroScreen; }));
+    Tap("nextStepButton");
+    Find("percentageText");
+
+    LocalServer.Ask("PUT /team/groupranked/confirm", user);
+    WaitForScreen(RosterUpdatePlayerScreen);
+    Visit(RosterUpdateClubTeamSelectionScreen);
+    const std::string nation = Sandbox::World::Nations().at(1).Name;
+    Tap("countriesButton");
+    TapText(nation);
+    EXPECT_TRUE(RunUntil([&] { return CanTap("leaguesButton") && TextOf("countriesButton") == nation; }));
+
+    RefuseOnce("POST /team/club/change");
+    Tap("nextStepButton");
+    DismissRefusal();
+    EXPECT_TRUE(LocalServer.Requests("PUT /team/{tid}/manager/{manager}").empty());
+    EXPECT_TRUE(LocalServer.Requests("PUT /team/club/confirm").empty());
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateClubTeamCompletedScreen);
+    EXPECT_NE(Team(TeamType::Club)->TeamId(), SeededClub().TeamId);
+}
+
+} // namespace
+} // namespace VEXO::Tests
