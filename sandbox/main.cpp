@@ -18,7 +18,8 @@ namespace {
 constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N] "
                        "[--queue N] [--pin required] [--roster outdated]";
 
-Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate, bool& startsNewSeason) {
+Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate,
+                                     bool& startsNewSeason) {
     if (arguments.size() % 2 != 0)
         throw ArgumentError(Usage);
     Sandbox::BackendOptions options{.Seed = Random::Shared().Next()};

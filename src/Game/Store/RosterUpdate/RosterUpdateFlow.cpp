@@ -93,8 +93,8 @@ Task<AnyAction> RosterUpdateFlow::SaveManager() {
 Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
     RosterUpdateNationalTeamConfirmationPopupConfig config;
     try {
-        config.Formations =
-            co_await ManagersHandler::GetManagerFormations(State().NationalManager, GetState<ManagersState>().AllManagers);
+        config.Formations = co_await ManagersHandler::GetManagerFormations(State().NationalManager,
+                                                                           GetState<ManagersState>().AllManagers);
     } catch (const std::exception&) {
         Dispatch(ManagerSaveErrorAction{});
         throw;

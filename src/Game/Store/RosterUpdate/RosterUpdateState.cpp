@@ -16,9 +16,8 @@ void RosterUpdateState::Store::OnActivated() {
         if (action.Roster)
             state.CurrentRosterStep = static_cast<RosterUpdateStep>(action.Roster->Step);
     });
-    Register([](const RosterUpdateRewardUpdatedAction& action, Wizard& state) {
-        state.RosterUpdateReward = action.Reward;
-    });
+    Register(
+        [](const RosterUpdateRewardUpdatedAction& action, Wizard& state) { state.RosterUpdateReward = action.Reward; });
     Register<RosterUpdateStepFailedAction>([](Wizard& state) { ++state.FailedStepCount; });
     Register<RosterUpdateFinishedAction>([](Wizard& state) { state.Roster = nullptr; });
 

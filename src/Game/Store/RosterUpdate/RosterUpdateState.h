@@ -11,7 +11,13 @@ namespace VEXO::Game {
 struct RosterUpdateState : Core::Store::BaseState {
     class Store;
 
-    enum class RosterUpdateStep { Start, PlayerUpdateComplete, GroupTeamUpdateComplete, ClubTeamUpdateComplete, Finish };
+    enum class RosterUpdateStep {
+        Start,
+        PlayerUpdateComplete,
+        GroupTeamUpdateComplete,
+        ClubTeamUpdateComplete,
+        Finish
+    };
 
     /// As the boot delivered it; null outside the wizard.
     Ref<Server::RawAccount_Roster> Roster;

@@ -20,7 +20,8 @@ class RosterUpdateClubTeamFilterPanel final : public NationLeagueFilterPanel {
         if (IsUnlocked())
             ChangeNationFilterTitle(GetState<ClubTeamCreationState>().CurrentNation.value_or(NoNation));
         else
-            _openCountriesFilterButtonText->SetTable(LocalizationTables::MLanguageString).SetKey("$CREATE_FIRST_RECOMMEND");
+            _openCountriesFilterButtonText->SetTable(LocalizationTables::MLanguageString)
+                .SetKey("$CREATE_FIRST_RECOMMEND");
     }
 
     void OnLeagueFilterIdChange() override {
@@ -29,7 +30,8 @@ class RosterUpdateClubTeamFilterPanel final : public NationLeagueFilterPanel {
         if (IsUnlocked() && leagueId != NothingChosen)
             _openLeaguesFilterButtonText->SetTable(LocalizationTables::LeagueNames).SetKey(std::to_string(leagueId));
         else
-            _openLeaguesFilterButtonText->SetTable(LocalizationTables::MLanguageString).SetKey("$CREATE_FIRST_RECOMMEND_LEAGUE");
+            _openLeaguesFilterButtonText->SetTable(LocalizationTables::MLanguageString)
+                .SetKey("$CREATE_FIRST_RECOMMEND_LEAGUE");
     }
 
     // Every club can be chosen, so the layout leaves the toggle out.

@@ -38,8 +38,8 @@ class RosterUpdateNationalTeamConfirmationPopup final
     }
 
     void ShowSalary() {
-        const std::int64_t salary =
-            PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), GetState<CurrentTeamDerivativeState>().Squad);
+        const std::int64_t salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(),
+                                                                  GetState<CurrentTeamDerivativeState>().Squad);
         const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
         const Color color = salary > cap ? *_salaryColorExceed : *_salaryColor;
         _salaryCounter->SetMarkup(FormatMarkup("<color=#" + color.ToHex() + ">{0}</color>/{1}", {salary, cap}));
