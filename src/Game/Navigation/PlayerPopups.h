@@ -5,6 +5,7 @@
 namespace VEXO::Game {
 
 struct PlayerExpanded;
+struct SimulatedTeamColorBoostData;
 enum class IntensiveMarketResetReason;
 
 /// Shows what `PreviewPlayerInfoState` holds.
@@ -15,6 +16,15 @@ struct PlayerInfoPopupConfig {
 /// Shows what `PlayerTooltipState` holds.
 struct PlayerInfoTooltipPopupConfig {
     static constexpr const char* PopupName = "PlayerInfoTooltipPopup";
+};
+
+/// Explains a card's loan, its binding and the team colours that it carries.
+struct PlayerAdditionalInfoPopupConfig {
+    static constexpr const char* PopupName = "PlayerAdditionalInfoPopup";
+
+    Ref<PlayerExpanded> Player;
+    /// May be null.
+    Ref<SimulatedTeamColorBoostData> TeamColorBoostData;
 };
 
 /// Shows what `PlayerCompareState` holds.

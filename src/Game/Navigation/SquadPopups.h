@@ -2,6 +2,7 @@
 
 #include "Core/UI/IScreenManager.h"
 #include "Engine/Base/Enum.h"
+#include "Game/Handlers/TeamColor/TeamColorBoostHandler.h"
 #include "Server/TeamRecords.h"
 
 namespace VEXO::Game {
@@ -29,6 +30,38 @@ struct SalaryOverCapMatchStartPopupConfig {
     static constexpr const char* PopupName = "SalaryOverCapMatchStartPopup";
 
     std::int64_t Salary = 0;
+};
+
+/// Lets the user pick a formation for the squad that is being edited.
+struct FormationsGridScrollPopupConfig {
+    static constexpr const char* PopupName = "FormationsGridScrollPopup";
+};
+
+/// Lists the team colours that a starting eleven has reached.
+struct TeamColorPopupConfig {
+    static constexpr const char* PopupName = "TeamColorPopup";
+
+    std::vector<Ref<PlayerExpanded>> StartingPlayers;
+    Ref<SimulatedTeamColorBoostData> TeamColorBoostData;
+    /// Of the same team.
+    CatchAllAssignment CatchAll;
+};
+
+VEXO_ENUM(TeamTacticListType, DefensiveStyle, OffensiveStyle, TeamMentality);
+
+/// Lets the user pick one of the styles that `TeamTacticStylesState` holds. Each list has a name of its own.
+struct TeamTacticsListPopupConfig {
+    std::string PopupName;
+    TeamTacticListType ListType{};
+};
+
+/// Shows the work rates and instructions of one position.
+struct PersonalTacticalSettingsHalfPopupConfig {
+    static constexpr const char* PopupName = "PersonalTacticalSettingsHalfPopup";
+
+    /// Is only shown. Without it, the popup follows the selected position.
+    Ref<Server::Position> Position;
+    bool IsEditable = false;
 };
 
 /// What is copied from another user: the team's tactical values, or the layout of the squad.

@@ -24,13 +24,7 @@ HubFrame {
                 key: "$M_HUB_SQUAD"
                 detail.key: "$M_HUB_SQUAD_DETAIL"
             }
-            ScreenTile {
-                id: tacticsButton
-                screen: "MatchTacticsScreen"
-                icon: "tune"
-                key: "$M_HUB_TACTICS"
-                detail.key: "$M_HUB_TACTICS_DETAIL"
-            }
+            MatchTacticsButton { id: tacticsButton; Layout.fillHeight: true }
             ScreenTile {
                 id: challengeButton
                 screen: "ChallengesScreen"

@@ -17,20 +17,8 @@ HubFrame {
             rowSpacing: Theme.gap
             columnSpacing: Theme.gap
 
-            ScreenTile {
-                id: squadButton
-                screen: "SquadManagementScreen"
-                icon: "people"
-                key: "$M_HUB_SQUAD"
-                detail.key: "$M_HUB_SQUAD_DETAIL"
-            }
-            ScreenTile {
-                id: tacticsButton
-                screen: "MatchTacticsScreen"
-                icon: "tune"
-                key: "$M_HUB_TACTICS"
-                detail.key: "$M_HUB_TACTICS_DETAIL"
-            }
+            SquadManagementButton { id: squadButton; Layout.columnSpan: 2 }
+            MatchTacticsButton { id: tacticsButton; Layout.columnSpan: 2 }
             PlayerManagementButton { id: playersButton }
             PlayerRoleButton { id: rolesButton }
             ScreenTile {

@@ -1,0 +1,8 @@
+import Vexo
+
+FieldFrame {
+    property bool modifiedSquadDataOnly
+    property bool isReadOnly
+
+    Script { type: "Field" }
+}

@@ -1,0 +1,36 @@
+import Vexo
+
+// What the user's pitch and another user's have in common. Dragged tokens leave it, so it lies over its neighbours.
+Item {
+    id: frame
+
+    property bool spreadPlayersOnOpen: true
+    // Refuses a swap with a card that shows a salary warning.
+    property bool dontAllowOverSalaryFormations
+    // Shows what the match reports of each player.
+    property bool isMatchupField
+    // For a pitch that is drawn small.
+    property real tokenScale: Math.min(1, width / 960, height / 960)
+    property point goalkeeperSpot: Qt.point(0.5, 0.03)
+    property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
+    property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
+    property Component tokenTemplate: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
+    property alias trapezoidField: trapezoidField
+    property alias fieldPlayersParent: players
+    property alias dragToken: dragToken
+    property alias line: line
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    z: 1
+
+    HighlightableTrapezoidField {
+        id: trapezoidField
+        anchors { fill: parent; topMargin: 16; bottomMargin: 44 * frame.tokenScale }
+        topFieldWidth: width * 0.9
+
+        UILine { id: line; anchors.fill: parent }
+        Item { id: players; readonly property point pivot: Qt.point(0, 0); anchors.fill: parent }
+        FieldPlayerV2 { id: dragToken; scale: 1.12 * frame.tokenScale; visible: false }
+    }
+}

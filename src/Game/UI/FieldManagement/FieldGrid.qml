@@ -1,0 +1,7 @@
+import Vexo
+
+FieldGridFrame {
+    property bool modifiedSquadDataOnly
+
+    Script { type: "FieldGrid" }
+}

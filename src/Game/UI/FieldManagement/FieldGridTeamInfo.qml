@@ -1,0 +1,5 @@
+import Vexo
+
+FieldGridFrame {
+    Script { type: "FieldGridTeamInfo" }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+FieldFrame {
+    Script { type: "FieldTeamInfo" }
+}

@@ -1,0 +1,182 @@
+#include "Game/UI/FieldManagement/SalaryWarnings.h"
+
+#include "Core/UI/Popup.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Navigation/SquadPopups.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SquadManagement/SquadManagementSelectors.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+constexpr TimeSpan TipShowTime = 2_s;
+
+/// Shows its tip whenever the cards change while the saved squad is over the cap.
+class SalaryCapExceededTipController final : public Core::UI::ComponentEx {
+    void Start() override {
+        Subscribe<PlayersState>([this] {
+            const auto cards = GetState<PlayersState>().ExpandedPlayers.Get();
+            if (std::exchange(_lastPlayersList, cards) == cards || GetState<MenuState>().GameMode != GameMode::FantasyTeam)
+                return;
+            const auto squad = TeamSelectors::SelectCurrentTeamSquadData(Registry()).Current();
+            if (squad && PlayersHandler::GetTeamSalary(*cards, *squad) > GetStore<StaticDataState::Store>().GetSalaryCap())
+                _tip->Show();
+            else
+                _tip->Hide();
+        });
+    }
+
+    Bound<WarningTip> _tip{this, "tip"};
+    Ref<const PlayerList> _lastPlayersList;
+};
+
+/// What the three popups about a salary over the cap share.
+template <class Config>
+class SalaryPopup : public Core::UI::PopupOf<Config> {
+protected:
+    void SetTeamSalary(std::int64_t salary) const {
+        _teamSalaryText->UpdateSalary(salary, this->template GetStore<StaticDataState::Store>().GetSalaryCap());
+    }
+
+    void FollowEditedSalary() {
+        this->Observe(SquadManagementSelectors::SelectCurrentModifiedTeamSalary(this->Registry()),
+                      [this](std::int64_t salary) { SetTeamSalary(salary); });
+    }
+
+    /// All but `confirm` close it with the default answer.
+    void WireButtons(std::function<void()> confirm) const {
+        _confirmButton->OnClick(std::move(confirm));
+        _cancelButton->OnClick([this] { this->Close(); });
+        _closeButton->OnClick([this] { this->Close(); });
+    }
+
+private:
+    Bound<SquadManagementSalaryInfo> _teamSalaryText{this, "teamSalaryText"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _cancelButton{this, "cancelButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+};
+
+class SalaryOverCapConfirmationPopup final : public SalaryPopup<SalaryOverCapConfirmationPopupConfig> {
+    void Start() override {
+        WireButtons([] { Close({.Confirmed = true}); });
+        FollowEditedSalary();
+    }
+
+    void OnAndroidBackButton() override { Close(); }
+};
+
+class SalaryOverCapInSquadManagementConfirmationPopup final
+    : public SalaryPopup<SalaryOverCapInSquadManagementConfirmationPopupConfig> {
+    void Start() override {
+        WireButtons(&Save);
+        FollowEditedSalary();
+    }
+
+    /// The flow closes the popup once the squad has been saved.
+    static void Save() {
+        const auto team = TeamSelectors::SelectCurrentTeam(Registry()).Current();
+        const auto squad = SquadManagementSelectors::SelectCurrentModifiedTeamSquadData(Registry()).Current();
+        if (team && squad)
+            Dispatch(SaveFormationFromOverCapSalaryPopupRequestedAction{*squad, (*team)->Tid()});
+        else
+            Close({.WasConfirmed = true});
+    }
+};
+
+class SalaryOverCapMatchStartPopup final : public SalaryPopup<SalaryOverCapMatchStartPopupConfig> {
+    void Start() override {
+        WireButtons([] { Close(); });
+        SetTeamSalary(GetConfig()->Salary);
+    }
+};
+
+} // namespace
+
+VEXO_COMPONENT(WarningTip)
+VEXO_COMPONENT(PlayersSalaryWarningsController)
+VEXO_COMPONENT(SalaryCapExceededTipController)
+VEXO_COMPONENT(SquadManagementSalaryInfo)
+VEXO_SCREEN(SalaryOverCapConfirmationPopup)
+VEXO_SCREEN(SalaryOverCapInSquadManagementConfirmationPopup)
+VEXO_SCREEN(SalaryOverCapMatchStartPopup)
+
+void WarningTip::Show() {
+    _hideTimer.Kill();
+    GetNode().Set("shown", true);
+    _hideTimer = Tween::Chain(GetNode()).AppendInterval(TipShowTime).OnComplete([this] { Hide(); });
+}
+
+void WarningTip::Hide() {
+    _hideTimer.Kill();
+    GetNode().Set("shown", false);
+}
+
+void PlayersSalaryWarningsController::Start() {
+    Observe(SquadManagementSelectors::SelectCurrentModifiedTeamSalary(Registry()), [this](std::int64_t salary) {
+        _teamSalary = salary;
+        RefreshWarnings();
+    });
+    Subscribe<SquadManagementState>(&PlayersSalaryWarningsController::OnSelectionUpdate);
+    Observe(_fieldGrid->GridUpdated, [this](int) { RefreshWarnings(); });
+    Observe(_field->FieldPlayersUpdated, [this] { RefreshWarnings(); });
+}
+
+void PlayersSalaryWarningsController::OnSelectionUpdate() {
+    const auto& state = GetState<SquadManagementState>();
+    const FieldSelectionMode mode = state.FieldSelectionMode.Get();
+    const bool isPicking = mode == FieldSelectionMode::Select || mode == FieldSelectionMode::Drag;
+    const auto previous = std::exchange(_selectedPlayer, isPicking ? state.SelectedPlayer : nullptr);
+    RefreshWarnings();
+
+    if (!_selectedPlayer || _selectedPlayer->IsFielded() || !CannotReplaceAnyone(*_selectedPlayer->GetPlayerData()))
+        _tip->Hide();
+    else if (_selectedPlayer != previous)
+        _tip->Show();
+}
+
+void PlayersSalaryWarningsController::RefreshWarnings() const {
+    const auto selected = _selectedPlayer ? _selectedPlayer->GetPlayerData() : nullptr;
+    const bool isStarter = selected && _selectedPlayer->IsFielded();
+
+    for (const auto& token : _field->FieldPlayers())
+        token->SetSalaryWarningActive(selected && !isStarter && IsSwapOverCap(*token->GetPlayerData(), *selected));
+    for (const auto& entry : _fieldGrid->ActiveGridPlayers()) {
+        const PlayerExpanded& benched = *entry->GetPlayerData();
+        entry->SetSalaryWarningActive(CannotReplaceAnyone(benched) || (isStarter && IsSwapOverCap(*selected, benched)));
+    }
+}
+
+bool PlayersSalaryWarningsController::IsCapped() const {
+    return _teamSalary && GetState<MenuState>().GameMode == GameMode::FantasyTeam;
+}
+
+bool PlayersSalaryWarningsController::IsSwapOverCap(const PlayerExpanded& starter,
+                                                    const PlayerExpanded& benched) const {
+    return IsCapped() && PlayerSwapHandler::ArePlayerTypesCompatible(starter, benched) &&
+           PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(starter, benched, *_teamSalary,
+                                                               GetStore<StaticDataState::Store>().GetSalaryCap());
+}
+
+bool PlayersSalaryWarningsController::CannotReplaceAnyone(const PlayerExpanded& benched) const {
+    PlayerList starters;
+    for (const auto& token : _field->FieldPlayers())
+        starters.push_back(token->GetPlayerData());
+    return IsCapped() && !starters.empty() &&
+           PlayerSwapHandler::WillAllSwapsBeOverSalaryCap(benched, starters, *_teamSalary,
+                                                          GetStore<StaticDataState::Store>().GetSalaryCap());
+}
+
+void SquadManagementSalaryInfo::UpdateSalary(std::int64_t salary, std::int64_t salaryCap) const {
+    const Color color = salary > salaryCap ? *_salaryOverCapTextColor : *_salaryDefaultTextColor;
+    Text(GetNode()).SetMarkup(fmt::format("<color=#{}>{}</color>/{}", color.ToHex(), salary, salaryCap));
+}
+
+} // namespace VEXO::Game::UI

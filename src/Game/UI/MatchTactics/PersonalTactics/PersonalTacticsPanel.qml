@@ -1,0 +1,6 @@
+import Vexo
+
+PersonalTacticsFrame {
+    Script { type: "PersonalTacticsPanel" }
+    TacticsResetButton { id: resetButton }
+}

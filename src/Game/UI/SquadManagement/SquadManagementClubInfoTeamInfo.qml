@@ -1,0 +1,5 @@
+import Vexo
+
+SquadManagementClubInfoFrame {
+    Script { type: "SquadManagementClubInfoTeamInfo" }
+}

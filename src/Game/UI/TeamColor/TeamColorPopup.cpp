@@ -1,0 +1,95 @@
+#include "Core/UI/Popup.h"
+#include "Engine/Base/Unicode.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/SquadPopups.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
+#include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+/// By `TeamColorCategoryEnum`.
+constexpr std::array CategoryTitles = {"$TEAMCOLOR_CATEGORY_AFFILIATION", "$TEAMCOLOR_CATEGORY_ENHANCE",
+                                       "$TEAMCOLOR_CATEGORY_FEATURE"};
+
+/// Most players first, then the weightiest, then by id.
+bool ComesFirst(const TeamColorBoostInfo& left, const TeamColorBoostInfo& right) {
+    return std::tuple(right.Players.size(), right.WeightSum, left.TeamColorBoostId) <
+           std::tuple(left.Players.size(), left.WeightSum, right.TeamColorBoostId);
+}
+
+/// "Defenders Marking +3".
+std::string DescribeBoost(const Server::StaticTEAMCOLORBOOSTS_Boost& boost) {
+    const std::string position = Unicode::ToUpper(boost.Position);
+    const std::string target = position == "ALL" ? "" : LocalizeKey("TEAMCOLOR_TARGET_" + position) + " ";
+    return target + Core::ServiceLocator::Get<Localization>().GetTeamColorAttributeName(boost.Type) +
+           LocalizeKey("M_TEAMCOLOR_INFO_POPUP_ITEM_PLUSSTAT", {boost.Value});
+}
+
+/// One colour: what it gives, and on request who carries it.
+class TeamColorPopupBoostListItem final : public Core::UI::ComponentEx {
+public:
+    void SetData(const TeamColorBoostInfo& info, const TeamColorPopupConfig& config) const {
+        const std::string id = std::to_string(info.TeamColorBoostId);
+        const auto& row = GetState<StaticDataState>().TeamColorBoosts->at(id);
+        GetNode().Set("category", static_cast<int>(info.Category));
+        _boostName->SetText(Core::ServiceLocator::Get<Localization>().GetTeamColorBoostName(id));
+        _playerCount->SetText(std::to_string(row->MinNums.ValueOr(std::to_string(info.Level))));
+        _emblem->SetData(info.Level, row->Id, config.CatchAll);
+
+        for (const auto& boost : info.Boosts)
+            Text(_boostLine->Instantiate(*_boosts)).SetText(DescribeBoost(*boost));
+        for (const std::string& playerId : info.Players) {
+            if (const auto player = FindPlayer(config.StartingPlayers, playerId))
+                _playerRow->Instantiate<PlayerClassNameDisplay>(*_players)->SetData(*player);
+        }
+
+        _playersButton->SetKey("$M_TEAMCOLOR_PLAYER_LIST_COUNT_TITLE_01", {std::ssize(info.Players)});
+        _playersButton->SetButtonAction([this] { RefreshApplicablePlayerList(!_players->IsActiveSelf()); });
+    }
+
+private:
+    void RefreshApplicablePlayerList(bool isOpen) const {
+        _players->SetActive(isOpen);
+        _playersButton->SetArrowOrientation(isOpen);
+    }
+
+    Bound<TeamColorCategoryEmblemContainer> _emblem{this, "emblem"};
+    Bound<Text> _boostName{this, "boostName"};
+    Bound<Text> _playerCount{this, "playerCount"};
+    Bound<Template> _boostLine{this, "boostLine"};
+    Bound<Node> _boosts{this, "boosts"};
+    Bound<DropdownButton> _playersButton{this, "playersButton"};
+    Bound<Template> _playerRow{this, "playerRow"};
+    Bound<Node> _players{this, "players"};
+};
+
+class TeamColorPopup final : public Core::UI::HalfPopupOf<TeamColorPopupConfig> {
+    void Start() override {
+        const auto config = GetConfig();
+        for (auto [category, colors] : config->TeamColorBoostData->TeamColorBoostInfo) {
+            if (colors.empty())
+                continue;
+            _emptyState->SetActive(false);
+            Text(_sectionTitle->Instantiate(_list->Content())).SetKey(CategoryTitles.at(static_cast<int>(category)));
+            std::ranges::sort(colors, ComesFirst);
+            for (const TeamColorBoostInfo& color : colors)
+                _boostRow->Instantiate<TeamColorPopupBoostListItem>(_list->Content())->SetData(color, *config);
+        }
+    }
+
+    Bound<ScrollRect> _list{this, "list"};
+    Bound<Node> _emptyState{this, "emptyState"};
+    Bound<Template> _sectionTitle{this, "sectionTitle"};
+    Bound<Template> _boostRow{this, "boostRow"};
+};
+
+} // namespace
+
+VEXO_COMPONENT(TeamColorPopupBoostListItem)
+VEXO_SCREEN(TeamColorPopup)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,393 @@
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/FieldManagement/FieldGrid.h"
+#include "Game/UI/Pitch/TrapezoidField.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+using enum PlayerPosition;
+using Card = Ref<PlayerExpanded>;
+
+constexpr auto SaveSquadRoute = "POST /teamsquadlist/{tid}/{squad}";
+
+class SquadJourney : public Journey {
+protected:
+    void EnterMode(GameMode mode) {
+        SignIn();
+        Tap(mode == GameMode::ClubTeam ? "clubTeamButton" : "fantasyTeamButton");
+        _home = mode == GameMode::ClubTeam ? ScreenNames::ClubTeamMainScreen : ScreenNames::FantasyTeamMainScreen;
+        WaitForScreen(_home);
+    }
+
+    void OpenSquad() {
+        Tap("squadButton");
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+        Settle();
+    }
+
+    void OpenTactics() {
+        Tap("tacticsButton");
+        WaitForScreen(ScreenNames::MatchTacticsScreen);
+    }
+
+    void Leave() {
+        Tap("backButton");
+        WaitForScreen(_home);
+    }
+
+    void RestartIn(GameMode mode) {
+        Quit();
+        EnterMode(mode);
+    }
+
+    void Settle() { Advance(500_ms); }
+
+    static Ref<TeamSquadData> Stored() { return Stores().GetState<CurrentTeamDerivativeState>().Squad; }
+    static bool HasEdits() { return Stores().GetState<ModifiedTeamSquadDataState>().HasEditsOf(Stored()); }
+    static FieldSelectionMode Mode() { return Stores().GetState<SquadManagementState>().FieldSelectionMode.Get(); }
+    static std::string Formation() { return FormationsHandler::GetFormationNameFromTactic(*ShownSquad::Own().Tactic); }
+    static PlayerPosition PositionOf(const Card& card) {
+        return PlayerPositionHandler::GetPlayerPositionInSquad(*card, ShownSquad::Own().Squad);
+    }
+
+    std::vector<FieldBase::Token> Tokens() { return Find("field").GetComponent<FieldBase>()->FieldPlayers(); }
+    std::vector<FieldGridBase::Entry> Entries() { return Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers(); }
+
+    /// The first starter from that position on.
+    FieldBase::Token Starter(PlayerPosition from) {
+        auto tokens = Tokens();
+        std::erase_if(tokens, [&](const auto& token) { return PositionOf(token->GetPlayerData()) < from; });
+        return std::ranges::min(tokens, {}, [](const auto& token) { return PositionOf(token->GetPlayerData()); });
+    }
+
+    FieldGridBase::Entry Benched(const std::function<bool(const PlayerExpanded&)>& matches) {
+        for (const auto& entry : Entries()) {
+            if (matches(*entry->GetPlayerData()))
+                return entry;
+        }
+        Fail("No such card is on this page of the bench.");
+    }
+    FieldGridBase::Entry OutfieldSubstitute() { return Benched(std::not_fn(&PlayerExpanded::IsGoalKeeper)); }
+
+    /// A midfield position that nobody holds or stands near, and its middle on the canvas.
+    std::pair<PlayerPosition, Vector2> EmptyMidfieldSpot() {
+        const auto pitch = Find("trapezoidField").GetComponent<TrapezoidField>();
+        for (const PlayerPosition position : {CAM, CDM, CM, LAM, RAM, LM, RM}) {
+            const auto& area = FormationMap::NormalizedFieldAreas().at(position);
+            const Vector2 spot = pitch->Rect().ToWorld(pitch->GetTrapezoidPosition(area.CenterX, area.CenterY));
+            if (std::ranges::none_of(Tokens(), [&](const auto& token) {
+                    return PositionOf(token->GetPlayerData()) == position || (token->GetDragCenter() - spot).Length() < 130;
+                }))
+                return {position, spot};
+        }
+        Fail("The midfield is full.");
+    }
+
+    /// Leaves the finger down.
+    void Carry(Vector2 from, Vector2 to) {
+        Window.PressPointer(from);
+        for (int move = 1; move <= 6; ++move) {
+            Step();
+            Window.MovePointer(Lerp(from, to, static_cast<float>(move) / 6));
+        }
+        Advance(250_ms);
+    }
+
+    void DropAt(Vector2 position) {
+        Window.ReleasePointer(position);
+        Settle();
+    }
+
+    void DragAndDrop(Vector2 from, Vector2 to) {
+        Carry(from, to);
+        DropAt(to);
+    }
+
+    void Pick(const FieldBase::Widget& widget) {
+        TapAt(widget->GetDragCenter());
+        Step(3);
+    }
+
+private:
+    std::string _home;
+};
+
+TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    Screenshot(ScreenNames::SquadManagementScreen);
+    const std::string oldFormation = Formation();
+
+    const Card defender = Starter(RCB)->GetPlayerData();
+    const auto [midfield, spot] = EmptyMidfieldSpot();
+    Carry(Starter(RCB)->GetDragCenter(), spot);
+    EXPECT_LT((Find("dragToken").Rect().WorldPosition() - spot).Length(), 3);
+    const std::string preview = TextOf("dragToken/positionDisplay");
+    EXPECT_TRUE(preview.starts_with(EnumName(midfield))) << preview;
+    Screenshot("SquadManagementScreen_Moving");
+    DropAt(spot);
+    EXPECT_EQ(PositionOf(defender), midfield);
+    EXPECT_EQ(TextOf("FieldPlayer: " + defender->Name + "/positionDisplay"), preview);
+
+    const Card forward = Starter(RF)->GetPlayerData();
+    const PlayerPosition upFront = PositionOf(forward);
+    const auto entry = OutfieldSubstitute();
+    const Card substitute = entry->GetPlayerData();
+    const Vector2 forwardSpot = Starter(RF)->GetDragCenter();
+    Carry(entry->GetDragCenter(), forwardSpot);
+    Screenshot("SquadManagementScreen_Swapping");
+    DropAt(forwardSpot);
+    EXPECT_EQ(entry->GetPlayerData()->Name, forward->Name);
+
+    Tap("backButton");
+    WaitForText("Formation saved.");
+    RestartIn(GameMode::ClubTeam);
+    OpenSquad();
+    EXPECT_EQ(PositionOf(defender), midfield);
+    EXPECT_EQ(PositionOf(substitute), upFront);
+    EXPECT_EQ(PositionOf(forward), SUB);
+    EXPECT_NE(Formation(), oldFormation);
+    EXPECT_EQ(TextOf("formationsButton"), Formation());
+}
+
+TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto back = Starter(RWB);
+    const Vector2 backSpot = back->GetDragCenter();
+    const auto keeperEntry = Benched(&PlayerExpanded::IsGoalKeeper);
+
+    DragAndDrop(backSpot, keeperEntry->GetDragCenter());
+    DragAndDrop(keeperEntry->GetDragCenter(), backSpot);
+    DragAndDrop(OutfieldSubstitute()->GetDragCenter(), EmptyMidfieldSpot().second);
+    EXPECT_EQ(Mode(), FieldSelectionMode::None);
+    EXPECT_EQ(back->GetDragCenter(), backSpot);
+    Pick(back);
+    Pick(back);
+    EXPECT_EQ(Mode(), FieldSelectionMode::Select);
+    Pick(Starter(GK));
+    EXPECT_EQ(Mode(), FieldSelectionMode::None);
+    EXPECT_FALSE(HasEdits());
+
+    const auto forward = Starter(RF);
+    const PlayerPosition upFront = PositionOf(forward->GetPlayerData());
+    Pick(back);
+    Pick(forward);
+    Settle();
+    EXPECT_EQ(PositionOf(back->GetPlayerData()), upFront);
+    EXPECT_LT((forward->GetDragCenter() - backSpot).Length(), 1);
+
+    const Card benched = forward->GetPlayerData();
+    DragAndDrop(backSpot, OutfieldSubstitute()->GetDragCenter());
+    EXPECT_EQ(PositionOf(benched), SUB);
+
+    const Vector2 bench = Find("bench/area").Rect().WorldBounds().Center();
+    DragAndDrop(bench + Vector2{200, 60}, bench + Vector2{-200, 60});
+    EXPECT_FALSE(ShownSquad::Own().Squad->HasPlayer(Entries().at(0)->GetPlayerData()->ServerPlayerId()));
+    EXPECT_EQ(Mode(), FieldSelectionMode::None);
+    Tap("substitutesTab");
+
+    // Leaving while the cards are still in the air saves their swap too.
+    const Card keeper = keeperEntry->GetPlayerData();
+    Pick(keeperEntry);
+    Pick(Starter(GK));
+    Leave();
+    EXPECT_EQ(PositionOf(keeper), GK);
+    EXPECT_FALSE(HasEdits());
+}
+
+TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const std::string oldFormation = Formation();
+    Tap("formationsButton");
+    WaitForScreen("FormationsGridScrollPopup");
+    TapText(oldFormation == "4-4-2" ? "4-3-3" : "4-4-2");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    const std::string newFormation = Formation();
+    ASSERT_NE(newFormation, oldFormation);
+
+    LocalServer.Refuse(SaveSquadRoute, Sandbox::Refusal(1, "refused"));
+    Tap("presetB");
+    WaitForText("couldn't be saved");
+    EXPECT_TRUE(Toggle(Find("presetA")).IsOn());
+    EXPECT_FALSE(Toggle(Find("presetB")).IsInteractable());
+    EXPECT_EQ(FormationsHandler::GetFormationNameFromTactic(*Stored()->LatestTactic()), oldFormation);
+    EXPECT_EQ(TextOf("formationsButton"), newFormation);
+
+    LocalServer.Heal();
+    Tap("tacticsDropdown");
+    Settle();
+    Screenshot("SquadManagementScreen_Tactics");
+    TapText("High press");
+    ASSERT_TRUE(RunUntil([] { return Stored()->LatestTacticId() == 2; }));
+    EXPECT_EQ(FormationsHandler::GetFormationNameFromTactic(*Stored()->Tactics.at(0)), newFormation);
+    Tap("presetB");
+    EXPECT_TRUE(RunUntil([&] { return Stored()->Index == 1 && Toggle(Find("presetB")).IsOn(); }));
+}
+
+TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
+    const auto user = SeedClub(LocalServer);
+    auto cards = Sandbox::World::CardsRated(0, 200);
+    std::erase_if(cards, [](const auto* card) { return card->Position == static_cast<int>(GK); });
+    const auto* costly = std::ranges::max(cards, {}, &Sandbox::World::Card::Salary);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto& squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+        Sandbox::ResourceList changes;
+        Sandbox::Teams::ReplacePlayer(changes, account, std::string(squad.Id), std::string(squad.Pids.back()),
+                                      Sandbox::Cards::Grant(host, account, {costly->Spid})->Id);
+    });
+    EnterMode(GameMode::FantasyTeam);
+    const std::int64_t cap = PlayersHandler::GetTeamSalary(ShownSquad::Own().Players, Stored());
+    Stores().GetState<StaticDataState>().TeamManagement->at("salary_cap")->Value = cap;
+    OpenSquad();
+
+    const auto entry = Benched([&](const PlayerExpanded& card) { return card.SpId() == costly->Spid; });
+    const Card star = entry->GetPlayerData();
+    EXPECT_TRUE(entry->GetSalaryWarningStatus());
+    EXPECT_FALSE(Starter(RWB)->GetSalaryWarningStatus());
+    Pick(entry);
+    WaitForText("Any swap with this player");
+    Settle();
+    Screenshot("SquadManagementScreen_Salary");
+    for (const auto& token : Tokens())
+        EXPECT_EQ(token->GetSalaryWarningStatus(), !token->GetPlayerData()->IsGoalKeeper());
+
+    const std::int64_t salary = cap + star->Salary() - Starter(RWB)->GetPlayerData()->Salary();
+    Pick(Starter(RWB));
+    Settle();
+    Tap("backButton");
+    WaitForScreen("SalaryOverCapInSquadManagementConfirmationPopup");
+    EXPECT_EQ(TextOf("teamSalaryText"), std::to_string(salary) + "/" + std::to_string(cap));
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    EXPECT_TRUE(LocalServer.Requests(SaveSquadRoute).empty());
+
+    Tap("backButton");
+    Tap("confirmButton");
+    WaitForText("Formation saved.");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_LT(PositionOf(star), SUB);
+    EXPECT_FALSE(HasEdits());
+}
+
+TEST_F(SquadJourney, TeamColoursFollowTheLineUp) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    EXPECT_NE(TextOf("teamColorAffiliation"), "0");
+    Tap("additionalInformationButton");
+    Settle();
+    Screenshot("SquadManagementScreen_Information");
+    Tap("additionalInformationButton");
+
+    Tap("teamColorButton");
+    WaitForScreen("TeamColorPopup");
+    Tap("playersButton");
+    Settle();
+    Screenshot("TeamColorPopup");
+    EXPECT_NE(TextOf("players").find(Starter(RWB)->GetPlayerData()->Name), std::string::npos);
+    PressBack();
+    Tap("managerInfoButton");
+    WaitForScreen("ManagerInformationPopup");
+}
+
+using TacticsJourney = SquadJourney;
+
+TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    const Server::TeamTacticData before = *Stored()->LatestTactic()->Teamtactics;
+    EXPECT_FALSE(Button(Find("resetButton")).IsInteractable());
+
+    Tap("defenceWidth/rightArrow");
+    Drag("cornerKick/bar", {400, 0});
+    Tap("teamTendency/button");
+    WaitForScreen("TeamTacticsListTeamTendencyPopup");
+    TapText("All-out attack");
+    WaitForScreen(ScreenNames::MatchTacticsScreen);
+    EXPECT_TRUE(Find("defenceWidth").Get("changed").ToBool());
+    EXPECT_TRUE(Find("teamTendency").Get("changed").ToBool());
+    EXPECT_FALSE(Find("defenceDepth").Get("changed").ToBool());
+
+    Tap("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Tap("attackBar/level3");
+    Tap(Find("instructions").Children().front());
+    Settle();
+    Screenshot("PersonalTacticalSettingsHalfPopup_Options");
+    Tap(Find("options").Children().at(1));
+    Tap("closeButton");
+
+    // The answer to a new name must not wipe the unsaved instructions.
+    Tap("renameButton");
+    Tap("eraseButton");
+    Type("nameField", "<b>Wide</b>");
+    Screenshot("MatchTacticsScreen_Renaming");
+    PressReturn();
+    ASSERT_TRUE(RunUntil([&] { return Stored()->LatestTactic()->Name == "<b>Wide</b>"; }));
+    Settle();
+    const std::string cards = TextOf("instructionCards");
+    EXPECT_TRUE(cards.ends_with("1")) << cards;
+    Leave();
+
+    RestartIn(GameMode::ClubTeam);
+    OpenTactics();
+    EXPECT_EQ(TextOf("tacticsDropdown"), "<b>Wide</b>");
+    EXPECT_EQ(TextOf("defenceWidth/valueDisplay"), std::to_string(before.Defwidth + 2));
+    EXPECT_EQ(TextOf("cornerKick/valueDisplay"), "5");
+    EXPECT_EQ(TextOf("teamTendency/button"), "All-out attack");
+    Tap("personalTacticsTab");
+    Settle();
+    Screenshot("MatchTacticsScreen_Players");
+    EXPECT_EQ(TextOf("instructionCards"), cards);
+    EXPECT_EQ(TextOf("attackText"), "3");
+}
+
+TEST_F(TacticsJourney, EditsGoToTheSlotOnShowOrAreUndoneAndARefusalIsTold) {
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    const std::int64_t width = Stored()->LatestTactic()->Teamtactics->Defwidth;
+    Tap("defenceWidth/rightArrow");
+    Tap("tacticsDropdown");
+    TapText("Long ball");
+    ASSERT_TRUE(RunUntil([] { return Stored()->LatestTacticId() == 4; }));
+    Settle();
+    EXPECT_EQ(Stored()->Tactics.at(0)->Teamtactics->Defwidth, width + 1);
+    EXPECT_EQ(TextOf("buildUpPlay/button"), "Long ball");
+
+    Tap("formationTab");
+    Settle();
+    const auto entry = OutfieldSubstitute();
+    const Card substitute = entry->GetPlayerData();
+    DragAndDrop(entry->GetDragCenter(), Starter(RWB)->GetDragCenter());
+    Screenshot("MatchTacticsScreen_Formation");
+    ASSERT_TRUE(HasEdits());
+    Tap("resetButton");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_FALSE(HasEdits());
+    EXPECT_EQ(entry->GetPlayerData()->Name, substitute->Name);
+
+    Tap("teamTacticsTab");
+    Tap("defenceDepth/rightArrow");
+    LocalServer.Refuse("PUT /team/{tid}/tactic/{slot}", Sandbox::Refusal(1, "refused"));
+    Tap("backButton");
+    WaitForScreen("GenericErrorPopup");
+}
+
+} // namespace
+} // namespace VEXO::Tests
