@@ -63,7 +63,9 @@ protected:
     }
 
     std::vector<FieldBase::Token> Tokens() { return Find("field").GetComponent<FieldBase>()->FieldPlayers(); }
-    std::vector<FieldGridBase::Entry> Entries() { return Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers(); }
+    std::vector<FieldGridBase::Entry> Entries() {
+        return Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+    }
 
     /// The first starter from that position on.
     FieldBase::Token Starter(PlayerPosition from) {
@@ -88,7 +90,8 @@ protected:
             const auto& area = FormationMap::NormalizedFieldAreas().at(position);
             const Vector2 spot = pitch->Rect().ToWorld(pitch->GetTrapezoidPosition(area.CenterX, area.CenterY));
             if (std::ranges::none_of(Tokens(), [&](const auto& token) {
-                    return PositionOf(token->GetPlayerData()) == position || (token->GetDragCenter() - spot).Length() < 130;
+                    return PositionOf(token->GetPlayerData()) == position ||
+                           (token->GetDragCenter() - spot).Length() < 130;
                 }))
                 return {position, spot};
         }

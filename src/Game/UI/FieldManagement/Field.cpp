@@ -202,9 +202,8 @@ const FieldBase::Starter* FieldBase::StarterAt(PlayerPosition position) const {
 }
 
 PlayerPosition FieldBase::PositionOf(const IFieldPlayer& widget) const {
-    const auto found = std::ranges::find(_starters, &widget, [](const Starter& starter) -> const IFieldPlayer* {
-        return starter.Player.Get();
-    });
+    const auto found = std::ranges::find(
+        _starters, &widget, [](const Starter& starter) -> const IFieldPlayer* { return starter.Player.Get(); });
     return found == _starters.end() ? widget.GetPlayerData()->ReservePosition() : found->Position;
 }
 

@@ -1,3 +1,5 @@
+#include "Core/UI/ComponentEx.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Navigation/ManagerPopups.h"
 #include "Game/Navigation/SquadPopups.h"
@@ -7,8 +9,6 @@
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
-#include "Core/UI/ComponentEx.h"
-#include "Engine/Base/ScopeExit.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/FieldManagement/ShownSquad.h"
 
@@ -61,7 +61,8 @@ class ManagerInfoButton final : public FieldPopupButton {
             co_return;
 
         config.ManagerId = *managerId;
-        config.Formations = co_await ManagersHandler::GetManagerFormations(*managerId, GetState<ManagersState>().AllManagers);
+        config.Formations =
+            co_await ManagersHandler::GetManagerFormations(*managerId, GetState<ManagersState>().AllManagers);
         co_await OpenPopup(std::move(config));
     }
 };

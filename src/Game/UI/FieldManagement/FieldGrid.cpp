@@ -69,7 +69,8 @@ private:
         const auto& match = GetState<MatchupState>().CurrentMatch;
         if (!match || !match->Opts || !match->Opts->Gamesetting)
             return true;
-        return std::ssize(takenOff) + std::ssize(swapped.PotentionalSubstitutions) < match->Opts->Gamesetting->Besubsmax;
+        return std::ssize(takenOff) + std::ssize(swapped.PotentionalSubstitutions) <
+               match->Opts->Gamesetting->Besubsmax;
     }
 
     Bound<bool> _modifiedSquadDataOnly{this, "modifiedSquadDataOnly"};

@@ -213,7 +213,8 @@ bool FieldBase::CanSwapWith(const Widget& target) const {
 Mark FieldBase::OutcomeOf(const DropTarget& target) const {
     if (CanSwapWith(target.Player))
         return Mark::Swap;
-    const bool isFreeSpot = target.Position != PlayerPosition::None && (!target.Player || target.Player == _selectedPlayer);
+    const bool isFreeSpot =
+        target.Position != PlayerPosition::None && (!target.Player || target.Player == _selectedPlayer);
     return isFreeSpot && _selectedPlayer->IsFielded() ? Mark::Move : Mark::Refused;
 }
 
@@ -347,7 +348,8 @@ void FieldBase::AnimateFailedSwap(Vector2 from) {
         copy->SetupPlayerPosition(PositionOf(*widget), _simulatedTeamColorBoosts);
         widget->SetActive(false);
     }
-    _flight = Tween::Chain(GetNode()).Append(Tween::MoveInWorld(copy->GetNode(), widget->GetDragCenter(), MovementDuration));
+    _flight =
+        Tween::Chain(GetNode()).Append(Tween::MoveInWorld(copy->GetNode(), widget->GetDragCenter(), MovementDuration));
     _flight.OnComplete([this, widget, copy] {
         ReleaseToken(copy);
         if (widget->IsFielded())

@@ -23,10 +23,12 @@ class SalaryCapExceededTipController final : public Core::UI::ComponentEx {
     void Start() override {
         Subscribe<PlayersState>([this] {
             const auto cards = GetState<PlayersState>().ExpandedPlayers.Get();
-            if (std::exchange(_lastPlayersList, cards) == cards || GetState<MenuState>().GameMode != GameMode::FantasyTeam)
+            if (std::exchange(_lastPlayersList, cards) == cards ||
+                GetState<MenuState>().GameMode != GameMode::FantasyTeam)
                 return;
             const auto squad = TeamSelectors::SelectCurrentTeamSquadData(Registry()).Current();
-            if (squad && PlayersHandler::GetTeamSalary(*cards, *squad) > GetStore<StaticDataState::Store>().GetSalaryCap())
+            if (squad &&
+                PlayersHandler::GetTeamSalary(*cards, *squad) > GetStore<StaticDataState::Store>().GetSalaryCap())
                 _tip->Show();
             else
                 _tip->Hide();

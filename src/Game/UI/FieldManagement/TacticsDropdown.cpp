@@ -30,7 +30,8 @@ void TacticsDropdownController::Start() {
 }
 
 Ref<TeamSquadData> TacticsDropdownController::SquadData() const {
-    return *_allowSavingOnServer ? ShownSquad::Own().Squad : GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+    return *_allowSavingOnServer ? ShownSquad::Own().Squad
+                                 : GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
 }
 
 Ref<TeamSquadData> TacticsDropdownController::NonModifiedSquadData() const {

@@ -88,7 +88,8 @@ private:
     Bound<Button> _resetButton{this, "resetButton"};
 };
 
-/// Team tactics, formation and personal instructions. A tab is saved when it, its preset, its slot or the screen is left.
+/// Team tactics, formation and personal instructions. A tab is saved when it, its preset, its slot or the screen is
+/// left.
 class MatchTacticsScreen final : public Core::UI::Slice {
     enum class Tab { TeamTactics, Formation, PersonalTactics };
 

@@ -29,7 +29,8 @@ private:
 
 class TeamTacticsPopupButton;
 
-/// Edits a working copy of the nine team values of the squad's tactic, and marks those that differ from the stored ones.
+/// Edits a working copy of the nine team values of the squad's tactic, and marks those that differ from the stored
+/// ones.
 ///
 /// Nothing is saved before `SaveData`. Edits last until another tactic is shown or the stored values change.
 /// With `allowSavingOnServer: false` it follows the editing copy of the squad, and saves into that.

@@ -39,7 +39,8 @@ class SquadManagementScreen final : public Core::UI::Slice {
                 co_return;
         }
         if (const auto team = GetState<CurrentTeamDerivativeState>().Team)
-            Dispatch(SaveFormationRequestedAction{ShownSquad::Own().Squad, team->Tid(), /*NavigateBackOnSuccess=*/true});
+            Dispatch(
+                SaveFormationRequestedAction{ShownSquad::Own().Squad, team->Tid(), /*NavigateBackOnSuccess=*/true});
         else
             NavigateBack();
     }

@@ -15,8 +15,8 @@ void SquadPresets::Start() {
 
 void SquadPresets::Refresh() const {
     const auto& current = GetState<CurrentTeamDerivativeState>();
-    const bool hasRefusedEdits =
-        GetState<SquadManagementState>().IsSaveFailed && GetState<ModifiedTeamSquadDataState>().HasEditsOf(current.Squad);
+    const bool hasRefusedEdits = GetState<SquadManagementState>().IsSaveFailed &&
+                                 GetState<ModifiedTeamSquadDataState>().HasEditsOf(current.Squad);
     for (int preset = 0; preset < _radioButtons->Count(); ++preset) {
         const bool exists = current.Team && preset < std::ssize(current.Team->SquadIds());
         _radioButtons->At(preset).SetInteractable(exists && !hasRefusedEdits);

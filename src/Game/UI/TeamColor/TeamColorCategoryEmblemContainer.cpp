@@ -70,8 +70,9 @@ void TeamColorCategoryEmblemContainer::Show(const Server::StaticTEAMCOLORBOOSTS&
         throw ArgumentError(
             "A Icon path wasn't supplied for a Special/Normal/Relation Team Color Boost, possible server error.");
     } else {
-        _specialIcon->SetSpriteAsync(IsCatchAllColor(row.Id) ? CdnManager::GetTeamColorBoostDefaultSmallIcon(row.Icon)
-                                                             : CdnManager::GetTeamColorBoostSmallIcon(row.Icon, iconLevel));
+        _specialIcon->SetSpriteAsync(IsCatchAllColor(row.Id)
+                                         ? CdnManager::GetTeamColorBoostDefaultSmallIcon(row.Icon)
+                                         : CdnManager::GetTeamColorBoostSmallIcon(row.Icon, iconLevel));
     }
 }
 

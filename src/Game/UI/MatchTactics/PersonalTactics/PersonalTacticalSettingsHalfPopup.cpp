@@ -30,7 +30,8 @@ public:
             const Button& icon = _icons->at(level - 1);
             icon.ClearOnClick();
             if (isEditable && level != current)
-                icon.OnClick([action = ParticipationUpdatedAction{_isAttack, level, *position.Idx}] { Dispatch(action); });
+                icon.OnClick(
+                    [action = ParticipationUpdatedAction{_isAttack, level, *position.Idx}] { Dispatch(action); });
         }
     }
 
@@ -69,7 +70,8 @@ class PersonalTacticalSettingsHalfPopup final : public Core::UI::HalfPopupOf<Per
         if (_config.Position)
             UpdateTacticalSettings();
         else
-            Subscribe<SquadManagementState, PersonalTacticsState>(&PersonalTacticalSettingsHalfPopup::UpdateTacticalSettings);
+            Subscribe<SquadManagementState, PersonalTacticsState>(
+                &PersonalTacticalSettingsHalfPopup::UpdateTacticalSettings);
     }
 
     void OnOpenAnimationFinished() override { _isOpenAnimationFinished = true; }
@@ -82,12 +84,14 @@ class PersonalTacticalSettingsHalfPopup final : public Core::UI::HalfPopupOf<Per
     }
 
     void UpdateTacticalSettings() {
-        _position = _config.Position ? _config.Position : GetState<SquadManagementState>().PersonalTacticsSelectedPosition;
+        _position =
+            _config.Position ? _config.Position : GetState<SquadManagementState>().PersonalTacticsSelectedPosition;
         if (!_position)
             return;
         const auto position = PlayerPosition(_position->Pos);
         const bool isEditable = _config.IsEditable && _position->Idx.has_value();
-        _title->SetKey("$M_PLAYERTACTICS_TITLE_SETTING", {Localize(LocalizationKeys::GetPlayerPositionLocalizationKey(position))});
+        _title->SetKey("$M_PLAYERTACTICS_TITLE_SETTING",
+                       {Localize(LocalizationKeys::GetPlayerPositionLocalizationKey(position))});
         _attackParticipationBar->UpdateParticipation(*_position, isEditable);
         _defenseParticipationBar->UpdateParticipation(*_position, isEditable);
 
@@ -129,7 +133,8 @@ class PersonalTacticalSettingsHalfPopup final : public Core::UI::HalfPopupOf<Per
         const Bounds screen = Stage::SafeArea();
         const float height = _options->PreferredSize().Y;
         const float top = opensUpward ? row.Min.Y + height : row.Max.Y;
-        _options->SetWorldPosition({row.Min.X, std::min(std::max(top, screen.Min.Y + GapToEdge + height), screen.Max.Y)});
+        _options->SetWorldPosition(
+            {row.Min.X, std::min(std::max(top, screen.Min.Y + GapToEdge + height), screen.Max.Y)});
     }
 
     void CreateInstructionSelectionItem(const InstructionGroup& group, int optionIndex) {

@@ -29,7 +29,8 @@ void PersonalTacticsPanel::OnDataUpdate() {
     PlayerPositions = PlayerPositionHandler::GetPlayersPositionsInSquad(PlayersData, TeamSquadData);
 
     const PositionList positions = CloneStoredPositions();
-    const Json seed{{"squad", TeamSquadData->Id()}, {"slot", TeamSquadData->LatestTacticId()}, {"positions", positions}};
+    const Json seed{
+        {"squad", TeamSquadData->Id()}, {"slot", TeamSquadData->LatestTacticId()}, {"positions", positions}};
     if (std::exchange(_seed, seed) != seed) {
         Dispatch(PersonalTacticsInitializedAction{positions});
         SelectFirstPlayer();

@@ -70,8 +70,7 @@ void PersonalTacticsPanelCommonLogic::UpdateTopPlayerDisplay(const Ref<PlayerExp
 void PersonalTacticsPanelCommonLogic::OnPlayerPressed(int index) {
     _selectedPlayerIndex = index;
     UpdateSelectedPlayer();
-    OpenPopup(PersonalTacticalSettingsHalfPopupConfig{.IsEditable = Editable})
-        .Forget();
+    OpenPopup(PersonalTacticalSettingsHalfPopupConfig{.IsEditable = Editable}).Forget();
 }
 
 PlayerPosition PersonalTacticsPanelCommonLogic::PositionOf(const Ref<PlayerExpanded>& player) const {

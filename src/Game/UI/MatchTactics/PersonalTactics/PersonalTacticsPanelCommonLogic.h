@@ -8,7 +8,6 @@
 
 namespace VEXO::Game::UI {
 
-
 /// Base of the panels that list a squad's outfield players beside a pitch of dots, with one of them selected. Tapping
 /// a player opens his instructions. A derived panel sets the squad and its players, and decides when to refresh.
 class PersonalTacticsPanelCommonLogic : public Core::UI::ComponentEx {
