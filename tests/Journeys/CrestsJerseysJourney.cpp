@@ -48,6 +48,7 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     Tap(Item(club));
     WaitForScreen(ScreenNames::CrestsJerseysScreen);
     EXPECT_EQ(TextOf("selectedName"), Sandbox::World::GetTeam(club).Name);
+    Screenshot("CrestsJerseysScreen-crest");
 
     Tap("jerseyTab");
     Tap("leaguesButton");

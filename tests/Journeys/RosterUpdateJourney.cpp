@@ -122,6 +122,10 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     Tap("nextStepButton");
     WaitForScreen(RosterUpdateFinalScreen);
     EXPECT_TRUE(ShowsText("Weekly ranking reward: 120,000 BP"));
+    Tap("tooltipButton");
+    WaitForText("cut short");
+    Photograph("RosterUpdateFinalScreen-tooltip");
+    TapAt({540, 1500});
     Tap("nextStepButton");
     WaitForScreen(GameModeSelectionScreen);
 

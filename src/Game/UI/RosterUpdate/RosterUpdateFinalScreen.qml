@@ -38,7 +38,16 @@ RosterUpdateFrame {
                 Heading { key: "$M_ROSTERUPDATE_STEP_FANTASY" }
                 Paragraph { id: nationalText; size: Theme.fontSmall; color: Theme.muted }
             }
-            HintButton { id: tooltipButton; Layout.alignment: Qt.AlignBottom; Layout.margins: -20 }
+            HintButton {
+                id: tooltipButton
+
+                // From its top edge, up and to the left: clear of the button below.
+                property int hintOnBoundsPosition: 1
+                property int hintDirection: 1
+
+                Layout.alignment: Qt.AlignBottom
+                Layout.margins: -20
+            }
         }
     }
     PrimaryButton { id: nextStepButton; key: "$M_ROSTERUPDATE_START" }

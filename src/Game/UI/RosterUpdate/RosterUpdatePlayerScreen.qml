@@ -33,7 +33,7 @@ RosterUpdateStepFrame {
         }
         ProgressBar { fillAmount: screen.progress }
         HStack {
-            opacity: screen.isStepFinished ? 1 : 0
+            opacity: screen.isStepFinished ? 1 : Theme.disabledOpacity
             Layout.topMargin: Theme.gapSmall
 
             Behavior on opacity { NumberAnimation { duration: Theme.transition } }

@@ -1,11 +1,11 @@
-#include "Game/ConstantData/TeamConstants.h"
 #include "Game/Localization/CurrencyFormat.h"
-#include "Game/Store/Managers/ManagersState.h"
+#include "Game/Store/Managers/Manager.h"
 #include "Game/Store/RosterUpdate/RosterUpdateState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/ManagerSelection/ManagerSummary.h"
 #include "Game/UI/RosterUpdate/RosterUpdateStepScreen.h"
 
 namespace VEXO::Game::UI {
@@ -45,20 +45,12 @@ class RosterUpdateClubTeamCompletedScreen final : public RosterUpdateStepScreen 
             return;
         _clubImage->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(club->TeamId()));
         _clubName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(club->TeamId()));
-
-        const std::int64_t managerId = club->ManagerId().value_or(ManagerConstants::NoneManagerId);
-        GetNode().Set("hasManager", managerId != ManagerConstants::NoneManagerId);
-        if (managerId == ManagerConstants::NoneManagerId)
-            return;
-        _managerImage->SetSpriteAsync(CdnManager::GetManager(managerId));
-        _managerName->SetText(_localization->GetManagerName(managerId, GetState<ManagersState>()).value_or(""));
+        _manager->SetManager(club->ManagerId().value_or(NoManager));
     }
 
-    Core::Inject<Localization> _localization;
     Bound<CdnImage> _clubImage{this, "clubImage"};
     Bound<LocalizedText> _clubName{this, "clubName"};
-    Bound<CdnImage> _managerImage{this, "managerImage"};
-    Bound<LocalizedText> _managerName{this, "managerName"};
+    Bound<ManagerSummary> _manager{this, "manager"};
 };
 
 /// Sums up both teams and the rewards.
