@@ -1,11 +1,12 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
-#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TeamInfo/TeamInfoActions.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -29,6 +30,19 @@ protected:
         Tap(mode == GameMode::ClubTeam ? "clubTeamButton" : "fantasyTeamButton");
         _home = mode == GameMode::ClubTeam ? ScreenNames::ClubTeamMainScreen : ScreenNames::FantasyTeamMainScreen;
         WaitForScreen(_home);
+    }
+
+    /// Puts new cards into the fantasy squad: a card id of the world for each place.
+    void Seed(const Sandbox::TestUser& user, const std::map<int, std::int64_t>& cards) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const Server::TeamSquadList squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+            Sandbox::ResourceList changes;
+            for (const auto& [place, spid] : cards) {
+                Sandbox::Teams::ReplacePlayer(changes, account, squad.Id, squad.Pids.at(place),
+                                              Sandbox::Cards::Grant(host, account, {spid})->Id);
+            }
+        });
     }
 
     void OpenSquad() {
@@ -246,13 +260,7 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     auto cards = Sandbox::World::CardsRated(0, 200);
     std::erase_if(cards, [](const auto* card) { return card->Position == static_cast<int>(GK); });
     const auto* costly = std::ranges::max(cards, {}, &Sandbox::World::Card::Salary);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto& squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
-        Sandbox::ResourceList changes;
-        Sandbox::Teams::ReplacePlayer(changes, account, std::string(squad.Id), std::string(squad.Pids.back()),
-                                      Sandbox::Cards::Grant(host, account, {costly->Spid})->Id);
-    });
+    Seed(user, {{17, costly->Spid}});
     EnterMode(GameMode::FantasyTeam);
     const std::int64_t cap = PlayersHandler::GetTeamSalary(ShownSquad::Own().Players, Stored());
     Stores().GetState<StaticDataState>().TeamManagement->at("salary_cap")->Value = cap;
@@ -287,24 +295,66 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     EXPECT_FALSE(HasEdits());
 }
 
-TEST_F(SquadJourney, TeamColoursFollowTheLineUp) {
-    EnterMode(GameMode::ClubTeam);
+TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
+    const auto user = SeedClub(LocalServer);
+    const auto& club = Sandbox::World::Teams().front();
+    Seed(user, {{1, club.Squad.at(1).Spid}, {2, club.Squad.at(2).Spid}, {17, club.Squad.at(3).Spid}});
+    EnterMode(GameMode::FantasyTeam);
     OpenSquad();
-    EXPECT_NE(TextOf("teamColorAffiliation"), "0");
+    const Card first = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(1));
+    const auto rating = [&] { return std::stoi(Strings::Split(TextOf("FieldPlayer: " + first->Name + "/positionDisplay"), "|").at(1)); };
+    const int oldRating = rating();
+    const int oldCount = std::stoi(TextOf("teamColorAffiliation"));
+
+    const auto third = Benched([&](const PlayerExpanded& card) { return card.SpId() == club.Squad.at(3).Spid; });
+    const std::string name = third->GetPlayerData()->Name;
+    DragAndDrop(third->GetDragCenter(), Starter(RF)->GetDragCenter());
+    EXPECT_EQ(std::stoi(TextOf("teamColorAffiliation")), oldCount + 1);
+    EXPECT_GT(rating(), oldRating);
     Tap("additionalInformationButton");
     Settle();
     Screenshot("SquadManagementScreen_Information");
-    Tap("additionalInformationButton");
 
     Tap("teamColorButton");
     WaitForScreen("TeamColorPopup");
-    Tap("playersButton");
+    for (const Node& row : ScrollRect(Find("list")).Content().Children()) {
+        if (const Node title = row.Find("boostName"); title && Text(title).GetText() == club.Name)
+            Tap(row.Find("playersButton"));
+    }
     Settle();
     Screenshot("TeamColorPopup");
-    EXPECT_NE(TextOf("players").find(Starter(RWB)->GetPlayerData()->Name), std::string::npos);
+    EXPECT_EQ(Find("players").Children().size(), 3u);
+    EXPECT_NE(TextOf("players").find(name), std::string::npos);
     PressBack();
     Tap("managerInfoButton");
     WaitForScreen("ManagerInformationPopup");
+}
+
+TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
+    const auto& club = Sandbox::World::Teams().front();
+    std::string owner;
+    LocalServer.Run([&](Sandbox::Backend& host) { owner = Sandbox::Teams::Opponent(host, club.TeamId).Id(); });
+    EnterMode(GameMode::ClubTeam);
+    Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    const Node page = ShowSource(R"(import Vexo
+        ScreenFrame {
+            actions: FormationsDropdownTeamInfo {}
+            SquadManagementClubInfoTeamInfo {}
+            FieldTeamInfo { id: field }
+            FieldGridTeamInfo { id: bench; field: field }
+            FieldButtonsBar { viewed: true }
+        })");
+    page.SetSortingOrder(1000);
+    Settle();
+    ASSERT_EQ(Tokens().size(), 11u);
+    EXPECT_EQ(Entries().size(), 7u);
+    DragAndDrop(Tokens().at(1)->GetDragCenter(), Tokens().at(9)->GetDragCenter());
+    EXPECT_FALSE(Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData);
+
+    Tap("teamColorButton");
+    WaitForText(club.Name);
+    page.Destroy();
 }
 
 using TacticsJourney = SquadJourney;
@@ -389,7 +439,7 @@ TEST_F(TacticsJourney, EditsGoToTheSlotOnShowOrAreUndoneAndARefusalIsTold) {
     Tap("defenceDepth/rightArrow");
     LocalServer.Refuse("PUT /team/{tid}/tactic/{slot}", Sandbox::Refusal(1, "refused"));
     Tap("backButton");
-    WaitForScreen("GenericErrorPopup");
+    WaitForScreen("GenericInfoPopup");
 }
 
 } // namespace

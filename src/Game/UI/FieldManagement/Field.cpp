@@ -213,10 +213,12 @@ void Field::Start() {
     if (_isFed)
         return;
 
-    if (*_modifiedSquadDataOnly)
+    if (*_modifiedSquadDataOnly) {
         Subscribe<ModifiedTeamSquadDataState>(&Field::OnSquadUpdate);
-    else
-        Subscribe<CurrentTeamDerivativeState, ModifiedTeamSquadDataState, PlayersState>(&Field::OnSquadUpdate);
+    } else {
+        Subscribe<CurrentTeamDerivativeState, ModifiedTeamSquadDataState>(&Field::OnSquadUpdate);
+        Subscribe<PlayersState>(&Field::OnPlayersUpdate);
+    }
     Subscribe<TeamColorBoostingDerivativeState>([this] { RefreshTeamColors(); });
     if (*_isMatchupField) {
         Subscribe<MatchupState, MatchupPlayersState>(&Field::RefreshMatchInfo);
@@ -229,9 +231,16 @@ void Field::Feed(const Ref<TeamSquadData>& squad, PlayerList players, const Colo
     UpdateData(squad, std::move(players), {}, colors ? colors : MakeRef<SimulatedTeamColorBoostData>());
 }
 
+/// A new price is no reason for a layout, which would end a comparison.
+void Field::OnPlayersUpdate() {
+    if (GetState<PlayersState>().ExpandedPlayers.Get() != _shownCards)
+        OnSquadUpdate();
+}
+
 void Field::OnSquadUpdate() {
     if (_isFed)
         return;
+    _shownCards = GetState<PlayersState>().ExpandedPlayers.Get();
     const ShownSquad own = ShownSquad::Own();
     const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
     if (*_modifiedSquadDataOnly && !copy)

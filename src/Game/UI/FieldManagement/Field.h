@@ -148,12 +148,14 @@ public:
 
 private:
     void Start() override;
+    void OnPlayersUpdate();
     void OnSquadUpdate();
     void RefreshMatchInfo() const;
 
     Bound<bool> _modifiedSquadDataOnly{this, "modifiedSquadDataOnly"};
     Bound<bool> _isMatchupField{this, "isMatchupField"};
     Bound<bool> _isReadOnly{this, "isReadOnly"};
+    Ref<const PlayerList> _shownCards;
     bool _isFed = false;
 };
 
