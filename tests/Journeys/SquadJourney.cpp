@@ -302,7 +302,9 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();
     const Card first = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(1));
-    const auto rating = [&] { return std::stoi(Strings::Split(TextOf("FieldPlayer: " + first->Name + "/positionDisplay"), "|").at(1)); };
+    const auto rating = [&] {
+        return std::stoi(Strings::Split(TextOf("FieldPlayer: " + first->Name + "/positionDisplay"), "|").at(1));
+    };
     const int oldRating = rating();
     const int oldCount = std::stoi(TextOf("teamColorAffiliation"));
 
@@ -337,6 +339,7 @@ TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     EnterMode(GameMode::ClubTeam);
     Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
     WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
     const Node page = ShowSource(R"(import Vexo
         ScreenFrame {
             actions: FormationsDropdownTeamInfo {}

@@ -31,6 +31,9 @@ Item {
 
                     width: 56
                     height: 65
+
+                    // Sets a green kit off from the grass.
+                    Rectangle { anchors.centerIn: parent; z: -1; width: 64; height: 64; radius: 32; color: Theme.wash(Theme.text, 0.3) }
                 }
             }
         }
