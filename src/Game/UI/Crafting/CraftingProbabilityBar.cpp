@@ -1,0 +1,29 @@
+#include "Game/UI/Crafting/CraftingProbabilityBar.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+void CraftingProbabilityBar::SetFillAmount(float mainFillAmount, float secondaryFillAmount) const {
+    const auto segments = static_cast<float>(_bars->size());
+    float segmentsBefore = 0;
+    for (const Node& bar : *_bars) {
+        bar.Set("mainFill", std::clamp(mainFillAmount * segments - segmentsBefore, 0.f, 1.f));
+        bar.Set("secondaryFill", std::clamp(secondaryFillAmount * segments - segmentsBefore, 0.f, 1.f));
+        ++segmentsBefore;
+    }
+}
+
+void CraftingProbabilityBar::SetFillAmountWithAnimation(float mainFillAmount, float secondaryFillAmount) {
+    const auto duration = TimeSpan::FromSeconds(*_fillAnimationSpeed);
+    const auto fillMain = [this](float amount) { SetFillAmount(amount, 0); };
+    const auto fillSecondary = [this, mainFillAmount](float amount) { SetFillAmount(mainFillAmount, amount); };
+    _animation.Kill();
+    _animation = Tween::Chain(GetNode())
+                     .Append(Tween::Value(GetNode(), 0, mainFillAmount, duration, fillMain))
+                     .Append(Tween::Value(GetNode(), 0, secondaryFillAmount, duration, fillSecondary));
+}
+
+VEXO_COMPONENT(CraftingProbabilityBar)
+
+} // namespace VEXO::Game::UI

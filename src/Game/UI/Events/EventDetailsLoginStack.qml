@@ -1,0 +1,14 @@
+import Vexo
+
+VStack {
+    Layout.fillHeight: true
+    Layout.preferredHeight: 1000
+
+    Script { type: "EventDetailsLoginStack" }
+
+    HStack {
+        Heading { id: accumulatedDaysText; Layout.fillWidth: true }
+        EventPlatformNote { id: platformText }
+    }
+    GridAdaptiveScroll { id: scroll; itemsPerGroup: 4; spacing: 16; itemTemplate: Component { EventLoginStackScrollItem {} } }
+}

@@ -1,0 +1,16 @@
+import Vexo
+
+VStack {
+    Script { type: "EventDetailsProgress" }
+
+    HStack {
+        Heading { id: accumulatedText; Layout.fillWidth: true }
+        EventPlatformNote { id: platformText }
+    }
+    AdaptiveScroll {
+        id: rewardAdaptiveScroll
+        Layout.preferredHeight: 440
+        vertical: false
+        itemTemplate: Component { EventDetailsProgressItem {} }
+    }
+}

@@ -1,0 +1,10 @@
+import Vexo
+
+HStack {
+    property Component emblemTemplate: VipEmblemHolder {}
+
+    Layout.fillWidth: false
+    spacing: 8
+
+    Script { type: "EventVipEmblems" }
+}

@@ -1,0 +1,160 @@
+#include "Game/Store/Events/EventsActions.h"
+#include "Game/Store/Events/EventsState.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Tutorial/TutorialState.h"
+#include "sandbox/Endpoints/Guides.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/ShortMatches.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class ChallengesJourney : public Journey {
+protected:
+    void OpenChallenges() {
+        Tap("challengeButton");
+        WaitForScreen("ChallengesScreen");
+    }
+
+    void Swipe(float distance, const std::string& expectedTitle) {
+        Drag("eventName", {distance, 0});
+        RunFor(300_ms);
+        ASSERT_EQ(TextOf("eventName"), expectedTitle);
+    }
+
+    void SeedUnseenGuide(std::int64_t guideId) {
+        const auto user = SignIn();
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), guideId); });
+        Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    }
+};
+
+TEST_F(ChallengesJourney, MissionsAdvanceWithPlayAndFillTheGauge) {
+    const auto user = EnterHub();
+    OpenChallenges();
+    WaitForText("Play three ranked matches (0/3)");
+    EXPECT_EQ(TextOf("acquisitionCounterText") + TextOf("acquisitionMaximumText"), "15/100");
+    RunFor(1500_ms);
+    const auto timeLeft = TextOf("timeLeftText");
+    RunFor(1_s);
+    EXPECT_NE(TextOf("timeLeftText"), timeLeft);
+    const float firstWidth = Find("progressBar").Rect().Width();
+    EXPECT_GT(firstWidth, Find("first").Rect().LocalPosition().X);
+    EXPECT_LT(firstWidth, Find("second").Rect().LocalPosition().X);
+    // What is done sinks below what is not.
+    EXPECT_TRUE(TextOf("missionsScroll").starts_with("Play a ranked match (0/1)"));
+    Screenshot("ChallengesScreen");
+
+    Tap("second/tooltipButton");
+    EXPECT_EQ(TextOf("rewardTooltip"), "Reward 2 | Bronze Player Pack | x3");
+    Screenshot("ChallengesScreen-reward");
+    Tap("currencyTooltipButton");
+    EXPECT_TRUE(IsShown("vellCashTooltip"));
+    EXPECT_FALSE(IsShown("rewardTooltip"));
+
+    PressBack();
+    WaitForScreen("FantasyTeamMainScreen");
+    ShortMatches(LocalServer).Play(user, Clock());
+    Tap("challengeButton");
+    WaitForText("Play three ranked matches (1/3)");
+    RunFor(1500_ms);
+    EXPECT_GT(Find("progressBar").Rect().Width(), firstWidth);
+}
+
+TEST_F(ChallengesJourney, EventsAreListedAndSwipedThrough) {
+    const auto user = SeedClub(LocalServer);
+    ShortMatches(LocalServer).Play(user, Clock());
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Matchday Marathon");
+    RunFor(500_ms);
+    Screenshot("ChallengesScreen-events");
+
+    TapText("A Week at the Training Ground");
+    WaitForScreen("EventDetailsScreen");
+    EXPECT_EQ(TextOf("accumulatedDaysText"), "Days signed in: 1");
+    Tap("previewRewardButton");
+    WaitForText("You receive all of these.");
+    PressBack();
+
+    Swipe(-100, "A Week at the Training Ground");
+    Swipe(-200, "Matchday Marathon");
+    EXPECT_EQ(TextOf("accumulatedText"), "Matches played: 1");
+    Screenshot("EventDetailsScreen-track");
+    Swipe(-200, "Time on the Touchline");
+    Swipe(-200, "Upgrade Festival");
+    RunFor(1_s);
+    EXPECT_EQ(TextOf("remainingNumberText"), "Today: 3 left of 3 a day");
+    Screenshot("EventDetailsScreen-boost");
+    Swipe(-200, "VIP Weekend");
+    EXPECT_EQ(TextOf("eventDays"), "Sat,Sun");
+    Screenshot("EventDetailsScreen-vip");
+    Swipe(-200, "The Winning Habit");
+    EXPECT_TRUE(IsShown("platformText"));
+    Swipe(-200, "Welcome to the Dugout");
+    Screenshot("EventDetailsScreen-login");
+    Swipe(-200, "A Week at the Training Ground");
+    Swipe(200, "Welcome to the Dugout");
+
+    PressBack();
+    WaitForText("Matchday Marathon");
+    EXPECT_TRUE(IsShown("eventsPanel"));
+
+    // A new list of the same length must not leave the old rows standing.
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    events.front()->Meta->Title = "A New Programme";
+    Stores().Dispatch(EventsUpdateAction{events});
+    WaitForText("A New Programme");
+
+    PressBack();
+    WaitForScreen("FantasyTeamMainScreen");
+    EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
+}
+
+TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
+    SeedUnseenGuide(3);
+    Tap("fantasyTeamButton");
+    Find("Tutorial_3_1");
+    Tap("fullScreenButton");
+    RunFor(1_s);
+    EXPECT_TRUE(IsShown("Tutorial_3_1")) << "The first step takes no tap for a second.";
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/3").size(), 1u);
+
+    for (const std::string step : {"1", "2", "3", "4"}) {
+        Find("Tutorial_3_" + step);
+        RunFor(500_ms);
+        Screenshot("TutorialRealScreen-" + step);
+        PressBack();
+        Tap("fullScreenButton");
+    }
+    WaitForScreen("FantasyTeamMainScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/3").size(), 1u);
+    EXPECT_EQ(Stores().GetState<TutorialState>().PlayerManagementPreFetchedDataMap->size(), 3u);
+
+    OpenChallenges();
+    PressBack();
+    WaitForScreen("FantasyTeamMainScreen");
+    RunFor(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), "FantasyTeamMainScreen");
+}
+
+TEST_F(ChallengesJourney, AnIllustratedGuideHoldsUpTheMatchUntilItIsClosed) {
+    SeedUnseenGuide(4);
+    Stores().Dispatch(ManagerModePreMatchScreenUpdateFinished{});
+    WaitForText("Player condition");
+    RunFor(1_s);
+    WaitForScreen("TutorialImagePopupScreen");
+    EXPECT_TRUE(Stores().GetState<MatchupState>().IsTutorialActive);
+
+    Tap("gotItButton");
+    WaitForScreen("GameModeSelectionScreen");
+    EXPECT_FALSE(Stores().GetState<MatchupState>().IsTutorialActive);
+}
+
+} // namespace
+} // namespace VEXO::Tests
