@@ -310,6 +310,20 @@ TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {
     EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "000000");
 }
 
+TEST_F(SceneTest, ARowInsideAColumnFollowsWhatItHoldsThoughItsOwnSizeStays) {
+    const Node card = Template::FromSource(R"(import Vexo
+        Card { HStack { Label { id: name; Layout.fillWidth: true } Label { id: value } } })")
+                          .Instantiate(Node::Canvas());
+    Text(card.Find("name")).SetText("Goals");
+    Text(card.Find("value")).SetText("15");
+    card.Rect().SetSize({900, 128});
+    Step();
+
+    const Bounds value = card.Find("value").Rect().WorldBounds();
+    EXPECT_GT(value.Size().X, 0);
+    EXPECT_FLOAT_EQ(value.Max.X, 860);
+}
+
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=#11223380>a</color>", "<font color=\"#80112233\">a</font>"},

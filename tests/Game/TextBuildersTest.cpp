@@ -1,4 +1,5 @@
 #include "Engine/Scene/Markup.h"
+#include "Game/Localization/ChallengesLocalization.h"
 #include "Game/Localization/ItemLocalization.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/ShopLocalization.h"
@@ -8,6 +9,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Theme/ColorTheme.h"
+#include "Server/EventRecords.h"
+#include "Server/MissionRecords.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/ClubTest.h"
 
@@ -77,6 +80,12 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
+        {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 26_h + 10_min), "26h 10m left"},
+        {EventsLocalization::GetEventRemainingTimeString({}, 29_h, true, false, {}), "1d left"},
+        {EventsLocalization::GetEventRemainingTimeString({}, -90_s, true, false, {}), "0m left"},
+        {MissionLocalization::GetMissionResetInfoText(
+             {.MissionResetTime = "2330", .MissionResetDay = 3, .MissionResetDate = 1, .GaugeResetInterval = 1}),
+         "Resets every Wednesday at 23:30"},
         {ShopLocalization::ItemRemainInfoToText({.MaxCount = 1000, .CurrentCount = 1200, .IsRemaining = true}),
          "0 of 1,000 left"},
     };

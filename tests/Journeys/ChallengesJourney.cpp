@@ -22,7 +22,7 @@ protected:
 
     void Swipe(float distance, const std::string& expectedTitle) {
         Drag("eventName", {distance, 0});
-        RunFor(300_ms);
+        Advance(300_ms);
         ASSERT_EQ(TextOf("eventName"), expectedTitle);
     }
 
@@ -33,21 +33,20 @@ protected:
     }
 };
 
-TEST_F(ChallengesJourney, MissionsAdvanceWithPlayAndFillTheGauge) {
-    const auto user = EnterHub();
+TEST_F(ChallengesJourney, MissionsFillTheGauge) {
+    EnterHub();
     OpenChallenges();
     WaitForText("Play three ranked matches (0/3)");
     EXPECT_EQ(TextOf("acquisitionCounterText") + TextOf("acquisitionMaximumText"), "15/100");
-    RunFor(1500_ms);
+    Advance(1500_ms);
     const auto timeLeft = TextOf("timeLeftText");
-    RunFor(1_s);
+    Advance(1_s);
     EXPECT_NE(TextOf("timeLeftText"), timeLeft);
-    const float firstWidth = Find("progressBar").Rect().Width();
-    EXPECT_GT(firstWidth, Find("first").Rect().LocalPosition().X);
-    EXPECT_LT(firstWidth, Find("second").Rect().LocalPosition().X);
+    const float barLength = Find("progressBar").Rect().Width();
+    EXPECT_GT(barLength, Find("first").Rect().LocalPosition().X);
+    EXPECT_LT(barLength, Find("second").Rect().LocalPosition().X);
     // What is done sinks below what is not.
     EXPECT_TRUE(TextOf("missionsScroll").starts_with("Play a ranked match (0/1)"));
-    Screenshot("ChallengesScreen");
 
     Tap("second/tooltipButton");
     EXPECT_EQ(TextOf("rewardTooltip"), "Reward 2 | Bronze Player Pack | x3");
@@ -58,21 +57,25 @@ TEST_F(ChallengesJourney, MissionsAdvanceWithPlayAndFillTheGauge) {
 
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");
-    ShortMatches(LocalServer).Play(user, Clock());
+
+    // The next day's points must replace the gauge that the store still holds.
+    LocalServer.AdvanceClock(24_h);
     Tap("challengeButton");
-    WaitForText("Play three ranked matches (1/3)");
-    RunFor(1500_ms);
-    EXPECT_GT(Find("progressBar").Rect().Width(), firstWidth);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("currencyAmountText"), "30");
 }
 
-TEST_F(ChallengesJourney, EventsAreListedAndSwipedThrough) {
+TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     const auto user = SeedClub(LocalServer);
     ShortMatches(LocalServer).Play(user, Clock());
     EnterHub();
     OpenChallenges();
+    WaitForText("Play three ranked matches (1/3)");
+    Advance(1500_ms);
+    Screenshot("ChallengesScreen");
     Tap("eventsTabButton");
     WaitForText("Matchday Marathon");
-    RunFor(500_ms);
+    Advance(500_ms);
     Screenshot("ChallengesScreen-events");
 
     TapText("A Week at the Training Ground");
@@ -88,7 +91,7 @@ TEST_F(ChallengesJourney, EventsAreListedAndSwipedThrough) {
     Screenshot("EventDetailsScreen-track");
     Swipe(-200, "Time on the Touchline");
     Swipe(-200, "Upgrade Festival");
-    RunFor(1_s);
+    Advance(1_s);
     EXPECT_EQ(TextOf("remainingNumberText"), "Today: 3 left of 3 a day");
     Screenshot("EventDetailsScreen-boost");
     Swipe(-200, "VIP Weekend");
@@ -121,13 +124,13 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     Tap("fantasyTeamButton");
     Find("Tutorial_3_1");
     Tap("fullScreenButton");
-    RunFor(1_s);
+    Advance(1_s);
     EXPECT_TRUE(IsShown("Tutorial_3_1")) << "The first step takes no tap for a second.";
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/3").size(), 1u);
 
     for (const std::string step : {"1", "2", "3", "4"}) {
         Find("Tutorial_3_" + step);
-        RunFor(500_ms);
+        Advance(500_ms);
         Screenshot("TutorialRealScreen-" + step);
         PressBack();
         Tap("fullScreenButton");
@@ -139,7 +142,7 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     OpenChallenges();
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");
-    RunFor(1_s);
+    Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), "FantasyTeamMainScreen");
 }
 
@@ -147,7 +150,7 @@ TEST_F(ChallengesJourney, AnIllustratedGuideHoldsUpTheMatchUntilItIsClosed) {
     SeedUnseenGuide(4);
     Stores().Dispatch(ManagerModePreMatchScreenUpdateFinished{});
     WaitForText("Player condition");
-    RunFor(1_s);
+    Advance(1_s);
     WaitForScreen("TutorialImagePopupScreen");
     EXPECT_TRUE(Stores().GetState<MatchupState>().IsTutorialActive);
 

@@ -35,8 +35,21 @@ QString NameOfItem(const QQuickItem& item) {
     return item.objectName().isEmpty() && context ? context->nameForObject(&item) : item.objectName();
 }
 
+bool IsLayout(const QQuickItem& item) {
+    return item.inherits("QQuickLayout");
+}
+
 bool IsInLayout(const QQuickItem& item) {
-    return item.parentItem() && item.parentItem()->inherits("QQuickLayout");
+    return item.parentItem() && IsLayout(*item.parentItem());
+}
+
+void PolishNestedLayouts(const QQuickItem& layout) {
+    for (QQuickItem* child : layout.childItems()) {
+        if (child->isVisible() && IsLayout(*child)) {
+            child->polish();
+            PolishNestedLayouts(*child);
+        }
+    }
 }
 
 Vector2 SizeOf(const QQuickItem& item) {
@@ -169,7 +182,20 @@ std::vector<QQuickItem*> Subtree(QQuickItem& root) {
 }
 
 void PolishWindow(QQuickWindow& window) {
-    QQuickWindowPrivate::get(&window)->polishItems();
+    QQuickWindowPrivate& windowPrivate = *QQuickWindowPrivate::get(&window);
+    QList<QPointer<QQuickItem>> layouts;
+    for (QQuickItem* item : std::as_const(windowPrivate.itemsToPolish)) {
+        if (IsLayout(*item))
+            layouts.append(item);
+    }
+    windowPrivate.polishItems();
+
+    // Qt 6.4 can overlook a layout inside another when what it holds has changed but its own size has not.
+    for (const auto& layout : std::as_const(layouts)) {
+        if (layout)
+            PolishNestedLayouts(*layout);
+    }
+    windowPrivate.polishItems();
 }
 
 Node Node::Canvas() {

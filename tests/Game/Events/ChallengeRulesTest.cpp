@@ -65,7 +65,8 @@ TEST(EventRules, ABurningWindowCountsDownOnlyWhileItIsOpen) {
 
 TEST(EventRules, TheBestProtectionIsTheFirstOfTheHighestRateThatFits) {
     const auto protection = [](const std::string& id, const std::string& terms) {
-        return EventOf(id, 1, R"("event_type": 15, "craft_bp_protection": {"grade_min": 1, "grade_max": 5, )" + terms + "}");
+        return EventOf(id, 1,
+                       R"("event_type": 15, "craft_bp_protection": {"grade_min": 1, "grade_max": 5, )" + terms + "}");
     };
     const EventList events{
         protection("used up", R"("discount_rate": 90, "limit_count": 1)"),

@@ -83,7 +83,7 @@ public:
         _tooltipButton->SetOnClick([=, this] { tooltip->Show(index, reward, _rewardImage->GetSprite()); });
         _pointsText->SetText(std::to_string(reward.Threshold));
         _counter->SetText(std::to_string(reward.Amount));
-        _counter->SetActive(reward.Amount > 1);
+        _counterBackground->SetActive(reward.Amount > 1);
 
         const auto itemId = reward.Item->ItemId;
         if (itemId == 0)
@@ -101,6 +101,7 @@ public:
 
 private:
     Bound<CdnImage> _rewardImage{this, "rewardImage"};
+    Bound<Node> _counterBackground{this, "counter"};
     Bound<Text> _counter{this, "counter"};
     Bound<Text> _pointsText{this, "pointsText"};
     Bound<Button> _tooltipButton{this, "tooltipButton"};
@@ -146,7 +147,8 @@ class MissionGaugePanel final : public Core::UI::ComponentEx {
         const bool paysVellCash = currency == CurrencyItemID::VellCash;
         const auto balances = GetState<AccountState>().Currency();
         _currencyAmountText->SetText(std::to_string(paysVellCash ? balances.Vellcash : balances.Starpoint));
-        _currencyTooltipButton->SetActive(paysVellCash || Core::ServiceLocator::Get<Localization>().GetRegion() != "cn");
+        _currencyTooltipButton->SetActive(paysVellCash ||
+                                          Core::ServiceLocator::Get<Localization>().GetRegion() != "cn");
         _accumulatedCurrencyIcon->SetCurrency(currency, CurrencyIconsRegistry::Size::Large);
         _progressCurrencyIcon->SetCurrency(currency, CurrencyIconsRegistry::Size::Large);
     }

@@ -74,12 +74,14 @@ class MissionListPanel final : public Core::UI::ComponentEx {
 
     void OnMissionResetUpdated() {
         const auto& state = GetState<MissionsState>();
-        if (!state.MissionGauge || state.Missions.empty())
+        // Until its first tick the countdown has no value.
+        if (!state.MissionGauge || state.Missions.empty() || state.ResetTimeLeft == 0_s)
             return;
         const TimeSpan left = state.ResetTimeLeft;
         const auto interval = state.MissionGauge->MissionResetInterval;
         if (interval == 1 || interval == 2)
-            _timeLeftText->SetKey("$M_MISSION_GENERIC_TIME", {left.Hours(), left.Minutes(), left.Seconds(), left.Days()});
+            _timeLeftText->SetKey("$M_MISSION_GENERIC_TIME",
+                                  {left.Hours(), left.Minutes(), left.Seconds(), left.Days()});
         else
             _timeLeftText->SetKey("$M_MISSION_TODAY_TIME", {left.Hours(), left.Minutes(), left.Seconds()});
     }

@@ -6,7 +6,6 @@ Card {
     // Set by code.
     property bool complete
 
-    implicitHeight: 128
     padding: Theme.gapLarge
     radius: Theme.radiusSmall
 

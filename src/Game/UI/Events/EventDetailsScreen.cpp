@@ -63,7 +63,8 @@ private:
         _burnTimeContainer->SetActive(isBurning);
         if (isBurning) {
             using Core::DateTimeUtils::ParseW3Cdtf;
-            _eventBurningTime->SetText(LocalRange(ParseW3Cdtf(meta.BurningStart), ParseW3Cdtf(meta.BurningEnd), "HH:mm"));
+            _eventBurningTime->SetText(
+                LocalRange(ParseW3Cdtf(meta.BurningStart), ParseW3Cdtf(meta.BurningEnd), "HH:mm"));
         }
 
         const auto vipStatuses = EventsHandler::GetVipStatuses(event);

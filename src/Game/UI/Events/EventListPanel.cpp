@@ -51,8 +51,8 @@ private:
         const auto target = EventsHandler::GetTotalRewardTarget(event);
         const auto type = EventsHandler::TypeOf(event);
         const bool isAhead = status == ClientEventStatus::Started || status == ClientEventStatus::NotStarted;
-        const bool showsProgress =
-            isAhead && (type == EventType::LoginStack || type == EventType::MatchCount || type == EventType::LoginSignin);
+        const bool showsProgress = isAhead && (type == EventType::LoginStack || type == EventType::MatchCount ||
+                                               type == EventType::LoginSignin);
 
         GetNode().Set("status", EnumName(status));
         _progressLine->SetActive(showsProgress);

@@ -16,9 +16,7 @@ Card {
     Script { type: "EventLoginStackScrollItem" }
 
     HStack {
-        Layout.preferredHeight: 40
-
-        Overline { id: dayNumText; Layout.fillWidth: true; color: day.lastCollected ? Theme.gold : Theme.muted }
+        Overline { id: dayNumText; Layout.fillWidth: true; Layout.preferredHeight: 40; color: day.lastCollected ? Theme.gold : Theme.muted }
         Icon { id: collectedMark; name: "check_circle"; size: 40; color: Theme.gold; visible: day.collected }
     }
     EventRewardPreview { id: reward; opacity: day.collected && !day.lastCollected ? 0.5 : 1 }

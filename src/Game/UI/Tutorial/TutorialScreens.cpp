@@ -77,7 +77,8 @@ class TutorialRealScreen final : public TutorialPopup<TutorialRealScreenConfig, 
         const float reach = _mask->Height() / 2 + TutorialConstants::TEXT_VERTICAL_OFFSET;
         const bool fitsBelow = _textFit->WorldBounds().Contains(maskCenter - Vector2{0, reach + _textBox->Height()});
         const float centerY = maskCenter.Y - _maskParent->WorldBounds().Center().Y;
-        Place(*_textBox, {0.5f, fitsBelow ? 1.f : 0.f}, {0.5f, 0.5f}, {0, fitsBelow ? centerY - reach : centerY + reach});
+        Place(*_textBox, {0.5f, fitsBelow ? 1.f : 0.f}, {0.5f, 0.5f},
+              {0, fitsBelow ? centerY - reach : centerY + reach});
     }
 
     static void Place(const RectTransform& rect, Vector2 pivot, Vector2 anchor, Vector2 position) {
