@@ -46,8 +46,10 @@ Sandbox::TestUser Journey::SignIn(std::int64_t memberSerial) {
 }
 
 bool Journey::IsReadyForInput() const {
-    return !_game || (static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle() &&
-                      !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value());
+    if (!Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>())
+        return true;
+    return static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle() &&
+           !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
 }
 
 Sandbox::TestUser Journey::EnterHub(std::int64_t memberSerial) {

@@ -20,21 +20,27 @@ ScreenFrame {
         }
     }
 
+    component PickerTile: BigFilterButton {
+        label { size: Theme.fontCaption; wrapMode: Text.Wrap; maximumLineCount: 2; height: 72; anchors.bottomMargin: Theme.gapSmall }
+    }
+
     HStack {
-        PickerStep { key: "$M_TRANSFER_MARKET_NATIONALITY"; BigFilterButton { id: countriesButton; icon: "flag" } }
-        PickerStep { key: "$M_TRANSFER_MARKET_LEAGUE"; BigFilterButton { id: leaguesButton; icon: "emoji_events" } }
-        PickerStep { key: "$M_TRANSFER_MARKET_TEAM"; BigFilterButton { id: clubsButton; icon: "shield" } }
+        PickerStep { key: "$M_TRANSFER_MARKET_NATIONALITY"; PickerTile { id: countriesButton; icon: "flag" } }
+        PickerStep { key: "$M_TRANSFER_MARKET_LEAGUE"; PickerTile { id: leaguesButton; icon: "emoji_events" } }
+        PickerStep { key: "$M_TRANSFER_MARKET_TEAM"; PickerTile { id: clubsButton; icon: "shield" } }
     }
     HeroCard {
         Layout.fillHeight: true
+        spacing: Theme.gapSmall
 
-        TeamNameBar { centered: false }
         HStack {
             Layout.fillHeight: true
+            spacing: Theme.gapLarge
 
-            TeamOVR { centered: false; Layout.alignment: Qt.AlignLeft | Qt.AlignBottom }
-            TeamAndLeagueEmblemBar { Layout.fillWidth: true; Layout.fillHeight: true }
+            TeamAndLeagueEmblemBar { Layout.preferredWidth: 320; Layout.fillHeight: true }
+            TeamNameBar { centered: false; size: 64 }
         }
+        TeamOVR {}
     }
     BestPlayersBar {}
     HStack {

@@ -14,8 +14,6 @@ ScreenFrame {
             Layout.fillHeight: true
             Layout.maximumHeight: 520
             Layout.margins: Theme.gap
-
-            Picture { anchors.centerIn: parent; z: -1; width: 620; height: 620; source: "brand/halo.svg"; opacity: 0.6 }
         }
         TeamNameBar {}
         TeamOVR {}

@@ -8,8 +8,8 @@ ScreenFrame {
         type: "ClubTeamCreationScreen"
 
         property Component crest: Item {
-            width: 380
-            height: 380
+            width: 420
+            height: 420
 
             Script { type: "ClubTeamCreationCarouselItem"; property Item teamCrestImage: picture }
             Picture { id: picture; anchors.fill: parent }
@@ -24,12 +24,11 @@ ScreenFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Picture { anchors.centerIn: parent; width: 620; height: 620; source: "brand/halo.svg"; opacity: 0.6 }
             Carousel {
                 id: carousel
                 anchors.fill: parent
-                scaleCurve: [Qt.point(0, 0.3), Qt.point(0.13, 0.52), Qt.point(0.5, 1), Qt.point(0.87, 0.52), Qt.point(1, 0.3)]
-                alphaCurve: [Qt.point(0, 0), Qt.point(0.13, 0.5), Qt.point(0.5, 1), Qt.point(0.87, 0.5), Qt.point(1, 0)]
+                scaleCurve: [Qt.point(0, 0.3), Qt.point(0.12, 0.46), Qt.point(0.5, 1), Qt.point(0.88, 0.46), Qt.point(1, 0.3)]
+                alphaCurve: [Qt.point(0, 0), Qt.point(0.12, 0.5), Qt.point(0.5, 1), Qt.point(0.88, 0.5), Qt.point(1, 0)]
             }
         }
         PageDotsBar { id: pageDots }

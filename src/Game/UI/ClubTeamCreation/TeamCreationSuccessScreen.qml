@@ -3,15 +3,8 @@ import Vexo
 ScreenFrame {
     hasHeader: false
     backdrop: [
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.heroTop }
-                GradientStop { position: 0.45; color: Theme.heroBottom }
-                GradientStop { position: 1; color: Theme.background }
-            }
-        },
-        Picture { width: parent.width; height: width; source: "brand/confetti.svg" }
+        Picture { anchors.fill: parent; source: "brand/halo"; fillMode: Picture.Crop },
+        Picture { y: -parent.height / 7; width: parent.width; height: parent.height; source: "brand/confetti"; fillMode: Picture.Crop }
     ]
 
     Script { type: "TeamCreationSuccessScreen" }
@@ -21,7 +14,6 @@ ScreenFrame {
         Layout.fillWidth: true
         implicitHeight: 640
 
-        Picture { anchors.centerIn: parent; width: 980; height: 980; source: "brand/halo.svg" }
         Picture { id: clubImage; anchors.centerIn: parent; width: 520; height: 520 }
     }
     Overline { id: title; Layout.fillWidth: true; centered: true; size: Theme.fontBody; color: Theme.gold; key: "$M_CREATE_SUCCESS_TITLE" }

@@ -45,9 +45,21 @@ HStack {
         Layout.fillHeight: false
         spacing: 8
 
-        HStack {
-            Label { id: managerName; Layout.fillWidth: true; size: summary.large ? Theme.fontTitle : Theme.fontBody; weight: Font.Bold }
-            Badge { id: appointedMark; key: "$M_MANAGER_SELECTION_APPOINTED"; implicitHeight: 44; color: Theme.gold; visible: summary.appointed }
+        Label {
+            id: managerName
+            Layout.fillWidth: true
+            rightPadding: summary.appointed ? appointedMark.width + Theme.gapSmall : 0
+            size: summary.large ? Theme.fontTitle : Theme.fontBody
+            weight: Font.Bold
+
+            Badge {
+                id: appointedMark
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                height: 44
+                key: "$M_MANAGER_SELECTION_APPOINTED"
+                color: Theme.gold
+                visible: summary.appointed
+            }
         }
         Caption { id: clubName; Layout.fillWidth: true; Layout.topMargin: -8; color: Theme.wash(Theme.text, 0.65) }
         Row {

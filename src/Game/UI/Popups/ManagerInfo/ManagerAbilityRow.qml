@@ -3,7 +3,14 @@ import Vexo
 HStack {
     Script { type: "ManagerAbilityRow" }
 
-    Picture { id: logo; Layout.preferredWidth: 104; Layout.preferredHeight: 104 }
+    Rectangle {
+        implicitWidth: 104
+        implicitHeight: 104
+        radius: Theme.radiusSmall
+        color: Theme.raised
+
+        Picture { id: logo; anchors { fill: parent; margins: Theme.gap } color: Theme.accent }
+    }
     VStack {
         spacing: 2
 

@@ -1,0 +1,164 @@
+#include "App/Application.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Guides.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+namespace World = Sandbox::World;
+
+class ClubCreationJourney : public Journey {
+protected:
+    static const ClubTeamCreationState& Choice() { return Stores().GetState<ClubTeamCreationState>(); }
+
+    static const World::Team& SuggestedClub(int index) {
+        return World::GetTeam(Stores().GetStore<StaticDataState::Store>().GetOwnerCreationTeamSelectIds().at(index));
+    }
+
+    void LaunchWithoutAClub() {
+        const auto user = LocalServer.SeedAccount();
+        LocalServer.Edit(user.Id, [](Sandbox::Account& account) { Sandbox::SetOwnerName(account, "Robin Hale"); });
+        RememberMember(LocalServer, 1001);
+        Launch();
+        WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    }
+
+    void SwipeTo(const World::Team& club) {
+        Drag("carousel", {-400, 0});
+        WaitForText(club.Name);
+    }
+
+    void Pick(const std::string& tile, const std::string& title, const std::string& name) {
+        Tap(tile);
+        WaitForScreen("GenericScrollableList");
+        Screenshot("ClubTeamCreationPicker" + title);
+        EXPECT_EQ(TextOf("title"), title);
+        TapText(name);
+        WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
+        EXPECT_EQ(TextOf(tile), name);
+        EXPECT_TRUE(Image(Find(tile + "/picture")).GetSprite());
+    }
+};
+
+/// Of those nations that have a league, the one with two whose name comes first, so that its row is on screen.
+const World::League& SecondLeagueOfAnEarlyNation() {
+    std::map<std::string, const World::League*> byNation;
+    for (const World::League& league : World::Leagues()) {
+        if (league.Level == 2)
+            byNation[World::FindNation(league.NationId)->Name] = &league;
+    }
+    return *byNation.begin()->second;
+}
+
+TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirChoice) {
+    // The tutorial, which would cover the hub, has its own journey.
+    LocalServer.AddRoutes([](Sandbox::Routes& routes) {
+        routes.OnNewAccount(Sandbox::Stage::Rest,
+                            [](Sandbox::Backend&, Sandbox::Account& account) { Sandbox::Guides::CompleteAll(account); });
+    });
+    Config->DefaultServer = LocalServer.Url();
+    const App::Application application(Config);
+    Advance(1_s);
+    WaitForText("Downloading");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    Tap("loginButton");
+    Tap("newMemberButton");
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    Type("nameInput", "Robin Hale");
+    Advance(600_ms);
+    WaitForText("yours for the taking");
+    Tap("createButton");
+
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
+    SwipeTo(SuggestedClub(1));
+    EXPECT_EQ(TextOf("attack/rating"), std::to_string(SuggestedClub(1).Attack));
+
+    const World::League& league = SecondLeagueOfAnEarlyNation();
+    const World::Team& club = World::GetTeam(std::ranges::min(league.TeamIds, {}, [](World::Id id) {
+        return World::GetTeam(id).Name;
+    }));
+    Tap("allTeamsButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
+    Pick("countriesButton", "Nation", World::FindNation(league.NationId)->Name);
+    Pick("leaguesButton", "League", league.Name);
+    Pick("clubsButton", "Club", club.Name);
+
+    Tap("confirmationButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationConfirmationScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
+    EXPECT_EQ(TextOf("clubsButton"), club.Name);
+    Tap("confirmationButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationConfirmationScreen);
+    EXPECT_EQ(TextOf("ovr"), std::to_string(Choice().CurrentClubPlayers.at(0).Ovr));
+    EXPECT_NE(TextOf("playerName"), "");
+
+    Tap("createButton");
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    EXPECT_EQ(TextOf("clubName"), club.Name);
+    EXPECT_TRUE(Image(Find("clubImage")).GetSprite());
+    EXPECT_EQ(LocalServer.Requests("POST /team/0").at(0).Body, "{\"teamid\":" + std::to_string(club.TeamId) + "}");
+    Tap("continueButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+}
+
+TEST_F(ClubCreationJourney, ARefusalSignsOutAndTheSecondTryIsSentOnceAndKept) {
+    LocalServer.Refuse("POST /team/0", Sandbox::Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
+    LaunchWithoutAClub();
+    Tap("createButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForText("couldn't be created");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+
+    const World::Team& club = SuggestedClub(1);
+    SwipeTo(club);
+    EXPECT_EQ(Choice().CurrentRequestId, 0) << "The suggested clubs are loaded before the screen opens.";
+    Stores().Dispatch(SaveTeamOnServerAction{});
+    Stores().Dispatch(SaveTeamOnServerAction{});
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    EXPECT_EQ(LocalServer.Requests("POST /team/0").size(), 2u);
+
+    Quit();
+    LocalServer.Restart();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(Stores().GetState<TeamState>().FindTeam(TeamType::Club)->TeamId(), club.TeamId);
+}
+
+TEST_F(ClubCreationJourney, OnlyTheLatestClubCountsAndAClubWithOnePlayerLeavesTwoCardsEmpty) {
+    LaunchWithoutAClub();
+    const auto& teamIds = SecondLeagueOfAnEarlyNation().TeamIds;
+    Stores().Dispatch(RequestTeamChangeAction{teamIds.at(0)});
+    Stores().Dispatch(RequestTeamChangeAction{teamIds.at(1)});
+    std::vector<std::int64_t> chosen;
+    const Subscription choices =
+        Stores()
+            .GetStore<ClubTeamCreationState::Store>()
+            .SelectReactiveDistinct(&ClubTeamCreationState::CurrentTeamInformation)
+            .Subscribe([&](const Ref<ClubInformation>& club) { chosen.push_back(club->TeamId); });
+    WaitForText(World::GetTeam(teamIds.at(1)).Name);
+    EXPECT_EQ(chosen, (std::vector{SuggestedClub(0).TeamId, teamIds.at(1)}));
+
+    for (const auto [rating, halfStars] : {std::pair{59, 4}, {60, 5}, {83, 9}, {84, 10}}) {
+        const auto club = RefOf(*Choice().CurrentTeamInformation);
+        club->OverallRating = rating;
+        Stores().Dispatch(SetTeamAction{club, {Choice().CurrentClubPlayers.at(0)}, {}});
+        Step(2);
+        EXPECT_EQ(Find("ratings").Get("halfStars").ToNumber(), halfStars);
+    }
+    EXPECT_EQ(TextOf("cards"), TextOf("cards/face"));
+}
+
+} // namespace
+} // namespace VEXO::Tests

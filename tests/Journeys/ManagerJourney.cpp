@@ -1,0 +1,146 @@
+#include "Game/Navigation/ManagerPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Handlers/Managers/ManagersHandler.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionState.h"
+#include "Game/Store/Managers/ManagersState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+namespace World = Sandbox::World;
+
+class ManagerJourney : public Journey {
+protected:
+    static const ManagersState& Catalogue() { return Stores().GetState<ManagersState>(); }
+    static const ManagerSelectionState& Selection() { return Stores().GetState<ManagerSelectionState>(); }
+    static std::vector<std::int64_t> Listed() { return ManagerSelectionSelectors::SelectFilteredManagers(Stores()); }
+    static const std::string& NameOf(std::int64_t managerId) { return World::FindManager(managerId)->Name; }
+
+    static std::int64_t ManagerOf(TeamType type) {
+        return Stores().GetState<TeamState>().ServerTeams->at(static_cast<int>(type))->Managerid.value();
+    }
+
+    void OpenAppointments() {
+        Tap("manageButton");
+        WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
+    }
+
+    void Filter(const std::string& button, const std::string& popup, const std::string& choice) {
+        Tap(button);
+        WaitForScreen(popup);
+        Screenshot("ManagerFilter_" + button);
+        TapText(choice);
+        WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
+        EXPECT_EQ(TextOf(button), choice);
+    }
+
+    void ShowInformation(const ManagerInformationPopupConfig& config) {
+        Screens().OpenPopup(config).Forget();
+        WaitForScreen(ManagerInformationPopupConfig::PopupName);
+    }
+};
+
+TEST_F(ManagerJourney, AVacantPostAndMissingFormationsShowAsSuch) {
+    const auto user = SeedClub(LocalServer);
+    EXPECT_EQ(LocalServer.Ask("POST /team/managerid", user, {{"managerid", 7}})["result"], Json(false));
+    EXPECT_EQ(LocalServer.Ask("POST /team/managerid", user, {{"managerid", 99999}})["result"], Json(true));
+    SignIn();
+
+    ShowInformation({.ManagerId = ManagerOf(TeamType::Club), .ShowAppointedDate = true});
+    EXPECT_TRUE(IsShown("appointment"));
+    EXPECT_FALSE(IsShown("pitch"));
+    PressBack();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    ShowInformation({.ManagerId = NoManager, .ShowAppointedDate = true});
+    Screenshot("ManagerInformationVacant");
+    EXPECT_EQ(TextOf("managerName"), "No manager");
+    PressBack();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    Visit(ScreenNames::ManagerSelectionMainScreen);
+    EXPECT_EQ(TextOf("chosenManager/managerName"), "No manager");
+    EXPECT_FALSE(IsShown("appointedMark"));
+}
+
+TEST_F(ManagerJourney, ARefusedSaveKeepsThePickAndAnUnchangedOneSendsNothing) {
+    SignIn();
+    Visit(ScreenNames::ManagerSelectionMainScreen);
+    const std::int64_t appointed = ManagerOf(TeamType::Group);
+    const std::int64_t other = Listed().back();
+    Stores().Dispatch(NewManagerSelectedAction{other});
+
+    // A filter that the appointed manager passes moves the pick back to him.
+    const auto ability = std::ranges::find(World::ManagerAbilities(), World::FindManager(appointed)->AbilityIds[0],
+                                           &World::ManagerAbility::AbilityId);
+    Filter("attributesButton", ManagerSelectionCustomizableListPopupConfig::PopupName, std::string(ability->Name));
+    EXPECT_EQ(Selection().CurrentManagerIndex, appointed);
+    Tap("saveButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests("POST /team/managerid").empty());
+
+    Visit(ScreenNames::ManagerSelectionMainScreen);
+    Stores().Dispatch(NewManagerSelectedAction{other});
+    LocalServer.Refuse("POST /team/managerid", Sandbox::Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
+    Tap("saveButton");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
+    EXPECT_EQ(Selection().CurrentManagerIndex, other);
+    Tap("saveButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(LocalServer.Requests("POST /team/managerid").at(1).Body, "{\"managerid\":" + std::to_string(other) + "}");
+    EXPECT_EQ(ManagerOf(TeamType::Group), other);
+}
+
+TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
+    SignIn();
+    Tap("clubTeamButton");
+    Tap("managementTab");
+    OpenAppointments();
+    EXPECT_EQ(TextOf("chosenManager/managerName"), NameOf(ManagerOf(TeamType::Club)));
+
+    const World::League& league = *World::FindLeague(Catalogue().Filters.SortedLeagueFilterIds.at(2));
+    const std::string shape = Stores().GetState<TeamState>().PresetFormations.at(1)->FormationName;
+    Filter("leaguesButton", ManagerSelectionCustomizableListPopupConfig::PopupName, league.Name);
+    EXPECT_EQ(TextOf("countriesButton"), World::FindNation(league.NationId)->Name);
+    Filter("formationsButton", ManagerSelectionGridPopupConfig::PopupName, shape);
+
+    const std::int64_t wanted = Listed().at(0);
+    Tap("infoButton");
+    WaitForScreen(ManagerInformationPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("managerName"), NameOf(wanted));
+    EXPECT_FALSE(IsShown("appointment"));
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
+    TapText(NameOf(wanted));
+    EXPECT_EQ(TextOf("chosenManager/managerName"), NameOf(wanted));
+
+    // Were the back key to work during the save, its success would leave a second screen.
+    LocalServer.Stall("PUT /team/{tid}/manager/{manager}");
+    Stores().Dispatch(ManagerSaveRequestedAction{ManagerOf(TeamType::Club)});
+    Window.PressKey(Stage::Key::Back);
+    for (int frame = 0; frame < 30; ++frame)
+        Skip(FrameLength);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ManagerSelectionMainScreen);
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::ClubManagementScreen);
+
+    OpenAppointments();
+    EXPECT_EQ(TextOf("leaguesButton"), "League");
+    EXPECT_EQ(TextOf("formationsButton"), "Formation");
+    EXPECT_EQ(Text(Find("appointedMark").Parent()).GetText(), NameOf(wanted));
+
+    Quit();
+    LocalServer.Restart();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(ManagerOf(TeamType::Club), wanted);
+}
+
+} // namespace
+} // namespace VEXO::Tests
