@@ -61,8 +61,9 @@ const World::League& SecondLeagueOfAnEarlyNation() {
 TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirChoice) {
     // The tutorial, which would cover the hub, has its own journey.
     LocalServer.AddRoutes([](Sandbox::Routes& routes) {
-        routes.OnNewAccount(Sandbox::Stage::Rest,
-                            [](Sandbox::Backend&, Sandbox::Account& account) { Sandbox::Guides::CompleteAll(account); });
+        routes.OnNewAccount(Sandbox::Stage::Rest, [](Sandbox::Backend&, Sandbox::Account& account) {
+            Sandbox::Guides::CompleteAll(account);
+        });
     });
     Config->DefaultServer = LocalServer.Url();
     const App::Application application(Config);
@@ -83,9 +84,8 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     EXPECT_EQ(TextOf("attack/rating"), std::to_string(SuggestedClub(1).Attack));
 
     const World::League& league = SecondLeagueOfAnEarlyNation();
-    const World::Team& club = World::GetTeam(std::ranges::min(league.TeamIds, {}, [](World::Id id) {
-        return World::GetTeam(id).Name;
-    }));
+    const World::Team& club =
+        World::GetTeam(std::ranges::min(league.TeamIds, {}, [](World::Id id) { return World::GetTeam(id).Name; }));
     Tap("allTeamsButton");
     WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
     Pick("countriesButton", "Nation", World::FindNation(league.NationId)->Name);

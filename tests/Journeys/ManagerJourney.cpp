@@ -1,6 +1,6 @@
+#include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Navigation/ManagerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionState.h"
 #include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/Team/TeamState.h"
