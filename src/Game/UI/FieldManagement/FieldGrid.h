@@ -50,7 +50,8 @@ private:
     void Highlight(const Entry& entry) const;
     Entry EntryAt(Vector2 pointer) const;
 
-    Bound<FieldBase> _field{this, "field"};
+    /// Needed from `Start` on.
+    Bound<FieldBase> _field{this, "field", IfPresent};
     Bound<RectTransform> _area{this, "area"};
     Bound<std::vector<FieldGridPlayer>> _gridPlayers{this, "gridPlayers"};
     Bound<Button> _leftGridButton{this, "leftGridButton"};

@@ -122,6 +122,7 @@ void WarningTip::Hide() {
 }
 
 void PlayersSalaryWarningsController::Start() {
+    _field = _fieldItem->GetComponent<FieldBase>();
     Observe(SquadManagementSelectors::SelectCurrentModifiedTeamSalary(Registry()), [this](std::int64_t salary) {
         _teamSalary = salary;
         RefreshWarnings();

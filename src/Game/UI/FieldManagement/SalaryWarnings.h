@@ -26,9 +26,10 @@ class PlayersSalaryWarningsController final : public Core::UI::ComponentEx {
     bool IsSwapOverCap(const PlayerExpanded& starter, const PlayerExpanded& benched) const;
     bool IsCapped() const;
 
-    Bound<FieldBase> _field{this, "field"};
-    Bound<FieldGridBase> _fieldGrid{this, "fieldGrid"};
+    Bound<Node> _fieldItem{this, "field"};
+    Bound<FieldGridBase> _fieldGrid{this, "fieldGrid", IfPresent};
     Bound<WarningTip> _tip{this, "tip"};
+    Handle<FieldBase> _field;
     std::optional<std::int64_t> _teamSalary;
     Handle<IFieldPlayer> _selectedPlayer;
 };
