@@ -10,7 +10,7 @@ using LayoutsTest = Journey;
 
 /// Nothing is active, so components are bound and created but need no data to start on.
 TEST_F(LayoutsTest, EveryLayoutCanBeCreated) {
-    Launch();
+    SignIn();
     const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
     for (const std::string& name : Template::AllNames()) {
         // The one type that is no item.
