@@ -20,6 +20,9 @@ QtObject {
     readonly property color heroTop: "#1C4BA8"
     readonly property color heroBottom: "#101E3F"
     readonly property color pitch: "#14623B"
+    readonly property color chalk: "#78A68F"
+    readonly property color ourKit: "#1F63D6"
+    readonly property color theirKit: "#CB2640"
 
     readonly property int fontCaption: 28
     readonly property int fontSmall: 32

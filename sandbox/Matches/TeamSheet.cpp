@@ -163,7 +163,12 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
         squad.Pids = temporary->PlayerIds;
         squad.Captain = temporary->Capitan;
         squad.Kickers = temporary->Kickers;
-        tactic = temporary->Tactics.ValueOr(std::to_string(tacticIndex), tactic);
+        // A temporary squad carries the layout alone. The team's settings are the saved ones.
+        if (const auto layout = temporary->Tactics.ValueOr(std::to_string(tacticIndex)); layout && tactic) {
+            tactic = RefOf(*tactic);
+            tactic->Formation = layout->Formation;
+            tactic->Positions = layout->Positions;
+        }
     }
     if (!tactic || !tactic->Teamtactics)
         throw Refusal::BadRequest("There is no such tactic.");

@@ -74,6 +74,9 @@ struct Q7FeEventPlayerGoalReceivedAction {
     Q7FeEventPlayerEventGoal Q7Event;
 };
 
+struct Q7FeEventGoalEventReceivedAction {
+    Q7FeEventPlayerEventGoalEvent Q7Event;
+};
 struct Q7FeEventPlayerShotAttemptsReceivedAction {
     Q7FeEventPlayerEventShotAttempts Q7Event;
 };

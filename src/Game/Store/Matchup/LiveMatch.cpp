@@ -129,7 +129,7 @@ std::vector<Subscription> DispatchFeedActions(ManagerModeLoop& managerMode) {
                    Q7FeEventPlayerShotAttemptsReceivedAction, Q7FeEventPlayerPassCompleteReceivedAction,
                    Q7FeEventPlayerPassAttemptsReceivedAction, Q7FeEventPlayerCornersReceivedAction,
                    Q7FeEventPlayerInjuryReceivedAction, Q7FeEventTeamPossessionOverallReceivedAction,
-                   Q7FeEventTeamEventSwapPlayerReceivedAction>(managerMode);
+                   Q7FeEventTeamEventSwapPlayerReceivedAction, Q7FeEventGoalEventReceivedAction>(managerMode);
     subscriptions.push_back(managerMode.Register<Q7FeEventMatchEventCurrentHalf>(
         [](const auto& half) { Stores().Dispatch(Q7FeEventMatchEventCurrentHalfReceivedAction{half}); }));
     subscriptions.push_back(managerMode.Register<Q7FeEventKeyframeEmpty>(

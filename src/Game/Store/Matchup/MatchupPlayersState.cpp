@@ -62,6 +62,18 @@ PlayersInMatchInfo MatchupPlayersState::InfoOf(int side, std::int64_t playerId) 
     return found == AdditionalInfo.end() ? PlayersInMatchInfo() : found->second;
 }
 
+int MatchupPlayersState::TotalOf(int side, int PlayersInMatchInfo::* counter) const {
+    int total = 0;
+    for (const auto& [playerId, index] : IdMapOf(side))
+        total += InfoOf(side, playerId).*counter;
+    return total;
+}
+
+int MatchupPlayersState::ScoreOf(int side) const {
+    const auto ownGoals = std::ranges::count(OwnGoals, side, &std::pair<int, int>::first);
+    return TotalOf(side, &PlayersInMatchInfo::Goal) + static_cast<int>(ownGoals);
+}
+
 template <class Action>
 void MatchupPlayersState::Store::RegisterStatistic(int PlayersInMatchInfo::* counter) {
     Register([counter](const Action& action, MatchupPlayersState& state) {
@@ -80,6 +92,10 @@ void MatchupPlayersState::Store::OnActivated() {
     Register<NotifyUnknownSwapPlayerOurSideAction, NotifySwapPlayerOpponentSideAction>([](MatchupPlayersState&) {});
     Register(&OnConfigDataReceived);
     Register(&OnTeamPossessionOverallUpdated);
+    Register([](const Q7FeEventGoalEventReceivedAction& action, MatchupPlayersState& state) {
+        if (action.Q7Event.IsOwnGoal)
+            state.OwnGoals.emplace(action.Q7Event.Side, action.Q7Event.Second);
+    });
 
     using Info = PlayersInMatchInfo;
     RegisterStatistic<Q7FeEventPlayerRatingReceivedAction>(&Info::Rating);

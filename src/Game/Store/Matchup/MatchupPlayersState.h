@@ -6,6 +6,7 @@
 #include "Game/Store/Team/TeamModel.h"
 
 #include <map>
+#include <set>
 
 namespace VEXO::Server {
 struct MatchSide;
@@ -66,6 +67,8 @@ struct MatchupPlayersState : Core::Store::BaseState {
     std::map<std::pair<int, std::int64_t>, PlayersInMatchInfo> AdditionalInfo;
     AdditionalMatchInfo AdditionalHomeInfo;
     AdditionalMatchInfo AdditionalAwayInfo;
+    /// The side credited and the match second. A new link may report a goal again, and it counts once.
+    std::set<std::pair<int, int>> OwnGoals;
 
     const PlayerIdMap& IdMapOf(int side) const { return side == 0 ? HomeIdMap : AwayIdMap; }
     const PlayerList& PlayersOf(bool isOurSide) const { return isOurSide ? OurPlayers : OpponentPlayers; }
@@ -73,6 +76,10 @@ struct MatchupPlayersState : Core::Store::BaseState {
     Ref<PlayerExpanded> FindPlayer(bool isOurSide, std::int64_t playerId) const;
     /// The defaults while the feed has reported nothing of him.
     PlayersInMatchInfo InfoOf(int side, std::int64_t playerId) const;
+    /// One statistic, summed over a side.
+    int TotalOf(int side, int PlayersInMatchInfo::* counter) const;
+    /// With the own goals of the other side.
+    int ScoreOf(int side) const;
 };
 
 class MatchupPlayersState::Store final : public Core::Store::BaseStore<MatchupPlayersState> {

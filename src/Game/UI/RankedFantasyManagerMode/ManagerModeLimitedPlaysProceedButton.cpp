@@ -4,17 +4,12 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/RankedFantasyManagerMode/MatchViews.h"
 
 namespace VEXO::Game::UI {
 namespace {
 
 constexpr std::int64_t Unlimited = -1;
-
-std::optional<std::int64_t> PlaysLeft(const Ref<Server::Account>& account) {
-    if (!account || !account->ManagerMode || !account->ManagerMode->Mobile)
-        return std::nullopt;
-    return account->ManagerMode->Mobile->PlayCount;
-}
 
 DateTime GetResetDate(DateTime now, const std::vector<std::int64_t>& hours) {
     for (const std::int64_t hour : hours) {

@@ -1,0 +1,33 @@
+import Vexo
+
+Item {
+    width: parent ? parent.width : 0
+    height: 84
+
+    Script {
+        type: "ManagerModeMatchResultPlayerInfoItem"
+
+        property Component statsTemplate: Row {}
+        property Component cellTemplate: Label {
+            width: 156
+            height: 84
+            centered: true
+            size: Theme.fontSmall
+            weight: Font.DemiBold
+
+            Divider { width: parent.width; height: 2 }
+        }
+    }
+
+    Divider { width: parent.width; height: 2 }
+    HStack {
+        id: nameDisplay
+        anchors.fill: parent
+        spacing: Theme.gapSmall
+
+        SquadPlayerPositionDisplay {}
+        PlayerNameDisplay { Layout.fillWidth: true; size: Theme.fontSmall }
+        SquadPlayerOvrDisplay { size: Theme.fontSmall }
+    }
+    Caption { id: noData; height: parent.height; text: "-"; visible: !nameDisplay.visible }
+}

@@ -1,0 +1,47 @@
+import Vexo
+
+VStack {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    spacing: Theme.gapSmall
+
+    Script {
+        type: "MatchPlayersFactsInfoDisplay"
+
+        property Component rowTemplate: ManagerModeMatchResultPlayerInfoItem {}
+        property Component headingTemplate: Caption { width: 156; height: 72; centered: true; size: Theme.fontCaption }
+    }
+
+    HStack {
+        id: sides
+        spacing: Theme.gapSmall
+
+        Chip { id: homeTeamButton; Layout.fillWidth: true; Layout.preferredWidth: 1; group: sides; isOn: true; key: "$COMMON_HOME" }
+        Chip { id: awayTeamButton; Layout.fillWidth: true; Layout.preferredWidth: 1; group: sides; key: "$COMMON_AWAY" }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.leftMargin: names.width
+        implicitHeight: 72
+        clip: true
+
+        Row { id: statsHeader; x: -sideways.contentX }
+    }
+    ScrollColumn {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: names.height
+
+            Column { id: names; width: 436 }
+            ScrollRow {
+                id: sideways
+                anchors { fill: parent; leftMargin: names.width }
+
+                Column { id: stats; Layout.alignment: Qt.AlignTop }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import Vexo
+
+Item {
+    clip: true
+
+    Script { type: "ManagerModeGameField"; property Component tokenTemplate: PlayerGoStone {} }
+
+    Rectangle {
+        id: pitch
+
+        readonly property point anchor: Qt.point(0.5, 0.5)
+        readonly property point pivot: Qt.point(0.5, 0.5)
+
+        width: parent.width
+        height: Math.max(parent.height, width * 1.3)
+        color: Theme.pitch
+
+        Repeater {
+            model: 7
+
+            Rectangle { y: 2 * index * height; width: pitch.width; height: pitch.height / 14; color: Theme.wash(Theme.text, 0.035) }
+        }
+        Chalk {
+            id: playingArea
+            anchors { fill: parent; margins: 36; topMargin: 44; bottomMargin: 44 }
+
+            Rectangle { anchors.centerIn: parent; width: parent.width - 6; height: Theme.stroke; color: playingArea.border.color }
+            Chalk { anchors.centerIn: parent; width: parent.width * 0.26; height: width; radius: width / 2 }
+            Spot { anchors.centerIn: parent }
+            End {}
+            End { rotation: 180 }
+            Item {
+                id: ball
+
+                readonly property point anchor: Qt.point(0.5, 0.5)
+                readonly property point pivot: Qt.point(0.5, 0.5)
+
+                width: 30
+                height: 30
+                z: 3
+
+                Rectangle { anchors.centerIn: parent; width: 56; height: 56; radius: 28; color: Theme.wash(Theme.gold, 0.25) }
+                Rectangle { x: 3; y: 6; width: 30; height: 30; radius: 15; color: Theme.wash(Theme.ink, 0.45) }
+                Picture { id: ballFace; anchors.fill: parent; source: "match/ball" }
+            }
+        }
+    }
+    // Clipping is square, so the corners are rounded by covering them.
+    Rectangle {
+        anchors { fill: parent; margins: -border.width }
+        radius: Theme.radius + border.width
+        color: "transparent"
+        border { width: Theme.radiusSmall; color: Theme.background }
+    }
+
+    component Chalk: Rectangle {
+        color: "transparent"
+        border { width: Theme.stroke; color: Theme.chalk }
+    }
+    component Spot: Rectangle {
+        width: 10
+        height: 10
+        radius: 5
+        color: Theme.chalk
+    }
+    // The markings of the far end.
+    component End: Item {
+        id: end
+
+        readonly property real spotY: height * 11 / 105
+
+        anchors.fill: parent
+
+        Chalk { id: box; anchors.horizontalCenter: parent.horizontalCenter; width: end.width * 0.59; height: end.height * 0.157 }
+        Chalk { anchors.horizontalCenter: parent.horizontalCenter; width: end.width * 0.27; height: end.height * 0.052 }
+        Chalk {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.stroke - height
+            width: end.width * 0.12
+            height: 26
+            color: Theme.wash(Theme.text, 0.18)
+        }
+        Spot { anchors.horizontalCenter: parent.horizontalCenter; y: end.spotY - 5 }
+        Item {
+            y: box.height
+            width: end.width
+            height: end.height / 10
+            clip: true
+
+            Chalk { x: (end.width - width) / 2; y: end.spotY - box.height - radius; width: end.width * 0.26; height: width; radius: width / 2 }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import Vexo
+
+Item {
+    id: area
+
+    readonly property real cardY: topNotice.y - 176 - Theme.gapSmall
+
+    Script {
+        type: "ManagerModeMatchNotifications"
+        property var displays: [topNotice, replacementNotice, goalNotice, kickoffNotice, loadingNotice]
+    }
+
+    NoticeFrame {
+        id: topNotice
+        y: area.height - height - Theme.gap
+        width: Math.min(implicitWidth, area.width - 2 * Theme.gap)
+        height: 72
+        spacing: Theme.gapSmall
+        displayTime: 1000
+        color: Theme.wash(Theme.background, 0.75)
+
+        Script { type: "ManagerModeMatchTopNotification" }
+
+        Icon { name: "mic"; size: 36; color: Theme.accent }
+        Label { id: commentary; Layout.fillWidth: true; size: Theme.fontCaption; weight: Font.DemiBold }
+    }
+    NoticeFrame {
+        id: replacementNotice
+        y: area.cardY
+        width: area.width - 2 * Theme.margin
+        height: 176
+
+        Script { type: "ManagerModeMatchReplacementNotification" }
+
+        SwappedPlayer { id: playerOut; key: "$M_MATCH_HUD_PLAYER_OFF"; tint: Theme.danger }
+        Picture { id: swappingCrest; implicitWidth: 72; implicitHeight: 72 }
+        SwappedPlayer { id: playerIn; key: "$M_MATCH_HUD_PLAYER_ON"; tint: Theme.accent }
+    }
+    NoticeFrame {
+        id: goalNotice
+        y: area.cardY
+        width: area.width - 2 * Theme.margin
+        height: 176
+        displayTime: 2500
+        border { width: Theme.stroke; color: Theme.wash(Theme.accent, 0.6) }
+
+        Script { type: "ManagerModeGoalNotification" }
+
+        HStack {
+            id: scorer
+
+            PlayerPortrait {}
+            VStack {
+                spacing: 4
+
+                HStack {
+                    spacing: 16
+
+                    Title { id: goalTitle; color: Theme.accent }
+                    Caption { id: goalTime; Layout.fillWidth: true }
+                }
+                Name {}
+            }
+        }
+        Picture { id: scoringCrest; implicitWidth: 112; implicitHeight: 112 }
+    }
+    NoticeFrame {
+        id: kickoffNotice
+        y: area.height * 0.3
+        height: 136
+
+        Script { type: "ManagerModeMatchKickoffNotification" }
+
+        Icon { name: "sports"; size: 64; color: Theme.accent }
+        Title { id: kickoffText }
+    }
+    NoticeFrame {
+        id: loadingNotice
+        y: 128
+        height: 88
+        // One is queued for each second without feed, so a longer time would pile them up.
+        displayTime: 600
+
+        Script { type: "ManagerModeMatchLoadingNotification" }
+
+        Spinner { size: 44 }
+        Label { size: Theme.fontSmall; weight: Font.DemiBold; key: "$M_MATCH_HUD_LOADING" }
+    }
+
+    component Name: HStack {
+        property alias size: playerName.size
+
+        spacing: Theme.gapSmall
+
+        PlayerClassDisplay {}
+        PlayerNameDisplay { id: playerName; Layout.fillWidth: true }
+    }
+    component SwappedPlayer: HStack {
+        property alias key: direction.key
+        property alias tint: direction.color
+
+        Layout.preferredWidth: 1
+        spacing: 16
+
+        PlayerPortrait { size: 104 }
+        VStack {
+            spacing: 4
+
+            Overline { id: direction }
+            Name { size: Theme.fontCaption }
+        }
+    }
+}

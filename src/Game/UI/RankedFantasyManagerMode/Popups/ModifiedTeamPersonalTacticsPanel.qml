@@ -1,0 +1,5 @@
+import Vexo
+
+PersonalTacticsFrame {
+    Script { type: "ModifiedTeamPersonalTacticsPanel" }
+}

@@ -1,0 +1,16 @@
+import Vexo
+
+HudPopupFrame {
+    titleKey: "$M_MATCH_HUD_TAB_SQUAD"
+    tall: true
+    actions: [
+        Caption { key: "$M_PRE_MATCH_SALARY" },
+        SquadManagementSalaryInfo { id: squadSalary }
+    ]
+
+    Script { type: "ManagerModeMatchFormation" }
+
+    MatchTacticsDropdown {}
+    Field { id: field; modifiedSquadDataOnly: true; isMatchupField: true }
+    FieldGrid { id: bench; field: field; modifiedSquadDataOnly: true; showsReserves: false }
+}

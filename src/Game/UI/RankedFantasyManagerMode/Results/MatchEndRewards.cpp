@@ -1,0 +1,129 @@
+#include "Core/UI/ComponentEx.h"
+#include "Engine/Base/Unicode.h"
+#include "Game/Localization/CurrencyFormat.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Players/PlayersState.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+namespace {
+
+using CurrencyFormatHandler::FormatCurrency;
+using OptionalText = std::optional<std::string>;
+
+constexpr auto BonusKey = "$MATCHREWARD_BOOST_BONUS01";
+
+/// An empty record in place of one that the server has left out.
+template <class Record>
+Record OrEmpty(const Ref<Record>& record) {
+    return record ? *record : Record{};
+}
+
+/// What the match's play earned, with the tickets and the VIP bonus. The result itself is no part of it.
+BigInteger MatchPayOf(const Server::MatchAccount_Money& money) {
+    const auto details = OrEmpty(money.Details);
+    BigInteger pay = money.Vip + OrEmpty(details.TicketSellingReward).Value;
+    for (const auto& part : {details.Possession, details.PassAcc, details.Intercept, details.GkGoodDefence,
+                             details.Corner, details.Freekicks, details.Goal, details.CleanSheet, details.Firstgoal})
+        pay = pay + OrEmpty(part).Value;
+    return pay;
+}
+
+class MatchEndRewardsItem final : public Component {
+public:
+    void SetReward(const OptionalText& value, const std::string& key, const std::string& defaultValue = "-") const {
+        _valueDisplay->SetActive(true);
+        if (value)
+            _valueDisplay->SetKey(key, {*value});
+        else
+            _valueDisplay->SetText(defaultValue);
+    }
+
+    void SetBonusReward(const OptionalText& bonusValue, const std::string& key) const {
+        _bonusValueDisplay->SetActive(bonusValue.has_value());
+        if (bonusValue)
+            _bonusValueDisplay->SetKey(key, {*bonusValue});
+    }
+
+    void SetNoReward() const {
+        _valueDisplay->SetActive(false);
+        _bonusValueDisplay->SetActive(false);
+    }
+
+private:
+    Bound<LocalizedText> _valueDisplay{this, "value"};
+    Bound<LocalizedText> _bonusValueDisplay{this, "bonus"};
+};
+VEXO_COMPONENT(MatchEndRewardsItem)
+
+/// What the current match has given the user.
+class MatchEndRewards final : public Core::UI::ComponentEx {
+    void Start() override { Subscribe<MatchupState>(&MatchEndRewards::OnMatchChanged); }
+
+    void OnMatchChanged() {
+        const auto& matchup = GetState<MatchupState>();
+        const auto reward = OrEmpty(matchup.CurrentMatch ? matchup.CurrentMatch->Reward : nullptr);
+        _isBonusAllowed = reward.Vip != 0 || reward.Igr;
+
+        if (matchup.MatchEndedByForfeit) {
+            _point->SetNoReward();
+            _expUpPlayer->SetNoReward();
+        } else {
+            ShowPoints(reward.GroupRankedLeague);
+            ShowLevelledUpPlayers(reward);
+        }
+        ShowExperience(OrEmpty(reward.Account).Exp);
+        ShowMoney(OrEmpty(OrEmpty(reward.Account).Money));
+        _fanEvaluation->SetReward(reward.Showfanreward.value_or(false) ? Unicode::ToUpper(reward.Matchgrade) : OptionalText(),
+                                  "$M_MANAGER_MATCHREWARD_DETAIL_FAN_EVALUATION");
+    }
+
+    void ShowPoints(const Ref<Server::MatchReward_GroupRankedLeague>& league) const {
+        _point->SetReward(league ? std::to_string(league->Score) : OptionalText(),
+                          "$M_MANAGER_MATCHREWARD_DETAIL_RANK_POINT", "0");
+    }
+
+    void ShowLevelledUpPlayers(const Server::MatchReward& reward) const {
+        const auto count = std::ranges::count_if(GetState<PlayersState>().Cards(), [&](const auto& card) {
+            return reward.Players.contains(card->ServerPlayerId()) && reward.Players.at(card->ServerPlayerId())->Levelup;
+        });
+        _expUpPlayer->SetReward(count > 0 ? std::to_string(count) : OptionalText(),
+                                "$M_MANAGER_MATCHREWARD_DETAIL_PLAYER_EXP");
+        _expUpPlayer->SetBonusReward(_isBonusAllowed ? "" : OptionalText(), "$MATCHREWARD_BOOST_BONUS02");
+    }
+
+    void ShowExperience(const Ref<Server::MatchAccountExperience>& experience) const {
+        constexpr bool ShowAll = true;
+        _experience->SetReward(experience ? FormatCurrency(experience->Addend, ShowAll) : OptionalText(),
+                               "$M_MANAGER_MATCHREWARD_DETAIL_RANK_EXP");
+        _experience->SetBonusReward(BonusOf(OrEmpty(OrEmpty(experience).Details).Vip, ShowAll), BonusKey);
+    }
+
+    void ShowMoney(const Server::MatchAccount_Money& money) const {
+        _pay->SetReward(FormatCurrency(MatchPayOf(money)), "$M_MANAGER_MATCHREWARD_DETAIL_MATCHPAY");
+        _pay->SetBonusReward(BonusOf(money.Vip), BonusKey);
+
+        const auto tickets = OrEmpty(money.Details).TicketSellingReward;
+        _ticket->SetReward(tickets ? FormatCurrency(tickets->Value) : OptionalText(),
+                           "$M_MANAGER_MATCHREWARD_DETAIL_TICKETINCOME");
+        _ticket->SetBonusReward(BonusOf(OrEmpty(tickets).Vip), BonusKey);
+    }
+
+    OptionalText BonusOf(const BigInteger& amount, bool showAll = false) const {
+        return _isBonusAllowed && amount != BigInteger() ? FormatCurrency(amount, showAll) : OptionalText();
+    }
+
+    Bound<MatchEndRewardsItem> _point{this, "point"};
+    Bound<MatchEndRewardsItem> _experience{this, "experience"};
+    Bound<MatchEndRewardsItem> _expUpPlayer{this, "expUpPlayer"};
+    Bound<MatchEndRewardsItem> _pay{this, "pay"};
+    Bound<MatchEndRewardsItem> _ticket{this, "ticket"};
+    Bound<MatchEndRewardsItem> _fanEvaluation{this, "fanEvaluation"};
+    bool _isBonusAllowed = false;
+};
+VEXO_COMPONENT(MatchEndRewards)
+
+} // namespace
+} // namespace VEXO::Game::UI

@@ -1,0 +1,42 @@
+import Vexo
+
+ScreenFrame {
+    hasHeader: false
+    navigatesBack: false
+
+    Script {
+        type: "OwnerLevelUpScreen"
+
+        property bool consumeAndroidBackButton: true
+        property Component rewardItemTemplate: RewardItem { implicitWidth: 164 }
+    }
+
+    HeroCard {
+        Layout.fillHeight: true
+
+        Spacer { Layout.fillHeight: true }
+        Overline { Layout.fillWidth: true; centered: true; color: Theme.gold; key: "$M_MATCH_LEVEL_UP" }
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.gapLarge
+            implicitWidth: 400
+            implicitHeight: 400
+            radius: 200
+            color: Theme.wash(Theme.background, 0.5)
+            border { width: 14; color: Theme.gold }
+
+            Label { id: ownerLevelGaugeText; anchors.centerIn: parent; size: 190; weight: Font.ExtraBold }
+        }
+        Title { id: ownerLevelText; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
+        ProgressBar { id: ownerLevelGauge; Layout.margins: Theme.gapLarge; implicitHeight: 28; color: Theme.gold }
+        Spacer { Layout.fillHeight: true }
+    }
+    Card {
+        visible: rewardItemContainer.children.length > 0
+
+        Overline { Layout.fillWidth: true; centered: true; key: "$M_MATCH_RESULT_TAB_REWARDS" }
+        HStack { id: rewardItemContainer; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter; spacing: 16 }
+        Caption { id: cpLabel; Layout.fillWidth: true; centered: true; key: "$M_MATCH_LEVEL_UP_COACHING_POINTS"; visible: false }
+    }
+    PrimaryButton { id: proceedButton; key: "$M_MATCH_CONTINUE" }
+}

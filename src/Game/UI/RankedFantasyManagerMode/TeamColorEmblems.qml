@@ -1,0 +1,14 @@
+import Vexo
+
+HStack {
+    id: emblems
+
+    Layout.fillWidth: false
+    spacing: 0
+
+    Script { type: "TeamColorEmblems" }
+
+    TeamColorCategoryEmblemContainer { size: 88; visible: false }
+    TeamColorCategoryEmblemContainer { size: 88; visible: false }
+    TeamColorCategoryEmblemContainer { size: 88; visible: false }
+}

@@ -1,0 +1,263 @@
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/MatchPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Matchup/MatchupPlayersState.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/FieldManagement/FieldGrid.h"
+#include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
+#include "tests/Support/ShortMatches.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class MatchJourney : public Journey {
+protected:
+    static const MatchupPlayersState& Sides() { return Stores().GetState<MatchupPlayersState>(); }
+
+    void OpenPreMatch(const char* dashboard = ScreenNames::PlacementMatchDashboardScreen) {
+        EnterHub();
+        Tap("playButton");
+        WaitForScreen(dashboard);
+        Tap("proceedButton");
+        WaitForScreen(ScreenNames::PreMatchScreen);
+    }
+
+    void KickOff() {
+        Tap("proceedButton");
+        WaitForScreen(ScreenNames::MatchmakingScreen);
+        WaitForText("Opponent found");
+        Advance(600_ms);
+        Screenshot("MatchmakingScreen_Matched");
+        WaitForScreen(ScreenNames::MatchLoadingScreen);
+        WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    }
+
+    void BootIntoMatch(TimeSpan length) {
+        matches.emplace(LocalServer, length);
+        RememberMember(LocalServer, 1001);
+        matches->Start(user);
+        Launch();
+        WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    }
+
+    /// The first of the screens that follow a match.
+    std::string AwaitResult() {
+        EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::RankedManagerHudScreen; }, 1_min));
+        const std::string screen = Screens().GetTopScreenName();
+        WaitForScreen(screen);
+        return screen;
+    }
+
+    std::string ShownScore() { return TextOf("homeTeamScore") + ":" + TextOf("opponentTeamScore"); }
+
+    /// With the user's goals first.
+    static std::string ServerScore() {
+        const auto result = Stores().GetState<MatchupState>().CurrentMatch->Result;
+        return Sides().IsPlayerHomeTeam ? fmt::format("{}:{}", result->Homescore, result->Awayscore)
+                                        : fmt::format("{}:{}", result->Awayscore, result->Homescore);
+    }
+
+    /// Follows the HUD to the final whistle, and gives its last score.
+    std::string WatchToTheEnd() {
+        EXPECT_TRUE(RunUntil([] { return Stores().GetState<MatchupState>().HalfType == MatchHalfType::EndOfGame; }, 1_min));
+        Step(2);
+        return ShownScore();
+    }
+
+    std::vector<Vector2> TokenPositions() {
+        std::vector<Vector2> positions;
+        for (const auto& token : Find("gameField").GetComponentsInChildren<PlayerGoStone>()) {
+            if (token->IsActiveSelf())
+                positions.push_back(token->Rect().WorldPosition());
+        }
+        return positions;
+    }
+
+    template <class Command>
+    std::size_t Sent() const {
+        return matches->Commands<Command>().size();
+    }
+
+    template <class Config>
+    void OpenTab(const std::string& tab) {
+        Tap(tab);
+        WaitForScreen(Config::PopupName);
+        EXPECT_TRUE(Find(tab).Get("selected").ToBool());
+    }
+
+    Sandbox::TestUser user = SeedClub(LocalServer);
+    std::optional<ShortMatches> matches;
+};
+
+TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
+    matches.emplace(LocalServer, 20_s);
+    OpenPreMatch();
+    Tap("personalTacticsTab");
+    Advance(300_ms);
+    Screenshot("PreMatchScreen_Instructions");
+    KickOff();
+    WaitForText("Kick-off");
+
+    const auto kickOff = TokenPositions();
+    ASSERT_EQ(kickOff.size(), 22u);
+    Advance(4_s);
+    EXPECT_NE(TokenPositions(), kickOff);
+    const Bounds grass = Find("pitch").Rect().WorldBounds();
+    EXPECT_TRUE(std::ranges::all_of(TokenPositions(), [&](Vector2 position) { return grass.Contains(position); }));
+    EXPECT_NE(TextOf("matchTime"), "00:00");
+    Screenshot(ScreenNames::RankedManagerHudScreen);
+
+    const std::string liveScore = WatchToTheEnd();
+    ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
+    EXPECT_EQ(liveScore, ServerScore());
+    EXPECT_EQ(ShownScore(), ServerScore());
+    EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
+
+    Tap("factsTab");
+    WaitForText("Pass accuracy");
+    Screenshot("MatchFactsAndRewardsScreen_Facts");
+    Tap("playersTab");
+    WaitForText(Sides().OurPlayers.front()->Name);
+    Screenshot("MatchFactsAndRewardsScreen_Players");
+    Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
+    WaitForText(Sides().OpponentPlayers.front()->Name);
+
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+}
+
+TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    const auto savedMentality = [] {
+        return Stores().GetState<CurrentTeamDerivativeState>().Squad->LatestTactic()->Teamtactics->Teammentality;
+    };
+    const auto mentalityBefore = savedMentality();
+    const std::size_t sentBefore = Sent<Q7FeEventCommandMentality>();
+    Tap("defensive");
+    Tap("attacking");
+    Advance(2_s);
+    ASSERT_EQ(Sent<Q7FeEventCommandMentality>(), sentBefore + 1);
+    EXPECT_EQ(savedMentality(), mentalityBefore);
+
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
+    const auto starters = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+    const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+    const auto starter = *std::ranges::find_if(starters, isOutfield);
+    const auto substitute = *std::ranges::find_if(bench, isOutfield);
+    const auto incoming = substitute->GetPlayerData();
+    Drag(substitute->GetDragCenter(), starter->GetDragCenter());
+
+    OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
+    EXPECT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
+    Tap("defenceWidth/rightArrow");
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("playerIn"); }, 40_s));
+    EXPECT_NE(TextOf("playerIn").find(incoming->Name), std::string::npos);
+    EXPECT_EQ(Sent<Q7FeEventCommandTactic>(), 1u);
+    EXPECT_FALSE(Find("teamTacticsTab").Get("selected").ToBool());
+
+    Stores().Dispatch(PlayerGoStoneClickedAction{});
+    Tap("detailPicker");
+    Tap("positionButton");
+    Tap("detailPicker");
+    Advance(300_ms);
+    Screenshot("RankedManagerHudScreen_Substitution");
+    const auto name = Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(static_cast<int>(incoming->Id)));
+    EXPECT_NE(TextOf("gameField").find(name.value()), std::string::npos);
+    EXPECT_NE(TextOf("gameField").find("GK"), std::string::npos);
+
+    const std::size_t squadCommands = Sent<Q7FeEventCommandChangeSquadSetting>();
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Tap("defenceBar/level3");
+    PressBack();
+    OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
+    EXPECT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+}
+
+TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
+    BootIntoMatch(50_s);
+    Advance(3_s);
+    matches->SetFaults({.Loss = 1});
+    Advance(11_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::RankedManagerHudScreen);
+    matches->SetFaults({});
+    WaitForText("half in play");
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    matches->SetFaults({.Loss = 0.2});
+    WaitForText("half in play");
+    const std::string liveScore = WatchToTheEnd();
+    ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
+    EXPECT_EQ(liveScore, ServerScore());
+}
+
+TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchmakingScreen);
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+
+    Tap("presetB");
+    KickOff();
+    EXPECT_EQ(Sides().OurSide->SquadIdx, 1);
+    Tap("abandonToggle");
+    Tap("abandonButton");
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+    EXPECT_EQ(ShownScore(), ServerScore());
+    Tap("playersTab");
+    EXPECT_EQ(Find("names").Children().size(), 18u);
+    EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
+    Screenshot("MatchFactsAndRewardsScreen_Abandoned");
+
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+}
+
+TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
+    SeedMatches(LocalServer, user, "WLL");
+    LocalServer.Ask("GET /groupranked/managerleague", user);
+    SeedMatches(LocalServer, user, "WDLWDLWDL");
+    LocalServer.Run([&](Sandbox::Backend& host) { host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99; });
+    matches.emplace(LocalServer, 4_s);
+    OpenPreMatch(ScreenNames::ManagerModeOwnerRankingScreen);
+    KickOff();
+
+    ASSERT_EQ(AwaitResult(), ScreenNames::OwnerLevelUpScreen);
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
+    Advance(2500_ms);
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
+    EXPECT_EQ(Find("rewardItemContainer").Children().size(), 1u);
+    Screenshot(ScreenNames::OwnerLevelUpScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::LeagueRelegationScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+}
+
+} // namespace
+} // namespace VEXO::Tests

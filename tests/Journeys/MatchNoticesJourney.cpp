@@ -1,0 +1,54 @@
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/RankedFantasyManagerMode/Notices/Notices.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+using MatchNoticesJourney = Journey;
+
+TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
+    EnterHub();
+    Visit("NoticeDebugScreen");
+    const auto notices = Find("notifications").GetComponent<ManagerModeMatchNotifications>();
+    const auto player = Stores().GetState<PlayersState>().Cards().front();
+
+    Tap("goalToggle");
+    Type("matchTime", "5707");
+    Tap("isOwnGoal");
+    Tap("fire");
+    Advance(400_ms);
+    EXPECT_EQ(TextOf("goalTitle") + " " + TextOf("goalTime"), "Own goal 95:07");
+    Screenshot("NoticeDebugScreen");
+
+    // A banner cuts the card short, and the next goal waits its turn.
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 61, .Player = player}, false);
+    notices->EnqueueKickoffNotification({"Banner"});
+    WaitForText("01:01");
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("goalTitle") && !IsShown("kickoffText"); }));
+
+    // Nothing is taken while the feed is starved or settling.
+    notices->EnqueueGoalNotification({.Player = player}, true);
+    notices->EnqueueLoadingNotification({});
+    notices->EnqueueGoalNotification({.Player = player}, false);
+    EXPECT_FALSE(RunUntil([&] { return IsShown("goalTitle"); }, 1500_ms));
+
+    using enum TopNoticePriorityType;
+    for (const auto priority : {Foul, Normal, Offside, SetPlay})
+        notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, priority, {EnumName(priority)}}, false);
+    for (const char* next : {"by Foul", "by Offside", "by SetPlay", "by Normal"})
+        WaitForText(next);
+
+    // A record that cannot be shown does not hold up the next.
+    notices->EnqueueGoalNotification({.Player = player}, false);
+    notices->EnqueueGoalNotification({.Player = nullptr}, false);
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 122, .Player = player}, false);
+    WaitForText("02:02");
+    EXPECT_EQ(TakeLogs("PlayerExpanded"), 1);
+}
+
+} // namespace
+} // namespace VEXO::Tests
