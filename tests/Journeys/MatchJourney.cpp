@@ -54,7 +54,8 @@ protected:
 
     /// The first of the screens that follow a match.
     std::string AwaitResult() {
-        EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::RankedManagerHudScreen; }, 1_min));
+        EXPECT_TRUE(
+            RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::RankedManagerHudScreen; }, 1_min));
         const std::string screen = Screens().GetTopScreenName();
         WaitForScreen(screen);
         return screen;
@@ -71,7 +72,8 @@ protected:
 
     /// Follows the HUD to the final whistle, and gives its last score.
     std::string WatchToTheEnd() {
-        EXPECT_TRUE(RunUntil([] { return Stores().GetState<MatchupState>().HalfType == MatchHalfType::EndOfGame; }, 1_min));
+        EXPECT_TRUE(
+            RunUntil([] { return Stores().GetState<MatchupState>().HalfType == MatchHalfType::EndOfGame; }, 1_min));
         Step(2);
         return ShownScore();
     }
@@ -176,7 +178,8 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     Tap("detailPicker");
     Advance(300_ms);
     Screenshot("RankedManagerHudScreen_Substitution");
-    const auto name = Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(static_cast<int>(incoming->Id)));
+    const auto name =
+        Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(static_cast<int>(incoming->Id)));
     EXPECT_NE(TextOf("gameField").find(name.value()), std::string::npos);
     EXPECT_NE(TextOf("gameField").find("GK"), std::string::npos);
 
@@ -242,7 +245,9 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     SeedMatches(LocalServer, user, "WLL");
     LocalServer.Ask("GET /groupranked/managerleague", user);
     SeedMatches(LocalServer, user, "WDLWDLWDL");
-    LocalServer.Run([&](Sandbox::Backend& host) { host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99; });
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+    });
     matches.emplace(LocalServer, 4_s);
     OpenPreMatch(ScreenNames::ManagerModeOwnerRankingScreen);
     KickOff();

@@ -1,8 +1,8 @@
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 
-#include "Game/Logger/Loggers.h"
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/ManagerMode/ManagerSimUpdater.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
@@ -109,8 +109,8 @@ void ManagerModeGameField::Draw(const ManagerSimUpdater& playback) {
 
 Vector2 ManagerModeGameField::ServerPosToGameFieldPos(Vector2 position) const {
     if (std::isnan(position.X) || std::isnan(position.Y)) {
-        Loggers::DefaultLogger.LogError(fmt::format("RankedManagerHudScreen ServerPosToGameFieldPos Invalid position value: ({}, {})",
-                                 position.X, position.Y));
+        Loggers::DefaultLogger.LogError(fmt::format(
+            "RankedManagerHudScreen ServerPosToGameFieldPos Invalid position value: ({}, {})", position.X, position.Y));
         return {};
     }
     const Vector2 share{-position.X / MatchupConstants::FieldWidth, position.Y / MatchupConstants::FieldLength};

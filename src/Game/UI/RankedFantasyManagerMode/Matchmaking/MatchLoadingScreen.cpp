@@ -21,9 +21,11 @@ namespace {
 /// Shows the opponent's line-up while the link to the match is made. The loading flow opens the HUD.
 class MatchLoadingScreen final : public Core::UI::Slice {
     void Start() override {
-        Subscribe<MatchupPlayersState, OpposingTeamColorBoostingDerivativeState>(&MatchLoadingScreen::OnMatchupDataUpdate);
+        Subscribe<MatchupPlayersState, OpposingTeamColorBoostingDerivativeState>(
+            &MatchLoadingScreen::OnMatchupDataUpdate);
         Dispatch(LivePerformanceLockUpdateAction{true});
-        StartTimer(*_minimumTransitionDelay, TimeBase::Game, [this] { StartRelayServer(); }, DestroyCancellationToken());
+        StartTimer(
+            *_minimumTransitionDelay, TimeBase::Game, [this] { StartRelayServer(); }, DestroyCancellationToken());
         Dispatch(MatchLoadingScreenShowed{DestroyCancellationToken()});
     }
 
@@ -45,7 +47,8 @@ class MatchLoadingScreen final : public Core::UI::Slice {
         if (!opponent)
             return Loggers::DefaultLogger.LogWarning(
                 "Opponent side is null, we are not able to display any sensible information");
-        const auto tactic = opponent->Squad ? opponent->Squad->Tactics.ValueOr(std::to_string(opponent->Tacticidx), nullptr) : nullptr;
+        const auto tactic =
+            opponent->Squad ? opponent->Squad->Tactics.ValueOr(std::to_string(opponent->Tacticidx), nullptr) : nullptr;
         if (!tactic || !tactic->Positions || !opponent->Managerid || opponent->Accounts.empty())
             return Loggers::DefaultLogger.LogWarning(
                 "Match info didn't contain crucial information, did the schema change or server experienced an error?");
@@ -55,7 +58,8 @@ class MatchLoadingScreen final : public Core::UI::Slice {
         _teamColors->SetData(colors);
         if (std::exchange(_initialized, true))
             return;
-        _formationName->SetKey("$M_MANAGER_LOADING_FORMATION_NAME", {FormationsHandler::GetFormationNameFromTactic(*tactic)});
+        _formationName->SetKey("$M_MANAGER_LOADING_FORMATION_NAME",
+                               {FormationsHandler::GetFormationNameFromTactic(*tactic)});
         _logo->SetSpriteAsync(SideLogo(*opponent, TeamCrestSize::Large));
         ShowOwner(*opponent->Accounts.front());
         ShowManager(*opponent->Managerid);
@@ -74,7 +78,8 @@ class MatchLoadingScreen final : public Core::UI::Slice {
         if (owner.Divisions) {
             constexpr std::int64_t Unrated = ValueOf(RankDivisions::DivisionUnrated);
             const bool isInPlacement = owner.PlacementResultDivision == Unrated;
-            ShowDivisionIcon(*_divisionIconContainer, isInPlacement ? Unrated : owner.Divisions->Division.value_or(Unrated))
+            ShowDivisionIcon(*_divisionIconContainer,
+                             isInPlacement ? Unrated : owner.Divisions->Division.value_or(Unrated))
                 ->TriggerLoop();
         }
     }

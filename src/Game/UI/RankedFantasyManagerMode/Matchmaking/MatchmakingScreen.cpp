@@ -1,6 +1,7 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Matchup/MatchupActions.h"
@@ -8,7 +9,6 @@
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
-#include "Game/Localization/LocalizedText.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/RankedFantasyManagerMode/MatchViews.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/ProgressBar.h"
@@ -71,7 +71,8 @@ class MatchmakingScreen final : public Core::UI::Slice {
 
     void Update() override {
         if (!_isMatchProcessing)
-            _timerText->SetText(std::to_string(std::lround((Time::RealtimeSinceStartup() - _timerStartTime).TotalSeconds())));
+            _timerText->SetText(
+                std::to_string(std::lround((Time::RealtimeSinceStartup() - _timerStartTime).TotalSeconds())));
     }
 
     void OnMatchupChanged() {
@@ -87,7 +88,8 @@ class MatchmakingScreen final : public Core::UI::Slice {
         if (!rank || !rank->Divisions)
             return _ourSide->SetData(account->Levelinfo->Level, account->Name, Unrated, ResultSlots({}, false));
 
-        const bool isInPlacement = !RankHandler::AllPlacementMatchesCompleted(rank->Type, rank->PlacementResultDivision);
+        const bool isInPlacement =
+            !RankHandler::AllPlacementMatchesCompleted(rank->Type, rank->PlacementResultDivision);
         _ourSide->SetData(account->Levelinfo->Level, account->Name, isInPlacement ? Unrated : rank->Division,
                           ResultSlots(rank->CycleResults(), isInPlacement));
         const auto team = GetState<TeamState>().ServerTeams->at(static_cast<std::size_t>(TeamType::Group));

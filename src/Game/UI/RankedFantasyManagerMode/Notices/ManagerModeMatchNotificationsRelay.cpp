@@ -1,5 +1,5 @@
-#include "Game/Logger/Loggers.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/ManagerMode/ManagerModeLoop.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"

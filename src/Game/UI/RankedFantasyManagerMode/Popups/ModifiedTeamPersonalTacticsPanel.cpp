@@ -57,7 +57,8 @@ void ModifiedTeamPersonalTacticsPanel::Initialize() {
     if (!LoadSquad())
         return;
     _initializedFor = {TeamSquadData->Index, TeamSquadData->LatestTacticId()};
-    Dispatch(PersonalTacticsInitializedAction{TeamsHandler::ClonePositionsList(*TeamSquadData->LatestTactic()->Positions)});
+    Dispatch(
+        PersonalTacticsInitializedAction{TeamsHandler::ClonePositionsList(*TeamSquadData->LatestTactic()->Positions)});
     OnPersonalTacticsUpdate();
     SelectFirstPlayer();
 }

@@ -57,7 +57,9 @@ private:
         UpdateActiveVisuals();
     }
 
-    void UpdateActiveVisuals() const { GetButton().SetInteractable(_outsideDrivenActiveState && _innerDrivenActiveState); }
+    void UpdateActiveVisuals() const {
+        GetButton().SetInteractable(_outsideDrivenActiveState && _innerDrivenActiveState);
+    }
 
     Bound<LocalizedText> _label{this, "label"};
     bool _outsideDrivenActiveState = true;

@@ -76,7 +76,8 @@ class MatchEndRewards final : public Core::UI::ComponentEx {
         }
         ShowExperience(OrEmpty(reward.Account).Exp);
         ShowMoney(OrEmpty(OrEmpty(reward.Account).Money));
-        _fanEvaluation->SetReward(reward.Showfanreward.value_or(false) ? Unicode::ToUpper(reward.Matchgrade) : OptionalText(),
+        _fanEvaluation->SetReward(reward.Showfanreward.value_or(false) ? Unicode::ToUpper(reward.Matchgrade)
+                                                                       : OptionalText(),
                                   "$M_MANAGER_MATCHREWARD_DETAIL_FAN_EVALUATION");
     }
 
@@ -87,7 +88,8 @@ class MatchEndRewards final : public Core::UI::ComponentEx {
 
     void ShowLevelledUpPlayers(const Server::MatchReward& reward) const {
         const auto count = std::ranges::count_if(GetState<PlayersState>().Cards(), [&](const auto& card) {
-            return reward.Players.contains(card->ServerPlayerId()) && reward.Players.at(card->ServerPlayerId())->Levelup;
+            return reward.Players.contains(card->ServerPlayerId()) &&
+                   reward.Players.at(card->ServerPlayerId())->Levelup;
         });
         _expUpPlayer->SetReward(count > 0 ? std::to_string(count) : OptionalText(),
                                 "$M_MANAGER_MATCHREWARD_DETAIL_PLAYER_EXP");

@@ -38,7 +38,8 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         const auto reward = GetState<MatchupState>().CurrentMatch->Reward;
         if (!reward)
             return;
-        if (const auto experience = reward->Account ? reward->Account->Exp : nullptr; experience && experience->Levelinfo)
+        if (const auto experience = reward->Account ? reward->Account->Exp : nullptr;
+            experience && experience->Levelinfo)
             AnimateGauge(*experience->Levelinfo, experience->Addend);
 
         for (const auto& item : reward->Levelupitems)
@@ -116,7 +117,8 @@ class LeagueRelegationScreen final : public InterimResultScreen {
         const MatchResultEnum result = LastResult();
         _progressBar->SetDataForAnimation(RankProgress::Of(*rank.Divisions, rank.Division),
                                           rank.Divisions->Score - PointsFor(result));
-        _scoredProgressLabel->SetKey("$RANK_MATCH_RESULT_DES_" + std::to_string(static_cast<int>(Describe(result, rank))));
+        _scoredProgressLabel->SetKey("$RANK_MATCH_RESULT_DES_" +
+                                     std::to_string(static_cast<int>(Describe(result, rank))));
     }
 
     void OnOpenAnimationFinished() override { _progressBar->StartAnimation(); }
@@ -195,7 +197,8 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
             if (const auto card = ours ? ours : FindPlayer(sides.OpponentPlayers, facts->Id))
                 data.emplace_back(card, facts);
             else
-                Loggers::DefaultLogger.LogError("Player with id " + facts->Id + " is missing from MatchupDerivativeStore");
+                Loggers::DefaultLogger.LogError("Player with id " + facts->Id +
+                                                " is missing from MatchupDerivativeStore");
         }
         return data;
     }

@@ -97,9 +97,10 @@ class ManagerModeGoalNotificationDebug final : public NoticeDebugPanel {
     void Start() override { FollowPlayers({*_player}, *_teamId); }
 
     bool Fire() override {
-        _notification->EnqueueGoalNotification({Strings::TryParseInt(_matchTime->GetText()).value_or(SampleSeconds), PlayerIn(*_player),
-                                                Strings::TryParseInt(_teamId->GetText()).value_or(SampleCrest), _isOwnGoal->IsOn()},
-                                               NotNetworkDelayed);
+        _notification->EnqueueGoalNotification(
+            {Strings::TryParseInt(_matchTime->GetText()).value_or(SampleSeconds), PlayerIn(*_player),
+             Strings::TryParseInt(_teamId->GetText()).value_or(SampleCrest), _isOwnGoal->IsOn()},
+            NotNetworkDelayed);
         return true;
     }
 
