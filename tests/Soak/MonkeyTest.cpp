@@ -1,13 +1,20 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Roster.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
+#include "tests/Support/ShortMatches.h"
 
 #include <fmt/format.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace VEXO::Tests {
@@ -18,25 +25,75 @@ int Setting(const char* name, int fallback) {
     return value ? Strings::ParseInt(value) : fallback;
 }
 
+Vector2 CenterOf(const Node& node) {
+    return node.Rect().WorldBounds().Center();
+}
+
+void CollectControls(const Node& node, std::vector<Node>& controls) {
+    using enum PointerEventType;
+    if (!node.IsActiveSelf())
+        return;
+    if (node.Has("interactable") || node.HandlesPointer(Down) || node.HandlesPointer(Click))
+        controls.push_back(node);
+    for (const Node& child : node.Children())
+        CollectControls(child, controls);
+}
+
+bool IsInReach(const Node& control) {
+    const std::vector<Node> hits = Input::HitsAt(CenterOf(control));
+    return !hits.empty() && hits.front().IsInside(control);
+}
+
 /// Taps, drags, types and presses back at random while the server misbehaves. The game may complain, but it must not
 /// throw, and afterwards the back key and a healthy server must lead home.
 ///
 ///     VEXO_MONKEY_SEED=7 VEXO_MONKEY_INPUTS=20000 build/check/vexo-tests --gtest_filter='Monkey*'
 class Monkey : public Journey {
 protected:
+    void Arrive() {
+        _matches.emplace(LocalServer, MatchLength);
+        _user = EnterHub(Member);
+    }
+
     void Act() {
         const double roll = _dice.Value();
-        if (roll < 0.72)
+        if (Input::IsEditingText() && _dice.Chance(0.6))
+            TypeSomething();
+        else if (roll < 0.74)
             TapSomewhere();
-        else if (roll < 0.86)
+        else if (roll < 0.88)
             Swipe();
-        else if (roll < 0.93)
+        else if (roll < 0.95)
             Window.PressKey(Stage::Key::Back);
-        else if (roll < 0.96)
-            Window.TypeText(_dice.Pick(Texts));
         else
             Skip(TimeSpan::FromSeconds(_dice.Range(0.0, 4.0)));
-        Frames(_dice.Range(1, 5));
+        Frames(_dice.Range(1, 4));
+    }
+
+    /// What may befall a player at any moment, and bring up screens that no button leads to.
+    void UpsetTheWorld() {
+        switch (_dice.Range(0, 8)) {
+        case 0:
+            _matches.reset();
+            LocalServer.Restart();
+            _matches.emplace(LocalServer, MatchLength);
+            return;
+        case 1:
+            SeedMatches(LocalServer, _user, "WWDWL");
+            return;
+        case 2:
+            AdvanceToNextSeason(LocalServer);
+            return;
+        case 3:
+            return LocalServer.Edit(_user.Id, &Sandbox::Account::RevokeTokens);
+        case 4:
+            LocalServer.Edit(_user.Id, &Sandbox::Roster::Outdate);
+            return RestartAs(Member);
+        case 5:
+            return RestartAs(Member + _dice.Range(1, 3));
+        default:
+            return RestartAs(Member);
+        }
     }
 
     void BreakTheNextRequest() {
@@ -54,49 +111,44 @@ protected:
         }
     }
 
-    /// Whether the game is where a player starts from.
+    /// Whether the game is where a player starts from, and takes input.
     bool IsHome() const {
-        const std::string top = Screens().GetTopScreenName();
-        return top == Game::ScreenNames::GameModeSelectionScreen || top == Game::ScreenNames::LoginScreenKalvor;
+        using namespace Game::ScreenNames;
+        static const std::set<std::string> homes = {LoginScreenKalvor, GameModeSelectionScreen, FantasyTeamMainScreen,
+                                                    ClubTeamMainScreen};
+        return homes.contains(Screens().GetTopScreenName()) && IsReadyForInput();
     }
 
     void FindTheWayHome() {
         LocalServer.Heal();
-        for (int attempt = 0; attempt < 200 && !IsHome(); ++attempt) {
+        for (int attempt = 0; attempt < 150 && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
             Window.PressKey(Stage::Key::Back);
             Linger();
-            // A notice or a result may insist on its own button.
-            if (Screens().GetTopScreenName() == before && !IsHome()) {
-                TapLowestButton(attempt);
+            // A notice, a result or a wizard may insist on its own buttons, and a question on an answer.
+            const bool isHeld = Screens().GetTopScreenName() == before || attempt >= 10;
+            for (int input = 0; isHeld && input < 3 && !IsHome(); ++input) {
+                Input::IsEditingText() && _dice.Chance(0.6) ? TypeSomething() : TapSomewhere();
                 Linger();
             }
-            Tidy();
         }
         if (!IsHome())
-            Screenshot("Failure");
-        EXPECT_TRUE(IsHome()) << "Stuck. " << Trail();
+            Complain("Stuck.");
     }
 
     /// Fails on exceptions and on missing strings or art, excuses other complaints, and restarts a game that has quit.
     void Tidy() {
-        for (const auto& [type, message] : Logs()) {
+        for (const auto& [type, message] : std::vector(Logs())) {
             const bool isFault = type == LogType::Exception || Strings::Contains(message, "There is no ") ||
                                  Strings::Contains(message, ".qml");
             if (isFault && _reported.insert(message).second)
-                ADD_FAILURE() << message << "\n" << Trail();
+                Complain(message);
         }
         TakeLogs("");
 
-        if (const std::string top = Screens().GetTopScreenName(); _trail.empty() || _trail.back() != top) {
-            Visited.insert(_trail.emplace_back(top));
-            if (_trail.size() > TrailLength)
-                _trail.pop_front();
-        }
-        if (std::exchange(SimulatedDevice.QuitRequested, false)) {
-            Quit();
-            Launch();
-        }
+        Visited.insert(Screens().GetTopScreenName());
+        if (std::exchange(SimulatedDevice.QuitRequested, false))
+            RestartAs(Member);
     }
 
     bool Chance(double probability) { return _dice.Chance(probability); }
@@ -105,9 +157,19 @@ protected:
 
 private:
     static constexpr std::string_view AnyRoute;
-    static constexpr std::size_t TrailLength = 8;
+    static constexpr std::size_t TrailLength = 12;
+    static constexpr std::int64_t Member = 1001;
+    static constexpr TimeSpan MatchLength = 40_s;
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
                                                           "<i>$KEY", "%_\\",   "0"};
+
+    /// A member other than the seeded one is a newcomer at first.
+    void RestartAs(std::int64_t member) {
+        Quit();
+        RememberMember(LocalServer, member);
+        Launch();
+        Remember("restart");
+    }
 
     /// Frames are long, so that transitions are both interrupted and finished.
     void Frames(int count) {
@@ -116,14 +178,14 @@ private:
                 ASSERT_TRUE(WaitFor([] { return !FrameLoop::HasPendingWork(); }));
             Skip(70_ms);
         }
-        LocalServer.TickRelay();
     }
 
     void Linger() {
-        for (int step = 0; step < 6; ++step) {
+        for (int step = 0; step < 3; ++step) {
             Skip(300_ms);
             Frames(1);
         }
+        Tidy();
     }
 
     Vector2 AnyPoint() {
@@ -131,30 +193,44 @@ private:
         return {static_cast<float>(_dice.Value()) * size.X, static_cast<float>(_dice.Value()) * size.Y};
     }
 
-    /// Mostly where there is something to read, since that is where the buttons are.
+    std::string NameOf(const Node& control) const { return Screens().GetTopScreenName() + "/" + control.Name(); }
+
+    /// Mostly on a control, and of a few the one that has been used least, which leads the monkey ever further in.
     Vector2 LikelyPoint() {
-        const auto labels = Stage::LabelsIn(Node::Canvas());
-        if (labels.empty() || _dice.Chance(0.3))
+        constexpr int Candidates = 3;
+        std::vector<Node> controls;
+        if (_dice.Chance(0.9))
+            CollectControls(Node::Canvas(), controls);
+
+        std::vector<Node> candidates;
+        while (!controls.empty() && candidates.size() < Candidates) {
+            const auto control = controls.begin() + _dice.Range(0, static_cast<int>(controls.size()));
+            if (IsInReach(*control))
+                candidates.push_back(*control);
+            controls.erase(control);
+        }
+        if (candidates.empty())
             return AnyPoint();
-        const Bounds bounds = _dice.Pick(labels).Rect().WorldBounds();
-        return bounds.Min + bounds.Size() * 0.5f;
+
+        const Node chosen = std::ranges::min(candidates, {}, [this](const Node& node) { return _uses[NameOf(node)]; });
+        ++_uses[NameOf(chosen)];
+        Remember(NameOf(chosen));
+        return CenterOf(chosen);
     }
 
-    void TapPoint(Vector2 point) {
+    void TapSomewhere() {
+        const Vector2 point = LikelyPoint();
         Window.PressPointer(point);
         Frames(1);
         Window.ReleasePointer(point);
     }
 
-    void TapSomewhere() { TapPoint(LikelyPoint()); }
-
-    void TapLowestButton(int attempt) {
-        const auto labels = Stage::LabelsIn(Node::Canvas());
-        if (labels.empty())
-            return;
-        const Bounds bounds =
-            labels.at(labels.size() - 1 - attempt % std::min<std::size_t>(labels.size(), 4)).Rect().WorldBounds();
-        TapPoint(bounds.Min + bounds.Size() * 0.5f);
+    void TypeSomething() {
+        for (int erased = _dice.Range(0, 16); erased > 0; --erased)
+            Window.PressKey(Stage::Key::Backspace);
+        Window.TypeText(_dice.Pick(Texts));
+        if (_dice.Chance(0.5))
+            Window.PressKey(Stage::Key::Return);
     }
 
     void Swipe() {
@@ -180,27 +256,48 @@ private:
         _isStalling = false;
     }
 
-    std::string Trail() const { return fmt::format("It came by way of: {}", fmt::join(_trail, " > ")); }
+    void Remember(std::string step) {
+        _trail.push_back(std::move(step));
+        if (_trail.size() > TrailLength)
+            _trail.pop_front();
+    }
 
-    Random _dice{static_cast<std::uint64_t>(Setting("VEXO_MONKEY_SEED", 1))};
+    void Complain(const std::string& fault) {
+        const std::string picture = fmt::format("Monkey-{}-{}", _seed, ++_complaints);
+        Screenshot(picture);
+        ADD_FAILURE() << fmt::format("{}\nOn {} ({}.png), by way of: {}", fault, Screens().GetTopScreenName(), picture,
+                                     fmt::join(_trail, " > "));
+    }
+
+    const int _seed = Setting("VEXO_MONKEY_SEED", 1);
+    Random _dice{static_cast<std::uint64_t>(_seed)};
+    Sandbox::TestUser _user;
+    std::optional<ShortMatches> _matches;
     bool _isStalling = false;
+    int _complaints = 0;
+    std::map<std::string, int> _uses;
     std::deque<std::string> _trail;
     std::set<std::string> _reported;
 };
 
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {
-    constexpr int InputsPerOuting = 500;
+    constexpr int InputsPerOuting = 400;
     const int inputs = Setting("VEXO_MONKEY_INPUTS", InputsPerOuting);
-    SignIn();
+    Arrive();
     for (int input = 1; input <= inputs; ++input) {
-        if (Chance(0.015))
+        if (Chance(0.01))
             BreakTheNextRequest();
+        if (input > InputsPerOuting && Chance(0.002))
+            UpsetTheWorld();
         Act();
         Tidy();
-        if (input % InputsPerOuting == 0 || input == inputs)
+        if (input % InputsPerOuting == 0 || input == inputs) {
             FindTheWayHome();
+            fmt::print("{} inputs reached {} screens\n", input, Visited.size());
+            std::fflush(stdout);
+        }
     }
-    fmt::print("{} inputs reached {} screens: {}\n", inputs, Visited.size(), fmt::join(Visited, " "));
+    fmt::print("{}\n", fmt::join(Visited, " "));
 }
 
 } // namespace

@@ -31,6 +31,9 @@ protected:
     /// Goes straight to a screen and waits for it.
     void Visit(const std::string& name);
 
+    /// No change of screen is under way and the loading overlay is down.
+    bool IsReadyForInput() const override;
+
     static Core::UI::IScreenManager& Screens() { return Core::ServiceLocator::Get<Core::UI::IScreenManager>(); }
     static Core::Store::StoreRegistry& Stores() { return Core::ServiceLocator::Get<Core::Store::StoreRegistry>(); }
 
@@ -39,9 +42,6 @@ protected:
     const Ref<Game::GameConfig> Config = Game::GameConfig::Load();
 
 private:
-    /// No change of screen is under way and the loading overlay is down.
-    bool IsReadyForInput() const override;
-
     std::optional<App::GameInitializer> _game;
     Subscription _missingStrings;
 };
