@@ -113,7 +113,14 @@ TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
     const int oldSeason = LocalServer.Now().Month();
     AdvanceToNextSeason(LocalServer);
     const DateTime now = LocalServer.Now();
+    LocalServer.Refuse("POST /groupranked/managerleague/season/close", Sandbox::Refusal::BadRequest("Not now."), 1);
     EnterMode();
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("FantasyTeamMainScreen");
+    TakeLogs("Not now.");
+    EXPECT_EQ(TakeLogs("Unsuccessful season close request"), 1);
+    Tap("playButton");
 
     WaitForText(fmt::format("Season {} is over", oldSeason));
     Photograph("SeasonInformationScreen-End");

@@ -39,9 +39,12 @@ void CollectControls(const Node& node, std::vector<Node>& controls) {
         CollectControls(child, controls);
 }
 
-bool IsInReach(const Node& control) {
-    const std::vector<Node> hits = Input::HitsAt(CenterOf(control));
-    return !hits.empty() && hits.front().IsInside(control);
+Node TopHitOn(const Node& control) {
+    const Vector2 center = CenterOf(control);
+    if (!Node::Canvas().Rect().WorldBounds().Contains(center))
+        return {};
+    const std::vector<Node> hits = Input::HitsAt(center);
+    return hits.empty() ? Node() : hits.front();
 }
 
 /// Taps, drags, types and presses back at random while the server misbehaves. The game may complain, but it must not
@@ -195,27 +198,27 @@ private:
 
     std::string NameOf(const Node& control) const { return Screens().GetTopScreenName() + "/" + control.Name(); }
 
-    /// Mostly on a control, and of a few the one that has been used least, which leads the monkey ever further in.
+    /// Mostly on a control, and of two the one that has been used less, which leads the monkey ever further in.
     Vector2 LikelyPoint() {
-        constexpr int Candidates = 3;
         std::vector<Node> controls;
         if (_dice.Chance(0.9))
             CollectControls(Node::Canvas(), controls);
 
-        std::vector<Node> candidates;
-        while (!controls.empty() && candidates.size() < Candidates) {
-            const auto control = controls.begin() + _dice.Range(0, static_cast<int>(controls.size()));
-            if (IsInReach(*control))
-                candidates.push_back(*control);
-            controls.erase(control);
+        while (!controls.empty()) {
+            const Node control = std::ranges::min({_dice.Pick(controls), _dice.Pick(controls)}, {},
+                                                  [this](const Node& node) { return _uses[NameOf(node)]; });
+            const Node reached = TopHitOn(control);
+            if (reached && reached.IsInside(control)) {
+                ++_uses[NameOf(control)];
+                Remember(NameOf(control));
+                return CenterOf(control);
+            }
+            // What lies before a control that is covered is most likely under the same popup.
+            const auto missed = std::ranges::find(controls, control);
+            const bool isUnderPopup = reached && !control.IsInside(reached) && reached.Rect().Height() >= Stage::CanvasSize().Y;
+            controls.erase(isUnderPopup ? controls.begin() : missed, missed + 1);
         }
-        if (candidates.empty())
-            return AnyPoint();
-
-        const Node chosen = std::ranges::min(candidates, {}, [this](const Node& node) { return _uses[NameOf(node)]; });
-        ++_uses[NameOf(chosen)];
-        Remember(NameOf(chosen));
-        return CenterOf(chosen);
+        return AnyPoint();
     }
 
     void TapSomewhere() {

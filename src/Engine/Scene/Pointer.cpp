@@ -71,7 +71,8 @@ void CollectHits(QQuickItem& item, QPointF scenePoint, std::vector<Node>& hits) 
     if (item.clip() && !isInside)
         return;
     QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    if (children.size() > 1)
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         CollectHits(**child, scenePoint, hits);
     if (isInside && TakesPointer(item))

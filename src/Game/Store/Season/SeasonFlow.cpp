@@ -1,7 +1,10 @@
 #include "Game/Store/Season/SeasonFlow.h"
 
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Season/SeasonState.h"
 #include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Server/ResourceEnums.h"
@@ -15,9 +18,11 @@ RankModeApi& Api() {
     return Core::ServiceLocator::Get<RankModeApi>();
 }
 
-void Require(const ApiResult<>& result, const char* failure) {
+/// The user has been told of a failure already.
+bool Succeeded(const ApiResult<>& result, const char* failure) {
     if (!result.IsSuccess)
-        throw InvalidOperationError(failure);
+        Loggers::DefaultLogger.LogError(failure);
+    return result.IsSuccess;
 }
 
 template <class Item>
@@ -46,20 +51,22 @@ Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> SeasonFlow::OnManagerMo
     co_return SeasonDataUpdatedOnClickingManagerModeButtonAction{};
 }
 
-Task<ResponseToManagerRankClosePreviousSeasonReceivedAction> SeasonFlow::OnClosePreviousSeasonRequested() {
+Task<Core::Store::AnyAction> SeasonFlow::OnClosePreviousSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
-    Require(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request");
+    if (!Succeeded(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request"))
+ co_return LeavingManagerModeRankedAction{};
     co_return ResponseToManagerRankClosePreviousSeasonReceivedAction{};
 }
 
-Task<ResponseToManagerRankOpenCurrentSeasonReceivedAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
+Task<Core::Store::AnyAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
-    Require(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request");
+    if (!Succeeded(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request"))
+ co_return LeavingManagerModeRankedAction{};
     co_return ResponseToManagerRankOpenCurrentSeasonReceivedAction{};
 }
 
 Task<> SeasonFlow::OnManagerModeRankDistributionRequested() {
-    Require(co_await Api().GetGroupRankManagerDistribution(), "Unsuccessful season distribution request");
+    if (Succeeded(co_await Api().GetGroupRankManagerDistribution(), "Unsuccessful season distribution request"))
     Navigate(ScreenNames::SeasonRewardsScreen, true);
 }
 

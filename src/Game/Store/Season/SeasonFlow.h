@@ -11,8 +11,10 @@ class SeasonFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
 
     Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> OnManagerModeButtonClicked();
-    Task<ResponseToManagerRankClosePreviousSeasonReceivedAction> OnClosePreviousSeasonRequested();
-    Task<ResponseToManagerRankOpenCurrentSeasonReceivedAction> OnOpenCurrentSeasonRequested();
+    /// The announcement of a season has no way out of its own, so when one of these two fails it leaves the mode. The
+    /// next visit takes the turn up again.
+    Task<Core::Store::AnyAction> OnClosePreviousSeasonRequested();
+    Task<Core::Store::AnyAction> OnOpenCurrentSeasonRequested();
     Task<> OnManagerModeRankDistributionRequested();
     void OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardDataReceivedAction& action);
     void OnSeasonRewardsScreenOpened();
