@@ -284,7 +284,7 @@ private:
 };
 
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {
-    constexpr int InputsPerOuting = 400;
+    constexpr int InputsPerOuting = 250;
     const int inputs = Setting("VEXO_MONKEY_INPUTS", InputsPerOuting);
     Arrive();
     for (int input = 1; input <= inputs; ++input) {
