@@ -215,7 +215,8 @@ private:
             }
             // What lies before a control that is covered is most likely under the same popup.
             const auto missed = std::ranges::find(controls, control);
-            const bool isUnderPopup = reached && !control.IsInside(reached) && reached.Rect().Height() >= Stage::CanvasSize().Y;
+            const bool isUnderPopup =
+                reached && !control.IsInside(reached) && reached.Rect().Height() >= Stage::CanvasSize().Y;
             controls.erase(isUnderPopup ? controls.begin() : missed, missed + 1);
         }
         return AnyPoint();

@@ -54,20 +54,20 @@ Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> SeasonFlow::OnManagerMo
 Task<Core::Store::AnyAction> SeasonFlow::OnClosePreviousSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request"))
- co_return LeavingManagerModeRankedAction{};
+        co_return LeavingManagerModeRankedAction{};
     co_return ResponseToManagerRankClosePreviousSeasonReceivedAction{};
 }
 
 Task<Core::Store::AnyAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request"))
- co_return LeavingManagerModeRankedAction{};
+        co_return LeavingManagerModeRankedAction{};
     co_return ResponseToManagerRankOpenCurrentSeasonReceivedAction{};
 }
 
 Task<> SeasonFlow::OnManagerModeRankDistributionRequested() {
     if (Succeeded(co_await Api().GetGroupRankManagerDistribution(), "Unsuccessful season distribution request"))
-    Navigate(ScreenNames::SeasonRewardsScreen, true);
+        Navigate(ScreenNames::SeasonRewardsScreen, true);
 }
 
 void SeasonFlow::OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardDataReceivedAction& action) {
