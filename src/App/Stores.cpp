@@ -85,6 +85,7 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 #include "Game/Store/Trade/TradeFlow.h"
+#include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
 #include "Game/Store/Tutorial/TutorialState.h"
@@ -158,8 +159,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
-    registry.RegisterStores<TransferMarketState>();
-    registry.RegisterFlows<TransferMarketFlow>();
+    registry.RegisterStores<TransferMarketState, FavoritePlayersState>();
+    registry.RegisterFlows<TransferMarketFlow, FavoritePlayersFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();

@@ -5,6 +5,7 @@
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
@@ -137,6 +138,22 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     Step(3);
     EXPECT_FALSE(IsShown("agentButton"));
     EXPECT_EQ(clubRequests(), before);
+}
+
+TEST_F(HubJourney, TheTradeIsOfferedOnlyWhileTheServerKeepsItOpen) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("tradeButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TradeScoutScreen; }));
+    PressBack();
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    Stores().Dispatch(TradeStatusUpdatedAction{RefOf(Server::RecycleStatus{.Enable = false})});
+    Tap("managementTab");
+    Find("craftButton");
+    Step(3);
+    EXPECT_FALSE(IsShown("tradeButton"));
 }
 
 TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {

@@ -8,6 +8,8 @@
 namespace VEXO::Tests {
 namespace {
 
+constexpr auto PlaysPath = "manager_mode.mobile.play_count";
+
 class SeasonJourney : public Journey {
 protected:
     SeasonJourney() { AdvanceToNextSeason(LocalServer, 72_h); }
@@ -96,6 +98,31 @@ TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {
     Advance(1_s);
     EXPECT_EQ(earned(), 30);
     EXPECT_FALSE(IsShown("maxPointer"));
+}
+
+TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {
+    const int refillHour = LocalServer.Now().AddHours(3).Hour();
+    LocalServer.AddRoutes([=](Sandbox::Routes& routes) {
+        routes.Get("/match/managermode/time/reset", [=](Sandbox::Call& call) {
+            call.Answer({{"play_count", 5}, {"reset_time", std::vector{refillHour}}});
+        });
+        routes.Get("/match/managermode/count",
+                   [](Sandbox::Call& call) { call.SendAt(Server::ResourceEnums::Account, PlaysPath, 0); });
+    });
+    const auto user = EnterHub();
+    Tap("playButton");
+    ASSERT_TRUE(
+        RunUntil([&] { return IsShown("proceedButton") && TextOf("proceedButton").find("2 h") != std::string::npos; }));
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Photograph("PlacementMatchDashboardScreen-NoPlays");
+
+    Sandbox::ResourceList refill;
+    refill.SendAt(Server::ResourceEnums::Account, PlaysPath, 2);
+    LocalServer.Push(user.Id, refill);
+    WaitForText("2/5");
+    Advance(61_s);
+    EXPECT_TRUE(ShowsText("2/5"));
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
 TEST_F(SeasonJourney, BetweenSeasonsThereIsOnlyACountdown) {

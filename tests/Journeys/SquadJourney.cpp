@@ -442,7 +442,23 @@ TEST_F(TacticsJourney, EditsGoToTheSlotOnShowOrAreUndoneAndARefusalIsTold) {
     Tap("defenceDepth/rightArrow");
     LocalServer.Refuse("PUT /team/{tid}/tactic/{slot}", Sandbox::Refusal(1, "refused"));
     Tap("backButton");
-    WaitForScreen("GenericInfoPopup");
+    WaitForText("(1, ");
+    Tap("confirmButton");
+    WaitForText("Failed to save tactic");
+}
+
+TEST_F(TacticsJourney, ValuesFollowASaveThatIsAnsweredAfterOtherNews) {
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    const std::int64_t width = Stored()->LatestTactic()->Teamtactics->Defwidth;
+    Tap("defenceWidth/rightArrow");
+    Tap("formationTab");
+    Stores().Dispatch(ModifiedTeamSquadDataUpdatedAction{});
+    ASSERT_TRUE(RunUntil([&] { return Stored()->LatestTactic()->Teamtactics->Defwidth == width + 1; }));
+    Tap("teamTacticsTab");
+    Settle();
+    EXPECT_EQ(TextOf("defenceWidth/valueDisplay"), std::to_string(width + 2));
+    EXPECT_FALSE(Find("defenceWidth").Get("changed").ToBool());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 namespace VEXO::Game {
 
+struct TradeOpenRequestedAction {};
+
 struct TradeStatusCheckRequestedAction {};
 /// From the answer to a check, or from a push.
 struct TradeStatusUpdatedAction {

@@ -3,6 +3,7 @@
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MainMenuPopups.h"
@@ -15,6 +16,7 @@
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Survey/SurveyInfoState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/Trade/TradeState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
@@ -39,6 +41,19 @@ class ScreenButton final : public ComponentEx {
     Bound<std::string> _screen{this, "screen"};
 };
 VEXO_COMPONENT(ScreenButton)
+
+/// Shows only while the server keeps the trade open.
+class TradeButton final : public ComponentEx {
+    void Start() override {
+        using namespace FeatureSetConstants;
+        const TradeFeatureOptions options{.IsClubFeatureSetEnabled = IsFeatureOn(FeatureSetIdRecycleClub),
+                                          .IsGroupFeatureSetEnabled = IsFeatureOn(FeatureSetIdRecycleGroup),
+                                          .IsFeatureSetBlocked = IsFeatureOn(FeatureSetIdBlockTrade)};
+        SetActive(TradeHandler::IsTradeFeatureAvailable(GetState<TradeState>().RecycleStatus, options));
+        HubView::OnGuardedClick(Button(GetNode()), [] { Dispatch(TradeOpenRequestedAction{}); });
+    }
+};
+VEXO_COMPONENT(TradeButton)
 
 /// Profile, the publisher's promotions and settings.
 class TopMainMenuButtonsBar final : public ComponentEx {

@@ -42,13 +42,7 @@ HubFrame {
                 key: "$M_HUB_AGENT"
                 detail.key: "$M_HUB_AGENT_DETAIL"
             }
-            ScreenTile {
-                id: tradeButton
-                screen: "TradeScoutScreen"
-                icon: "autorenew"
-                key: "$M_HUB_TRADE"
-                detail.key: "$M_HUB_TRADE_DETAIL"
-            }
+            TradeButton { id: tradeButton }
         }
         Item {}
     }

@@ -1,0 +1,86 @@
+#include "Game/Store/TransferMarket/FavoritePlayersState.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Scene/Markup.h"
+#include "Game/ConstantData/TransferMarketConstants.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Server/ErrorCodes.h"
+#include "Server/ResourceEnums.h"
+#include "Server/TransferPriceRecords.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+namespace {
+
+using Core::ServiceLocator;
+using Core::UI::WithLoadingOverlay;
+
+std::string DescribeFailure(const ApiResult<>& result) {
+    const bool hasMessage = result.Data && result.Data->Message;
+    return hasMessage ? Markup::Escape(*result.Data->Message) : "$M_SEVER_ERROR_MESSAGE_2";
+}
+
+void Notify(const char* key, bool isSuccess) {
+    ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey(key), isSuccess);
+}
+
+} // namespace
+
+bool FavoritePlayersState::IsFavorite(std::int64_t spId, std::int64_t grade) const {
+    const auto* grades = TradeFavoritePlayers ? TradeFavoritePlayers->Spids.TryGet(spId) : nullptr;
+    return grades && std::ranges::count(*grades, grade) > 0;
+}
+
+bool FavoritePlayersState::IsFull() const {
+    return TradeFavoritePlayers &&
+           std::ssize(TradeFavoritePlayers->Spids) >= TransferMarketConstants::MaxFavoritePlayersAllowed;
+}
+
+void FavoritePlayersState::Store::OnActivated() {
+    Register([](const TradeFavoritePlayersUpdatedAction& action, FavoritePlayersState& state) {
+        state.TradeFavoritePlayers = action.Data;
+    });
+    Register([](const CacheExpandedFavoritePlayerAction& action, FavoritePlayersState& state) {
+        state.CachedExpandedFavoritePlayers.push_back(action.Player);
+    });
+}
+
+void FavoritePlayersFlow::OnActivated() {
+    ConnectToResource<TradeFavoritePlayersUpdatedAction>(Server::ResourceEnums::TradeFavoritePlayers,
+                                                         &FavoritePlayersState::TradeFavoritePlayers);
+    Register(&FavoritePlayersFlow::SetFavoritePlayer);
+    Register(&FavoritePlayersFlow::RemoveFavoritePlayer);
+}
+
+Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {
+    auto& api = ServiceLocator::Get<TransferApi>();
+    const auto result = co_await WithLoadingOverlay(api.SetFavoritePlayer(action.SpId, action.Grade));
+    if (result.IsSuccess)
+        Notify("M_TRADE_FAVORITE_PLAYERS_CONFIRM", true);
+    else if (result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
+        ShowError("$TRADE_MAX_FAVORITE_PLAYERS");
+    else
+        ShowError(DescribeFailure(result));
+}
+
+Task<> FavoritePlayersFlow::RemoveFavoritePlayer(RemoveFavoritePlayerAction action) {
+    auto& api = ServiceLocator::Get<TransferApi>();
+    const auto result = co_await WithLoadingOverlay(api.RemoveFavoritePlayer(action.SpId, action.Grade));
+    if (result.IsSuccess)
+        Notify("M_TRADE_FAVORITE_PLAYERS_CANCEL", false);
+    else
+        ShowError(DescribeFailure(result));
+}
+
+void FavoritePlayersFlow::ShowError(std::string description) {
+    OpenPopup(
+        GenericInfoPopupConfig{.PopupDescription = std::move(description), .EnabledButtons = InfoButtons::Confirm})
+        .Forget();
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+
+namespace VEXO::Server {
+struct TradeFavoritePlayers;
+}
+
+namespace VEXO::Game {
+
+struct PlayerExpanded;
+
+struct TradeFavoritePlayersUpdatedAction {
+    Ref<Server::TradeFavoritePlayers> Data;
+};
+struct SetFavoritePlayerAction {
+    std::int64_t SpId = 0;
+    std::int64_t Grade = 0;
+};
+struct RemoveFavoritePlayerAction {
+    std::int64_t SpId = 0;
+    std::int64_t Grade = 0;
+};
+struct CacheExpandedFavoritePlayerAction {
+    Ref<PlayerExpanded> Player;
+};
+
+/// The cards that the user follows on the market. A favourite is one player at one grade.
+struct FavoritePlayersState : Core::Store::BaseState {
+    class Store;
+
+    bool IsFavorite(std::int64_t spId, std::int64_t grade) const;
+    /// The limit counts players, however many grades of each are followed.
+    bool IsFull() const;
+
+    /// As the server last sent them.
+    Ref<Server::TradeFavoritePlayers> TradeFavoritePlayers;
+    /// Former favourites that a list of favourites keeps in view.
+    std::vector<Ref<PlayerExpanded>> CachedExpandedFavoritePlayers;
+};
+
+class FavoritePlayersState::Store final : public Core::Store::BaseStore<FavoritePlayersState> {
+    void OnActivated() override;
+};
+
+/// Asks the server, which owns the list, to change it, and tells the user how that went.
+class FavoritePlayersFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+
+    Task<> SetFavoritePlayer(SetFavoritePlayerAction action);
+    Task<> RemoveFavoritePlayer(RemoveFavoritePlayerAction action);
+    static void ShowError(std::string description);
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,10 @@
+import Vexo
+
+MenuTile {
+    Layout.fillHeight: true
+    icon: "autorenew"
+    key: "$M_HUB_TRADE"
+    detail.key: "$M_HUB_TRADE_DETAIL"
+
+    Script { type: "TradeButton" }
+}
