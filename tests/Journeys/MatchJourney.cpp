@@ -2,6 +2,7 @@
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/UI/FieldManagement/Field.h"
@@ -32,6 +33,11 @@ protected:
         WaitForScreen(dashboard);
         Tap("proceedButton");
         WaitForScreen(ScreenNames::PreMatchScreen);
+    }
+
+    /// Short matches are mostly goalless, so a journey that needs a goal picks its luck.
+    void SetLuck(std::uint64_t seed) {
+        LocalServer.Run([=](Sandbox::Backend& host) { host.Dice() = Random(seed); });
     }
 
     void KickOff() {
@@ -109,6 +115,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Tap("personalTacticsTab");
     Advance(300_ms);
     Screenshot("PreMatchScreen_Instructions");
+    SetLuck(9);
     KickOff();
     WaitForText("Kick-off");
 
@@ -120,6 +127,11 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_TRUE(std::ranges::all_of(TokenPositions(), [&](Vector2 position) { return grass.Contains(position); }));
     EXPECT_NE(TextOf("matchTime"), "00:00");
     Screenshot(ScreenNames::RankedManagerHudScreen);
+
+    ASSERT_TRUE(RunUntil([&] { return IsShown("goalTitle"); }, 20_s));
+    Advance(400_ms);
+    Screenshot("RankedManagerHudScreen_Goal");
+    EXPECT_NE(ShownScore(), "0:0");
 
     const std::string liveScore = WatchToTheEnd();
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
@@ -194,6 +206,7 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
+    SetLuck(9);
     BootIntoMatch(50_s);
     Advance(3_s);
     matches->SetFaults({.Loss = 1});
@@ -210,6 +223,7 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     const std::string liveScore = WatchToTheEnd();
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
+    EXPECT_NE(liveScore, "0:0");
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
@@ -223,6 +237,14 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("presetB");
     KickOff();
     EXPECT_EQ(Sides().OurSide->SquadIdx, 1);
+
+    // An own goal counts for the side credited, and once however often it is reported.
+    const Q7FeEventPlayerEventGoalEvent ownGoal({.Side = Sides().IsPlayerHomeTeam ? 0 : 1, .IsOwnGoal = true});
+    Stores().Dispatch(Q7FeEventGoalEventReceivedAction{ownGoal});
+    Stores().Dispatch(Q7FeEventGoalEventReceivedAction{ownGoal});
+    Step(2);
+    EXPECT_EQ(ShownScore(), "1:0");
+
     Tap("abandonToggle");
     Tap("abandonButton");
     WaitForScreen(GenericInfoPopupConfig::PopupName);
