@@ -7,6 +7,7 @@
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
+#include "Game/TeamColor/TeamColorFilter.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
 
@@ -51,7 +52,12 @@ protected:
 TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
     const auto star = AnyPlayer();
     const std::string club = std::to_string(star->ClubTeamId.value());
+    ParsedConditionFactory conditions(rewards);
+    const TeamColorFilter clubColor(
+        RefOf(ParseJson<Server::StaticTEAMCOLORBOOSTS>(R"({"conditions": {"teamid": )" + club + "}}")), conditions);
     const std::pair<PlayersQuery, std::string> cases[] = {
+        {Search().AddTeamColorBoostFilter(clubColor),
+         "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + club + ")"},
         {Search({{star->SpId}, {300}}), "spid/1000000 != 300 AND spid != " + std::to_string(star->SpId)},
         {Search().AddPositionFilter({PlayerPosition::LCB, PlayerPosition::LW}), "preferredposition1 IN (4, 5, 6, 27)"},
         {Search().AddOvrAndCraftLevelFilter({70, 71}, {1, 5}).AddSalaryFilter({-1, 12}),
