@@ -1,3 +1,4 @@
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/AccountPopups.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -8,7 +9,9 @@
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/SecondaryCertification/SecondaryCertificationActions.h"
+#include "Sdk/Local/LocalLog.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Login.h"
 #include "tests/Support/Journey.h"
@@ -82,9 +85,16 @@ TEST_F(LoginJourney, AWrongPinIsCountedAndTheRightOneLetsIn) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(TakeLogs("503"), 1);
 
-    const std::string token = Stores().GetState<LoginState>().Token;
-    for (const LogEntry& entry : Logs())
-        EXPECT_FALSE(Strings::Contains(entry.Message, token) || Strings::Contains(entry.Message, "2580"));
+    const std::string secrets[] = {Stores().GetState<LoginState>().Token,
+                                   Stores().GetStore<PublisherState::Store>().GetToken(), "2580"};
+    const std::string analytics = Files::Read(Sdk::LocalLog::Path()).value_or("");
+    EXPECT_FALSE(analytics.empty());
+    for (const std::string& secret : secrets) {
+        ASSERT_GE(secret.size(), 4u);
+        EXPECT_FALSE(Strings::Contains(analytics, secret));
+        for (const LogEntry& entry : Logs())
+            EXPECT_FALSE(Strings::Contains(entry.Message, secret)) << entry.Message;
+    }
 }
 
 TEST_F(LoginJourney, ALockedPinOffersOnlyTheWayOut) {
