@@ -30,6 +30,21 @@ TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
     WaitForScreen(ScreenNames::LoginScreenKalvor);
 }
 
+TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Quit Vexo"));
+    Screenshot("QuitPopup");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+}
+
 TEST_F(NavigationJourney, AMessageIsAnsweredByItsButtonsAndByBackOnlyWhenAllowed) {
     auto answer = Screens().OpenPopup(GenericInfoPopupConfig{
         .PopupDescription = "Release {0}? The player leaves your club for good.",

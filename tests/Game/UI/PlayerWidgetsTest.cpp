@@ -124,7 +124,8 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
         }
         RegisteredPlayersBar {}
         HStack { TeamFormationPitch { id: formation } HighlightableTrapezoidField { id: field } }
-        Graph { id: graph; implicitHeight: 220 })");
+        Graph { id: graph; implicitHeight: 220 }
+        TraitsDisplay { id: edgeTraits; count: 1; layoutDirection: Qt.RightToLeft })");
     const auto card = CopyOfCard(9);
     card->ServerPlayer->Conditions = {{"club", 4}};
     const auto details = Get<PlayerDataSynchronizer>("details");
@@ -171,6 +172,18 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
     Tap(trait + "/button");
     Advance(300_ms);
     EXPECT_EQ(Stage::LabelsIn(Node::Canvas()).size(), labels);
+
+    // A trait at the right edge of the screen opens its hint wholly on the screen.
+    Get<TraitsDisplay>("edgeTraits")->SetTraitIds({int(traits.at(3)->TraitId)});
+    Tap("Trait: " + traits.at(3)->TraitName + "/button");
+    Advance(300_ms);
+    const Bounds hint = Find("Hints").Children().at(0).Rect().WorldBounds();
+    EXPECT_GE(hint.Min.X, 0);
+    EXPECT_GE(hint.Min.Y, 0);
+    EXPECT_LE(hint.Max.X, Stage::CanvasSize().X);
+    EXPECT_LE(hint.Max.Y, Stage::CanvasSize().Y);
+    EXPECT_GT(Find("Trait: " + traits.at(3)->TraitName + "/button").Rect().WorldBounds().Max.X, hint.Max.X - 1);
+    Screenshot("widgets/TraitHintAtTheEdge");
 }
 
 TEST_F(PlayerWidgetsTest, MarkersTellLoansAndBindingsApart) {
