@@ -1,6 +1,7 @@
 #include "Core/UI/LoadingViews.h"
 #include "Game/Handlers/Input/UserInputHandler.h"
 #include "Game/UI/CommonComponents/FrameAnimations.h"
+#include "Game/UI/CommonComponents/ShuffledNumpad.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "tests/Support/Journey.h"
 
@@ -72,6 +73,40 @@ TEST_F(CommonComponentsTest, ASpinnerIsReusedUnlessItWentWithItsBorrower) {
     Step();
     pool.Release(Type, spinner);
     EXPECT_TRUE(pool.Get(Type));
+}
+
+TEST_F(CommonComponentsTest, ANumpadTakesOneDigitPerFrameUntilItsCellsAreFull) {
+    ShowSource("VStack { width: 1080; ShuffledNumpad { id: numpad; length: 3 } }");
+    const auto pad = Find("numpad").GetComponent<ShuffledNumpad>();
+    EXPECT_THROW(pad->UserInput(), InvalidOperationError);
+    pad->Initialize();
+    const std::string dealt = TextOf("numpad");
+    pad->Initialize();
+    TakeLogs("already initialized");
+    EXPECT_EQ(TextOf("numpad"), dealt);
+    std::vector<bool> validity;
+    const Subscription listening = pad->IsInputValid().Subscribe([&](bool isValid) { validity.push_back(isValid); });
+
+    // Two taps in one frame start from the same input, and the later one wins.
+    Button(Find("digit4")).Clicked().Invoke();
+    Button(Find("digit7")).Clicked().Invoke();
+    Step();
+    EXPECT_EQ(pad->UserInput().Value(), "7");
+    Tap("digit0");
+    Tap("digit9");
+    EXPECT_EQ(pad->UserInput().Value(), "709");
+    EXPECT_FALSE(Button(Find("digit1")).IsInteractable());
+
+    pad->RemoveLast();
+    Step();
+    EXPECT_TRUE(Button(Find("digit1")).IsInteractable());
+    pad->Clear();
+    EXPECT_EQ(pad->UserInput().Value(), "70");
+    Step();
+    EXPECT_EQ(pad->UserInput().Value(), "");
+    pad->RemoveLast();
+    Step();
+    EXPECT_EQ(validity, (std::vector{false, true, false}));
 }
 
 TEST(UserInputHandlerTest, WideCharactersWeighDouble) {

@@ -69,6 +69,8 @@ protected:
         cards.at(2)->Name = HangulName;
         cards.at(2)->ServerPlayer->Bound = true;
         Lent(cards.at(3), 9)->Name = "<b>x</b>";
+        cards.at(4)->Name = "<img src=\"art/crest.png\">";
+        cards.at(5)->Name = "$COMMON_CONFIRM";
         return cards;
     }
 };
@@ -101,7 +103,8 @@ TEST_F(PlayerWidgetsTest, CardsAndRowsShowTheirPlayers) {
     TapAt(containers.at(0)->Rect().WorldBounds().Center());
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(TextOf("matchCountText"), "9");
-    EXPECT_NE(TextOf("list").find("<b>x</b>"), std::string::npos);
+    for (const char* name : {"<b>x</b>", "<img src=\"art/crest.png\">", "$COMMON_CONFIRM"})
+        EXPECT_NE(TextOf("list").find(name), std::string::npos) << name;
     Photograph("PlayerCards");
 }
 
@@ -224,6 +227,12 @@ TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {
     const Task<> first = show("Clubs");
     WaitForText("Club 651");
     const Task<> second = show("Other clubs");
+    const CancellationSource withdrawn;
+    const Task<> third = manager.ShowScrollableList(ScrollableListsNames::ClubTeamCreationClubFilter, "Withdrawn", body,
+                                                    row, withdrawn.Token());
+    CancellationSource(withdrawn).Cancel();
+    Step();
+    EXPECT_TRUE(third.IsCompleted());
     Tap("F Button");
     WaitForText("Club 701");
     WaitForScreen("GenericScrollableList");
@@ -233,6 +242,9 @@ TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {
     WaitForText("Other clubs");
     PressBack();
     Await(second);
+    Advance(1_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(ShowsText("Withdrawn"));
 }
 
 } // namespace
