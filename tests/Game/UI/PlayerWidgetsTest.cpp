@@ -237,6 +237,7 @@ TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {
     WaitForText("Club 701");
     WaitForScreen("GenericScrollableList");
     EXPECT_FALSE(ShowsText("Other clubs"));
+    Photograph("ListPopup");
     Tap("closeButton");
     Await(first);
     WaitForText("Other clubs");
