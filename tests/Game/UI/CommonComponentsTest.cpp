@@ -58,6 +58,24 @@ TEST_F(CommonComponentsTest, AFlipBookLoopsItsMiddleUntilItIsToldToExit) {
     EXPECT_EQ(image.Get("frame").ToNumber(), 40);
 }
 
+TEST_F(CommonComponentsTest, AHiddenSwingPlaysOnFromWhereItStood) {
+    const Node swing = ShowSource(
+        R"(SwingLabel { width: 200; text: "Maximiliano Featherstonehaugh-Cholmondeley de la Santísima Trinidad" })");
+    Advance(1_s);
+    const double offset = swing.Get("offset").ToNumber();
+    EXPECT_GT(offset, 20);
+    swing.SetActive(false);
+    Advance(3_s);
+    swing.SetActive(true);
+    Step();
+    EXPECT_NEAR(swing.Get("offset").ToNumber(), offset, 10);
+
+    // A new text starts the swing again.
+    swing.Set("text", "A short one");
+    Step();
+    EXPECT_EQ(swing.Get("offset").ToNumber(), 0);
+}
+
 TEST_F(CommonComponentsTest, ASpinnerIsReusedUnlessItWentWithItsBorrower) {
     constexpr auto Type = Core::UI::SpinnerType::CdnImageSpinnerDefault;
     auto& pool = Core::ServiceLocator::Get<Core::UI::SpinnersPool>();
