@@ -1,4 +1,8 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/Screen.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "tests/Support/Journey.h"
@@ -28,6 +32,51 @@ TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
     overlay.Hide();
     Tap("backButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
+}
+
+TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Quit Vexo"));
+    Screenshot("QuitPopup");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+}
+
+/// The first name of the list of unbuilt views that stands in alone, as a popup or as a screen.
+std::string FirstUnbuilt(bool isPopup) {
+    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
+    const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
+    for (const std::string& name : Strings::Split(list, "\n")) {
+        if (name.empty() || !registry.Screens().contains(name))
+            continue;
+        const Core::UI::ScreenConfig& config = registry.GetScreen(name);
+        if (config.IsPopup == isPopup && config.SliceAssets == std::vector<std::string>{"EmptyScreen"})
+            return name;
+    }
+    return "";
+}
+
+TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
+    for (const bool isPopup : {false, true}) {
+        const std::string name = FirstUnbuilt(isPopup);
+        if (name.empty())
+            continue;
+        Screens().Navigate(name);
+        WaitForScreen(name);
+        EXPECT_TRUE(ShowsText("Not open yet")) << name;
+        EXPECT_FALSE(TextOf("title").empty()) << name;
+        EXPECT_EQ(TextOf("title").find("Screen"), std::string::npos) << name;
+        Tap("backButton");
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        EXPECT_FALSE(Screens().IsAnyPopupOpened()) << name;
+    }
 }
 
 TEST_F(NavigationJourney, AMessageIsAnsweredByItsButtonsAndByBackOnlyWhenAllowed) {

@@ -235,6 +235,33 @@ TEST_F(NavigationTest, ClosingOnEveryFrameClosesOnceAndTheOpenerMayReopenAtOnce)
     EXPECT_THAT(Settle(), ElementsAre("B", "Menu", "NameDialog"));
 }
 
+TEST_F(NavigationTest, TapsAndBackDuringAChangeNeverLeaveNavigationStuck) {
+    const auto& manager = static_cast<const ScreenManager&>(Screens());
+    // The second tap, the back key and a popup land in each phase of the change in turn.
+    for (int frames = 0; frames < 16; ++frames) {
+        Screens().Navigate("B");
+        Step(frames);
+        Screens().Navigate("B");
+        Window.PressKey(Stage::Key::Back);
+        Tap("Menu/backButton");
+        const auto sheet = Screens().OpenPopup(SheetConfig{});
+        Window.PressKey(Stage::Key::Back);
+        Settle();
+        EXPECT_TRUE(manager.IsIdle()) << frames;
+        if (Screens().IsAnyPopupOpened())
+            Back();
+        EXPECT_TRUE(sheet.IsCompleted()) << frames;
+        if (Screens().GetTopScreenName() == "B")
+            Back();
+        ASSERT_EQ(Screens().GetTopScreenName(), "A") << frames;
+
+        Screens().Navigate("B");
+        EXPECT_THAT(Settle(), ElementsAre("B", "Menu")) << frames;
+        EXPECT_THAT(Back(), ElementsAre("A", "Menu")) << frames;
+    }
+    EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+}
+
 TEST_F(NavigationTest, TheOverlayLastsUntilTheLastWrappedWorkHasEnded) {
     auto& overlay = ServiceLocator::Get<LoadingOverlayService>();
     const CompletionSource<int> failing;

@@ -1,6 +1,7 @@
 #include "Core/UI/LoadingViews.h"
 #include "Game/Handlers/Input/UserInputHandler.h"
 #include "Game/UI/CommonComponents/FrameAnimations.h"
+#include "Game/UI/CommonComponents/ShuffledNumpad.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "tests/Support/Journey.h"
 
@@ -57,6 +58,24 @@ TEST_F(CommonComponentsTest, AFlipBookLoopsItsMiddleUntilItIsToldToExit) {
     EXPECT_EQ(image.Get("frame").ToNumber(), 40);
 }
 
+TEST_F(CommonComponentsTest, AHiddenSwingPlaysOnFromWhereItStood) {
+    const Node swing = ShowSource(
+        R"(SwingLabel { width: 200; text: "Maximiliano Featherstonehaugh-Cholmondeley de la Santísima Trinidad" })");
+    Advance(1_s);
+    const double offset = swing.Get("offset").ToNumber();
+    EXPECT_GT(offset, 20);
+    swing.SetActive(false);
+    Advance(3_s);
+    swing.SetActive(true);
+    Step();
+    EXPECT_NEAR(swing.Get("offset").ToNumber(), offset, 10);
+
+    // A new text starts the swing again.
+    swing.Set("text", "A short one");
+    Step();
+    EXPECT_EQ(swing.Get("offset").ToNumber(), 0);
+}
+
 TEST_F(CommonComponentsTest, ASpinnerIsReusedUnlessItWentWithItsBorrower) {
     constexpr auto Type = Core::UI::SpinnerType::CdnImageSpinnerDefault;
     auto& pool = Core::ServiceLocator::Get<Core::UI::SpinnersPool>();
@@ -72,6 +91,40 @@ TEST_F(CommonComponentsTest, ASpinnerIsReusedUnlessItWentWithItsBorrower) {
     Step();
     pool.Release(Type, spinner);
     EXPECT_TRUE(pool.Get(Type));
+}
+
+TEST_F(CommonComponentsTest, ANumpadTakesOneDigitPerFrameUntilItsCellsAreFull) {
+    ShowSource("VStack { width: 1080; ShuffledNumpad { id: numpad; length: 3 } }");
+    const auto pad = Find("numpad").GetComponent<ShuffledNumpad>();
+    EXPECT_THROW(pad->UserInput(), InvalidOperationError);
+    pad->Initialize();
+    const std::string dealt = TextOf("numpad");
+    pad->Initialize();
+    TakeLogs("already initialized");
+    EXPECT_EQ(TextOf("numpad"), dealt);
+    std::vector<bool> validity;
+    const Subscription listening = pad->IsInputValid().Subscribe([&](bool isValid) { validity.push_back(isValid); });
+
+    // Two taps in one frame start from the same input, and the later one wins.
+    Button(Find("digit4")).Clicked().Invoke();
+    Button(Find("digit7")).Clicked().Invoke();
+    Step();
+    EXPECT_EQ(pad->UserInput().Value(), "7");
+    Tap("digit0");
+    Tap("digit9");
+    EXPECT_EQ(pad->UserInput().Value(), "709");
+    EXPECT_FALSE(Button(Find("digit1")).IsInteractable());
+
+    pad->RemoveLast();
+    Step();
+    EXPECT_TRUE(Button(Find("digit1")).IsInteractable());
+    pad->Clear();
+    EXPECT_EQ(pad->UserInput().Value(), "70");
+    Step();
+    EXPECT_EQ(pad->UserInput().Value(), "");
+    pad->RemoveLast();
+    Step();
+    EXPECT_EQ(validity, (std::vector{false, true, false}));
 }
 
 TEST(UserInputHandlerTest, WideCharactersWeighDouble) {

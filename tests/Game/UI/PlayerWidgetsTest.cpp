@@ -69,6 +69,8 @@ protected:
         cards.at(2)->Name = HangulName;
         cards.at(2)->ServerPlayer->Bound = true;
         Lent(cards.at(3), 9)->Name = "<b>x</b>";
+        cards.at(4)->Name = "<img src=\"art/crest.png\">";
+        cards.at(5)->Name = "$COMMON_CONFIRM";
         return cards;
     }
 };
@@ -101,7 +103,8 @@ TEST_F(PlayerWidgetsTest, CardsAndRowsShowTheirPlayers) {
     TapAt(containers.at(0)->Rect().WorldBounds().Center());
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(TextOf("matchCountText"), "9");
-    EXPECT_NE(TextOf("list").find("<b>x</b>"), std::string::npos);
+    for (const char* name : {"<b>x</b>", "<img src=\"art/crest.png\">", "$COMMON_CONFIRM"})
+        EXPECT_NE(TextOf("list").find(name), std::string::npos) << name;
     Photograph("PlayerCards");
 }
 
@@ -124,7 +127,8 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
         }
         RegisteredPlayersBar {}
         HStack { TeamFormationPitch { id: formation } HighlightableTrapezoidField { id: field } }
-        Graph { id: graph; implicitHeight: 220 })");
+        Graph { id: graph; implicitHeight: 220 }
+        TraitsDisplay { id: edgeTraits; count: 1; layoutDirection: Qt.RightToLeft })");
     const auto card = CopyOfCard(9);
     card->ServerPlayer->Conditions = {{"club", 4}};
     const auto details = Get<PlayerDataSynchronizer>("details");
@@ -171,6 +175,18 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
     Tap(trait + "/button");
     Advance(300_ms);
     EXPECT_EQ(Stage::LabelsIn(Node::Canvas()).size(), labels);
+
+    // A trait at the right edge of the screen opens its hint wholly on the screen.
+    Get<TraitsDisplay>("edgeTraits")->SetTraitIds({int(traits.at(3)->TraitId)});
+    Tap("Trait: " + traits.at(3)->TraitName + "/button");
+    Advance(300_ms);
+    const Bounds hint = Find("Hints").Children().at(0).Rect().WorldBounds();
+    EXPECT_GE(hint.Min.X, 0);
+    EXPECT_GE(hint.Min.Y, 0);
+    EXPECT_LE(hint.Max.X, Stage::CanvasSize().X);
+    EXPECT_LE(hint.Max.Y, Stage::CanvasSize().Y);
+    EXPECT_GT(Find("Trait: " + traits.at(3)->TraitName + "/button").Rect().WorldBounds().Max.X, hint.Max.X - 1);
+    Screenshot("widgets/TraitHintAtTheEdge");
 }
 
 TEST_F(PlayerWidgetsTest, MarkersTellLoansAndBindingsApart) {
@@ -211,15 +227,25 @@ TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {
     const Task<> first = show("Clubs");
     WaitForText("Club 651");
     const Task<> second = show("Other clubs");
+    const CancellationSource withdrawn;
+    const Task<> third = manager.ShowScrollableList(ScrollableListsNames::ClubTeamCreationClubFilter, "Withdrawn", body,
+                                                    row, withdrawn.Token());
+    CancellationSource(withdrawn).Cancel();
+    Step();
+    EXPECT_TRUE(third.IsCompleted());
     Tap("F Button");
     WaitForText("Club 701");
     WaitForScreen("GenericScrollableList");
     EXPECT_FALSE(ShowsText("Other clubs"));
+    Photograph("ListPopup");
     Tap("closeButton");
     Await(first);
     WaitForText("Other clubs");
     PressBack();
     Await(second);
+    Advance(1_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(ShowsText("Withdrawn"));
 }
 
 } // namespace

@@ -248,6 +248,7 @@ TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
         EXPECT_EQ(ShowsText(LongName), isShown);
     }
     EXPECT_FLOAT_EQ(Find("Hints").Children().at(0).Rect().WorldBounds().Max.X, Stage::CanvasSize().X);
+    Photograph("GenericHint");
     PressBack();
     EXPECT_FALSE(ShowsText(LongName));
     WaitForScreen("GenericInfoPopup");

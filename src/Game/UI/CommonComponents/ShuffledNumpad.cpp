@@ -32,8 +32,10 @@ const ReactiveValue<std::string>& ShuffledNumpad::UserInput() const {
 }
 
 Observable<bool> ShuffledNumpad::IsInputValid() const {
-    return UserInput().Observe().Select(
-        [length = _inputCells->size()](const std::string& input) { return input.size() == length; });
+    return UserInput()
+        .Observe()
+        .Select([length = _inputCells->size()](const std::string& input) { return input.size() == length; })
+        .Distinct();
 }
 
 void ShuffledNumpad::RemoveLast() {

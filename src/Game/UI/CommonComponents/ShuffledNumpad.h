@@ -14,7 +14,7 @@ public:
 
     /// These two throw before `Initialize`.
     const ReactiveValue<std::string>& UserInput() const;
-    /// Whether every cell is filled. The digit keys are disabled meanwhile.
+    /// Whether every cell is filled, now and at each change. The digit keys are disabled meanwhile.
     Observable<bool> IsInputValid() const;
 
     void RemoveLast();

@@ -141,7 +141,20 @@ void SwingComponent::OnCreate() {
     Keep(GetNode().Watch("overflowChanged", [this] { RestartSwingAnimation(); }));
 }
 
+void SwingComponent::OnEnable() {
+    if (std::exchange(_isPaused, false))
+        _animationSequence.Resume();
+    else
+        RestartSwingAnimation();
+}
+
+void SwingComponent::OnDisable() {
+    _isPaused = _animationSequence.IsPlaying();
+    _animationSequence.Pause();
+}
+
 void SwingComponent::RestartSwingAnimation() {
+    _isPaused = false;
     _animationSequence.Kill();
     GetNode().Set("offset", 0);
     const auto overflow = GetNode().Get("overflow").As<float>();

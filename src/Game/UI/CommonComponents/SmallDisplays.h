@@ -97,12 +97,14 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { RestartSwingAnimation(); }
-    void OnDisable() override { _animationSequence.Kill(); }
+    /// A swing that was hidden plays on from where it stood.
+    void OnEnable() override;
+    void OnDisable() override;
 
     Bound<float> _swingAnimationSpeed{this, "swingSpeed", 200};
     Bound<TimeSpan> _delayBeforeChangingDirection{this, "delayBeforeChangingDirection", 500_ms};
     Tween _animationSequence;
+    bool _isPaused = false;
 };
 
 /// Gives its item the size of `sizeMatch`, less whatever would stick out of `sizeBounds`. Either may be left out.
