@@ -43,7 +43,7 @@ class RosterUpdateNationalTeamConfirmationPopup final
         if (formations.empty())
             return;
         const MungedKitId home = kits.front() == NothingChosen ? MungedKitId{.TeamId = _shownCrest}
-                                                                : JerseysHandler::UnmungeKitId(kits.front());
+                                                               : JerseysHandler::UnmungeKitId(kits.front());
         _teamFormationPitch->Render(*formations.front(), home.TeamId, home.TypeId);
     }
 
