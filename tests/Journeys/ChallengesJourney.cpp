@@ -2,6 +2,8 @@
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Missions/MissionsActions.h"
+#include "Game/Store/Missions/MissionsState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "sandbox/Endpoints/Guides.h"
 #include "tests/Support/Journey.h"
@@ -54,6 +56,18 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     Tap("currencyTooltipButton");
     EXPECT_TRUE(IsShown("vellCashTooltip"));
     EXPECT_FALSE(IsShown("rewardTooltip"));
+
+    // What the server no longer sends leaves the list and its sums, even when the countdown ticks in the same frame.
+    auto missions = Stores().GetState<MissionsState>().Missions;
+    std::erase_if(missions, [](const Ref<Server::Mission>& mission) { return mission->Count >= mission->MaxCount; });
+    std::int64_t points = 0;
+    for (const auto& mission : missions)
+        points += mission->Point;
+    Stores().Dispatch(MissionsUpdatedAction{missions});
+    Stores().Dispatch(MissionTimerUpdatedAction{Stores().GetState<MissionsState>().ResetTimeLeft});
+    EXPECT_TRUE(RunUntil([&] { return TextOf("acquisitionMaximumText") == "/" + std::to_string(points); }));
+    EXPECT_EQ(TextOf("acquisitionCounterText"), "0");
+    EXPECT_FALSE(ShowsText("Check today's missions (1/1)"));
 
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");

@@ -46,6 +46,8 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     EXPECT_NE(club, "");
     EXPECT_NE(TextOf("teamValue"), "0");
     EXPECT_GT(std::stoi(TextOf("fantasyTeamSalary")), 0);
+    EXPECT_EQ(TextOf("divisionTitle"), "Unranked");
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("clubTeamLogo")).GetSprite()); }));
 
     Tap("clubTeamButton");
     WaitForScreen(ScreenNames::ClubTeamMainScreen);

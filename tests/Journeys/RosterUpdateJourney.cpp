@@ -106,6 +106,14 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     Quit();
     LocalServer.Restart();
     Launch();
+    WaitForScreen(RosterUpdateIntroScreen);
+    bool isPlayerStepShown = false;
+    EXPECT_TRUE(RunUntil([&] {
+        const std::string top = Screens().GetTopScreenName();
+        isPlayerStepShown |= top == RosterUpdatePlayerScreen || top == RosterUpdateNationalTeamScreen;
+        return top == RosterUpdateClubTeamScreen;
+    }));
+    EXPECT_FALSE(isPlayerStepShown) << "The steps done before the restart are not shown again.";
     WaitForScreen(RosterUpdateClubTeamScreen);
     PressBack();
     Tap("cancelButton");

@@ -44,10 +44,14 @@ class MissionListPanel final : public Core::UI::ComponentEx {
         Subscribe<MissionsState>(&MissionListPanel::OnMissionResetUpdated);
     }
 
+    /// Not at every tick of the countdown. The flag alone would miss missions whose tick comes in the same frame.
     void OnMissionListUpdated() {
         const auto& state = GetState<MissionsState>();
-        if (!state.MissionGauge || !state.ResetMissions)
+        const bool isNew = state.Missions != _shownMissions || state.MissionGauge != _shownGauge;
+        if (!state.MissionGauge || (!state.ResetMissions && !isNew))
             return;
+        _shownMissions = state.Missions;
+        _shownGauge = state.MissionGauge;
 
         auto missions = state.MissionsDictionary.Values();
         std::ranges::stable_sort(missions, {}, [](const Ref<Server::Mission>& mission) {
@@ -94,6 +98,8 @@ class MissionListPanel final : public Core::UI::ComponentEx {
     Bound<Color> _acquisitionZeroColor{this, "acquisitionZeroColor"};
     Bound<Color> _acquisitionAboveZeroColor{this, "acquisitionAboveZeroColor"};
     Bound<AdaptiveScroll> _missionsScroll{this, "missionsScroll"};
+    std::vector<Ref<Server::Mission>> _shownMissions;
+    Ref<Server::MissionGauges> _shownGauge;
 };
 VEXO_COMPONENT(MissionListPanel)
 

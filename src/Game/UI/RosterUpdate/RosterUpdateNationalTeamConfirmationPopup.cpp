@@ -17,15 +17,24 @@ class RosterUpdateNationalTeamConfirmationPopup final
     void Start() override {
         _closeButton->OnClick([] { Close(); });
         _confirmButton->OnClick([] { Close({.Confirmed = true}); });
-        _selectedCrestImage->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(GetState<CrestsState>().SavedCrest));
-        ShowKits();
+        // The saved crest and kits follow the team records, which the database may still be expanding.
+        Subscribe<CrestsState>(&RosterUpdateNationalTeamConfirmationPopup::ShowCrest);
+        Subscribe<JerseysState>(&RosterUpdateNationalTeamConfirmationPopup::ShowKits);
         Subscribe<CurrentTeamDerivativeState>(&RosterUpdateNationalTeamConfirmationPopup::ShowSalary);
     }
 
     void OnAndroidBackButton() override { Close(); }
 
+    void ShowCrest() {
+        const std::int64_t crest = GetState<CrestsState>().SavedCrest;
+        if (std::exchange(_shownCrest, crest) != crest)
+            _selectedCrestImage->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(crest));
+    }
+
     void ShowKits() {
         const KitSlots kits = GetState<JerseysState>().SavedJerseys;
+        if (std::exchange(_shownKits, kits) == kits)
+            return;
         for (std::size_t slot = 0; slot < kits.size(); ++slot)
             _slots->at(slot)->ShowKit(kits[slot]);
 
@@ -33,7 +42,8 @@ class RosterUpdateNationalTeamConfirmationPopup final
         _teamFormationPitch->SetActive(!formations.empty());
         if (formations.empty())
             return;
-        const MungedKitId home = JerseysHandler::UnmungeKitId(kits.front());
+        const MungedKitId home = kits.front() == NothingChosen ? MungedKitId{.TeamId = _shownCrest}
+                                                               : JerseysHandler::UnmungeKitId(kits.front());
         _teamFormationPitch->Render(*formations.front(), home.TeamId, home.TypeId);
     }
 
@@ -53,6 +63,8 @@ class RosterUpdateNationalTeamConfirmationPopup final
     Bound<Text> _salaryCounter{this, "salary"};
     Bound<Color> _salaryColor{this, "salaryColor"};
     Bound<Color> _salaryColorExceed{this, "salaryColorExceed"};
+    std::int64_t _shownCrest = NothingChosen;
+    std::optional<KitSlots> _shownKits;
 };
 
 VEXO_SCREEN(RosterUpdateNationalTeamConfirmationPopup)

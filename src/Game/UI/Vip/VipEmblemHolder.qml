@@ -3,11 +3,12 @@ import Vexo
 Rectangle {
     id: emblem
 
-    // 0 is the top VIP, 1 the partner's, 2 the mobile one.
+    // 0 is the top VIP, 1 the partner's, 2 the mobile one, which alone has no grade to show.
     property int vipType
     property bool held
+    readonly property bool isMobile: !vipText.visible
 
-    implicitWidth: vipText.visible ? vipText.implicitWidth + 24 : 56
+    implicitWidth: content.implicitWidth + 24
     implicitHeight: 40
     radius: 8
     color: Theme.raised
@@ -15,12 +16,24 @@ Rectangle {
     Script { type: "VipEmblemHolder" }
 
     Picture { id: vipIcon; anchors.fill: parent }
-    Label {
-        id: vipText
+    HStack {
+        id: content
         anchors.centerIn: parent
-        size: Theme.fontCaption
-        weight: Font.Bold
-        color: emblem.held ? Theme.gold : Theme.faint
+        spacing: 4
+
+        Icon { name: "smartphone"; size: 26; color: vipText.color; visible: emblem.isMobile }
+        Label {
+            id: vipText
+            size: Theme.fontCaption
+            weight: Font.Bold
+            color: emblem.held ? Theme.gold : Theme.muted
+        }
+        Label {
+            key: "$VIP_ICON01"
+            size: Theme.fontCaption
+            weight: Font.Bold
+            color: vipText.color
+            visible: emblem.isMobile
+        }
     }
-    Icon { anchors.centerIn: parent; name: "smartphone"; size: 30; color: vipText.color; visible: !vipText.visible }
 }
