@@ -8,6 +8,7 @@
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/TeamColor/TeamColorFilter.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
 
@@ -53,8 +54,20 @@ TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
     const auto star = AnyPlayer();
     const std::string club = std::to_string(star->ClubTeamId.value());
     ParsedConditionFactory conditions(rewards);
-    const TeamColorFilter clubColor(
-        RefOf(ParseJson<Server::StaticTEAMCOLORBOOSTS>(R"({"conditions": {"teamid": )" + club + "}}")), conditions);
+    const auto colour = [&](const std::string& conditionsJson) {
+        return TeamColorFilter(
+            RefOf(ParseJson<Server::StaticTEAMCOLORBOOSTS>(R"({"conditions": )" + conditionsJson + "}")), conditions);
+    };
+    const TeamColorFilter clubColor = colour(R"({"teamid": )" + club + "}");
+    // A colour and the clubs each look at the whole career, and neither's columns get in the other's way.
+    const Sandbox::World::Person& journeyman = *std::ranges::find_if(Sandbox::World::People(), [](const auto& person) {
+        return !person.IsRetired && person.Career.size() > 2 && person.Career.front().TeamId != person.TeamId;
+    });
+    const std::string current = std::to_string(journeyman.TeamId);
+    const std::string first = std::to_string(journeyman.Career.front().TeamId);
+    const std::string person = std::to_string(journeyman.PersonId);
+    const std::string playedForCurrent =
+        "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + current + ")";
     const std::pair<PlayersQuery, std::string> cases[] = {
         {Search().AddTeamColorBoostFilter(clubColor),
          "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + club + ")"},
@@ -71,6 +84,15 @@ TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
          "nationality IN (SELECT nationid FROM nations WHERE confederation = 3)"},
         {Search().AddTeamsAndLeagueFilter({*star->ClubTeamId, -7}, 5),
          "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + club + ")"},
+        {Search()
+             .AddTeamsAndLeagueFilter({journeyman.TeamId}, -1)
+             .AddTeamColorBoostFilter(colour(R"({"teamid": )" + first + "}")),
+         playedForCurrent + " AND (clubteamid = " + first + " OR nationalteamid = " + first +
+             " OR playerid IN (SELECT playerid FROM player_history WHERE teamid = " + first + "))"},
+        {Search()
+             .AddTeamsAndLeagueFilter({journeyman.TeamId}, -1)
+             .AddTeamColorBoostFilter(colour(R"({"pid": )" + person + "}")),
+         playedForCurrent + " AND playerid = " + person},
     };
     for (const auto& [query, where] : cases) {
         const Spids expected = Expected(where);

@@ -49,8 +49,11 @@ public:
 private:
     Connection& Open() {
         ThrowIfClosing();
-        if (!_connection)
+        if (!_connection) {
             _connection.emplace(_path).AbortWhen(_isClosing);
+            // The searches read much of the file each time: from memory, and not a page per system call.
+            _connection->Execute("PRAGMA mmap_size = 268435456");
+        }
         return *_connection;
     }
 
