@@ -1,3 +1,5 @@
+#include "Engine/Scene/Stage.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -16,12 +18,60 @@
 #include "tests/Support/ShortMatches.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
 using namespace Game::UI;
+
+/// What the HUD's banners and goal cards have shown, frame by frame. A card that is shown twice in a row stays on
+/// screen for twice its time, so a goal is known by its time and by how long its card stayed.
+class NoticeLog {
+public:
+    NoticeLog() : _watching(FrameLoop::OnPhase(FramePhase::LateUpdate, [this] { Look(); })) {}
+
+    /// "half in play" banners.
+    int Banners = 0;
+    /// The time on each goal card, once for each time it came on screen.
+    std::vector<std::string> GoalCards;
+    TimeSpan LongestCard;
+
+private:
+    static std::string Label(const std::string& id) {
+        for (const Node& node : Node::Canvas().FindAll(id)) {
+            if (node.IsActive()) {
+                const auto labels = Stage::LabelsIn(node);
+                return labels.empty() ? std::string() : labels.front().GetText();
+            }
+        }
+        return {};
+    }
+
+    void Look() {
+        const std::string banner = Label("kickoffText");
+        if (banner != _banner && banner.find("half in play") != std::string::npos)
+            ++Banners;
+        _banner = banner;
+
+        const std::string card = Label("goalTime");
+        const TimeSpan now = Time::RealtimeSinceStartup();
+        if (card != _card) {
+            _cardSince = now;
+            if (!card.empty())
+                GoalCards.push_back(card);
+        }
+        if (!card.empty())
+            LongestCard = std::max(LongestCard, now - _cardSince);
+        _card = card;
+    }
+
+    std::string _banner;
+    std::string _card;
+    TimeSpan _cardSince;
+    Subscription _watching;
+};
 
 class MatchJourney : public Journey {
 protected:
@@ -212,10 +262,14 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     matches->SetFaults({.Loss = 1});
     Advance(11_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::RankedManagerHudScreen);
+    std::optional<NoticeLog> notices{std::in_place};
     matches->SetFaults({});
     WaitForText("half in play");
+    Advance(5_s);
+    EXPECT_EQ(notices->Banners, 1);
 
     Quit();
+    notices.emplace();
     Launch();
     WaitForScreen(ScreenNames::RankedManagerHudScreen);
     matches->SetFaults({.Loss = 0.2});
@@ -224,6 +278,13 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_NE(liveScore, "0:0");
+
+    // One banner for the rejoined half, and one card for each goal scored since.
+    EXPECT_EQ(notices->Banners, 1);
+    auto cards = notices->GoalCards;
+    std::ranges::sort(cards);
+    EXPECT_EQ(std::ranges::adjacent_find(cards), cards.end()) << fmt::format("{}", fmt::join(cards, ", "));
+    EXPECT_LT(notices->LongestCard, 4_s);
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
