@@ -161,7 +161,13 @@ protected:
 
 TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     matches.emplace(LocalServer, 20_s);
-    OpenPreMatch();
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    EXPECT_TRUE(ShowsText("Up next"));
+    EXPECT_FALSE(ShowsText(" - "));
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
     Tap("personalTacticsTab");
     Advance(300_ms);
     Screenshot("PreMatchScreen_Instructions");
@@ -198,8 +204,14 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
     WaitForText(Sides().OpponentPlayers.front()->Name);
 
+    // The first row of the placement now holds the match, and the second is the next.
+    std::string rowScore = ServerScore();
+    rowScore.replace(rowScore.find(':'), 1, " - ");
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    WaitForText(rowScore);
+    EXPECT_TRUE(ShowsText("Up next"));
+    EXPECT_TRUE(ShowsText("Still to come"));
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
