@@ -4,12 +4,14 @@
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
+#include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
@@ -212,6 +214,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     WaitForText(rowScore);
     EXPECT_TRUE(ShowsText("Up next"));
     EXPECT_TRUE(ShowsText("Still to come"));
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
@@ -333,6 +336,25 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PreMatchScreen);
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    // The weekly form of the players may change again.
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
+}
+
+TEST_F(MatchJourney, AMatchCalledOffWhileItLoadsFreesTheUserAndThePlayersForm) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    matches->SetFaults({.Loss = 1});
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchLoadingScreen);
+    EXPECT_TRUE(Stores().GetState<LivePerformanceState>().IsLock);
+
+    Sandbox::ResourceList news;
+    news.Send(Server::ResourceEnums::MobileManagerMatchState, Server::MobileManagerMatchState{"not_in_match"});
+    LocalServer.Push(user.Id, news);
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    Step(2);
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
