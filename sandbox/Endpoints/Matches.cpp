@@ -9,7 +9,9 @@
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VEXO::Sandbox::Matches {
@@ -74,10 +76,19 @@ void Introduce(Backend& host, const Account& user, Account& owner, Server::Match
     }
 }
 
+/// The match is played at the home club's ground, which a stronger club has built up further.
+Ref<Server::MatchOption_Stadium> StadiumOf(const Server::MatchSide& home) {
+    constexpr int Levels = 5;
+    const std::int64_t teamId = home.Clubteamid.value();
+    const World::Team* team = World::FindTeam(teamId);
+    const int level = team ? std::clamp((team->Overall - 65) / 6 + 1, 1, Levels) : 1;
+    return RefOf(Server::MatchOption_Stadium{.Id = teamId, .Level = level});
+}
+
 Ref<Server::MatchOption> OptionsFor(const Server::MatchSide& home, const MatchRelay& relay) {
     const Server::MatchOption_Gamesetting setting{
         .Besubsmax = MaxSubstitutions,
-        .Stadium = RefOf(Server::MatchOption_Stadium{.Id = home.Clubteamid.value()}),
+        .Stadium = StadiumOf(home),
         .VsBot = true,
     };
     return RefOf(Server::MatchOption{RefOf(setting), RefOf(Server::MatchOption_Relayserver{relay.Address()})});

@@ -1,13 +1,17 @@
+#include "Engine/Scene/Stage.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
+#include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
@@ -16,12 +20,60 @@
 #include "tests/Support/ShortMatches.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
 using namespace Game::UI;
+
+/// What the HUD's banners and goal cards have shown, frame by frame. A card that is shown twice in a row stays on
+/// screen for twice its time, so a goal is known by its time and by how long its card stayed.
+class NoticeLog {
+public:
+    NoticeLog() : _watching(FrameLoop::OnPhase(FramePhase::LateUpdate, [this] { Look(); })) {}
+
+    /// "half in play" banners.
+    int Banners = 0;
+    /// The time on each goal card, once for each time it came on screen.
+    std::vector<std::string> GoalCards;
+    TimeSpan LongestCard;
+
+private:
+    static std::string Label(const std::string& id) {
+        for (const Node& node : Node::Canvas().FindAll(id)) {
+            if (node.IsActive()) {
+                const auto labels = Stage::LabelsIn(node);
+                return labels.empty() ? std::string() : labels.front().GetText();
+            }
+        }
+        return {};
+    }
+
+    void Look() {
+        const std::string banner = Label("kickoffText");
+        if (banner != _banner && banner.find("half in play") != std::string::npos)
+            ++Banners;
+        _banner = banner;
+
+        const std::string card = Label("goalTime");
+        const TimeSpan now = Time::RealtimeSinceStartup();
+        if (card != _card) {
+            _cardSince = now;
+            if (!card.empty())
+                GoalCards.push_back(card);
+        }
+        if (!card.empty())
+            LongestCard = std::max(LongestCard, now - _cardSince);
+        _card = card;
+    }
+
+    std::string _banner;
+    std::string _card;
+    TimeSpan _cardSince;
+    Subscription _watching;
+};
 
 class MatchJourney : public Journey {
 protected:
@@ -111,7 +163,13 @@ protected:
 
 TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     matches.emplace(LocalServer, 20_s);
-    OpenPreMatch();
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    EXPECT_TRUE(ShowsText("Up next"));
+    EXPECT_FALSE(ShowsText(" - "));
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
     Tap("personalTacticsTab");
     Advance(300_ms);
     Screenshot("PreMatchScreen_Instructions");
@@ -148,8 +206,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
     WaitForText(Sides().OpponentPlayers.front()->Name);
 
+    // The first row of the placement now holds the match, and the second is the next.
+    std::string rowScore = ServerScore();
+    rowScore.replace(rowScore.find(':'), 1, " - ");
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    WaitForText(rowScore);
+    EXPECT_TRUE(ShowsText("Up next"));
+    EXPECT_TRUE(ShowsText("Still to come"));
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
@@ -212,10 +277,14 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     matches->SetFaults({.Loss = 1});
     Advance(11_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::RankedManagerHudScreen);
+    std::optional<NoticeLog> notices{std::in_place};
     matches->SetFaults({});
     WaitForText("half in play");
+    Advance(5_s);
+    EXPECT_EQ(notices->Banners, 1);
 
     Quit();
+    notices.emplace();
     Launch();
     WaitForScreen(ScreenNames::RankedManagerHudScreen);
     matches->SetFaults({.Loss = 0.2});
@@ -224,6 +293,13 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_NE(liveScore, "0:0");
+
+    // One banner for the rejoined half, and one card for each goal scored since.
+    EXPECT_EQ(notices->Banners, 1);
+    auto cards = notices->GoalCards;
+    std::ranges::sort(cards);
+    EXPECT_EQ(std::ranges::adjacent_find(cards), cards.end()) << fmt::format("{}", fmt::join(cards, ", "));
+    EXPECT_LT(notices->LongestCard, 4_s);
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
@@ -260,6 +336,25 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PreMatchScreen);
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    // The weekly form of the players may change again.
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
+}
+
+TEST_F(MatchJourney, AMatchCalledOffWhileItLoadsFreesTheUserAndThePlayersForm) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    matches->SetFaults({.Loss = 1});
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchLoadingScreen);
+    EXPECT_TRUE(Stores().GetState<LivePerformanceState>().IsLock);
+
+    Sandbox::ResourceList news;
+    news.Send(Server::ResourceEnums::MobileManagerMatchState, Server::MobileManagerMatchState{"not_in_match"});
+    LocalServer.Push(user.Id, news);
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    Step(2);
+    EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 

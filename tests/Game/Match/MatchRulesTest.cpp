@@ -1,5 +1,8 @@
+#include "Game/GameConfig.h"
 #include "Game/Handlers/Matchup/MatchupHandler.h"
+#include "Game/Handlers/Rank/RankHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeSwapPlayersData.h"
 #include "Game/Store/ManagerModeMatch/MatchTactics.h"
@@ -9,6 +12,8 @@
 #include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "tests/Support/ClubTest.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Game {
 namespace {
@@ -155,6 +160,37 @@ TEST_F(MatchStores, ASlowRelayAndADryFeedAreEachReportedOncePerLink) {
         Do(KeyFrameDataEmptyAction{});
     }
     EXPECT_TRUE(wasSent("bufferUnderrun"));
+}
+
+class MatchTexts : public Tests::EngineTest {
+protected:
+    GameConfig& config = Core::ServiceLocator::Register(GameConfig::Load());
+    Localization& localization = Core::ServiceLocator::Emplace<Localization>();
+};
+
+// These keys are put together while a match runs, so no scan of the sources finds them.
+TEST_F(MatchTexts, ThoseBuiltAtRunTimeAreAllThere) {
+    const std::pair<const char*, int> commentaries[] = {
+        {"OFFSIDE", 5},     {"INJURY", 5},   {"SHOTTING", 10},    {"TACKLE", 5},    {"PASS", 5},
+        {"INJURYTIME", 5},  {"FOUL", 10},    {"YELLOW_CARD", 10}, {"RED_CARD", 10}, {"THROWIN", 5},
+        {"CORNER_KICK", 5}, {"GOALKICK", 5}, {"PENALTYKICK", 5},  {"FREE_KICK", 5},
+    };
+    std::vector<std::string> keys = {"M_MANAGER_BE_CAST_HOME", "M_MANAGER_BE_CAST_AWAY"};
+    for (const auto& [event, variations] : commentaries) {
+        for (int variation = 1; variation <= variations; ++variation)
+            keys.push_back(fmt::format("M_MANAGER_BE_CAST_{}_{}", event, variation));
+    }
+    for (int verdict = 1; verdict <= 3; ++verdict)
+        keys.push_back(fmt::format("M_RANK_MATCH_RESULT_{}", verdict));
+    for (int progress = 1; progress <= 4; ++progress)
+        keys.push_back(fmt::format("RANK_MATCH_RESULT_DES_{}", progress));
+    for (int match = 1; match <= 3; ++match)
+        keys.push_back(fmt::format("M_MANAGER_PLACEMENT_GAME{}", match));
+
+    for (const std::string& key : keys)
+        EXPECT_NE(localization.GetString(key, ""), "") << key;
+    for (const auto& [division, code] : RankHandler::DivisionNames())
+        EXPECT_NE(localization.GetDivisionName(static_cast<int>(ValueOf(division)), "manager"), "") << code;
 }
 
 } // namespace

@@ -8,13 +8,14 @@ Card {
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     padding: Theme.gapLarge
-    spacing: 4
+    spacing: 8
 
     Script { type: "MatchEndRewardsItem" }
 
-    IconTile { id: tile }
-    Spacer { Layout.fillHeight: true }
-    Caption { id: caption; Layout.fillWidth: true }
-    Title { id: value; Layout.fillWidth: true }
-    Caption { id: bonus; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.gold; visible: false }
+    Item { Layout.fillHeight: true }
+    IconTile { id: tile; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 16 }
+    Caption { id: caption; Layout.fillWidth: true; centered: true }
+    Title { id: value; Layout.fillWidth: true; centered: true }
+    Caption { id: bonus; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold; visible: false }
+    Item { Layout.fillHeight: true }
 }

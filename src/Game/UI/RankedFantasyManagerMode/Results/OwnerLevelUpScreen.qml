@@ -8,7 +8,7 @@ ScreenFrame {
         type: "OwnerLevelUpScreen"
 
         property bool consumeAndroidBackButton: true
-        property Component rewardItemTemplate: RewardItem { implicitWidth: 164 }
+        property Component rewardItemTemplate: ManagerModeSeasonEndRewardItem {}
     }
 
     HeroCard {

@@ -85,7 +85,8 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         const auto codes = std::exchange(_awardedItemCodes, {});
         for (std::size_t card = 0; card < std::min(codes.size(), MaxNumberOfAwardedItemCards); ++card) {
             const Server::StaticITEM& item = *items->at(codes[card]);
-            _rewardItemTemplate->Instantiate<RewardItem>(*_rewardItemContainer)->SetData(item, false, false, 0);
+            _rewardItemTemplate->Instantiate<ManagerModeSeasonEndRewardItem>(*_rewardItemContainer)
+                ->SetData(item.ItemId, 1);
             if (item.Group == CoachingPointsGroup)
                 _cpLabel->SetActive(true);
         }
