@@ -360,6 +360,30 @@ TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     page.Destroy();
 }
 
+TEST_F(SquadJourney, APitchButtonThatHasNothingToShowLeavesTheBarWorking) {
+    const auto& club = Sandbox::World::Teams().front();
+    std::string owner;
+    LocalServer.Run([&](Sandbox::Backend& host) { owner = Sandbox::Teams::Opponent(host, club.TeamId).Id(); });
+    EnterMode(GameMode::ClubTeam);
+    const Node page = ShowSource("import Vexo\nScreenFrame { FieldButtonsBar { viewed: true } }");
+    page.SetSortingOrder(1000);
+
+    // Nobody's team has been looked at yet: neither button has anything to open.
+    for (const char* button : {"managerInfoButton", "teamColorButton", "managerInfoButton"}) {
+        Tap(button);
+        Settle();
+        EXPECT_FALSE(Screens().IsAnyPopupOpened()) << button;
+    }
+
+    Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
+    Settle();
+    Tap("teamColorButton");
+    WaitForScreen("TeamColorPopup");
+    page.Destroy();
+}
+
 using TacticsJourney = SquadJourney;
 
 TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {

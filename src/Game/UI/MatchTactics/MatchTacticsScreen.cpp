@@ -101,6 +101,13 @@ class MatchTacticsScreen final : public Core::UI::Slice {
         Observe(_presets->Leaving, &MatchTacticsScreen::OnLeavingTactic);
     }
 
+    /// Whatever opened over it, the list of slots is shut on its return.
+    void OnShow() override {
+        Slice::OnShow();
+        if (_tacticsDropdown->IsOpen())
+            _tacticsDropdown->Close();
+    }
+
     void OnAndroidBackButton() override {
         if (_tacticsDropdown->IsOpen())
             return _tacticsDropdown->Close();
@@ -148,11 +155,12 @@ class MatchTacticsScreen final : public Core::UI::Slice {
     Tab _currentTab = Tab::TeamTactics;
 };
 
-/// The way to the tactics screen, with the name of the tactic in use.
+/// The way to the tactics screen, with the name of the tactic in use. A press while a popup is up or another screen
+/// is on its way is dropped.
 class MatchTacticsButton final : public Core::UI::ComponentEx {
     void Start() override {
         Button(GetNode()).OnClick([] {
-            if (!Screens().IsAnyPopupOpened())
+            if (!Screens().IsAnyPopupOpened() && !Screens().IsNavigating())
                 Navigate(ScreenNames::MatchTacticsScreen);
         });
         Subscribe<CurrentTeamDerivativeState>([this] {
