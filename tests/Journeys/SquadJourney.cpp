@@ -8,6 +8,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
+#include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
@@ -469,6 +470,61 @@ TEST_F(TacticsJourney, EditsGoToTheSlotOnShowOrAreUndoneAndARefusalIsTold) {
     WaitForText("(1, ");
     Tap("confirmButton");
     WaitForText("Failed to save tactic");
+}
+
+TEST_F(TacticsJourney, ABlankOrRefusedNameAndRefusedInstructionsKeepWhatIsStored) {
+    constexpr auto RenameRoute = "PUT /teamsquadlist/{tid}/{squad}/{slot}/name";
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    const std::string name = TextOf("tacticsDropdown");
+    const auto rename = [&](const std::string& text) {
+        Tap("renameButton");
+        Tap("eraseButton");
+        Type("nameField", text);
+        PressReturn();
+        Settle();
+    };
+
+    // The back key first shuts the list of slots.
+    Tap("tacticsDropdown");
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::MatchTacticsScreen);
+    EXPECT_FALSE(Find("tacticsDropdown").GetComponent<TacticsDropdownController>()->IsOpen());
+
+    rename("   ");
+    EXPECT_TRUE(LocalServer.Requests(RenameRoute).empty());
+    LocalServer.Refuse(RenameRoute, Sandbox::Refusal(1, "refused"), 1);
+    rename("Nope");
+    WaitForText("That name can't be used");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MatchTacticsScreen);
+    Settle();
+    EXPECT_EQ(TextOf("tacticsDropdown"), name);
+    Tap("renameButton");
+    EXPECT_EQ(InputField(Find("nameField")).GetText(), name);
+    PressReturn();
+    EXPECT_TRUE(RunUntil([&] { return LocalServer.Requests(RenameRoute).size() == 2; }));
+
+    Tap("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Tap("attackBar/level3");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::MatchTacticsScreen);
+    LocalServer.Refuse("POST /teamsquadlist/{tid}/{squad}/instructions", Sandbox::Refusal(1, "refused"));
+    Tap("teamTacticsTab");
+    WaitForText("(1, ");
+    Tap("confirmButton");
+    WaitForText("couldn't be saved");
+    Tap("personalTacticsTab");
+    Settle();
+    EXPECT_TRUE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
+    EXPECT_EQ(TextOf("attackText"), "3");
+    EXPECT_TRUE(std::ranges::none_of(*Stored()->LatestTactic()->Positions, [](const auto& slot) {
+        return !slot->Starting.empty() && slot->Starting[0] == 3;
+    }));
 }
 
 TEST_F(TacticsJourney, ValuesFollowASaveThatIsAnsweredAfterOtherNews) {
