@@ -6,6 +6,7 @@
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/MatchTactics/PersonalTactics/PersonalTacticsPanel.h"
 #include "Game/UI/MatchTactics/RollbackConfirmation.h"
 #include "Game/UI/MatchTactics/TeamTacticsPanel.h"
@@ -155,14 +156,10 @@ class MatchTacticsScreen final : public Core::UI::Slice {
     Tab _currentTab = Tab::TeamTactics;
 };
 
-/// The way to the tactics screen, with the name of the tactic in use. A press while a popup is up or another screen
-/// is on its way is dropped.
+/// The way to the tactics screen, with the name of the tactic in use.
 class MatchTacticsButton final : public Core::UI::ComponentEx {
     void Start() override {
-        Button(GetNode()).OnClick([] {
-            if (!Screens().IsAnyPopupOpened() && !Screens().IsNavigating())
-                Navigate(ScreenNames::MatchTacticsScreen);
-        });
+        HubView::OnGuardedClick(Button(GetNode()), [] { Navigate(ScreenNames::MatchTacticsScreen); });
         Subscribe<CurrentTeamDerivativeState>([this] {
             if (const auto squad = GetState<CurrentTeamDerivativeState>().Squad)
                 _tacticName->SetText(GetTacticText(*squad, squad->LatestTacticId()));
