@@ -525,6 +525,13 @@ TEST_F(TacticsJourney, ABlankOrRefusedNameAndRefusedInstructionsKeepWhatIsStored
     EXPECT_TRUE(std::ranges::none_of(*Stored()->LatestTactic()->Positions, [](const auto& slot) {
         return !slot->Starting.empty() && slot->Starting[0] == 3;
     }));
+
+    // Undoing brings back the stored work rates, and there is then nothing left to undo.
+    Tap("personalTacticsPanel/resetButton");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(TextOf("attackText"), "2");
+    EXPECT_FALSE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
 }
 
 TEST_F(TacticsJourney, ValuesFollowASaveThatIsAnsweredAfterOtherNews) {
