@@ -504,7 +504,11 @@ TEST_F(TacticsJourney, ABlankOrRefusedNameAndRefusedInstructionsKeepWhatIsStored
     EXPECT_EQ(TextOf("tacticsDropdown"), name);
     Tap("renameButton");
     EXPECT_EQ(InputField(Find("nameField")).GetText(), name);
-    PressReturn();
+    // A tap inside goes on renaming; one anywhere else ends it, and asks for the name even though it is unchanged.
+    Tap("nameField");
+    EXPECT_TRUE(Find("rename").Get("renaming").ToBool());
+    TapText("Tactics");
+    EXPECT_FALSE(Find("rename").Get("renaming").ToBool());
     EXPECT_TRUE(RunUntil([&] { return LocalServer.Requests(RenameRoute).size() == 2; }));
 
     Tap("personalTacticsTab");
