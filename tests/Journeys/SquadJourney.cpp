@@ -256,6 +256,30 @@ TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     EXPECT_TRUE(RunUntil([&] { return Stored()->Index == 1 && Toggle(Find("presetB")).IsOn(); }));
 }
 
+TEST_F(SquadJourney, EditsThatCouldNotBeSavedOnLeavingWaitForTheNextVisit) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto entry = OutfieldSubstitute();
+    const Card substitute = entry->GetPlayerData();
+    DragAndDrop(entry->GetDragCenter(), Starter(RWB)->GetDragCenter());
+    const PlayerPosition position = PositionOf(substitute);
+    ASSERT_LT(position, SUB);
+
+    LocalServer.Refuse(SaveSquadRoute, Sandbox::Refusal(1, "refused"), 1);
+    Tap("backButton");
+    WaitForText("couldn't be saved");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    EXPECT_TRUE(HasEdits());
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, Stored()), SUB);
+
+    OpenSquad();
+    EXPECT_EQ(PositionOf(substitute), position);
+    Leave();
+    WaitForText("Formation saved.");
+    EXPECT_FALSE(HasEdits());
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, Stored()), position);
+}
+
 TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     const auto user = SeedClub(LocalServer);
     auto cards = Sandbox::World::CardsRated(0, 200);
