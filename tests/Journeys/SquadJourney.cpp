@@ -8,6 +8,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
+#include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
@@ -255,6 +256,30 @@ TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     EXPECT_TRUE(RunUntil([&] { return Stored()->Index == 1 && Toggle(Find("presetB")).IsOn(); }));
 }
 
+TEST_F(SquadJourney, EditsThatCouldNotBeSavedOnLeavingWaitForTheNextVisit) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto entry = OutfieldSubstitute();
+    const Card substitute = entry->GetPlayerData();
+    DragAndDrop(entry->GetDragCenter(), Starter(RWB)->GetDragCenter());
+    const PlayerPosition position = PositionOf(substitute);
+    ASSERT_LT(position, SUB);
+
+    LocalServer.Refuse(SaveSquadRoute, Sandbox::Refusal(1, "refused"), 1);
+    Tap("backButton");
+    WaitForText("couldn't be saved");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    EXPECT_TRUE(HasEdits());
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, Stored()), SUB);
+
+    OpenSquad();
+    EXPECT_EQ(PositionOf(substitute), position);
+    Leave();
+    WaitForText("Formation saved.");
+    EXPECT_FALSE(HasEdits());
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, Stored()), position);
+}
+
 TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     const auto user = SeedClub(LocalServer);
     auto cards = Sandbox::World::CardsRated(0, 200);
@@ -360,6 +385,30 @@ TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     page.Destroy();
 }
 
+TEST_F(SquadJourney, APitchButtonThatHasNothingToShowLeavesTheBarWorking) {
+    const auto& club = Sandbox::World::Teams().front();
+    std::string owner;
+    LocalServer.Run([&](Sandbox::Backend& host) { owner = Sandbox::Teams::Opponent(host, club.TeamId).Id(); });
+    EnterMode(GameMode::ClubTeam);
+    const Node page = ShowSource("import Vexo\nScreenFrame { FieldButtonsBar { viewed: true } }");
+    page.SetSortingOrder(1000);
+
+    // Nobody's team has been looked at yet: neither button has anything to open.
+    for (const char* button : {"managerInfoButton", "teamColorButton", "managerInfoButton"}) {
+        Tap(button);
+        Settle();
+        EXPECT_FALSE(Screens().IsAnyPopupOpened()) << button;
+    }
+
+    Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
+    Settle();
+    Tap("teamColorButton");
+    WaitForScreen("TeamColorPopup");
+    page.Destroy();
+}
+
 using TacticsJourney = SquadJourney;
 
 TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {
@@ -445,6 +494,72 @@ TEST_F(TacticsJourney, EditsGoToTheSlotOnShowOrAreUndoneAndARefusalIsTold) {
     WaitForText("(1, ");
     Tap("confirmButton");
     WaitForText("Failed to save tactic");
+}
+
+TEST_F(TacticsJourney, ABlankOrRefusedNameAndRefusedInstructionsKeepWhatIsStored) {
+    constexpr auto RenameRoute = "PUT /teamsquadlist/{tid}/{squad}/{slot}/name";
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    const std::string name = TextOf("tacticsDropdown");
+    const auto rename = [&](const std::string& text) {
+        Tap("renameButton");
+        Tap("eraseButton");
+        Type("nameField", text);
+        PressReturn();
+        Settle();
+    };
+
+    // The back key first shuts the list of slots.
+    Tap("tacticsDropdown");
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::MatchTacticsScreen);
+    EXPECT_FALSE(Find("tacticsDropdown").GetComponent<TacticsDropdownController>()->IsOpen());
+
+    rename("   ");
+    EXPECT_TRUE(LocalServer.Requests(RenameRoute).empty());
+    LocalServer.Refuse(RenameRoute, Sandbox::Refusal(1, "refused"), 1);
+    rename("Nope");
+    WaitForText("That name can't be used");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MatchTacticsScreen);
+    Settle();
+    EXPECT_EQ(TextOf("tacticsDropdown"), name);
+    Tap("renameButton");
+    EXPECT_EQ(InputField(Find("nameField")).GetText(), name);
+    // A tap inside goes on renaming; one anywhere else ends it, and asks for the name even though it is unchanged.
+    Tap("nameField");
+    EXPECT_TRUE(Find("rename").Get("renaming").ToBool());
+    TapText("Tactics");
+    EXPECT_FALSE(Find("rename").Get("renaming").ToBool());
+    EXPECT_TRUE(RunUntil([&] { return LocalServer.Requests(RenameRoute).size() == 2; }));
+
+    Tap("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Tap("attackBar/level3");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::MatchTacticsScreen);
+    LocalServer.Refuse("POST /teamsquadlist/{tid}/{squad}/instructions", Sandbox::Refusal(1, "refused"));
+    Tap("teamTacticsTab");
+    WaitForText("(1, ");
+    Tap("confirmButton");
+    WaitForText("couldn't be saved");
+    Tap("personalTacticsTab");
+    Settle();
+    EXPECT_TRUE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
+    EXPECT_EQ(TextOf("attackText"), "3");
+    EXPECT_TRUE(std::ranges::none_of(*Stored()->LatestTactic()->Positions, [](const auto& slot) {
+        return !slot->Starting.empty() && slot->Starting[0] == 3;
+    }));
+
+    // Undoing brings back the stored work rates, and there is then nothing left to undo.
+    Tap("personalTacticsPanel/resetButton");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(TextOf("attackText"), "2");
+    EXPECT_FALSE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
 }
 
 TEST_F(TacticsJourney, ValuesFollowASaveThatIsAnsweredAfterOtherNews) {

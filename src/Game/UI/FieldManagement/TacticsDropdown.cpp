@@ -21,6 +21,7 @@ void TacticScrollItem::SetData(const std::string& tacticName, const std::string&
                                std::function<void()> onClicked) const {
     _text->SetText(tacticName);
     _formationText->SetText(formationName);
+    GetNode().SetName((tacticName.empty() ? "Unnamed" : tacticName) + " TacticButton");
     Button(GetNode()).SetOnClick(std::move(onClicked));
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/MatchTactics/PersonalTactics/PersonalTacticsPanel.h"
 #include "Game/UI/MatchTactics/RollbackConfirmation.h"
 #include "Game/UI/MatchTactics/TeamTacticsPanel.h"
@@ -101,6 +102,13 @@ class MatchTacticsScreen final : public Core::UI::Slice {
         Observe(_presets->Leaving, &MatchTacticsScreen::OnLeavingTactic);
     }
 
+    /// Whatever opened over it, the list of slots is shut on its return.
+    void OnShow() override {
+        Slice::OnShow();
+        if (_tacticsDropdown->IsOpen())
+            _tacticsDropdown->Close();
+    }
+
     void OnAndroidBackButton() override {
         if (_tacticsDropdown->IsOpen())
             return _tacticsDropdown->Close();
@@ -151,10 +159,7 @@ class MatchTacticsScreen final : public Core::UI::Slice {
 /// The way to the tactics screen, with the name of the tactic in use.
 class MatchTacticsButton final : public Core::UI::ComponentEx {
     void Start() override {
-        Button(GetNode()).OnClick([] {
-            if (!Screens().IsAnyPopupOpened())
-                Navigate(ScreenNames::MatchTacticsScreen);
-        });
+        HubView::OnGuardedClick(Button(GetNode()), [] { Navigate(ScreenNames::MatchTacticsScreen); });
         Subscribe<CurrentTeamDerivativeState>([this] {
             if (const auto squad = GetState<CurrentTeamDerivativeState>().Squad)
                 _tacticName->SetText(GetTacticText(*squad, squad->LatestTacticId()));

@@ -7,6 +7,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/Pitch/TeamFormationPitch.h"
 #include "Game/UI/SquadManagement/SquadPresets.h"
 
@@ -21,7 +22,12 @@ class SquadManagementScreen final : public Core::UI::Slice {
         Observe(_presets->Leaving, [this] { _field->FinishAnimations(); });
     }
 
-    void OnShow() override { _alreadyNavigatedBack = false; }
+    void OnShow() override {
+        Slice::OnShow();
+        _alreadyNavigatedBack = false;
+        if (_tacticsDropdown->IsOpen())
+            _tacticsDropdown->Close();
+    }
 
     void OnAndroidBackButton() override {
         if (_tacticsDropdown->IsOpen())
@@ -60,10 +66,7 @@ class SquadManagementScreen final : public Core::UI::Slice {
 /// The way to the squad screen, with a preview of the saved formation.
 class SquadManagementButton final : public Core::UI::ComponentEx {
     void Start() override {
-        Button(GetNode()).OnClick([] {
-            if (!Screens().IsAnyPopupOpened())
-                Navigate(ScreenNames::SquadManagementScreen);
-        });
+        HubView::OnGuardedClick(Button(GetNode()), [] { Navigate(ScreenNames::SquadManagementScreen); });
         Subscribe<CurrentTeamDerivativeState>([this] {
             const auto& current = GetState<CurrentTeamDerivativeState>();
             if (!current.Team || !current.Squad)

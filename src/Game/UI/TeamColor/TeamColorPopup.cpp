@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/SquadPopups.h"
@@ -14,6 +15,13 @@ namespace {
 /// By `TeamColorCategoryEnum`.
 constexpr std::array CategoryTitles = {"$TEAMCOLOR_CATEGORY_AFFILIATION", "$TEAMCOLOR_CATEGORY_ENHANCE",
                                        "$TEAMCOLOR_CATEGORY_FEATURE"};
+
+const char* GetTitle(TeamColorCategoryEnum category) {
+    const auto index = static_cast<std::size_t>(category);
+    if (index >= CategoryTitles.size())
+        throw ArgumentError("Unrecognized team color category");
+    return CategoryTitles[index];
+}
 
 /// Most players first, then the weightiest, then by id.
 bool ComesFirst(const TeamColorBoostInfo& left, const TeamColorBoostInfo& right) {
@@ -74,7 +82,7 @@ class TeamColorPopup final : public Core::UI::HalfPopupOf<TeamColorPopupConfig> 
             if (colors.empty())
                 continue;
             _emptyState->SetActive(false);
-            Text(_sectionTitle->Instantiate(_list->Content())).SetKey(CategoryTitles.at(static_cast<int>(category)));
+            Text(_sectionTitle->Instantiate(_list->Content())).SetKey(GetTitle(category));
             std::ranges::sort(colors, ComesFirst);
             for (const TeamColorBoostInfo& color : colors)
                 _boostRow->Instantiate<TeamColorPopupBoostListItem>(_list->Content())->SetData(color, *config);
