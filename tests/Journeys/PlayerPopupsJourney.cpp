@@ -5,7 +5,9 @@
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerComparison/PlayerCompareRows.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -135,6 +137,20 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     EXPECT_GT(rowsWithAMargin, 0);
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    const auto colors = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(colors);
+    const auto starters = Tokens();
+    const auto coloured = std::ranges::find_if(starters, [&](const auto& token) {
+        return colors->FulfilledColorBoosts.contains(token->GetPlayerData()->ServerPlayerId());
+    });
+    ASSERT_NE(coloured, starters.end());
+    Tap("additionalInformationButton");
+    Pick(*coloured);
+    WaitForScreen("PlayerAdditionalInfoPopup");
+    EXPECT_TRUE(ShowsText("takes part in these team colours"));
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
 }
 
 TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
@@ -221,6 +237,27 @@ TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
     WaitForText("Players released: 1");
     EXPECT_TRUE(RunUntil([&] { return !Owns(cardId); }));
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+TEST_F(PlayerPopupsJourney, AValuableCardIsChosenForReleaseOnlyAfterAQuestion) {
+    SignIn();
+    const BigInteger alert(Stores().GetStore<StaticDataState::Store>().GetPlayerListReleaseAlertCount());
+    const PlayerList reserves = Reserves();
+    const auto valuable = std::ranges::find_if(
+        reserves, [&](const Card& card) { return PlayerReleaseHandler::IsReleaseConfirmationNeeded(*card, alert); });
+    ASSERT_NE(valuable, reserves.end());
+
+    ShowInformation(*valuable);
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("cancelButton");
+    WaitForScreen("PlayerInfoPopup");
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ ScreenFrame {
             spacing: Theme.gapSmall
 
             PlayerCardContainer { id: leftPlayerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 288; Layout.preferredHeight: 401 }
-            PlayerInfoTooltipPanel { id: leftTooltipPanel }
+            PlayerInfoTooltipPanel { id: leftTooltipPanel; compact: true }
         }
         VStack {
             Layout.fillWidth: true
@@ -28,7 +28,7 @@ ScreenFrame {
             spacing: Theme.gapSmall
 
             PlayerCardContainer { id: rightPlayerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 288; Layout.preferredHeight: 401 }
-            PlayerInfoTooltipPanel { id: rightTooltipPanel }
+            PlayerInfoTooltipPanel { id: rightTooltipPanel; compact: true }
         }
     }
     Item {

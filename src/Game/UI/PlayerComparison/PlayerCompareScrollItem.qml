@@ -3,7 +3,7 @@ import Vexo
 // One number of both cards; the side that is ahead shows by how much.
 RowLayout {
     Layout.fillWidth: true
-    implicitHeight: 76
+    Layout.preferredHeight: 72
     spacing: Theme.gapSmall
 
     Script {

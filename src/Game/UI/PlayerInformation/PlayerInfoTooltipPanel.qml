@@ -4,6 +4,9 @@ import Vexo
 Pressable {
     id: tooltipPanelButton
 
+    // For a panel half as wide: the colour line takes two lines.
+    property bool compact
+
     Layout.fillWidth: true
     implicitHeight: 120
 
@@ -15,13 +18,21 @@ Pressable {
         border { width: 2; color: Theme.line }
 
         RowLayout {
-            anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gap }
-            spacing: Theme.gap
+            anchors { fill: parent; leftMargin: tooltipPanelButton.compact ? Theme.gap : Theme.gapLarge; rightMargin: Theme.gap }
+            spacing: tooltipPanelButton.compact ? Theme.gapSmall : Theme.gap
 
-            GradeIcon { id: gradeIcon; Layout.preferredWidth: 100; Layout.preferredHeight: 58 }
-            PlayerLevelDisplay { id: playerLevelDisplay; size: 64 }
-            Label { id: teamColorDisplay; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.muted; elide: Text.ElideRight }
-            Icon { name: "tune"; size: 48; color: Theme.accent }
+            GradeIcon { id: gradeIcon; Layout.preferredWidth: tooltipPanelButton.compact ? 80 : 100; Layout.preferredHeight: tooltipPanelButton.compact ? 46 : 58 }
+            PlayerLevelDisplay { id: playerLevelDisplay; size: tooltipPanelButton.compact ? 52 : 64 }
+            Label {
+                id: teamColorDisplay
+                Layout.fillWidth: true
+                size: tooltipPanelButton.compact ? Theme.fontCaption : Theme.fontSmall
+                color: Theme.muted
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Icon { name: "tune"; size: tooltipPanelButton.compact ? 40 : 48; color: Theme.accent }
         }
     }
 }

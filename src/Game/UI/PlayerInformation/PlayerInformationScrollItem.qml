@@ -8,7 +8,7 @@ RowLayout {
     property bool hasBar: true
 
     Layout.fillWidth: true
-    implicitHeight: 76
+    Layout.preferredHeight: 72
     spacing: Theme.gap
 
     Script {

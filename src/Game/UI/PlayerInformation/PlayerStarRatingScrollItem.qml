@@ -2,7 +2,7 @@ import Vexo
 
 RowLayout {
     Layout.fillWidth: true
-    implicitHeight: 76
+    Layout.preferredHeight: 72
     spacing: Theme.gap
 
     Script { type: "PlayerStarRatingScrollItem" }
