@@ -7,8 +7,6 @@
 namespace VEXO::Game::UI {
 namespace {
 
-using enum PlayerAttributeId;
-
 template <class E>
 E ParseName(const Json& name) {
     if (const auto value = ParseEnum<E>(name.AsString()))
@@ -17,47 +15,6 @@ E ParseName(const Json& name) {
 }
 
 } // namespace
-
-const AttributeList PlayerInfoConfig::FieldOrder = {SprintSpeed,
-                                                    Acceleration,
-                                                    Finishing,
-                                                    ShotPower,
-                                                    LongShots,
-                                                    Positioning,
-                                                    Volleys,
-                                                    Penalties,
-                                                    ShortPassing,
-                                                    Vision,
-                                                    Crossing,
-                                                    LongPassing,
-                                                    FreeKickAccuracy,
-                                                    Curve,
-                                                    Dribbling,
-                                                    BallControl,
-                                                    Agility,
-                                                    Balance,
-                                                    Reactions,
-                                                    Marking,
-                                                    StandingTackle,
-                                                    Interceptions,
-                                                    HeadingAccuracy,
-                                                    SlidingTackle,
-                                                    Strength,
-                                                    Stamina,
-                                                    Aggression,
-                                                    Jumping,
-                                                    Composure,
-                                                    GoalkeeperDiving,
-                                                    GoalkeeperHandling,
-                                                    GoalkeeperKicking,
-                                                    GoalkeeperReflexes,
-                                                    GoalkeeperPositioning};
-
-const AttributeList PlayerInfoConfig::GoalkeeperOrder = [] {
-    AttributeList order(FieldOrder.end() - 5, FieldOrder.end());
-    order.insert(order.end(), FieldOrder.begin(), FieldOrder.end() - 5);
-    return order;
-}();
 
 PlayerInfoConfig::PlayerInfoConfig(const Json& data) {
     for (const Json& color : data["attributeColors"].Items())
@@ -93,7 +50,13 @@ const AttributeList& PlayerInfoConfig::GetPlayerAttributesForPosition(PlayerPosi
 }
 
 AttributeList PlayerInfoConfig::GetOvrAttributes(PlayerPosition position) {
-    return position == PlayerPosition::GK ? GoalkeeperOrder : FieldOrder;
+    const auto& order = StatisticsOrderOf(position);
+    return {order.begin(), order.end()};
+}
+
+const PlayerConstants::StatisticsOrder& PlayerInfoConfig::StatisticsOrderOf(PlayerPosition position) {
+    return position == PlayerPosition::GK ? PlayerConstants::GoalKeeperPlayerStatisticsOrder
+                                          : PlayerConstants::FieldPlayerStatisticsOrder;
 }
 
 } // namespace VEXO::Game::UI

@@ -18,10 +18,6 @@ using AttributeList = std::vector<PlayerAttributeId>;
 /// one by one, and the attributes that matter at each position. Read from content/config/PlayerInfoConfig.json.
 class PlayerInfoConfig {
 public:
-    /// The attributes in the order in which they are always listed, and that order with the goalkeeping ones first.
-    static const AttributeList FieldOrder;
-    static const AttributeList GoalkeeperOrder;
-
     explicit PlayerInfoConfig(const Json& data);
     /// The configuration file's, read once.
     static const PlayerInfoConfig& Default();
@@ -32,6 +28,8 @@ public:
     const AttributeList& GetPlayerAttributesForPosition(PlayerPosition position) const;
     /// Every attribute: the goalkeeper order at `GK`, else the field order.
     static AttributeList GetOvrAttributes(PlayerPosition position);
+    /// The order in which attributes are listed, whatever a tab shows of them.
+    static const PlayerConstants::StatisticsOrder& StatisticsOrderOf(PlayerPosition position);
     const std::vector<PlayerPosition>& PositionsToDisplay() const { return _positionsToDisplay; }
 
 private:

@@ -148,8 +148,7 @@ void PlayerAttributesInfoPanel::FillRows(AttributesPanelTabs tab) {
     default:
         throw ArgumentError("tab");
     }
-    for (const PlayerAttributeId attribute :
-         player.IsGoalKeeper() ? PlayerInfoConfig::GoalkeeperOrder : PlayerInfoConfig::FieldOrder) {
+    for (const PlayerAttributeId attribute : PlayerInfoConfig::StatisticsOrderOf(player.PreferredPosition1())) {
         if (std::ranges::find(attributes, attribute) != attributes.end())
             AddAttributeRow(attribute);
     }

@@ -25,9 +25,15 @@ namespace {
 /// The page that a card without a club history goes without.
 constexpr std::size_t ClubHistoryTab = 2;
 
-DateTime ServerNow() {
-    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
-}
+struct LockAction {
+    const char* Key;
+    const char* Icon;
+};
+
+/// By `PlayerLockState`: what the lock button offers.
+constexpr std::array LockActions = {LockAction{"$M_PLAYERINFO_LOCK_BUTTON", "lock_open"},
+                                    LockAction{"$M_PLAYERINFO_UNLOCKING_BUTTON", "hourglass_top"},
+                                    LockAction{"$M_PLAYERINFO_UNLOCK_BUTTON", "lock"}};
 
 } // namespace
 
@@ -197,16 +203,16 @@ class PlayerInfoPopup final : public Core::UI::PopupOf<PlayerInfoPopupConfig> {
 
     void UpdateActions() {
         const Ref<PlayerExpanded> card = OwnCard();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         const auto lockState =
-            card ? PlayerLockHandler::GetLockState(card->LockInfo(), ServerNow()) : PlayerLockState::Unlocked;
-        const bool canLock =
-            card && IsFeatureOn("PlayerLock") && PlayerLockHandler::IsLockablePlayer(*card, ServerNow());
+            card ? PlayerLockHandler::GetLockState(card->LockInfo(), now) : PlayerLockState::Unlocked;
+        const bool canLock = card && IsFeatureOn("PlayerLock") && PlayerLockHandler::IsLockablePlayer(*card, now);
         _lockButton->SetActive(canLock);
-        _lockButton->Label().SetKey(lockState == PlayerLockState::Unlocked ? "$M_PLAYERINFO_LOCK_BUTTON"
-                                                                           : "$M_PLAYERINFO_UNLOCK_BUTTON");
-        _lockButton->Set("icon", lockState == PlayerLockState::Unlocked ? "lock_open" : "lock");
+        const LockAction& action = LockActions.at(static_cast<std::size_t>(lockState));
+        _lockButton->Label().SetKey(action.Key);
+        _lockButton->Set("icon", action.Icon);
         _releaseButton->SetActive(card && card->IsReserve() &&
-                                  !PlayerLockHandler::IsLockedPlayer(card->LockInfo(), ServerNow()));
+                                  !PlayerLockHandler::IsLockedPlayer(card->LockInfo(), now));
         _actions->SetActive(_lockButton->IsActiveSelf() || _releaseButton->IsActiveSelf());
         // A card that the user has just released is shown no longer.
         _isGone = _isGone || (!card && _wasOwned);

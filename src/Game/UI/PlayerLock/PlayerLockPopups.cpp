@@ -36,10 +36,6 @@ DialogueState::Store& Dialogue() {
     return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<DialogueState::Store>();
 }
 
-DateTime ServerNow() {
-    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
-}
-
 } // namespace
 
 /// The PIN pad of the lock: a new PIN, the new PIN again, or the PIN that locks, unlocks or leads to a new one. The PIN
@@ -228,7 +224,7 @@ class PlayerLockInfoPopup final : public Core::UI::PopupOf<PlayerLockInfoPopupCo
         const auto& card = Dialogue().State().PlayerContext;
         if (_type != Info::UnlockWaiting || !card)
             return;
-        const DateTime now = ServerNow();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         if (PlayerLockHandler::GetLockState(card->LockInfo(), now) != PlayerLockState::UnlockWaiting)
             return;
         const int minutes = PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(card->LockInfo(), now);

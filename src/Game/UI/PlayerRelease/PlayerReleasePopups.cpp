@@ -24,10 +24,6 @@ using namespace PlayerRelease;
 
 constexpr std::size_t MaxSelection = 10;
 
-DateTime ServerNow() {
-    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
-}
-
 std::int64_t ReleaseRewardOf(const PlayerExpanded& player) {
     const auto coefficient = Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
                                  .GetStore<StaticDataState::Store>()
@@ -160,7 +156,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(reserves, squad);
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        const DateTime now = ServerNow();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
 
         _rows.clear();
         for (const Ref<PlayerExpanded>& player : reserves) {
