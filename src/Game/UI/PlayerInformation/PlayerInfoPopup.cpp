@@ -1,11 +1,13 @@
 #include "Core/UI/Popup.h"
 #include "Core/Utils/DateTimeUtils.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Navigation/PlayerPopups.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerLock/PlayerLockActions.h"
 #include "Game/Store/PlayerRelease/PlayerReleaseActions.h"
@@ -103,8 +105,29 @@ private:
         std::ranges::sort(own, std::greater());
         _ownTraits->SetTraitIds(own);
         _gainedTraits->SetTraitIds(player.Traits.GainedTraits);
-        _noTraits->SetActive(own.empty() && player.Traits.GainedTraits.empty());
+        const bool hasCoachTraits = ShowCoachTraits(player);
+        _noTraits->SetActive(own.empty() && player.Traits.GainedTraits.empty() && !hasCoachTraits);
         ShowLicence();
+    }
+
+    /// The traits that the coach of the shown squad gives the card; whether there are any.
+    bool ShowCoachTraits(const PlayerExpanded& player) {
+        const auto squad = _playerInfoOverrides && _playerInfoOverrides->SquadData
+                               ? _playerInfoOverrides->SquadData
+                               : GetState<CurrentTeamDerivativeState>().Squad;
+        std::vector<int> ids;
+        std::map<int, int> levels;
+        if (squad && player.TrainersInfo().contains(squad->Id())) {
+            for (const auto& [trait, level] : player.TrainersInfo().at(squad->Id())->Traits) {
+                if (const auto id = Strings::TryParseInt(trait)) {
+                    ids.push_back(*id);
+                    levels[*id] = static_cast<int>(level);
+                }
+            }
+        }
+        _trainerTraits->SetTraitIds(ids, levels);
+        _trainerTraitsSection->SetActive(!ids.empty());
+        return !ids.empty();
     }
 
     void ShowLicence() const {
@@ -122,6 +145,8 @@ private:
     Bound<StarRatingDisplay> _starRating{this, "starRating"};
     Bound<TraitsDisplay> _ownTraits{this, "ownTraits"};
     Bound<TraitsDisplay> _gainedTraits{this, "gainedTraits"};
+    Bound<TraitsDisplay> _trainerTraits{this, "trainerTraits"};
+    Bound<Node> _trainerTraitsSection{this, "trainerTraitsSection"};
     Bound<Node> _noTraits{this, "noTraits"};
     Ref<PlayerExpanded> _player;
     std::optional<PlayerInfoOverrides> _playerInfoOverrides;

@@ -87,6 +87,13 @@ ScreenFrame {
             Card {
                 Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
                 TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
+                VStack {
+                    id: trainerTraitsSection
+                    spacing: Theme.gap
+
+                    Overline { key: "$M_PLAYERINFO_COACH_TRAITS" }
+                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
+                }
                 Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
                 TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; size: 96 }
                 Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
