@@ -114,6 +114,21 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     EXPECT_GT(previewed, calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()));
     EXPECT_TRUE(ShowsText(std::to_string(previewed)));
 
+    // The offered boosts need not run 1, 2, 3: a previewed boost comes back on the button of its value.
+    const auto& offered = Stores().GetState<StaticDataState>().TeamColorBoostCompare;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::int64_t>>{{"1", 2}, {"2", 5}, {"3", 9}})
+        offered->at(key)->Value = value;
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap("tooltipPanel");
+        WaitForScreen("PlayerInfoTooltipPopup");
+        if (opening == 0)
+            TapText("+5");
+        Tap("confirmButton");
+        WaitForScreen("PlayerInfoPopup");
+        EXPECT_EQ(Stores().GetState<PreviewPlayerInfoState>().Overrides.TeamColorBoost, 5);
+    }
+    EXPECT_TRUE(ShowsText("Team colour: +5"));
+
     Tap("traitsTab");
     Advance(300_ms);
     Screenshot("PlayerInfoPopup_Traits");
