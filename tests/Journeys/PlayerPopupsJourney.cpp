@@ -4,6 +4,7 @@
 #include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/PlayerLock/PlayerLockState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -185,6 +186,19 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     WaitForScreen("PlayerLockInfoPopup");
     Tap("confirmButton");
     WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("1357");
+    Tap("singleButton");
+    WaitForText("Type the same PIN once more.");
+    // A PIN pad that is left forgets what was typed on it.
+    PressBack();
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_TRUE(Stores().GetState<PlayerLock::PlayerLockState>().CachedNewPassword.empty());
+
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EXPECT_TRUE(ShowsText("Choose a lock PIN"));
     EnterPin("2580");
     Tap("singleButton");
     WaitForText("Type the same PIN once more.");
