@@ -133,6 +133,14 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     Tap("traitsTab");
     Advance(300_ms);
     Screenshot("PlayerInfoPopup_Traits");
+    // The history tab shows only for a card that has one.
+    EXPECT_EQ(IsShown("historyTab"), !card->ClubHistory.empty());
+    if (!card->ClubHistory.empty()) {
+        Tap("historyTab");
+        Advance(300_ms);
+        Screenshot("PlayerInfoPopup_History");
+        EXPECT_TRUE(ShowsText(std::to_string(card->ClubHistory.front()->JoinedYear)));
+    }
     Tap("attributesTab");
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);

@@ -8,7 +8,7 @@ VStack {
 
     RowLayout {
         Layout.fillWidth: true
-        implicitHeight: 96
+        Layout.preferredHeight: 96
         spacing: Theme.gap
 
         Label { id: period; Layout.preferredWidth: 240; size: Theme.fontSmall; color: Theme.muted }
