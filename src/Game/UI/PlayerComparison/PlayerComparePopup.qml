@@ -1,0 +1,83 @@
+import Vexo
+
+// Two cards side by side, with every number of one against the other.
+ScreenFrame {
+    titleKey: "$M_PLAYERCOMPARE_TITLE"
+    backdrop: [
+        Item { id: totalBackgroundContainer; anchors.fill: parent },
+        Item { id: leftBackgroundContainer; width: parent.width / 2; height: parent.height },
+        Item { id: rightBackgroundContainer; x: parent.width / 2; width: parent.width / 2; height: parent.height }
+    ]
+
+    Script { type: "PlayerComparePopup" }
+
+    HStack {
+        spacing: Theme.gap
+
+        VStack {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            spacing: Theme.gapSmall
+
+            PlayerCardContainer { id: leftPlayerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 288; Layout.preferredHeight: 401 }
+            PlayerInfoTooltipPanel { id: leftTooltipPanel; compact: true }
+        }
+        VStack {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            spacing: Theme.gapSmall
+
+            PlayerCardContainer { id: rightPlayerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 288; Layout.preferredHeight: 401 }
+            PlayerInfoTooltipPanel { id: rightTooltipPanel; compact: true }
+        }
+    }
+    Item {
+        id: tabs
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+
+        Script {
+            type: "PlayerInfoNavigationTabsBar"
+            property list<Item> tabButtons: [attributesTab, profileTab]
+            property list<Item> tabPages: [attributesPanel, profilePage]
+            property Item backgroundContainer: tabsBackground
+        }
+
+        Item { id: tabsBackground; anchors.fill: parent }
+        TabStrip {
+            anchors.fill: parent
+
+            TabFace { id: attributesTab; key: "$M_PLAYERCOMPARE_TAB_ATTRIBUTES" }
+            TabFace { id: profileTab; key: "$M_PLAYERCOMPARE_TAB_PROFILE" }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PlayerCompareAttributesInfoPanel { id: attributesPanel; anchors.fill: parent }
+        HStack {
+            id: profilePage
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            spacing: Theme.gap
+
+            ProfileCard { id: leftPlayerDisplays }
+            ProfileCard { id: rightPlayerDisplays }
+        }
+    }
+
+    component ProfileCard: Card {
+        Layout.preferredWidth: 1
+        padding: Theme.gap
+        spacing: Theme.gapSmall
+
+        PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+        PlayerNationNameDisplay { Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+        PlayerClubNameDisplay { Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+        HStack {
+            PlayerHeightDisplay { color: Theme.muted }
+            PlayerWeightDisplay { color: Theme.muted }
+        }
+        PlayerFootDisplay {}
+    }
+}

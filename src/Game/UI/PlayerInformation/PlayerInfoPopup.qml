@@ -1,0 +1,122 @@
+import Vexo
+
+// The whole card. Its pages show what the preview holds; the head opens the preview.
+ScreenFrame {
+    titleKey: "$M_PLAYERINFO_TITLE"
+    backdrop: Item { id: backgroundContainer; anchors.fill: parent }
+
+    Script { type: "PlayerInfoPopup" }
+
+    PlayerCardContainer {
+        id: playerCard
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 384
+        Layout.preferredHeight: 534
+    }
+    PlayerInfoTooltipPanel { id: tooltipPanel }
+    Item {
+        id: tabs
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+
+        Script {
+            type: "PlayerInfoNavigationTabsBar"
+            property list<Item> tabButtons: [attributesTab, traitsTab, historyTab]
+            property list<Item> tabPages: [attributesPanel, traitsPage, historyPage]
+            property Item backgroundContainer: tabsBackground
+        }
+
+        Item { id: tabsBackground; anchors.fill: parent }
+        TabStrip {
+            anchors.fill: parent
+
+            TabFace { id: attributesTab; key: "$M_PLAYERINFO_TAB_ATTRIBUTES" }
+            TabFace { id: traitsTab; key: "$M_PLAYERINFO_TAB_TRAITS" }
+            TabFace { id: historyTab; key: "$M_PLAYERINFO_TAB_HISTORY" }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PlayerAttributesInfoPanel { id: attributesPanel; anchors.fill: parent }
+        ScrollColumn {
+            id: traitsPage
+            anchors.fill: parent
+
+            Card {
+                id: traits
+
+                Script { type: "PlayerInfoPopupTraitsDisplay" }
+
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$COMMON_BIRTH"; color: Theme.muted }
+                    Label { id: birthday; weight: Font.Bold }
+                }
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_REPUTATION"; color: Theme.muted }
+                    Label { id: reputation; weight: Font.Bold }
+                }
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_SKILLMOVES"; color: Theme.muted }
+                    StarRatingDisplay { id: starRating; size: 40 }
+                }
+                Label { id: playerCreation; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.muted }
+            }
+            Card {
+                id: cardDisplays
+
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_NATION"; color: Theme.muted }
+                    PlayerNationNameDisplay { weight: Font.Bold }
+                }
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_CLUB"; color: Theme.muted }
+                    PlayerClubNameDisplay { weight: Font.Bold }
+                }
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_HEIGHT_WEIGHT"; color: Theme.muted }
+                    PlayerHeightDisplay { weight: Font.Bold }
+                    PlayerWeightDisplay { weight: Font.Bold }
+                }
+                HStack {
+                    Label { Layout.fillWidth: true; key: "$M_PLAYERINFO_FOOT"; color: Theme.muted }
+                    PlayerFootDisplay {}
+                }
+            }
+            Card {
+                Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
+                TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
+                VStack {
+                    id: trainerTraitsSection
+                    spacing: Theme.gap
+
+                    Overline { key: "$M_PLAYERINFO_COACH_TRAITS" }
+                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
+                }
+                Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
+                TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; size: 96 }
+                Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
+            }
+        }
+        ScrollColumn {
+            id: historyPage
+            anchors.fill: parent
+
+            Card {
+                id: clubHistory
+
+                Script { type: "PlayerInfoClubHistoryDisplay"; property Component rowTemplate: PlayerInfoClubHistoryItem {} }
+
+                VStack { id: clubHistoryList; Layout.fillWidth: true; spacing: 0 }
+            }
+        }
+    }
+    HStack {
+        id: actions
+        spacing: Theme.gap
+
+        SecondaryButton { id: lockButton; Layout.fillWidth: true; icon: "lock" }
+        DangerButton { id: releaseButton; Layout.fillWidth: true; key: "$M_PLAYERINFO_RELEASE_BUTTON"; icon: "delete" }
+    }
+}

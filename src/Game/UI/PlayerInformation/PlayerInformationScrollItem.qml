@@ -1,0 +1,31 @@
+import Vexo
+
+// One number of a card: its name, a bar coloured by the value, the value and what training and colours add.
+RowLayout {
+    id: row
+
+    // Set by code.
+    property bool hasBar: true
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: 72
+    spacing: Theme.gap
+
+    Script {
+        type: "PlayerInformationScrollItem"
+        property color defaultTextColor: Theme.text
+        property color defaultBonusTextColor: Theme.accent
+    }
+
+    Label { id: descriptionText; Layout.preferredWidth: 330; size: Theme.fontSmall; elide: Text.ElideRight }
+    ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 14 }
+    Item { Layout.fillWidth: true; visible: !row.hasBar }
+    Label { id: bonusValueText; size: Theme.fontCaption; weight: Font.Bold }
+    Label {
+        id: valueText
+        Layout.preferredWidth: row.hasBar ? 72 : implicitWidth
+        horizontalAlignment: Text.AlignRight
+        size: Theme.fontBody
+        weight: Font.Bold
+    }
+}

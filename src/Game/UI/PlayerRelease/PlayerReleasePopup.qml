@@ -1,0 +1,62 @@
+import Vexo
+
+// Up to ten reserve players to release at once.
+DialogFrame {
+    tall: true
+    titleKey: "$M_PLAYERLIST_RELEASE_POPUP_TITLE"
+
+    Script {
+        type: "PlayerReleasePopup"
+        property color confirmedColor: Theme.text
+        property color notConfirmedColor: Theme.muted
+    }
+
+    ScrollRow {
+        id: sorters
+        Layout.fillWidth: true
+
+        Script { type: "PlayerReleaseSorters"; property list<Item> sorterToggles: [byDefault, byOvr, byPosition, byGrade, byValue, byAward] }
+
+        Chip { id: byDefault; key: "$M_PLAYERLIST_RELEASE_POPUP_DEFULT"; group: sorters }
+        Chip { id: byOvr; key: "$M_PLAYERLIST_RELEASE_POPUP_OVR"; group: sorters }
+        Chip { id: byPosition; key: "$M_PLAYERLIST_RELEASE_POPUP_POSITION"; group: sorters }
+        Chip { id: byGrade; key: "$M_PLAYERLIST_RELEASE_POPUP_GRADE"; group: sorters }
+        Chip { id: byValue; key: "$M_PLAYERLIST_RELEASE_POPUP_VALUE"; group: sorters }
+        Chip { id: byAward; key: "$M_PLAYERLIST_RELEASE_POPUP_AWARD"; group: sorters }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        AdaptiveScroll {
+            id: list
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+            itemTemplate: Component { PlayerReleaseScrollItem {} }
+            emptyIcon: "group_off"
+            emptyKey: "$M_PLAYERLIST_RELEASE_POPUP_EMPTY"
+        }
+        Item { id: emptyState; visible: false }
+    }
+    Card {
+        padding: Theme.gap
+        spacing: Theme.gapSmall
+
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_PLAYERLIST_RELEASE_POPUP_TOTAL_VALUE"; color: Theme.muted }
+            Badge { id: counter }
+            CurrencyDisplay { id: totalPrice; currency: "Bp"; size: Theme.fontSmall }
+        }
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_PLAYERLIST_RELEASE_POPUP_TOTAL_REWARD"; color: Theme.muted }
+            CurrencyDisplay { id: totalReward; currency: "Bp"; size: Theme.fontSmall; color: Theme.gold }
+        }
+    }
+    HStack {
+        spacing: Theme.gap
+
+        CheckBox { id: agreement }
+        Paragraph { id: agreementText; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.muted }
+    }
+    PrimaryButton { id: confirmButton; key: "$M_PLAYERLIST_RELEASE_POPUP_CONFIRM" }
+}

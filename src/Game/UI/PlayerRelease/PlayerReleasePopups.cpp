@@ -1,0 +1,306 @@
+#include "Core/UI/Popup.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/PlayerPopups.h"
+#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PlayerRelease/PlayerReleaseFlow.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerRelease/PlayerReleaseSorting.h"
+#include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+namespace {
+
+using namespace PlayerRelease;
+
+constexpr std::size_t MaxSelection = 10;
+
+std::int64_t ReleaseRewardOf(const PlayerExpanded& player) {
+    const auto coefficient = Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
+                                 .GetStore<StaticDataState::Store>()
+                                 .GetPlayerListReleaseReward();
+    return PlayerSellHandler::CalculatePlayerQuickSellPrice(player.IsTimeLimited(), player.Grade(), player.Salary(),
+                                                            coefficient);
+}
+
+} // namespace
+
+/// One reserve card that may be released, ticked or not.
+class PlayerReleaseScrollItem final : public TeamSquadPlayerDataSynchronizer, public IScrollItem {
+public:
+    void SetData(const PlayerReleaseScrollItemContent& row, const Ref<TeamSquadData>& squad, bool isChecked,
+                 std::function<void(bool)> onTapped) {
+        RefreshComponents(row.Player, squad);
+        const PlayerExpanded& player = *row.Player;
+        _classNameDisplay->SetData(player);
+        const bool hasPrice = !player.IsTimeLimited() && player.BasePrice().has_value();
+        _price->SetValue(hasPrice ? player.BasePriceValue() : BigInteger(0));
+        _reward->SetValue(hasPrice ? BigInteger(row.Award) : BigInteger(0));
+        _grade->SetData(player.Grade());
+        const PlayerPosition shown = row.Position > PlayerPosition::LW ? player.PreferredPosition1() : row.Position;
+        _position->SetupPosition(
+            shown, Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(player, shown));
+        GetNode().Set("checked", isChecked);
+        GetNode().Set("dimmed", row.IsDimmed);
+        Button(GetNode()).SetOnClick([onTapped = std::move(onTapped), isChecked] { onTapped(!isChecked); });
+    }
+
+private:
+    Bound<PlayerClassNameDisplay> _classNameDisplay{this, "classNameDisplay"};
+    Bound<CurrencyDisplay> _price{this, "price"};
+    Bound<CurrencyDisplay> _reward{this, "reward"};
+    Bound<GradeIcon> _grade{this, "grade"};
+    Bound<PlayerPositionDisplay> _position{this, "position"};
+};
+VEXO_COMPONENT(PlayerReleaseScrollItem)
+
+/// The orders of the release list, as a row of choices; one is always on.
+class PlayerReleaseSorters final : public Component {
+public:
+    void Setup(std::function<void()> onSorted) {
+        _onSorted = std::move(onSorted);
+        for (std::size_t index = 0; index < _sorterToggles->size(); ++index) {
+            _sorterToggles->at(index).OnValueChanged([this, index](bool isOn) {
+                if (isOn)
+                    SetUsedSorter(index);
+            });
+        }
+        SetUsedSorter(*_ovrFirst ? OvrSorter : DefaultSorter);
+    }
+
+    void Sort(std::vector<PlayerReleaseScrollItemContent>& rows) const {
+        const auto comparer = Comparers.at(_current);
+        std::ranges::stable_sort(rows,
+                                 [comparer](const Row& left, const Row& right) { return comparer(left, right) < 0; });
+    }
+
+private:
+    static constexpr std::size_t DefaultSorter = 0;
+    static constexpr std::size_t OvrSorter = 1;
+    /// In the order of the toggles: default, OVR, position, grade, value, reward.
+    static constexpr std::array Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
+                                             PlayerPositionReverseComparer, PlayerCraftReverseComparer,
+                                             PlayerValueReverseComparer,    PlayerAwardReverseComparer};
+
+    void SetUsedSorter(std::size_t index) {
+        _current = index;
+        for (std::size_t other = 0; other < _sorterToggles->size(); ++other)
+            _sorterToggles->at(other).SetIsOnWithoutNotify(other == index);
+        if (_onSorted)
+            _onSorted();
+    }
+
+    Bound<std::vector<Toggle>> _sorterToggles{this, "sorterToggles"};
+    Bound<bool> _ovrFirst{this, "ovrFirst", false};
+    std::function<void()> _onSorted;
+    std::size_t _current = DefaultSorter;
+};
+VEXO_COMPONENT(PlayerReleaseSorters)
+
+/// Up to ten reserve cards to release at once, for their release reward. The selection and the agreement live in
+/// `PlayerReleasePopupState`; every decision on a tapped card is the release flow's.
+class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConfig> {
+    void Start() override {
+        _openingCardId = GetConfig()->PlayerSelected->ServerPlayerId();
+        _confirmButton->SetInteractable(false);
+        _confirmButton->OnClick([this] { OnConfirmReleaseButton(); });
+        _agreement->OnValueChanged(
+            [](bool isOn) { Dispatch(PlayerReleaseConfirmationToggleValueChangedAction{isOn}); });
+        _closeButton->OnClick([this] { ClosePopup(); });
+        _sorters->Setup([this] {
+            _sorters->Sort(_rows);
+            ShowRows();
+        });
+        Dispatch(PlayerReleasePopupOpenedAction{_openingCardId});
+        Subscribe(&PlayerReleasePopup::OnDataUpdate,
+                  {Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers),
+                   Core::Store::StoreSubscription::To<CurrentTeamDerivativeState>(),
+                   Core::Store::StoreSubscription::To<PlayerReleasePopupState>()});
+    }
+
+    void OnShow() override { _isProcessingInput = false; }
+    void OnAndroidBackButton() override { ClosePopup(); }
+
+    static const std::set<std::string>& Selection() {
+        return GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
+    }
+
+    void OnDataUpdate() {
+        const auto& state = GetState<PlayerReleasePopupState>();
+        _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());
+        _agreement->SetIsOnWithoutNotify(state.ConfirmPlayerReleaseEnabled);
+        PrepareScrollData();
+        UpdateAgreement();
+        UpdateCounters();
+        _sorters->Sort(_rows);
+        const auto opening =
+            std::ranges::find(_rows, _openingCardId, [](const Row& row) { return row.Player->ServerPlayerId(); });
+        if (opening != _rows.end())
+            std::rotate(_rows.begin(), opening, opening + 1);
+        ShowRows();
+        _isProcessingInput = false;
+    }
+
+    void PrepareScrollData() {
+        const auto& players = *GetState<PlayersState>().ExpandedPlayers.Get();
+        const PlayerList reserves = PlayersHandler::GetReservePlayers(players);
+        const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
+        const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(reserves, squad);
+        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+
+        _rows.clear();
+        for (const Ref<PlayerExpanded>& player : reserves) {
+            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
+                continue;
+            const PlayerPosition position = positions.at(player->ServerPlayerId());
+            const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
+            _rows.push_back({.Player = player,
+                             .Position = position,
+                             .Ovr = calculator.GetFinalOvrForPosition(*player, position),
+                             .LockState = PlayerLockHandler::GetLockState(player->LockInfo(), now),
+                             .IsTimeLimited = isTimeLimited,
+                             .IsBound = BoundPlayerHandler::IsBoundPlayer(*player),
+                             .IsDimmed = isTimeLimited && TimeLimitedPlayerHandler::IsPlayerExpired(*player, now),
+                             .Award = isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player)});
+        }
+        _emptyState->SetActive(_rows.empty());
+    }
+
+    void ShowRows() {
+        const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
+        _list->Show<PlayerReleaseScrollItem>(_rows, [this, squad](PlayerReleaseScrollItem& item, const Row& row) {
+            const std::string id = row.Player->ServerPlayerId();
+            item.SetData(row, squad, Selection().contains(id), [this, row](bool check) { PlayerSelected(row, check); });
+        });
+    }
+
+    /// The selected reserve cards, in the order of the players store.
+    static PlayerList SelectedCards() {
+        PlayerList selected = PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get());
+        std::erase_if(selected, [](const auto& player) { return !Selection().contains(player->ServerPlayerId()); });
+        return selected;
+    }
+
+    void UpdateAgreement() const {
+        _counter->SetText(std::to_string(Selection().size()) + "/" + std::to_string(MaxSelection));
+        _agreement->SetInteractable(!Selection().empty());
+        if (Selection().empty()) {
+            _agreementText->SetTable(LocalizationTables::MLanguageString).SetKey("$M_PLAYERLIST_RELEASE_POPUP_AGREE_0");
+            return;
+        }
+        const PlayerList selected = SelectedCards();
+        std::string mostValuable;
+        BigInteger highest(-1);
+        for (const auto& player : selected) {
+            const BigInteger price = player->BasePrice() ? player->BasePriceValue() : BigInteger(0);
+            if (price > highest) {
+                highest = price;
+                mostValuable = player->Name;
+            }
+        }
+        _agreementText->SetTable(LocalizationTables::MLanguageString)
+            .SetKey("$M_PLAYERLIST_RELEASE_POPUP_AGREE", {mostValuable, std::ssize(Selection())});
+    }
+
+    void UpdateCounters() const {
+        BigInteger totalPrice(0);
+        std::int64_t totalReward = 0;
+        for (const auto& player : SelectedCards()) {
+            if (!player->IsTimeLimited())
+                totalPrice += player->BasePrice() ? player->BasePriceValue() : BigInteger(0);
+            totalReward += ReleaseRewardOf(*player);
+        }
+        _totalPrice->SetValue(totalPrice);
+        _totalPrice->SetTextColor(totalPrice > BigInteger(0) ? *_confirmedColor : *_notConfirmedColor);
+        _totalReward->SetValue(BigInteger(totalReward));
+    }
+
+    void PlayerSelected(const Row& row, bool check) {
+        if (_isProcessingInput || (check && Selection().size() >= MaxSelection))
+            return;
+        _isProcessingInput = true;
+        Dispatch(PlayerReleasePopupPlayerItemClickedAction{row.Player});
+    }
+
+    void OnConfirmReleaseButton() {
+        if (_isProcessingInput)
+            return;
+        Dispatch(PlayersReleaseConfirmedAction{});
+        ClosePopup();
+    }
+
+    void ClosePopup() {
+        if (_isProcessingInput)
+            return;
+        _isProcessingInput = true;
+        Dispatch(PlayersReleasePopupClosedAction{});
+        Close();
+    }
+
+    Bound<AdaptiveScroll> _list{this, "list"};
+    Bound<Node> _emptyState{this, "emptyState"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Toggle> _agreement{this, "agreement"};
+    Bound<LocalizedText> _agreementText{this, "agreementText"};
+    Bound<Text> _counter{this, "counter"};
+    Bound<CurrencyDisplay> _totalPrice{this, "totalPrice"};
+    Bound<CurrencyDisplay> _totalReward{this, "totalReward"};
+    Bound<Color> _confirmedColor{this, "confirmedColor"};
+    Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
+    Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
+    std::vector<Row> _rows;
+    std::string _openingCardId;
+    bool _isProcessingInput = false;
+};
+VEXO_SCREEN(PlayerReleasePopup)
+
+/// Asks once more before a valuable card is chosen for release.
+class PlayerReleaseConfirmationPopup final : public Core::UI::PopupOf<PlayerReleaseConfirmationPopupConfig> {
+    void Start() override {
+        const PlayerExpanded& player = *GetConfig()->Player;
+        _playerCard->Setup(GetConfig()->Player).Forget();
+        _classNameDisplay->SetData(player);
+        _reward->SetValue(BigInteger(ReleaseRewardOf(player)));
+        _price->SetValue(player.BasePrice() ? player.BasePriceValue() : BigInteger(0));
+        _description->SetTable(LocalizationTables::MLanguageString)
+            .SetKey("$M_PLAYERLIST_RELEASE_RECONFIRM_DESC", {player.Name});
+        _confirmButton->OnClick([this] { Answer(true); });
+        _cancelButton->OnClick([this] { Answer(false); });
+        _closeButton->OnClick([this] { Answer(false); });
+    }
+
+    void OnAndroidBackButton() override { Answer(false); }
+
+    void Answer(bool isConfirmed) {
+        if (_hasAnswered)
+            return;
+        _hasAnswered = true;
+        Result result;
+        result.Confirmed = isConfirmed;
+        Close(result);
+    }
+
+    Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
+    Bound<PlayerClassNameDisplay> _classNameDisplay{this, "classNameDisplay"};
+    Bound<CurrencyDisplay> _reward{this, "reward"};
+    Bound<CurrencyDisplay> _price{this, "price"};
+    Bound<LocalizedText> _description{this, "description"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _cancelButton{this, "cancelButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    bool _hasAnswered = false;
+};
+VEXO_SCREEN(PlayerReleaseConfirmationPopup)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,301 @@
+#include "Engine/Base/Strings.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/PlayerLock/PlayerLockState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/PlayerComparison/PlayerCompareRows.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <regex>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+using Card = Ref<PlayerExpanded>;
+
+class PlayerPopupsJourney : public Journey {
+protected:
+    void OpenSquad() {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("squadButton");
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+        Advance(500_ms);
+    }
+
+    std::vector<FieldBase::Token> Tokens() { return Find("field").GetComponent<FieldBase>()->FieldPlayers(); }
+
+    void Pick(const FieldBase::Widget& widget) {
+        TapAt(widget->GetDragCenter());
+        Step(3);
+    }
+
+    static PlayerList Cards() { return *Stores().GetState<PlayersState>().ExpandedPlayers.Get(); }
+    static bool Owns(const std::string& cardId) { return FindPlayer(Cards(), cardId) != nullptr; }
+    static PlayerList Reserves() {
+        PlayerList reserves = Cards();
+        std::erase_if(reserves, [](const Card& card) { return !card->IsReserve(); });
+        return reserves;
+    }
+    static bool IsLocked(const std::string& cardId) {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        return PlayerLockHandler::GetLockState(FindPlayer(Cards(), cardId)->LockInfo(), now) == PlayerLockState::Locked;
+    }
+
+    /// The sum of every number that the labels inside show.
+    int SumOfNumbers(const std::string& path) {
+        const std::string text = TextOf(path);
+        int sum = 0;
+        static const std::regex number("\\d+");
+        for (std::sregex_iterator match(text.begin(), text.end(), number), end; match != end; ++match)
+            sum += std::stoi(match->str());
+        return sum;
+    }
+
+    void ShowInformation(const Card& card) {
+        Stores().Dispatcher().Dispatch(ShowPlayerInformationPopupAction{card, {}});
+        WaitForScreen("PlayerInfoPopup");
+    }
+
+    void EnterPin(const std::string& pin) {
+        for (const char digit : pin)
+            Tap(std::string("digit") + digit);
+    }
+
+    /// Ticks the agreement and releases what is selected.
+    void ConfirmRelease() {
+        Tap("agreement");
+        Tap("confirmButton");
+    }
+
+    /// Opens the release list from the information of `card`, answering the question for a valuable card.
+    void OpenReleaseList(const Card& card) {
+        ShowInformation(card);
+        Tap("releaseButton");
+        WaitForScreen("PlayerReleasePopup");
+    }
+};
+
+TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTheBetterSide) {
+    SignIn();
+    OpenSquad();
+    Tap("informationButton");
+    const auto tokens = Tokens();
+    const auto lowGrade =
+        std::ranges::find_if(tokens, [](const auto& token) { return token->GetPlayerData()->Grade() < 5; });
+    ASSERT_NE(lowGrade, tokens.end());
+    const Card card = (*lowGrade)->GetPlayerData();
+    Pick(*lowGrade);
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_TRUE(ShowsText(card->Name));
+    const int before = SumOfNumbers("attributesPanel");
+
+    Tap("tooltipPanel");
+    WaitForScreen("PlayerInfoTooltipPopup");
+    Tap(Find("craftingLevelParent").Children().at(5));
+    Tap("confirmButton");
+    WaitForScreen("PlayerInfoPopup");
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_Grade5");
+    EXPECT_EQ(Stores().GetState<PreviewPlayerInfoState>().Overrides.Grade, 5);
+    EXPECT_GT(SumOfNumbers("attributesPanel"), before);
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    const int previewed = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1(), {.Grade = 5});
+    EXPECT_GT(previewed, calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()));
+    EXPECT_TRUE(ShowsText(std::to_string(previewed)));
+
+    // The offered boosts need not run 1, 2, 3: a previewed boost comes back on the button of its value.
+    const auto& offered = Stores().GetState<StaticDataState>().TeamColorBoostCompare;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::int64_t>>{{"1", 2}, {"2", 5}, {"3", 9}})
+        offered->at(key)->Value = value;
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap("tooltipPanel");
+        WaitForScreen("PlayerInfoTooltipPopup");
+        if (opening == 0)
+            TapText("+5");
+        Tap("confirmButton");
+        WaitForScreen("PlayerInfoPopup");
+        EXPECT_EQ(Stores().GetState<PreviewPlayerInfoState>().Overrides.TeamColorBoost, 5);
+    }
+    EXPECT_TRUE(ShowsText("Team colour: +5"));
+
+    Tap("traitsTab");
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_Traits");
+    // The history tab shows only for a card that has one.
+    EXPECT_EQ(IsShown("historyTab"), !card->ClubHistory.empty());
+    if (!card->ClubHistory.empty()) {
+        Tap("historyTab");
+        Advance(300_ms);
+        Screenshot("PlayerInfoPopup_History");
+        EXPECT_TRUE(ShowsText(std::to_string(card->ClubHistory.front()->JoinedYear)));
+    }
+    Tap("attributesTab");
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    Tap("comparisonButton");
+    Pick(Tokens().at(0));
+    Pick(Tokens().at(1));
+    WaitForScreen("PlayerComparePopup");
+    int rowsWithAMargin = 0;
+    for (const auto& row : Find("attributesPanel").GetComponentsInChildren<PlayerCompareScrollItem>()) {
+        const Node node = row->GetNode();
+        const int left = std::stoi(Text(node.Find("leftValueText")).GetText());
+        const int right = std::stoi(Text(node.Find("rightValueText")).GetText());
+        EXPECT_EQ(node.Find("leftContainer").IsActiveSelf(), left > right);
+        EXPECT_EQ(node.Find("rightContainer").IsActiveSelf(), right > left);
+        rowsWithAMargin += left != right;
+    }
+    EXPECT_GT(rowsWithAMargin, 0);
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    const auto colors = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(colors);
+    const auto starters = Tokens();
+    const auto coloured = std::ranges::find_if(starters, [&](const auto& token) {
+        return colors->FulfilledColorBoosts.contains(token->GetPlayerData()->ServerPlayerId());
+    });
+    ASSERT_NE(coloured, starters.end());
+    Tap("additionalInformationButton");
+    Pick(*coloured);
+    WaitForScreen("PlayerAdditionalInfoPopup");
+    EXPECT_TRUE(ShowsText("takes part in these team colours"));
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+}
+
+TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
+    SignIn();
+    PlayerList reserves = Reserves();
+    ASSERT_GE(reserves.size(), 3);
+    // The card that the release list puts first: the lowest preferred position, and there the best rating.
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    std::ranges::sort(reserves, {}, [&](const Card& card) {
+        return std::pair(card->PreferredPosition1(),
+                         -calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()));
+    });
+    const Card locked = reserves.at(0);
+
+    ShowInformation(locked);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("1357");
+    Tap("singleButton");
+    WaitForText("Type the same PIN once more.");
+    // A PIN pad that is left forgets what was typed on it.
+    PressBack();
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_TRUE(Stores().GetState<PlayerLock::PlayerLockState>().CachedNewPassword.empty());
+
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EXPECT_TRUE(ShowsText("Choose a lock PIN"));
+    EnterPin("2580");
+    Tap("singleButton");
+    WaitForText("Type the same PIN once more.");
+    EnterPin("2580");
+    Screenshot("PlayerLockCertificationPopup");
+    Tap("singleButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    EXPECT_TRUE(ShowsText("PIN saved"));
+    ASSERT_TRUE(RunUntil([&] { return IsLocked(locked->ServerPlayerId()); }));
+    Tap("confirmButton");
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_FALSE(IsShown("releaseButton"));
+    PressBack();
+
+    const Card first = reserves.back();
+    const Card second = reserves.at(1);
+    OpenReleaseList(first);
+    Advance(300_ms);
+    EXPECT_FALSE(ShowsText(locked->Name));
+    EXPECT_TRUE(ShowsText(second->Name));
+    PressBack();
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+
+    ShowInformation(locked);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("1111");
+    Tap("rightButton");
+    WaitForText("Wrong PIN: 1 of 5 tries used.");
+    Screenshot("PlayerLockCertificationPopup_Wrong");
+    EXPECT_TRUE(IsLocked(locked->ServerPlayerId()));
+    PressBack();
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+
+    OpenReleaseList(first);
+    TapText(second->Name);
+    ASSERT_TRUE(RunUntil([&] { return ShowsText("2/10"); }));
+    Screenshot("PlayerReleasePopup");
+    ConfirmRelease();
+    WaitForText("Players released: 2");
+    EXPECT_TRUE(RunUntil([&] { return !Owns(first->ServerPlayerId()) && !Owns(second->ServerPlayerId()); }));
+    EXPECT_TRUE(Owns(locked->ServerPlayerId()));
+}
+
+TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
+    const auto user = SeedClub(LocalServer);
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto spid = Sandbox::World::CardsRated(60, 70).front()->Spid;
+        cardId = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 0, .State = Sandbox::Cards::Reserve})->Id;
+    });
+    SignIn();
+    const Card card = FindPlayer(Cards(), cardId);
+    ASSERT_TRUE(card);
+
+    OpenReleaseList(card);
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    EXPECT_FALSE(Selectable(Find("confirmButton")).IsInteractable());
+    ConfirmRelease();
+    WaitForText("Players released: 1");
+    EXPECT_TRUE(RunUntil([&] { return !Owns(cardId); }));
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+TEST_F(PlayerPopupsJourney, AValuableCardIsChosenForReleaseOnlyAfterAQuestion) {
+    SignIn();
+    const BigInteger alert(Stores().GetStore<StaticDataState::Store>().GetPlayerListReleaseAlertCount());
+    const PlayerList reserves = Reserves();
+    const auto valuable = std::ranges::find_if(
+        reserves, [&](const Card& card) { return PlayerReleaseHandler::IsReleaseConfirmationNeeded(*card, alert); });
+    ASSERT_NE(valuable, reserves.end());
+
+    ShowInformation(*valuable);
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("cancelButton");
+    WaitForScreen("PlayerInfoPopup");
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
+} // namespace
+} // namespace VEXO::Tests
