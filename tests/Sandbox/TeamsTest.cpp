@@ -1,6 +1,9 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 
+#include <map>
+#include <set>
+
 namespace VEXO::Sandbox {
 namespace {
 
@@ -28,6 +31,47 @@ TEST_F(SandboxTeamsTest, AClubIsFoundedOnceAndKept) {
     server.Restart();
     for (const auto name : {ResourceEnums::Teams, ResourceEnums::TeamSquadLists, ResourceEnums::Players})
         EXPECT_EQ(Resource(name), ResourceIn(founded, name));
+}
+
+TEST_F(SandboxTeamsTest, ANewAccountHasTwoTeamsToPlayAndSparesOfEveryKind) {
+    server.Ask("POST /team/0", user, {{"teamid", Tests::SeededClub().TeamId}});
+    const Json cards = Resource(ResourceEnums::Players);
+    const Json squads = Resource(ResourceEnums::TeamSquadLists);
+    const Json teams = Resource(ResourceEnums::Teams);
+    for (const Json& team : teams.Items())
+        EXPECT_NE(team["state"], "empty");
+
+    std::map<std::string, const Json*> byId;
+    for (const Json& card : cards.Items())
+        byId[card["_id"].AsString()] = &card;
+    std::set<std::string> inSquads;
+    for (const Json& squad : squads.Items()) {
+        std::set<std::string> members;
+        for (const Json& id : squad["pids"].Items()) {
+            members.insert(id.AsString());
+            ASSERT_TRUE(byId.contains(id.AsString()));
+            EXPECT_EQ((*byId[id.AsString()])["state"], "registered");
+        }
+        EXPECT_EQ(members.size(), 18u) << "eighteen distinct cards";
+        inSquads.insert(members.begin(), members.end());
+    }
+
+    std::set<std::int64_t> classes;
+    std::set<std::int64_t> grades;
+    std::set<std::string> states;
+    int spares = 0;
+    for (const auto& [id, card] : byId) {
+        if (inSquads.contains(id))
+            continue;
+        ++spares;
+        classes.insert((*card)["spid"].AsInt64() / 1'000'000);
+        grades.insert((*card)["grade"].AsInt64());
+        states.insert((*card)["state"].AsString());
+    }
+    EXPECT_GE(spares, 20);
+    EXPECT_GE(classes.size(), 3u);
+    EXPECT_GE(grades.size(), 3u);
+    EXPECT_EQ(states, (std::set<std::string>{"registered", "reserve"}));
 }
 
 TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {

@@ -21,22 +21,28 @@ constexpr auto InitializedTwice = "TeamColorBoosting Initialize function was cal
 
 std::pair<Filters, HandMadeCatchAllConditions> ParseAllTeamColors(const TeamColorTable& table,
                                                                   const PlayerOvrCalculator::CraftRewards& rewards) {
-    ParsedConditionFactory factory(rewards);
     Filters filters;
+    HandMadeCatchAllConditions handMade = ParsedConditionFactory(rewards).AlreadyHandMadeCatchAllConditions();
     for (const auto& [key, row] : table) {
         const auto id = Strings::TryParseInt64(key);
         if (!id) {
             Loggers::DefaultLogger.LogWarning("While parsing team colors, key was not an integer");
             continue;
         }
+        if (*id >= TeamColorConstants::ConditionUnitTeam)
+            continue;
+        // A colour that is left out must not keep its clubs and nations from the catch-all colours.
+        ParsedConditionFactory factory(rewards);
         try {
-            if (*id < TeamColorConstants::ConditionUnitTeam)
-                filters.insert_or_assign(*id, MakeRef<TeamColorFilter>(row, factory));
+            filters.insert_or_assign(*id, MakeRef<TeamColorFilter>(row, factory));
         } catch (const std::exception& error) {
             Loggers::DefaultLogger.LogError("The team color " + key + " is left out: " + error.what());
+            continue;
         }
+        for (const auto& [kind, ids] : factory.AlreadyHandMadeCatchAllConditions())
+            handMade[kind].insert(ids.begin(), ids.end());
     }
-    return {std::move(filters), factory.AlreadyHandMadeCatchAllConditions()};
+    return {std::move(filters), std::move(handMade)};
 }
 
 /// A card that cannot be tested counts towards no further colour, and does not hold up the others.

@@ -75,6 +75,23 @@ TEST_F(SquadRulesTest, SavedTacticsAreLaidOverTheDefaults) {
     EXPECT_THROW(TeamsHandler::GetTeamSquadDataVariant(*Squad, tactics, 10), std::out_of_range);
 }
 
+TEST_F(SquadRulesTest, ServerNumbersOutsideTheListsNameNobody) {
+    for (const std::int64_t slot : {-1, 10}) {
+        const TeamSquadData squad{RefOf(Server::TeamSquadList{.LatestTacticIdx = slot}), Squad->Tactics};
+        EXPECT_EQ(squad.LatestTactic(), Squad->Tactics[0]) << slot;
+    }
+
+    const struct {
+        std::optional<std::int64_t> Idx;
+        std::optional<std::string> Player;
+    } cases[] = {{0, "p0"}, {17, "p17"}, {18, {}}, {-1, {}}, {{}, {}}};
+    for (const auto& [idx, player] : cases) {
+        const Server::Position position{.Idx = idx};
+        EXPECT_EQ(Squad->GetPlayerIdAtPosition(position), player);
+        EXPECT_EQ(Squad->IsPlayerIdAtPosition(position), player.has_value());
+    }
+}
+
 TEST_F(SquadRulesTest, SwapsChangeOnlyTheCopy) {
     Squad->Positions()[9]->Instructions = RefOf(Server::Instructions{.Ar = 2});
     const Json stored = Squad->TeamSquadList;

@@ -120,16 +120,19 @@ TEST_F(TeamColorTest, EveryConditionTestsACardAndRendersItsSql) {
 }
 
 TEST_F(TeamColorTest, ABadRowIsSkippedAndAnEndedColorDoesNotCount) {
-    AddColor(1, "feature", R"({"shoesize": 44})");
+    AddColor(1, "feature", R"({"teamid": 241, "shoesize": 44})");
     AddColor(2, "feature", R"({"class": 300})").EndDate = "202405312400";
+    AddColor(3, "affiliation", R"({"teamid": 10})");
     const auto filter = [&](const char* time) {
         return boosting.FilterTeamColorsByPlayers(Players, Squad, {}, ParseSimpleDateString(time));
     };
 
     const auto askedEarly = filter("202405312359");
     Step();
-    Await(boosting.Initialize(table, CraftRewards));
+    const auto handMade = Await(boosting.Initialize(table, CraftRewards));
     EXPECT_EQ(TakeLogs("The team color 1 is left out"), 1);
+    EXPECT_EQ(handMade.at(TeamColorCatchAllConditions::ClubId), std::set<std::int64_t>{10})
+        << "a club of a colour that is left out still gets the catch-all";
     EXPECT_EQ(Await(askedEarly).at("p3"), std::vector<std::int64_t>{2});
     EXPECT_TRUE(Await(filter("202406010000")).at("p3").empty());
     EXPECT_FALSE(boosting.AllParsedTeamColorBoosts().at(2)->IsTimeLimit(ParseSimpleDateString("202406010000")));
