@@ -1,13 +1,18 @@
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
 #include <chrono>
 #include <iostream>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -29,6 +34,54 @@ protected:
                                        .State = Sandbox::Cards::Reserve});
             }
         });
+    }
+
+    /// An outfield starter of the club who also starts for the fantasy team, and an outfield card in the reserve.
+    std::pair<std::string, std::string> SeedSharedStarterAndReserveCard(const Sandbox::TestUser& user) {
+        std::pair<std::string, std::string> ids;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const auto isOutfield = [&](const std::string& cardId) {
+                return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+            };
+            const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+            const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+            const std::string shared = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.end(), isOutfield);
+            const std::string replaced =
+                *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
+            Sandbox::ResourceList changes;
+            Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, shared);
+
+            std::set<Sandbox::World::Id> people;
+            for (const auto& card : Sandbox::Cards::All(account))
+                people.insert(card->Spid % Sandbox::World::SpidsPerClass);
+            const auto& world = Sandbox::World::Cards();
+            const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
+                return card.Position != 0 && !people.contains(card.PersonId());
+            });
+            ids = {shared,
+                   Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve})->Id};
+        });
+        return ids;
+    }
+
+    /// Brings the card's row into view and gives it.
+    Node RowOf(const std::string& tabName, const std::string& cardId) {
+        const auto scroll = Find(tabName + "/scroll").GetComponent<AdaptiveScroll>();
+        const int index = TabNamed(tabName)->IndexOf(cardId);
+        if (index < 0)
+            Fail("The card is not listed in " + tabName + ".");
+        scroll->GoToPosition(index);
+        Step(3);
+        const auto& created = scroll->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The card's row was not made.");
+        return row->second->GetNode();
+    }
+
+    static std::vector<std::string> SquadCards(const Sandbox::Account& account, TeamType type) {
+        return Sandbox::Teams::GetSquad(account, type, 0).Pids;
     }
 
     void OpenPlayers() {
@@ -88,6 +141,72 @@ TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
         EXPECT_LT(stretch.count(), 2000);
     std::cout << "longest: " << opening.count() << " " << switching.count() << " " << sorting.count() << " "
               << scrolling.count() << " ms\n";
+}
+
+TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
+    const auto user = SeedClub(LocalServer);
+    const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
+    SignIn();
+    OpenPlayers();
+    Screenshot("PlayerManagementScreen_Registered");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", reserveCard));
+    Advance(500_ms);
+    Screenshot("PlayerManagementScreen_Selected");
+    Tap("reserveTab/swapButton");
+    Advance(1_s);
+    // The partner is picked among the registered cards, and the reserve stays shut meanwhile.
+    EXPECT_TRUE(TabNamed("registeredTab")->IsOpened());
+    EXPECT_FALSE(Button(Find("reserveTabButton")).IsInteractable());
+    Screenshot("PlayerManagementScreen_SwapFocus");
+
+    // Declined: the first card stays picked, and the lists still follow the squad once the pick is cancelled.
+    Tap(RowOf("registeredTab", shared));
+    WaitForScreen("GenericInfoPopup");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_EQ(Stores().GetState<PlayerSwapState>().PlayerToSwap->ServerPlayerId(), reserveCard);
+    Tap("registeredTab/focusedPlayerCancelButton");
+    Advance(1_s);
+    EXPECT_TRUE(TabNamed("reserveTab")->IsOpened());
+    Tap("presetB");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 1; }));
+    Advance(1_s);
+    const auto squadB = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    for (const auto& row : TabNamed("reserveTab")->FilteredPlayersData())
+        EXPECT_EQ(row.Position, PlayerPositionHandler::GetPlayerPositionInSquad(*row.Player, squadB));
+    Tap("presetA");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 0; }));
+
+    Tap(RowOf("reserveTab", reserveCard));
+    Advance(500_ms);
+    Tap("reserveTab/swapButton");
+    Advance(1_s);
+    Tap(RowOf("registeredTab", shared));
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
+    Advance(1_s);
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Screenshot("PlayerManagementScreen_Swapped");
+
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const Sandbox::Account& account = host.Accounts().At(user.Id);
+        for (const TeamType type : {TeamType::Club, TeamType::Group}) {
+            const auto cards = SquadCards(account, type);
+            EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 18u);
+            EXPECT_EQ(std::ranges::count(cards, shared), 0);
+        }
+        EXPECT_EQ(std::ranges::count(SquadCards(account, TeamType::Club), reserveCard), 1);
+        EXPECT_EQ(Sandbox::Cards::Find(account, shared)->State, Sandbox::Cards::Reserve);
+    });
+    EXPECT_GE(TabNamed("reserveTab")->IndexOf(shared), 0);
+    EXPECT_LT(TabNamed("reserveTab")->IndexOf(reserveCard), 0);
+    Tap("registeredTabButton");
+    Advance(1_s);
+    EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
 } // namespace

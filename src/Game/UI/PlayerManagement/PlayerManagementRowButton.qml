@@ -10,7 +10,7 @@ Pressable {
 
     Layout.fillWidth: true
     implicitWidth: 120
-    implicitHeight: Theme.touch + 8
+    implicitHeight: Theme.touch + 16
 
     Surface {
         radius: Theme.radiusSmall
@@ -26,7 +26,7 @@ Pressable {
                 id: caption
                 Layout.fillWidth: true
                 centered: true
-                size: Theme.fontCaption - 4
+                size: Theme.fontCaption
                 weight: Font.DemiBold
                 color: Theme.muted
             }

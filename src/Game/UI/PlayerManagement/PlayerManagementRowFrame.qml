@@ -1,6 +1,7 @@
 import Vexo
 
-// The looks of one card of a player list. The list sizes it; the card inside keeps a gap below.
+// The looks of one card of a player list. The list sizes it; the card keeps a gap below. The tap area lies under the
+// content, so that the selected row, which takes no taps itself, still shows its buttons at full strength.
 Item {
     id: row
 
@@ -10,24 +11,29 @@ Item {
     property alias swapAnimation: swapAnimation
     property alias postSwapAnimation: postSwapAnimation
     property bool showsButtons: false
-    default property alias buttons: buttonRow.data
+    default property alias buttons: buttonGrid.data
 
-    implicitHeight: 176
+    implicitHeight: 184
 
-    CardButton {
-        id: rowButton
+    Item {
+        id: card
 
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
-        padding: Theme.gap
-        selected: row.showsButtons
-        color: row.showsButtons ? Theme.raised : Theme.card
 
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: row.showsButtons ? Theme.raised : rowButton.pressed ? Theme.raised : Theme.card
+            border { color: Theme.accent; width: row.showsButtons ? Theme.stroke : 0 }
+        }
+        Pressable { id: rowButton; anchors.fill: parent }
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+            anchors { fill: parent; margins: 20 }
             spacing: Theme.gap
 
             HStack {
+                Layout.fillHeight: false
+
                 PlayerSummary {}
                 VStack {
                     Layout.fillWidth: false
@@ -37,44 +43,47 @@ Item {
                     Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
                 }
             }
-            RowLayout {
-                id: buttonRow
+            GridLayout {
+                id: buttonGrid
 
                 Layout.fillWidth: true
                 visible: row.showsButtons
-                spacing: Theme.gapSmall
+                columns: 5
+                rowSpacing: Theme.gapSmall
+                columnSpacing: Theme.gapSmall
             }
+            Spacer {}
         }
-    }
-    Rectangle {
-        id: inactiveOverlay
+        Rectangle {
+            id: inactiveOverlay
 
-        anchors.fill: rowButton
-        radius: Theme.radius
-        color: Theme.wash(Theme.background, 0.62)
-        visible: false
-    }
-    Rectangle {
-        id: swapGlow
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.wash(Theme.background, 0.62)
+            visible: false
+        }
+        Rectangle {
+            id: swapGlow
 
-        anchors.fill: rowButton
-        radius: Theme.radius
-        color: "transparent"
-        border { color: Theme.accent; width: Theme.stroke * 2 }
-        opacity: 0
-    }
-    Badge {
-        id: salaryWarning
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border { color: Theme.accent; width: Theme.stroke * 2 }
+            opacity: 0
+        }
+        Badge {
+            id: salaryWarning
 
-        anchors { right: rowButton.right; top: rowButton.top; margins: Theme.gapSmall }
-        color: Theme.danger
-        key: "$M_PLAYERLIST_SALARY_OVER"
-        visible: false
+            anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+            color: Theme.danger
+            key: "$M_PLAYERLIST_SALARY_OVER"
+            visible: false
+        }
     }
     Sequence {
         id: swapAnimation
-        Step { target: rowButton; property: "scale"; from: 1; to: 0.95; duration: 120 }
-        Step { target: rowButton; property: "scale"; from: 0.95; to: 1; at: 120; duration: 160 }
+        Step { target: card; property: "scale"; from: 1; to: 0.95; duration: 120 }
+        Step { target: card; property: "scale"; from: 0.95; to: 1; at: 120; duration: 160 }
     }
     Sequence {
         id: postSwapAnimation

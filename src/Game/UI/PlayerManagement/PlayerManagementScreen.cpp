@@ -277,6 +277,9 @@ private:
             }
             return;
         }
+        // A refused request leaves the same card picked, and its focus as it was.
+        if (_focusedPlayer && _focusedPlayer->ServerPlayerId() == card->ServerPlayerId())
+            return;
         FocusPlayer(
             card, *_focusedPlayerSwapIcon,
             [this, card](const PlayerRows& rows) {

@@ -11,9 +11,9 @@ ScreenFrame {
         RadioButtons {
             id: presetRadioButtons
 
-            Preset { text: "A" }
-            Preset { text: "B" }
-            Preset { text: "C" }
+            Preset { id: presetA; text: "A" }
+            Preset { id: presetB; text: "B" }
+            Preset { id: presetC; text: "C" }
         },
         IconButton { id: helpButton; icon: "help_outline"; tint: Theme.muted }
     ]

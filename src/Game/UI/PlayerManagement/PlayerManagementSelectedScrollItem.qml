@@ -3,7 +3,7 @@ import Vexo
 // The selected card, with what may be done with it. Buttons that do not apply are hidden.
 PlayerManagementRowFrame {
     showsButtons: true
-    implicitHeight: 332
+    implicitHeight: 476
 
     Script { type: "PlayerManagementScrollItem"; property Item lockButtonIcon: lockButton.glyph }
 

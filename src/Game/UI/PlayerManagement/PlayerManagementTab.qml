@@ -6,8 +6,8 @@ Item {
 
     property Component rowTemplate: PlayerManagementScrollItem {}
     property Component selectedRowTemplate: PlayerManagementSelectedScrollItem {}
-    property real itemSize: 176
-    property real selectedItemSize: 332
+    property real itemSize: 184
+    property real selectedItemSize: 476
     property alias sorters: sorters
     property alias emptyKey: scroll.emptyKey
 
