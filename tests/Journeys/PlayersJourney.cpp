@@ -209,5 +209,111 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
+class RolesJourney : public PlayersJourney {
+protected:
+    void OpenRoles() {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("rolesButton");
+        WaitForScreen(ScreenNames::PlayerRoleScreen);
+    }
+
+    static Ref<TeamSquadData> Squad() { return Stores().GetState<CurrentTeamDerivativeState>().Squad; }
+
+    /// The rows of the list on top: the role popup's over the screen's.
+    Node ListRow(int index) {
+        Step(2);
+        const auto& created = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The list has no row " + std::to_string(index) + ".");
+        return row->second->GetNode();
+    }
+
+    /// Taps the first candidates in turn until the captain has changed, and gives the new one.
+    std::string PickAnotherCaptain() {
+        const std::string old = Squad()->Captain();
+        for (int index = 0; index < 2; ++index) {
+            Tap(ListRow(index));
+            if (RunUntil([&] { return Squad()->Captain() != old; }, 2_s))
+                return Squad()->Captain();
+        }
+        Fail("The captain did not change.");
+    }
+
+    static std::string NameOf(const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId)->Name;
+    }
+};
+
+TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenRoles();
+    EXPECT_TRUE(ShowsText(NameOf(Squad()->Captain())));
+
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    const std::string captain = PickAnotherCaptain();
+    Screenshot("PlayerRolePopup_Captain");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Advance(500_ms);
+    EXPECT_TRUE(ShowsText(NameOf(captain)));
+
+    Tap(ListRow(1));
+    WaitForScreen("PlayerRolePopup");
+    Screenshot("PlayerRolePopup_Kicker");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+
+    Quit();
+    SignIn();
+    OpenRoles();
+    EXPECT_EQ(Squad()->Captain(), captain);
+    EXPECT_TRUE(ShowsText(NameOf(captain)));
+}
+
+TEST_F(RolesJourney, ARoleWhoseHolderIsGoneIsGivenToTheNewPick) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Teams::EditSquad(host.Accounts().At(user.Id), TeamType::Club, 0).Kickers.at(2) = "released";
+    });
+    SignIn();
+    OpenRoles();
+    EXPECT_EQ(Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 6u);
+
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    const std::string captain = PickAnotherCaptain();
+    EXPECT_EQ(Squad()->Kickers().at(2), captain);
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Advance(500_ms);
+    EXPECT_EQ(Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 7u);
+}
+
+TEST_F(RolesJourney, ARefusedPresetChangeLeavesTheRolesUsable) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenRoles();
+    LocalServer.Refuse("PUT /teamsquadlist/{tid}/{squad}", Sandbox::Refusal(1, "refused"));
+    Tap("presetB");
+    Advance(1_s);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    EXPECT_EQ(Squad()->Index, 0);
+    EXPECT_TRUE(Toggle(Find("presetA")).IsOn());
+    EXPECT_FALSE(Toggle(Find("presetB")).IsOn());
+
+    LocalServer.Heal();
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Tap("presetB");
+    EXPECT_TRUE(RunUntil([] { return Squad()->Index == 1; }));
+}
+
 } // namespace
 } // namespace VEXO::Tests
