@@ -4,6 +4,7 @@
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
@@ -207,6 +208,53 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     Tap("registeredTabButton");
     Advance(1_s);
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
+}
+
+TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
+    const auto user = SeedClub(LocalServer);
+    std::string trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto card = Sandbox::Cards::Grant(
+            host, account,
+            {.Spid = Sandbox::World::Cards().front().Spid, .Grade = 0, .State = Sandbox::Cards::Reserve});
+        card->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+        card->IntensiveTraining->Stat["curve"] =
+            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+        card->IntensiveTraining->Stat["vision"] =
+            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 2});
+        trained = card->Id;
+    });
+    const auto isTrained = [&] {
+        bool result = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = Sandbox::Cards::Find(host.Accounts().At(user.Id), trained);
+            result = card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
+        });
+        return result;
+    };
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    Advance(500_ms);
+
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    // Five points at 100 training coins, half of it back.
+    EXPECT_EQ(TextOf("refundValueDisplay"), "250");
+    EXPECT_EQ(TextOf("infoHeader"), "Training coins refunded");
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_TRUE(isTrained());
+
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    Screenshot("ClubHouseSaleTrainedPlayerPopup");
+    Tap("confirmButton");
+    // The release goes on with its own questions.
+    EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "ClubHouseSaleTrainedPlayerPopup"; }));
 }
 
 class RolesJourney : public PlayersJourney {
