@@ -210,6 +210,36 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
+TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenPlayers();
+    const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const auto outfield = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            const auto card = FindPlayer(cards, squad->PlayerIds().at(index));
+            if (!card->IsGoalKeeper())
+                return card;
+        }
+        Fail("No outfield player there.");
+    };
+    const auto starter = outfield(1, 11), substitute = outfield(11, 18);
+    const PlayerPosition slot = PlayerPositionHandler::GetPlayerPositionInSquad(*starter, squad);
+
+    Tap(RowOf("registeredTab", substitute->ServerPlayerId()));
+    Advance(500_ms);
+    Tap("registeredTab/swapButton");
+    Advance(1_s);
+    const Node starterRow = RowOf("registeredTab", starter->ServerPlayerId());
+    Tap(starterRow);
+    Tap("registeredTab/ovrSorter");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
+    const auto swapped = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, swapped), slot);
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*starter, swapped), PlayerPosition::SUB);
+}
+
 TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
     const auto user = SeedClub(LocalServer);
     std::string trained;
