@@ -64,15 +64,7 @@ private:
         _registeredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
         _reserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
 
-        _itemsPool = std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
-            .Create = [this] { return _rowTemplate->Instantiate<PlayerManagementScrollItem>(*_poolParent); },
-            .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
-            .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
-            .OnDestroy =
-                [](const Handle<PlayerManagementScrollItem>& row) {
-                    if (row)
-                        row->Destroy();
-                }});
+        _itemsPool = MakePlayerRowPool(*_rowTemplate, *_poolParent);
         _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
         _circularProgressBar->GetNode().SetActive(false);
         _registeredTab->Initialize(_itemsPool);

@@ -31,20 +31,23 @@ std::int64_t SalaryCap() {
 
 } // namespace
 
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent) {
+    return std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
+        .Create = [rowTemplate, parent] { return rowTemplate.Instantiate<PlayerManagementScrollItem>(parent); },
+        .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
+        .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
+        .OnDestroy =
+            [](const Handle<PlayerManagementScrollItem>& row) {
+                if (row)
+                    row->Destroy();
+            }});
+}
+
 void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) {
     _poolIsShared = sharedPool != nullptr;
     _itemsPool = std::move(sharedPool);
-    if (!_itemsPool) {
-        _itemsPool = std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
-            .Create = [this] { return _itemTemplate->Instantiate<PlayerManagementScrollItem>(*_poolParent); },
-            .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
-            .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
-            .OnDestroy =
-                [](const Handle<PlayerManagementScrollItem>& row) {
-                    if (row)
-                        row->Destroy();
-                }});
-    }
+    if (!_itemsPool)
+        _itemsPool = MakePlayerRowPool(*_itemTemplate, *_poolParent);
     SetupSorters();
 }
 

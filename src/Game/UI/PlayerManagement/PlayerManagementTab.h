@@ -61,6 +61,9 @@ private:
 
 using PlayerRowPool = ObjectPool<Handle<PlayerManagementScrollItem>>;
 
+/// Rows made from the template wait inactive under `parent`; a returned row forgets its click.
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent);
+
 /// One scrolling list of the user's cards, sorted by its sorters, with a taller row and buttons for the selected
 /// card. While a card is focused for a swap or a comparison, that card stands above a filtered list and the next row
 /// tapped is handed to the screen, after the row's swap animation when swapping.
