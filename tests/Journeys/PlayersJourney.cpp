@@ -240,6 +240,18 @@ TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMean
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*starter, swapped), PlayerPosition::SUB);
 }
 
+TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
+    EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Screenshot("PlayerManagementScreen_Fantasy");
+    EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
+    const std::string counter = TextOf("registeredTabCounter");
+    EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
+}
+
 TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
     const auto user = SeedClub(LocalServer);
     std::string trained;
