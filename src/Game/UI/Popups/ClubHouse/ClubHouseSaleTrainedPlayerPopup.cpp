@@ -9,6 +9,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Players/PlayerCard.h"
+#include "Server/Static/ClubRows.h"
 
 namespace VEXO::Game::UI {
 
@@ -36,7 +37,9 @@ class ClubHouseSaleTrainedPlayerPopup final : public Core::UI::PopupOf<ClubHouse
             Close({});
             return;
         }
-        const Server::StaticCLUBHOUSE_INFO& info = *GetState<StaticDataState>().ClubHouseInfo;
+        // Without the table, nothing comes back.
+        const auto table = GetState<StaticDataState>().ClubHouseInfo;
+        const Server::StaticCLUBHOUSE_INFO info = table ? *table : Server::StaticCLUBHOUSE_INFO{};
         const std::string code = info.IntensiveTrainingPriceType ? info.IntensiveTrainingPriceType->Value : "";
         _currencyIcon->SetCurrency(ShopHandler::GetCurrencyItemId(code));
         _infoHeader->SetKey("$M_CLUBHOUSE_INTENSIVE_TRAINING_RESETPOPUP03", {GetLocalCurrencyType(code)});
