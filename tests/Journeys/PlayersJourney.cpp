@@ -1,6 +1,7 @@
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -238,6 +239,30 @@ TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMean
     const auto swapped = Stores().GetState<CurrentTeamDerivativeState>().Squad;
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, swapped), slot);
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*starter, swapped), PlayerPosition::SUB);
+}
+
+TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
+    const auto user = SeedClub(LocalServer);
+    const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
+    SignIn();
+    OpenPlayers();
+    Tap(RowOf("registeredTab", shared));
+    Advance(500_ms);
+    Tap("registeredTab/compareButton");
+    Advance(1_s);
+    // The first card cannot be picked against itself, and the presets wait.
+    const auto& rows = TabNamed("registeredTab")->FilteredPlayersData();
+    EXPECT_FALSE(rows.at(TabNamed("registeredTab")->IndexOf(shared)).IsActive);
+    EXPECT_FALSE(Toggle(Find("presetB")).IsInteractable());
+    Screenshot("PlayerManagementScreen_CompareFocus");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", reserveCard));
+    const auto& compared = Stores().GetState<PlayerCompareState>();
+    ASSERT_TRUE(RunUntil([&] { return compared.SecondPlayerDisplayData.Get().has_value(); }));
+    EXPECT_EQ(compared.FirstPlayerDisplayData.Get()->ServerPlayerId(), shared);
+    EXPECT_EQ(compared.SecondPlayerDisplayData.Get()->ServerPlayerId(), reserveCard);
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
