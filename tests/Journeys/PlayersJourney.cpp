@@ -4,6 +4,7 @@
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -260,6 +261,34 @@ TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
     ASSERT_TRUE(RunUntil([&] { return compared.SecondPlayerDisplayData.Get().has_value(); }));
     EXPECT_EQ(compared.FirstPlayerDisplayData.Get()->ServerPlayerId(), shared);
     EXPECT_EQ(compared.SecondPlayerDisplayData.Get()->ServerPlayerId(), reserveCard);
+}
+
+TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
+    SignIn();
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    Tap("squadButton");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    Advance(500_ms);
+    Tap("squadRolesButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    auto tokens = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+    std::erase_if(tokens, [](const auto& token) { return token->GetPlayerData()->IsGoalKeeper(); });
+    const auto first = tokens.at(0)->GetPlayerData(), second = tokens.at(1)->GetPlayerData();
+    const auto stored = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const PlayerPosition firstSlot = PlayerPositionHandler::GetPlayerPositionInSquad(*first, stored);
+    TapAt(tokens.at(0)->GetDragCenter());
+    Step(3);
+    TapAt(tokens.at(1)->GetDragCenter());
+    Advance(500_ms);
+
+    Tap("squadPlayersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    const auto saved = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*second, saved), firstSlot);
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
