@@ -434,6 +434,21 @@ TEST_F(RolesJourney, ARoleWhoseHolderIsGoneIsGivenToTheNewPick) {
     EXPECT_EQ(Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 7u);
 }
 
+TEST_F(RolesJourney, AHolderOnTheBenchIsShownWithHisValues) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& squad = Sandbox::Teams::EditSquad(host.Accounts().At(user.Id), TeamType::Club, 0);
+        squad.Kickers.at(4) = squad.Pids.at(12);
+    });
+    SignIn();
+    OpenRoles();
+    Tap(ListRow(1));
+    WaitForScreen("PlayerRolePopup");
+    for (const char* value : {"first/value", "second/value", "third/value"})
+        EXPECT_GT(std::stoi(TextOf(value)), 0) << value;
+    Screenshot("PlayerRolePopup_Bench");
+}
+
 TEST_F(RolesJourney, ARefusedPresetChangeLeavesTheRolesUsable) {
     SeedClub(LocalServer);
     SignIn();
