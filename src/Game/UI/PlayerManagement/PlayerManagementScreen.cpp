@@ -260,6 +260,8 @@ private:
                 _reserveTabButton->SetInteractivity(true);
                 return;
             }
+            // What changed while the request was out shows now.
+            OnDataUpdated();
         }
         const Ref<PlayerExpanded> card = swap.PlayerToSwap;
         if (!card) {
