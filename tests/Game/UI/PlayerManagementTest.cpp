@@ -11,7 +11,7 @@ using enum PlayerPosition;
 using testing::ElementsAreArray;
 using namespace PlayerManagementOrder;
 
-struct CardSpec {
+struct TestCard {
     std::int64_t Id = 0;
     int Ovr = 0;
     PlayerPosition Position = CANDIDATE;
@@ -22,24 +22,24 @@ struct CardSpec {
     bool IsTimeLimited = false;
 };
 
-PlayerManagementScrollItemContent RowOf(const CardSpec& spec) {
+PlayerManagementScrollItemContent RowOf(const TestCard& facts) {
     SQLite::PlayerLp row;
-    row.PreferredPosition1 = static_cast<int>(spec.Preferred);
-    row.Salary = spec.Salary;
+    row.PreferredPosition1 = static_cast<int>(facts.Preferred);
+    row.Salary = facts.Salary;
     const auto record = RefOf(Server::Player{
-        .Id = std::to_string(spec.Id), .State = "registered", .Spid = 300'000'000 + spec.Id, .Grade = spec.Grade});
-    record->BasePrice = spec.BasePrice;
+        .Id = std::to_string(facts.Id), .State = "registered", .Spid = 300'000'000 + facts.Id, .Grade = facts.Grade});
+    record->BasePrice = facts.BasePrice;
     const auto card =
-        PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), "", {}, {}, 0, spec.Id);
-    return {.Player = card, .Position = spec.Position, .Ovr = spec.Ovr, .IsTimeLimited = spec.IsTimeLimited};
+        PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), "", {}, {}, 0, facts.Id);
+    return {.Player = card, .Position = facts.Position, .Ovr = facts.Ovr, .IsTimeLimited = facts.IsTimeLimited};
 }
 
 /// The card ids in the order that the comparer gives.
 template <class Comparer>
-std::vector<std::int64_t> Sorted(const std::vector<CardSpec>& specs) {
+std::vector<std::int64_t> Sorted(const std::vector<TestCard>& cards) {
     PlayerRows rows;
-    for (const auto& spec : specs)
-        rows.push_back(RowOf(spec));
+    for (const auto& card : cards)
+        rows.push_back(RowOf(card));
     std::ranges::stable_sort(rows, [](const auto& x, const auto& y) { return Comparer().Compare(x, y) < 0; });
     std::vector<std::int64_t> ids;
     for (const auto& row : rows)
@@ -49,14 +49,14 @@ std::vector<std::int64_t> Sorted(const std::vector<CardSpec>& specs) {
 
 TEST(PlayerManagementOrder, EveryKeyHasItsOwnTieBreaks) {
     // Equal rating and salary: the higher id first, and its reverse is the lower id first.
-    const std::vector<CardSpec> twins = {{.Id = 1, .Ovr = 80}, {.Id = 2, .Ovr = 80}, {.Id = 3, .Ovr = 90}};
+    const std::vector<TestCard> twins = {{.Id = 1, .Ovr = 80}, {.Id = 2, .Ovr = 80}, {.Id = 3, .Ovr = 90}};
     EXPECT_THAT(Sorted<PlayerOvrComparer>(twins), ElementsAreArray({3, 2, 1}));
     EXPECT_THAT(Sorted<PlayerOvrReverseComparer>(twins), ElementsAreArray({1, 2, 3}));
     EXPECT_THAT(Sorted<PlayerOvrComparer>({{.Id = 1, .Ovr = 80, .Salary = 20}, {.Id = 2, .Ovr = 80, .Salary = 5}}),
                 ElementsAreArray({1, 2}));
 
     // Equal value and rating: the LOWER id first.
-    const std::vector<CardSpec> sameValue = {{.Id = 1, .Ovr = 80, .BasePrice = "500"},
+    const std::vector<TestCard> sameValue = {{.Id = 1, .Ovr = 80, .BasePrice = "500"},
                                              {.Id = 2, .Ovr = 80, .BasePrice = "500"}};
     EXPECT_THAT(Sorted<PlayerValueComparer>(sameValue), ElementsAreArray({1, 2}));
 
@@ -74,7 +74,7 @@ TEST(PlayerManagementOrder, EveryKeyHasItsOwnTieBreaks) {
 }
 
 TEST(PlayerManagementOrder, TheDefaultOrderRunsFromTheCandidatesDownToTheGoalkeeper) {
-    const std::vector<CardSpec> squad = {{.Id = 1, .Ovr = 70, .Position = GK, .Preferred = GK},
+    const std::vector<TestCard> squad = {{.Id = 1, .Ovr = 70, .Position = GK, .Preferred = GK},
                                          {.Id = 2, .Ovr = 70, .Position = ST},
                                          {.Id = 3, .Ovr = 70, .Position = SUB, .Preferred = CB},
                                          {.Id = 4, .Ovr = 70, .Position = CANDIDATE, .Preferred = CB},
