@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/IScreenManager.h"
+#include "Game/Handlers/PlayerRole/PlayerRoleHandler.h"
 
 namespace VEXO::Game {
 
@@ -70,6 +71,20 @@ struct ClubHouseSaleTrainedPlayerPopupConfig {
 
     Ref<PlayerExpanded> Player;
     IntensiveMarketResetReason Reason{};
+};
+
+/// Lists the field players who may take one of a squad's roles. A pick saves the whole role map at once, so the popup
+/// answers nothing.
+struct PlayerRolePopupConfig {
+    static constexpr const char* PopupName = "PlayerRolePopup";
+
+    /// One of `PlayerRoleNames`.
+    std::string Role;
+    PlayerRoles PlayerRoleToDataMap;
+    /// By card id: every card's rating at its place in the squad.
+    PlayerOvrs OvrMap;
+    int Preset = 0;
+    std::string TeamId;
 };
 
 } // namespace VEXO::Game

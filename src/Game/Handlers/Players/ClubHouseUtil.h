@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Game/Players/PlayerExpanded.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Server/Static/ClubRows.h"
+
+#include <cmath>
 
 namespace VEXO::Game::ClubHouseUtil {
 
@@ -11,6 +15,17 @@ inline std::int64_t GetMaxIntensiveTrainingCount(std::int64_t grade, const Stati
     for (std::int64_t position = 0; position <= grade && position < std::ssize(rewards); ++position)
         count += rewards.at(position)->IntensiveTrainingStatIncrease;
     return count;
+}
+
+/// What comes back of a card's intensive training when it is reset: the refunded share of the price of all of its
+/// points, rounded up. Values missing from the table count as 0.
+inline std::int64_t GetIntensiveTrainingRefund(const PlayerExpanded& player, const Server::StaticCLUBHOUSE_INFO& info) {
+    std::int64_t points = 0;
+    for (const auto& [attribute, boost] : player.IntensiveTraining.value_or(TrainingBoosts{}))
+        points += boost;
+    const std::int64_t price = info.IntensiveTrainingPrice ? info.IntensiveTrainingPrice->Value : 0;
+    const double share = info.IntensiveTrainingRefunds ? info.IntensiveTrainingRefunds->Value : 0;
+    return static_cast<std::int64_t>(std::ceil(share * static_cast<double>(points * price)));
 }
 
 } // namespace VEXO::Game::ClubHouseUtil

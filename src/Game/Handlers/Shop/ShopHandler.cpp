@@ -1,5 +1,7 @@
 #include "Game/Handlers/Shop/ShopHandler.h"
 
+#include "Engine/Base/Unicode.h"
+
 namespace VEXO::Game {
 
 ShopHandler::ItemRemainInfo ShopHandler::GetItemRemainInfo(const Ref<Server::ShopProduct>& product,
@@ -26,6 +28,27 @@ bool ShopHandler::HasAnyLimits(const Ref<Server::ShopProduct>& product, const Pu
         return true;
     const ItemRemainInfo info = GetItemRemainInfo(product, purchaseInfo);
     return info.MaxCount > 0 && info.CurrentCount <= info.MaxCount;
+}
+
+CurrencyItemID ShopHandler::GetCurrencyItemId(std::string_view code) {
+    static const OrderedMap<std::string, CurrencyItemID> currencies{
+        {"BP", CurrencyItemID::Bp},
+        {"FAN", CurrencyItemID::Fan},
+        {"VELLCASH", CurrencyItemID::VellCash},
+        {"VC", CurrencyItemID::VellCash},
+        {"CASH", CurrencyItemID::Cash},
+        {"STARPOINT", CurrencyItemID::Starpoint},
+        {"SP", CurrencyItemID::Starpoint},
+        {"MOBILECASH", CurrencyItemID::MobileCash},
+        {"CP", CurrencyItemID::CoachingPoint},
+        {"EXCLUSIVECURRENCY", CurrencyItemID::ExclusiveCurrency},
+        {"EC", CurrencyItemID::ExclusiveCurrency},
+        {"TROPHY", CurrencyItemID::Trophy},
+        {"SC", CurrencyItemID::SupportersCoin},
+        {"TC", CurrencyItemID::TrainingCoin},
+        {"MC", CurrencyItemID::Mc},
+    };
+    return currencies.ValueOr(Unicode::ToUpper(code), CurrencyItemID::Bp);
 }
 
 } // namespace VEXO::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/ConstantData/CurrencyItemID.h"
 #include "Game/Store/Shop/ShopState.h"
 
 namespace VEXO::Game {
@@ -20,6 +21,8 @@ public:
                                             const Ref<Server::ShopPurchaseInfo>& purchaseInfo);
     /// False until the product's counters have arrived.
     static bool HasAnyLimits(const Ref<Server::ShopProduct>& product, const PurchaseInfosById& purchaseInfos);
+    /// The currency of a price type such as "BP" or "tc", in any letter case; BP for a code that it does not know.
+    static CurrencyItemID GetCurrencyItemId(std::string_view code);
 };
 
 } // namespace VEXO::Game

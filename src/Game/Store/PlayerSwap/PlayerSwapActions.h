@@ -35,5 +35,7 @@ struct PlayerSwapSucceededAction {
     bool IsFieldPlayerSwap = false;
 };
 struct PlayerSwapCanceledAction {};
+/// The pair may not swap, or the user thought better of it: the first card stays picked.
+struct PlayerSwapRefusedAction {};
 
 } // namespace VEXO::Game

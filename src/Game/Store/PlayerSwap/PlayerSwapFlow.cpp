@@ -40,6 +40,8 @@ void PlayerSwapState::Store::OnActivated() {
         state.IsSwapSuccessful = false;
     });
     Register<PlayerSwapCanceledAction>([](PlayerSwapState& state) { state = {}; });
+    // Changes nothing, and still tells the store's subscribers that the request has been answered.
+    Register<PlayerSwapRefusedAction>([](PlayerSwapState&) {});
     Register<PlayerSwapSucceededAction>([](PlayerSwapState& state) {
         state.PlayerToSwap = nullptr;
         state.IsSwapSuccessful = true;
@@ -56,7 +58,7 @@ Task<AnyAction> PlayerSwapFlow::OnPlayerSwapRequested(PlayerSwapRequestedAction 
     const auto& [first, second, team, squad, registeredPlayers] = action;
     if (PlayerSwapHandler::IsSamePlayerInSquad(*first, *second, registeredPlayers, squad)) {
         co_await OpenPopup(Unregistering::FailureNotice("$PLAYERLIST_CHANGEPLAYER_FAIL_POPUP_INFO_DUPLICATIONPLAYER"));
-        co_return {};
+        co_return PlayerSwapRefusedAction{};
     }
     if (!first->IsReserve() && !second->IsReserve())
         co_return PlayerSimpleSwapConfirmedAction{first, second, team, squad};
@@ -64,14 +66,14 @@ Task<AnyAction> PlayerSwapFlow::OnPlayerSwapRequested(PlayerSwapRequestedAction 
     if (PlayersHandler::IsIntensiveTrainingInProgress(*first->ServerPlayer) ||
         PlayersHandler::IsIntensiveTrainingInProgress(*second->ServerPlayer)) {
         co_await OpenPopup(Unregistering::Notice(Unregistering::MoveTitle, Unregistering::InTrainingMessage));
-        co_return {};
+        co_return PlayerSwapRefusedAction{};
     }
 
     const auto& leaving = first->IsReserve() ? second : first;
     const auto& joining = first->IsReserve() ? first : second;
     const auto warning = Unregistering::OtherTeamWarning(Registry(), *leaving);
     if (warning && !(co_await OpenPopup(*warning)).IsConfirmed())
-        co_return {};
+        co_return PlayerSwapRefusedAction{};
     co_return PlayerSwapConfirmedAction{leaving, joining, team->GetCurrentSquadId(), registeredPlayers};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
+#include "Game/ConstantData/TransferMarketConstants.h"
 
 #include <vector>
 
@@ -10,6 +11,8 @@ struct TradeSellOrder;
 } // namespace VEXO::Server
 
 namespace VEXO::Game {
+
+struct PlayerExpanded;
 
 struct TradeSellOrdersUpdatedAction {
     std::vector<Ref<Server::TradeSellOrder>> Data;
@@ -26,6 +29,21 @@ struct TransferMarketActiveTabIndexAction {
     bool FromTabBar = false;
 };
 struct ResetTransferMarketActiveTabIndexAction {};
+
+/// Any screen starts buying a card with this.
+struct TransferMarketBuyPopUpRequestedAction {
+    Ref<PlayerExpanded> Player;
+    std::int64_t Grade = 1;
+    TransferOrderSource Source = TransferOrderSource::Search;
+};
+/// Opens the sale of an owned card; a card in intensive training is asked about first.
+struct PlayerScrollItemSellButtonClickedAction {
+    Ref<PlayerExpanded> Player;
+    std::int64_t Grade = 1;
+    /// The cards that a bulk sale may offer with it.
+    std::vector<Ref<PlayerExpanded>> BulkSalePlayers;
+    TransferOrderSellPlace OrderSource = TransferOrderSellPlace::TradeOwn;
+};
 
 struct TransferMarketSearchScreenOpenedAction {};
 struct TransferMarketSearchScreenClosedAction {};

@@ -10,12 +10,16 @@ struct TransferMarketState : Core::Store::BaseState {
     class Store;
 
     static constexpr auto DataGroupSearchScreenVisibility = "DataGroupSearchScreenVisibility";
+    static constexpr auto BulkSellGroup = "BulkSellGroup";
+    static constexpr float NoBulkSale = -1;
 
     /// The user's orders, as the server last sent them.
     std::vector<Ref<Server::TradeSellOrder>> ServerSellOrders;
     std::vector<Ref<Server::TradeBuyOrder>> ServerBuyOrders;
 
     DataGroup<bool> IsSearchScreenOpen{this, DataGroupSearchScreenVisibility};
+    /// The share of a running bulk sale that is done; 1 when it has completed, and `NoBulkSale` when none runs.
+    DataGroup<float> BulkSellProgress{this, BulkSellGroup, NoBulkSale};
     int TransferMarketActiveTabIndex = 0;
 
 private:

@@ -3,7 +3,23 @@ import Vexo
 ScreenFrame {
     titleKey: "$M_SQUAD_TITLE"
     spacing: 16
-    actions: FormationsDropdown { id: formationsButton }
+    actions: [
+        IconButton {
+            id: squadPlayersButton
+            icon: "groups"
+            tint: Theme.muted
+
+            Script { type: "SquadPlayersButton"; property Item field: field; property string screen: "PlayerManagementScreen" }
+        },
+        IconButton {
+            id: squadRolesButton
+            icon: "copyright"
+            tint: Theme.muted
+
+            Script { type: "SquadPlayersButton"; property Item field: field; property string screen: "PlayerRoleScreen" }
+        },
+        FormationsDropdown { id: formationsButton }
+    ]
 
     Script { type: "SquadManagementScreen"; property bool consumeAndroidBackButton: true }
 

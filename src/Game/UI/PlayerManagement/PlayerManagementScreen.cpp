@@ -1,0 +1,464 @@
+#include "Core/UI/Slice.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/SquadPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/Tutorial/TutorialActions.h"
+#include "Game/UI/CommonComponents/Buttons.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/SmallDisplays.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+
+#include <cmath>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
+
+bool IsFantasyTeam() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<MenuState>().GameMode ==
+           GameMode::FantasyTeam;
+}
+
+PlayerRows RowsOf(const PlayerRowMap& map) {
+    PlayerRows rows;
+    rows.reserve(map.size());
+    for (const auto& [id, row] : map)
+        rows.push_back(row);
+    return rows;
+}
+
+/// "(<value in colour>/<limit>)" for a tab's counter.
+std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
+    return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
+}
+
+} // namespace
+
+/// The user's cards in two lists, the registered ones and the reserve. A card is picked in either list to see what may
+/// be done with it; a swap or a comparison picks its partner in the lists too.
+class PlayerManagementScreen final : public Core::UI::Slice {
+public:
+    enum class Tab { Registered, Reserve };
+
+private:
+    void Start() override {
+        _registeredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
+        _reserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
+
+        _itemsPool = MakePlayerRowPool(*_rowTemplate, *_poolParent);
+        _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
+        _circularProgressBar->GetNode().SetActive(false);
+        _registeredTab->Initialize(_itemsPool);
+        _reserveTab->Initialize(_itemsPool);
+
+        Subscribe(&PlayerManagementScreen::OnPlayersUpdated,
+                  {Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
+        Subscribe<CurrentTeamDerivativeState>(&PlayerManagementScreen::OnDataUpdated);
+        Subscribe<PlayerSwapState>(&PlayerManagementScreen::OnPlayerToSwapUpdated);
+        Subscribe<PlayersState, PlayerCompareState>(&PlayerManagementScreen::OnFirstPlayerToCompareUpdated);
+        Subscribe(&PlayerManagementScreen::OnBulkSaleProgress,
+                  {Core::Store::StoreSubscription::To<TransferMarketState>(TransferMarketState::BulkSellGroup)});
+
+        UnfocusPlayer();
+        _presetRadioButtons->SetRadioButtonsForPresets([this](int preset) { OnPresetSelected(preset); },
+                                                       GetState<CurrentTeamDerivativeState>().Team);
+        _helpButton->OnClick([] { Dispatch(PlayerManagementHelpButtonPressedAction{}); });
+    }
+
+    void OnShow() override { _alreadyNavigatedBack = false; }
+    void OnScreenUpdateFinishedOneShot() override { Dispatch(PlayerManagementScreenUpdateFinished{}); }
+    void OnAndroidBackButton() override { OnCloseButtonPressed().Forget(); }
+    void OnDestroy() override {
+        if (_itemsPool)
+            _itemsPool->Clear();
+    }
+
+    Handle<PlayerManagementTab> TabOf(Tab tab) const { return tab == Tab::Registered ? *_registeredTab : *_reserveTab; }
+    Handle<TabButton> ButtonOf(Tab tab) const {
+        return tab == Tab::Registered ? *_registeredTabButton : *_reserveTabButton;
+    }
+
+    void OnPlayersUpdated() {
+        _expandedPlayers = GetState<PlayersState>().ExpandedPlayers.Get();
+        std::optional<std::string> focusedId = _swappedPlayerId;
+        if (_focusedPlayer)
+            focusedId = _focusedPlayer->ServerPlayerId();
+        if (std::exchange(_playerSwapHappening, false))
+            UnfocusPlayer();
+        OnDataUpdated();
+        if (focusedId && GetState<PlayerSwapState>().IsSwapSuccessful) {
+            _registeredTab->PlayAnimationAfterSwap(*focusedId).Forget();
+            _reserveTab->PlayAnimationAfterSwap(*focusedId).Forget();
+        }
+        _swappedPlayerId.reset();
+    }
+
+    void OnDataUpdated() {
+        if (_playerSwapHappening)
+            return;
+        const auto& current = GetState<CurrentTeamDerivativeState>();
+        if (!current.Team || !current.Squad || !_expandedPlayers)
+            return;
+        if (_currentTeam && current.Team->SelectedSquad() != _lastSquadSelected)
+            ShowPresetChangedNotification(static_cast<int>(current.Team->SelectedSquad()));
+        _currentTeam = current.Team;
+        _lastSquadSelected = current.Team->SelectedSquad();
+        _squadData = current.Squad;
+        _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+        _registeredTab->OnTeamSquadDataChanged(_squadData);
+        _reserveTab->OnTeamSquadDataChanged(_squadData);
+        if (_focusedPlayer == nullptr)
+            _presetRadioButtons->SetRadioButtonsForPresets([this](int preset) { OnPresetSelected(preset); },
+                                                           _currentTeam);
+
+        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*_expandedPlayers, _squadData);
+        SplitPlayers();
+        if (_tabOpened == Tab::Reserve)
+            OnReservePlayersUpdate(true);
+        else
+            OnRegisteredPlayersUpdate(true);
+        UpdateTabButtons();
+    }
+
+    void SplitPlayers() {
+        _registeredPlayers = PlayersHandler::GetRegisteredPlayers(*_expandedPlayers);
+        _reservePlayers = PlayersHandler::GetReservePlayers(*_expandedPlayers);
+    }
+
+    void OnRegisteredPlayersUpdate(bool refreshScroll) {
+        _registeredItemsData = ConvertPlayerData(_registeredPlayers);
+        _registeredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refreshScroll);
+    }
+
+    void OnReservePlayersUpdate(bool refreshScroll) {
+        _reserveItemsData = ConvertPlayerData(_reservePlayers);
+        _reserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refreshScroll);
+    }
+
+    PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
+        const PlayerPositions positions = PlayerPositionHandler::GetPlayersPositionsInSquad(cards, _squadData);
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
+        PlayerRowMap rows;
+        for (const Ref<PlayerExpanded>& card : cards) {
+            rows.insert_or_assign(card->ServerPlayerId(),
+                                  PlayerManagementScrollItemContent{
+                                      .Player = card,
+                                      .Position = positions.at(card->ServerPlayerId()),
+                                      .Ovr = _calculator->GetDisplayOvrForPlayer(*card, overrides, _squadData),
+                                      .LockState = PlayerLockHandler::GetLockState(card->LockInfo(), now),
+                                      .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card),
+                                      .IsBound = BoundPlayerHandler::IsBoundPlayer(*card),
+                                      .IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*card, now)});
+        }
+        return rows;
+    }
+
+    void OnTabOpened(Tab tab) {
+        _tabOpened = tab;
+        if (_expandedPlayers) {
+            SplitPlayers();
+            tab == Tab::Reserve ? OnReservePlayersUpdate(false) : OnRegisteredPlayersUpdate(false);
+        }
+        UpdateTabButtons();
+        const Tab other = tab == Tab::Registered ? Tab::Reserve : Tab::Registered;
+        TabOf(tab)->ScrollTo(TabOf(other)->ScrollPosition());
+        TabOf(other)->SetOpened(false);
+        TabOf(tab)->SetOpened(true);
+    }
+
+    void UpdateTabButtons() {
+        const Color selected = _tabNavigation->SelectedTextColor();
+        const Color normal = _tabNavigation->DefaultTextColor();
+        _registeredCounterColor = _tabOpened == Tab::Registered ? selected : normal;
+        _reserveCounterColor = _tabOpened == Tab::Reserve ? selected : normal;
+        _registeredTabCounter->SetColor(_registeredCounterColor);
+        _registeredTabSalaryIcon->SetColor(_registeredCounterColor);
+        _reserveTabCounter->SetColor(_reserveCounterColor);
+        _reserveTabIcon->SetColor(_reserveCounterColor);
+
+        const bool isFantasyTeam = IsFantasyTeam();
+        _registeredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
+        _registeredTabSalaryIcon->SetActive(isFantasyTeam);
+        _registeredTabCounter->SetActive(isFantasyTeam);
+        _reserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
+        if (isFantasyTeam)
+            SetSalaryText();
+        SetReserveText();
+
+        if (_currentTeam) {
+            const std::int64_t teamId = _currentTeam->TeamId();
+            _registeredTabClubIcon
+                ->SetSpriteAsync(_tabOpened == Tab::Reserve ? CdnManager::GetTeamCrestLargeDark(teamId)
+                                                            : CdnManager::GetTeamCrestLargeLight(teamId))
+                .Forget();
+        }
+    }
+
+    void SetSalaryText() const {
+        const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
+        const Color color = cap < _fantasyTeamSalary ? *_salaryOverCapTextColor : _registeredCounterColor;
+        _registeredTabCounter->SetMarkup(CounterMarkup(color, _fantasyTeamSalary, cap));
+    }
+
+    void SetReserveText() const {
+        const std::int64_t limit = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+        const auto count = static_cast<std::int64_t>(_reservePlayers.size());
+        const Color color = limit < count ? *_numberOfPlayersOverCapTextColor : _reserveCounterColor;
+        _reserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
+    }
+
+    void OnPresetSelected(int preset) const {
+        if (_currentTeam && _currentTeam->SelectedSquad() != preset)
+            Dispatch(ChangeTeamPresetAction{preset, _currentTeam});
+    }
+
+    void ShowPresetChangedNotification(int preset) const {
+        const std::string name = _presetRadioButtons->At(preset).GetToggle().Label().GetText();
+        _notifications->ShowNotification(Localize("$M_PLAYERLIST_FORMATIONCHANGE_NOTICE", {name}), true);
+    }
+
+    PlayerInfoOverrides FocusOverrides(const PlayerExpanded& card) const {
+        PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
+        if (_squadData) {
+            const PlayerPosition position = PlayerPositionHandler::GetPlayerPositionInSquad(card, _squadData);
+            if (PlayerPositionHandler::GetPlayerStatus(card, position, *_squadData) == PlayerStatus::Unregistered)
+                overrides.TeamColorBoost = 0;
+        }
+        return overrides;
+    }
+
+    /// Every change of the swap state ends a swap in flight: its success, its cancellation, or its refusal, which
+    /// leaves the first card picked.
+    void OnPlayerToSwapUpdated() {
+        const auto& swap = GetState<PlayerSwapState>();
+        if (_playerSwapHappening) {
+            _playerSwapHappening = false;
+            if (swap.IsSwapSuccessful && _focusedPlayer) {
+                // The swapped cards arrive in the players store, if they have not yet.
+                _swappedPlayerId = _focusedPlayer->ServerPlayerId();
+                UnfocusPlayer();
+                _reserveTabButton->SetInteractivity(true);
+                return;
+            }
+            // What changed while the request was out shows now.
+            OnDataUpdated();
+        }
+        const Ref<PlayerExpanded> card = swap.PlayerToSwap;
+        if (!card) {
+            if (_focusedPlayer) {
+                UnfocusPlayer();
+                _reserveTabButton->SetInteractivity(true);
+            }
+            return;
+        }
+        // A refused request leaves the same card picked, and its focus as it was.
+        if (_focusedPlayer && _focusedPlayer->ServerPlayerId() == card->ServerPlayerId())
+            return;
+        FocusPlayer(
+            card, *_focusedPlayerSwapIcon,
+            [this, card](const PlayerRows& rows) {
+                PlayerRows kept;
+                if (!_squadData)
+                    return kept;
+                for (const auto& row : rows) {
+                    if (PlayerSwapHandler::IsPlayerSwappable(*card, *row.Player, _squadData))
+                        kept.push_back(row);
+                }
+                return kept;
+            },
+            [this] {
+                _playerSwapHappening = false;
+                Dispatch(PlayerSwapCanceledAction{});
+            },
+            [this, card](const Ref<PlayerExpanded>& partner) { OnSwapPartnerPicked(card, partner); },
+            FocusOverrides(*card));
+        if (_tabOpened == Tab::Reserve) {
+            _registeredTabButton->InvokeOnClick();
+            _reserveTabButton->SetInteractivity(false);
+        }
+    }
+
+    void OnSwapPartnerPicked(const Ref<PlayerExpanded>& card, const Ref<PlayerExpanded>& partner) {
+        if (!_currentTeam || !_squadData)
+            return;
+        // The cards stay listed: a refused swap publishes no new ones.
+        _playerSwapHappening = true;
+        const auto& rows = _registeredTab->FilteredPlayersData();
+        auto row = std::ranges::find(rows, partner->ServerPlayerId(),
+                                     [](const auto& each) { return each.Player->ServerPlayerId(); });
+        bool overCap = row != rows.end() && row->SwapResultOverSalaryCap;
+        if (row == rows.end()) {
+            const auto& reserve = _reserveTab->FilteredPlayersData();
+            const auto inReserve = std::ranges::find(reserve, partner->ServerPlayerId(),
+                                                     [](const auto& each) { return each.Player->ServerPlayerId(); });
+            overCap = inReserve != reserve.end() && inReserve->SwapResultOverSalaryCap;
+        }
+        if (overCap && IsFantasyTeam())
+            _notifications->ShowNotification(Localize("$M_SALARY_OVER_MARK_MESSAGE_DESC"), false);
+        Dispatch(PlayerSwapRequestedAction{card, partner, _currentTeam, _squadData, _registeredPlayers});
+    }
+
+    void OnFirstPlayerToCompareUpdated() {
+        const auto& first = GetState<PlayerCompareState>().FirstPlayerDisplayData.Get();
+        Ref<PlayerExpanded> card;
+        if (first)
+            card = FindPlayer(GetState<PlayersState>().Cards(), first->ServerPlayerId());
+        if (!_expandedPlayers)
+            return;
+        const std::string focusedId = _focusedPlayer ? _focusedPlayer->ServerPlayerId() : std::string();
+        if (focusedId == (card ? card->ServerPlayerId() : std::string()))
+            return;
+        if (!card) {
+            // A swap holds the focus then, and ends it itself.
+            if (!GetState<PlayerSwapState>().PlayerToSwap)
+                UnfocusPlayer();
+            return;
+        }
+        FocusPlayer(
+            card, *_focusedPlayerCompareIcon,
+            [card](const PlayerRows& rows) {
+                PlayerRows copies = rows;
+                for (auto& row : copies) {
+                    row.IsActive = row.Player->ServerPlayerId() != card->ServerPlayerId();
+                    row.SwapResultOverSalaryCap = false;
+                }
+                return copies;
+            },
+            [] { Dispatch(PlayerCompareCanceledAction{}); },
+            [card](const Ref<PlayerExpanded>& other) { Dispatch(PlayerCompareRequestedAction{card, other}); },
+            FocusOverrides(*card));
+    }
+
+    void FocusPlayer(const Ref<PlayerExpanded>& card, const Sprite& icon, const PlayerManagementTab::Filter& filter,
+                     std::function<void()> onCancel, const PlayerManagementTab::Picked& onOtherPlayerSelected,
+                     const PlayerInfoOverrides& overrides) {
+        _focusedPlayer = card;
+        _unfocusAction = onCancel;
+        _focusInitialTab = _tabOpened;
+        const PlayerManagementScrollItemContent* row = _registeredItemsData.TryGet(card->ServerPlayerId());
+        if (!row)
+            row = _reserveItemsData.TryGet(card->ServerPlayerId());
+        if (!row) {
+            // Its list has not been built: build both, so that the card can stand above them.
+            if (_expandedPlayers) {
+                SplitPlayers();
+                _registeredItemsData = ConvertPlayerData(_registeredPlayers);
+                _reserveItemsData = ConvertPlayerData(_reservePlayers);
+                row = _registeredItemsData.TryGet(card->ServerPlayerId());
+                if (!row)
+                    row = _reserveItemsData.TryGet(card->ServerPlayerId());
+            }
+        }
+        if (!row) {
+            _registeredTab->UnfocusPlayer();
+            _reserveTab->UnfocusPlayer();
+            return;
+        }
+        for (const auto& tab : {*_registeredTab, *_reserveTab})
+            tab->FocusPlayer(*row, icon, filter, onCancel, onOtherPlayerSelected, overrides);
+        _presetRadioButtons->DisableButtons();
+    }
+
+    void UnfocusPlayer() {
+        ButtonOf(_focusInitialTab)->InvokeOnClick();
+        _registeredTab->UnfocusPlayer();
+        _reserveTab->UnfocusPlayer();
+        _focusedPlayer = nullptr;
+        _unfocusAction = nullptr;
+        _presetRadioButtons->EnableButtons();
+    }
+
+    void OnBulkSaleProgress() const {
+        const float progress = GetState<TransferMarketState>().BulkSellProgress;
+        if (progress < 1) {
+            const bool idle = std::abs(progress - TransferMarketState::NoBulkSale) < 1e-4f;
+            _circularProgressBar->GetNode().SetActive(!idle);
+        }
+        if (_circularProgressBar->GetNode().IsActiveSelf())
+            _circularProgressBar->SetProgress(progress);
+    }
+
+    Task<> OnCloseButtonPressed() {
+        if (_focusedPlayer && _unfocusAction) {
+            _unfocusAction();
+            co_return;
+        }
+        if (IsFantasyTeam() && GetStore<StaticDataState::Store>().GetSalaryCap() < _fantasyTeamSalary) {
+            const auto answer = co_await OpenPopup(SalaryOverCapConfirmationPopupConfig{});
+            if (!answer.Confirmed)
+                co_return;
+        }
+        if (!std::exchange(_alreadyNavigatedBack, true))
+            NavigateBack();
+    }
+
+    Bound<RadioButtons> _presetRadioButtons{this, "presetRadioButtons"};
+    Bound<Button> _helpButton{this, "helpButton"};
+    Bound<CircularProgressBar> _circularProgressBar{this, "circularProgressBar"};
+    Bound<TabNavigation> _tabNavigation{this, "tabNavigation"};
+    Bound<TabButton> _registeredTabButton{this, "registeredTabButton"};
+    Bound<TabButton> _reserveTabButton{this, "reserveTabButton"};
+    Bound<PlayerManagementTab> _registeredTab{this, "registeredTab"};
+    Bound<PlayerManagementTab> _reserveTab{this, "reserveTab"};
+    Bound<Text> _registeredTabCounter{this, "registeredTabCounter"};
+    Bound<Text> _reserveTabCounter{this, "reserveTabCounter"};
+    Bound<CdnImage> _registeredTabClubIcon{this, "registeredTabClubIcon"};
+    Bound<Image> _registeredTabSalaryIcon{this, "registeredTabSalaryIcon"};
+    Bound<Image> _reserveTabIcon{this, "reserveTabIcon"};
+    Bound<Template> _rowTemplate{this, "rowTemplate"};
+    Bound<Node> _poolParent{this, "poolParent"};
+    Bound<Sprite> _focusedPlayerCompareIcon{this, "focusedPlayerCompareIcon"};
+    Bound<Sprite> _focusedPlayerSwapIcon{this, "focusedPlayerSwapIcon"};
+    Bound<Color> _salaryOverCapTextColor{this, "salaryOverCapTextColor"};
+    Bound<Color> _numberOfPlayersOverCapTextColor{this, "numberOfPlayersOverCapTextColor"};
+
+    Core::Inject<PlayerOvrCalculator> _calculator;
+    Core::Inject<INotificationManager> _notifications;
+
+    Ref<TeamExpanded> _currentTeam;
+    Ref<TeamSquadData> _squadData;
+    std::int64_t _lastSquadSelected = 0;
+    Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;
+    Ref<const PlayerList> _expandedPlayers;
+    PlayerList _registeredPlayers;
+    PlayerList _reservePlayers;
+    PlayerRowMap _registeredItemsData;
+    PlayerRowMap _reserveItemsData;
+    std::int64_t _fantasyTeamSalary = 0;
+    Tab _tabOpened = Tab::Registered;
+    Tab _focusInitialTab = Tab::Registered;
+    Color _registeredCounterColor;
+    Color _reserveCounterColor;
+    Ref<PlayerExpanded> _focusedPlayer;
+    std::function<void()> _unfocusAction;
+    /// A picked swap waits for the swap flow to end.
+    bool _playerSwapHappening = false;
+    /// The focused card of a swap that succeeded, until its new cards are listed.
+    std::optional<std::string> _swappedPlayerId;
+    bool _alreadyNavigatedBack = false;
+    std::shared_ptr<PlayerRowPool> _itemsPool;
+};
+
+VEXO_SCREEN(PlayerManagementScreen)
+
+} // namespace VEXO::Game::UI

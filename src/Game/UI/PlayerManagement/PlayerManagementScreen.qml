@@ -1,0 +1,88 @@
+import Vexo
+
+// The user's cards: the registered ones and the reserve, in two tabs above one list area.
+ScreenFrame {
+    id: screen
+
+    titleKey: "$M_PLAYERLIST_TITLE"
+    spacing: Theme.gap
+
+    actions: [
+        RadioButtons {
+            id: presetRadioButtons
+
+            Preset { id: presetA; text: "A" }
+            Preset { id: presetB; text: "B" }
+            Preset { id: presetC; text: "C" }
+        },
+        IconButton { id: helpButton; icon: "help_outline"; tint: Theme.muted }
+    ]
+
+    Script {
+        type: "PlayerManagementScreen"
+        property bool consumeAndroidBackButton: true
+        property Component rowTemplate: PlayerManagementScrollItem {}
+        property string focusedPlayerCompareIcon: "icon:compare_arrows"
+        property string focusedPlayerSwapIcon: "icon:swap_vert"
+        property color salaryOverCapTextColor: Theme.danger
+        property color numberOfPlayersOverCapTextColor: Theme.danger
+    }
+
+    TabNavigation {
+        id: tabNavigation
+
+        TabButton {
+            id: registeredTabButton
+            key: "$M_GROUPMGT_TEAMA"
+            implicitHeight: Theme.touch + 16
+            label.anchors { leftMargin: Theme.gapSmall; rightMargin: registeredCounters.width + Theme.gap }
+
+            HStack {
+                id: registeredCounters
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+                width: implicitWidth
+                spacing: 8
+
+                Picture { id: registeredTabClubIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
+                Icon { id: registeredTabSalaryIcon; name: "payments"; size: 40 }
+                Label { id: registeredTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
+            }
+        }
+        TabButton {
+            id: reserveTabButton
+            key: "$M_PLAYERLIST_UNREGISTED"
+            implicitHeight: Theme.touch + 16
+            label.anchors { leftMargin: Theme.gapSmall; rightMargin: reserveCounters.width + Theme.gap }
+
+            HStack {
+                id: reserveCounters
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+                width: implicitWidth
+                spacing: 8
+
+                Icon { id: reserveTabIcon; name: "inventory_2"; size: 40 }
+                Label { id: reserveTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
+            }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PlayerManagementTab { id: registeredTab; anchors.fill: parent }
+        PlayerManagementTab { id: reserveTab; anchors.fill: parent; emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY" }
+        Card {
+            anchors.centerIn: parent
+            width: parent.width * 0.7
+            visible: circularProgressBar.visible
+            CircularProgressBar { id: circularProgressBar }
+        }
+    }
+    Item { id: poolParent; visible: false }
+
+    component Preset: Chip {
+        group: presetRadioButtons
+        implicitWidth: 88
+        implicitHeight: 88
+    }
+}

@@ -1,0 +1,6 @@
+import Vexo
+
+// One card of a player list.
+PlayerManagementRowFrame {
+    Script { type: "PlayerManagementScrollItem" }
+}

@@ -1,0 +1,337 @@
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+
+#include "Core/Logger/Loggers.h"
+#include "Core/Utils/Collections.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+bool IsFantasyTeam() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<MenuState>().GameMode ==
+           GameMode::FantasyTeam;
+}
+
+std::int64_t SalaryCap() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<StaticDataState::Store>().GetSalaryCap();
+}
+
+} // namespace
+
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent) {
+    return std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
+        .Create = [rowTemplate, parent] { return rowTemplate.Instantiate<PlayerManagementScrollItem>(parent); },
+        .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
+        .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
+        .OnDestroy =
+            [](const Handle<PlayerManagementScrollItem>& row) {
+                if (row)
+                    row->Destroy();
+            }});
+}
+
+void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) {
+    _poolIsShared = sharedPool != nullptr;
+    _itemsPool = std::move(sharedPool);
+    if (!_itemsPool)
+        _itemsPool = MakePlayerRowPool(*_itemTemplate, *_poolParent);
+    SetupSorters();
+}
+
+void PlayerManagementTab::SetupSorters() {
+    _sorters->Setup([this] {
+        _sorters->Sort(_filteredPlayersData);
+        UpdateScroll();
+    });
+}
+
+void PlayerManagementTab::OnDestroy() {
+    if (_scroll->IsInitialized())
+        _scroll->CleanUp();
+    if (_itemsPool && !_poolIsShared)
+        _itemsPool->Clear();
+}
+
+std::int64_t PlayerManagementTab::TeamSalary() const {
+    return PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(),
+                                         GetState<CurrentTeamDerivativeState>().Squad);
+}
+
+PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemContent& row) const {
+    if (!_squadData)
+        return row.Player->IsRegistered() ? PlayerStatus::Reserved : PlayerStatus::Unregistered;
+    return PlayerPositionHandler::GetPlayerStatus(*row.Player, row.Position, *_squadData);
+}
+
+void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
+    _originalPlayersData = std::move(rows);
+    _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    const bool isFantasyTeam = IsFantasyTeam();
+    const PlayerRows source = _focusFilter ? _focusFilter(_originalPlayersData) : _originalPlayersData;
+
+    _filteredPlayersData.clear();
+    _filteredPlayersData.reserve(source.size());
+    const std::int64_t salary = isFantasyTeam ? TeamSalary() : 0;
+    const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
+    for (PlayerManagementScrollItemContent row : source) {
+        if (!isFantasyTeam)
+            row.SwapResultOverSalaryCap = false;
+        else if (_focusedPlayer)
+            row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
+                *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, StatusOf(row), salary, cap);
+        else
+            row.SwapResultOverSalaryCap = WillAllSwapsBeOverSalaryCap(row, source);
+        _filteredPlayersData.push_back(std::move(row));
+    }
+    if (_isOpened && refreshScroll)
+        DisplayPlayers();
+}
+
+bool PlayerManagementTab::IsOpened() const {
+    return _isOpened;
+}
+
+void PlayerManagementTab::DisplayPlayers() {
+    float position = _restorePosition;
+    if (_scroll->IsInitialized()) {
+        position = _scroll->GetPosition();
+        _scroll->CleanUp();
+    }
+    _sorters->Sort(_filteredPlayersData);
+    _scroll->Initialize([this](int index) { return CreateItem(index); },
+                        [this](const BaseAdaptiveScroll::Item& item) { ReleaseItem(item); }, GetItemSizes());
+    PlayerSelected(-1);
+    ScrollTo(position);
+}
+
+void PlayerManagementTab::SetOpened(bool opened) {
+    const bool wasOpened = std::exchange(_isOpened, opened);
+    _canvas->SetActive(opened);
+    if (!opened) {
+        if (wasOpened && _scroll->IsInitialized()) {
+            _restorePosition = _scroll->GetPosition();
+            _scroll->CleanUp();
+        }
+        return;
+    }
+    if (!wasOpened)
+        DisplayPlayers();
+    _selectedPlayerId.reset();
+    _sorters->SetDefaultSort();
+    RevealRows(/*playOnce=*/false);
+}
+
+void PlayerManagementTab::RevealRows(bool playOnce) const {
+    _scroll->HideItemsAndShowSequentially(*_delayBetweenAnimatingPlayersIn, *_firstItemDelay, false, playOnce);
+}
+
+void PlayerManagementTab::ScrollTo(float distance) {
+    _restorePosition = distance;
+    if (_scroll->IsInitialized())
+        _scroll->SetPosition(distance);
+}
+
+std::vector<float> PlayerManagementTab::GetItemSizes() const {
+    std::vector<float> sizes;
+    sizes.reserve(_filteredPlayersData.size());
+    for (const auto& row : _filteredPlayersData)
+        sizes.push_back(row.Player->ServerPlayerId() == SelectedPlayerId() ? *_selectedItemSize : *_itemSize);
+    return sizes;
+}
+
+void PlayerManagementTab::UpdateScroll() {
+    if (!_scroll->IsInitialized())
+        return;
+    _scroll->UpdateSizes(GetItemSizes());
+    RevealRows(/*playOnce=*/true);
+}
+
+void PlayerManagementTab::PlayerSelected(int index) {
+    if (index < 0)
+        DeselectedPlayer.Invoke();
+    _selectedPlayerId = std::string();
+    if (index >= 0 && index < std::ssize(_filteredPlayersData)) {
+        if (_focusedPlayer && _onOtherPlayerSelected) {
+            if (GetState<PlayerCompareState>().FirstPlayerDisplayData.Get())
+                _onOtherPlayerSelected(_filteredPlayersData[index].Player);
+            else
+                PlayAnimationAndInvokeSwap(index).Forget();
+            return;
+        }
+        _selectedPlayerId = _filteredPlayersData[index].Player->ServerPlayerId();
+        HandleWarningTip(index);
+    }
+    UpdateScroll();
+    GoToPlayer(index);
+}
+
+void PlayerManagementTab::HandleWarningTip(int index) {
+    if (!IsFantasyTeam())
+        return;
+    const auto& row = _filteredPlayersData.at(index);
+    if (StatusOf(row) == PlayerStatus::Substitute && WillAllSwapsBeOverSalaryCap(row, _filteredPlayersData))
+        SelectedSubstituteThatCannotReplaceAnyone.Invoke(row.Player);
+}
+
+bool PlayerManagementTab::WillAllSwapsBeOverSalaryCap(const PlayerManagementScrollItemContent& row,
+                                                      const PlayerRows& rows) const {
+    if (StatusOf(row) != PlayerStatus::Substitute)
+        return false;
+    PlayerList candidates;
+    for (const auto& other : rows) {
+        if (other.Player->Id != row.Player->Id &&
+            PlayerSwapHandler::ArePlayerTypesCompatible(*row.Player, *other.Player) &&
+            StatusOf(other) == PlayerStatus::Field)
+            candidates.push_back(other.Player);
+    }
+    return PlayerSwapHandler::WillAllSwapsBeOverSalaryCap(*row.Player, candidates, TeamSalary(), SalaryCap());
+}
+
+void PlayerManagementTab::GoToPlayer(int index) const {
+    if (index >= 0 && _scroll->IsInitialized())
+        _scroll->SnapToEdgeIfItemNotFullyVisible(index);
+}
+
+void PlayerManagementTab::CenterOnPlayer(int index) const {
+    if (index < 0 || !_scroll->IsInitialized())
+        return;
+    const int start = index - static_cast<int>(_scroll->GetScrollViewMaxSize() / *_itemSize) / 2;
+    if (start < 1)
+        _scroll->SetPosition(0);
+    else
+        _scroll->GoToPosition(start);
+}
+
+void PlayerManagementTab::RefreshSelectedPlayer() {
+    if (_selectedPlayerId)
+        PlayerSelected(IndexOf(*_selectedPlayerId));
+}
+
+int PlayerManagementTab::IndexOf(const std::string& serverPlayerId) const {
+    const auto found = std::ranges::find_if(
+        _filteredPlayersData, [&](const auto& row) { return row.Player->ServerPlayerId() == serverPlayerId; });
+    return found == _filteredPlayersData.end() ? -1 : static_cast<int>(found - _filteredPlayersData.begin());
+}
+
+std::optional<PlayerInfoOverrides>
+PlayerManagementTab::OverridesFor(const PlayerManagementScrollItemContent& row) const {
+    PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
+    if (StatusOf(row) == PlayerStatus::Unregistered)
+        overrides.TeamColorBoost = 0;
+    return overrides;
+}
+
+BaseAdaptiveScroll::Item PlayerManagementTab::CreateItem(int index) {
+    if (!Core::IndexExistsAndLog(_filteredPlayersData, index))
+        return {};
+    const auto& row = _filteredPlayersData[index];
+    const bool isSelected = row.Player->ServerPlayerId() == SelectedPlayerId();
+    Handle<PlayerManagementScrollItem> view;
+    if (isSelected) {
+        if (!_selectedItemInstance)
+            _selectedItemInstance = _selectedItemTemplate->Instantiate<PlayerManagementScrollItem>(*_poolParent);
+        _selectedItemInstance->GetNode().SetActive(true);
+        view = _selectedItemInstance;
+    } else {
+        view = _itemsPool->Get();
+    }
+    view->SetData(index, row, _squadData, [this](int tapped) { PlayerSelected(tapped); }, OverridesFor(row));
+    if (isSelected)
+        view->SetButtons();
+    return view;
+}
+
+void PlayerManagementTab::ReleaseItem(const BaseAdaptiveScroll::Item& item) {
+    const Handle<PlayerManagementScrollItem> view = item.As<PlayerManagementScrollItem>();
+    if (!view)
+        return;
+    if (view == _selectedItemInstance)
+        view->OnRelease();
+    else
+        _itemsPool->Release(view);
+}
+
+Handle<PlayerManagementScrollItem> PlayerManagementTab::GetScrollItem(int index) const {
+    const auto& created = _scroll->GetCreatedItems();
+    const auto found = created.find(index);
+    return found == created.end() ? Handle<PlayerManagementScrollItem>()
+                                  : found->second.As<PlayerManagementScrollItem>();
+}
+
+void PlayerManagementTab::FocusPlayer(const PlayerManagementScrollItemContent& row, const Sprite& icon, Filter filter,
+                                      std::function<void()> onCancel, Picked onOtherPlayerSelected,
+                                      std::optional<PlayerInfoOverrides> overrides) {
+    _focusedPlayer = row;
+    _focusedPlayerPanel->SetActive(true);
+    if (_squadData)
+        _focusedPlayerObject->SetData(-1, row, _squadData, [](int) {}, std::move(overrides));
+    _focusedPlayerIcon->SetSprite(icon);
+    _focusedPlayerCancelButton->SetOnClick(std::move(onCancel));
+    _onOtherPlayerSelected = std::move(onOtherPlayerSelected);
+    _focusFilter = std::move(filter);
+    OnPlayersUpdate(_originalPlayersData, true);
+}
+
+void PlayerManagementTab::UnfocusPlayer() {
+    _focusedPlayerPanel->SetActive(false);
+    _onOtherPlayerSelected = nullptr;
+    _focusFilter = nullptr;
+    const auto focused = std::exchange(_focusedPlayer, std::nullopt);
+    OnPlayersUpdate(_originalPlayersData, true);
+    if (focused && _isOpened) {
+        const int index = IndexOf(focused->Player->ServerPlayerId());
+        PlayerSelected(index);
+        CenterOnPlayer(index);
+    }
+}
+
+Task<> PlayerManagementTab::PlayAnimationAndInvokeSwap(int index) {
+    if (_swapAnimationInProgress) {
+        Core::Loggers::DefaultLogger.LogWarning("Canceled Swapping, another swap animation is in progress.");
+        co_return;
+    }
+    // The list may be sorted or rebuilt while the animation plays: the pick is the card tapped now.
+    const Ref<PlayerExpanded> picked = _filteredPlayersData.at(index).Player;
+    _swapAnimationInProgress = true;
+    if (const auto view = GetScrollItem(index); view && view->SwapAnimation()) {
+        const Sequence animation = view->SwapAnimation();
+        co_await animation.PlayAsync();
+        co_await WaitUntil([animation] { return !animation || !animation.IsPlaying(); });
+    }
+    _swapAnimationInProgress = false;
+    if (_onOtherPlayerSelected)
+        _onOtherPlayerSelected(picked);
+}
+
+Task<> PlayerManagementTab::PlayAnimationAfterSwap(std::string serverPlayerId) {
+    const int index = IndexOf(serverPlayerId);
+    if (index < 0)
+        co_return;
+    const auto view = GetScrollItem(index);
+    if (!view || !view->PostSwapAnimation())
+        co_return;
+    const Sequence animation = view->PostSwapAnimation();
+    animation.SetActive(true);
+    animation.Play();
+    co_await NextFrame();
+    co_await WaitUntil([animation] { return !animation || !animation.IsPlaying(); });
+    if (animation)
+        animation.SetActive(false);
+}
+
+VEXO_COMPONENT(PlayerManagementTab)
+
+} // namespace VEXO::Game::UI

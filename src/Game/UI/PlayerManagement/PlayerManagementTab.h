@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Engine/Base/ObjectPool.h"
+#include "Game/Players/PlayerInfoOverrides.h"
+#include "Game/Store/Team/TeamModel.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementScrollItemContent.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+namespace VEXO::Game::UI {
+
+class PlayerManagementSorters;
+
+/// One card of a player list. On the selected row it also offers what may be done with the card; a button that the
+/// template leaves out is not offered.
+class PlayerManagementScrollItem final : public TeamSquadPlayerDataSynchronizer, public IScrollItem {
+public:
+    using Clicked = std::function<void(int index)>;
+
+    /// In the tutorial the row takes no taps and keeps its marks.
+    void SetData(int index, const PlayerManagementScrollItemContent& row, Ref<TeamSquadData> squad, Clicked onClicked,
+                 std::optional<PlayerInfoOverrides> overrides, bool tutorialMode = false);
+    void SetButtons();
+    void OnRelease() override;
+
+    const PlayerManagementScrollItemContent& Content() const { return _content; }
+    /// Either may be empty.
+    Sequence SwapAnimation() const { return *_swapAnimation; }
+    Sequence PostSwapAnimation() const { return *_postSwapAnimation; }
+
+private:
+    void OnCreate() override;
+    void OpenAdditionalInformation() const;
+    static void ShowLockedSellNotice();
+
+    Bound<Button> _button{this, "rowButton"};
+    Bound<Node> _salaryWarning{this, "salaryWarning"};
+    Bound<Node> _inactiveOverlay{this, "inactiveOverlay", IfPresent};
+    Bound<bool> _alwaysShowButtons{this, "alwaysShowButtons", false};
+    Bound<Button> _infoButton{this, "infoButton", IfPresent};
+    Bound<Button> _compareButton{this, "compareButton", IfPresent};
+    Bound<Button> _lockButton{this, "lockButton", IfPresent};
+    Bound<Image> _lockButtonIcon{this, "lockButtonIcon", IfPresent};
+    Bound<Button> _sellButton{this, "sellButton", IfPresent};
+    Bound<Button> _lockedSellButton{this, "lockedSellButton", IfPresent};
+    Bound<Button> _buyButton{this, "buyButton", IfPresent};
+    Bound<Button> _releaseButton{this, "releaseButton", IfPresent};
+    Bound<Button> _swapButton{this, "swapButton", IfPresent};
+    Bound<Button> _craftButton{this, "craftButton", IfPresent};
+    Bound<Button> _registerButton{this, "registerButton", IfPresent};
+    Bound<Button> _unregisterButton{this, "unregisterButton", IfPresent};
+    Bound<Button> _playerAdditionalInfoButton{this, "playerAdditionalInfoButton", IfPresent};
+    Bound<Sequence> _swapAnimation{this, "swapAnimation", IfPresent};
+    Bound<Sequence> _postSwapAnimation{this, "postSwapAnimation", IfPresent};
+
+    Ref<TeamSquadData> _squadData;
+    std::optional<PlayerInfoOverrides> _currentPlayerOverrideData;
+    PlayerManagementScrollItemContent _content;
+    Clicked _onClicked;
+};
+
+using PlayerRowPool = ObjectPool<Handle<PlayerManagementScrollItem>>;
+
+/// Rows made from the template wait inactive under `parent`; a returned row forgets its click.
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent);
+
+/// One scrolling list of the user's cards, sorted by its sorters, with a taller row and buttons for the selected
+/// card. While a card is focused for a swap or a comparison, that card stands above a filtered list and the next row
+/// tapped is handed to the screen, after the row's swap animation when swapping.
+class PlayerManagementTab final : public Core::UI::ComponentEx {
+public:
+    using Filter = std::function<PlayerRows(const PlayerRows&)>;
+    using Picked = std::function<void(const Ref<PlayerExpanded>&)>;
+
+    /// Without a pool the tab makes its own.
+    void Initialize(std::shared_ptr<PlayerRowPool> sharedPool = {});
+    /// Rows given while the tab is closed are shown when it opens.
+    void OnPlayersUpdate(PlayerRows rows, bool refreshScroll);
+    void SetOpened(bool opened);
+    bool IsOpened() const;
+    void OnTeamSquadDataChanged(Ref<TeamSquadData> squad) { _squadData = std::move(squad); }
+
+    void FocusPlayer(const PlayerManagementScrollItemContent& row, const Sprite& icon, Filter filter,
+                     std::function<void()> onCancel, Picked onOtherPlayerSelected,
+                     std::optional<PlayerInfoOverrides> overrides);
+    void UnfocusPlayer();
+    bool IsFocused() const { return _focusedPlayer.has_value(); }
+
+    /// Selects the selected card again, wherever it now stands.
+    void RefreshSelectedPlayer();
+    int IndexOf(const std::string& serverPlayerId) const;
+    Task<> PlayAnimationAfterSwap(std::string serverPlayerId);
+
+    float ScrollPosition() const { return _scroll->GetPosition(); }
+    /// Also for a tab that is closed: it opens there.
+    void ScrollTo(float distance);
+    const PlayerRows& FilteredPlayersData() const { return _filteredPlayersData; }
+    std::string SelectedPlayerId() const { return _selectedPlayerId.value_or(std::string()); }
+    /// Of the starters of the current squad.
+    std::int64_t TeamSalary() const;
+
+    /// In the fantasy team, a substitute was selected for whom no starter of his kind can make room under the cap.
+    Event<Ref<PlayerExpanded>> SelectedSubstituteThatCannotReplaceAnyone;
+    Event<> DeselectedPlayer;
+
+private:
+    void OnDestroy() override;
+    void SetupSorters();
+    void DisplayPlayers();
+    void PlayerSelected(int index);
+    void HandleWarningTip(int index);
+    void UpdateScroll();
+    void GoToPlayer(int index) const;
+    void CenterOnPlayer(int index) const;
+    std::vector<float> GetItemSizes() const;
+    bool WillAllSwapsBeOverSalaryCap(const PlayerManagementScrollItemContent& row, const PlayerRows& rows) const;
+    PlayerStatus StatusOf(const PlayerManagementScrollItemContent& row) const;
+    Task<> PlayAnimationAndInvokeSwap(int index);
+    Handle<PlayerManagementScrollItem> GetScrollItem(int index) const;
+    BaseAdaptiveScroll::Item CreateItem(int index);
+    void ReleaseItem(const BaseAdaptiveScroll::Item& item);
+    std::optional<PlayerInfoOverrides> OverridesFor(const PlayerManagementScrollItemContent& row) const;
+    void RevealRows(bool playOnce) const;
+
+    Bound<Node> _canvas{this, "canvas"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Template> _itemTemplate{this, "rowTemplate"};
+    Bound<Template> _selectedItemTemplate{this, "selectedRowTemplate"};
+    Bound<Node> _poolParent{this, "poolParent"};
+    Bound<float> _itemSize{this, "itemSize", 160};
+    Bound<float> _selectedItemSize{this, "selectedItemSize", 250};
+    Bound<PlayerManagementSorters> _sorters{this, "sorters"};
+    Bound<PlayerManagementScrollItem> _focusedPlayerObject{this, "focusedPlayerObject"};
+    Bound<Node> _focusedPlayerPanel{this, "focusedPlayerPanel"};
+    Bound<Image> _focusedPlayerIcon{this, "focusedPlayerIcon"};
+    Bound<Button> _focusedPlayerCancelButton{this, "focusedPlayerCancelButton"};
+    Bound<TimeSpan> _delayBetweenAnimatingPlayersIn{this, "delayBetweenAnimatingPlayersIn", 30_ms};
+    Bound<TimeSpan> _firstItemDelay{this, "firstItemDelay", 300_ms};
+
+    PlayerRows _originalPlayersData;
+    PlayerRows _filteredPlayersData;
+    std::shared_ptr<PlayerRowPool> _itemsPool;
+    bool _poolIsShared = false;
+    Handle<PlayerManagementScrollItem> _selectedItemInstance;
+    /// Empty for no selection; none right after opening.
+    std::optional<std::string> _selectedPlayerId;
+    Ref<TeamSquadData> _squadData;
+    bool _isOpened = false;
+    float _restorePosition = 0;
+    Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;
+
+    std::optional<PlayerManagementScrollItemContent> _focusedPlayer;
+    Picked _onOtherPlayerSelected;
+    Filter _focusFilter;
+    bool _swapAnimationInProgress = false;
+};
+
+} // namespace VEXO::Game::UI

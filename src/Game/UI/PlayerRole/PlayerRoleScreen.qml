@@ -1,0 +1,36 @@
+import Vexo
+
+// The captain and the set-piece takers of the selected squad.
+ScreenFrame {
+    titleKey: "$M_PLAYERROLE_TITLE"
+
+    actions: RadioButtons {
+        id: presetRadioButtons
+
+        Preset { id: presetA; text: "A" }
+        Preset { id: presetB; text: "B" }
+        Preset { id: presetC; text: "C" }
+    }
+
+    Script {
+        type: "PlayerRoleScreen"
+        property bool consumeAndroidBackButton: true
+        property Component rowTemplate: PlayerRoleScrollItem {}
+        property real rowSize: 236
+    }
+
+    Caption { key: "$M_PLAYERROLE_HINT"; Layout.fillWidth: true }
+    AdaptiveScroll {
+        id: list
+        spacing: 0
+        emptyIcon: "sports_soccer"
+        emptyKey: "$M_PLAYERROLE_EMPTY"
+    }
+    Item { id: poolParent; visible: false }
+
+    component Preset: Chip {
+        group: presetRadioButtons
+        implicitWidth: 88
+        implicitHeight: 88
+    }
+}

@@ -1,0 +1,109 @@
+#include "Game/Handlers/Players/ClubHouseUtil.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Game::UI {
+namespace {
+
+using enum PlayerPosition;
+using testing::ElementsAreArray;
+using namespace PlayerManagementOrder;
+
+struct TestCard {
+    std::int64_t Id = 0;
+    int Ovr = 0;
+    PlayerPosition Position = CANDIDATE;
+    PlayerPosition Preferred = ST;
+    std::int64_t Salary = 10;
+    std::int64_t Grade = 1;
+    std::optional<std::string> BasePrice;
+    bool IsTimeLimited = false;
+};
+
+PlayerManagementScrollItemContent RowOf(const TestCard& facts) {
+    SQLite::PlayerLp row;
+    row.PreferredPosition1 = static_cast<int>(facts.Preferred);
+    row.Salary = facts.Salary;
+    const auto record = RefOf(Server::Player{
+        .Id = std::to_string(facts.Id), .State = "registered", .Spid = 300'000'000 + facts.Id, .Grade = facts.Grade});
+    record->BasePrice = facts.BasePrice;
+    const auto card =
+        PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), "", {}, {}, 0, facts.Id);
+    return {.Player = card, .Position = facts.Position, .Ovr = facts.Ovr, .IsTimeLimited = facts.IsTimeLimited};
+}
+
+/// The card ids in the order that the comparer gives.
+template <class Comparer>
+std::vector<std::int64_t> Sorted(const std::vector<TestCard>& cards) {
+    PlayerRows rows;
+    for (const auto& card : cards)
+        rows.push_back(RowOf(card));
+    std::ranges::stable_sort(rows, [](const auto& x, const auto& y) { return Comparer().Compare(x, y) < 0; });
+    std::vector<std::int64_t> ids;
+    for (const auto& row : rows)
+        ids.push_back(row.Player->Id);
+    return ids;
+}
+
+TEST(PlayerManagementOrder, EveryKeyHasItsOwnTieBreaks) {
+    // Equal rating and salary: the higher id first, and its reverse is the lower id first.
+    const std::vector<TestCard> twins = {{.Id = 1, .Ovr = 80}, {.Id = 2, .Ovr = 80}, {.Id = 3, .Ovr = 90}};
+    EXPECT_THAT(Sorted<PlayerOvrComparer>(twins), ElementsAreArray({3, 2, 1}));
+    EXPECT_THAT(Sorted<PlayerOvrReverseComparer>(twins), ElementsAreArray({1, 2, 3}));
+    EXPECT_THAT(Sorted<PlayerOvrComparer>({{.Id = 1, .Ovr = 80, .Salary = 20}, {.Id = 2, .Ovr = 80, .Salary = 5}}),
+                ElementsAreArray({1, 2}));
+
+    // Equal value and rating: the LOWER id first.
+    const std::vector<TestCard> sameValue = {{.Id = 1, .Ovr = 80, .BasePrice = "500"},
+                                             {.Id = 2, .Ovr = 80, .BasePrice = "500"}};
+    EXPECT_THAT(Sorted<PlayerValueComparer>(sameValue), ElementsAreArray({1, 2}));
+
+    // A time-limited card and one without a price count 0; a price beyond 64 bits is still the highest.
+    EXPECT_THAT(Sorted<PlayerValueComparer>({{.Id = 1, .Ovr = 99, .BasePrice = "900", .IsTimeLimited = true},
+                                             {.Id = 2, .Ovr = 50, .BasePrice = "100"},
+                                             {.Id = 3, .Ovr = 98},
+                                             {.Id = 4, .Ovr = 10, .BasePrice = "12345678901234567890"}}),
+                ElementsAreArray({4, 2, 1, 3}));
+
+    EXPECT_THAT(
+        Sorted<PlayerCraftComparer>(
+            {{.Id = 1, .Ovr = 90, .Grade = 2}, {.Id = 2, .Ovr = 70, .Grade = 5}, {.Id = 3, .Ovr = 95, .Grade = 2}}),
+        ElementsAreArray({2, 3, 1}));
+}
+
+TEST(PlayerManagementOrder, TheDefaultOrderRunsFromTheCandidatesDownToTheGoalkeeper) {
+    const std::vector<TestCard> squad = {{.Id = 1, .Ovr = 70, .Position = GK, .Preferred = GK},
+                                         {.Id = 2, .Ovr = 70, .Position = ST},
+                                         {.Id = 3, .Ovr = 70, .Position = SUB, .Preferred = CB},
+                                         {.Id = 4, .Ovr = 70, .Position = CANDIDATE, .Preferred = CB},
+                                         {.Id = 5, .Ovr = 90, .Position = CANDIDATE, .Preferred = CB},
+                                         {.Id = 6, .Ovr = 70, .Position = CANDIDATE, .Preferred = ST}};
+    EXPECT_THAT(Sorted<PlayerDefaultComparer>(squad), ElementsAreArray({6, 5, 4, 3, 2, 1}));
+    EXPECT_THAT(Sorted<PlayerDefaultReverseComparer>(squad), ElementsAreArray({1, 2, 3, 4, 5, 6}));
+    EXPECT_THAT(Sorted<PlayerPositionComparer>(squad), Sorted<PlayerDefaultComparer>(squad));
+}
+
+TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {
+    struct Case {
+        std::vector<int> Points;
+        double Share;
+        std::int64_t Refund;
+    };
+    for (const auto& [points, share, refund] :
+         std::vector<Case>{{{3, 2}, 0.5, 250}, {{3}, 0.333, 100}, {{}, 0.5, 0}, {{1}, 0, 0}}) {
+        auto card = RowOf({.Id = 1}).Player;
+        TrainingBoosts boosts;
+        for (std::size_t index = 0; index < points.size(); ++index)
+            boosts[static_cast<PlayerAttributeId>(index)] = points[index];
+        card->IntensiveTraining = boosts;
+        Server::StaticCLUBHOUSE_INFO info;
+        info.IntensiveTrainingPrice = RefOf(Server::StaticValue<std::int64_t>{100});
+        info.IntensiveTrainingRefunds = RefOf(Server::StaticValue<double>{share});
+        EXPECT_EQ(ClubHouseUtil::GetIntensiveTrainingRefund(*card, info), refund) << share;
+    }
+}
+
+} // namespace
+} // namespace VEXO::Game::UI

@@ -1,0 +1,475 @@
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/PlayerRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Teams.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <chrono>
+#include <set>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class PlayersJourney : public Journey {
+protected:
+    /// Grants that many cards of the world, in the reserve.
+    void SeedReserve(const Sandbox::TestUser& user, std::size_t count) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const auto& cards = Sandbox::World::Cards();
+            for (std::size_t index = 0; index < count; ++index) {
+                Sandbox::Cards::Grant(host, account,
+                                      {.Spid = cards.at(index % cards.size()).Spid,
+                                       .Grade = static_cast<int>(index % 8),
+                                       .State = Sandbox::Cards::Reserve});
+            }
+        });
+    }
+
+    /// An outfield starter of the club who also starts for the fantasy team, and an outfield card in the reserve.
+    std::pair<std::string, std::string> SeedSharedStarterAndReserveCard(const Sandbox::TestUser& user) {
+        std::pair<std::string, std::string> ids;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const auto isOutfield = [&](const std::string& cardId) {
+                return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+            };
+            const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+            const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+            const std::string shared = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.end(), isOutfield);
+            const std::string replaced =
+                *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
+            Sandbox::ResourceList changes;
+            Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, shared);
+
+            std::set<Sandbox::World::Id> people;
+            for (const auto& card : Sandbox::Cards::All(account))
+                people.insert(card->Spid % Sandbox::World::SpidsPerClass);
+            const auto& world = Sandbox::World::Cards();
+            const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
+                return card.Position != 0 && !people.contains(card.PersonId());
+            });
+            ids = {shared,
+                   Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve})->Id};
+        });
+        return ids;
+    }
+
+    /// Brings the card's row into view and gives it.
+    Node RowOf(const std::string& tabName, const std::string& cardId) {
+        const auto scroll = Find(tabName + "/scroll").GetComponent<AdaptiveScroll>();
+        const int index = TabNamed(tabName)->IndexOf(cardId);
+        if (index < 0)
+            Fail("The card is not listed in " + tabName + ".");
+        scroll->GoToPosition(index);
+        Step(3);
+        const auto& created = scroll->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The card's row was not made.");
+        return row->second->GetNode();
+    }
+
+    static std::vector<std::string> SquadCards(const Sandbox::Account& account, TeamType type) {
+        return Sandbox::Teams::GetSquad(account, type, 0).Pids;
+    }
+
+    void OpenPlayers() {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+    }
+
+    Handle<PlayerManagementTab> TabNamed(const std::string& name) {
+        return Find(name).GetComponent<PlayerManagementTab>();
+    }
+
+    /// The wall-clock time of the longest of `work` and of the frames that follow it for a second.
+    template <class Work>
+    std::chrono::milliseconds LongestStretch(Work work) {
+        using Clock = std::chrono::steady_clock;
+        const auto measure = [](auto&& run) {
+            const auto start = Clock::now();
+            run();
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        };
+        std::chrono::milliseconds longest = measure(work);
+        for (int frame = 0; frame < 60; ++frame)
+            longest = std::max(longest, measure([this] { Step(); }));
+        return longest;
+    }
+};
+
+TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
+    const auto user = SeedClub(LocalServer);
+    SeedReserve(user, 1000);
+    SignIn();
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayersState>().Cards().size() > 1000; }));
+
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    const auto opening = LongestStretch([&] { Tap("playersButton"); });
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    const auto switching = LongestStretch([&] { Tap("reserveTabButton"); });
+    const auto reserve = TabNamed("reserveTab");
+    ASSERT_GE(reserve->FilteredPlayersData().size(), 1000u);
+    Screenshot("PlayerManagementScreen_Reserve");
+
+    const auto sorting = LongestStretch([&] { Tap("reserveTab/ovrSorter"); });
+    const auto& rows = reserve->FilteredPlayersData();
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &PlayerManagementScrollItemContent::Ovr));
+
+    std::chrono::milliseconds scrolling{};
+    for (int swipe = 0; swipe < 4; ++swipe)
+        scrolling = std::max(scrolling, LongestStretch([&] { Drag("reserveTab/scroll", {0, 1200}); }));
+    EXPECT_GT(reserve->ScrollPosition(), 3000);
+    Screenshot("PlayerManagementScreen_Scrolled");
+
+    // Each stretch is one tap or one frame; sanitized and unoptimised, a whole tap takes a few hundred milliseconds.
+    for (const auto stretch : {opening, switching, sorting, scrolling})
+        EXPECT_LT(stretch.count(), 2500);
+}
+
+TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
+    const auto user = SeedClub(LocalServer);
+    const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
+    SignIn();
+    OpenPlayers();
+    Screenshot("PlayerManagementScreen_Registered");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", reserveCard));
+    Advance(500_ms);
+    Screenshot("PlayerManagementScreen_Selected");
+    Tap("reserveTab/swapButton");
+    Advance(1_s);
+    // The partner is picked among the registered cards, and the reserve stays shut meanwhile.
+    EXPECT_TRUE(TabNamed("registeredTab")->IsOpened());
+    EXPECT_FALSE(Button(Find("reserveTabButton")).IsInteractable());
+    Screenshot("PlayerManagementScreen_SwapFocus");
+
+    // Declined: the first card stays picked, and the lists still follow the squad once the pick is cancelled.
+    Tap(RowOf("registeredTab", shared));
+    WaitForScreen("GenericInfoPopup");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_EQ(Stores().GetState<PlayerSwapState>().PlayerToSwap->ServerPlayerId(), reserveCard);
+    Tap("registeredTab/focusedPlayerCancelButton");
+    Advance(1_s);
+    EXPECT_TRUE(TabNamed("reserveTab")->IsOpened());
+    Tap("presetB");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 1; }));
+    Advance(1_s);
+    const auto squadB = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    for (const auto& row : TabNamed("reserveTab")->FilteredPlayersData())
+        EXPECT_EQ(row.Position, PlayerPositionHandler::GetPlayerPositionInSquad(*row.Player, squadB));
+    Tap("presetA");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 0; }));
+
+    Tap(RowOf("reserveTab", reserveCard));
+    Advance(500_ms);
+    Tap("reserveTab/swapButton");
+    Advance(1_s);
+    Tap(RowOf("registeredTab", shared));
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
+    Advance(1_s);
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Screenshot("PlayerManagementScreen_Swapped");
+
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const Sandbox::Account& account = host.Accounts().At(user.Id);
+        for (const TeamType type : {TeamType::Club, TeamType::Group}) {
+            const auto cards = SquadCards(account, type);
+            EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 18u);
+            EXPECT_EQ(std::ranges::count(cards, shared), 0);
+        }
+        EXPECT_EQ(std::ranges::count(SquadCards(account, TeamType::Club), reserveCard), 1);
+        EXPECT_EQ(Sandbox::Cards::Find(account, shared)->State, Sandbox::Cards::Reserve);
+    });
+    EXPECT_GE(TabNamed("reserveTab")->IndexOf(shared), 0);
+    EXPECT_LT(TabNamed("reserveTab")->IndexOf(reserveCard), 0);
+    Tap("registeredTabButton");
+    Advance(1_s);
+    EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
+}
+
+TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenPlayers();
+    const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const auto outfield = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            const auto card = FindPlayer(cards, squad->PlayerIds().at(index));
+            if (!card->IsGoalKeeper())
+                return card;
+        }
+        Fail("No outfield player there.");
+    };
+    const auto starter = outfield(1, 11), substitute = outfield(11, 18);
+    const PlayerPosition slot = PlayerPositionHandler::GetPlayerPositionInSquad(*starter, squad);
+
+    Tap(RowOf("registeredTab", substitute->ServerPlayerId()));
+    Advance(500_ms);
+    Tap("registeredTab/swapButton");
+    Advance(1_s);
+    const Node starterRow = RowOf("registeredTab", starter->ServerPlayerId());
+    Tap(starterRow);
+    Tap("registeredTab/ovrSorter");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
+    const auto swapped = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*substitute, swapped), slot);
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*starter, swapped), PlayerPosition::SUB);
+}
+
+TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
+    const auto user = SeedClub(LocalServer);
+    const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
+    SignIn();
+    OpenPlayers();
+    Tap(RowOf("registeredTab", shared));
+    Advance(500_ms);
+    Tap("registeredTab/compareButton");
+    Advance(1_s);
+    // The first card cannot be picked against itself, and the presets wait.
+    const auto& rows = TabNamed("registeredTab")->FilteredPlayersData();
+    EXPECT_FALSE(rows.at(TabNamed("registeredTab")->IndexOf(shared)).IsActive);
+    EXPECT_FALSE(Toggle(Find("presetB")).IsInteractable());
+    Screenshot("PlayerManagementScreen_CompareFocus");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", reserveCard));
+    const auto& compared = Stores().GetState<PlayerCompareState>();
+    ASSERT_TRUE(RunUntil([&] { return compared.SecondPlayerDisplayData.Get().has_value(); }));
+    EXPECT_EQ(compared.FirstPlayerDisplayData.Get()->ServerPlayerId(), shared);
+    EXPECT_EQ(compared.SecondPlayerDisplayData.Get()->ServerPlayerId(), reserveCard);
+}
+
+TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
+    SignIn();
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    Tap("squadButton");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    Advance(500_ms);
+    Tap("squadRolesButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    auto tokens = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+    std::erase_if(tokens, [](const auto& token) { return token->GetPlayerData()->IsGoalKeeper(); });
+    const auto first = tokens.at(0)->GetPlayerData(), second = tokens.at(1)->GetPlayerData();
+    const auto stored = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const PlayerPosition firstSlot = PlayerPositionHandler::GetPlayerPositionInSquad(*first, stored);
+    TapAt(tokens.at(0)->GetDragCenter());
+    Step(3);
+    TapAt(tokens.at(1)->GetDragCenter());
+    Advance(500_ms);
+
+    Tap("squadPlayersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    const auto saved = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*second, saved), firstSlot);
+}
+
+TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
+    EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Screenshot("PlayerManagementScreen_Fantasy");
+    EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
+    const std::string counter = TextOf("registeredTabCounter");
+    EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
+}
+
+TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
+    const auto user = SeedClub(LocalServer);
+    std::string trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto card = Sandbox::Cards::Grant(
+            host, account,
+            {.Spid = Sandbox::World::Cards().front().Spid, .Grade = 0, .State = Sandbox::Cards::Reserve});
+        card->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+        card->IntensiveTraining->Stat["curve"] =
+            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+        card->IntensiveTraining->Stat["vision"] =
+            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 2});
+        trained = card->Id;
+    });
+    const auto isTrained = [&] {
+        bool result = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = Sandbox::Cards::Find(host.Accounts().At(user.Id), trained);
+            result = card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
+        });
+        return result;
+    };
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    Advance(500_ms);
+
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    // Five points at 100 training coins, half of it back.
+    EXPECT_EQ(TextOf("refundValueDisplay"), "250");
+    EXPECT_EQ(TextOf("infoHeader"), "Training coins refunded");
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_TRUE(isTrained());
+
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    Screenshot("ClubHouseSaleTrainedPlayerPopup");
+    Tap("confirmButton");
+    // The release goes on with its own questions.
+    EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "ClubHouseSaleTrainedPlayerPopup"; }));
+}
+
+class RolesJourney : public PlayersJourney {
+protected:
+    void OpenRoles() {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("rolesButton");
+        WaitForScreen(ScreenNames::PlayerRoleScreen);
+    }
+
+    static Ref<TeamSquadData> Squad() { return Stores().GetState<CurrentTeamDerivativeState>().Squad; }
+
+    /// The rows of the list on top: the role popup's over the screen's.
+    Node ListRow(int index) {
+        Step(2);
+        const auto& created = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The list has no row " + std::to_string(index) + ".");
+        return row->second->GetNode();
+    }
+
+    /// Taps the first candidates in turn until the captain has changed, and gives the new one.
+    std::string PickAnotherCaptain() {
+        const std::string old = Squad()->Captain();
+        for (int index = 0; index < 2; ++index) {
+            Tap(ListRow(index));
+            if (RunUntil([&] { return Squad()->Captain() != old; }, 2_s))
+                return Squad()->Captain();
+        }
+        Fail("The captain did not change.");
+    }
+
+    static std::string NameOf(const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId)->Name;
+    }
+};
+
+TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenRoles();
+    EXPECT_TRUE(ShowsText(NameOf(Squad()->Captain())));
+
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    const std::string captain = PickAnotherCaptain();
+    Screenshot("PlayerRolePopup_Captain");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Advance(500_ms);
+    EXPECT_TRUE(ShowsText(NameOf(captain)));
+
+    Tap(ListRow(1));
+    WaitForScreen("PlayerRolePopup");
+    Screenshot("PlayerRolePopup_Kicker");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+
+    Quit();
+    SignIn();
+    OpenRoles();
+    EXPECT_EQ(Squad()->Captain(), captain);
+    EXPECT_TRUE(ShowsText(NameOf(captain)));
+}
+
+TEST_F(RolesJourney, ARoleWhoseHolderIsGoneIsGivenToTheNewPick) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Teams::EditSquad(host.Accounts().At(user.Id), TeamType::Club, 0).Kickers.at(2) = "released";
+    });
+    SignIn();
+    OpenRoles();
+    EXPECT_EQ(Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 6u);
+
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    const std::string captain = PickAnotherCaptain();
+    EXPECT_EQ(Squad()->Kickers().at(2), captain);
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Advance(500_ms);
+    EXPECT_EQ(Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 7u);
+}
+
+TEST_F(RolesJourney, AHolderOnTheBenchIsShownWithHisValues) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& squad = Sandbox::Teams::EditSquad(host.Accounts().At(user.Id), TeamType::Club, 0);
+        squad.Kickers.at(4) = squad.Pids.at(12);
+    });
+    SignIn();
+    OpenRoles();
+    Tap(ListRow(1));
+    WaitForScreen("PlayerRolePopup");
+    for (const char* value : {"first/value", "second/value", "third/value"})
+        EXPECT_GT(std::stoi(TextOf(value)), 0) << value;
+    Screenshot("PlayerRolePopup_Bench");
+}
+
+TEST_F(RolesJourney, ARefusedPresetChangeLeavesTheRolesUsable) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenRoles();
+    LocalServer.Refuse("PUT /teamsquadlist/{tid}/{squad}", Sandbox::Refusal(1, "refused"));
+    Tap("presetB");
+    Advance(1_s);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    EXPECT_EQ(Squad()->Index, 0);
+    EXPECT_TRUE(Toggle(Find("presetA")).IsOn());
+    EXPECT_FALSE(Toggle(Find("presetB")).IsOn());
+
+    LocalServer.Heal();
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::PlayerRoleScreen);
+    Tap("presetB");
+    EXPECT_TRUE(RunUntil([] { return Squad()->Index == 1; }));
+}
+
+} // namespace
+} // namespace VEXO::Tests
