@@ -141,8 +141,14 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     Tap("priceTab");
     Advance(300_ms);
     Screenshot("PlayerInfoPopup_Price");
-    EXPECT_TRUE(Find("priceGraphContainer").GetComponentInChildren<Graph>()->PointsBounds());
+    const auto graph = Find("priceGraphContainer").GetComponentInChildren<Graph>();
+    ASSERT_TRUE(graph->PointsBounds());
     EXPECT_TRUE(ShowsText("Average"));
+    // A finger on the graph shows the day under it.
+    TapAt(graph->Rect().WorldBounds().Center());
+    Step(3);
+    EXPECT_TRUE(IsShown("priceGraphContainer/guide"));
+    Screenshot("PlayerInfoPopup_PriceGuide");
 
     Tap("traitsTab");
     Advance(300_ms);
@@ -217,7 +223,8 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
 
     ShowInformation(trained);
     Tap("traitsTab");
-    Advance(300_ms);
+    Drag("traitsPage", {0, 500});
+    Advance(500_ms);
     Screenshot("PlayerInfoPopup_CoachTraits");
     EXPECT_EQ(TextOf("squadTag"), "Club squad A");
     std::size_t shownTraits = 0;

@@ -4,7 +4,7 @@ import Vexo
 Item {
     id: guideContainer
 
-    property color firstColor: Theme.blue
+    property color firstColor: Theme.accent
     property color secondColor: Theme.gold
 
     anchors.fill: parent
@@ -36,7 +36,7 @@ Item {
         Rectangle {
             id: line
             x: guideView.width * guideView.across - 1
-            y: -box.height - Theme.gapSmall
+            y: -Theme.gapSmall
             width: 2
             height: guideView.height - y
             color: Theme.wash(Theme.accent, 0.6)

@@ -101,7 +101,7 @@ std::vector<PriceGraphData> PlotPrices(const PriceHistory& own, const PriceHisto
     return line;
 }
 
-std::optional<PriceGraphData> PriceAtShare(const std::vector<PriceGraphData>& line, float share) {
+std::optional<PriceGraphData> GetPriceDataByNormalizedPosition(const std::vector<PriceGraphData>& line, float share) {
     if (line.empty())
         return std::nullopt;
     const int skipped = line.front().Point.X;
@@ -386,9 +386,6 @@ void PriceGraphContainer::Setup(PriceHistory history) {
 }
 
 void PriceGraphContainer::Start() {
-    _graphSelectionDetector = GetNode().GetComponent<GraphSelectionDetector>();
-    if (!_graphSelectionDetector)
-        _graphSelectionDetector = _graph->GetNode().AddComponent<GraphSelectionDetector>();
     Observe(_graphSelectionDetector->GraphSelected, &PriceGraphContainer::OnGraphSelected);
     Observe(_graphSelectionDetector->GraphDeselected, &PriceGraphContainer::OnGraphDeselected);
     if (_pendingSetup)
@@ -410,7 +407,8 @@ void PriceGraphContainer::Draw() {
 void PriceGraphContainer::OnGraphSelected(Vector2 share) {
     _graph->Select();
     _priceGraphMinMaxLabels->Hide();
-    _priceGraphGuideContainer->Show(PriceAtShare(_priceGraph->GetPricesData(), share.X), std::nullopt);
+    _priceGraphGuideContainer->Show(GetPriceDataByNormalizedPosition(_priceGraph->GetPricesData(), share.X),
+                                    std::nullopt);
 }
 
 void PriceGraphContainer::OnGraphDeselected() {
@@ -429,9 +427,6 @@ void ComparisonPriceGraphContainer::Setup(PriceHistory graph1History, PriceHisto
 }
 
 void ComparisonPriceGraphContainer::Start() {
-    _graphSelectionDetector = GetNode().GetComponent<GraphSelectionDetector>();
-    if (!_graphSelectionDetector)
-        _graphSelectionDetector = _graph1->GetNode().AddComponent<GraphSelectionDetector>();
     Observe(_graphSelectionDetector->GraphSelected, &ComparisonPriceGraphContainer::OnGraphSelected);
     Observe(_graphSelectionDetector->GraphDeselected, &ComparisonPriceGraphContainer::OnGraphDeselected);
     if (_hasSetup)
@@ -494,9 +489,9 @@ void ComparisonPriceGraphContainer::OnGraphSelected(Vector2 share) {
     _graph1MinMaxLabels->Hide();
     _graph2MinMaxLabels->Hide();
     const auto current = [](const PriceHistory& history) { return history ? history->Price : BigInteger(); };
-    _priceGraphGuideContainer->Show(PriceAtShare(_priceGraph1->GetPricesData(), share.X),
-                                    PriceAtShare(_priceGraph2->GetPricesData(), share.X), current(_history1),
-                                    current(_history2));
+    _priceGraphGuideContainer->Show(GetPriceDataByNormalizedPosition(_priceGraph1->GetPricesData(), share.X),
+                                    GetPriceDataByNormalizedPosition(_priceGraph2->GetPricesData(), share.X),
+                                    current(_history1), current(_history2));
 }
 
 void ComparisonPriceGraphContainer::OnGraphDeselected() {

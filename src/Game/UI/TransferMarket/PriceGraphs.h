@@ -37,7 +37,7 @@ struct PriceGraphData {
 /// price are left out, so the line starts later; a line needs two days. `other` is the line that shares the scale.
 std::vector<PriceGraphData> PlotPrices(const PriceHistory& own, const PriceHistory& other, DateTime now);
 /// The day nearest to a share of the graph's width; none without days.
-std::optional<PriceGraphData> PriceAtShare(const std::vector<PriceGraphData>& line, float share);
+std::optional<PriceGraphData> GetPriceDataByNormalizedPosition(const std::vector<PriceGraphData>& line, float share);
 
 struct PlayerPriceHistoryInfo {
     BigInteger Current;
@@ -78,7 +78,8 @@ private:
     Bound<PriceGraphAxis> _priceGraphAxis{this, "axis"};
     Bound<PriceGraphMinMaxLabels> _priceGraphMinMaxLabels{this, "minMaxLabels"};
     Bound<PriceGraphInfo> _priceGraphInfo{this, "info"};
-    Handle<GraphSelectionDetector> _graphSelectionDetector;
+    /// Follows the finger over the graph.
+    Bound<GraphSelectionDetector> _graphSelectionDetector{this, "graph"};
     std::optional<PriceHistory> _pendingSetup;
 };
 
@@ -105,7 +106,7 @@ private:
     Bound<PriceGraphMinMaxLabels> _graph1MinMaxLabels{this, "minMaxLabels1"};
     Bound<PriceGraphMinMaxLabels> _graph2MinMaxLabels{this, "minMaxLabels2"};
     Bound<ComparisonPriceGraphInfo> _comparisonPriceGraphInfo{this, "info"};
-    Handle<GraphSelectionDetector> _graphSelectionDetector;
+    Bound<GraphSelectionDetector> _graphSelectionDetector{this, "graph1"};
     PriceHistory _history1;
     PriceHistory _history2;
     bool _hasSetup = false;
