@@ -9,6 +9,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/Graph/Graph.h"
@@ -220,6 +221,9 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
     const Card trained = FindPlayer(Cards(), squad->PlayerIds().at(0));
     const auto coach = trained->TrainersInfo().TryGet(squad->Id());
     ASSERT_TRUE(coach);
+    const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+    ASSERT_TRUE(coaches);
+    EXPECT_TRUE(std::ranges::any_of(*coaches, [&](const auto& each) { return each->Id == (*coach)->Trainerid; }));
 
     ShowInformation(trained);
     Tap("traitsTab");
