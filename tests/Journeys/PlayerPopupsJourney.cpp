@@ -181,9 +181,15 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     Tap("priceTab");
     Advance(300_ms);
     Screenshot("PlayerComparePopup_Price");
-    for (const auto& graph : Find("comparisonGraphContainer").GetComponentsInChildren<Graph>())
-        EXPECT_TRUE(graph->PointsBounds());
+    const auto lines = Find("comparisonGraphContainer").GetComponentsInChildren<Graph>();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_TRUE(line->PointsBounds());
     EXPECT_TRUE(ShowsText(left->Name) && ShowsText(right->Name));
+    TapAt(lines.front()->Rect().WorldBounds().Center());
+    Step(3);
+    EXPECT_TRUE(IsShown("comparisonGraphContainer/secondPriceContainer"));
+    Screenshot("PlayerComparePopup_PriceGuide");
     Tap("attributesTab");
     int rowsWithAMargin = 0;
     for (const auto& row : Find("attributesPanel").GetComponentsInChildren<PlayerCompareScrollItem>()) {

@@ -10,7 +10,6 @@
 
 namespace VEXO::Game::UI {
 
-
 /// A card's daily prices over the last month: the line, the dates under it, its lowest and highest points, a summary,
 /// and a guide to the day under the finger. The comparison draws two cards on one scale.
 namespace PriceGraphs {
