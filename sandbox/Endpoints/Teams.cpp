@@ -172,6 +172,11 @@ std::vector<std::string> GrantCards(Backend& host, Account& account, const World
 }
 
 /// Replaces the team's looks, manager and squads by the model's.
+std::vector<std::function<void(Account&, TeamType)>>& TeamBasedHooks() {
+    static std::vector<std::function<void(Account&, TeamType)>> hooks;
+    return hooks;
+}
+
 void BaseTeamOn(Backend& host, Account& account, TeamType type, const World::Team& model,
                 const std::vector<std::string>& cardIds) {
     std::int64_t value = 0;
@@ -201,6 +206,8 @@ void BaseTeamOn(Backend& host, Account& account, TeamType type, const World::Tea
     }
     ResourceList unsent;
     UpdateMemberships(unsent, account);
+    for (const auto& hook : TeamBasedHooks())
+        hook(account, type);
 }
 
 /// The dearest eleven that fits under the cap, among the clubs that a founder is not offered first.
@@ -335,6 +342,10 @@ Account& Opponent(Backend& host, std::int64_t worldTeamId) {
     for (const TeamType type : EnumValues<TeamType>())
         BaseTeamOn(host, account, type, model, cardIds);
     return account;
+}
+
+void OnTeamBased(std::function<void(Account&, TeamType)> hook) {
+    TeamBasedHooks().push_back(std::move(hook));
 }
 
 void SendTeams(ResourceList& list, const Account& account) {

@@ -41,6 +41,10 @@ void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId);
 /// an account like any other: it can be ranked, played against and looked at.
 Account& Opponent(Backend& host, std::int64_t worldTeamId);
 
+/// Lets another feature look at a team as soon as it has been based on a team of the world and given new squads, before
+/// the answer leaves. For hooks made at start-up.
+void OnTeamBased(std::function<void(Account&, TeamType)> hook);
+
 /// Send the whole lists.
 void SendTeams(ResourceList& list, const Account& account);
 void SendSquads(ResourceList& list, const Account& account);

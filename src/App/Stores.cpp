@@ -85,6 +85,7 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 #include "Game/Store/Trade/TradeFlow.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
@@ -159,8 +160,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
-    registry.RegisterStores<TransferMarketState, FavoritePlayersState>();
+    registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
     registry.RegisterFlows<TransferMarketFlow, FavoritePlayersFlow>();
+    registry.RegisterStores<TrainingCoachState>();
+    registry.RegisterFlows<TrainingCoachFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();

@@ -9,8 +9,13 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/Graph/Graph.h"
 #include "Game/UI/PlayerComparison/PlayerCompareRows.h"
+#include "Game/UI/Players/TraitsDisplay.h"
+#include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -130,6 +135,22 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     }
     EXPECT_TRUE(ShowsText("Team colour: +5"));
 
+    // The price tab follows the previewed grade.
+    const auto& prices = Stores().GetState<TransferMarketPriceState>();
+    ASSERT_TRUE(RunUntil([&] { return prices.TradeHistory && prices.TradeHistory->Grade == 5; }));
+    EXPECT_EQ(prices.TradeHistory->Spid, card->SpId());
+    Tap("priceTab");
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_Price");
+    const auto graph = Find("priceGraphContainer").GetComponentInChildren<Graph>();
+    ASSERT_TRUE(graph->PointsBounds());
+    EXPECT_TRUE(ShowsText("Average"));
+    // A finger on the graph shows the day under it.
+    TapAt(graph->Rect().WorldBounds().Center());
+    Step(3);
+    EXPECT_TRUE(IsShown("priceGraphContainer/guide"));
+    Screenshot("PlayerInfoPopup_PriceGuide");
+
     Tap("traitsTab");
     Advance(300_ms);
     Screenshot("PlayerInfoPopup_Traits");
@@ -146,9 +167,30 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     WaitForScreen(ScreenNames::SquadManagementScreen);
 
     Tap("comparisonButton");
+    const Card left = Tokens().at(0)->GetPlayerData();
+    const Card right = Tokens().at(1)->GetPlayerData();
     Pick(Tokens().at(0));
     Pick(Tokens().at(1));
     WaitForScreen("PlayerComparePopup");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& comparison = prices.ComparisonData;
+        return comparison && comparison->TradeHistory && comparison->TradeHistory2;
+    }));
+    EXPECT_EQ(prices.ComparisonData->TradeHistory->Spid, left->SpId());
+    EXPECT_EQ(prices.ComparisonData->TradeHistory2->Spid, right->SpId());
+    Tap("priceTab");
+    Advance(300_ms);
+    Screenshot("PlayerComparePopup_Price");
+    const auto lines = Find("comparisonGraphContainer").GetComponentsInChildren<Graph>();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_TRUE(line->PointsBounds());
+    EXPECT_TRUE(ShowsText(left->Name) && ShowsText(right->Name));
+    TapAt(lines.front()->Rect().WorldBounds().Center());
+    Step(3);
+    EXPECT_TRUE(IsShown("comparisonGraphContainer/secondPriceContainer"));
+    Screenshot("PlayerComparePopup_PriceGuide");
+    Tap("attributesTab");
     int rowsWithAMargin = 0;
     for (const auto& row : Find("attributesPanel").GetComponentsInChildren<PlayerCompareScrollItem>()) {
         const Node node = row->GetNode();
@@ -175,6 +217,37 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     EXPECT_TRUE(ShowsText("takes part in these team colours"));
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
+}
+
+TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrainsIn) {
+    SignIn();
+    OpenSquad();
+    const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    ASSERT_TRUE(squad);
+    const Card trained = FindPlayer(Cards(), squad->PlayerIds().at(0));
+    const auto coach = trained->TrainersInfo().TryGet(squad->Id());
+    ASSERT_TRUE(coach);
+    const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+    ASSERT_TRUE(coaches);
+    EXPECT_TRUE(std::ranges::any_of(*coaches, [&](const auto& each) { return each->Id == (*coach)->Trainerid; }));
+
+    ShowInformation(trained);
+    Tap("traitsTab");
+    Drag("traitsPage", {0, 500});
+    Advance(500_ms);
+    Screenshot("PlayerInfoPopup_CoachTraits");
+    EXPECT_EQ(TextOf("squadTag"), "Club squad A");
+    std::size_t shownTraits = 0;
+    for (const auto& trait : Find("trainerTraits").GetComponentsInChildren<TraitButton>())
+        shownTraits += trait->GetNode().Get("shown").ToBool();
+    EXPECT_EQ(shownTraits, (*coach)->Traits.size());
+    PressBack();
+
+    // Elsewhere the same card has no coach.
+    ShowInformation(FindPlayer(Cards(), squad->PlayerIds().at(5)));
+    Tap("traitsTab");
+    EXPECT_FALSE(IsShown("squadTag"));
+    EXPECT_FALSE(IsShown("trainerTraitsSection"));
 }
 
 TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {

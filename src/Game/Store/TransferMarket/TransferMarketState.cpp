@@ -1,6 +1,9 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
 
@@ -37,6 +40,10 @@ void TransferMarketFlow::OnActivated() {
                                                     &TransferMarketState::ServerSellOrders);
     ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders,
                                                    &TransferMarketState::ServerBuyOrders);
+    Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
+    Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
+    Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
+    Register<PlayerInfoPopupClosedAction>(&TransferMarketFlow::OnPlayerInfoPopupClosed);
 }
 
 } // namespace VEXO::Game

@@ -3,8 +3,12 @@
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 
 namespace VEXO::Game {
+
+struct ShowPlayerInformationPopupAction;
+struct PlayerInfoTooltipPopupConfirmedAction;
 
 struct TransferMarketState : Core::Store::BaseState {
     class Store;
@@ -32,6 +36,17 @@ class TransferMarketState::Store final : public Core::Store::BaseStore<TransferM
 
 class TransferMarketFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
+
+    /// Every single history goes through here, inside the loading overlay; a failure yields an empty history.
+    Task<TradeBasePriceHistoryUpdateAction> RequestPlayerPriceHistory(std::int64_t spId, std::int64_t grade);
+    /// The information popup's graph follows the card and the grade that the popup previews.
+    Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerInformationPopup(ShowPlayerInformationPopupAction action);
+    Task<TradeBasePriceHistoryUpdateAction>
+    OnPlayerInfoTooltipPopupConfirmed(PlayerInfoTooltipPopupConfirmedAction action);
+    /// Shows the previewed card again at its own grade, for the screen below; nothing when no card is previewed.
+    Task<std::optional<TradeBasePriceHistoryUpdateAction>> OnPlayerInfoPopupClosed();
+    Task<TradeBaseComparisonPriceHistoryUpdateAction>
+    OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action);
 };
 
 } // namespace VEXO::Game

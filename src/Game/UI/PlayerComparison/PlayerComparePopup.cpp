@@ -8,12 +8,14 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/PlayerComparison/PlayerCompareRows.h"
 #include "Game/UI/PlayerInformation/PlayerInfoPanels.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
+#include "Game/UI/TransferMarket/PriceGraphs.h"
 
 #include <algorithm>
 
@@ -152,6 +154,35 @@ private:
 };
 VEXO_COMPONENT(PlayerCompareAttributesInfoPanel)
 
+/// Both cards' daily prices in one graph, under their names. The market flow fetches them whenever the popup asks.
+class PlayerComparePriceInfoPanel final : public Core::UI::ComponentEx {
+public:
+    void Setup(Ref<PlayerExpanded> leftPlayer, Ref<PlayerExpanded> rightPlayer) {
+        _leftPlayer = std::move(leftPlayer);
+        _rightPlayer = std::move(rightPlayer);
+        _leftPlayerDisplay->SetData(*_leftPlayer);
+        _rightPlayerDisplay->SetData(*_rightPlayer);
+        if (HasStarted())
+            ShowGraph();
+    }
+
+private:
+    void Start() override { Subscribe<TransferMarketPriceState>(&PlayerComparePriceInfoPanel::ShowGraph); }
+
+    void ShowGraph() const {
+        const auto& comparison = GetState<TransferMarketPriceState>().ComparisonData;
+        if (comparison && _leftPlayer && _rightPlayer)
+            _comparisonGraphContainer->Setup(comparison->TradeHistory, comparison->TradeHistory2);
+    }
+
+    Bound<ComparisonPriceGraphContainer> _comparisonGraphContainer{this, "comparisonGraphContainer"};
+    Bound<PlayerClassNameDisplay> _leftPlayerDisplay{this, "leftPlayerDisplay"};
+    Bound<PlayerClassNameDisplay> _rightPlayerDisplay{this, "rightPlayerDisplay"};
+    Ref<PlayerExpanded> _leftPlayer;
+    Ref<PlayerExpanded> _rightPlayer;
+};
+VEXO_COMPONENT(PlayerComparePriceInfoPanel)
+
 /// Two cards side by side, each at the grade, level and colour that its entry of `PlayerCompareState` previews.
 class PlayerComparePopup final : public Core::UI::PopupOf<PlayerComparePopupConfig> {
     void Start() override { Subscribe<PlayersState, PlayerCompareState>(&PlayerComparePopup::UpdateView); }
@@ -180,6 +211,9 @@ class PlayerComparePopup final : public Core::UI::PopupOf<PlayerComparePopupConf
         const auto second = state.SecondPlayerDisplayData.Get();
         if (!first || !second)
             return;
+        _comparePriceInfoPanel->Setup(first->Player, second->Player);
+        Dispatch(
+            TradeBaseComparisonPriceHistoryRequestAction{first->Player, first->Grade, second->Player, second->Grade});
         const PlayerDataAndOverride left{first->Player, OverridesOf(*first)};
         const PlayerDataAndOverride right{second->Player, OverridesOf(*second)};
         SetupBackgrounds(*left.Player, *right.Player);
@@ -231,6 +265,7 @@ class PlayerComparePopup final : public Core::UI::PopupOf<PlayerComparePopupConf
     Bound<Node> _leftBackgroundContainer{this, "leftBackgroundContainer"};
     Bound<Node> _rightBackgroundContainer{this, "rightBackgroundContainer"};
     Bound<PlayerCompareAttributesInfoPanel> _attributesPanel{this, "attributesPanel"};
+    Bound<PlayerComparePriceInfoPanel> _comparePriceInfoPanel{this, "comparePriceInfoPanel"};
     Bound<PlayerInfoNavigationTabsBar> _tabs{this, "tabs"};
     CardEffectBackgrounds _totalBackgrounds;
     CardEffectBackgrounds _leftBackgrounds;

@@ -38,8 +38,8 @@ ScreenFrame {
 
         Script {
             type: "PlayerInfoNavigationTabsBar"
-            property list<Item> tabButtons: [attributesTab, profileTab]
-            property list<Item> tabPages: [attributesPanel, profilePage]
+            property list<Item> tabButtons: [attributesTab, profileTab, priceTab]
+            property list<Item> tabPages: [attributesPanel, profilePage, pricePage]
             property Item backgroundContainer: tabsBackground
         }
 
@@ -49,6 +49,7 @@ ScreenFrame {
 
             TabFace { id: attributesTab; key: "$M_PLAYERCOMPARE_TAB_ATTRIBUTES" }
             TabFace { id: profileTab; key: "$M_PLAYERCOMPARE_TAB_PROFILE" }
+            TabFace { id: priceTab; key: "$M_PLAYERCOMPARE_TAB_PRICE" }
         }
     }
     Item {
@@ -64,8 +65,28 @@ ScreenFrame {
             ProfileCard { id: leftPlayerDisplays }
             ProfileCard { id: rightPlayerDisplays }
         }
+        ScrollColumn {
+            id: pricePage
+            anchors.fill: parent
+
+            VStack {
+                id: comparePriceInfoPanel
+                Layout.fillWidth: true
+
+                Script { type: "PlayerComparePriceInfoPanel" }
+
+                HStack {
+                    spacing: Theme.gap
+
+                    NameDisplay { id: leftPlayerDisplay }
+                    NameDisplay { id: rightPlayerDisplay }
+                }
+                ComparisonPriceGraphContainer { id: comparisonGraphContainer }
+            }
+        }
     }
 
+    component NameDisplay: PlayerClassNameDisplay { Layout.fillWidth: true; Layout.preferredWidth: 1; size: Theme.fontSmall; shrinks: true }
     component ProfileCard: Card {
         Layout.preferredWidth: 1
         padding: Theme.gap

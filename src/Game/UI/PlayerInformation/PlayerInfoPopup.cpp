@@ -4,10 +4,12 @@
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerLock/PlayerLockActions.h"
 #include "Game/Store/PlayerRelease/PlayerReleaseActions.h"
@@ -15,17 +17,19 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/UI/PlayerInformation/PlayerInfoPanels.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
+#include "Game/UI/TransferMarket/PriceGraphs.h"
 
 namespace VEXO::Game::UI {
 namespace {
 
 /// The page that a card without a club history goes without.
-constexpr std::size_t ClubHistoryTab = 2;
+constexpr std::size_t ClubHistoryTab = 3;
 
 struct LockAction {
     const char* Key;
@@ -110,21 +114,25 @@ private:
         ShowLicence();
     }
 
-    /// The traits that the coach of the shown squad gives the card; whether there are any.
+    /// The traits that the coach of the shown squad gives the card, under that squad's name; whether there are any.
     bool ShowCoachTraits(const PlayerExpanded& player) {
         const auto squad = _playerInfoOverrides && _playerInfoOverrides->SquadData
                                ? _playerInfoOverrides->SquadData
                                : GetState<CurrentTeamDerivativeState>().Squad;
+        const auto coach = squad ? TrainingCoachHandler::GetSquadAssignedTrainerInfo(player, squad->Id()) : nullptr;
         std::vector<int> ids;
         std::map<int, int> levels;
-        if (squad && player.TrainersInfo().contains(squad->Id())) {
-            for (const auto& [trait, level] : player.TrainersInfo().at(squad->Id())->Traits) {
+        if (coach) {
+            for (const auto& [trait, level] : coach->Traits) {
                 if (const auto id = Strings::TryParseInt(trait)) {
                     ids.push_back(*id);
                     levels[*id] = static_cast<int>(level);
                 }
             }
+            _squadTagText->SetKey(
+                TrainingCoachHandler::GetTraitSquadNameKey(GetState<MenuState>().GameMode, squad->Index));
         }
+        _squadTag->SetActive(coach != nullptr);
         _trainerTraits->SetTraitIds(ids, levels);
         _trainerTraitsSection->SetActive(!ids.empty());
         return !ids.empty();
@@ -147,11 +155,22 @@ private:
     Bound<TraitsDisplay> _gainedTraits{this, "gainedTraits"};
     Bound<TraitsDisplay> _trainerTraits{this, "trainerTraits"};
     Bound<Node> _trainerTraitsSection{this, "trainerTraitsSection"};
+    Bound<Node> _squadTag{this, "squadTag"};
+    Bound<LocalizedText> _squadTagText{this, "squadTagText"};
     Bound<Node> _noTraits{this, "noTraits"};
     Ref<PlayerExpanded> _player;
     std::optional<PlayerInfoOverrides> _playerInfoOverrides;
 };
 VEXO_COMPONENT(PlayerInfoPopupTraitsDisplay)
+
+/// The card's daily prices at the grade that the popup previews; the market flow fetches them.
+class PlayerInfoPriceHistoryDisplay final : public Core::UI::ComponentEx {
+    void Start() override { Subscribe<TransferMarketPriceState>(&PlayerInfoPriceHistoryDisplay::Show); }
+    void Show() const { _priceGraphContainer->Setup(GetState<TransferMarketPriceState>().TradeHistory); }
+
+    Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
+};
+VEXO_COMPONENT(PlayerInfoPriceHistoryDisplay)
 
 /// The whole card: the card itself, its head with the previewed grade, level and colour, and its pages. It shows what
 /// `PreviewPlayerInfoState` holds; the actions below follow the user's live card.

@@ -21,8 +21,8 @@ ScreenFrame {
 
         Script {
             type: "PlayerInfoNavigationTabsBar"
-            property list<Item> tabButtons: [attributesTab, traitsTab, historyTab]
-            property list<Item> tabPages: [attributesPanel, traitsPage, historyPage]
+            property list<Item> tabButtons: [attributesTab, traitsTab, priceTab, historyTab]
+            property list<Item> tabPages: [attributesPanel, traitsPage, pricePage, historyPage]
             property Item backgroundContainer: tabsBackground
         }
 
@@ -32,6 +32,7 @@ ScreenFrame {
 
             TabFace { id: attributesTab; key: "$M_PLAYERINFO_TAB_ATTRIBUTES" }
             TabFace { id: traitsTab; key: "$M_PLAYERINFO_TAB_TRAITS" }
+            TabFace { id: priceTab; key: "$M_PLAYERINFO_TAB_PRICE" }
             TabFace { id: historyTab; key: "$M_PLAYERINFO_TAB_HISTORY" }
         }
     }
@@ -64,6 +65,33 @@ ScreenFrame {
                 Label { id: playerCreation; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.muted }
             }
             Card {
+                Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
+                TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
+                VStack {
+                    id: trainerTraitsSection
+                    spacing: Theme.gap
+
+                    HStack {
+                        spacing: Theme.gap
+
+                        Overline { Layout.fillWidth: true; key: "$M_PLAYERINFO_COACH_TRAITS" }
+                        Rectangle {
+                            id: squadTag
+                            implicitWidth: squadTagText.implicitWidth + 32
+                            implicitHeight: 48
+                            radius: 14
+                            color: Theme.wash(Theme.blue, 0.3)
+
+                            Label { id: squadTagText; anchors.centerIn: parent; size: Theme.fontCaption; weight: Font.Bold }
+                        }
+                    }
+                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
+                }
+                Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
+                TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; size: 96 }
+                Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
+            }
+            Card {
                 id: cardDisplays
 
                 HStack {
@@ -84,19 +112,18 @@ ScreenFrame {
                     PlayerFootDisplay {}
                 }
             }
-            Card {
-                Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
-                TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
-                VStack {
-                    id: trainerTraitsSection
-                    spacing: Theme.gap
+        }
+        ScrollColumn {
+            id: pricePage
+            anchors.fill: parent
 
-                    Overline { key: "$M_PLAYERINFO_COACH_TRAITS" }
-                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
-                }
-                Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
-                TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; size: 96 }
-                Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
+            VStack {
+                id: priceHistory
+                Layout.fillWidth: true
+
+                Script { type: "PlayerInfoPriceHistoryDisplay" }
+
+                PriceGraphContainer { id: priceGraphContainer }
             }
         }
         ScrollColumn {
