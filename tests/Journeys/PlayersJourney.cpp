@@ -263,6 +263,66 @@ TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
     EXPECT_EQ(compared.SecondPlayerDisplayData.Get()->ServerPlayerId(), reserveCard);
 }
 
+TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
+    const auto user = SeedClub(LocalServer);
+    std::string plain, trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto spids = Sandbox::World::CardsRated(60, 70);
+        plain = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = spids.at(0)->Spid, .Grade = 0, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+        trained = Sandbox::Cards::Grant(host, account,
+                                        {.Spid = spids.at(1)->Spid, .Grade = 4, .State = Sandbox::Cards::Reserve})
+                      ->Id;
+    });
+    SignIn();
+    OpenPlayers();
+    const std::string starter = Stores().GetState<CurrentTeamDerivativeState>().Squad->PlayerIds().at(1);
+
+    Tap(RowOf("registeredTab", starter));
+    Advance(500_ms);
+    Tap("registeredTab/infoButton");
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), starter)->Name));
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+
+    // The second card of a comparison comes from the other list.
+    Tap("registeredTab/compareButton");
+    Advance(1_s);
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    WaitForScreen("PlayerComparePopup");
+    EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), trained)->Name));
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    // The first card stays picked for another comparison, until the pick is cancelled.
+    EXPECT_TRUE(TabNamed("reserveTab")->IsFocused());
+    Screenshot("PlayerManagementScreen_AfterComparison");
+    Tap("reserveTab/focusedPlayerCancelButton");
+    Advance(1_s);
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    Advance(500_ms);
+    Tap("reserveTab/lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+
+    Tap(RowOf("reserveTab", plain));
+    Advance(500_ms);
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+}
+
 TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
     SignIn();
     Tap("clubTeamButton");
