@@ -1,13 +1,18 @@
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -321,6 +326,43 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
     EXPECT_EQ(TextOf("counter"), "1/10");
     PressBack();
     WaitForScreen(ScreenNames::PlayerManagementScreen);
+}
+
+TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingTheUsers) {
+    const auto user = SeedClub(LocalServer);
+    SignIn();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    const std::size_t owned = Stores().GetState<PlayersState>().Cards().size();
+    std::vector<std::string> names;
+    for (const std::int64_t spid : TutorialConstants::PlayersSpidsUsedInManagementTutorial) {
+        const auto id = static_cast<int>(PlayersHandler::SpidToPlayerId(spid));
+        names.push_back(Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(id)).value());
+    }
+
+    // Forced on the first visit of the list, and again from its help button.
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit == 0) {
+            Tap("clubTeamButton");
+            WaitForScreen(ScreenNames::ClubTeamMainScreen);
+            Tap("playersButton");
+        } else {
+            Tap("helpButton");
+        }
+        WaitForScreen("TutorialImagePopupScreen");
+        Advance(1_s);
+        for (const auto& name : names)
+            EXPECT_TRUE(ShowsText(name)) << name;
+        EXPECT_EQ(TextOf("warningTipText"), names.back() + " is in the reserve: register him before you pick him.");
+        if (visit == 0)
+            Screenshot("TutorialImagePopupScreen_Registration");
+        Tap("gotItButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+    }
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/1").size(), 2u);
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
+    for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())
+        EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
 }
 
 TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
