@@ -7,6 +7,7 @@
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Tutorial/TutorialGuideInfo.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -360,6 +361,19 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
         WaitForScreen(ScreenNames::PlayerManagementScreen);
     }
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/1").size(), 2u);
+
+    // A sample that could not be fetched is left out, and the others still show.
+    const std::int64_t missing = TutorialConstants::PlayersSpidsUsedInManagementTutorial.front();
+    Stores().GetState<TutorialState>().PlayerManagementPreFetchedDataMap->erase(missing);
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    EXPECT_EQ(TakeLogs("No prefetched data for spid " + std::to_string(missing)), 1);
+    const auto rows = Find("guideAnimations").GetComponentsInChildren<PlayerManagementScrollItem>();
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetNode().IsActive(); }), 2);
+    EXPECT_TRUE(ShowsText(names.at(1)));
+    Advance(1_s);
+    Tap("gotItButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
     EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
     for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())
         EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
