@@ -317,6 +317,9 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
     Advance(500_ms);
     Tap("reserveTab/lockButton");
     WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EXPECT_TRUE(ShowsText("Choose a lock PIN"));
     PressBack();
     WaitForScreen(ScreenNames::PlayerManagementScreen);
 
