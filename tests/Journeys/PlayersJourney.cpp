@@ -1,13 +1,19 @@
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Tutorial/TutorialState.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -261,6 +267,119 @@ TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
     ASSERT_TRUE(RunUntil([&] { return compared.SecondPlayerDisplayData.Get().has_value(); }));
     EXPECT_EQ(compared.FirstPlayerDisplayData.Get()->ServerPlayerId(), shared);
     EXPECT_EQ(compared.SecondPlayerDisplayData.Get()->ServerPlayerId(), reserveCard);
+}
+
+TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
+    const auto user = SeedClub(LocalServer);
+    std::string plain, trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto spids = Sandbox::World::CardsRated(60, 70);
+        plain = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = spids.at(0)->Spid, .Grade = 0, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+        trained = Sandbox::Cards::Grant(host, account,
+                                        {.Spid = spids.at(1)->Spid, .Grade = 4, .State = Sandbox::Cards::Reserve})
+                      ->Id;
+    });
+    SignIn();
+    OpenPlayers();
+    const std::string starter = Stores().GetState<CurrentTeamDerivativeState>().Squad->PlayerIds().at(1);
+
+    Tap(RowOf("registeredTab", starter));
+    Advance(500_ms);
+    Tap("registeredTab/infoButton");
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), starter)->Name));
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+
+    // The second card of a comparison comes from the other list.
+    Tap("registeredTab/compareButton");
+    Advance(1_s);
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    WaitForScreen("PlayerComparePopup");
+    EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), trained)->Name));
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    // The first card stays picked for another comparison, until the pick is cancelled.
+    EXPECT_TRUE(TabNamed("reserveTab")->IsFocused());
+    Screenshot("PlayerManagementScreen_AfterComparison");
+    Tap("reserveTab/focusedPlayerCancelButton");
+    Advance(1_s);
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(RowOf("reserveTab", trained));
+    Advance(500_ms);
+    Tap("reserveTab/lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EXPECT_TRUE(ShowsText("Choose a lock PIN"));
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+
+    Tap(RowOf("reserveTab", plain));
+    Advance(500_ms);
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+}
+
+TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingTheUsers) {
+    const auto user = SeedClub(LocalServer);
+    SignIn();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    const std::size_t owned = Stores().GetState<PlayersState>().Cards().size();
+    std::vector<std::string> names;
+    for (const std::int64_t spid : TutorialConstants::PlayersSpidsUsedInManagementTutorial) {
+        const auto id = static_cast<int>(PlayersHandler::SpidToPlayerId(spid));
+        names.push_back(Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(id)).value());
+    }
+
+    // Forced on the first visit of the list, and again from its help button.
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit == 0) {
+            Tap("clubTeamButton");
+            WaitForScreen(ScreenNames::ClubTeamMainScreen);
+            Tap("playersButton");
+        } else {
+            Tap("helpButton");
+        }
+        WaitForScreen("TutorialImagePopupScreen");
+        Advance(1_s);
+        for (const auto& name : names)
+            EXPECT_TRUE(ShowsText(name)) << name;
+        EXPECT_EQ(TextOf("warningTipText"), names.back() + " is in the reserve: register him before you pick him.");
+        if (visit == 0)
+            Screenshot("TutorialImagePopupScreen_Registration");
+        Tap("gotItButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+    }
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/1").size(), 2u);
+
+    // A sample that could not be fetched is left out, and the others still show.
+    const std::int64_t missing = TutorialConstants::PlayersSpidsUsedInManagementTutorial.front();
+    Stores().GetState<TutorialState>().PlayerManagementPreFetchedDataMap->erase(missing);
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    EXPECT_EQ(TakeLogs("No prefetched data for spid " + std::to_string(missing)), 1);
+    const auto rows = Find("guideAnimations").GetComponentsInChildren<PlayerManagementScrollItem>();
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetNode().IsActive(); }), 2);
+    EXPECT_TRUE(ShowsText(names.at(1)));
+    Advance(1_s);
+    Tap("gotItButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
+    for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())
+        EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
 }
 
 TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {

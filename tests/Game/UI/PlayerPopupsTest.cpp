@@ -84,7 +84,7 @@ Release::Row MakeRow(std::int64_t person, int ovr, std::int64_t salary, std::int
                                              .BasePrice = std::move(price)});
     const auto card =
         PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), record->Id, {}, {}, 0, person);
-    return {.Player = card, .Position = position, .Ovr = ovr, .Award = salary * 100};
+    return {{.Player = card, .Position = position, .Ovr = ovr}, salary * 100};
 }
 
 std::vector<std::int64_t> Ids(std::vector<Release::Row> rows,

@@ -12,12 +12,13 @@ DialogFrame {
     Paragraph { id: subtitle; Layout.fillWidth: true; Layout.minimumHeight: 100; centered: true; color: Theme.muted }
     ShuffledNumpad { id: numpad }
     PrimaryButton { id: singleButton; Layout.topMargin: Theme.gapSmall }
+    // Shown with the pair of buttons, and out of the way with them, so that the popup keeps to its content.
     HStack {
+        id: separator
         Layout.topMargin: Theme.gapSmall
         spacing: Theme.gap
 
         SecondaryButton { id: leftButton; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-        Item { id: separator; implicitWidth: 0 }
         PrimaryButton { id: rightButton; Layout.fillWidth: true; Layout.preferredWidth: 1 }
     }
 

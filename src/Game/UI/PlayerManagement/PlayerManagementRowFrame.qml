@@ -11,6 +11,7 @@ Item {
     property alias swapAnimation: swapAnimation
     property alias postSwapAnimation: postSwapAnimation
     property bool showsButtons: false
+    property bool showsValue: true
     default property alias buttons: buttonGrid.data
 
     implicitHeight: 184
@@ -38,6 +39,7 @@ Item {
                 VStack {
                     Layout.fillWidth: false
                     spacing: 4
+                    visible: row.showsValue
 
                     PlayerValueDisplay { Layout.alignment: Qt.AlignRight }
                     Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }

@@ -160,15 +160,10 @@ private:
         const PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
         PlayerRowMap rows;
         for (const Ref<PlayerExpanded>& card : cards) {
-            rows.insert_or_assign(card->ServerPlayerId(),
-                                  PlayerManagementScrollItemContent{
-                                      .Player = card,
-                                      .Position = positions.at(card->ServerPlayerId()),
-                                      .Ovr = _calculator->GetDisplayOvrForPlayer(*card, overrides, _squadData),
-                                      .LockState = PlayerLockHandler::GetLockState(card->LockInfo(), now),
-                                      .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card),
-                                      .IsBound = BoundPlayerHandler::IsBoundPlayer(*card),
-                                      .IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*card, now)});
+            const std::string& id = card->ServerPlayerId();
+            rows.insert_or_assign(id, PlayerManagementScrollItemContent::Of(
+                                          card, positions.at(id),
+                                          _calculator->GetDisplayOvrForPlayer(*card, overrides, _squadData), now));
         }
         return rows;
     }

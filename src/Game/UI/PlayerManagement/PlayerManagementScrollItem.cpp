@@ -30,6 +30,18 @@ std::int64_t TradedGrade(const PlayerExpanded& player) {
 
 } // namespace
 
+PlayerManagementScrollItemContent
+PlayerManagementScrollItemContent::Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr, DateTime now) {
+    const PlayerExpanded& player = *card;
+    return {.Player = std::move(card),
+            .Position = position,
+            .Ovr = ovr,
+            .LockState = PlayerLockHandler::GetLockState(player.LockInfo(), now),
+            .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player),
+            .IsBound = BoundPlayerHandler::IsBoundPlayer(player),
+            .IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(player, now)};
+}
+
 void PlayerManagementScrollItem::OnCreate() {
     TeamSquadPlayerDataSynchronizer::OnCreate();
     _button->OnClick([this] {

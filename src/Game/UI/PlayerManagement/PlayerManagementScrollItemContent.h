@@ -6,6 +6,10 @@ namespace VEXO::Game::UI {
 
 /// One row of a list of the user's cards. Lists never change a row: they copy it when they need other flags.
 struct PlayerManagementScrollItemContent {
+    /// The row of a card, with the marks that follow from the card itself at `now`.
+    static PlayerManagementScrollItemContent Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr,
+                                                DateTime now);
+
     Ref<PlayerExpanded> Player;
     /// In the current squad: a pitch slot, `SUB`, or `CANDIDATE` when the squad's tactic does not hold the card.
     PlayerPosition Position = PlayerPosition::CANDIDATE;

@@ -11,18 +11,19 @@ DialogFrame {
         property color notConfirmedColor: Theme.muted
     }
 
-    ScrollRow {
+    // The six orders share the width, as the player list's do.
+    HStack {
         id: sorters
-        Layout.fillWidth: true
+        spacing: Theme.gapSmall
 
         Script { type: "PlayerReleaseSorters"; property list<Item> sorterToggles: [byDefault, byOvr, byPosition, byGrade, byValue, byAward] }
 
-        Chip { id: byDefault; key: "$M_PLAYERLIST_RELEASE_POPUP_DEFULT"; group: sorters }
-        Chip { id: byOvr; key: "$M_PLAYERLIST_RELEASE_POPUP_OVR"; group: sorters }
-        Chip { id: byPosition; key: "$M_PLAYERLIST_RELEASE_POPUP_POSITION"; group: sorters }
-        Chip { id: byGrade; key: "$M_PLAYERLIST_RELEASE_POPUP_GRADE"; group: sorters }
-        Chip { id: byValue; key: "$M_PLAYERLIST_RELEASE_POPUP_VALUE"; group: sorters }
-        Chip { id: byAward; key: "$M_PLAYERLIST_RELEASE_POPUP_AWARD"; group: sorters }
+        Order { id: byDefault; key: "$M_PLAYERLIST_RELEASE_POPUP_DEFULT" }
+        Order { id: byOvr; key: "$M_PLAYERLIST_RELEASE_POPUP_OVR" }
+        Order { id: byPosition; key: "$M_PLAYERLIST_RELEASE_POPUP_POSITION" }
+        Order { id: byGrade; key: "$M_PLAYERLIST_RELEASE_POPUP_GRADE" }
+        Order { id: byValue; key: "$M_PLAYERLIST_RELEASE_POPUP_VALUE" }
+        Order { id: byAward; key: "$M_PLAYERLIST_RELEASE_POPUP_AWARD" }
     }
     Item {
         Layout.fillWidth: true
@@ -59,4 +60,11 @@ DialogFrame {
         Paragraph { id: agreementText; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.muted }
     }
     PrimaryButton { id: confirmButton; key: "$M_PLAYERLIST_RELEASE_POPUP_CONFIRM" }
+
+    component Order: Chip {
+        Layout.fillWidth: true
+        implicitWidth: label.implicitWidth + 24
+        group: sorters
+        label.size: Theme.fontCaption
+    }
 }

@@ -164,14 +164,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
                 continue;
             const PlayerPosition position = positions.at(player->ServerPlayerId());
             const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-            _rows.push_back({.Player = player,
-                             .Position = position,
-                             .Ovr = calculator.GetFinalOvrForPosition(*player, position),
-                             .LockState = PlayerLockHandler::GetLockState(player->LockInfo(), now),
-                             .IsTimeLimited = isTimeLimited,
-                             .IsBound = BoundPlayerHandler::IsBoundPlayer(*player),
-                             .IsDimmed = isTimeLimited && TimeLimitedPlayerHandler::IsPlayerExpired(*player, now),
-                             .Award = isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player)});
+            _rows.push_back({PlayerManagementScrollItemContent::Of(
+                                 player, position, calculator.GetFinalOvrForPosition(*player, position), now),
+                             isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player)});
         }
         _emptyState->SetActive(_rows.empty());
     }

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/UI/PlayerManagement/PlayerManagementScrollItemContent.h"
 
 /// The rows of the release list and their orders. A comparer gives a negative number when the first row comes first.
 namespace VEXO::Game::UI::PlayerRelease {
 
-struct PlayerReleaseScrollItemContent {
-    Ref<PlayerExpanded> Player;
-    /// In the selected squad.
-    PlayerPosition Position = PlayerPosition::RESERVE;
-    int Ovr = 0;
-    PlayerLockState LockState = PlayerLockState::Unlocked;
-    bool IsTimeLimited = false;
-    bool IsBound = false;
-    bool SwapResultOverSalaryCap = false;
-    bool IsActive = true;
-    /// An expired loan.
-    bool IsDimmed = false;
-    /// What releasing the card brings.
+/// A reserve card of the release list, and what releasing it brings.
+struct PlayerReleaseScrollItemContent : PlayerManagementScrollItemContent {
     std::int64_t Award = 0;
 };
 using Row = PlayerReleaseScrollItemContent;

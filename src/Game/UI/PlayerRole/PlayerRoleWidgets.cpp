@@ -21,12 +21,7 @@ void CompetencyContainer::Setup(int level) const {
         _segments->at(index).SetColor(index < filled ? *_filledColor : *_emptyColor);
 }
 
-Color AttributeValueColors::Of(int value) const {
-    return value >= *_strongFrom ? *_strongColor : value >= *_fairFrom ? *_fairColor : *_weakColor;
-}
-
 VEXO_COMPONENT(CaptainRoleContainer)
 VEXO_COMPONENT(CompetencyContainer)
-VEXO_COMPONENT(AttributeValueColors)
 
 } // namespace VEXO::Game::UI

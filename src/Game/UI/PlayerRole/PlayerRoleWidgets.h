@@ -35,19 +35,4 @@ private:
     Bound<Color> _emptyColor{this, "emptyColor"};
 };
 
-/// The colour of an attribute's or a rating's value: strong, fair or weak.
-class AttributeValueColors final : public Component {
-public:
-    static constexpr bool AttachesOnDemand = true;
-
-    Color Of(int value) const;
-
-private:
-    Bound<int> _strongFrom{this, "strongFrom", 85};
-    Bound<int> _fairFrom{this, "fairFrom", 70};
-    Bound<Color> _strongColor{this, "strongColor"};
-    Bound<Color> _fairColor{this, "fairColor"};
-    Bound<Color> _weakColor{this, "weakColor"};
-};
-
 } // namespace VEXO::Game::UI

@@ -23,6 +23,11 @@ DialogFrame {
         id: guideAnimations
 
         GuideIllustration {
+            guideId: 1
+
+            TutorialPlayerManagementMock {}
+        }
+        GuideIllustration {
             guideId: 4
 
             Figure { icon: "arrow_upward"; turn: 180; tint: Theme.danger; key: "$M_TUTORIAL_CONDITION_1" }

@@ -14,6 +14,7 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerInformation/PlayerInfoConfig.h"
 #include "Game/UI/PlayerRole/PlayerRoleWidgets.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerDisplays.h"
@@ -214,7 +215,7 @@ class PlayerRolePopup final : public Core::UI::HalfPopupOf<PlayerRolePopupConfig
         if (isCaptain) {
             const auto trait = card->DatabasePlayer ? card->DatabasePlayer->Trait1 : std::nullopt;
             _captainContainer->Setup(*card, TraitsHandler::CheckPlayerIsLeader(trait), std::to_string(data.Ovr),
-                                     _valueColors->Of(data.Ovr));
+                                     _playerInfoConfig.GetAttributeValueColor(data.Ovr));
             _peculiarityText->SetKey("$TRAIT_10_LEADERSHIP_NAME");
         } else {
             const auto row =
@@ -226,7 +227,8 @@ class PlayerRolePopup final : public Core::UI::HalfPopupOf<PlayerRolePopupConfig
                 const auto& parameter = data.Parameters[index];
                 _parameterLabels->at(index)->SetKey(parameter.LabelKey);
                 _parameterValues->at(index).SetText(parameter.Value);
-                _parameterValues->at(index).SetColor(_valueColors->Of(std::atoi(parameter.Value.c_str())));
+                _parameterValues->at(index).SetColor(
+                    _playerInfoConfig.GetAttributeValueColor(std::atoi(parameter.Value.c_str())));
             }
             _peculiarityText->SetKey("$BE_HUD_SETPIECE_CHANGEKICKER_CAPABILITY");
         }
@@ -289,7 +291,7 @@ class PlayerRolePopup final : public Core::UI::HalfPopupOf<PlayerRolePopupConfig
     Bound<CaptainRoleContainer> _captainContainer{this, "captainContainer"};
     Bound<std::vector<LocalizedText>> _parameterLabels{this, "parameterLabels"};
     Bound<std::vector<Text>> _parameterValues{this, "parameterValues"};
-    Bound<AttributeValueColors> _valueColors{this, "valueColors"};
+    const PlayerInfoConfig& _playerInfoConfig = PlayerInfoConfig::Default();
     Core::Inject<PlayerOvrCalculator> _calculator;
     Core::Inject<INotificationManager> _notifications;
 

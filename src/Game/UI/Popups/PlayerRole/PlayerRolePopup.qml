@@ -65,15 +65,5 @@ SheetFrame {
     }
     Overline { key: "$M_PLAYERROLE_CANDIDATES" }
     AdaptiveScroll { id: list; spacing: 0; emptyIcon: "sports_soccer"; emptyKey: "$M_PLAYERROLE_NO_CANDIDATE" }
-    Item {
-        id: valueColors
-        visible: false
-
-        property int strongFrom: 85
-        property int fairFrom: 70
-        property color strongColor: Theme.accent
-        property color fairColor: Theme.gold
-        property color weakColor: Theme.danger
-    }
     Item { id: poolParent; visible: false }
 }
