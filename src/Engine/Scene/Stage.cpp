@@ -284,6 +284,10 @@ void Stage::Resize(int width, int height) {
     QCoreApplication::processEvents();
 }
 
+bool Stage::IsAnimating() const {
+    return _parts->Animations.isRunning();
+}
+
 void Stage::SaveScreenshot(const std::string& path) {
     QBuffer png;
     _parts->View.grabWindow().save(&png, "PNG");

@@ -14,13 +14,12 @@ Item {
         anchors.fill: parent
         source: "keyed/Manager_Division_Icon_NORANK"
 
-        // A breath now and then: an emblem that never rests redraws the whole screen in every frame.
+        // A few breaths, then rest: an emblem that never rests redraws the whole screen in every frame.
         SequentialAnimation on scale {
             running: icon.looping && icon.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: 1.05; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
-            PauseAnimation { duration: 8600 }
+            loops: 3
+            NumberAnimation { to: 1.04; duration: 1400; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 1400; easing.type: Easing.InOutSine }
         }
     }
     Sequence {
