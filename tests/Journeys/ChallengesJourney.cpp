@@ -117,6 +117,12 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Screenshot("EventDetailsScreen-login");
     Swipe(-200, "A Week at the Training Ground");
     Swipe(200, "Welcome to the Dugout");
+    for (const auto& [arrow, title] : {std::pair{"nextButton", "A Week at the Training Ground"},
+                                       std::pair{"previousButton", "Welcome to the Dugout"}}) {
+        Tap(arrow);
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("eventName"), title);
+    }
 
     PressBack();
     WaitForText("Matchday Marathon");

@@ -60,6 +60,8 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     const KitSlots kits = {KitCode(club, Third), KitCode(club, Away), KitCode(club, Home)};
     Step(30);
     Screenshot("CrestsJerseysScreen-kits");
+    Advance(5_s);
+    EXPECT_FALSE(Window.IsAnimating());
 
     Tap("crestTab");
     LocalServer.Refuse("POST /team/jerseycode", Sandbox::Refusal::BadRequest("Not now."), 1);

@@ -79,6 +79,12 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
 }
 
+TEST_F(HubJourney, TheHomeComesToRest) {
+    EnterHub();
+    Advance(20_s);
+    EXPECT_FALSE(Window.IsAnimating());
+}
+
 TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     const auto user = SeedClub(LocalServer);
     LocalServer.Run([&](Sandbox::Backend& host) {

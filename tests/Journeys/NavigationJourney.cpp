@@ -79,6 +79,21 @@ TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
     }
 }
 
+TEST_F(NavigationJourney, AnUnbuiltScreenIsCalledWhatItsTileSays) {
+    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
+    for (const auto& [name, title] : {std::pair{"TrainingCoachScreen", "Coaches"},
+                                      std::pair{"UserInfoScreen", "Profile"}, std::pair{"VipBoostPage", "Vip Boost"}}) {
+        if (!registry.Screens().contains(name) ||
+            registry.GetScreen(name).SliceAssets != std::vector<std::string>{"EmptyScreen"})
+            continue;
+        Screens().Navigate(name);
+        WaitForScreen(name);
+        EXPECT_EQ(TextOf("title"), title) << name;
+        Tap("backButton");
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+    }
+}
+
 TEST_F(NavigationJourney, AMessageIsAnsweredByItsButtonsAndByBackOnlyWhenAllowed) {
     auto answer = Screens().OpenPopup(GenericInfoPopupConfig{
         .PopupDescription = "Release {0}? The player leaves your club for good.",

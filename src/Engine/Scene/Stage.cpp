@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Scene/Qt/Internals.h"
@@ -10,8 +11,11 @@
 #include <QAnimationDriver>
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -97,6 +101,23 @@ void UseGameFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     QGuiApplication::setFont(font);
+}
+
+/// The game's emblem, for the title bar and the task switcher, in the sizes that they ask for.
+QIcon GameIcon() {
+    QSvgRenderer emblem(QString::fromStdString(Paths::Content() + "/art/brand/emblem.svg"));
+    QIcon icon;
+    for (const int side : {32, 64, 128}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QSizeF size = QSizeF(emblem.defaultSize()).scaled(side, side, Qt::KeepAspectRatio);
+        emblem.render(&painter, {{(side - size.width()) / 2, (side - size.height()) / 2}, size});
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 bool IsOffscreen() {
@@ -198,6 +219,8 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
 
     Window& view = _parts->View;
     view.setTitle("Vexo");
+    if (!IsOffscreen())
+        view.setIcon(GameIcon());
     view.setColor(Qt::black);
     view.setMinimumSize(DefaultWindowSize / 2);
     canvas = std::make_unique<QQuickItem>(view.contentItem()).release();
@@ -259,6 +282,10 @@ void Stage::Run() {
 void Stage::Resize(int width, int height) {
     _parts->View.resize(width, height);
     QCoreApplication::processEvents();
+}
+
+bool Stage::IsAnimating() const {
+    return _parts->Animations.isRunning();
 }
 
 void Stage::SaveScreenshot(const std::string& path) {

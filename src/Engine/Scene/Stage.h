@@ -31,6 +31,9 @@ public:
 
     /// In window pixels.
     void Resize(int width, int height);
+    /// Whether a layout's animation is under way, which has the window drawn in every frame. Without a display only,
+    /// where the stage's clock moves the animations.
+    bool IsAnimating() const;
     /// Writes a PNG file. Throws when it cannot.
     void SaveScreenshot(const std::string& path);
     Color PixelAt(Vector2 position);

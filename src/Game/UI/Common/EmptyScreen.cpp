@@ -4,6 +4,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 
 #include <algorithm>
@@ -16,9 +17,20 @@ constexpr const char* LayoutName = "EmptyScreen";
 constexpr std::string_view HubTabs[] = {ScreenNames::ShopScreen, ScreenNames::TransferMarketScreen,
                                         ScreenNames::ItemScreen};
 
-/// "TransferMarketScreen" gives "Transfer Market".
+/// Screens that the hub's tiles lead to are called what the tile says, not what their names say to a developer.
+constexpr std::pair<std::string_view, const char*> TileTitles[] = {
+    {ScreenNames::UserInfoScreen, "M_HUB_PROFILE"},          {ScreenNames::PlayerManagementScreen, "M_HUB_PLAYERS"},
+    {ScreenNames::PlayerRoleScreen, "M_HUB_ROLES"},          {ScreenNames::TrainingCoachScreen, "M_HUB_COACHES"},
+    {ScreenNames::CraftingPreparationScreen, "M_HUB_CRAFT"}, {ScreenNames::AgentSystemQuestListScreen, "M_HUB_AGENT"},
+    {ScreenNames::TradeScoutScreen, "M_HUB_TRADE"},
+};
+
+/// "TransferMarketScreen" gives "Transfer Market", and "VipBoostPage" "Vip Boost".
 std::string TitleOf(const std::string& screenName) {
-    const std::string subject = Regex("Screen|(Half)?Pop[uU]p").Replace(screenName, "");
+    if (const auto tile = std::ranges::find(TileTitles, screenName, &std::pair<std::string_view, const char*>::first);
+        tile != std::end(TileTitles))
+        return LocalizeKey(tile->second);
+    const std::string subject = Regex("Screen|(Half)?Pop[uU]p|Page$").Replace(screenName, "");
     return Regex("(?<=[a-z])(?=[A-Z])").Replace(subject, " ");
 }
 

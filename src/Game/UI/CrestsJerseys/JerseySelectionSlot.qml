@@ -28,7 +28,8 @@ Pressable {
             color: Theme.accent
             visible: slot.active
 
-            NumberAnimation on rotation { from: 0; to: 180; duration: 1500; easing.type: Easing.InOutQuad; loops: Animation.Infinite; running: slot.active && slot.visible }
+            // Turns to show which slot a tap on a kit fills, then rests, so that the screen is not redrawn for ever.
+            NumberAnimation on rotation { from: 0; to: 180; duration: 1500; easing.type: Easing.InOutQuad; loops: 2; running: slot.active && slot.visible }
         }
         Picture { id: jerseyImage; anchors { fill: parent; margins: slot.size / 7 } visible: !slot.isEmpty }
         Icon { anchors.centerIn: parent; name: "add"; size: 80; color: slot.active ? Theme.accent : Theme.muted; visible: slot.isEmpty }

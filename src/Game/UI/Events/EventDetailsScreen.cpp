@@ -113,10 +113,13 @@ private:
 };
 VEXO_SCREEN(EventDetailsScreen)
 
-/// Shows the store's chosen event on the screen that it lies on. A swipe walks round all events, also the unlisted.
+/// Shows the store's chosen event on the screen that it lies on. A swipe, or a tap on an arrow, walks round all events,
+/// also the unlisted.
 class EventSwipe final : public Core::UI::ComponentEx {
     void Start() override {
         GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent& event) { OnPointerUp(event); });
+        _previousButton->OnClick([this] { Walk(false); });
+        _nextButton->OnClick([this] { Walk(true); });
         Subscribe<EventsState>(&EventSwipe::OnEventDataChanged, EventsState::EventDataGroup);
     }
 
@@ -127,21 +130,27 @@ class EventSwipe final : public Core::UI::ComponentEx {
     }
 
     void OnPointerUp(const PointerEvent& pointer) const {
-        const auto& events = GetState<EventsState>().ExpandedEvents;
         const float travel = pointer.Position.X - pointer.PressPosition.X;
-        if (events.empty() || !_lastEvent || std::abs(travel) <= *_swipeThreshold)
-            return;
+        if (std::abs(travel) > *_swipeThreshold)
+            Walk(travel < 0);
+    }
 
+    void Walk(bool isForward) const {
+        const auto& events = GetState<EventsState>().ExpandedEvents;
+        if (events.empty() || !_lastEvent)
+            return;
         const auto current = std::ranges::find(events, _lastEvent->EventInstance->Id,
                                                [](const auto& event) { return event->EventInstance->Id; });
         const bool isGone = current == events.end();
-        if (travel < 0)
+        if (isForward)
             Dispatch(EventSwipeAction{isGone || current + 1 == events.end() ? events.front() : *(current + 1)});
         else
             Dispatch(EventSwipeAction{isGone || current == events.begin() ? events.back() : *(current - 1)});
     }
 
     Bound<float> _swipeThreshold{this, "swipeThreshold", 100.f};
+    Bound<Button> _previousButton{this, "previousButton"};
+    Bound<Button> _nextButton{this, "nextButton"};
     Ref<EventExpanded> _lastEvent;
 };
 VEXO_COMPONENT(EventSwipe)

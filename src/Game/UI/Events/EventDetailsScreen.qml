@@ -65,8 +65,8 @@ ScreenFrame {
         Item { Layout.fillHeight: true; Layout.preferredHeight: 0 }
     }
     HStack {
-        Icon { name: "chevron_left"; size: 40; color: Theme.faint }
+        IconButton { id: previousButton; icon: "chevron_left"; tint: Theme.muted }
         Caption { Layout.fillWidth: true; centered: true; key: "$M_EVENT_DETAIL_SWIPE" }
-        Icon { name: "chevron_right"; size: 40; color: Theme.faint }
+        IconButton { id: nextButton; icon: "chevron_right"; tint: Theme.muted }
     }
 }

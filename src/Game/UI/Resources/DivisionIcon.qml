@@ -14,9 +14,10 @@ Item {
         anchors.fill: parent
         source: "keyed/Manager_Division_Icon_NORANK"
 
+        // A few breaths, then rest: an emblem that never rests redraws the whole screen in every frame.
         SequentialAnimation on scale {
             running: icon.looping && icon.visible
-            loops: Animation.Infinite
+            loops: 3
             NumberAnimation { to: 1.04; duration: 1400; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 1400; easing.type: Easing.InOutSine }
         }
