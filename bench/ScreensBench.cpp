@@ -1,0 +1,93 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "bench/BigAccount.h"
+#include "bench/Frames.h"
+#include "tests/Support/Journey.h"
+
+#include <benchmark/benchmark.h>
+
+namespace VEXO {
+namespace {
+
+using namespace Game;
+
+/// The screens that the hub leads to and that need nothing but the account to open.
+const std::string Screens[] = {
+    ScreenNames::SquadManagementScreen,
+    ScreenNames::MatchTacticsScreen,
+    ScreenNames::FantasyManagementScreen,
+    ScreenNames::ManagerSelectionMainScreen,
+    ScreenNames::ChallengesScreen,
+    ScreenNames::SeasonInformationScreen,
+    ScreenNames::SeasonRewardsScreen,
+    ScreenNames::ManagerModeOwnerRankingScreen,
+    ScreenNames::ManagerModeChampionRankingsScreen,
+    ScreenNames::ClubTeamMainScreen,
+    ScreenNames::ClubManagementScreen,
+    ScreenNames::CrestsJerseysScreen,
+    ScreenNames::GameModeSelectionScreen,
+};
+
+/// Longer than any transition, as in a journey.
+constexpr TimeSpan SettlingTime = 400_ms;
+
+class ScreenTour final : public Tests::Journey {
+public:
+    ScreenTour() {
+        Bench::SeedBigAccount(LocalServer);
+        Launch();
+        WaitUntilOnTop(ScreenNames::GameModeSelectionScreen);
+        Tap("fantasyTeamButton");
+        WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
+        Advance(SettlingTime);
+    }
+
+    /// Opens the screen from the hub and returns the main thread's longest frame until it has settled, in ms. The
+    /// first frame also holds the call that opens it.
+    double Open(const std::string& name) {
+        Screens().Navigate(ScreenNames::FantasyTeamMainScreen, true);
+        WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
+        Advance(SettlingTime);
+
+        double start = Bench::ThreadMilliseconds();
+        Screens().Navigate(name);
+        double longest = 0;
+        const auto timedStep = [&] {
+            Step();
+            const double end = Bench::ThreadMilliseconds();
+            longest = std::max(longest, end - std::exchange(start, end));
+        };
+        for (int frame = 0; !IsOnTop(name); ++frame) {
+            if (frame > 60 * 30)
+                throw InvalidOperationError(name + " did not open; the top screen is " + Screens().GetTopScreenName());
+            timedStep();
+        }
+        for (TimeSpan end = Time::RealtimeSinceStartup() + SettlingTime; Time::RealtimeSinceStartup() < end;)
+            timedStep();
+        return longest;
+    }
+
+private:
+    void TestBody() override {}
+
+    bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
+
+    void WaitUntilOnTop(const std::string& name) {
+        if (!RunUntil([&] { return IsOnTop(name); }, 60_s))
+            throw InvalidOperationError("Waited for " + name + ", but the top screen is " +
+                                        Screens().GetTopScreenName());
+    }
+};
+
+/// Each counter is a screen's longest frame while it opens, in ms, with the account's 1,000 cards; all must stay under
+/// 50. Painting is not in it: the stage draws nothing here.
+void OpenScreens(benchmark::State& state) {
+    ScreenTour tour;
+    for (auto _ : state) {
+        for (const std::string& name : Screens)
+            state.counters[name] = std::max(state.counters[name].value, tour.Open(name));
+    }
+}
+BENCHMARK(OpenScreens)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace VEXO
