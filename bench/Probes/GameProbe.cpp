@@ -1,6 +1,6 @@
 // vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
 //
-//   first-frame      ends at the game's first frame; compare its run time with vexo-bare-window's
+//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory
@@ -17,7 +17,7 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "bench/BigAccount.h"
-#include "bench/Probes/PeakMemory.h"
+#include "bench/Probes/Measures.h"
 #include "tests/Support/ShortMatches.h"
 
 #include <QGuiApplication>
@@ -150,7 +150,10 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     Subscription ticking;
     if (mode == "first-frame") {
         auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().at(0));
-        QObject::connect(window, &QQuickWindow::frameSwapped, [] { Finish(0, ""); });
+        QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+            Bench::ReportFirstFrame();
+            Finish(0, "");
+        });
     } else {
         driver.emplace(stage, mode, seconds);
         ticking = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { driver->Tick(); });

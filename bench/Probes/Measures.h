@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -13,6 +15,14 @@ inline long PeakKilobytes() {
             return std::stol(line.substr(6));
     }
     return 0;
+}
+
+/// Writes the wall clock's time in µs as "first_frame_us N", for the caller to subtract its own time of launch from.
+inline void ReportFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("first_frame_us %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    std::fflush(stdout);
 }
 
 } // namespace VEXO::Bench
