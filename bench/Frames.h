@@ -1,22 +1,15 @@
 #pragma once
 
+#include "bench/Probes/Measures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
-#include <string>
 #include <vector>
 
 namespace VEXO::Bench {
 
 inline constexpr double FrameMilliseconds = 1000.0 / 60;
-
-/// The main thread's CPU time: it leaves out the time in which the thread waits for a worker or the sandbox.
-inline double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// The main thread's work in each of a run of frames.
 class FrameTimes {

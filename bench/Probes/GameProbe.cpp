@@ -3,10 +3,13 @@
 //   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
-//   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory
+//   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, and the
+//                    median and 99th percentile of the main thread's work per frame, painting included
+//                    ("median_frame_ms N", "p99_frame_ms N")
 //
-// For hub and match the process forks first: the parent hosts a sandbox with an account that owns 1,000 cards
-// besides its squads, and the child is the client alone, so its figures leave the server out.
+// For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
+// the client as a process of its own, so that its figures leave the server out. Words after "--" go before the
+// client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
 #include "Core/UI/LoadingOverlayService.h"
@@ -25,8 +28,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +42,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS | match SECONDS\n";
+constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...]\n";
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -105,11 +110,20 @@ private:
         }
     }
 
+    /// A frame's work is what the main thread does from one frame's end to the next: the frame, the painting and the
+    /// events in between.
     void TickInMatch(Clock::time_point now) {
+        const double cpu = Bench::ThreadMilliseconds();
+        if (_arrival)
+            _frames.push_back(cpu - _lastFrameEnd);
+        _lastFrameEnd = cpu;
         if (!_arrival && IsOnTop(Game::ScreenNames::RankedManagerHudScreen))
             _arrival = now;
-        if (_arrival && now - *_arrival >= std::chrono::seconds(_seconds))
-            Finish(0, fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        if (_arrival && now - *_arrival >= std::chrono::seconds(_seconds)) {
+            std::ranges::sort(_frames);
+            Finish(0, fmt::format("peak_kb {}\nmedian_frame_ms {:.3f}\np99_frame_ms {:.3f}\n", Bench::PeakKilobytes(),
+                                  _frames.at(_frames.size() / 2), _frames.at(_frames.size() * 99 / 100)));
+        }
     }
 
     /// Presses in one frame and lets go in the next, on the first active node of the name.
@@ -136,6 +150,8 @@ private:
     std::optional<Clock::time_point> _measuredSince;
     double _cpuAtStart = 0;
     std::optional<Vector2> _pressed;
+    std::vector<double> _frames;
+    double _lastFrameEnd = 0;
 };
 
 /// The game as `vexo` runs it.
@@ -161,18 +177,33 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     stage.Run();
 }
 
+/// Starts `WRAPPER... vexo-probe client URL FOLDER MODE SECONDS`.
+pid_t StartClient(std::vector<std::string> command) {
+    const pid_t client = ::fork();
+    if (client != 0)
+        return client;
+    std::vector<char*> words;
+    for (std::string& word : command)
+        words.push_back(word.data());
+    words.push_back(nullptr);
+    ::execvp(words[0], words.data());
+    Finish(127, "vexo-probe: cannot start " + command[0] + "\n");
+}
+
 /// Serves the client until it ends, and returns its exit status.
-int HostSandbox(pid_t client, int toClient, const std::string& mode) {
+int HostSandbox(const std::string& mode, const std::string& seconds, std::vector<std::string> wrapper) {
+    const Tests::TemporaryFolder folder;
+    Paths::SetDataDirectory(folder.Path());
     const Platform platform(Platform::Display::None);
     Sandbox::TestSandbox sandbox;
     const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
     Tests::ShortMatches matches(sandbox, 3_min);
     if (mode == "match")
         matches.Start(user);
-    const std::string url = sandbox.Url() + "\n";
-    if (::write(toClient, url.data(), url.size()) != static_cast<ssize_t>(url.size()))
-        throw InvalidOperationError("The client is gone.");
 
+    wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
+                                   folder.Path(), mode, seconds});
+    const pid_t client = StartClient(std::move(wrapper));
     int status = 0;
     while (::waitpid(client, &status, WNOHANG) == 0) {
         Platform::PumpEvents(10_ms);
@@ -185,33 +216,24 @@ int HostSandbox(pid_t client, int toClient, const std::string& mode) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool isFirstFrame = arguments.size() == 1 && arguments[0] == "first-frame";
-    if (!isFirstFrame && (arguments.size() != 2 || (arguments[0] != "hub" && arguments[0] != "match"))) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    const auto isMode = [&](std::size_t index) {
+        return arguments.size() > index && (arguments[index] == "hub" || arguments[index] == "match");
+    };
     try {
-        // Nothing listens there: the first frame comes before any request.
-        if (isFirstFrame)
+        if (arguments.size() == 1 && arguments[0] == "first-frame") {
+            // Nothing listens there: the first frame comes before any request.
             RunClient("http://127.0.0.1:9", arguments[0], 0);
-
-        const Tests::TemporaryFolder folder;
-        Paths::SetDataDirectory(folder.Path());
-        int channel[2];
-        if (::pipe(channel) != 0)
-            throw InvalidOperationError("No pipe to the client.");
-        const pid_t client = ::fork();
-        if (client == 0) {
-            ::close(channel[1]);
-            std::string server;
-            for (char letter = 0; ::read(channel[0], &letter, 1) == 1 && letter != '\n';)
-                server += letter;
-            RunClient(server, arguments[0], std::stoi(arguments[1]));
-            // The folder is the parent's to remove.
-            ::_exit(1);
+        } else if (arguments.size() == 5 && arguments[0] == "client" && isMode(3)) {
+            Paths::SetDataDirectory(arguments[2]);
+            RunClient(arguments[1], arguments[3], std::stoi(arguments[4]));
+        } else if (isMode(0) && arguments.size() >= 2 && (arguments.size() == 2 || arguments[2] == "--")) {
+            return HostSandbox(arguments[0], arguments[1],
+                               {arguments.begin() + std::min<std::size_t>(3, arguments.size()), arguments.end()});
+        } else {
+            std::fputs(Usage, stderr);
+            return 2;
         }
-        ::close(channel[0]);
-        return HostSandbox(client, channel[1], arguments[0]);
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexo-probe: %s\n", error.what());
         return 1;

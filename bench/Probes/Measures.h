@@ -7,6 +7,14 @@
 
 namespace VEXO::Bench {
 
+/// The main thread's CPU time: it leaves out the time in which the thread waits for a worker, the sandbox or the
+/// next frame.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// The process's peak resident memory so far, in kB.
 inline long PeakKilobytes() {
     std::ifstream status("/proc/self/status");
