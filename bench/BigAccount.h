@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Game/Navigation/ScreenNames.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
@@ -24,5 +26,33 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
     Tests::RememberMember(sandbox, 1001);
     return user;
 }
+
+/// The whole game on the test clock, for the account of `SeedBigAccount`: the clock passes the splash, the title and
+/// every other fixed wait in no time, so that what remains is the work.
+class BigAccountJourney : public Tests::Journey {
+public:
+    BigAccountJourney() { SeedBigAccount(LocalServer); }
+
+    /// Starts the game and taps through the game-mode selection to the fantasy team's main screen.
+    void EnterHub() {
+        Launch();
+        WaitUntilOnTop(Game::ScreenNames::GameModeSelectionScreen);
+        Tap("fantasyTeamButton");
+        WaitUntilOnTop(Game::ScreenNames::FantasyTeamMainScreen);
+    }
+
+protected:
+    bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
+
+    /// Throws rather than fails, as a benchmark has no test to fail.
+    void WaitUntilOnTop(const std::string& name) {
+        if (!RunUntil([&] { return IsOnTop(name); }, 60_s))
+            throw InvalidOperationError("Waited for " + name + ", but the top screen is " +
+                                        Screens().GetTopScreenName());
+    }
+
+private:
+    void TestBody() override {}
+};
 
 } // namespace VEXO::Bench

@@ -1,9 +1,7 @@
 #include "Core/Database/DatabaseAsset.h"
 #include "Core/Database/Sqlite.h"
 #include "Engine/Base/Paths.h"
-#include "Game/Navigation/ScreenNames.h"
 #include "bench/BigAccount.h"
-#include "tests/Support/Journey.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -19,19 +17,9 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// The game from its start to the fantasy team's main screen, for the account of `SeedBigAccount`. The test clock
-/// passes the splash, the title and every other fixed wait in no time, so what remains is the work.
-class Login final : public Tests::Journey {
+/// Also gives what the sandbox sent.
+class Login final : public Bench::BigAccountJourney {
 public:
-    Login() { Bench::SeedBigAccount(LocalServer); }
-
-    void Run() {
-        Launch();
-        WaitUntilOnTop(Game::ScreenNames::GameModeSelectionScreen);
-        Tap("fantasyTeamButton");
-        WaitUntilOnTop(Game::ScreenNames::FantasyTeamMainScreen);
-    }
-
     /// The JSON that the sandbox gave in reply to everything asked so far, asked again.
     std::vector<std::string> Replies() {
         std::vector<std::string> bodies;
@@ -40,14 +28,6 @@ public:
                 bodies.push_back(std::move(reply.Body));
         }
         return bodies;
-    }
-
-private:
-    void TestBody() override {}
-
-    void WaitUntilOnTop(const std::string& name) {
-        if (!RunUntil([&] { return Screens().GetTopScreenName() == name && IsReadyForInput(); }, 60_s))
-            throw InvalidOperationError("The login stopped at " + Screens().GetTopScreenName());
     }
 };
 
@@ -78,7 +58,7 @@ void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
     {
         Login first;
-        first.Run();
+        first.EnterHub();
         replies = first.Replies();
     }
     std::size_t bytes = 0;
@@ -92,7 +72,7 @@ void LoginToHub(benchmark::State& state) {
         auto login = std::make_unique<Login>();
         state.ResumeTiming();
         const auto start = Clock::now();
-        login->Run();
+        login->EnterHub();
         logins.push_back(MillisecondsSince(start));
         state.PauseTiming();
         login.reset();

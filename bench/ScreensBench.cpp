@@ -1,7 +1,6 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
-#include "tests/Support/Journey.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +29,10 @@ const std::string Screens[] = {
 /// Longer than any transition, as in a journey.
 constexpr TimeSpan SettlingTime = 400_ms;
 
-class ScreenTour final : public Tests::Journey {
+class ScreenTour final : public Bench::BigAccountJourney {
 public:
     ScreenTour() {
-        Bench::SeedBigAccount(LocalServer);
-        Launch();
-        WaitUntilOnTop(ScreenNames::GameModeSelectionScreen);
-        Tap("fantasyTeamButton");
-        WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
+        EnterHub();
         Advance(SettlingTime);
     }
 
@@ -65,26 +60,20 @@ public:
             timedStep();
         return longest;
     }
-
-private:
-    void TestBody() override {}
-
-    bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
-
-    void WaitUntilOnTop(const std::string& name) {
-        if (!RunUntil([&] { return IsOnTop(name); }, 60_s))
-            throw InvalidOperationError("Waited for " + name + ", but the top screen is " +
-                                        Screens().GetTopScreenName());
-    }
 };
 
 /// Each counter is a screen's longest frame while it opens, in ms, with the account's 1,000 cards; all must stay under
-/// 50. Painting is not in it: the stage draws nothing here.
+/// 50. The first opening also compiles the screen's layouts, which `_again` leaves out. Painting is not in it: the
+/// stage draws nothing here.
 void OpenScreens(benchmark::State& state) {
     ScreenTour tour;
+    bool isFirst = true;
     for (auto _ : state) {
-        for (const std::string& name : Screens)
-            state.counters[name] = std::max(state.counters[name].value, tour.Open(name));
+        for (const std::string& name : Screens) {
+            auto& counter = state.counters[isFirst ? name : name + "_again"];
+            counter = std::max(counter.value, tour.Open(name));
+        }
+        isFirst = false;
     }
 }
 BENCHMARK(OpenScreens)->Iterations(3)->Unit(benchmark::kMillisecond);
