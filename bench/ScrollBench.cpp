@@ -1,4 +1,5 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "bench/Frames.h"
 #include "tests/Support/TestStage.h"
 
 #include <benchmark/benchmark.h>
@@ -12,30 +13,71 @@ public:
 };
 VEXO_COMPONENT(BenchRow)
 
-/// One frame of a fast glide up and down a list. Neither its time nor `rows_made` should depend on the list's length.
+constexpr auto ListSource = R"(AdaptiveScroll {
+    anchors.fill: parent
+    itemTemplate: CardButton { Script { type: "BenchRow" } IconTile { name: "person" } Heading { id: name } Badge { text: "ST" } }
+})";
+
+Game::UI::AdaptiveScroll& ShowList(Tests::TestStage& stage, int length) {
+    const auto list = stage.ShowSource(ListSource).GetComponent<Game::UI::AdaptiveScroll>();
+    list->Show<BenchRow>(length,
+                         [](BenchRow& row, int index) { row.Name->SetText("Player " + std::to_string(index)); });
+    return *list;
+}
+
+/// One frame of a fast glide up and down a list. Neither its time nor `rows_made` should depend on the list's length,
+/// and `p99_ms` stays under 4.
 void ScrollingFrame(benchmark::State& state) {
     constexpr float Stride = 60;
     Tests::TestStage stage;
-    const Node node = stage.ShowSource(R"(AdaptiveScroll {
-        anchors.fill: parent
-        itemTemplate: CardButton { Script { type: "BenchRow" } IconTile { name: "person" } Heading { id: name } Badge { text: "ST" } }
-    })");
-    const auto list = node.GetComponent<Game::UI::AdaptiveScroll>();
-    list->Show<BenchRow>(static_cast<int>(state.range()),
-                         [](BenchRow& row, int index) { row.Name->SetText("Player " + std::to_string(index)); });
+    auto& list = ShowList(stage, static_cast<int>(state.range()));
+    Bench::FrameTimes frames;
 
-    const float end = list->GetContentViewMaxSize() - list->GetScrollViewMaxSize();
+    const float end = list.GetContentViewMaxSize() - list.GetScrollViewMaxSize();
     float offset = end / 2;
     float step = Stride;
     for (auto _ : state) {
         if (offset + step < 0 || offset + step > end)
             step = -step;
-        list->Viewport().SetOffset(offset += step);
-        stage.Step();
+        list.Viewport().SetOffset(offset += step);
+        frames.Time([&] { stage.Step(); });
     }
-    state.counters["rows_made"] = static_cast<double>(list->Content().Children().size());
+    frames.Report(state);
+    state.counters["rows_made"] = static_cast<double>(list.Content().Children().size());
 }
 BENCHMARK(ScrollingFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+/// One frame of a finger dragging a list of a thousand rows up and down, as far as a screen each way: the pointer's
+/// routing, the list's following and its rows' recycling. `p99_ms` stays under 4, and `dragged` is the distance that
+/// the list went, which must not be 0.
+void DraggingFrame(benchmark::State& state) {
+    constexpr float Stride = 25;
+    Tests::TestStage stage;
+    auto& list = ShowList(stage, 1000);
+    const Vector2 centre = Stage::CanvasSize() / 2;
+    const float reach = Stage::CanvasSize().Y / 3;
+    stage.Window.PressPointer(centre);
+    stage.Step();
+    Bench::FrameTimes frames;
+    float offset = 0;
+    float step = Stride;
+    auto [lowest, highest] = std::pair(list.Viewport().Offset(), list.Viewport().Offset());
+    for (auto _ : state) {
+        lowest = std::min(lowest, list.Viewport().Offset());
+        highest = std::max(highest, list.Viewport().Offset());
+        if (std::abs(offset + step) > reach)
+            step = -step;
+        offset += step;
+        frames.Time([&] {
+            stage.Window.MovePointer({centre.X, centre.Y + offset});
+            stage.Step();
+        });
+    }
+    stage.Window.ReleasePointer({centre.X, centre.Y + offset});
+    frames.Report(state);
+    state.counters["dragged"] = highest - lowest;
+}
+BENCHMARK(DraggingFrame)->Iterations(60 * 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO

@@ -6,10 +6,14 @@
 #include <QTimer>
 
 #include <clocale>
+#include <malloc.h>
 
 namespace VEXO::inline Engine {
 
 Platform::Platform(Display display) {
+    // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
+    // stays in its heap for it alone. Two heaps are enough for a game whose work is on the main thread.
+    mallopt(M_ARENA_MAX, 2);
     if (display == Display::None) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Stage.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlProperty>
@@ -170,6 +171,27 @@ void DrawingItem::Add(Shape shape) {
 void DrawingItem::Clear() {
     _shapes.clear();
     update();
+}
+
+/// Paints as many pixels as the item covers on the screen. By default it would paint one per canvas unit, which in a
+/// window of half the canvas's size is four times as many, each of them held twice by the software renderer.
+QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    const qreal scale = QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() * window()->effectiveDevicePixelRatio();
+    setTextureSize(QSizeF(width() * scale, height() * scale).toSize().expandedTo({1, 1}));
+    return QQuickPaintedItem::updatePaintNode(node, data);
+}
+
+/// A resized window scales the canvas, and so the pixels that the item needs.
+void DrawingItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemSceneChange) {
+        disconnect(_windowWidth);
+        disconnect(_windowHeight);
+        if (data.window) {
+            _windowWidth = connect(data.window, &QWindow::widthChanged, this, [this] { update(); });
+            _windowHeight = connect(data.window, &QWindow::heightChanged, this, [this] { update(); });
+        }
+    }
+    QQuickPaintedItem::itemChange(change, data);
 }
 
 void DrawingItem::paint(QPainter* painter) {

@@ -141,8 +141,12 @@ public:
 
 private:
     void paint(QPainter* painter) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     std::vector<Shape> _shapes;
+    QMetaObject::Connection _windowWidth;
+    QMetaObject::Connection _windowHeight;
 };
 
 /// What `Label` calls to show its key.

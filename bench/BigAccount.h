@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Game/Navigation/ScreenNames.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Bench {
+
+/// How many cards the account of the measurements owns, besides its squads'.
+inline constexpr std::size_t OwnedCards = 1000;
+
+/// A remembered member whose account has a club and `OwnedCards` reserve cards taken evenly from the whole world, as
+/// a long-standing player's would be.
+inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
+    const Sandbox::TestUser user = Tests::SeedClub(sandbox);
+    sandbox.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto& cards = Sandbox::World::Cards();
+        for (std::size_t index = 0; index < OwnedCards; ++index) {
+            const auto spid = cards.at(index * cards.size() / OwnedCards).Spid;
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+        }
+    });
+    Tests::RememberMember(sandbox, 1001);
+    return user;
+}
+
+/// The whole game on the test clock, for the account of `SeedBigAccount`: the clock passes the splash, the title and
+/// every other fixed wait in no time, so that what remains is the work.
+class BigAccountJourney : public Tests::Journey {
+public:
+    BigAccountJourney() { SeedBigAccount(LocalServer); }
+
+    /// Starts the game and taps through the game-mode selection to the fantasy team's main screen.
+    void EnterHub() {
+        Launch();
+        WaitUntilOnTop(Game::ScreenNames::GameModeSelectionScreen);
+        Tap("fantasyTeamButton");
+        WaitUntilOnTop(Game::ScreenNames::FantasyTeamMainScreen);
+    }
+
+protected:
+    bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
+
+    /// Throws rather than fails, as a benchmark has no test to fail.
+    void WaitUntilOnTop(const std::string& name) {
+        if (!RunUntil([&] { return IsOnTop(name); }, 60_s))
+            throw InvalidOperationError("Waited for " + name + ", but the top screen is " +
+                                        Screens().GetTopScreenName());
+    }
+
+private:
+    void TestBody() override {}
+};
+
+} // namespace VEXO::Bench

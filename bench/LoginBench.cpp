@@ -1,0 +1,91 @@
+#include "Core/Database/DatabaseAsset.h"
+#include "Core/Database/Sqlite.h"
+#include "Engine/Base/Paths.h"
+#include "bench/BigAccount.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
+#include <chrono>
+
+namespace VEXO {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Also gives what the sandbox sent.
+class Login final : public Bench::BigAccountJourney {
+public:
+    /// The JSON that the sandbox gave in reply to everything asked so far, asked again.
+    std::vector<std::string> Replies() {
+        std::vector<std::string> bodies;
+        for (const auto& request : LocalServer.Requests()) {
+            if (auto reply = LocalServer.Ask(request); reply.ContentType == "application/json")
+                bodies.push_back(std::move(reply.Body));
+        }
+        return bodies;
+    }
+};
+
+/// What the login cannot do in less: unpack the database, copy its players table and parse what the server sent.
+double Yardstick(const std::vector<std::string>& replies) {
+    using namespace Core::Database;
+    const Tests::TemporaryFolder folder;
+    const auto start = Clock::now();
+    const auto file =
+        DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName).GetDatabaseFile(folder.Path());
+    Connection connection(file->DatabaseFilePath);
+    Statement players = connection.Prepare("SELECT * FROM players");
+    std::vector<std::vector<SqlValue>> rows;
+    while (players.Step()) {
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < players.ColumnCount(); ++column)
+            row.push_back(players.Cell(column));
+    }
+    for (const auto& reply : replies)
+        benchmark::DoNotOptimize(boost::json::parse(reply));
+    benchmark::DoNotOptimize(rows);
+    return MillisecondsSince(start);
+}
+
+/// `times_yardstick` must stay at most 3: the login's median over the yardstick's, which is measured in the same
+/// iterations so that both see the same load.
+void LoginToHub(benchmark::State& state) {
+    std::vector<std::string> replies;
+    {
+        Login first;
+        first.EnterHub();
+        replies = first.Replies();
+    }
+    std::size_t bytes = 0;
+    for (const auto& reply : replies)
+        bytes += reply.size();
+    std::vector<double> logins;
+    std::vector<double> yardsticks;
+    for (auto _ : state) {
+        state.PauseTiming();
+        yardsticks.push_back(Yardstick(replies));
+        auto login = std::make_unique<Login>();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        login->EnterHub();
+        logins.push_back(MillisecondsSince(start));
+        state.PauseTiming();
+        login.reset();
+        state.ResumeTiming();
+    }
+    std::ranges::sort(logins);
+    std::ranges::sort(yardsticks);
+    state.counters["json_kb"] = static_cast<double>(bytes) / 1000;
+    state.counters["login_ms"] = logins[logins.size() / 2];
+    state.counters["yardstick_ms"] = yardsticks[yardsticks.size() / 2];
+    state.counters["times_yardstick"] = logins[logins.size() / 2] / yardsticks[yardsticks.size() / 2];
+}
+BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace VEXO

@@ -1,0 +1,241 @@
+// vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
+//
+//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
+//   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
+//                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
+//   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, and the
+//                    median and 99th percentile of the main thread's work per frame, painting included
+//                    ("median_frame_ms N", "p99_frame_ms N")
+//
+// For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
+// the client as a process of its own, so that its figures leave the server out. Words after "--" go before the
+// client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
+
+#include "App/Application.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/ScreenManager.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Tasks/FrameLoop.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "bench/BigAccount.h"
+#include "bench/Probes/Measures.h"
+#include "tests/Support/ShortMatches.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace VEXO;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...]\n";
+/// Long enough for any boot on a loaded machine.
+constexpr std::chrono::seconds Patience{120};
+/// After the hub has opened, for its pictures and first refreshes to settle.
+constexpr std::chrono::seconds Settling{5};
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+[[noreturn]] void Finish(int status, const std::string& report) {
+    std::fputs(report.c_str(), status == 0 ? stdout : stderr);
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+bool IsOnTop(const std::string& name) {
+    if (!Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>())
+        return false;
+    auto& screens = static_cast<Core::UI::ScreenManager&>(Core::ServiceLocator::Get<Core::UI::IScreenManager>());
+    return screens.GetTopScreenName() == name && screens.IsIdle() &&
+           !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+}
+
+std::string TopScreen() {
+    return Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>()
+               ? Core::ServiceLocator::Get<Core::UI::IScreenManager>().GetTopScreenName()
+               : "the splash";
+}
+
+/// Works the client from its frames as a user would: waits for a screen, taps a button, and measures.
+class Driver {
+public:
+    Driver(Stage& stage, std::string mode, int seconds) : _stage(stage), _mode(std::move(mode)), _seconds(seconds) {}
+
+    void Tick() {
+        const auto now = Clock::now();
+        if (now - _start > Patience + std::chrono::seconds(_seconds))
+            Finish(1, "vexo-probe: gave up on " + TopScreen() + "\n");
+        if (_mode == "hub")
+            TickOnHub(now);
+        else
+            TickInMatch(now);
+    }
+
+private:
+    void TickOnHub(Clock::time_point now) {
+        if (!_arrival) {
+            if (IsOnTop(Game::ScreenNames::FantasyTeamMainScreen))
+                _arrival = now;
+            else if (IsOnTop(Game::ScreenNames::GameModeSelectionScreen))
+                Tap("fantasyTeamButton");
+            return;
+        }
+        if (!_measuredSince && now - *_arrival > Settling) {
+            _measuredSince = now;
+            _cpuAtStart = CpuSeconds();
+        }
+        if (_measuredSince && now - *_measuredSince >= std::chrono::seconds(_seconds)) {
+            const double wall = std::chrono::duration<double>(now - *_measuredSince).count();
+            Finish(0, fmt::format("idle_percent {:.2f}\npeak_kb {}\n", 100 * (CpuSeconds() - _cpuAtStart) / wall,
+                                  Bench::PeakKilobytes()));
+        }
+    }
+
+    /// A frame's work is what the main thread does from one frame's end to the next: the frame, the painting and the
+    /// events in between.
+    void TickInMatch(Clock::time_point now) {
+        const double cpu = Bench::ThreadMilliseconds();
+        if (_arrival)
+            _frames.push_back(cpu - _lastFrameEnd);
+        _lastFrameEnd = cpu;
+        if (!_arrival && IsOnTop(Game::ScreenNames::RankedManagerHudScreen))
+            _arrival = now;
+        if (_arrival && now - *_arrival >= std::chrono::seconds(_seconds)) {
+            std::ranges::sort(_frames);
+            Finish(0, fmt::format("peak_kb {}\nmedian_frame_ms {:.3f}\np99_frame_ms {:.3f}\n", Bench::PeakKilobytes(),
+                                  _frames.at(_frames.size() / 2), _frames.at(_frames.size() * 99 / 100)));
+        }
+    }
+
+    /// Presses in one frame and lets go in the next, on the first active node of the name.
+    void Tap(const std::string& name) {
+        if (_pressed) {
+            _stage.ReleasePointer(*_pressed);
+            _pressed.reset();
+            return;
+        }
+        for (const Node& node : Node::Canvas().FindAll(name)) {
+            if (node.IsActive()) {
+                _pressed = node.Rect().WorldBounds().Center();
+                _stage.PressPointer(*_pressed);
+                return;
+            }
+        }
+    }
+
+    Stage& _stage;
+    const std::string _mode;
+    const int _seconds;
+    const Clock::time_point _start = Clock::now();
+    std::optional<Clock::time_point> _arrival;
+    std::optional<Clock::time_point> _measuredSince;
+    double _cpuAtStart = 0;
+    std::optional<Vector2> _pressed;
+    std::vector<double> _frames;
+    double _lastFrameEnd = 0;
+};
+
+/// The game as `vexo` runs it.
+void RunClient(const std::string& server, const std::string& mode, int seconds) {
+    const auto config = Game::GameConfig::Load();
+    config->DefaultServer = server;
+    const Platform platform(Platform::Display::Window);
+    Stage stage;
+    const App::Application application(config);
+
+    std::optional<Driver> driver;
+    Subscription ticking;
+    if (mode == "first-frame") {
+        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().at(0));
+        QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+            Bench::ReportFirstFrame();
+            Finish(0, "");
+        });
+    } else {
+        driver.emplace(stage, mode, seconds);
+        ticking = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { driver->Tick(); });
+    }
+    stage.Run();
+}
+
+/// Starts `WRAPPER... vexo-probe client URL FOLDER MODE SECONDS`.
+pid_t StartClient(std::vector<std::string> command) {
+    const pid_t client = ::fork();
+    if (client != 0)
+        return client;
+    std::vector<char*> words;
+    for (std::string& word : command)
+        words.push_back(word.data());
+    words.push_back(nullptr);
+    ::execvp(words[0], words.data());
+    Finish(127, "vexo-probe: cannot start " + command[0] + "\n");
+}
+
+/// Serves the client until it ends, and returns its exit status.
+int HostSandbox(const std::string& mode, const std::string& seconds, std::vector<std::string> wrapper) {
+    const Tests::TemporaryFolder folder;
+    Paths::SetDataDirectory(folder.Path());
+    const Platform platform(Platform::Display::None);
+    Sandbox::TestSandbox sandbox;
+    const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
+    Tests::ShortMatches matches(sandbox, 3_min);
+    if (mode == "match")
+        matches.Start(user);
+
+    wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
+                                   folder.Path(), mode, seconds});
+    const pid_t client = StartClient(std::move(wrapper));
+    int status = 0;
+    while (::waitpid(client, &status, WNOHANG) == 0) {
+        Platform::PumpEvents(10_ms);
+        FrameLoop::RunFrame();
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto isMode = [&](std::size_t index) {
+        return arguments.size() > index && (arguments[index] == "hub" || arguments[index] == "match");
+    };
+    try {
+        if (arguments.size() == 1 && arguments[0] == "first-frame") {
+            // Nothing listens there: the first frame comes before any request.
+            RunClient("http://127.0.0.1:9", arguments[0], 0);
+        } else if (arguments.size() == 5 && arguments[0] == "client" && isMode(3)) {
+            Paths::SetDataDirectory(arguments[2]);
+            RunClient(arguments[1], arguments[3], std::stoi(arguments[4]));
+        } else if (isMode(0) && arguments.size() >= 2 && (arguments.size() == 2 || arguments[2] == "--")) {
+            return HostSandbox(arguments[0], arguments[1],
+                               {arguments.begin() + std::min<std::size_t>(3, arguments.size()), arguments.end()});
+        } else {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vexo-probe: %s\n", error.what());
+        return 1;
+    }
+}

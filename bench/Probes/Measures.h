@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace VEXO::Bench {
+
+/// The main thread's CPU time: it leaves out the time in which the thread waits for a worker, the sandbox or the
+/// next frame.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The process's peak resident memory so far, in kB.
+inline long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+/// Writes the wall clock's time in µs as "first_frame_us N", for the caller to subtract its own time of launch from.
+inline void ReportFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("first_frame_us %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    std::fflush(stdout);
+}
+
+} // namespace VEXO::Bench
