@@ -100,15 +100,19 @@ protected:
     }
 
     void BreakTheNextRequest() {
-        switch (_dice.Range(0, 6)) {
+        switch (_dice.Range(0, 8)) {
         case 0:
             return LocalServer.Refuse(AnyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP), 1);
         case 1:
             return LocalServer.Drop(AnyRoute, 1);
         case 2:
-            return LocalServer.Answer(AnyRoute, {.Body = "<html>Please hold</html>"}, 1);
+            return LocalServer.DropAnswer(AnyRoute, 1);
         case 3:
+            return LocalServer.Answer(AnyRoute, {.Body = "<html>Please hold</html>"}, 1);
+        case 4:
             return LocalServer.Answer(AnyRoute, {.Status = 503, .Body = "{"}, 1);
+        case 5:
+            return LocalServer.Answer(AnyRoute, {.Body = ""}, 1);
         default:
             return StallForAWhile();
         }
