@@ -87,8 +87,18 @@ Task<> ApiErrorHandler::NotifyAndDispatch(std::string description, Core::Store::
 }
 
 Task<> ApiErrorHandler::Insist(GenericInfoPopupConfig notice) {
-    while (!(co_await OpenBlocking(notice)).PopupWasShown)
+    for (;;) {
+        if (_isWaitingForNetworkConnection)
+            co_await WithdrawCoveredQuestion();
+        if ((co_await OpenBlocking(notice)).PopupWasShown)
+            co_return;
         co_await DelayRealtime(NoticeRetryDelay);
+    }
+}
+
+Task<> ApiErrorHandler::WithdrawCoveredQuestion() {
+    if (const auto open = _screenManager->OpenConfig<GenericInfoPopupConfig>(); open && !open->IsErrorPopup)
+        co_await _screenManager->CloseAnyPopup(&typeid(GenericInfoPopupConfig), GenericInfoPopupConfig::Result{});
 }
 
 Task<> ApiErrorHandler::WaitForNetworkConnection() {
