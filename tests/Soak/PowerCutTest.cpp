@@ -44,6 +44,21 @@ protected:
         WaitForScreen(ScreenNames::SquadManagementScreen);
     }
 
+    /// From the club's screen: saves a formation other than the one shown, and gives it.
+    std::string ChangeFormation() {
+        OpenSquad();
+        const std::string other = TextOf("formationsButton") == "4-4-2" ? "4-3-3" : "4-4-2";
+        SaveFormation(other);
+        return other;
+    }
+
+    /// The formation shown after a start.
+    std::string SavedFormation() {
+        Tap("clubTeamButton");
+        OpenSquad();
+        return TextOf("formationsButton");
+    }
+
     void SaveFormation(const std::string& formation) {
         Tap("formationsButton");
         TapText(formation);
@@ -56,49 +71,38 @@ TEST_F(PowerCut, WhatWasConfirmedIsKeptAndWhatWasUnderWayIsNot) {
     constexpr auto SaveRoute = "POST /teamsquadlist/{tid}/{squad}";
     SignIn();
     Tap("clubTeamButton");
-    OpenSquad();
-    const std::string first = TextOf("formationsButton");
-    const std::string confirmed = first == "4-4-2" ? "4-3-3" : "4-4-2";
-    SaveFormation(confirmed);
+    const std::string confirmed = ChangeFormation();
     WaitForText("Formation saved.");
 
-    OpenSquad();
     LocalServer.Stall(SaveRoute, 1);
-    SaveFormation(first == "4-2-3-1" ? "4-3-3" : "4-2-3-1");
+    ChangeFormation();
     ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(SaveRoute).size() == 2; }));
     Kill(Victim::Both);
 
     LocalServer.Start();
     Launch();
-    Tap("clubTeamButton");
-    OpenSquad();
-    EXPECT_EQ(TextOf("formationsButton"), confirmed);
+    EXPECT_EQ(SavedFormation(), confirmed);
 }
 
 TEST_F(PowerCut, ASandboxKilledUnderTheClientKeepsWhatItAnsweredAndServesAgain) {
     SignIn();
     Tap("clubTeamButton");
-    OpenSquad();
-    const std::string first = TextOf("formationsButton");
-    const std::string confirmed = first == "4-4-2" ? "4-3-3" : "4-4-2";
-    SaveFormation(confirmed);
+    const std::string confirmed = ChangeFormation();
     WaitForText("Formation saved.");
 
     Kill(Victim::Sandbox);
     LocalServer.Start();
     OpenSquad();
     EXPECT_EQ(TextOf("formationsButton"), confirmed);
-    const std::string next = confirmed == "4-2-3-1" ? "4-3-3" : "4-2-3-1";
-    SaveFormation(next);
+    Window.PressKey(Stage::Key::Back);
+    const std::string next = ChangeFormation();
     WaitForText("Formation saved.");
 
     Kill(Victim::Sandbox);
     LocalServer.Start();
     Quit();
     Launch();
-    Tap("clubTeamButton");
-    OpenSquad();
-    EXPECT_EQ(TextOf("formationsButton"), next);
+    EXPECT_EQ(SavedFormation(), next);
 }
 
 TEST_F(PowerCut, AClientKilledAtAnyStepOfTheWayInKeepsItsSignInAndSettings) {
