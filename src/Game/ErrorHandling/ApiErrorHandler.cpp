@@ -119,7 +119,8 @@ Task<> ApiErrorHandler::WaitForNetworkConnection() {
     }
 
     co_await WaitWhile(isNavigating);
-    _screenManager->ClosePopup<ModalOverlayConfig>();
+    // The caller goes on once the overlay is off, so that where it leads next is not refused for a change of screen.
+    co_await _screenManager->CloseAnyPopup(&typeid(ModalOverlayConfig), Core::UI::PopupResult{});
 }
 
 } // namespace VEXO::Game
