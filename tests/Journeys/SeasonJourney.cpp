@@ -166,5 +166,26 @@ TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
     EXPECT_TRUE(ShowsText("Up next"));
 }
 
+TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitOpensIt) {
+    Seed(std::string(53, 'W'));
+    AdvanceToNextSeason(LocalServer);
+    EnterMode();
+    WaitForScreen("AwardedTierRewardsScreen");
+    Tap("proceedButton");
+    WaitForScreen("AwardedRankRewardsScreen");
+    LocalServer.Drop("POST /groupranked/managerleague/season", 1);
+    Tap("proceedButton");
+    WaitForText("kicks off");
+    WaitForText("can't reach the server");
+    Tap("confirmButton");
+    WaitForScreen("FantasyTeamMainScreen");
+
+    Tap("playButton");
+    WaitForText("kicks off");
+    WaitForText("Up next");
+    EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
+    EXPECT_EQ(TakeLogs("Unknown error"), 1);
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -40,6 +40,22 @@ TEST_F(ServerTroubleJourney, TheNoticeReturnsUntilTheServerIsBack) {
     EXPECT_EQ(TakeLogs("Connection refused"), 3);
 }
 
+TEST_F(ServerTroubleJourney, AQuestionOpenWhenTheServerIsLostGivesWayToTheNotice) {
+    PressBack();
+    WaitForText("close the game?");
+    LocalServer.Stop();
+    const auto call = Call();
+    WaitForText("can't reach the server");
+    LocalServer.Start();
+    Tap("confirmButton");
+    WaitForScreen(firstScreen);
+    EXPECT_TRUE(call.IsCompleted());
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    PressBack();
+    WaitForText("close the game?");
+    EXPECT_EQ(TakeLogs("Connection refused"), 1);
+}
+
 TEST_F(ServerTroubleJourney, ARefusalShowsItsTextAndCode) {
     LocalServer.Answer("GET /anything", {.Body = R"({"result":false,"code":30000292,"hash":987})"});
     const auto call = Call();

@@ -199,6 +199,14 @@ TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {
     EXPECT_THAT(ping(), HasSubstr(R"("result":true)"));
     Sandbox.Heal();
     EXPECT_THAT(stalled.Read(), HasSubstr(R"("result":true)"));
+
+    // The request whose answer is lost has taken effect all the same.
+    Sandbox.DropAnswer("POST /spend/{amount}", 1);
+    Wire lost(Sandbox.Port());
+    lost.Write("POST /spend/3 HTTP/1.1\r\nAuthorization: " + User.Authorization() +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(lost.Read(), "");
+    EXPECT_EQ(Coins(), 7);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace VEXO::Tests {
@@ -100,15 +101,19 @@ protected:
     }
 
     void BreakTheNextRequest() {
-        switch (_dice.Range(0, 6)) {
+        switch (_dice.Range(0, 8)) {
         case 0:
             return LocalServer.Refuse(AnyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP), 1);
         case 1:
             return LocalServer.Drop(AnyRoute, 1);
         case 2:
-            return LocalServer.Answer(AnyRoute, {.Body = "<html>Please hold</html>"}, 1);
+            return LocalServer.DropAnswer(AnyRoute, 1);
         case 3:
+            return LocalServer.Answer(AnyRoute, {.Body = "<html>Please hold</html>"}, 1);
+        case 4:
             return LocalServer.Answer(AnyRoute, {.Status = 503, .Body = "{"}, 1);
+        case 5:
+            return LocalServer.Answer(AnyRoute, {.Body = ""}, 1);
         default:
             return StallForAWhile();
         }
@@ -142,6 +147,9 @@ protected:
     /// Fails on exceptions and on missing strings or art, excuses other complaints, and restarts a game that has quit.
     void Tidy() {
         for (const auto& [type, message] : std::vector(Logs())) {
+            _recentLogs.push_back(message);
+            if (_recentLogs.size() > LogLength)
+                _recentLogs.pop_front();
             const bool isFault = type == LogType::Exception || Strings::Contains(message, "There is no ") ||
                                  Strings::Contains(message, ".qml");
             if (isFault && _reported.insert(message).second)
@@ -161,6 +169,7 @@ protected:
 private:
     static constexpr std::string_view AnyRoute;
     static constexpr std::size_t TrailLength = 12;
+    static constexpr std::size_t LogLength = 40;
     static constexpr std::int64_t Member = 1001;
     static constexpr TimeSpan MatchLength = 40_s;
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
@@ -269,8 +278,13 @@ private:
     void Complain(const std::string& fault) {
         const std::string picture = fmt::format("Monkey-{}-{}", _seed, ++_complaints);
         Screenshot(picture);
-        ADD_FAILURE() << fmt::format("{}\nOn {} ({}.png), by way of: {}", fault, Screens().GetTopScreenName(), picture,
-                                     fmt::join(_trail, " > "));
+        std::vector<std::string> requests;
+        for (const auto& request : LocalServer.Requests() | std::views::reverse | std::views::take(TrailLength))
+            requests.push_back(request.Method + " " + request.Target);
+        ADD_FAILURE() << fmt::format(
+            "{}\nOn {} ({}.png), by way of: {}\nLately logged:\n  {}\nLately asked, last first: {}", fault,
+            Screens().GetTopScreenName(), picture, fmt::join(_trail, " > "), fmt::join(_recentLogs, "\n  "),
+            fmt::join(requests, ", "));
     }
 
     const int _seed = Setting("VEXO_MONKEY_SEED", 1);
@@ -281,6 +295,7 @@ private:
     int _complaints = 0;
     std::map<std::string, int> _uses;
     std::deque<std::string> _trail;
+    std::deque<std::string> _recentLogs;
     std::set<std::string> _reported;
 };
 

@@ -20,8 +20,7 @@ public:
     /// The configuration of the open popup of that type; empty when there is none.
     template <class Config>
     Ref<Config> OpenedPopup() const {
-        const auto popup = Find(typeid(Config));
-        return std::static_pointer_cast<Config>(popup == _popups.end() ? nullptr : popup->Request.Config);
+        return OpenConfig<Config>();
     }
 
     /// The names of the screens and popups asked for, in order; "<back>" for going back.
@@ -62,6 +61,10 @@ public:
     void RemoveCurrentFromHistory() override {}
     bool IsNavigating() const override { return IsBusy; }
     bool IsAnyPopupOpened() const override { return !_popups.empty(); }
+    std::shared_ptr<void> OpenConfigOf(const std::type_info& configType) const override {
+        const auto popup = Find(configType);
+        return popup == _popups.end() ? nullptr : popup->Request.Config;
+    }
     std::string GetTopScreenName() const override {
         return _popups.empty() ? _topScreen : _popups.back().Request.PopupName;
     }

@@ -113,6 +113,12 @@ void TestSandbox::Drop(std::string_view route, int times) {
     AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(std::nullopt); });
 }
 
+void TestSandbox::DropAnswer(std::string_view route, int times) {
+    AddFault(route, times, [](Backend& backend, const HttpRequest& request, const Responder& respond) {
+        backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(std::nullopt); });
+    });
+}
+
 void TestSandbox::Stall(std::string_view route, int times) {
     AddFault(route, times, [this](Backend&, const HttpRequest& request, const Responder& respond) {
         _stalled.emplace_back(request, respond);
@@ -131,6 +137,11 @@ std::vector<HttpRequest> TestSandbox::Requests(std::string_view route) const {
     auto requests = _requests;
     std::erase_if(requests, [&](const HttpRequest& request) { return !route.empty() && !IsFor(route, request); });
     return requests;
+}
+
+void TestSandbox::ForgetRequests() {
+    const std::scoped_lock lock(_mutex);
+    _requests.clear();
 }
 
 Json TestSandbox::Ask(std::string_view methodAndTarget, const TestUser& user, const Json& body) {

@@ -60,6 +60,8 @@ public:
     /// For junk and error statuses.
     void Answer(std::string_view route, HttpReply reply, int times = Always);
     void Drop(std::string_view route, int times = Always);
+    /// Runs the route, then drops its answer: the client cannot tell whether the request took effect.
+    void DropAnswer(std::string_view route, int times = Always);
     /// Holds the requests until `Heal`.
     void Stall(std::string_view route, int times = Always);
     /// Ends every fault, and serves what was stalled.
@@ -67,6 +69,8 @@ public:
 
     /// What has arrived for the route, or for any, in order.
     std::vector<HttpRequest> Requests(std::string_view route = {}) const;
+    /// For long runs, whose record of requests would grow without end.
+    void ForgetRequests();
 
     /// Serves a request without a client and gives the parsed reply: the short way to test a route.
     Json Ask(std::string_view methodAndTarget, const TestUser& user = {}, const Json& body = {});

@@ -109,6 +109,12 @@ public:
 
     virtual bool IsNavigating() const = 0;
     virtual bool IsAnyPopupOpened() const = 0;
+    /// The configuration of the open popup of that type; empty when there is none.
+    template <IPopupConfig Config>
+    Ref<Config> OpenConfig() const {
+        return std::static_pointer_cast<Config>(OpenConfigOf(typeid(Config)));
+    }
+    virtual std::shared_ptr<void> OpenConfigOf(const std::type_info& configType) const = 0;
     /// Empty while nothing is on display.
     virtual std::string GetTopScreenName() const = 0;
     /// The names of the slices on display, from the bottom up.

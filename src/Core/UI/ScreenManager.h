@@ -30,6 +30,10 @@ public:
 
     bool IsNavigating() const override { return _screenUpdateRunning; }
     bool IsAnyPopupOpened() const override { return _popupManager->IsAnyPopupOpened(); }
+    std::shared_ptr<void> OpenConfigOf(const std::type_info& configType) const override {
+        const PopupRequest* request = _popupManager->FindRequest(configType);
+        return request ? request->Config : nullptr;
+    }
     std::string GetTopScreenName() const override;
     std::vector<std::string> CurrentSlices() const override;
 

@@ -87,8 +87,18 @@ Task<> ApiErrorHandler::NotifyAndDispatch(std::string description, Core::Store::
 }
 
 Task<> ApiErrorHandler::Insist(GenericInfoPopupConfig notice) {
-    while (!(co_await OpenBlocking(notice)).PopupWasShown)
+    for (;;) {
+        if (_isWaitingForNetworkConnection)
+            co_await WithdrawCoveredQuestion();
+        if ((co_await OpenBlocking(notice)).PopupWasShown)
+            co_return;
         co_await DelayRealtime(NoticeRetryDelay);
+    }
+}
+
+Task<> ApiErrorHandler::WithdrawCoveredQuestion() {
+    if (const auto open = _screenManager->OpenConfig<GenericInfoPopupConfig>(); open && !open->IsErrorPopup)
+        co_await _screenManager->CloseAnyPopup(&typeid(GenericInfoPopupConfig), GenericInfoPopupConfig::Result{});
 }
 
 Task<> ApiErrorHandler::WaitForNetworkConnection() {
@@ -109,7 +119,8 @@ Task<> ApiErrorHandler::WaitForNetworkConnection() {
     }
 
     co_await WaitWhile(isNavigating);
-    _screenManager->ClosePopup<ModalOverlayConfig>();
+    // The caller goes on once the overlay is off, so that where it leads next is not refused for a change of screen.
+    co_await _screenManager->CloseAnyPopup(&typeid(ModalOverlayConfig), Core::UI::PopupResult{});
 }
 
 } // namespace VEXO::Game

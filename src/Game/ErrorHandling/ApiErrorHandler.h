@@ -24,6 +24,9 @@ private:
     Task<> NotifyAndDispatch(std::string description, Core::Store::AnyAction action);
     /// Waits its turn when another notice is open.
     Task<> Insist(GenericInfoPopupConfig notice);
+    /// Every popup but a notice lies under the overlay of the wait for a connection. A question there could never be
+    /// answered, and would keep the notices, which are of its kind, from showing: it is withdrawn unanswered.
+    Task<> WithdrawCoveredQuestion();
 
     Core::Inject<Core::UI::IScreenManager> _screenManager;
     bool _isWaitingForNetworkConnection = false;

@@ -121,6 +121,26 @@ TEST_F(ErrorHandlingTest, OneCallerWaitsForTheConnectionUntilAPingSucceeds) {
     EXPECT_FALSE(screens.IsAnyPopupOpened());
 }
 
+TEST_F(ErrorHandlingTest, TheWaitForAConnectionWithdrawsTheQuestionItCoversButWaitsForANotice) {
+    for (const bool isNotice : {false, true}) {
+        SCOPED_TRACE(isNotice ? "notice" : "question");
+        const auto open = screens.OpenPopup(GenericInfoPopupConfig{
+            .PopupDescription = "Close the game?", .IsErrorPopup = isNotice, .EnabledButtons = InfoButtons::Confirm});
+        const auto call = Call("", 0);
+        Advance(1_s);
+        EXPECT_NE(open.IsCompleted(), isNotice);
+        if (isNotice)
+            EXPECT_EQ(Dismiss(), "Close the game?");
+        else
+            EXPECT_FALSE(open.GetResult().IsConfirmed());
+        Advance(1_s);
+        EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+        Advance(1_s);
+        EXPECT_TRUE(call.IsSucceeded());
+        EXPECT_FALSE(screens.IsAnyPopupOpened());
+    }
+}
+
 TEST_F(ErrorHandlingTest, AnExpiredSessionIsAnnouncedOnceAndInItsTurn) {
     screens.OpenPopup(GenericInfoPopupConfig{.PopupDescription = "Sell this player?"});
     Call(R"({"code":10500007})", 401);
