@@ -217,6 +217,26 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
 }
 
+TEST_F(MatchJourney, AWideWindowShowsTheWholePitchAndTheCommentaryHidesNoPlayer) {
+    Window.Resize(900, 700);
+    SetLuck(9);
+    BootIntoMatch(20_s);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("commentary"); }, 20_s));
+    Advance(300_ms);
+    const Bounds view = Find("gameField").Rect().WorldBounds();
+    const Bounds pitch = Find("pitch").Rect().WorldBounds();
+    EXPECT_NEAR(pitch.Min.Y, view.Min.Y, 1);
+    EXPECT_NEAR(pitch.Max.Y, view.Max.Y, 1);
+    EXPECT_NEAR(pitch.Size().Y / pitch.Size().X, 1.3f, 0.02f);
+    EXPECT_FALSE(Find("commentary").Rect().WorldBounds().Overlaps(pitch));
+    Screenshot("RankedManagerHudScreen_Wide");
+
+    // The final whistle has the pitch to itself.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText") && ShowsText("Full time"); }, 40_s));
+    Advance(600_ms);
+    EXPECT_FALSE(IsShown("commentary"));
+}
+
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
     BootIntoMatch(2_min);
     Advance(2_s);
