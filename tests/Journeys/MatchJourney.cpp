@@ -1,5 +1,6 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Handlers/CrestsJerseys/Ownership.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -8,11 +9,14 @@
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 #include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -235,6 +239,20 @@ TEST_F(MatchJourney, AWideWindowShowsTheWholePitchAndTheCommentaryHidesNoPlayer)
     ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText") && ShowsText("Full time"); }, 40_s));
     Advance(600_ms);
     EXPECT_FALSE(IsShown("commentary"));
+}
+
+TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
+    const auto& teams = Sandbox::World::Teams();
+    const auto nation = std::ranges::find(teams, LeagueId::LeagueInternational, &Sandbox::World::Team::LeagueId) + 1;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Wardrobe::GrantCrest(host, host.Accounts().At(user.Id), nation->TeamId, 1_h);
+    });
+    LocalServer.Ask("POST /team/crestcode", user, {{"crestcode", nation->TeamId}});
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    Step(5);
+    EXPECT_EQ(Find("clubCrest").GetComponent<CdnImage>()->GetSprite(),
+              Await(CdnManager::GetTeamCrestMediumDark(nation->TeamId).Execute()));
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {
