@@ -207,6 +207,16 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Tap("playersTab");
     WaitForText(Sides().OurPlayers.front()->Name);
     Screenshot("MatchFactsAndRewardsScreen_Players");
+    // The toggles name their sides, the user's first as on the score board; and no column is cut at the edge.
+    const char* ours = Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton";
+    EXPECT_EQ(TextOf(ours), TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
+    EXPECT_EQ(Find(ours).SiblingIndex(), 0);
+    const Bounds view = Find("sideways").Rect().WorldBounds();
+    for (const Node& heading : Find("statsHeader").Children()) {
+        const Bounds cell = heading.Rect().WorldBounds();
+        if (cell.Overlaps(view))
+            EXPECT_TRUE(cell.Min.X >= view.Min.X - 1 && cell.Max.X <= view.Max.X + 1) << Text(heading).GetText();
+    }
     Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
     WaitForText(Sides().OpponentPlayers.front()->Name);
 
