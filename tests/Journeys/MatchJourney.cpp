@@ -200,6 +200,9 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
     EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
+    // A reward's card is as tall as what it shows.
+    for (const char* reward : {"point", "pay", "fanEvaluation"})
+        EXPECT_NEAR(Find(reward).Rect().Height(), Find(reward).Get("implicitHeight").ToNumber(), 1) << reward;
 
     Tap("factsTab");
     WaitForText("Pass accuracy");
