@@ -1,5 +1,6 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Handlers/CrestsJerseys/Ownership.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -8,11 +9,14 @@
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 #include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -196,6 +200,9 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
     EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
+    // A reward's card is as tall as what it shows.
+    for (const char* reward : {"point", "pay", "fanEvaluation"})
+        EXPECT_NEAR(Find(reward).Rect().Height(), Find(reward).Get("implicitHeight").ToNumber(), 1) << reward;
 
     Tap("factsTab");
     WaitForText("Pass accuracy");
@@ -203,6 +210,16 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Tap("playersTab");
     WaitForText(Sides().OurPlayers.front()->Name);
     Screenshot("MatchFactsAndRewardsScreen_Players");
+    // The toggles name their sides, the user's first as on the score board; and no column is cut at the edge.
+    const char* ours = Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton";
+    EXPECT_EQ(TextOf(ours), TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
+    EXPECT_EQ(Find(ours).SiblingIndex(), 0);
+    const Bounds view = Find("sideways").Rect().WorldBounds();
+    for (const Node& heading : Find("statsHeader").Children()) {
+        const Bounds cell = heading.Rect().WorldBounds();
+        if (cell.Overlaps(view))
+            EXPECT_TRUE(cell.Min.X >= view.Min.X - 1 && cell.Max.X <= view.Max.X + 1) << Text(heading).GetText();
+    }
     Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
     WaitForText(Sides().OpponentPlayers.front()->Name);
 
@@ -215,6 +232,40 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_TRUE(ShowsText("Up next"));
     EXPECT_TRUE(ShowsText("Still to come"));
     EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
+}
+
+TEST_F(MatchJourney, AWideWindowShowsTheWholePitchAndTheCommentaryHidesNoPlayer) {
+    Window.Resize(900, 700);
+    SetLuck(9);
+    BootIntoMatch(20_s);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("commentary"); }, 20_s));
+    Advance(300_ms);
+    const Bounds view = Find("gameField").Rect().WorldBounds();
+    const Bounds pitch = Find("pitch").Rect().WorldBounds();
+    EXPECT_NEAR(pitch.Min.Y, view.Min.Y, 1);
+    EXPECT_NEAR(pitch.Max.Y, view.Max.Y, 1);
+    EXPECT_NEAR(pitch.Size().Y / pitch.Size().X, 1.3f, 0.02f);
+    EXPECT_FALSE(Find("commentary").Rect().WorldBounds().Overlaps(pitch));
+    Screenshot("RankedManagerHudScreen_Wide");
+
+    // The final whistle has the pitch to itself.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText") && ShowsText("Full time"); }, 40_s));
+    Advance(600_ms);
+    EXPECT_FALSE(IsShown("commentary"));
+}
+
+TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
+    const auto& teams = Sandbox::World::Teams();
+    const auto nation = std::ranges::find(teams, LeagueId::LeagueInternational, &Sandbox::World::Team::LeagueId) + 1;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Wardrobe::GrantCrest(host, host.Accounts().At(user.Id), nation->TeamId, 1_h);
+    });
+    LocalServer.Ask("POST /team/crestcode", user, {{"crestcode", nation->TeamId}});
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    Step(5);
+    EXPECT_EQ(Find("clubCrest").GetComponent<CdnImage>()->GetSprite(),
+              Await(CdnManager::GetTeamCrestMediumDark(nation->TeamId).Execute()));
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {

@@ -42,6 +42,16 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     for (const char* next : {"by Foul", "by Offside", "by SetPlay", "by Normal"})
         WaitForText(next);
 
+    // A banner that comes while a comment is still coming in sends it off at once.
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("commentary"); }));
+    notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, Foul, {"Cut"}}, false);
+    Advance(50_ms);
+    notices->EnqueueKickoffNotification({"Banner"});
+    Advance(800_ms);
+    EXPECT_TRUE(IsShown("kickoffText"));
+    EXPECT_FALSE(IsShown("commentary"));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("kickoffText"); }));
+
     // A record that cannot be shown does not hold up the next.
     notices->EnqueueGoalNotification({.Player = player}, false);
     notices->EnqueueGoalNotification({.Player = nullptr}, false);

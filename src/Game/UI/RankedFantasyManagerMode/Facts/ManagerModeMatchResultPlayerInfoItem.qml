@@ -9,7 +9,8 @@ Item {
 
         property Component statsTemplate: Row {}
         property Component cellTemplate: Label {
-            width: 156
+            // The width that the table's columns share.
+            width: parent && parent.parent ? parent.parent.cellWidth : 156
             height: 84
             centered: true
             size: Theme.fontSmall

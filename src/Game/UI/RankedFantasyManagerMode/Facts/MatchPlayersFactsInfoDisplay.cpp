@@ -1,10 +1,14 @@
 #include "Game/UI/RankedFantasyManagerMode/Facts/MatchPlayersFactsInfoDisplay.h"
 
+#include "Game/Localization/Localization.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
+#include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/RankedFantasyManagerMode/MatchViews.h"
 #include "Server/MatchFactRecords.h"
+#include "Server/MatchRecords.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -105,6 +109,7 @@ void MatchPlayersFactsInfoDisplay::InitializeWithData(PlayersData homePlayersDat
     _homePlayersData = std::move(homePlayersData);
     _awayPlayersData = std::move(awayPlayersData);
     PopulateMatchFactItems(std::max(_homePlayersData.size(), _awayPlayersData.size()));
+    NameSides(startFromHome);
     _homeTeamButton->SetIsOnWithoutNotify(startFromHome);
     _awayTeamButton->SetIsOnWithoutNotify(!startFromHome);
     ShowTeam(startFromHome);
@@ -115,6 +120,17 @@ void MatchPlayersFactsInfoDisplay::InitializeWithoutData(std::size_t playersCoun
     PopulateMatchFactItems(playersCount);
     for (const auto& row : _playerResultInfoItems)
         row->SetNoData();
+}
+
+void MatchPlayersFactsInfoDisplay::NameSides(bool isUserAtHome) const {
+    const auto match = GetState<MatchupState>().CurrentMatch;
+    if (!match || !match->Home || !match->Away)
+        return;
+    _homeTeamButton->Label().SetMarkup(Localize("$M_MATCH_PLAYER_FACT_HOME_SIDE", {SideName(*match->Home)}));
+    _awayTeamButton->Label().SetMarkup(Localize("$M_MATCH_PLAYER_FACT_AWAY_SIDE", {SideName(*match->Away)}));
+    // The user's side comes first, as on the score board above.
+    if (!isUserAtHome)
+        _homeTeamButton->SetAsLastSibling();
 }
 
 void MatchPlayersFactsInfoDisplay::PopulateMatchFactItems(std::size_t count) {

@@ -22,6 +22,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Each toggle names its side, and the user's comes first.
+    void NameSides(bool isUserAtHome) const;
     void PopulateMatchFactItems(std::size_t count);
     void ShowTeam(bool isHome) const;
 

@@ -9,7 +9,7 @@ VStack {
         type: "MatchPlayersFactsInfoDisplay"
 
         property Component rowTemplate: ManagerModeMatchResultPlayerInfoItem {}
-        property Component headingTemplate: Caption { width: 156; height: 72; centered: true; size: Theme.fontCaption }
+        property Component headingTemplate: Caption { width: stats.cellWidth; height: 72; centered: true; size: Theme.fontCaption }
     }
 
     HStack {
@@ -40,7 +40,14 @@ VStack {
                 id: sideways
                 anchors { fill: parent; leftMargin: names.width }
 
-                Column { id: stats; Layout.alignment: Qt.AlignTop }
+                Column {
+                    id: stats
+
+                    // As many whole columns as the view holds, none cut at its edge.
+                    readonly property real cellWidth: sideways.width / Math.max(1, Math.floor(sideways.width / 132))
+
+                    Layout.alignment: Qt.AlignTop
+                }
             }
         }
     }

@@ -1,6 +1,9 @@
 import Vexo
 
 Item {
+    /// Length over width. The pitch is never shorter, and scrolls when it is longer than the view.
+    readonly property real shape: 1.3
+
     clip: true
 
     Script { type: "ManagerModeGameField"; property Component tokenTemplate: PlayerGoStone {} }
@@ -12,7 +15,7 @@ Item {
         readonly property point pivot: Qt.point(0.5, 0.5)
 
         width: parent.width
-        height: Math.max(parent.height, width * 1.3)
+        height: Math.max(parent.height, width * shape)
         color: Theme.pitch
 
         Repeater {

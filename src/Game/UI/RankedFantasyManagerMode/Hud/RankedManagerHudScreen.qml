@@ -18,10 +18,15 @@ ScreenFrame {
     }
     ManagerModeMatchPossessionBar { id: possessionBar }
     Item {
+        id: pitchArea
+
+        // A window wider than the pitch's shape leaves bands beside it, so the whole pitch stays in view.
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.maximumWidth: (height - notifications.commentaryHeight) / gameField.shape
+        Layout.alignment: Qt.AlignHCenter
 
-        ManagerModeGameField { id: gameField; anchors.fill: parent }
+        ManagerModeGameField { id: gameField; anchors { fill: parent; bottomMargin: notifications.commentaryHeight } }
         ManagerModeMatchNotifications { id: notifications; anchors.fill: parent }
 
         Pressable {

@@ -3,7 +3,9 @@ import Vexo
 Item {
     id: area
 
-    readonly property real cardY: topNotice.y - 176 - Theme.gapSmall
+    /// The commentary has its own line under the pitch, so that it hides no player and no card hides it.
+    readonly property real commentaryHeight: topNotice.height + Theme.gapSmall
+    readonly property real cardY: area.height - commentaryHeight - 176 - Theme.gap
 
     Script {
         type: "ManagerModeMatchNotifications"
@@ -12,8 +14,8 @@ Item {
 
     NoticeFrame {
         id: topNotice
-        y: area.height - height - Theme.gap
-        width: Math.min(implicitWidth, area.width - 2 * Theme.gap)
+        y: area.height - height
+        width: Math.min(implicitWidth, area.width)
         height: 72
         spacing: Theme.gapSmall
         displayTime: 1000

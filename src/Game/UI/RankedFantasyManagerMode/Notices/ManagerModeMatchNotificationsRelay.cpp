@@ -113,6 +113,11 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
 
     void OnMatchEventEndHalf(const Q7FeEventMatchEventEndHalf& event) {
         Dispatch(Q7FeEventMatchEventEndHalfReceivedAction{event});
+        // After the final whistle the banner has the pitch to itself.
+        if (event.HalfType == static_cast<int>(MatchHalfType::EndOfGame)) {
+            _isFullTime = true;
+            _notifications->ClearAllNotifications();
+        }
         ShowBanner(EndBanners, event.HalfType);
     }
 
@@ -194,7 +199,8 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
     }
 
     void Comment(TopNotice comment) const {
-        _notifications->EnqueueTopNotification(std::move(comment), _isNetworkDelayed);
+        if (!_isFullTime)
+            _notifications->EnqueueTopNotification(std::move(comment), _isNetworkDelayed);
     }
 
     static bool IsOurs(int side) { return side == GetState<MatchDerivativeState>().TeamSide; }
@@ -222,6 +228,7 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
     /// A new link has yet to announce the half in play.
     bool _currentHalfNotified = false;
     bool _isNetworkDelayed = true;
+    bool _isFullTime = false;
     /// The last total announced, by statistic and player index.
     std::map<std::pair<Q7FeEventTypes, int>, int> _playersTypeValues;
     std::set<std::pair<std::int64_t, std::int64_t>> _playerSwapsHistory;

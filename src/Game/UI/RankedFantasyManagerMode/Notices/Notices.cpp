@@ -80,7 +80,7 @@ VEXO_COMPONENT(ManagerModeMatchTopNotification)
 void IManagerModeNotification::Show() {
     if (!_isHidden || !HaveNotifications())
         return;
-    _isStopped = false;
+    _isStopped = _isCutShort = false;
     ShowNotification();
 }
 
@@ -88,8 +88,8 @@ Task<> IManagerModeNotification::ShowNotification() {
     while (TryFill()) {
         _isHidden = false;
         co_await _showAnimation->PlayAsync();
+        // A stop that comes while it enters cuts its time to nothing.
         do {
-            _isCutShort = false;
             const Task<> displayTime = Delay(*_notificationDisplayTime);
             co_await WaitUntil([&] { return _isCutShort || displayTime.IsCompleted(); });
         } while (TryFill());

@@ -133,7 +133,8 @@ class PreMatchScreen final : public Core::UI::Slice {
     }
 
     void ShowClub() const {
-        _clubCrest->SetSpriteAsync(CdnManager::GetTeamCrestMediumDark(CurrentTeam()->TeamId()));
+        _clubCrest->SetSpriteAsync(
+            CdnManager::GetTeamCrestMediumDark(CurrentTeam()->CrestCode().value_or(CurrentTeam()->TeamId())));
         _clubValue->SetPostfix(" " + Localize("$M_COMMON_BP"));
         _clubValue->SetValue(PlayersHandler::GetGroupPlayersBasePrice(
             PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().ServerPlayers)));

@@ -5,17 +5,15 @@ Card {
     property alias tint: tile.tint
     property alias key: caption.key
 
-    Layout.fillHeight: true
+    // As tall as what it shows.
     Layout.preferredWidth: 1
     padding: Theme.gapLarge
     spacing: 8
 
     Script { type: "MatchEndRewardsItem" }
 
-    Item { Layout.fillHeight: true }
     IconTile { id: tile; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 16 }
     Caption { id: caption; Layout.fillWidth: true; centered: true }
     Title { id: value; Layout.fillWidth: true; centered: true }
     Caption { id: bonus; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold; visible: false }
-    Item { Layout.fillHeight: true }
 }
