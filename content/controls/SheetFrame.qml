@@ -9,6 +9,7 @@ Item {
     property alias title: title
     property alias closeButton: closeButton
     property alias closeArea: closeArea
+    property alias sheetPanel: panel
     property alias spacing: column.spacing
     // Makes it as tall as the screen allows, for a list.
     property bool tall
@@ -26,10 +27,14 @@ Item {
         id: panel
 
         property real shown: 1
+        // How far a finger has dragged it down; it goes with the sheet once that is out of sight.
+        property real dragOffset: 0
+        property int dragAxis: Qt.Vertical
 
-        y: parent.height - height * shown
+        y: parent.height - height * shown + dragOffset
         width: parent.width
         height: Math.min(frame.tall ? Infinity : column.implicitHeight + Theme.gapLarge + Theme.margin, parent.height - 240)
+        onShownChanged: if (shown === 0) dragOffset = 0
 
         Rectangle {
             anchors { fill: parent; bottomMargin: -radius }

@@ -36,15 +36,12 @@ protected:
     }
 };
 
-/// A popup in a `SheetFrame`: its close button, the dimmed area and the back key all call `ClosePopup`.
+/// A popup in a `SheetFrame` or the like: its close button, the dimmed area and the back key all call `ClosePopup`. A
+/// `SheetFrame` follows a finger that drags it down, and a drag past a quarter of its height calls `ClosePopup` too,
+/// unless the dimmed area has been made to ignore taps; a shorter drag lets it settle back.
 class HalfPopupBase : public Popup {
 public:
-    HalfPopupBase() {
-        WhenCreated([this] {
-            _closeButton->OnClick([this] { ClosePopup(); });
-            _closeArea->OnClick([this] { ClosePopup(); });
-        });
-    }
+    HalfPopupBase();
 
 protected:
     virtual void ClosePopup() = 0;
@@ -52,6 +49,15 @@ protected:
 
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _closeArea{this, "closeArea"};
+
+private:
+    void FollowDrag(const PointerEvent& event) const;
+    void EndDrag(const PointerEvent& event);
+
+    /// Present in a `SheetFrame`.
+    Bound<Node> _sheet{this, "sheetPanel", IfPresent};
+    Bound<Sequence> _entrance{this, "transitionIn", IfPresent};
+    Tween _settle;
 };
 
 /// Spares a popup with one configuration type from naming it at every call.

@@ -262,6 +262,44 @@ TEST_F(NavigationTest, TapsAndBackDuringAChangeNeverLeaveNavigationStuck) {
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
 }
 
+TEST_F(NavigationTest, ASheetFollowsAFingerDownAndClosesOnlyPastAQuarterOfItsHeight) {
+    struct Case {
+        float Share;
+        bool IsDimmedAreaTappable;
+        bool Closes;
+    };
+    std::optional<float> restingTop;
+    for (const auto [share, isDimmedAreaTappable, closes] :
+         {Case{0.2f, true, false}, Case{-0.6f, true, false}, Case{0.6f, false, false}, Case{0.6f, true, true}}) {
+        const auto sheet = Screens().OpenPopup(SheetConfig{});
+        Settle();
+        const Node panel = Find("Sheet/panel");
+        Button(Find("Sheet/closeArea")).SetInteractable(isDimmedAreaTappable);
+        const auto top = [&] { return panel.Rect().WorldBounds().Max.Y; };
+        // Also after a sheet that was dragged out of sight.
+        EXPECT_FLOAT_EQ(top(), restingTop.value_or(top())) << share;
+        restingTop = top();
+
+        const Vector2 from = panel.Rect().WorldBounds().Center();
+        const Vector2 to = from - Vector2{0, share * panel.Rect().Height()};
+        Window.PressPointer(from);
+        for (int move = 1; move <= 10; ++move) {
+            Step();
+            Window.MovePointer(Lerp(from, to, static_cast<float>(move) / 10));
+        }
+        Step();
+        EXPECT_NEAR(top(), *restingTop - std::max(0.f, from.Y - to.Y), 1) << share;
+        Window.ReleasePointer(to);
+        Settle();
+
+        EXPECT_EQ(sheet.IsCompleted(), closes) << share;
+        if (!closes) {
+            EXPECT_FLOAT_EQ(top(), *restingTop) << share;
+            Back();
+        }
+    }
+}
+
 TEST_F(NavigationTest, TheOverlayLastsUntilTheLastWrappedWorkHasEnded) {
     auto& overlay = ServiceLocator::Get<LoadingOverlayService>();
     const CompletionSource<int> failing;

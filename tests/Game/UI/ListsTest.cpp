@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace VEXO::Tests {
 namespace {
@@ -165,6 +166,45 @@ TEST_F(ListsTest, ACarouselWrapsAndReleasesEachItemOnce) {
     Drag(Vector2{800, 900}, {300, 900});
     EXPECT_EQ(shown(), "456");
     EXPECT_EQ(selections, (std::vector{1, 0, 9, 8, 9}));
+}
+
+TEST_F(ListsTest, ACarouselFollowsTheFingerByUpToOnePlaceAndSettles) {
+    const Node node = ShowSource("Carousel { width: 1000; height: 1920 }");
+    const auto carousel = node.GetComponent<Carousel>();
+    const Template layout = Template::FromSource(R"(Label { width: 200; height: 100; Script { type: "NumberRow" } })");
+    std::map<int, Handle<NumberRow>> items;
+    std::vector<int> selections;
+    carousel->Initialize(
+        [&](int index) {
+            const auto item = layout.Instantiate<NumberRow>(node);
+            item->Show(index);
+            return items[index] = item;
+        },
+        [](const Carousel::Item& item) { item->SetActive(false); }, [&](int index) { selections.push_back(index); },
+        10);
+    Advance(400_ms);
+    const auto x = [&](int index) { return items.at(index)->Rect().LocalPosition().X; };
+
+    struct Case {
+        float Travel;
+        float HeldAt;
+        int SettledIndex;
+    };
+    // A short drag moves nothing on; a long one follows for one place only, and goes on to the next item.
+    for (const auto [travel, heldAt, settledIndex] : {Case{-50, 450, 0}, Case{40, 540, 0}, Case{-500, 180, 1}}) {
+        const Vector2 from{500, 900};
+        Window.PressPointer(from);
+        for (int move = 1; move <= 10; ++move) {
+            Step();
+            Window.MovePointer(from + Vector2{travel * static_cast<float>(move) / 10, 0});
+        }
+        Step();
+        EXPECT_NEAR(x(0), heldAt, 1) << travel;
+        Window.ReleasePointer(from + Vector2{travel, 0});
+        Advance(400_ms);
+        EXPECT_NEAR(x(settledIndex), 500, 1) << travel;
+    }
+    EXPECT_EQ(selections, std::vector{1});
 }
 
 TEST_F(ListsTest, APitchConvertsBetweenOffsetsAndTheCanvas) {

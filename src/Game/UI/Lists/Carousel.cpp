@@ -28,6 +28,42 @@ VEXO_COMPONENT(Carousel)
 void Carousel::OnCreate() {
     for (const char* signal : {"widthChanged", "heightChanged"})
         Keep(GetNode().Watch(signal, [this] { UpdateAllItems(); }));
+    GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) { HoldRow(); });
+    GetNode().OnPointer(PointerEventType::Move, [this](const PointerEvent& event) { FollowFinger(event); });
+    GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent&) { SettleRow(); });
+}
+
+void Carousel::HoldRow() {
+    _isHeld = !_items.empty();
+    for (const auto& entry : _items) {
+        if (IsOutside(entry->Key))
+            continue;
+        entry->Slide.Kill();
+        entry->PressTime = entry->Time;
+    }
+}
+
+void Carousel::FollowFinger(const PointerEvent& event) {
+    const float width = Rect().WorldBounds().Size().X;
+    if (!_isHeld || width <= 0)
+        return;
+    const float place = _scaleCurve->at(2).X - _scaleCurve->at(1).X;
+    const float travel = std::clamp((event.Position.X - event.PressPosition.X) / width, -place, place);
+    for (const auto& entry : _items) {
+        if (!IsOutside(entry->Key))
+            entry->Time = entry->PressTime + travel;
+    }
+    UpdateAllItems();
+}
+
+/// A swipe has moved the row on, or not: either way each item slides from where the finger left it to its place.
+void Carousel::SettleRow() {
+    if (!std::exchange(_isHeld, false))
+        return;
+    for (const auto& entry : std::vector(_items)) {
+        if (!IsOutside(entry->Key) && entry->Time != _scaleCurve->at(entry->Key).X)
+            SlideTo(entry, entry->Key);
+    }
 }
 
 void Carousel::Initialize(std::function<Item(int)> createItem, std::function<void(const Item&)> releaseItem,
@@ -49,6 +85,7 @@ void Carousel::GoToItemByIndex(int index) {
 
 void Carousel::Cleanup() {
     _swipes.Reset();
+    _isHeld = false;
     for (const auto& entry : std::vector(_items))
         Remove(entry);
 }

@@ -19,7 +19,8 @@ public:
     bool IsMarkedForRemoval = false;
 };
 
-/// Shows a few items of a circular list side by side, and moves them one place for each swipe.
+/// Shows a few items of a circular list side by side, and moves them one place for each swipe. The row follows a
+/// finger that drags it sideways, by up to one place, and on release either moves on or settles back.
 ///
 /// Its layout gives three curves over its width: scale, height and opacity. The scale curve's keys are the places; the
 /// first and the last lie outside, where items enter and leave. An item keeps its own size and stands on its centre.
@@ -49,6 +50,8 @@ private:
         /// Where it stands or is heading, and where it is now, as a share of the width.
         int Key = 0;
         float Time = 0;
+        /// Where it was when the finger went down.
+        float PressTime = 0;
         Tween Slide;
     };
 
@@ -64,6 +67,9 @@ private:
     void SlideTo(const std::shared_ptr<Entry>& entry, int key);
     void Remove(const std::shared_ptr<Entry>& entry);
     void UpdateItem(const Entry& entry) const;
+    void HoldRow();
+    void FollowFinger(const PointerEvent& event);
+    void SettleRow();
 
     Bound<GestureComponent> _gestureComponent{this, "gestureComponent"};
     Bound<TimeSpan> _movementDuration{this, "movementDuration"};
@@ -80,6 +86,7 @@ private:
     /// Those that are sliding out included.
     std::vector<std::shared_ptr<Entry>> _items;
     Subscription _swipes;
+    bool _isHeld = false;
 };
 
 } // namespace VEXO::Game::UI

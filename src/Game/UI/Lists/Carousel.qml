@@ -15,6 +15,8 @@ Item {
     property int movementDuration: 250
     property int gesturesAxis: 1
     property real horizontalThreshold: 0.08
+    // The row follows the finger, and moves on when it lifts.
+    property bool processOnlyOnPointerUp: true
     readonly property point pivot: Qt.point(0, 0)
 
     Layout.fillWidth: true

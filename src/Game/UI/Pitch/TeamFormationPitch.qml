@@ -32,8 +32,17 @@ Item {
                     width: 56
                     height: 65
 
-                    // Sets a green kit off from the grass.
-                    Rectangle { anchors.centerIn: parent; z: -1; width: 64; height: 64; radius: 32; color: Theme.wash(Theme.text, 0.3) }
+                    // A light disc with a dark rim, so that a green kit stands out from the grass and a white one
+                    // from the disc.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        z: -1
+                        width: 66
+                        height: 66
+                        radius: 33
+                        color: Theme.wash(Theme.text, 0.85)
+                        border { width: 3; color: Qt.rgba(0, 0, 0, 0.35) }
+                    }
                 }
             }
         }
