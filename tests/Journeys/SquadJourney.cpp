@@ -400,12 +400,16 @@ TEST_F(SquadJourney, APitchButtonThatHasNothingToShowLeavesTheBarWorking) {
         EXPECT_FALSE(Screens().IsAnyPopupOpened()) << button;
     }
 
+    // The page lies over whatever opens, so waiting here must leave no picture that would replace the real one.
+    const auto waitForTop = [&](const std::string& name) {
+        EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == name && IsReadyForInput(); })) << name;
+    };
     Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
-    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    waitForTop(ScreenNames::TeamDetailsScreen);
     Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
     Settle();
     Tap("teamColorButton");
-    WaitForScreen("TeamColorPopup");
+    waitForTop("TeamColorPopup");
     page.Destroy();
 }
 
