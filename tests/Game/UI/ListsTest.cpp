@@ -174,14 +174,19 @@ TEST_F(ListsTest, ACarouselFollowsTheFingerByUpToOnePlaceAndSettles) {
     const Template layout = Template::FromSource(R"(Label { width: 200; height: 100; Script { type: "NumberRow" } })");
     std::map<int, Handle<NumberRow>> items;
     std::vector<int> selections;
+    int created = 0;
     carousel->Initialize(
         [&](int index) {
             const auto item = layout.Instantiate<NumberRow>(node);
             item->Show(index);
+            ++created;
             return items[index] = item;
         },
-        [](const Carousel::Item& item) { item->SetActive(false); }, [&](int index) { selections.push_back(index); },
-        10);
+        [](const Carousel::Item& item) {
+            EXPECT_TRUE(item->IsActiveSelf());
+            item->SetActive(false);
+        },
+        [&](int index) { selections.push_back(index); }, 10);
     Advance(400_ms);
     const auto x = [&](int index) { return items.at(index)->Rect().LocalPosition().X; };
 
@@ -189,10 +194,16 @@ TEST_F(ListsTest, ACarouselFollowsTheFingerByUpToOnePlaceAndSettles) {
         float Travel;
         float HeldAt;
         int SettledIndex;
+        /// The item that comes in from the far side while the finger is down, and where it is then.
+        int NextIndex;
+        float NextAt;
     };
-    // A short drag moves nothing on; a long one follows for one place only, and goes on to the next item.
-    for (const auto [travel, heldAt, settledIndex] : {Case{-50, 450, 0}, Case{40, 540, 0}, Case{-500, 180, 1}}) {
+    // A short drag moves nothing on, and the next item goes back out; a long one follows for one place only, and the
+    // next item that it drew in stays.
+    for (const auto [travel, heldAt, settledIndex, nextIndex, nextAt] :
+         {Case{-50, 450, 0, 2, 1056.25f}, Case{40, 540, 0, 8, -65}, Case{-500, 180, 1, 2, 820}}) {
         const Vector2 from{500, 900};
+        const int createdBefore = created;
         Window.PressPointer(from);
         for (int move = 1; move <= 10; ++move) {
             Step();
@@ -200,10 +211,15 @@ TEST_F(ListsTest, ACarouselFollowsTheFingerByUpToOnePlaceAndSettles) {
         }
         Step();
         EXPECT_NEAR(x(0), heldAt, 1) << travel;
+        EXPECT_NEAR(x(nextIndex), nextAt, 1) << travel;
+        EXPECT_TRUE(items.at(nextIndex)->IsActiveSelf()) << travel;
         Window.ReleasePointer(from + Vector2{travel, 0});
         Advance(400_ms);
         EXPECT_NEAR(x(settledIndex), 500, 1) << travel;
+        EXPECT_EQ(items.at(nextIndex)->IsActiveSelf(), settledIndex != 0) << travel;
+        EXPECT_EQ(created, createdBefore + 1) << travel;
     }
+    EXPECT_NEAR(x(2), 820, 1);
     EXPECT_EQ(selections, std::vector{1});
 }
 

@@ -1,6 +1,7 @@
 #include "Game/UI/CommonComponents/Currencies.h"
 
 #include "Engine/Base/Unicode.h"
+#include "Engine/Scene/Markup.h"
 #include "Game/ConfigFile.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
@@ -79,14 +80,22 @@ void CurrencyValueDisplay::SetPrefix(const std::string& prefix) {
     RefreshText();
 }
 
-void CurrencyValueDisplay::SetPostfix(const std::string& postfix) {
+void CurrencyValueDisplay::SetPostfix(const std::string& postfix, std::optional<Color> color) {
     *_postfix = postfix;
+    _postfixColor = color;
     RefreshText();
 }
 
 void CurrencyValueDisplay::RefreshText() const {
+    const bool recolors = *_allowPartialTextRecoloring && _partialTextRecolor;
+    if (_postfixColor) {
+        const std::string amount = *_prefix + _formattedValue;
+        Text(GetNode()).SetMarkup((recolors ? _partialTextRecolor->Recolor(amount) : Markup::Escape(amount)) +
+                                  "<color=#" + _postfixColor->ToHex() + ">" + Markup::Escape(*_postfix) + "</color>");
+        return;
+    }
     const std::string text = *_prefix + _formattedValue + *_postfix;
-    if (*_allowPartialTextRecoloring && _partialTextRecolor)
+    if (recolors)
         Text(GetNode()).SetMarkup(_partialTextRecolor->Recolor(text));
     else
         Text(GetNode()).SetText(text);
@@ -103,9 +112,9 @@ void CurrencyDisplay::SetPrefix(const std::string& prefix) const {
         display->SetPrefix(prefix);
 }
 
-void CurrencyDisplay::SetPostfix(const std::string& postfix) const {
+void CurrencyDisplay::SetPostfix(const std::string& postfix, std::optional<Color> color) const {
     for (const auto& display : *_valueDisplays)
-        display->SetPostfix(postfix);
+        display->SetPostfix(postfix, color);
 }
 
 void CurrencyDisplay::SetTextColor(Color color) const {

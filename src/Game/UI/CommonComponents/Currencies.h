@@ -33,7 +33,8 @@ public:
     void SetShowAll(bool isShowAll) { *_showAll = isShowAll; }
     void ConvertShowAll() { SetShowAll(!*_showAll); }
     void SetPrefix(const std::string& prefix);
-    void SetPostfix(const std::string& postfix);
+    /// With a colour, the postfix stands in it, such as a currency's name in a quieter tone than its amount.
+    void SetPostfix(const std::string& postfix, std::optional<Color> color = {});
     void SetTextColor(Color color) const { Text(GetNode()).SetColor(color); }
 
 private:
@@ -46,6 +47,7 @@ private:
     Bound<bool> _allowPartialTextRecoloring{this, "allowPartialTextRecoloring", false};
     std::string _formattedValue = "0";
     std::optional<PartialTextRecolor> _partialTextRecolor;
+    std::optional<Color> _postfixColor;
 };
 
 /// Several displays of one amount, such as a price in units above the exact one.
@@ -56,7 +58,7 @@ public:
         SetValue(value.ToString(), partialTextRecolor);
     }
     void SetPrefix(const std::string& prefix) const;
-    void SetPostfix(const std::string& postfix) const;
+    void SetPostfix(const std::string& postfix, std::optional<Color> color = {}) const;
     void SetTextColor(Color color) const;
 
 private:

@@ -53,13 +53,32 @@ void Carousel::FollowFinger(const PointerEvent& event) {
         if (!IsOutside(entry->Key))
             entry->Time = entry->PressTime + travel;
     }
+    ShowNextItem(travel, place);
     UpdateAllItems();
+}
+
+/// The item that a move in the finger's direction would bring in comes along from outside, and stands in its place
+/// when the finger has gone one place.
+void Carousel::ShowNextItem(float travel, float place) {
+    if (travel == 0 || place <= 0)
+        return;
+    const int keyChange = travel > 0 ? +1 : -1;
+    const int enteringKey = EnteringKey(keyChange);
+    const int outsideKey = enteringKey - keyChange;
+    if (_nextItem && _nextItem->Key != outsideKey)
+        Remove(std::exchange(_nextItem, nullptr));
+    if (!_nextItem)
+        _nextItem = Enter(IndexAt(enteringKey) - keyChange, outsideKey);
+    const float outside = _scaleCurve->at(outsideKey).X;
+    _nextItem->Time = std::lerp(outside, _scaleCurve->at(enteringKey).X, std::abs(travel) / place);
 }
 
 /// A swipe has moved the row on, or not: either way each item slides from where the finger left it to its place.
 void Carousel::SettleRow() {
     if (!std::exchange(_isHeld, false))
         return;
+    if (const auto next = std::exchange(_nextItem, nullptr))
+        SlideTo(next, next->Key);
     for (const auto& entry : std::vector(_items)) {
         if (!IsOutside(entry->Key) && entry->Time != _scaleCurve->at(entry->Key).X)
             SlideTo(entry, entry->Key);
@@ -86,6 +105,7 @@ void Carousel::GoToItemByIndex(int index) {
 void Carousel::Cleanup() {
     _swipes.Reset();
     _isHeld = false;
+    _nextItem.reset();
     for (const auto& entry : std::vector(_items))
         Remove(entry);
 }
@@ -97,7 +117,7 @@ void Carousel::Fill(int firstIndex) {
 }
 
 std::shared_ptr<Carousel::Entry> Carousel::Add(int index, int key) {
-    const int wrapped = (index % _itemsDataCount + _itemsDataCount) % _itemsDataCount;
+    const int wrapped = Wrap(index);
     const Item view = _createItem(wrapped);
     if (auto* item = dynamic_cast<ICarouselItem*>(view.Get())) {
         item->Index = wrapped;
@@ -106,6 +126,17 @@ std::shared_ptr<Carousel::Entry> Carousel::Add(int index, int key) {
     view->GetNode().SetParent(GetNode());
     view->Rect().SetPivot({0.5f, 0.5f});
     return _items.emplace_back(std::make_shared<Entry>(Entry{view, wrapped, key, _scaleCurve->at(key).X, {}}));
+}
+
+std::shared_ptr<Carousel::Entry> Carousel::Enter(int index, int key) {
+    const auto leaving = std::ranges::find_if(
+        _items, [&](const auto& entry) { return entry->Key == key && entry->Index == Wrap(index); });
+    if (leaving == _items.end())
+        return Add(index, key);
+    (*leaving)->Slide.Kill();
+    if (auto* item = dynamic_cast<ICarouselItem*>((*leaving)->View.Get()))
+        item->IsMarkedForRemoval = false;
+    return *leaving;
 }
 
 void Carousel::Remove(const std::shared_ptr<Entry>& entry) {
@@ -124,13 +155,17 @@ int Carousel::IndexAt(int key) const {
 void Carousel::Move(int keyChange) {
     if (_items.empty())
         return;
-    const int enteringKey = keyChange > 0 ? 1 : ShownItemsCount();
+    const int enteringKey = EnteringKey(keyChange);
     const int enteringIndex = IndexAt(enteringKey) - keyChange;
     for (const auto& entry : _items) {
         if (!IsOutside(entry->Key))
             SlideTo(entry, entry->Key + keyChange);
     }
-    SlideTo(Add(enteringIndex, enteringKey - keyChange), enteringKey);
+    const auto entering = Enter(enteringIndex, enteringKey - keyChange);
+    if (_nextItem && _nextItem != entering)
+        SlideTo(_nextItem, _nextItem->Key);
+    _nextItem.reset();
+    SlideTo(entering, enteringKey);
     UpdateAllItems();
     if (_newSelectedItem)
         _newSelectedItem(IndexAt(_firstItemPosition));

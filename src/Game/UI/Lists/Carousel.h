@@ -20,7 +20,8 @@ public:
 };
 
 /// Shows a few items of a circular list side by side, and moves them one place for each swipe. The row follows a
-/// finger that drags it sideways, by up to one place, and on release either moves on or settles back.
+/// finger that drags it sideways, by up to one place, with the next item coming in from the far side, and on release
+/// either moves on or settles back.
 ///
 /// Its layout gives three curves over its width: scale, height and opacity. The scale curve's keys are the places; the
 /// first and the last lie outside, where items enter and leave. An item keeps its own size and stands on its centre.
@@ -60,8 +61,13 @@ private:
 
     int ShownItemsCount() const { return static_cast<int>(_scaleCurve->size()) - 2; }
     bool IsOutside(int key) const { return key < 1 || key > ShownItemsCount(); }
+    /// The place where an item that comes in ends, when the row moves by `keyChange`.
+    int EnteringKey(int keyChange) const { return keyChange > 0 ? 1 : ShownItemsCount(); }
+    int Wrap(int index) const { return (index % _itemsDataCount + _itemsDataCount) % _itemsDataCount; }
     void Fill(int firstIndex);
     std::shared_ptr<Entry> Add(int index, int key);
+    /// An item for `index` outside at `key`: the one still sliding out there, if it shows that index, or a new one.
+    std::shared_ptr<Entry> Enter(int index, int key);
     int IndexAt(int key) const;
     void Move(int keyChange);
     void SlideTo(const std::shared_ptr<Entry>& entry, int key);
@@ -69,6 +75,7 @@ private:
     void UpdateItem(const Entry& entry) const;
     void HoldRow();
     void FollowFinger(const PointerEvent& event);
+    void ShowNextItem(float travel, float place);
     void SettleRow();
 
     Bound<GestureComponent> _gestureComponent{this, "gestureComponent"};
@@ -87,6 +94,8 @@ private:
     std::vector<std::shared_ptr<Entry>> _items;
     Subscription _swipes;
     bool _isHeld = false;
+    /// The item that a held row is drawing in from outside.
+    std::shared_ptr<Entry> _nextItem;
 };
 
 } // namespace VEXO::Game::UI

@@ -6,6 +6,7 @@ Rectangle {
     property real up
     // Above the point when positive, below it when negative.
     property real lift: 52
+    property color suffixColor: Theme.muted
 
     x: Math.max(0, Math.min(parent.width * across - width / 2, parent.width - width))
     y: parent.height * (1 - up) - height / 2 - lift

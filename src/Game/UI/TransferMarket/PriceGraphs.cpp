@@ -210,9 +210,10 @@ public:
     const BigInteger& Value() const { return _value; }
 
 private:
-    void Start() override { _label->SetPostfix(" " + LocalizeKey("M_COMMON_BP")); }
+    void Start() override { _label->SetPostfix(" " + LocalizeKey("M_COMMON_BP"), *_suffixColor); }
 
     Bound<CurrencyDisplay> _label{this, "label"};
+    Bound<Color> _suffixColor{this, "suffixColor"};
     BigInteger _value;
 };
 VEXO_COMPONENT(PriceGraphLabel)

@@ -3,6 +3,8 @@ import Vexo
 Item {
     /// Length over width. The pitch is never shorter, and scrolls when it is longer than the view.
     readonly property real shape: 1.3
+    /// Where the markings of the near end begin, the arc above its penalty area included: notices stay above it.
+    readonly property real nearEndTop: pitch.y + playingArea.y + playingArea.height - nearEnd.reach
 
     clip: true
 
@@ -31,7 +33,7 @@ Item {
             Chalk { anchors.centerIn: parent; width: parent.width * 0.26; height: width; radius: width / 2 }
             Spot { anchors.centerIn: parent }
             End {}
-            End { rotation: 180 }
+            End { id: nearEnd; rotation: 180 }
             Item {
                 id: ball
 
@@ -71,6 +73,9 @@ Item {
         id: end
 
         readonly property real spotY: height * 11 / 105
+        readonly property real arcRadius: width * 0.13
+        // How far the markings reach into the pitch.
+        readonly property real reach: Math.min(box.height + height / 10, spotY + arcRadius)
 
         anchors.fill: parent
 
@@ -90,7 +95,7 @@ Item {
             height: end.height / 10
             clip: true
 
-            Chalk { x: (end.width - width) / 2; y: end.spotY - box.height - radius; width: end.width * 0.26; height: width; radius: width / 2 }
+            Chalk { x: (end.width - width) / 2; y: end.spotY - box.height - radius; width: 2 * end.arcRadius; height: width; radius: width / 2 }
         }
     }
 }

@@ -27,7 +27,11 @@ ScreenFrame {
         Layout.alignment: Qt.AlignHCenter
 
         ManagerModeGameField { id: gameField; anchors { fill: parent; bottomMargin: notifications.commentaryHeight } }
-        ManagerModeMatchNotifications { id: notifications; anchors.fill: parent }
+        ManagerModeMatchNotifications {
+            id: notifications
+            anchors.fill: parent
+            cardsBottom: gameField.y + gameField.nearEndTop - Theme.gapSmall
+        }
 
         Pressable {
             id: detailPicker

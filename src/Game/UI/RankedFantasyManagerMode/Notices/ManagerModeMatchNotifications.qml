@@ -5,7 +5,11 @@ Item {
 
     /// The commentary has its own line under the pitch, so that it hides no player and no card hides it.
     readonly property real commentaryHeight: topNotice.height + Theme.gapSmall
-    readonly property real cardY: area.height - commentaryHeight - 176 - Theme.gap
+    /// The goal and substitution cards stand on this line, which the pitch sets above its near goal's markings so that
+    /// play there stays in view.
+    property real cardsBottom: area.height - commentaryHeight - Theme.gap
+    readonly property real cardY: cardsBottom - cardHeight
+    readonly property real cardHeight: 176
 
     Script {
         type: "ManagerModeMatchNotifications"
@@ -30,7 +34,7 @@ Item {
         id: replacementNotice
         y: area.cardY
         width: area.width - 2 * Theme.margin
-        height: 176
+        height: area.cardHeight
 
         Script { type: "ManagerModeMatchReplacementNotification" }
 
@@ -42,7 +46,7 @@ Item {
         id: goalNotice
         y: area.cardY
         width: area.width - 2 * Theme.margin
-        height: 176
+        height: area.cardHeight
         displayTime: 2500
         border { width: Theme.stroke; color: Theme.wash(Theme.accent, 0.6) }
 
@@ -105,11 +109,17 @@ Item {
         spacing: 16
 
         PlayerPortrait { size: 104 }
+        // The name has a line of its own, so that a long one still fits half the card.
         VStack {
             spacing: 4
 
-            Overline { id: direction }
-            Name { size: Theme.fontCaption }
+            HStack {
+                spacing: Theme.gapSmall
+
+                Overline { id: direction }
+                PlayerClassDisplay {}
+            }
+            PlayerNameDisplay { Layout.fillWidth: true; size: Theme.fontCaption }
         }
     }
 }
