@@ -5,6 +5,7 @@ Item {
 
     property real progress
     property bool isToLeft
+    property bool hasData
 
     Layout.fillWidth: true
     implicitHeight: 90
@@ -16,6 +17,7 @@ Item {
     Label { id: rightText; y: 14; anchors.right: parent.right; weight: Font.Bold }
     ProgressBar {
         y: 68
+        visible: row.hasData
         width: parent.width
         height: 10
         rotation: row.isToLeft ? 0 : 180
