@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace VEXO::inline Engine {
@@ -33,6 +37,78 @@ int WriteNew(const std::string& path, std::string_view bytes, Files::Access acce
     }
     return ::close(file) != 0 && error == 0 ? errno : error;
 }
+
+/// A folder's time of change in ns since the epoch, or -1 when it is missing.
+std::int64_t ChangedAt(const std::string& folder) {
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) != 0)
+        return -1;
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+/// The files found below some folders, and each folder walked with its time of change.
+struct Survey {
+    std::vector<std::pair<std::string, std::int64_t>> Folders;
+    std::vector<std::string> Paths;
+
+    /// Takes a folder's time before reading it, so that a change made meanwhile shows the next time.
+    void Walk(const std::string& folder, std::string_view suffix) {
+        Folders.emplace_back(folder, ChangedAt(folder));
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+                Walk(entry.path(), suffix);
+            else if (entry.path().native().ends_with(suffix) && entry.is_regular_file(ignored))
+                Paths.push_back(entry.path());
+        }
+    }
+
+    bool IsCurrent(const std::vector<std::string>& roots) const {
+        using Folder = std::pair<std::string, std::int64_t>;
+        const auto isWalked = [&](const std::string& root) {
+            return std::ranges::find(Folders, root, &Folder::first) != Folders.end();
+        };
+        const auto isUnchanged = [](const Folder& folder) { return ChangedAt(folder.first) == folder.second; };
+        return std::ranges::all_of(roots, isWalked) && std::ranges::all_of(Folders, isUnchanged);
+    }
+
+    /// File systems stamp times from a clock that ticks every few ms, so a folder changed so recently may change
+    /// again without a new time.
+    bool IsSettled() const {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t settled = (std::int64_t{now.tv_sec} - 1) * 1'000'000'000 + now.tv_nsec;
+        return std::ranges::all_of(Folders, [&](const auto& folder) { return folder.second < settled; });
+    }
+
+    /// "F <time> <folder>" lines, then "P <path>" lines.
+    std::string Write() const {
+        std::string text;
+        for (const auto& [folder, time] : Folders)
+            text += "F " + std::to_string(time) + " " + folder + "\n";
+        for (const std::string& path : Paths)
+            text += "P " + path + "\n";
+        return text;
+    }
+
+    /// Empty when the text is damaged.
+    static Survey Read(const std::string& text) {
+        Survey survey;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t space = line.find(' ', 2);
+            std::int64_t time = 0;
+            if (line.starts_with("P "))
+                survey.Paths.push_back(line.substr(2));
+            else if (line.starts_with("F ") && space != std::string::npos &&
+                     std::from_chars(line.data() + 2, line.data() + space, time).ec == std::errc())
+                survey.Folders.emplace_back(line.substr(space + 1), time);
+            else
+                return {};
+        }
+        return survey;
+    }
+};
 
 } // namespace
 
@@ -84,6 +160,26 @@ std::vector<std::string> Files::Find(const std::string& folder, std::string_view
     }
     std::ranges::sort(paths);
     return paths;
+}
+
+std::vector<std::string> Files::FindKept(const std::vector<std::string>& folders, std::string_view suffix,
+                                         const std::string& list) {
+    if (const auto text = Read(list)) {
+        if (Survey kept = Survey::Read(*text); kept.IsCurrent(folders))
+            return std::move(kept.Paths);
+    }
+    Survey survey;
+    for (const std::string& folder : folders)
+        survey.Walk(folder, suffix);
+    std::ranges::sort(survey.Paths);
+    if (survey.IsSettled()) {
+        try {
+            Write(list, survey.Write());
+        } catch (const FileError&) {
+            // Where the list cannot be kept, the folders are walked every time.
+        }
+    }
+    return std::move(survey.Paths);
 }
 
 } // namespace VEXO::inline Engine

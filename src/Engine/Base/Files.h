@@ -32,6 +32,10 @@ void Remove(const std::string& path);
 
 /// The paths of the files below a folder, at any depth, whose names end in `suffix`; sorted.
 std::vector<std::string> Find(const std::string& folder, std::string_view suffix = {});
+/// The same below several folders, kept in the file `list` with the time of change of every folder walked. A file
+/// added, removed or renamed changes its folder's time, so the list is read again while none has changed.
+std::vector<std::string> FindKept(const std::vector<std::string>& folders, std::string_view suffix,
+                                  const std::string& list);
 
 } // namespace Files
 

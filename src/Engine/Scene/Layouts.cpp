@@ -1,4 +1,3 @@
-#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
@@ -8,7 +7,6 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 
-#include <filesystem>
 #include <map>
 
 namespace VEXO::inline Engine {
@@ -25,21 +23,6 @@ struct Runtime {
 
 std::unique_ptr<Runtime> runtime;
 int themeType = -1;
-
-const std::map<std::string, QUrl>& LayoutFiles() {
-    static const auto files = [] {
-        std::map<std::string, QUrl> found;
-        for (const std::string& folder : {Paths::Root() + "/src", Paths::Content()}) {
-            for (const std::string& path : Files::Find(folder, ".qml")) {
-                const std::string name = std::filesystem::path(path).stem();
-                if (!found.emplace(name, QUrl::fromLocalFile(QString::fromStdString(path))).second)
-                    throw ArgumentError("Two layouts are named " + name);
-            }
-        }
-        return found;
-    }();
-    return files;
-}
 
 void RegisterTypes() {
     qmlRegisterType<Script>(Module, 1, 0, "Script");
@@ -58,8 +41,7 @@ void RegisterTypes() {
 
 QQmlEngine& QmlEngine() {
     if (!runtime) {
-        // The cache of compiled layouts does not notice when a type that they use has changed.
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
+        UseCompiledLayouts();
         RegisterTypes();
         runtime = std::make_unique<Runtime>();
         qAddPostRoutine([] { runtime = nullptr; });

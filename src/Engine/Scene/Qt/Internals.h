@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <array>
+#include <map>
 #include <optional>
 
 /// What the scene's sources share, and nobody else sees.
@@ -96,6 +97,12 @@ QPointF CanvasToScene(Vector2 point);
 
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
+
+/// The layouts below src/ and content/, by name. Any thread, once made.
+const std::map<std::string, QUrl>& LayoutFiles();
+/// Has Qt's loader take the build's compilation of a layout (generated/layouts/NAME.qmlc) while it is newer than its
+/// source. Each layout is compiled on its own, so a change to a type that it uses is seen when it is loaded.
+void UseCompiledLayouts();
 
 /// Runs the life cycle of components, for the stage.
 class ComponentHost {

@@ -140,6 +140,13 @@ QImage Picture::Render(QSize pixels) const {
     const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
     const QSize drawn = cell.scaled(pixels, Scalings[_fillMode]).toSize().expandedTo({1, 1});
     const QImage sheet = Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
+    // The whole art at the size of the item, whole: the sheet itself, shared with the cache until a tint changes it.
+    if (columns == 1 && rows == 1 && drawn == pixels && _fillAmount >= 1 && _radius <= 0) {
+        QImage image = sheet;
+        if (_tint != Qt::white)
+            Multiply(image, _tint);
+        return image;
+    }
     const QPoint cellOrigin(_frame % columns * drawn.width(), _frame / columns % rows * drawn.height());
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -1,0 +1,73 @@
+#include "Engine/Base/Files.h"
+#include "tests/Support/TestEngine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace VEXO {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class FindKeptTest : public testing::Test {
+protected:
+    /// Gives every folder below the root a time of change long past, `hours` ago.
+    void AgeFolders(int hours) const {
+        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(hours);
+        fs::last_write_time(Root, past);
+        for (const auto& entry : fs::recursive_directory_iterator(Root)) {
+            if (entry.is_directory())
+                fs::last_write_time(entry.path(), past);
+        }
+    }
+
+    std::vector<std::string> Found() const {
+        std::vector<std::string> names;
+        for (const std::string& path : Files::FindKept({Root}, ".qml", List))
+            names.push_back(fs::relative(path, Root));
+        return names;
+    }
+
+    Tests::TemporaryFolder Folder;
+    const std::string Root = Folder.Path() + "/root";
+    const std::string List = Folder.Path() + "/kept";
+};
+
+TEST_F(FindKeptTest, KeepsWhatItFoundUntilAFolderChanges) {
+    Files::Write(Root + "/Top.qml", "");
+    Files::Write(Root + "/a/Inner.qml", "");
+    Files::Write(Root + "/a/Notes.txt", "");
+    AgeFolders(3);
+    EXPECT_THAT(Found(), ElementsAre("Top.qml", "a/Inner.qml"));
+    ASSERT_TRUE(Files::Exists(List));
+
+    // Only the folders' times are read: a file added behind a folder's old time is not seen.
+    const auto agedAt = fs::last_write_time(Root + "/a");
+    Files::Write(Root + "/a/Added.qml", "");
+    fs::last_write_time(Root + "/a", agedAt);
+    EXPECT_THAT(Found(), ElementsAre("Top.qml", "a/Inner.qml"));
+
+    AgeFolders(2);
+    EXPECT_THAT(Found(), ElementsAre("Top.qml", "a/Added.qml", "a/Inner.qml"));
+
+    Files::Write(Root + "/a/b/Deep.qml", "");
+    Files::Remove(Root + "/Top.qml");
+    AgeFolders(1);
+    EXPECT_THAT(Found(), ElementsAre("a/Added.qml", "a/Inner.qml", "a/b/Deep.qml"));
+
+    Files::Write(List, "F twelve " + Root + "\n");
+    EXPECT_THAT(Found(), ElementsAre("a/Added.qml", "a/Inner.qml", "a/b/Deep.qml"));
+}
+
+TEST_F(FindKeptTest, KeepsNothingWhileAFolderHasJustChanged) {
+    // Times come from a clock that ticks every few ms, so a change made in the same tick would go unseen.
+    Files::Write(Root + "/a/Fresh.qml", "");
+    EXPECT_THAT(Found(), ElementsAre("a/Fresh.qml"));
+    EXPECT_FALSE(Files::Exists(List));
+}
+
+} // namespace
+} // namespace VEXO
