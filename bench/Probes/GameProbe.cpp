@@ -10,9 +10,9 @@
 //                    together ("cpu_percent N")
 //
 // For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
-// the client as a process of its own, so that its figures leave the server out. The client gets the display and the
-// renderer of the probe's environment (a window under X, say), not the sandbox's offscreen ones. Words after "--" go
-// before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
+// the client as a process of its own, so that its figures leave the server out. Where there is a display the client
+// opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the tests do.
+// Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
 #include "Core/UI/LoadingOverlayService.h"
@@ -195,7 +195,7 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
 }
 
 /// What the sandbox's platform sets for this process, and so would pass on to the client, which is to find the display
-/// that the probe was started in.
+/// that the probe was started in. Without one it stays off screen.
 class OuterEnvironment {
 public:
     OuterEnvironment() {
@@ -203,15 +203,19 @@ public:
             const char* value = std::getenv(name);
             _values.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
+        _hasDisplay = _values[0].second || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     }
 
     void Restore() const {
+        if (!_hasDisplay)
+            return;
         for (const auto& [name, value] : _values)
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
     }
 
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> _values;
+    bool _hasDisplay = false;
 };
 
 /// Starts `WRAPPER... vexo-probe client URL FOLDER MODE SECONDS`.
