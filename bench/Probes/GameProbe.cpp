@@ -3,13 +3,16 @@
 //   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
-//   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, and the
-//                    median and 99th percentile of the main thread's work per frame, painting included
-//                    ("median_frame_ms N", "p99_frame_ms N")
+//   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
+//                    of frames, the median and 99th percentile of the main thread's work per frame, painting included
+//                    ("median_frame_ms N", "p99_frame_ms N"), the 99th percentile of the time from one frame to the
+//                    next ("p99_interval_ms N"), and the share of one core that the whole client used, all its threads
+//                    together ("cpu_percent N")
 //
 // For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
-// the client as a process of its own, so that its figures leave the server out. Words after "--" go before the
-// client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
+// the client as a process of its own, so that its figures leave the server out. Where there is a display the client
+// opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the tests do.
+// Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
 #include "Core/UI/LoadingOverlayService.h"
@@ -31,7 +34,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,15 +119,25 @@ private:
     /// events in between.
     void TickInMatch(Clock::time_point now) {
         const double cpu = Bench::ThreadMilliseconds();
-        if (_arrival)
+        if (_arrival) {
             _frames.push_back(cpu - _lastFrameEnd);
+            _intervals.push_back(std::chrono::duration<double, std::milli>(now - _lastFrameTime).count());
+        }
         _lastFrameEnd = cpu;
-        if (!_arrival && IsOnTop(Game::ScreenNames::RankedManagerHudScreen))
+        _lastFrameTime = now;
+        if (!_arrival && IsOnTop(Game::ScreenNames::RankedManagerHudScreen)) {
             _arrival = now;
+            _cpuAtStart = CpuSeconds();
+        }
         if (_arrival && now - *_arrival >= std::chrono::seconds(_seconds)) {
+            const double wall = std::chrono::duration<double>(now - *_arrival).count();
             std::ranges::sort(_frames);
-            Finish(0, fmt::format("peak_kb {}\nmedian_frame_ms {:.3f}\np99_frame_ms {:.3f}\n", Bench::PeakKilobytes(),
-                                  _frames.at(_frames.size() / 2), _frames.at(_frames.size() * 99 / 100)));
+            std::ranges::sort(_intervals);
+            const auto p99 = [](const std::vector<double>& sorted) { return sorted.at(sorted.size() * 99 / 100); };
+            Finish(0, fmt::format("peak_kb {}\nframes {}\nmedian_frame_ms {:.3f}\np99_frame_ms {:.3f}\n"
+                                  "p99_interval_ms {:.1f}\ncpu_percent {:.1f}\n",
+                                  Bench::PeakKilobytes(), _frames.size(), _frames.at(_frames.size() / 2), p99(_frames),
+                                  p99(_intervals), 100 * (CpuSeconds() - _cpuAtStart) / wall));
         }
     }
 
@@ -151,7 +166,9 @@ private:
     double _cpuAtStart = 0;
     std::optional<Vector2> _pressed;
     std::vector<double> _frames;
+    std::vector<double> _intervals;
     double _lastFrameEnd = 0;
+    Clock::time_point _lastFrameTime;
 };
 
 /// The game as `vexo` runs it.
@@ -177,11 +194,36 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     stage.Run();
 }
 
+/// What the sandbox's platform sets for this process, and so would pass on to the client, which is to find the display
+/// that the probe was started in. Without one it stays off screen.
+class OuterEnvironment {
+public:
+    OuterEnvironment() {
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND"}) {
+            const char* value = std::getenv(name);
+            _values.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        _hasDisplay = _values[0].second || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    }
+
+    void Restore() const {
+        if (!_hasDisplay)
+            return;
+        for (const auto& [name, value] : _values)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> _values;
+    bool _hasDisplay = false;
+};
+
 /// Starts `WRAPPER... vexo-probe client URL FOLDER MODE SECONDS`.
-pid_t StartClient(std::vector<std::string> command) {
+pid_t StartClient(std::vector<std::string> command, const OuterEnvironment& environment) {
     const pid_t client = ::fork();
     if (client != 0)
         return client;
+    environment.Restore();
     std::vector<char*> words;
     for (std::string& word : command)
         words.push_back(word.data());
@@ -192,6 +234,7 @@ pid_t StartClient(std::vector<std::string> command) {
 
 /// Serves the client until it ends, and returns its exit status.
 int HostSandbox(const std::string& mode, const std::string& seconds, std::vector<std::string> wrapper) {
+    const OuterEnvironment environment;
     const Tests::TemporaryFolder folder;
     Paths::SetDataDirectory(folder.Path());
     const Platform platform(Platform::Display::None);
@@ -203,7 +246,7 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
 
     wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
                                    folder.Path(), mode, seconds});
-    const pid_t client = StartClient(std::move(wrapper));
+    const pid_t client = StartClient(std::move(wrapper), environment);
     int status = 0;
     while (::waitpid(client, &status, WNOHANG) == 0) {
         Platform::PumpEvents(10_ms);

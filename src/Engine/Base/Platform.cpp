@@ -6,9 +6,36 @@
 #include <QTimer>
 
 #include <clocale>
+#include <filesystem>
 #include <malloc.h>
 
 namespace VEXO::inline Engine {
+namespace {
+
+/// Mesa reaches a graphics card through its render node, and without one draws OpenGL on the processor. Asking OpenGL
+/// itself would load that renderer, which takes 80 to 150 ms.
+bool HasGraphicsCard() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    }
+    return false;
+}
+
+/// OpenGL on the processor costs a whole core in a match, in threads of its own; Qt's software renderer draws the same
+/// picture with a sixth of that. Its own threaded loop paints beside the main thread, as Qt's OpenGL loop does. What
+/// the environment chooses stands.
+void ChooseRenderer() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND") ||
+        HasGraphicsCard())
+        return;
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "threaded");
+}
+
+} // namespace
 
 Platform::Platform(Display display) {
     // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
@@ -17,6 +44,8 @@ Platform::Platform(Display display) {
     if (display == Display::None) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+    } else {
+        ChooseRenderer();
     }
     static char name[] = "vexo";
     static char* arguments[] = {name, nullptr};
