@@ -21,6 +21,16 @@ protected:
         Tap("playButton");
     }
 
+    /// A season of wins has turned, and its awards have been shown up to the last: the new season opens next.
+    void ReachTheLastAward() {
+        Seed(std::string(53, 'W'));
+        AdvanceToNextSeason(LocalServer);
+        EnterMode();
+        WaitForScreen("AwardedTierRewardsScreen");
+        Tap("proceedButton");
+        WaitForScreen("AwardedRankRewardsScreen");
+    }
+
     /// Leaves time for rows to come in and pictures to arrive.
     void Photograph(const std::string& name) {
         Advance(1_s);
@@ -167,12 +177,7 @@ TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
 }
 
 TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitOpensIt) {
-    Seed(std::string(53, 'W'));
-    AdvanceToNextSeason(LocalServer);
-    EnterMode();
-    WaitForScreen("AwardedTierRewardsScreen");
-    Tap("proceedButton");
-    WaitForScreen("AwardedRankRewardsScreen");
+    ReachTheLastAward();
     LocalServer.Drop("POST /groupranked/managerleague/season", 1);
     Tap("proceedButton");
     WaitForText("kicks off");
@@ -193,12 +198,7 @@ TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitO
 class SeasonGreetingJourney : public SeasonJourney {
 protected:
     void TimeOutBeforeTheNewSeason() {
-        Seed(std::string(53, 'W'));
-        AdvanceToNextSeason(LocalServer);
-        EnterMode();
-        WaitForScreen("AwardedTierRewardsScreen");
-        Tap("proceedButton");
-        WaitForScreen("AwardedRankRewardsScreen");
+        ReachTheLastAward();
         LocalServer.Stall("GET /groupranked/managerleague/season", 1);
         if (IsOpeningLost)
             LocalServer.Drop("POST /groupranked/managerleague/season", 1);
