@@ -21,6 +21,16 @@ protected:
         Tap("playButton");
     }
 
+    /// A season of wins has turned, and its awards have been shown up to the last: the new season opens next.
+    void ReachTheLastAward() {
+        Seed(std::string(53, 'W'));
+        AdvanceToNextSeason(LocalServer);
+        EnterMode();
+        WaitForScreen("AwardedTierRewardsScreen");
+        Tap("proceedButton");
+        WaitForScreen("AwardedRankRewardsScreen");
+    }
+
     /// Leaves time for rows to come in and pictures to arrive.
     void Photograph(const std::string& name) {
         Advance(1_s);
@@ -167,12 +177,7 @@ TEST_F(SeasonJourney, TheSeasonTurnsThroughItsAwardsIntoANewPlacement) {
 }
 
 TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitOpensIt) {
-    Seed(std::string(53, 'W'));
-    AdvanceToNextSeason(LocalServer);
-    EnterMode();
-    WaitForScreen("AwardedTierRewardsScreen");
-    Tap("proceedButton");
-    WaitForScreen("AwardedRankRewardsScreen");
+    ReachTheLastAward();
     LocalServer.Drop("POST /groupranked/managerleague/season", 1);
     Tap("proceedButton");
     WaitForText("kicks off");
@@ -185,6 +190,44 @@ TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitO
     WaitForText("Up next");
     EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
     EXPECT_EQ(TakeLogs("Unknown error"), 1);
+}
+
+/// The season's greeting has no way out of its own. A request just before the new season's times out and puts up a
+/// notice; where the new season's own answer leads, whether it comes or is lost too, must wait for the notice rather
+/// than be refused.
+class SeasonGreetingJourney : public SeasonJourney {
+protected:
+    void TimeOutBeforeTheNewSeason() {
+        ReachTheLastAward();
+        LocalServer.Stall("GET /groupranked/managerleague/season", 1);
+        if (IsOpeningLost)
+            LocalServer.Drop("POST /groupranked/managerleague/season", 1);
+        Tap("proceedButton");
+        for (int frame = 0; frame < 60; ++frame)
+            Skip(100_ms);
+        Skip(31_s);
+        WaitForText("can't reach the server");
+        Tap("confirmButton");
+        EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    }
+
+    bool IsOpeningLost = false;
+};
+
+TEST_F(SeasonGreetingJourney, AfterANoticeTheNewSeasonOpens) {
+    TimeOutBeforeTheNewSeason();
+    WaitForScreen("PlacementMatchDashboardScreen");
+}
+
+TEST_F(SeasonGreetingJourney, AfterANoticeAndALostOpeningTheHubIsReachedAndTheNextVisitOpensIt) {
+    IsOpeningLost = true;
+    TimeOutBeforeTheNewSeason();
+    WaitForScreen("FantasyTeamMainScreen");
+    EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
+    TakeLogs("Unknown error");
+    Tap("playButton");
+    WaitForText("kicks off");
+    WaitForScreen("PlacementMatchDashboardScreen");
 }
 
 } // namespace

@@ -60,6 +60,7 @@ public:
 
     void RemoveCurrentFromHistory() override {}
     bool IsNavigating() const override { return IsBusy; }
+    bool IsNavigationBlocked() const override { return IsBlocked; }
     bool IsAnyPopupOpened() const override { return !_popups.empty(); }
     std::shared_ptr<void> OpenConfigOf(const std::type_info& configType) const override {
         const auto popup = Find(configType);

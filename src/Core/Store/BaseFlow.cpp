@@ -36,6 +36,13 @@ Task<> BaseFlow::WaitForNavigationAvailable(const CancellationToken& token) cons
     return WaitWhile(&IsNavigating, CancellationToken::Either(FlowCancellationToken(), token));
 }
 
+Task<> BaseFlow::WaitForNavigationAllowed(const CancellationToken& token) const {
+    const auto isRefused = [] { return IsNavigating() || Screens().IsNavigationBlocked(); };
+    if (!isRefused())
+        return CompletedTask();
+    return WaitWhile(isRefused, CancellationToken::Either(FlowCancellationToken(), token));
+}
+
 void BaseFlow::Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token) {
     StartTimer(interval, TimeBase::Realtime, CreateDispatchingCallback(std::move(actionCreator)),
                CancellationToken::Either(FlowCancellationToken(), token));

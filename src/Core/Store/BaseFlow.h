@@ -86,6 +86,9 @@ protected:
 
     /// Ends once no change of screen is being prepared; at once when none is. A reset cancels the wait.
     Task<> WaitForNavigationAvailable(const CancellationToken& token = {}) const;
+    /// As that, and also until no notice blocks navigation: for a step that must not be refused, since nothing else
+    /// leads the user on from where it leaves them.
+    Task<> WaitForNavigationAllowed(const CancellationToken& token = {}) const;
 
     /// Real-time timers that dispatch the created action. They end with `token`, and at a reset.
     void Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token = {});

@@ -108,6 +108,8 @@ public:
     virtual Task<> CloseAnyPopup(const std::type_info* configType, std::any result) = 0;
 
     virtual bool IsNavigating() const = 0;
+    /// Whether a popup that blocks navigation is open, so that requests that are not forced are refused.
+    virtual bool IsNavigationBlocked() const = 0;
     virtual bool IsAnyPopupOpened() const = 0;
     /// The configuration of the open popup of that type; empty when there is none.
     template <IPopupConfig Config>
@@ -120,6 +122,7 @@ public:
     /// The names of the slices on display, from the bottom up.
     virtual std::vector<std::string> CurrentSlices() const = 0;
 
+    /// In pairs: navigation is blocked until every block has been lifted.
     virtual void BlockNavigation() = 0;
     virtual void UnblockNavigation() = 0;
     virtual void ResetBlockedScreens() = 0;

@@ -33,7 +33,7 @@ void ScreenManager::AppendBlockedScreens(const std::vector<std::string>& screenN
 }
 
 bool ScreenManager::ShouldDisregardNavigationRequest(const std::string& screenName, bool force) const {
-    return _blockedScreens.contains(screenName) || (!force && (_navigationBlocked || _screenUpdateRunning));
+    return _blockedScreens.contains(screenName) || (!force && (IsNavigationBlocked() || _screenUpdateRunning));
 }
 
 Task<bool> ScreenManager::NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy,
@@ -80,7 +80,7 @@ ScreenManager::ScreenUpdate ScreenManager::PlanNavigation(const ScreenConfig& co
 }
 
 Task<bool> ScreenManager::NavigateBackAwait() {
-    if (_navigationBlocked)
+    if (IsNavigationBlocked())
         co_return false;
     const std::string popupLeft = IsPopupOnTop() ? GetTopScreenName() : std::string();
     if (!co_await NavigateBackInternal())

@@ -4,6 +4,7 @@
 #include "Core/UI/Screen.h"
 #include "Core/UI/SliceCache.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VEXO::Core::UI {
@@ -29,6 +30,7 @@ public:
     Task<> CloseAnyPopup(const std::type_info* configType, std::any result) override;
 
     bool IsNavigating() const override { return _screenUpdateRunning; }
+    bool IsNavigationBlocked() const override { return _navigationBlocks > 0; }
     bool IsAnyPopupOpened() const override { return _popupManager->IsAnyPopupOpened(); }
     std::shared_ptr<void> OpenConfigOf(const std::type_info& configType) const override {
         const PopupRequest* request = _popupManager->FindRequest(configType);
@@ -37,8 +39,8 @@ public:
     std::string GetTopScreenName() const override;
     std::vector<std::string> CurrentSlices() const override;
 
-    void BlockNavigation() override { _navigationBlocked = true; }
-    void UnblockNavigation() override { _navigationBlocked = false; }
+    void BlockNavigation() override { ++_navigationBlocks; }
+    void UnblockNavigation() override { _navigationBlocks = std::max(_navigationBlocks - 1, 0); }
     void ResetBlockedScreens() override { _blockedScreens.clear(); }
     void AppendBlockedScreens(const std::vector<std::string>& screenNames) override;
 
@@ -75,7 +77,8 @@ private:
     std::set<std::type_index> _closingPopups;
     bool _screenUpdateRunning = false;
     bool _isUpdatingSliceCache = false;
-    bool _navigationBlocked = false;
+    /// One for each open popup that blocks navigation: a notice over the wait for a connection is one of two.
+    int _navigationBlocks = 0;
     CancellationSource _navigationCancellationSource;
     Subscription _backAction;
 

@@ -11,7 +11,8 @@ class MatchFlowBase : public Core::Store::BaseFlow {
 protected:
     using AnyAction = Core::Store::AnyAction;
 
-    /// The server sets the pace of a match, so its screens wait out a change of screen rather than be refused.
+    /// The server sets the pace of a match, so its screens wait out a change of screen, or a notice of a failure that
+    /// the user has yet to dismiss, rather than be refused.
     void Show(std::string screenName, bool cleanHistoryOnOpen = true) {
         ShowWhenFree(std::move(screenName), cleanHistoryOnOpen).Forget();
     }
@@ -20,7 +21,7 @@ protected:
 
 private:
     Task<> ShowWhenFree(std::string screenName, bool cleanHistoryOnOpen) {
-        co_await WaitForNavigationAvailable();
+        co_await WaitForNavigationAllowed();
         Navigate(std::move(screenName), cleanHistoryOnOpen);
     }
 };

@@ -54,15 +54,21 @@ Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> SeasonFlow::OnManagerMo
 Task<Core::Store::AnyAction> SeasonFlow::OnClosePreviousSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request"))
-        co_return LeavingManagerModeRankedAction{};
+        co_return co_await LeaveTheMode();
     co_return ResponseToManagerRankClosePreviousSeasonReceivedAction{};
 }
 
 Task<Core::Store::AnyAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request"))
-        co_return LeavingManagerModeRankedAction{};
+        co_return co_await LeaveTheMode();
     co_return ResponseToManagerRankOpenCurrentSeasonReceivedAction{};
+}
+
+Task<Core::Store::AnyAction> SeasonFlow::LeaveTheMode() const {
+    // The notice of another failure may still be open, and would have the way to the hub refused.
+    co_await WaitForNavigationAllowed();
+    co_return LeavingManagerModeRankedAction{};
 }
 
 Task<> SeasonFlow::OnManagerModeRankDistributionRequested() {

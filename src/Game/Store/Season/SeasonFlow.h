@@ -15,6 +15,7 @@ class SeasonFlow final : public Core::Store::BaseFlow {
     /// next visit takes the turn up again.
     Task<Core::Store::AnyAction> OnClosePreviousSeasonRequested();
     Task<Core::Store::AnyAction> OnOpenCurrentSeasonRequested();
+    Task<Core::Store::AnyAction> LeaveTheMode() const;
     Task<> OnManagerModeRankDistributionRequested();
     void OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardDataReceivedAction& action);
     void OnSeasonRewardsScreenOpened();
