@@ -1,4 +1,5 @@
 #include "Core/Cdn/CdnProvider.h"
+#include "Core/UI/LoadingViews.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Tasks/Waits.h"
@@ -137,6 +138,24 @@ TEST_F(CdnTest, OnlyTheLatestRequestTouchesAnImage) {
     image->Destroy();
     Skip(FrameLength);
     EXPECT_TRUE(RunUntil([&] { return orphaned.IsCompleted(); }));
+}
+
+TEST_F(CdnTest, AnImageThatAsksForASpinnerShowsOneOnlyWhileItLoads) {
+    ServiceLocator::Emplace<Core::UI::SpinnersPool>();
+    const Node picture = ShowSource("Picture { width: 400; height: 200; property bool hasSpinner: true }");
+    const auto image = picture.AddComponent<UI::CdnImage>();
+    const auto load = image->SetSpriteAsync({Box});
+    ASSERT_FALSE(load.IsCompleted());
+    ASSERT_EQ(picture.Children().size(), 1u);
+    const Node spinner = picture.Children().front();
+    EXPECT_TRUE(spinner.IsActive());
+    const Vector2 middle = picture.Rect().WorldBounds().Center();
+    EXPECT_NEAR(spinner.Rect().WorldBounds().Center().X, middle.X, 1);
+    EXPECT_NEAR(spinner.Rect().WorldBounds().Center().Y, middle.Y, 1);
+
+    Await(load);
+    EXPECT_TRUE(image->GetSprite());
+    EXPECT_TRUE(picture.Children().empty());
 }
 
 TEST_F(CdnTest, ABundleIsInstalledOnlyWholeAndFetchedAgainOnceDamaged) {

@@ -1,3 +1,4 @@
+#include "Engine/Scene/LayoutValue.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/CrestsJerseys/Ownership.h"
@@ -220,6 +221,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
         if (cell.Overlaps(view))
             EXPECT_TRUE(cell.Min.X >= view.Min.X - 1 && cell.Max.X <= view.Max.X + 1) << Text(heading).GetText();
     }
+    // A substitute who never came on has no rating, rather than a golden 0.0.
+    std::vector<Text> ratings;
+    for (const Node& row : Find("stats").Children())
+        if (row.IsActive())
+            ratings.emplace_back(row.Children().front());
+    EXPECT_TRUE(std::ranges::none_of(ratings, [](const Text& rating) { return rating.GetText() == "0.0"; }));
+    const auto unrated = std::ranges::find_if(ratings, [](const Text& rating) { return rating.GetText() == "-"; });
+    ASSERT_NE(unrated, ratings.end());
+    EXPECT_EQ(unrated->GetColor(), ThemeColor("muted"));
     Tap(Sides().IsPlayerHomeTeam ? "awayTeamButton" : "homeTeamButton");
     WaitForText(Sides().OpponentPlayers.front()->Name);
 

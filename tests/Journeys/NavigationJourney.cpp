@@ -49,23 +49,24 @@ TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
 }
 
-/// The first name of the list of unbuilt views that stands in alone, as a popup or as a screen.
-std::string FirstUnbuilt(bool isPopup) {
+/// The longest name of the list of unbuilt views that stands in alone, as a popup or as a screen.
+std::string LongestUnbuilt(bool isPopup) {
     const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
     const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
+    std::string longest;
     for (const std::string& name : Strings::Split(list, "\n")) {
-        if (name.empty() || !registry.Screens().contains(name))
+        if (name.size() <= longest.size() || !registry.Screens().contains(name))
             continue;
         const Core::UI::ScreenConfig& config = registry.GetScreen(name);
         if (config.IsPopup == isPopup && config.SliceAssets == std::vector<std::string>{"EmptyScreen"})
-            return name;
+            longest = name;
     }
-    return "";
+    return longest;
 }
 
 TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
     for (const bool isPopup : {false, true}) {
-        const std::string name = FirstUnbuilt(isPopup);
+        const std::string name = LongestUnbuilt(isPopup);
         if (name.empty())
             continue;
         Screens().Navigate(name);
@@ -73,6 +74,11 @@ TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
         EXPECT_TRUE(ShowsText("Not open yet")) << name;
         EXPECT_FALSE(TextOf("title").empty()) << name;
         EXPECT_EQ(TextOf("title").find("Screen"), std::string::npos) << name;
+        // The whole title shows, neither cut short nor spilling out of its place.
+        const Node title = Find("title");
+        EXPECT_FALSE(title.Get("truncated").ToBool()) << name;
+        EXPECT_LE(title.Get("paintedWidth").ToNumber(), title.Rect().Width() + 1) << name;
+        EXPECT_LE(title.Get("paintedHeight").ToNumber(), title.Rect().Height() + 1) << name;
         Tap("backButton");
         WaitForScreen(ScreenNames::LoginScreenKalvor);
         EXPECT_FALSE(Screens().IsAnyPopupOpened()) << name;

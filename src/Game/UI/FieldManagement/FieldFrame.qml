@@ -11,7 +11,8 @@ Item {
     property bool isMatchupField
     // For a pitch that is drawn small.
     property real tokenScale: Math.min(1, width / 960, height / 960)
-    property point goalkeeperSpot: Qt.point(0.5, 0.03)
+    // Just high enough that the keeper's name stays on the grass below the goal line.
+    property point goalkeeperSpot: Qt.point(0.5, 0.055)
     property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
     property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
     property Component tokenTemplate: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
@@ -24,6 +25,13 @@ Item {
     Layout.fillHeight: true
     z: 1
 
+    // The grass goes on below the goal line, under the keeper's name, in the colour of the stripe that it continues.
+    Rectangle {
+        anchors { top: trapezoidField.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        color: Theme.pitch
+
+        Rectangle { anchors.fill: parent; color: Theme.wash(Theme.text, 0.035) }
+    }
     HighlightableTrapezoidField {
         id: trapezoidField
         anchors { fill: parent; topMargin: 16; bottomMargin: 44 * frame.tokenScale }

@@ -48,15 +48,16 @@ DialogFrame {
         Script {
             type: "PlayerAdditionalInfoTeamColor"
             property Component rowTemplate: VStack {
+                Layout.fillWidth: true
                 spacing: 4
 
                 Label { id: title; Layout.fillWidth: true; weight: Font.Bold }
-                Caption { id: description; Layout.fillWidth: true }
+                Paragraph { id: description; size: Theme.fontSmall; color: Theme.muted }
             }
         }
 
         Overline { key: "$M_POPUP_PLAYERADDINFO_TEAMCOLOR" }
-        VStack { id: itemsContainer; spacing: Theme.gap }
+        VStack { id: itemsContainer; Layout.fillWidth: true; spacing: Theme.gap }
     }
 
     component BoundRule: HStack {

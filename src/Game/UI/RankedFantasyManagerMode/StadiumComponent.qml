@@ -7,7 +7,8 @@ Card {
 
     Script { type: "StadiumComponent" }
 
-    Picture { id: stadiumImage; Layout.fillWidth: true; Layout.preferredHeight: 320 }
+    // Its first load can take a moment: the spinner says that something is on its way.
+    Picture { id: stadiumImage; Layout.fillWidth: true; Layout.preferredHeight: 320; property bool hasSpinner: true }
     HStack {
         Label { id: stadiumName; Layout.fillWidth: true; weight: Font.Bold }
         HStack {

@@ -33,8 +33,13 @@ std::string SuccessesOfAttempts(std::vector<std::int64_t> counts) {
     return fmt::format("{}/{}", counts[1], counts[0]);
 }
 
+/// The server rates only the players who took the field; a substitute left on the bench has no rating.
+bool HasPlayed(const PlayerFacts& facts) {
+    return facts.Rating > 0;
+}
+
 Cells CellsOf(const PlayerFacts& facts, const PlayerExpanded& player) {
-    return {fmt::format("{:.1f}", std::floor(facts.Rating * 10) / 10),
+    return {HasPlayed(facts) ? fmt::format("{:.1f}", std::floor(facts.Rating * 10) / 10) : "-",
             std::to_string(facts.Goals),
             std::to_string(facts.Assists),
             SuccessesOfAttempts(facts.Shots),
@@ -59,7 +64,6 @@ public:
         _statsContainer = _statsTemplate->Instantiate(parent);
         for (Text& cell : _cells)
             cell = Text(_cellTemplate->Instantiate(_statsContainer));
-        _cells.front().SetColor(ThemeColor("gold"));
     }
 
     void SetShown(bool isShown) const {
@@ -77,12 +81,15 @@ public:
         const Cells texts = CellsOf(matchPlayer, player);
         for (std::size_t column = 0; column < texts.size(); ++column)
             _cells[column].SetText(texts[column]);
+        _cells.front().SetColor(ThemeColor(HasPlayed(matchPlayer) ? "gold" : "muted"));
     }
 
     void SetNoData() const {
         _nameDisplay->SetActive(false);
-        for (const Text& cell : _cells)
+        for (const Text& cell : _cells) {
             cell.SetText("-");
+            cell.SetColor(ThemeColor("muted"));
+        }
     }
 
 private:
