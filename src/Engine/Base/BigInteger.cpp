@@ -75,12 +75,6 @@ std::int64_t BigInteger::ToInt64() const {
     return _small;
 }
 
-int BigInteger::ToInt32() const {
-    if (_large || !std::in_range<int>(_small))
-        throw std::overflow_error("The number does not fit 32 bits.");
-    return static_cast<int>(_small);
-}
-
 double BigInteger::ToDouble() const {
     return _large ? _large->Value.convert_to<double>() : static_cast<double>(_small);
 }

@@ -39,9 +39,8 @@ public:
     BigInteger Abs() const { return Sign() < 0 ? -*this : *this; }
 
     std::optional<std::int64_t> TryToInt64() const { return _large ? std::nullopt : std::optional(_small); }
-    /// Both throw `std::overflow_error` when the number does not fit.
+    /// Throws `std::overflow_error` when the number does not fit.
     std::int64_t ToInt64() const;
-    int ToInt32() const;
     double ToDouble() const;
     std::string ToString() const;
 

@@ -182,10 +182,6 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return UnixEpoch().AddMilliseconds(static_cast<double>(milliseconds));
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return UnixEpoch().AddSeconds(static_cast<double>(seconds));
-}
-
 DateTime DateTime::MaxValue() {
     return FromTicks(LastTick);
 }

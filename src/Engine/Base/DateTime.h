@@ -32,7 +32,6 @@ public:
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     /// A UTC date.
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
-    static DateTime FromUnixSeconds(std::int64_t seconds);
     static constexpr DateTime MinValue() { return {}; }
     static DateTime MaxValue();
     static DateTime UnixEpoch();

@@ -16,13 +16,13 @@ std::string_view WithoutAsciiBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
-template <class Number, class... Base>
-std::optional<Number> TryParse(std::string_view text, Base... base) {
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
     text = WithoutAsciiBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -90,20 +90,12 @@ std::optional<double> TryParseDouble(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::optional<std::uint32_t> TryParseHex(std::string_view text) {
-    return TryParse<std::uint32_t>(text, 16);
-}
-
 int ParseInt(std::string_view text) {
     return Required(TryParseInt(text), text);
 }
 
 std::int64_t ParseInt64(std::string_view text) {
     return Required(TryParseInt64(text), text);
-}
-
-double ParseDouble(std::string_view text) {
-    return Required(TryParseDouble(text), text);
 }
 
 } // namespace VEXO::inline Engine::Strings

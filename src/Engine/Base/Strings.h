@@ -44,12 +44,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<std::int64_t> TryParseInt64(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
-/// Hexadecimal digits without a prefix.
-std::optional<std::uint32_t> TryParseHex(std::string_view text);
 
 /// As above, but throwing `FormatError`.
 int ParseInt(std::string_view text);
 std::int64_t ParseInt64(std::string_view text);
-double ParseDouble(std::string_view text);
 
 } // namespace VEXO::inline Engine::Strings

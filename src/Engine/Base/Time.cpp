@@ -24,9 +24,8 @@ std::atomic<TimeSpan> testUnixAtStartup;
 
 TimeSpan frameStart;
 TimeSpan gameTime;
-TimeSpan unscaledDeltaTime;
+TimeSpan frameLength;
 std::int64_t frameCount = 0;
-double timeScale = 1;
 
 } // namespace
 
@@ -43,28 +42,16 @@ TimeSpan GameTime() {
 }
 
 TimeSpan DeltaTime() {
-    return std::min(unscaledDeltaTime, LongestFrame) * timeScale;
-}
-
-TimeSpan UnscaledDeltaTime() {
-    return unscaledDeltaTime;
+    return std::min(frameLength, LongestFrame);
 }
 
 std::int64_t FrameCount() {
     return frameCount;
 }
 
-double TimeScale() {
-    return timeScale;
-}
-
-void SetTimeScale(double scale) {
-    timeScale = scale;
-}
-
 void BeginFrame() {
     const TimeSpan now = RealtimeSinceStartup();
-    unscaledDeltaTime = now - frameStart;
+    frameLength = now - frameStart;
     frameStart = now;
     gameTime += DeltaTime();
     ++frameCount;
@@ -80,7 +67,6 @@ TestClock::TestClock() {
 TestClock::~TestClock() {
     startup = Read<std::chrono::steady_clock>() - testRealtime;
     isTestClockActive = false;
-    timeScale = 1;
 }
 
 void TestClock::Advance(TimeSpan span) {

@@ -10,15 +10,11 @@ TimeSpan RealtimeSinceStartup();
 /// The device's wall clock, as the time since 1970-01-01 UTC. Any thread.
 TimeSpan UnixNow();
 
-/// The sum of the scaled frame lengths. It stands still during a frame.
+/// The sum of the frame lengths. It stands still during a frame.
 TimeSpan GameTime();
-/// The length of this frame, scaled; a stall counts as at most a third of a second.
+/// The length of this frame; a stall counts as at most a third of a second.
 TimeSpan DeltaTime();
-TimeSpan UnscaledDeltaTime();
 std::int64_t FrameCount();
-
-double TimeScale();
-void SetTimeScale(double scale);
 
 /// Takes the frame's readings. Only the frame loop calls it.
 void BeginFrame();

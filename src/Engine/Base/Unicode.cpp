@@ -106,10 +106,6 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
     return Decode(left).compare(Decode(right), Qt::CaseInsensitive) == 0;
 }
 
-int CompareIgnoreCase(std::string_view left, std::string_view right) {
-    return ToUtf16(ToUpper(left)).compare(ToUtf16(ToUpper(right)));
-}
-
 std::optional<int> IndexOfIgnoreCase(std::string_view text, std::string_view part) {
     const auto index = Decode(text).indexOf(Decode(part), 0, Qt::CaseInsensitive);
     return index < 0 ? std::nullopt : std::optional(static_cast<int>(index));

@@ -47,8 +47,6 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
-/// Orders the upper-cased texts unit by unit: negative, zero or positive.
-int CompareIgnoreCase(std::string_view left, std::string_view right);
 /// The position of the first match, in UTF-16 units.
 std::optional<int> IndexOfIgnoreCase(std::string_view text, std::string_view part);
 

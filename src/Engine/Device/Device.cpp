@@ -4,13 +4,11 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Device/Preferences.h"
 
-#include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QUrl>
 #include <QUuid>
 
@@ -90,15 +88,6 @@ Device::Reachability Device::InternetReachability() {
     return Reachability::NotReachable;
 }
 
-std::int64_t Device::FreeDiskBytes(const std::filesystem::path& path) {
-    if (simulation && simulation->FreeBytes)
-        return *simulation->FreeBytes;
-    std::filesystem::path existing = std::filesystem::absolute(path);
-    for (std::error_code error; !std::filesystem::exists(existing, error) && existing.has_relative_path();)
-        existing = existing.parent_path();
-    return QStorageInfo(QString::fromStdString(existing.string())).bytesAvailable();
-}
-
 static void OpenAddress(const std::string& url, const QStringList& schemes) {
     const QUrl address(QString::fromStdString(url));
     if (!schemes.contains(address.scheme()))
@@ -115,13 +104,6 @@ void Device::OpenUrl(const std::string& url) {
 
 void Device::OpenStorePage(const std::string& url) {
     OpenAddress(url, {"http", "https", "market", "onestore", "itms-apps"});
-}
-
-void Device::CopyToClipboard(const std::string& text) {
-    if (simulation)
-        simulation->Clipboard = text;
-    else
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void Device::Quit() {

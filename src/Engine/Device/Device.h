@@ -2,9 +2,6 @@
 
 #include "Engine/Base/Event.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 /// The machine that the game runs on, and the application's standing on it. Main thread only.
@@ -20,14 +17,11 @@ std::string OperatingSystem();
 std::string SystemLocale();
 int SystemMemoryMegabytes();
 Reachability InternetReachability();
-/// Room left on the volume that holds `path`, which need not exist yet.
-std::int64_t FreeDiskBytes(const std::filesystem::path& path);
 
 /// Opens an http or https address in the user's browser. Any other address is refused with a warning.
 void OpenUrl(const std::string& url);
 /// The same, but the address may also be one for an application store.
 void OpenStorePage(const std::string& url);
-void CopyToClipboard(const std::string& text);
 /// Ends the application once the current frame is over.
 void Quit();
 
@@ -44,10 +38,8 @@ struct Simulation {
 
     Reachability Network = Reachability::ViaLocalAreaNetwork;
     int MemoryMegabytes = 8192;
-    std::optional<std::int64_t> FreeBytes;
 
     std::string LastOpenedUrl;
-    std::string Clipboard;
     bool QuitRequested = false;
 };
 

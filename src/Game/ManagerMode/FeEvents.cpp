@@ -13,10 +13,6 @@ bool Q7FeEvent::operator==(const Q7FeEvent& other) const {
     return Type() == other.Type() && GetMembers() == other.GetMembers();
 }
 
-std::size_t Q7FeEvent::GetHashCode() const {
-    return std::hash<std::string>{}(ToString());
-}
-
 std::string Q7FeEvent::ToString() const {
     const std::string typeName = EnumName(Type());
     std::string text = "Q7FeEvent" + typeName + " { Type = " + typeName;

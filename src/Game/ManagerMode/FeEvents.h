@@ -113,7 +113,7 @@ struct SquadPlayerInfoDef {
 template <class T>
 using FeEventList = Ref<const std::vector<T>>;
 
-/// A member of a record, as far as printing, comparing and hashing need to know it.
+/// A member of a record, as far as printing and comparing need to know it.
 struct FeEventMember {
     template <class T>
     FeEventMember(std::string_view name, const FeEventList<T>& list) : Name(name), Text("List"), Identity(list.Get()) {}
@@ -139,7 +139,6 @@ public:
     virtual Q7FeEventTypes Type() const = 0;
 
     bool operator==(const Q7FeEvent& other) const;
-    std::size_t GetHashCode() const;
     /// "Q7FeEventKeyframeSeconds { Type = KeyframeSeconds, Seconds = 90 }".
     std::string ToString() const;
 

@@ -1,13 +1,10 @@
 #include "Game/Handlers/Tutorial/TutorialHandler.h"
 
-#include "Core/Store/StoreRegistry.h"
 #include "Core/Utils/Collections.h"
 
 #include <algorithm>
 
 namespace VEXO::Game {
-
-using Core::ServiceLocator;
 
 std::vector<std::int64_t> TutorialHandler::GetUncompletedForcedGuides(const TutorialGuideList& guideList,
                                                                       const TutorialState& state) {
@@ -31,12 +28,6 @@ std::vector<TutorialGuideInfo> TutorialHandler::GetGuidesForTutorial(const Tutor
     for (const auto id : ids)
         guides.push_back(state.Guides.at(id));
     return guides;
-}
-
-bool TutorialHandler::HasPendingGuides(const std::string& tutorialName) {
-    const auto& guideList = ServiceLocator::Get<TutorialRegistry>().GetGuideData(tutorialName).GuideList;
-    const auto& state = ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<TutorialState>();
-    return !GetUncompletedForcedGuides(guideList, state).empty();
 }
 
 } // namespace VEXO::Game

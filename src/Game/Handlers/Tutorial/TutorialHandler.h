@@ -13,8 +13,6 @@ public:
     /// When the user asks, all of them again; then an id without a definition throws.
     static std::vector<TutorialGuideInfo> GetGuidesForTutorial(const TutorialGuideList& guideList,
                                                                const TutorialState& state, GuidePlayType playType);
-    /// Whether entering the tutorial's screen would show anything.
-    static bool HasPendingGuides(const std::string& tutorialName);
 };
 
 } // namespace VEXO::Game

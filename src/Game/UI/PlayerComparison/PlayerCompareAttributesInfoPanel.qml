@@ -1,27 +1,10 @@
 import Vexo
 
-VStack {
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    spacing: Theme.gap
-
+// Two cards' numbers side by side: the position strip over a list of rows.
+AttributesInfoPanelFrame {
     Script {
         type: "PlayerCompareAttributesInfoPanel"
         property Component rowTemplate: PlayerCompareScrollItem {}
         property Component bestRowTemplate: PlayerCompareBestScrollItem {}
-    }
-
-    PlayerInfoPanelAttributeTabs { id: attributeTabs }
-    Card {
-        Layout.fillHeight: true
-        padding: Theme.gap
-
-        ScrollColumn {
-            id: scrollRect
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            VStack { id: itemsParent; Layout.fillWidth: true; spacing: 0 }
-        }
     }
 }

@@ -31,26 +31,13 @@ ScreenFrame {
             PlayerInfoTooltipPanel { id: rightTooltipPanel; compact: true }
         }
     }
-    Item {
+    PlayerInfoNavigationTabsBar {
         id: tabs
-        Layout.fillWidth: true
-        implicitHeight: Theme.touch
+        tabPages: [attributesPanel, profilePage, pricePage]
 
-        Script {
-            type: "PlayerInfoNavigationTabsBar"
-            property list<Item> tabButtons: [attributesTab, profileTab, priceTab]
-            property list<Item> tabPages: [attributesPanel, profilePage, pricePage]
-            property Item backgroundContainer: tabsBackground
-        }
-
-        Item { id: tabsBackground; anchors.fill: parent }
-        TabStrip {
-            anchors.fill: parent
-
-            TabFace { id: attributesTab; key: "$M_PLAYERCOMPARE_TAB_ATTRIBUTES" }
-            TabFace { id: profileTab; key: "$M_PLAYERCOMPARE_TAB_PROFILE" }
-            TabFace { id: priceTab; key: "$M_PLAYERCOMPARE_TAB_PRICE" }
-        }
+        TabFace { id: attributesTab; key: "$M_PLAYERCOMPARE_TAB_ATTRIBUTES" }
+        TabFace { id: profileTab; key: "$M_PLAYERCOMPARE_TAB_PROFILE" }
+        TabFace { id: priceTab; key: "$M_PLAYERCOMPARE_TAB_PRICE" }
     }
     Item {
         Layout.fillWidth: true

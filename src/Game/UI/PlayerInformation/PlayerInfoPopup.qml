@@ -14,27 +14,14 @@ ScreenFrame {
         Layout.preferredHeight: 534
     }
     PlayerInfoTooltipPanel { id: tooltipPanel }
-    Item {
+    PlayerInfoNavigationTabsBar {
         id: tabs
-        Layout.fillWidth: true
-        implicitHeight: Theme.touch
+        tabPages: [attributesPanel, traitsPage, pricePage, historyPage]
 
-        Script {
-            type: "PlayerInfoNavigationTabsBar"
-            property list<Item> tabButtons: [attributesTab, traitsTab, priceTab, historyTab]
-            property list<Item> tabPages: [attributesPanel, traitsPage, pricePage, historyPage]
-            property Item backgroundContainer: tabsBackground
-        }
-
-        Item { id: tabsBackground; anchors.fill: parent }
-        TabStrip {
-            anchors.fill: parent
-
-            TabFace { id: attributesTab; key: "$M_PLAYERINFO_TAB_ATTRIBUTES" }
-            TabFace { id: traitsTab; key: "$M_PLAYERINFO_TAB_TRAITS" }
-            TabFace { id: priceTab; key: "$M_PLAYERINFO_TAB_PRICE" }
-            TabFace { id: historyTab; key: "$M_PLAYERINFO_TAB_HISTORY" }
-        }
+        TabFace { id: attributesTab; key: "$M_PLAYERINFO_TAB_ATTRIBUTES" }
+        TabFace { id: traitsTab; key: "$M_PLAYERINFO_TAB_TRAITS" }
+        TabFace { id: priceTab; key: "$M_PLAYERINFO_TAB_PRICE" }
+        TabFace { id: historyTab; key: "$M_PLAYERINFO_TAB_HISTORY" }
     }
     Item {
         Layout.fillWidth: true
