@@ -1,4 +1,5 @@
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Unicode.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Pointer.h"
@@ -283,6 +284,21 @@ TEST_F(SceneTest, MarkupColoursALabelAndPlainTextDoesNot) {
     EXPECT_EQ(Window.PixelAt(insideFirstGlyph).ToHex(), "FF0000");
     label.SetText("█<color=#FF0000>");
     EXPECT_EQ(Window.PixelAt(insideFirstGlyph).ToHex(), ThemeColor("text").ToHex());
+}
+
+// The stage looks the fonts up on a worker, and the first text may come before it is done.
+TEST_F(SceneTest, ANameInAnyScriptOfTheGameIsDrawnAndNotAsMissingLetters) {
+    const Text label(ShowSource("Label { size: 120 }"));
+    const auto drawn = [&](const std::string& text) {
+        label.SetText(text);
+        Window.SaveScreenshot(DataFolder() + "/text.png");
+        return Files::Read(DataFolder() + "/text.png").value();
+    };
+    for (const std::string name : {"김민재", "武磊", "ชนาธิป"}) {
+        // As many characters as the name has, of one that no font has.
+        const std::string missing = Unicode::FromCodePoints(std::u32string(Unicode::ToCodePoints(name).size(), 0x378));
+        EXPECT_TRUE(drawn(name) != drawn(missing)) << name;
+    }
 }
 
 TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
