@@ -169,5 +169,24 @@ TEST_F(RosterUpdateJourney, AFailedStepStopsTheWizardUntilItIsTriedAgain) {
     EXPECT_NE(Team(TeamType::Club)->TeamId(), SeededClub().TeamId);
 }
 
+/// The intro has no button until a step has failed, and the back key does nothing there. A request of another feature,
+/// made as the boot ends, times out while the intro plays; the player update must wait for its notice rather than be
+/// refused.
+TEST_F(RosterUpdateJourney, TheIntroLeadsOnOnceANoticeOverItIsDismissed) {
+    LocalServer.Stall("GET /survey", 1);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /survey").empty(); }));
+    // The stalled request holds the clock, so it is moved by hand.
+    for (int frame = 0; frame < 100 && Screens().GetTopScreenName() != RosterUpdateIntroScreen; ++frame)
+        Skip(100_ms);
+    Skip(31_s);
+    WaitForText("can't reach the server");
+    Advance(4_s);
+    EXPECT_EQ(LocalServer.Requests("PUT /account/roster/update").size(), 1u) << "The intro plays on under the notice.";
+    Tap("confirmButton");
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    WaitForScreen(RosterUpdatePlayerScreen);
+}
+
 } // namespace
 } // namespace VEXO::Tests

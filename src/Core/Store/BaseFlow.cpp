@@ -43,6 +43,15 @@ Task<> BaseFlow::WaitForNavigationAllowed(const CancellationToken& token) const 
     return WaitWhile(isRefused, CancellationToken::Either(FlowCancellationToken(), token));
 }
 
+void BaseFlow::NavigateWhenAllowed(std::string screenName, bool cleanHistoryOnOpen) const {
+    NavigateOnceAllowed(std::move(screenName), cleanHistoryOnOpen).Forget();
+}
+
+Task<> BaseFlow::NavigateOnceAllowed(std::string screenName, bool cleanHistoryOnOpen) const {
+    co_await WaitForNavigationAllowed();
+    Navigate(std::move(screenName), cleanHistoryOnOpen);
+}
+
 void BaseFlow::Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token) {
     StartTimer(interval, TimeBase::Realtime, CreateDispatchingCallback(std::move(actionCreator)),
                CancellationToken::Either(FlowCancellationToken(), token));

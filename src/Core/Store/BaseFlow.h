@@ -89,6 +89,8 @@ protected:
     /// As that, and also until no notice blocks navigation: for a step that must not be refused, since nothing else
     /// leads the user on from where it leaves them.
     Task<> WaitForNavigationAllowed(const CancellationToken& token = {}) const;
+    /// Navigates once that wait is over: for a screen that the user cannot reach again once the request is refused.
+    void NavigateWhenAllowed(std::string screenName, bool cleanHistoryOnOpen = false) const;
 
     /// Real-time timers that dispatch the created action. They end with `token`, and at a reset.
     void Timer(TimeSpan interval, std::function<AnyAction()> actionCreator, const CancellationToken& token = {});
@@ -133,6 +135,7 @@ protected:
 
 private:
     static DataBroker& Broker();
+    Task<> NavigateOnceAllowed(std::string screenName, bool cleanHistoryOnOpen) const;
 
     template <class Action, class Handler>
     auto Call(const Handler& handler, [[maybe_unused]] const Action& action) {

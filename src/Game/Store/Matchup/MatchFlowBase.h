@@ -13,17 +13,11 @@ protected:
 
     /// The server sets the pace of a match, so its screens wait out a change of screen, or a notice of a failure that
     /// the user has yet to dismiss, rather than be refused.
-    void Show(std::string screenName, bool cleanHistoryOnOpen = true) {
-        ShowWhenFree(std::move(screenName), cleanHistoryOnOpen).Forget();
+    void Show(std::string screenName, bool cleanHistoryOnOpen = true) const {
+        NavigateWhenAllowed(std::move(screenName), cleanHistoryOnOpen);
     }
 
     Core::Inject<ManagerModeLoop> _managerMode;
-
-private:
-    Task<> ShowWhenFree(std::string screenName, bool cleanHistoryOnOpen) {
-        co_await WaitForNavigationAllowed();
-        Navigate(std::move(screenName), cleanHistoryOnOpen);
-    }
 };
 
 } // namespace VEXO::Game

@@ -20,7 +20,10 @@ using Core::Store::AnyAction;
 using Core::UI::WithLoadingOverlay;
 
 void RosterUpdateFlow::OnActivated() {
-    const auto open = [](const char* screenName) { return [screenName] { Navigate(screenName); }; };
+    // The step screens' buttons work once per showing, so a change of step must wait out a notice, not be refused.
+    const auto open = [this](const char* screenName) {
+        return [this, screenName] { NavigateWhenAllowed(screenName); };
+    };
 
     ConnectToResource<RosterUpdateRewardUpdatedAction>(Server::ResourceEnums::RosterUpdateReward,
                                                        &RosterUpdateState::RosterUpdateReward);
@@ -65,7 +68,7 @@ AnyAction RosterUpdateFlow::Resume() const {
 Task<> RosterUpdateFlow::UpdatePlayers() {
     const bool isOutdated = State().Roster && State().Roster->IsLatestRosterSeason == false;
     if (!isOutdated || co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate()))
-        Navigate(ScreenNames::RosterUpdatePlayerScreen);
+        NavigateWhenAllowed(ScreenNames::RosterUpdatePlayerScreen);
 }
 
 Task<AnyAction> RosterUpdateFlow::SaveCrest() {
@@ -108,7 +111,6 @@ Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
 Task<> RosterUpdateFlow::CompleteNationalTeam(RosterUpdateNationalTeamCompletedAction action) {
     if (!action.IsConfirmed || !co_await Report(_teamApi->CompleteRosterUpdateStep2()))
         co_return;
-    co_await WaitForNavigationAvailable();
     Dispatch(RosterUpdateClubTeamRequestedAction{});
 }
 
@@ -126,12 +128,12 @@ Task<> RosterUpdateFlow::CompleteClubTeam() {
     if (co_await Report(_teamApi->ChangeClub(State().ClubTeam)) &&
         co_await Report(_teamApi->AppointClubManager(club->Tid(), State().ClubManager)) &&
         co_await Report(_teamApi->CompleteRosterUpdateStep3()))
-        Navigate(ScreenNames::RosterUpdateClubTeamCompletedScreen);
+        NavigateWhenAllowed(ScreenNames::RosterUpdateClubTeamCompletedScreen);
 }
 
 Task<> RosterUpdateFlow::CompleteRoster() {
     if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster()))
-        Navigate(ScreenNames::RosterUpdateFinalScreen);
+        NavigateWhenAllowed(ScreenNames::RosterUpdateFinalScreen);
 }
 
 Task<bool> RosterUpdateFlow::Report(ApiTask<> call) {
