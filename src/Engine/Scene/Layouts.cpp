@@ -21,6 +21,8 @@ constexpr const char* ThemeName = "Theme";
 struct Runtime {
     QQmlEngine Engine;
     std::map<std::string, Template> Templates;
+    /// Those of `Templates`.
+    std::map<std::string, QPointer<QQmlComponent>> Components;
 };
 
 std::unique_ptr<Runtime> runtime;
@@ -94,14 +96,25 @@ Template Template::Load(const std::string& name) {
     Template& loaded = runtime->Templates[name];
     if (!loaded && !Exists(name))
         throw KeyNotFoundError("There is no layout named " + name);
-    if (!loaded)
+    if (!loaded) {
         loaded = Adopt(std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name)));
+        runtime->Components[name] = loaded._data->Source;
+    }
     return loaded;
 }
 
 void Template::Define(const std::string& name) const {
     QmlEngine();
     runtime->Templates[name] = *this;
+    runtime->Components[name] = _data ? _data->Source : nullptr;
+}
+
+QQmlComponent& LayoutOf(const std::string& name) {
+    Template::Load(name);
+    QQmlComponent* component = runtime->Components.at(name);
+    if (!component)
+        ThrowNullReference(typeid(Template*));
+    return *component;
 }
 
 bool Template::Exists(const std::string& name) {
