@@ -17,6 +17,7 @@ Item {
     property Component tokenTemplate: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
     property alias trapezoidField: trapezoidField
     property alias fieldPlayersParent: players
+    property alias spareTokens: spareTokens
     property alias dragToken: dragToken
     property alias line: line
 
@@ -32,5 +33,12 @@ Item {
         UILine { id: line; anchors.fill: parent }
         Item { id: players; readonly property point pivot: Qt.point(0, 0); anchors.fill: parent }
         FieldPlayerV2 { id: dragToken; scale: 1.12 * frame.tokenScale; visible: false }
+    }
+    // A squad's worth of tokens, built with the pitch so that showing the first squad builds none.
+    Item {
+        id: spareTokens
+        visible: false
+
+        Repeater { model: 11; delegate: frame.tokenTemplate }
     }
 }
