@@ -149,8 +149,7 @@ Node Incubation::Instantiate() {
 }
 
 void Incubation::ThrowMissingComponent(const Node& root, const std::type_info& type) {
-    root.Destroy();
-    throw FormatError("The root of the layout has no component " + NameOf(type));
+    ThrowMissingRootComponent(root, type);
 }
 
 } // namespace VEXO::inline Engine

@@ -165,6 +165,10 @@ Node Template::Instantiate(const Node& parent) const {
 }
 
 void Template::ThrowMissingComponent(const Node& root, const std::type_info& type) {
+    ThrowMissingRootComponent(root, type);
+}
+
+void ThrowMissingRootComponent(const Node& root, const std::type_info& type) {
     root.Destroy();
     throw FormatError("The root of the template has no component " + NameOf(type));
 }

@@ -96,6 +96,8 @@ QPointF CanvasToScene(Vector2 point);
 
 /// What `Template::Load(name)` gives.
 QQmlComponent& LayoutOf(const std::string& name);
+/// Destroys the new nodes of a layout whose root lacks a component of that type, and says so.
+[[noreturn]] void ThrowMissingRootComponent(const Node& root, const std::type_info& type);
 
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
