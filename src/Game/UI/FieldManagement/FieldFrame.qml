@@ -14,7 +14,7 @@ Item {
     property point goalkeeperSpot: Qt.point(0.5, 0.03)
     property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
     property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
-    property Component tokenTemplate: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
+    property Component tokenTemplate: Token {}
     property alias trapezoidField: trapezoidField
     property alias fieldPlayersParent: players
     property alias spareTokens: spareTokens
@@ -39,6 +39,18 @@ Item {
         id: spareTokens
         visible: false
 
-        Repeater { model: 11; delegate: frame.tokenTemplate }
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
     }
+
+    component Token: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
 }
