@@ -9,6 +9,7 @@
 #include <QQmlIncubator>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 namespace VEXO::inline Engine {
@@ -73,6 +74,9 @@ namespace {
 /// engine completes belongs to it.
 std::deque<Incubation::State*> underWay;
 
+/// Set while a `FixedSteps` exists.
+std::optional<int> fixedSteps;
+
 QQmlIncubationController& Controller(QQmlComponent& component) {
     static QQmlIncubationController controller;
     if (component.engine()->incubationController() != &controller)
@@ -98,18 +102,34 @@ Incubation::~Incubation() {
 bool Incubation::BuildFor(TimeSpan budget) {
     QElapsedTimer clock;
     clock.start();
+    int stepsLeft = fixedSteps.value_or(0);
     while (!underWay.empty()) {
         State& state = *underWay.front();
         QQmlIncubationController& controller = Controller(*state.Source);
         state.Start();
-        const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
-        if (state.Builder.isLoading() && left > 0)
-            ComponentHost::CollectScriptsOf(state.Scripts, [&] { controller.incubateFor(left); });
+        ComponentHost::CollectScriptsOf(state.Scripts, [&] {
+            if (fixedSteps) {
+                // Interrupted as soon as it may be, the engine takes a single step.
+                std::atomic<bool> goesOn = false;
+                for (; stepsLeft > 0 && state.Builder.isLoading(); --stepsLeft)
+                    controller.incubateWhile(&goesOn);
+                return;
+            }
+            const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
+            if (state.Builder.isLoading() && left > 0)
+                controller.incubateFor(left);
+        });
         if (state.Builder.isLoading())
             return false;
         underWay.pop_front();
     }
     return true;
+}
+
+Incubation::FixedSteps::FixedSteps(int steps) : _before(std::exchange(fixedSteps, steps)) {}
+
+Incubation::FixedSteps::~FixedSteps() {
+    fixedSteps = _before;
 }
 
 bool Incubation::IsBuilt() const {

@@ -3,6 +3,8 @@
 #include "Engine/Base/TimeSpan.h"
 #include "Engine/Scene/Node.h"
 
+#include <optional>
+
 namespace VEXO::inline Engine {
 
 /// The nodes of a layout, built a few milliseconds at a time by `BuildFor` while frames go on, out of sight and
@@ -19,8 +21,24 @@ public:
     ~Incubation();
 
     /// Builds the incubations under way, one after the other in the order in which they were made, for about
-    /// `budget`. Whether none is left.
+    /// `budget` of real time, or for the steps of a `FixedSteps`. Whether none is left.
     static bool BuildFor(TimeSpan budget);
+
+    /// While one exists, each `BuildFor` takes a fixed number of steps (a binding, a completion, or the creation of a
+    /// layout's objects) whatever its budget, so that how many frames a layout takes depends on the layout alone and
+    /// not on the speed of the machine: for tests.
+    class FixedSteps {
+    public:
+        static constexpr int DefaultSteps = 1000;
+
+        explicit FixedSteps(int steps = DefaultSteps);
+        FixedSteps(const FixedSteps&) = delete;
+        FixedSteps& operator=(const FixedSteps&) = delete;
+        ~FixedSteps();
+
+    private:
+        std::optional<int> _before;
+    };
 
     /// Whether all of its nodes have been built. Throws when the layout is faulty.
     bool IsBuilt() const;

@@ -290,6 +290,15 @@ TEST_F(NavigationTest, ALargeSliceIsBuiltOutOfSightWhileNavigationIsBusy) {
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
     EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
 
+    // Here building takes a fixed number of steps in a frame, so the same layout as many frames each time.
+    const auto again = Screens().NavigateAwait("Over");
+    int framesAgain = 0;
+    for (; Screens().IsNavigating(); ++framesAgain)
+        Step();
+    EXPECT_EQ(framesAgain, frames);
+    EXPECT_TRUE(Await(again));
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
     // A forced request drops what was being built.
     calls.clear();
     const auto cancelled = Screens().NavigateAwait("Over");
