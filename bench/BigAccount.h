@@ -28,10 +28,15 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
 }
 
 /// The whole game on the test clock, for the account of `SeedBigAccount`: the clock passes the splash, the title and
-/// every other fixed wait in no time, so that what remains is the work.
+/// every other fixed wait in no time, so that what remains is the work. Screens are built as in the game, a few
+/// milliseconds of real time in each frame.
 class BigAccountJourney : public Tests::Journey {
 public:
-    BigAccountJourney() { SeedBigAccount(LocalServer); }
+    BigAccountJourney() {
+        SeedBigAccount(LocalServer);
+        // What is measured is the game's own building, within its budget of real time.
+        BuildingSteps.reset();
+    }
 
     /// Starts the game and taps through the game-mode selection to the fantasy team's main screen.
     void EnterHub() {

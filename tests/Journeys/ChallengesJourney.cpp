@@ -97,7 +97,12 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     EXPECT_EQ(TextOf("accumulatedDaysText"), "Days signed in: 1");
     Tap("previewRewardButton");
     WaitForText("You receive all of these.");
+    // The back key hides the hint and leaves the screen as well.
     PressBack();
+    WaitForScreen("ChallengesScreen");
+    EXPECT_FALSE(ShowsText("You receive all of these."));
+    TapText("A Week at the Training Ground");
+    WaitForScreen("EventDetailsScreen");
 
     Swipe(-100, "A Week at the Training Ground");
     Swipe(-200, "Matchday Marathon");

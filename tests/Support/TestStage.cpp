@@ -138,6 +138,7 @@ void TestStage::TapAt(Vector2 position) {
 
 void TestStage::Drag(Vector2 from, Vector2 to) {
     constexpr int Moves = 20;
+    WaitUntilReadyForInput();
     Window.PressPointer(from);
     for (int move = 1; move <= Moves; ++move) {
         Step();
@@ -149,6 +150,7 @@ void TestStage::Drag(Vector2 from, Vector2 to) {
 }
 
 void TestStage::Drag(const std::string& path, Vector2 offset) {
+    WaitUntilReadyForInput();
     const Vector2 center = CenterOf(Find(path));
     Drag(center, center + offset);
 }
@@ -161,9 +163,13 @@ void TestStage::Type(const std::string& path, const std::string& text) {
     Step(2);
 }
 
-void TestStage::PressBack() {
+void TestStage::WaitUntilReadyForInput() {
     if (!RunUntil([this] { return IsReadyForInput(); }, Patience))
         Fail("The game takes no input");
+}
+
+void TestStage::PressBack() {
+    WaitUntilReadyForInput();
     Window.PressKey(Stage::Key::Back);
     Step(2);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Device/Device.h"
+#include "Engine/Scene/Incubation.h"
 #include "Engine/Scene/Stage.h"
 #include "tests/Support/TestEngine.h"
 
 namespace VEXO::Tests {
 
-/// A stage without a display, on the test clock and a simulated device, and a finger to work it with.
+/// A stage without a display, on the test clock and a simulated device, and a finger to work it with. Layouts that are
+/// built over several frames take a fixed number of steps in each, so as many frames in every run.
 ///
 /// A node is named by its id in its layout; "list/row" is the "row" inside "list". Of several active nodes of one
 /// name, the first that nothing covers is meant. Whatever cannot be done throws, and so fails the test.
@@ -33,7 +35,7 @@ public:
     /// Taps the label that reads exactly so.
     void TapText(const std::string& text);
     void TapAt(Vector2 position);
-    /// Moves the finger slowly enough to leave no list gliding.
+    /// Waits as a tap does for the game to take input, and moves the finger slowly enough to leave no list gliding.
     void Drag(Vector2 from, Vector2 to);
     void Drag(const std::string& path, Vector2 offset);
     /// Taps a text field and types into it.
@@ -48,6 +50,8 @@ public:
 
     Device::Simulation SimulatedDevice;
     Stage Window;
+    /// When empty, building has the game's budget of real time.
+    std::optional<Incubation::FixedSteps> BuildingSteps{std::in_place};
 
 protected:
     /// Taps and the back key wait for this.
@@ -56,6 +60,7 @@ protected:
     [[noreturn]] void Fail(const std::string& message);
 
 private:
+    void WaitUntilReadyForInput();
     Node TryFind(const std::string& path) const;
     void TapWhenReady(const std::string& name, const std::function<Node()>& find);
 };

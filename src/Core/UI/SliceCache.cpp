@@ -34,18 +34,39 @@ Handle<Slice> SliceCache::TryGet(const std::string& sliceName) const {
     return _instantiatedSlices.ValueOr(sliceName).Instance;
 }
 
-Task<> SliceCache::Prepare(Change change, CancellationToken token) {
-    for (const std::string& name : change.SlicesToOpen)
-        Template::Load(name);
+bool SliceCache::IsCreatedBy(const Change& change, const std::string& sliceName) const {
+    return !TryGet(sliceName) || std::ranges::count(change.SlicesToClose, sliceName) > 0;
+}
 
-    std::vector<Task<>> animations;
+Task<> SliceCache::Prepare(Change change, CancellationToken token) {
+    _building.clear();
+    for (const std::string& name : change.SlicesToOpen) {
+        Template::Load(name);
+        if (IsCreatedBy(change, name) && !_building.contains(name))
+            _building.try_emplace(name, name, _parent);
+    }
+
+    std::vector<Task<>> waits;
     for (const std::string& name : change.SlicesToClose)
-        animations.push_back(PrepareSliceToClose(name));
-    if (animations.empty())
+        waits.push_back(PrepareSliceToClose(name));
+    // A slice that is quickly built opens in this very frame, as it would without building.
+    if (!Incubation::BuildFor(BuildingTimePerFrame))
+        waits.push_back(BuildNewSlices(token));
+    for (const auto& [name, incubation] : _building)
+        incubation.IsBuilt();
+    if (waits.empty())
         co_return;
     // Even without an animation, so that the rest of this frame cannot ask for another screen.
-    animations.push_back(NextFrame());
-    co_await WithCancellation(WhenAll(std::move(animations)), token);
+    waits.push_back(NextFrame());
+    co_await WithCancellation(WhenAll(std::move(waits)), token);
+}
+
+Task<> SliceCache::BuildNewSlices(CancellationToken token) {
+    do {
+        co_await NextFrame(token);
+    } while (!Incubation::BuildFor(BuildingTimePerFrame));
+    for (const auto& [name, incubation] : _building)
+        incubation.IsBuilt();
 }
 
 Task<> SliceCache::PrepareSliceToClose(const std::string& sliceName) {
@@ -67,6 +88,7 @@ Task<> SliceCache::PrepareSliceToClose(const std::string& sliceName) {
 }
 
 void SliceCache::Abandon() {
+    _building.clear();
     for (auto& [name, cached] : _instantiatedSlices) {
         if (!std::exchange(cached.IsClosing, false) || !cached.Instance)
             continue;
@@ -76,13 +98,16 @@ void SliceCache::Abandon() {
     }
 }
 
-OrderedMap<std::string, Handle<Slice>> SliceCache::InstantiateMissing(const Change& change) const {
+OrderedMap<std::string, Handle<Slice>> SliceCache::InstantiateMissing(const Change& change) {
     OrderedMap<std::string, Handle<Slice>> created;
+    auto building = std::exchange(_building, {});
     try {
         for (const std::string& name : change.SlicesToOpen) {
-            if (TryGet(name) && std::ranges::count(change.SlicesToClose, name) == 0)
+            if (!IsCreatedBy(change, name) || created.contains(name))
                 continue;
-            const Handle<Slice> slice = created[name] = Template::Load(name).Instantiate<Slice>(_parent);
+            const Handle<Slice> slice = created[name] = building.contains(name)
+                                                            ? building.at(name).Instantiate<Slice>()
+                                                            : Template::Load(name).Instantiate<Slice>(_parent);
             slice->GetNode().SetName(slice->_name = name);
         }
     } catch (...) {

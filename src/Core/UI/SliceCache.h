@@ -2,12 +2,14 @@
 
 #include "Core/UI/Slice.h"
 #include "Engine/Base/OrderedMap.h"
+#include "Engine/Scene/Incubation.h"
 
 namespace VEXO::Core::UI {
 
-/// The live slices by name. A change of screen has two phases: the preparation loads layouts and plays closing
-/// animations, and can be abandoned; the application creates, closes and opens. A hook of a slice that throws is
-/// reported, and the change goes on.
+/// The live slices by name. A change of screen has two phases: the preparation loads layouts, builds the nodes of the
+/// new slices out of sight, a few milliseconds in each frame, and plays closing animations, and can be abandoned; the
+/// application makes the new slices' components, closes and opens. A hook of a slice that throws is reported, and the
+/// change goes on.
 class SliceCache final : public Lifetime {
 public:
     struct Change {
@@ -24,7 +26,10 @@ public:
     /// Open or not; empty when there is none.
     Handle<Slice> TryGet(const std::string& sliceName) const;
 
-    /// Fails, before anything has moved, when a layout cannot be loaded.
+    /// How long the building of new slices may take in one frame.
+    static constexpr TimeSpan BuildingTimePerFrame = 6_ms;
+
+    /// Fails, before anything has moved, when a layout cannot be loaded or built.
     Task<> Prepare(Change change, CancellationToken token);
     /// Brings back the slices whose closing was prepared but will not be applied.
     void Abandon();
@@ -49,12 +54,16 @@ private:
         bool OnShow = false;
     };
 
+    bool IsCreatedBy(const Change& change, const std::string& sliceName) const;
     Task<> PrepareSliceToClose(const std::string& sliceName);
-    OrderedMap<std::string, Handle<Slice>> InstantiateMissing(const Change& change) const;
+    Task<> BuildNewSlices(CancellationToken token);
+    OrderedMap<std::string, Handle<Slice>> InstantiateMissing(const Change& change);
     Task<> NotifySlices(std::vector<SliceNotification> notifications);
 
     Node _parent;
     OrderedMap<std::string, CachedSlice> _instantiatedSlices;
+    /// The new slices of the change being prepared.
+    OrderedMap<std::string, Incubation> _building;
 };
 
 } // namespace VEXO::Core::UI

@@ -85,6 +85,12 @@ void ComponentHost::CreateScriptsOf(const std::function<void()>& make) {
     CreatePending();
 }
 
+void ComponentHost::CollectScriptsOf(std::vector<QPointer<Script>>& scripts, const std::function<void()>& make) {
+    auto others = std::exchange(pendingScripts, std::move(scripts));
+    const ScopeExit restore([&] { scripts = std::exchange(pendingScripts, std::move(others)); });
+    make();
+}
+
 void ComponentHost::CreatePending() {
     // Qt completes scripts last to first. Inner ones go first, and equals in the order of their layout.
     auto scripts = std::exchange(pendingScripts, {});

@@ -19,6 +19,8 @@ constexpr const char* ThemeName = "Theme";
 struct Runtime {
     QQmlEngine Engine;
     std::map<std::string, Template> Templates;
+    /// Those of `Templates`.
+    std::map<std::string, QPointer<QQmlComponent>> Components;
 };
 
 std::unique_ptr<Runtime> runtime;
@@ -76,14 +78,25 @@ Template Template::Load(const std::string& name) {
     Template& loaded = runtime->Templates[name];
     if (!loaded && !Exists(name))
         throw KeyNotFoundError("There is no layout named " + name);
-    if (!loaded)
+    if (!loaded) {
         loaded = Adopt(std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name)));
+        runtime->Components[name] = loaded._data->Source;
+    }
     return loaded;
 }
 
 void Template::Define(const std::string& name) const {
     QmlEngine();
     runtime->Templates[name] = *this;
+    runtime->Components[name] = _data ? _data->Source : nullptr;
+}
+
+QQmlComponent& LayoutOf(const std::string& name) {
+    Template::Load(name);
+    QQmlComponent* component = runtime->Components.at(name);
+    if (!component)
+        ThrowNullReference(typeid(Template*));
+    return *component;
 }
 
 bool Template::Exists(const std::string& name) {
@@ -134,6 +147,10 @@ Node Template::Instantiate(const Node& parent) const {
 }
 
 void Template::ThrowMissingComponent(const Node& root, const std::type_info& type) {
+    ThrowMissingRootComponent(root, type);
+}
+
+void ThrowMissingRootComponent(const Node& root, const std::type_info& type) {
     root.Destroy();
     throw FormatError("The root of the template has no component " + NameOf(type));
 }

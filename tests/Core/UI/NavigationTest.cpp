@@ -89,6 +89,12 @@ protected:
         })")
             .Define("NameDialog");
         Template::FromSource(R"(SheetFrame { Script { type: "Sheet" } })").Define("Sheet");
+        // More than one frame's worth of building.
+        Template::FromSource(R"(Item {
+            Script { type: "LoggingSlice" }
+            Repeater { model: 5000; Rectangle { width: 2; height: 2 } }
+        })")
+            .Define("Big");
         Template::FromSource(R"(DialogFrame { Script { type: "NameDialog" } })").Define("Broken");
 
         auto& screens = ServiceLocator::Emplace<ScreensRegistry>();
@@ -98,6 +104,7 @@ protected:
                  {"Missing", {"Missing"}},
                  {"NameDialog", {"NameDialog"}, true},
                  {"Sheet", {"Sheet"}, true},
+                 {"Over", {"Big"}, true},
                  {"Broken", {"Broken"}, true},
              })
             screens.AddScreen(screen);
@@ -260,6 +267,47 @@ TEST_F(NavigationTest, TapsAndBackDuringAChangeNeverLeaveNavigationStuck) {
         EXPECT_THAT(Back(), ElementsAre("A", "Menu")) << frames;
     }
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+}
+
+TEST_F(NavigationTest, ALargeSliceIsBuiltOutOfSightWhileNavigationIsBusy) {
+    const auto& manager = static_cast<const ScreenManager&>(Screens());
+    const std::size_t nodes = manager.Root().Children().size();
+    const auto shown = Screens().NavigateAwait("Over");
+    int frames = 0;
+    for (; Screens().IsNavigating(); ++frames) {
+        ASSERT_EQ(Screens().GetTopScreenName(), "A");
+        ASSERT_FALSE(IsShown("Big"));
+        Window.PressKey(Stage::Key::Back);
+        Step();
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_TRUE(Await(shown));
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "Big"));
+    EXPECT_EQ(Find("Big").Children().size(), 5000);
+    // Without an animation it has opened before its own `OnOpen` goes on.
+    EXPECT_THAT(calls,
+                ElementsAre("A show", "Menu show", "Big opened", "Big open", "Big show", "Big once", "Big start"));
+    EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
+    // Here building takes a fixed number of steps in a frame, so the same layout as many frames each time.
+    const auto again = Screens().NavigateAwait("Over");
+    int framesAgain = 0;
+    for (; Screens().IsNavigating(); ++framesAgain)
+        Step();
+    EXPECT_EQ(framesAgain, frames);
+    EXPECT_TRUE(Await(again));
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
+    // A forced request drops what was being built.
+    calls.clear();
+    const auto cancelled = Screens().NavigateAwait("Over");
+    Step();
+    Screens().Navigate("B", false, Keep, true);
+    EXPECT_FALSE(Await(cancelled));
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Big"))));
+    EXPECT_EQ(manager.Root().Children().size(), nodes);
 }
 
 TEST_F(NavigationTest, ASheetFollowsAFingerDownAndClosesOnlyPastAQuarterOfItsHeight) {

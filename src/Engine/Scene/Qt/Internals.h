@@ -95,6 +95,11 @@ QColor ToQt(Color color);
 Vector2 SceneToCanvas(QPointF point);
 QPointF CanvasToScene(Vector2 point);
 
+/// What `Template::Load(name)` gives.
+QQmlComponent& LayoutOf(const std::string& name);
+/// Destroys the new nodes of a layout whose root lacks a component of that type, and says so.
+[[noreturn]] void ThrowMissingRootComponent(const Node& root, const std::type_info& type);
+
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
 
@@ -112,6 +117,8 @@ public:
     /// Runs `make`, and then does so for the scripts that it completed.
     static void CreateScriptsOf(const std::function<void()>& make);
     static void AddPending(Script& script);
+    /// Runs `make`, and adds the scripts that it completed to `scripts` rather than to the pending ones.
+    static void CollectScriptsOf(std::vector<QPointer<Script>>& scripts, const std::function<void()>& make);
     static void Attach(const Node& node, std::shared_ptr<Component> component);
 
     /// Makes a change to the tree, and only then enables and disables the components that it affects.

@@ -11,16 +11,19 @@ namespace VEXO::Game::UI {
 /// "list"};`.
 ///
 /// Released items wait inactive, under the layout's `poolParent` if it has one. Items that are out are not tracked.
+/// The children of the layout's `spares`, if it has them, are items of the template that were built with the layout,
+/// and wait in the pool from the start.
 template <class T>
 class ComponentPool {
 public:
     using Action = std::function<void(const Handle<T>&)>;
 
     explicit ComponentPool(Component* owner, const char* itemTemplate = "itemTemplate",
-                           const char* itemsParent = "itemsParent")
+                           const char* itemsParent = "itemsParent", const char* spares = "spareItems")
         : _itemTemplate(owner, itemTemplate),
           _itemsParent(owner, itemsParent),
-          _poolParent(owner, "poolParent", IfPresent) {}
+          _poolParent(owner, "poolParent", IfPresent),
+          _spares(owner, spares, IfPresent) {}
 
     /// Starts an empty pool. Needed only for the actions: the first `Get` does it otherwise.
     void Initialize(Action actionOnCreate = {}, Action actionOnGet = {}, Action actionOnRelease = {},
@@ -30,6 +33,14 @@ public:
             .OnGet = [this, actionOnGet](const Handle<T>& item) { OnItemGet(item, actionOnGet); },
             .OnRelease = [this, actionOnRelease](const Handle<T>& item) { OnItemRelease(item, actionOnRelease); },
             .OnDestroy = [actionOnDestroy](const Handle<T>& item) { OnItemDestroy(item, actionOnDestroy); }});
+        for (const Handle<T>& spare : std::exchange(*_spares, {})) {
+            if (!spare)
+                continue;
+            spare->GetNode().SetParent(*_itemsParent);
+            if (actionOnCreate)
+                actionOnCreate(spare);
+            _pool->Release(spare);
+        }
     }
     bool IsInitialized() const { return _pool.has_value(); }
 
@@ -86,6 +97,7 @@ private:
     Bound<Template> _itemTemplate;
     Bound<Node> _itemsParent;
     Bound<Node> _poolParent;
+    Bound<std::vector<T>> _spares;
     std::optional<ObjectPool<Handle<T>>> _pool;
 };
 

@@ -26,10 +26,13 @@ VStack {
     Script {
         type: "ShuffledNumpad"
         property list<Item> numpadButtons: [key0, key1, key2, key3, key4, key5, key6, key7, key8, key9]
-        property var inputCells: Array.from({ length: cells.count }, (_, index) => cells.itemAt(index))
+        // The cells may come after this is first read, when the layout is built in steps.
+        property var inputCells: Array.from(cellRow.children).filter(item => item !== cells)
     }
 
     Row {
+        id: cellRow
+
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.padding
 

@@ -108,7 +108,7 @@ private:
     static void SetMode(FieldSelectionMode mode) { Dispatch(FieldSelectionModeUpdatedAction{mode}); }
 
     Bound<HighlightableTrapezoidField> _trapezoidField{this, "trapezoidField"};
-    ComponentPool<FieldPlayerV2> _pool{this, "tokenTemplate", "fieldPlayersParent"};
+    ComponentPool<FieldPlayerV2> _pool{this, "tokenTemplate", "fieldPlayersParent", "spareTokens"};
     Bound<FieldPlayerV2> _dragPlayerObject{this, "dragToken"};
     Bound<UILine> _line{this, "line"};
     Bound<Color> _defaultLineColor{this, "defaultLineColor"};

@@ -15,9 +15,10 @@ Item {
     property point goalkeeperSpot: Qt.point(0.5, 0.055)
     property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
     property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
-    property Component tokenTemplate: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
+    property Component tokenTemplate: Token {}
     property alias trapezoidField: trapezoidField
     property alias fieldPlayersParent: players
+    property alias spareTokens: spareTokens
     property alias dragToken: dragToken
     property alias line: line
 
@@ -41,4 +42,23 @@ Item {
         Item { id: players; readonly property point pivot: Qt.point(0, 0); anchors.fill: parent }
         FieldPlayerV2 { id: dragToken; scale: 1.12 * frame.tokenScale; visible: false }
     }
+    // A squad's worth of tokens, built with the pitch so that showing the first squad builds none.
+    Item {
+        id: spareTokens
+        visible: false
+
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+        Token {}
+    }
+
+    component Token: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Base/TimeSpan.h"
+#include "Engine/Scene/Node.h"
+
+#include <optional>
+
+namespace VEXO::inline Engine {
+
+/// The nodes of a layout, built a few milliseconds at a time by `BuildFor` while frames go on, out of sight and
+/// without their components; `Instantiate` finishes them. Dropped before that, it destroys what it has built.
+///
+/// A `Repeater` inside makes its items in steps too, after its `count` has changed: a binding that reads them should
+/// depend on something that changes as they come, such as their parent's `children`.
+class Incubation {
+public:
+    /// Builds nothing yet; the nodes will go into `parent`. Throws as `Template::Load` does.
+    Incubation(const std::string& layoutName, const Node& parent);
+    Incubation(Incubation&&) noexcept;
+    Incubation& operator=(Incubation&&) noexcept;
+    ~Incubation();
+
+    /// Builds the incubations under way, one after the other in the order in which they were made, for about
+    /// `budget` of real time, or for the steps of a `FixedSteps`. Whether none is left.
+    static bool BuildFor(TimeSpan budget);
+
+    /// While one exists, each `BuildFor` takes a fixed number of steps (a binding, a completion, or the creation of a
+    /// layout's objects) whatever its budget, so that how many frames a layout takes depends on the layout alone and
+    /// not on the speed of the machine: for tests.
+    class FixedSteps {
+    public:
+        static constexpr int DefaultSteps = 1000;
+
+        explicit FixedSteps(int steps = DefaultSteps);
+        FixedSteps(const FixedSteps&) = delete;
+        FixedSteps& operator=(const FixedSteps&) = delete;
+        ~FixedSteps();
+
+    private:
+        std::optional<int> _before;
+    };
+
+    /// Whether all of its nodes have been built. Throws when the layout is faulty.
+    bool IsBuilt() const;
+    /// Builds what is left at once, moves the nodes into the parent and makes their components, as
+    /// `Template::Instantiate` does. Throws, leaving nothing behind, when a field cannot be bound.
+    Node Instantiate();
+    template <class T>
+    Handle<T> Instantiate() {
+        const Node root = Instantiate();
+        const Handle<T> component = root.GetComponent<T>();
+        if (!component)
+            ThrowMissingComponent(root, typeid(T));
+        return component;
+    }
+
+    struct State;
+
+private:
+    [[noreturn]] static void ThrowMissingComponent(const Node& root, const std::type_info& type);
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace VEXO::inline Engine
