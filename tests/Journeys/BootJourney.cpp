@@ -4,7 +4,9 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Server/ErrorCodes.h"
@@ -94,6 +96,25 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
 
     Quit();
     Launch();
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+}
+
+/// A created name cannot be sent again, so the name screen, which then takes no more input, waits out a notice that
+/// has come up over the request.
+TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {
+    RememberMember(LocalServer);
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    TypeName("Robin Hale", "yours for the taking");
+    LocalServer.Stall("POST /account", 1);
+    Stores().Dispatch(CreateUserAccountNameRequestedAction{"Robin Hale"});
+    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests("POST /account").empty(); }));
+    Screens().OpenPopup(GenericInfoPopupConfig::Message("In the way"), Core::UI::PreviousPopupHandlingStrategy::Keep,
+                        /*blocksNavigation=*/true);
+    LocalServer.Heal();
+    WaitForText("In the way");
+    Advance(2_s);
+    Tap("confirmButton");
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 
