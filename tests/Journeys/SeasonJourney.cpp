@@ -1,3 +1,5 @@
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -92,6 +94,23 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
 
     Tap("homeTabButton");
     WaitForText("more pts to reach");
+}
+
+/// The tabs wait for the screen they asked for, so the rewards open once a notice over their request is dismissed.
+TEST_F(SeasonJourney, TheRewardsOpenOnceANoticeOverTheirRequestIsDismissed) {
+    Seed("WWW WWWWWWDLLL");
+    EnterMode();
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    LocalServer.Stall("GET /groupranked/managerleague/distribution", 1);
+    Stores().Dispatch(Game::ManagerRankDistributionRequestedAction{});
+    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests("GET /groupranked/managerleague/distribution").empty(); }));
+    Screens().OpenPopup(Game::GenericInfoPopupConfig::Message("In the way"),
+                        Core::UI::PreviousPopupHandlingStrategy::Keep, /*blocksNavigation=*/true);
+    LocalServer.Heal();
+    WaitForText("In the way");
+    Advance(2_s);
+    Tap("confirmButton");
+    WaitForScreen("SeasonRewardsScreen");
 }
 
 TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {
