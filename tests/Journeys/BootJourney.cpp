@@ -4,7 +4,6 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Localization/Localization.h"
-#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
@@ -106,15 +105,7 @@ TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {
     Launch();
     WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
     TypeName("Robin Hale", "yours for the taking");
-    LocalServer.Stall("POST /account", 1);
-    Stores().Dispatch(CreateUserAccountNameRequestedAction{"Robin Hale"});
-    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests("POST /account").empty(); }));
-    Screens().OpenPopup(GenericInfoPopupConfig::Message("In the way"), Core::UI::PreviousPopupHandlingStrategy::Keep,
-                        /*blocksNavigation=*/true);
-    LocalServer.Heal();
-    WaitForText("In the way");
-    Advance(2_s);
-    Tap("confirmButton");
+    AnswerUnderANotice("POST /account", [] { Stores().Dispatch(CreateUserAccountNameRequestedAction{"Robin Hale"}); });
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 

@@ -1,5 +1,4 @@
 #include "App/Application.h"
-#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -158,15 +157,7 @@ TEST_F(ClubCreationJourney, TheSuggestedClubsOpenOnceANoticeOverTheirLoadingIsDi
 /// come up over the registration.
 TEST_F(ClubCreationJourney, ARegistrationAnsweredUnderANoticeLeadsOnOnceItIsDismissed) {
     LaunchWithoutAClub();
-    LocalServer.Stall("POST /team/0", 1);
-    Stores().Dispatch(SaveTeamOnServerAction{});
-    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests("POST /team/0").empty(); }));
-    Screens().OpenPopup(GenericInfoPopupConfig::Message("In the way"), Core::UI::PreviousPopupHandlingStrategy::Keep,
-                        /*blocksNavigation=*/true);
-    LocalServer.Heal();
-    WaitForText("In the way");
-    Advance(2_s);
-    Tap("confirmButton");
+    AnswerUnderANotice("POST /team/0", [] { Stores().Dispatch(SaveTeamOnServerAction{}); });
     WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
     EXPECT_EQ(LocalServer.Requests("POST /team/0").size(), 1u);
 }

@@ -1,4 +1,3 @@
-#include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
@@ -101,15 +100,8 @@ TEST_F(SeasonJourney, TheRewardsOpenOnceANoticeOverTheirRequestIsDismissed) {
     Seed("WWW WWWWWWDLLL");
     EnterMode();
     WaitForScreen("ManagerModeOwnerRankingScreen");
-    LocalServer.Stall("GET /groupranked/managerleague/distribution", 1);
-    Stores().Dispatch(Game::ManagerRankDistributionRequestedAction{});
-    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests("GET /groupranked/managerleague/distribution").empty(); }));
-    Screens().OpenPopup(Game::GenericInfoPopupConfig::Message("In the way"),
-                        Core::UI::PreviousPopupHandlingStrategy::Keep, /*blocksNavigation=*/true);
-    LocalServer.Heal();
-    WaitForText("In the way");
-    Advance(2_s);
-    Tap("confirmButton");
+    AnswerUnderANotice("GET /groupranked/managerleague/distribution",
+                       [] { Stores().Dispatch(Game::ManagerRankDistributionRequestedAction{}); });
     WaitForScreen("SeasonRewardsScreen");
 }
 
