@@ -5,6 +5,7 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Server/ErrorCodes.h"
@@ -94,6 +95,17 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
 
     Quit();
     Launch();
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+}
+
+/// A created name cannot be sent again, so the name screen, which then takes no more input, waits out a notice that
+/// has come up over the request.
+TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {
+    RememberMember(LocalServer);
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    TypeName("Robin Hale", "yours for the taking");
+    AnswerUnderANotice("POST /account", [] { Stores().Dispatch(CreateUserAccountNameRequestedAction{"Robin Hale"}); });
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 

@@ -23,12 +23,13 @@ protected:
         return World::GetTeam(Stores().GetStore<StaticDataState::Store>().GetOwnerCreationTeamSelectIds().at(index));
     }
 
-    void LaunchWithoutAClub() {
+    void LaunchWithoutAClub(bool waitsForTheScreen = true) {
         const auto user = LocalServer.SeedAccount();
         LocalServer.Edit(user.Id, [](Sandbox::Account& account) { Sandbox::SetOwnerName(account, "Robin Hale"); });
         RememberMember(LocalServer, 1001);
         Launch();
-        WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+        if (waitsForTheScreen)
+            WaitForScreen(ScreenNames::ClubTeamCreationScreen);
     }
 
     void SwipeTo(const World::Team& club) {
@@ -134,6 +135,31 @@ TEST_F(ClubCreationJourney, ARefusalSignsOutAndTheSecondTryIsSentOnceAndKept) {
     Launch();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(Stores().GetState<TeamState>().FindTeam(TeamType::Club)->TeamId(), club.TeamId);
+}
+
+/// Nothing but the suggested clubs' loading leads a newcomer off the loading screen, so a notice that comes up
+/// meanwhile must hold the creation screen back rather than refuse it.
+TEST_F(ClubCreationJourney, TheSuggestedClubsOpenOnceANoticeOverTheirLoadingIsDismissed) {
+    LocalServer.Stall("GET /survey", 1);
+    LaunchWithoutAClub(/*waitsForTheScreen=*/false);
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /survey").empty(); }));
+    // The stalled request holds the clock, so it is moved by hand.
+    Skip(31_s);
+    WaitForText("can't reach the server");
+    Advance(2_s);
+    Tap("confirmButton");
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
+}
+
+/// Once the club is registered a second press would be refused, so the success screen waits out a notice that has
+/// come up over the registration.
+TEST_F(ClubCreationJourney, ARegistrationAnsweredUnderANoticeLeadsOnOnceItIsDismissed) {
+    LaunchWithoutAClub();
+    AnswerUnderANotice("POST /team/0", [] { Stores().Dispatch(SaveTeamOnServerAction{}); });
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    EXPECT_EQ(LocalServer.Requests("POST /team/0").size(), 1u);
 }
 
 TEST_F(ClubCreationJourney, OnlyTheLatestClubCountsAndAClubWithOnePlayerLeavesTwoCardsEmpty) {

@@ -1,3 +1,4 @@
+#include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -92,6 +93,16 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
 
     Tap("homeTabButton");
     WaitForText("more pts to reach");
+}
+
+/// The tabs wait for the screen they asked for, so the rewards open once a notice over their request is dismissed.
+TEST_F(SeasonJourney, TheRewardsOpenOnceANoticeOverTheirRequestIsDismissed) {
+    Seed("WWW WWWWWWDLLL");
+    EnterMode();
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    AnswerUnderANotice("GET /groupranked/managerleague/distribution",
+                       [] { Stores().Dispatch(Game::ManagerRankDistributionRequestedAction{}); });
+    WaitForScreen("SeasonRewardsScreen");
 }
 
 TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {

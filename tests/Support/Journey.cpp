@@ -3,6 +3,7 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -70,6 +71,20 @@ void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
 void Journey::Visit(const std::string& name) {
     Screens().Navigate(name, false, Core::UI::PreviousPopupHandlingStrategy::Keep, true);
     WaitForScreen(name);
+}
+
+void Journey::AnswerUnderANotice(std::string_view route, const std::function<void()>& send) {
+    const std::size_t sent = LocalServer.Requests(route).size();
+    LocalServer.Stall(route, 1);
+    send();
+    if (!WaitFor([&] { return LocalServer.Requests(route).size() > sent; }))
+        Fail("Nothing was sent to " + std::string(route));
+    Screens().OpenPopup(Game::GenericInfoPopupConfig::Message("In the way"),
+                        Core::UI::PreviousPopupHandlingStrategy::Keep, /*blocksNavigation=*/true);
+    LocalServer.Heal();
+    WaitForText("In the way");
+    Advance(2_s);
+    Tap("confirmButton");
 }
 
 } // namespace VEXO::Tests

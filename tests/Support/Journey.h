@@ -30,6 +30,9 @@ protected:
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);
     /// Goes straight to a screen and waits for it.
     void Visit(const std::string& name);
+    /// Lets the answer to the request that `send` makes of the route arrive under a notice that blocks navigation, and
+    /// then dismisses the notice.
+    void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
 
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;

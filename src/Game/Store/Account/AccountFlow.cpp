@@ -61,8 +61,9 @@ void AccountFlow::OnActivated() {
     Register<SocketDisconnectedAction>([this] { return SignOutWithNotice("$M_LOGIN_FORCE_LOGOUT"); });
     Register(&AccountFlow::OnValidateUserAccountNameRequested);
     Register(&AccountFlow::OnCreateUserAccountNameRequested);
+    // The name screen takes no more input once the name is created.
     Register<CreateUserAccountNameSuccessfulAction>(
-        [] { Navigate(ScreenNames::ClubTeamCreationScreen, /*cleanHistoryOnOpen=*/true); });
+        [this] { NavigateWhenAllowed(ScreenNames::ClubTeamCreationScreen, /*cleanHistoryOnOpen=*/true); });
     Register<Core::UI::ApplicationQuitRequested>(&AccountFlow::OnApplicationQuitRequested);
     Register<Core::UI::ApplicationQuitConfirmedAction>([] { Device::Quit(); });
     // Were the platform left signed in, the login screen would run into a lasting failure again and again.

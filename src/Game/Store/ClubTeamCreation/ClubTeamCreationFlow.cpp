@@ -81,7 +81,8 @@ Task<> ClubTeamCreationFlow::OnLoadPrechosenTeamsInformation() {
         session.ThrowIfCancellationRequested();
         _prechosenTeamsInformation.try_emplace(teamId, std::move(club));
     }
-    co_await WaitForNavigationAvailable();
+    // Nothing else leads a new account off the loading screen.
+    co_await WaitForNavigationAllowed();
     Navigate(ScreenNames::ClubTeamCreationScreen, /*cleanHistoryOnOpen=*/true);
 }
 
@@ -156,6 +157,8 @@ Task<AnyAction> ClubTeamCreationFlow::OnSaveTeamOnServer() {
         co_await OpenPopup(GenericInfoPopupConfig::Message("$M_CREATE_FAIL_TEXT"));
         co_return LogoutSuccessfulAction{};
     }
+    // The club is the account's now, and pressing create again would be refused.
+    co_await WaitForNavigationAllowed();
     Navigate(ScreenNames::TeamCreationSuccessScreen, /*cleanHistoryOnOpen=*/true);
     co_return SaveTeamOnServerSuccessAction{};
 }

@@ -72,8 +72,9 @@ Task<Core::Store::AnyAction> SeasonFlow::LeaveTheMode() const {
 }
 
 Task<> SeasonFlow::OnManagerModeRankDistributionRequested() {
+    // The tabs stay locked until the screen opens.
     if (Succeeded(co_await Api().GetGroupRankManagerDistribution(), "Unsuccessful season distribution request"))
-        Navigate(ScreenNames::SeasonRewardsScreen, true);
+        NavigateWhenAllowed(ScreenNames::SeasonRewardsScreen, true);
 }
 
 void SeasonFlow::OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardDataReceivedAction& action) {
