@@ -50,9 +50,9 @@ private:
     Connection& Open() {
         ThrowIfClosing();
         if (!_connection) {
+            // Not memory-mapped: mapping made the searches a quarter quicker, but every page that they had touched
+            // stayed in the client's memory for the rest of its life, 7 MB of its peak in a match.
             _connection.emplace(_path).AbortWhen(_isClosing);
-            // The searches read much of the file each time: from memory, and not a page per system call.
-            _connection->Execute("PRAGMA mmap_size = 268435456");
         }
         return *_connection;
     }
