@@ -136,6 +136,9 @@ TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {
     Quit();
     Launch();
     WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    // The header's words end where the content does, though the button's padding goes on past them.
+    const float wordsEnd = Find("logoutButton/label").Rect().WorldBounds().Max.X;
+    EXPECT_NEAR(wordsEnd, Find("createButton").Rect().WorldBounds().Max.X, 1);
     TapText("Sign out");
     Confirm("sign out?");
     WaitForScreen(ScreenNames::LoginScreenKalvor);

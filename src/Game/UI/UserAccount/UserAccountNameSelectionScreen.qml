@@ -3,7 +3,7 @@ import Vexo
 ScreenFrame {
     hasBack: false
     titleKey: "$M_OWNER_CREATION_TITLE"
-    actions: LogoutButton {}
+    actions: LogoutButton { id: logoutButton }
     backdrop: Picture { anchors.fill: parent; source: "brand/stadium"; fillMode: Picture.Crop; opacity: 0.35 }
 
     Script { type: "UserAccountNameSelectionScreen" }
