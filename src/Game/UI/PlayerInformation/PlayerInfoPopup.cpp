@@ -129,8 +129,7 @@ private:
                     levels[*id] = static_cast<int>(level);
                 }
             }
-            _squadTagText->SetKey(
-                TrainingCoachHandler::GetTraitSquadNameKey(GetState<MenuState>().GameMode, squad->Index));
+            _squadTag->SetKey(TrainingCoachHandler::GetTraitSquadNameKey(GetState<MenuState>().GameMode, squad->Index));
         }
         _squadTag->SetActive(coach != nullptr);
         _trainerTraits->SetTraitIds(ids, levels);
@@ -155,8 +154,7 @@ private:
     Bound<TraitsDisplay> _gainedTraits{this, "gainedTraits"};
     Bound<TraitsDisplay> _trainerTraits{this, "trainerTraits"};
     Bound<Node> _trainerTraitsSection{this, "trainerTraitsSection"};
-    Bound<Node> _squadTag{this, "squadTag"};
-    Bound<LocalizedText> _squadTagText{this, "squadTagText"};
+    Bound<LocalizedText> _squadTag{this, "squadTag"};
     Bound<Node> _noTraits{this, "noTraits"};
     Ref<PlayerExpanded> _player;
     std::optional<PlayerInfoOverrides> _playerInfoOverrides;

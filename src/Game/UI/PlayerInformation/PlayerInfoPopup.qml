@@ -62,15 +62,7 @@ ScreenFrame {
                         spacing: Theme.gap
 
                         Overline { Layout.fillWidth: true; key: "$M_PLAYERINFO_COACH_TRAITS" }
-                        Rectangle {
-                            id: squadTag
-                            implicitWidth: squadTagText.implicitWidth + 32
-                            implicitHeight: 48
-                            radius: 14
-                            color: Theme.wash(Theme.blue, 0.3)
-
-                            Label { id: squadTagText; anchors.centerIn: parent; size: Theme.fontCaption; weight: Font.Bold }
-                        }
+                        Badge { id: squadTag; color: Theme.wash(Theme.blue, 0.3); textColor: Theme.text }
                     }
                     TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
                 }
