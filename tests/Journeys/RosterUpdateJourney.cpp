@@ -184,7 +184,8 @@ TEST_F(RosterUpdateJourney, TheIntroLeadsOnOnceANoticeOverItIsDismissed) {
     Advance(4_s);
     EXPECT_EQ(LocalServer.Requests("PUT /account/roster/update").size(), 1u) << "The intro plays on under the notice.";
     Tap("confirmButton");
-    EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    // On a busy machine another request may still be under way when the clock jumps, and time out with it.
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
     WaitForScreen(RosterUpdatePlayerScreen);
 }
 

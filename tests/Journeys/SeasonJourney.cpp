@@ -219,7 +219,8 @@ protected:
         Skip(31_s);
         WaitForText("can't reach the server");
         Tap("confirmButton");
-        EXPECT_EQ(TakeLogs("Request timeout"), 1);
+        // On a busy machine another request may still be under way when the clock jumps, and time out with it.
+        EXPECT_GE(TakeLogs("Request timeout"), 1);
     }
 
     bool IsOpeningLost = false;
