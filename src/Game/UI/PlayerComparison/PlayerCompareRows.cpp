@@ -3,10 +3,14 @@
 namespace VEXO::Game::UI {
 namespace {
 
-void ShowMargin(const Node& container, const Text& text, int diff) {
+/// One card's number in its colour, with its margin beside it when it is ahead.
+void ShowSide(const Text& value, const Node& marginContainer, const Text& marginText, int number, int diff,
+              Color color) {
+    value.SetText(std::to_string(number));
+    value.SetColor(color);
     const auto margin = MarginText(diff);
-    container.SetActive(margin.has_value());
-    text.SetText(margin.value_or(""));
+    marginContainer.SetActive(margin.has_value());
+    marginText.SetText(margin.value_or(""));
 }
 
 std::string WithPrefix(const std::string& key) {
@@ -22,12 +26,8 @@ std::optional<std::string> MarginText(int diff) {
 void PlayerCompareScrollItem::SetUp(const PlayerCompareScrollItemData& data) const {
     _descriptionText->SetTable(data.LocalizationTable).SetKey(WithPrefix(data.LocalizationKey));
     _descriptionText->SetColor(data.DescriptionColor.value_or(*_defaultTextColor));
-    ShowMargin(*_leftContainer, *_leftDiffText, data.LeftDiff);
-    ShowMargin(*_rightContainer, *_rightDiffText, data.RightDiff);
-    _leftValueText->SetText(std::to_string(data.LeftValue));
-    _rightValueText->SetText(std::to_string(data.RightValue));
-    _leftValueText->SetColor(data.LeftColor);
-    _rightValueText->SetColor(data.RightColor);
+    ShowSide(*_leftValueText, *_leftContainer, *_leftDiffText, data.LeftValue, data.LeftDiff, data.LeftColor);
+    ShowSide(*_rightValueText, *_rightContainer, *_rightDiffText, data.RightValue, data.RightDiff, data.RightColor);
 }
 VEXO_COMPONENT(PlayerCompareScrollItem)
 
@@ -37,12 +37,9 @@ void PlayerCompareBestScrollItem::SetUp(const PlayerCompareBestScrollItemData& d
     _rightDescriptionText->SetTable(values.LocalizationTable).SetKey(WithPrefix(data.RightKey));
     _leftDescriptionText->SetColor(values.LeftColor);
     _rightDescriptionText->SetColor(values.RightColor);
-    ShowMargin(*_leftContainer, *_leftDiffText, values.LeftDiff);
-    ShowMargin(*_rightContainer, *_rightDiffText, values.RightDiff);
-    _leftValueText->SetText(std::to_string(values.LeftValue));
-    _rightValueText->SetText(std::to_string(values.RightValue));
-    _leftValueText->SetColor(*_defaultTextColor);
-    _rightValueText->SetColor(*_defaultTextColor);
+    ShowSide(*_leftValueText, *_leftContainer, *_leftDiffText, values.LeftValue, values.LeftDiff, *_defaultTextColor);
+    ShowSide(*_rightValueText, *_rightContainer, *_rightDiffText, values.RightValue, values.RightDiff,
+             *_defaultTextColor);
 }
 VEXO_COMPONENT(PlayerCompareBestScrollItem)
 
