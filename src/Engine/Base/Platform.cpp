@@ -38,6 +38,13 @@ void ChooseRenderer() {
 } // namespace
 
 Platform::Platform(Display display) {
+    // Every variable that the game sets is set here, before any thread starts: the C library's environment is not safe
+    // to change while another thread reads it, and the stage's worker reads it through fontconfig.
+    //
+    // Qt's own cache of compiled layouts does not notice when a type that a layout uses has changed, and
+    // QML_DISABLE_DISK_CACHE would turn off the engine's hook for the layouts compiled at build time as well; so that
+    // cache is given a folder that cannot be.
+    qputenv("QML_DISK_CACHE_PATH", "/dev/null/qmlcache");
     // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
     // stays in its heap for it alone. Two heaps are enough for a game whose work is on the main thread.
     mallopt(M_ARENA_MAX, 2);

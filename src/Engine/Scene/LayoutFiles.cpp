@@ -76,9 +76,6 @@ const std::map<std::string, QUrl>& LayoutFiles() {
 }
 
 void UseCompiledLayouts() {
-    // Qt's own cache of compiled layouts does not notice when a type that a layout uses has changed, and
-    // QML_DISABLE_DISK_CACHE would turn off the hook below as well; so that cache is given a folder that cannot be.
-    qputenv("QML_DISK_CACHE_PATH", "/dev/null/qmlcache");
     QQmlPrivate::RegisterQmlUnitCacheHook hook{0, &CompiledLayout};
     QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook);
 }

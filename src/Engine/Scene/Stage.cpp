@@ -10,6 +10,7 @@
 
 #include <QAnimationDriver>
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <thread>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -103,6 +106,21 @@ void UseGameFont() {
     QGuiApplication::setFont(font);
 }
 
+/// Starts on what the first layout needs and the main thread would otherwise wait for: the list of layouts, and Qt's
+/// font database, for which fontconfig reads its configuration and every installed font's entry (a fifth of the
+/// start). Both are safe to share between threads: the main thread takes them over, or waits for them, when it asks.
+/// fontconfig reads the environment here, so nothing may change it once the platform has started (lint-structure).
+std::jthread PrepareFirstLayout() {
+    return std::jthread([] {
+        try {
+            LayoutFiles();
+        } catch (const std::exception&) {
+            // The main thread meets the same fault when it asks for the list.
+        }
+        QFontDatabase::families();
+    });
+}
+
 /// The game's emblem, for the title bar and the task switcher, in the sizes that they ask for.
 QIcon GameIcon() {
     QSvgRenderer emblem(QString::fromStdString(Paths::Content() + "/art/brand/emblem.svg"));
@@ -137,6 +155,8 @@ struct Stage::Parts {
     QtMessageHandler OuterMessageHandler = nullptr;
     Qt::MouseButtons Buttons;
     bool IsPaused = false;
+    /// Last, so that it is joined before the rest goes.
+    std::jthread Preparation;
 
     void FitCanvas() {
         const QSizeF window = View.size().expandedTo({1, 1});
@@ -216,6 +236,7 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
     if (IsOffscreen())
         _parts->Animations.install();
     UseGameFont();
+    _parts->Preparation = PrepareFirstLayout();
 
     Window& view = _parts->View;
     view.setTitle("Vexo");
