@@ -6,6 +6,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
@@ -224,6 +225,30 @@ TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {
     Leave();
     EXPECT_EQ(PositionOf(keeper), GK);
     EXPECT_FALSE(HasEdits());
+}
+
+// The keeper stands on the goal line, below the back line of every formation, with its name on the grass.
+TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const Bounds grass = Find("field").Rect().WorldBounds();
+    for (const auto& formation : Stores().GetState<TeamState>().PresetFormations) {
+        const std::string name = FormationsHandler::GetFormationName(*formation);
+        if (name != Formation()) {
+            Tap("formationsButton");
+            WaitForScreen("FormationsGridScrollPopup");
+            TapText(name);
+            WaitForScreen(ScreenNames::SquadManagementScreen);
+            Settle();
+        }
+        const Bounds keeper = Starter(GK)->Rect().WorldBounds();
+        EXPECT_GE(keeper.Min.Y, grass.Min.Y) << name;
+        for (const auto& token : Tokens()) {
+            if (PositionOf(token->GetPlayerData()) != GK)
+                EXPECT_FALSE(token->Rect().WorldBounds().Overlaps(keeper))
+                    << name << " " << token->GetPlayerData()->Name;
+        }
+    }
 }
 
 TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {

@@ -11,8 +11,8 @@ Item {
     property bool isMatchupField
     // For a pitch that is drawn small.
     property real tokenScale: Math.min(1, width / 960, height / 960)
-    // Just high enough that the keeper's name stays on the grass below the goal line.
-    property point goalkeeperSpot: Qt.point(0.5, 0.055)
+    // On the goal line, clear of every formation's back line; the grass below the line holds the keeper's name.
+    property point goalkeeperSpot: Qt.point(0.5, -0.01)
     property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
     property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
     property Component tokenTemplate: Token {}
@@ -35,7 +35,7 @@ Item {
     }
     HighlightableTrapezoidField {
         id: trapezoidField
-        anchors { fill: parent; topMargin: 16; bottomMargin: 44 * frame.tokenScale }
+        anchors { fill: parent; topMargin: 16; bottomMargin: 100 * frame.tokenScale }
         topFieldWidth: width * 0.9
 
         UILine { id: line; anchors.fill: parent }
