@@ -176,9 +176,7 @@ TEST_F(RosterUpdateJourney, TheIntroLeadsOnOnceANoticeOverItIsDismissed) {
     LocalServer.Stall("GET /survey", 1);
     Launch();
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /survey").empty(); }));
-    // The stalled request holds the clock, so it is moved by hand.
-    for (int frame = 0; frame < 100 && Screens().GetTopScreenName() != RosterUpdateIntroScreen; ++frame)
-        Skip(100_ms);
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [] { return Screens().GetTopScreenName() == RosterUpdateIntroScreen; }));
     Skip(31_s);
     WaitForText("can't reach the server");
     Advance(4_s);

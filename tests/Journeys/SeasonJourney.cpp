@@ -214,8 +214,7 @@ protected:
         if (IsOpeningLost)
             LocalServer.Drop("POST /groupranked/managerleague/season", 1);
         Tap("proceedButton");
-        for (int frame = 0; frame < 60; ++frame)
-            Skip(100_ms);
+        RunWhileStalled(1, 6_s);
         Skip(31_s);
         WaitForText("can't reach the server");
         Tap("confirmButton");

@@ -100,6 +100,19 @@ bool TestEngine::RunUntil(const std::function<bool()>& condition, TimeSpan limit
     return false;
 }
 
+bool TestEngine::RunWhileStalled(int stalled, TimeSpan span, const std::function<bool()>& condition) {
+    const auto holds = [&] { return condition && condition(); };
+    const TimeSpan end = Time::RealtimeSinceStartup() + span;
+    while (WaitFor([&] { return FrameLoop::PendingWorkCount() <= stalled || holds(); })) {
+        if (holds())
+            return true;
+        if (Time::RealtimeSinceStartup() >= end)
+            break;
+        Skip(FrameLength);
+    }
+    return holds();
+}
+
 bool TestEngine::WaitFor(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + LongestRealWait;
     while (!condition()) {

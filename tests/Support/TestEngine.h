@@ -51,6 +51,9 @@ public:
     void Skip(TimeSpan span);
     /// Runs frames until the condition holds. Returns false when `limit` of test time passes first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, TimeSpan limit = 20_s);
+    /// As `RunUntil`, while `stalled` calls are held back on purpose: each frame waits for the rest of the pending
+    /// work, however long a busy machine takes with it. Without a condition it runs for all of `span`.
+    bool RunWhileStalled(int stalled, TimeSpan span, const std::function<bool()>& condition = {});
     /// As `RunUntil`, with the clock stopped: for what a socket is about to deliver.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& condition);
 

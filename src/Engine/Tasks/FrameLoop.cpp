@@ -113,6 +113,10 @@ bool HasPendingWork() {
     return pendingWork > 0;
 }
 
+int PendingWorkCount() {
+    return pendingWork;
+}
+
 void Shutdown() {
     WorkerPool::Shared().WaitUntilIdle();
     Detail::PromiseBase::AbandonAll();

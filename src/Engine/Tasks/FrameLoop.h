@@ -50,6 +50,8 @@ public:
     ~PendingWork();
 };
 bool HasPendingWork();
+/// How many answers are owed.
+int PendingWorkCount();
 
 /// Waits for the workers, then drops every timer and wait and frees the coroutines that were still suspended,
 /// without resuming them. Afterwards the loop can be used again.
