@@ -104,6 +104,10 @@ protected:
         WaitForText("Opponent found");
         Advance(600_ms);
         Screenshot("MatchmakingScreen_Matched");
+        // The stadium's picture reaches the edges of its card.
+        const Bounds stadium = Find("stadiumImage").Rect().WorldBounds();
+        for (const float x : {stadium.Min.X + 4, stadium.Max.X - 4})
+            EXPECT_NE(Window.PixelAt({x, stadium.Center().Y}).ToHex(), ThemeColor("card").ToHex());
         WaitForScreen(ScreenNames::MatchLoadingScreen);
         WaitForScreen(ScreenNames::RankedManagerHudScreen);
     }
