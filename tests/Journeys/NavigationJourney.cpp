@@ -42,6 +42,13 @@ TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
     Tap("cancelButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    // The back key that asked takes the question back.
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    PressBack();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(SimulatedDevice.QuitRequested);
 
     PressBack();
     WaitForScreen("GenericInfoPopup");
