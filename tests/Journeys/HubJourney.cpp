@@ -120,6 +120,12 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Screenshot("FantasyTeamMainScreenWithMail");
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
+    // The gems' "+" leads to their top-up, which says that it is not open yet.
+    Tap("addCurrencyButton");
+    WaitForScreen(ScreenNames::CurrencyChargePopup);
+    EXPECT_TRUE(ShowsText("Not open yet"));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     VisitAndReturn("userInfoButton", ScreenNames::UserInfoScreen);
     EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, "Owner1001");
 

@@ -94,8 +94,9 @@ TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
 
 TEST_F(NavigationJourney, AnUnbuiltScreenIsCalledWhatItsTileSays) {
     const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
-    for (const auto& [name, title] : {std::pair{"TrainingCoachScreen", "Coaches"},
-                                      std::pair{"UserInfoScreen", "Profile"}, std::pair{"VipBoostPage", "Vip Boost"}}) {
+    for (const auto& [name, title] :
+         {std::pair{"TrainingCoachScreen", "Coaches"}, std::pair{"UserInfoScreen", "Profile"},
+          std::pair{"VipBoostPage", "VIP boost"}, std::pair{"CurrencyChargePopup", "Gems"}}) {
         if (!registry.Screens().contains(name) ||
             registry.GetScreen(name).SliceAssets != std::vector<std::string>{"EmptyScreen"})
             continue;
