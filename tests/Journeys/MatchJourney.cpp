@@ -1,3 +1,4 @@
+#include "Engine/Base/BigInteger.h"
 #include "Engine/Scene/LayoutValue.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
@@ -5,6 +6,7 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
@@ -184,6 +186,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Advance(300_ms);
     Screenshot("PreMatchScreen_Instructions");
     SetLuck(9);
+    const BigInteger balanceBefore = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
     KickOff();
     WaitForText("Kick-off");
 
@@ -206,6 +209,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
     EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
+    // The pay is the whole of what the balance gains; the tickets are a part of it, not added to it.
+    const auto digitsOf = [](std::string text) {
+        std::erase_if(text, [](char character) { return character < '0' || character > '9'; });
+        return BigInteger::Parse(text);
+    };
+    const BigInteger balanceAfter = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
+    EXPECT_EQ(balanceAfter - balanceBefore, digitsOf(TextOf("pay/value")));
+    EXPECT_EQ(TextOf("pay/caption"), "Match pay, in all");
+    EXPECT_LT(digitsOf(TextOf("ticket/value")), digitsOf(TextOf("pay/value")));
     // A reward's card is as tall as what it shows.
     for (const char* reward : {"point", "pay", "fanEvaluation"})
         EXPECT_NEAR(Find(reward).Rect().Height(), Find(reward).Get("implicitHeight").ToNumber(), 1) << reward;
