@@ -154,16 +154,9 @@ int InTenSteps(int hundredSteps) {
 }
 
 StyleOfPlay StyleOf(const World::Tactic& club) {
-    StyleOfPlay style = Basic;
-    style.DefensiveStyle = club.DefensiveStyle;
-    style.DefensiveWidth = InTenSteps(club.DefensiveWidth);
-    style.DefensiveDepth = InTenSteps(club.DefensiveDepth);
-    style.OffensiveStyle = club.OffensiveStyle;
-    style.OffensiveWidth = InTenSteps(club.OffensiveWidth);
-    style.PlayersInBoxCross = club.PlayersInBoxCross;
-    style.PlayersInBoxCorner = club.PlayersInBoxCorner;
-    style.PlayersInBoxFreeKick = club.PlayersInBoxFreeKick;
-    return style;
+    return {club.DefensiveStyle,     InTenSteps(club.DefensiveWidth), InTenSteps(club.DefensiveDepth),
+            club.OffensiveStyle,     InTenSteps(club.OffensiveWidth), club.PlayersInBoxCross,
+            club.PlayersInBoxCorner, club.PlayersInBoxFreeKick,       Basic.Mentality};
 }
 
 Ref<Server::TeamTacticData> TacticDataOf(const StyleOfPlay& style) {

@@ -52,16 +52,6 @@ bool HasExpired(const Item& item, DateTime now) {
 }
 
 template <class Item>
-std::vector<std::int64_t> ExpiredCodes(const std::vector<Ref<Item>>& items, DateTime now) {
-    std::vector<std::int64_t> codes;
-    for (const auto& item : items) {
-        if (HasExpired(*item, now))
-            codes.push_back(item->Code);
-    }
-    return codes;
-}
-
-template <class Item>
 void RequireWearable(const Call& call, const char* table, const std::vector<Ref<Item>>& owned, std::int64_t code) {
     const Json& group = Tables::All()[table][std::to_string(code)];
     const auto copy = std::ranges::find(owned, code, &Item::Code);
@@ -75,24 +65,23 @@ Server::Team_GroupRanked& EditLooks(Account& account) {
 }
 
 void DropExpired(Call& call) {
+    const auto isExpired = [now = call.Host.Now()](const auto& item) { return HasExpired(*item, now); };
     const auto& owned = call.Me().Read<OwnedLooks>();
-    const auto crests = ExpiredCodes(owned.Crests, call.Host.Now());
-    const auto kits = ExpiredCodes(owned.Jerseys, call.Host.Now());
-    if (crests.empty() && kits.empty())
+    if (std::ranges::none_of(owned.Crests, isExpired) && std::ranges::none_of(owned.Jerseys, isExpired))
         return;
 
-    const auto replace = [](std::optional<std::int64_t>& worn, const auto& expired, std::int64_t fallback) {
-        if (std::ranges::count(expired, worn) > 0)
+    const auto replace = [&](std::optional<std::int64_t>& worn, const auto& items, std::int64_t fallback) {
+        const auto copy = std::ranges::find(items, worn, [](const auto& item) { return std::optional(item->Code); });
+        if (copy != items.end() && isExpired(*copy))
             worn = fallback;
     };
     using enum World::KitType;
     auto& looks = EditLooks(call.Me());
-    replace(looks.CrestCode, crests, World::DefaultTeamId);
-    replace(looks.JerseyCode->Home, kits, Tables::KitCode(World::DefaultTeamId, Home));
-    replace(looks.JerseyCode->Away, kits, Tables::KitCode(World::DefaultTeamId, Away));
-    replace(looks.JerseyCode->Third, kits, Tables::KitCode(World::DefaultTeamId, Third));
+    replace(looks.CrestCode, owned.Crests, World::DefaultTeamId);
+    replace(looks.JerseyCode->Home, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Home));
+    replace(looks.JerseyCode->Away, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Away));
+    replace(looks.JerseyCode->Third, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Third));
 
-    const auto isExpired = [now = call.Host.Now()](const auto& item) { return HasExpired(*item, now); };
     std::erase_if(call.Me().Edit<OwnedLooks>().Crests, isExpired);
     std::erase_if(call.Me().Edit<OwnedLooks>().Jerseys, isExpired);
 }
