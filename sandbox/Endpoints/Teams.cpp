@@ -118,11 +118,10 @@ std::span<const World::SquadMember> StartersOf(const World::Team& model) {
 }
 
 std::vector<Ref<Server::Position>> LayoutOf(const World::Formation& formation) {
-    constexpr double WorkRate = StartingWorkRate;
     std::vector<Ref<Server::Position>> positions;
     for (const auto& slot : formation.Slots) {
-        positions.push_back(
-            RefOf(Server::Position{std::ssize(positions), slot.Position, {WorkRate, WorkRate, slot.X, slot.Y}}));
+        positions.push_back(RefOf(Server::Position{
+            std::ssize(positions), slot.Position, {StartingWorkRate, StartingWorkRate, slot.X, slot.Y}}));
     }
     while (positions.size() < World::MatchSquadSize)
         positions.push_back(RefOf(Server::Position{std::ssize(positions), World::SubstitutePosition}));
