@@ -27,6 +27,7 @@ namespace {
 
 using namespace Game;
 using namespace Game::UI;
+using TeamType = Sandbox::Teams::TeamType;
 
 class PlayersJourney : public Journey {
 protected:

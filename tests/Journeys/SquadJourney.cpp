@@ -41,7 +41,7 @@ protected:
     void Seed(const Sandbox::TestUser& user, const std::map<int, std::int64_t>& cards) {
         LocalServer.Run([&](Sandbox::Backend& host) {
             Sandbox::Account& account = host.Accounts().At(user.Id);
-            const Server::TeamSquadList squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+            const Server::TeamSquadList squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0);
             Sandbox::ResourceList changes;
             for (const auto& [place, spid] : cards) {
                 Sandbox::Teams::ReplacePlayer(changes, account, squad.Id, squad.Pids.at(place),
