@@ -167,7 +167,17 @@ protected:
     /// Starts the game again, in a match of that length.
     void RejoinAMatch(TimeSpan length) {
         _matches.emplace(LocalServer, length);
-        _matches->Start(_user);
+        // A match that the monkey walked out of is still played to its end.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                _matches->Start(_user);
+                break;
+            } catch (const InvalidOperationError&) {
+                if (attempt == 10)
+                    throw;
+                Skip(10_s);
+            }
+        }
         RestartAs(Member);
     }
 
