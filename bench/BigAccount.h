@@ -46,7 +46,7 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
 class BigAccountJourney : public Tests::Journey {
 public:
     BigAccountJourney() {
-        SeedBigAccount(LocalServer);
+        User = SeedBigAccount(LocalServer);
         // What is measured is the game's own building, within its budget of real time.
         BuildingSteps.reset();
     }
@@ -59,7 +59,19 @@ public:
         WaitUntilOnTop(Game::ScreenNames::FantasyTeamMainScreen);
     }
 
+    /// The card ids that the account owns, squads and reserve alike.
+    std::vector<std::int64_t> OwnedSpids() {
+        std::vector<std::int64_t> spids;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& card : Sandbox::Cards::All(host.Accounts().At(User.Id)))
+                spids.push_back(card->Spid);
+        });
+        return spids;
+    }
+
 protected:
+    Sandbox::TestUser User;
+
     bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
 
     /// Throws rather than fails, as a benchmark has no test to fail.
