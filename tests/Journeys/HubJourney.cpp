@@ -176,6 +176,8 @@ TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {
     Advance(400_ms);
     EXPECT_EQ(Find("managerModeCard/divisionIconContainer").Children().size(), 1u);
     Screenshot("FantasyTeamMainScreenClosed");
+    // The notice of the closed hour takes no room from the rest, and the last row stays clear of the bottom menu.
+    EXPECT_GE(Find("quickButtons").Rect().WorldBounds().Min.Y, Find("mainTab").Rect().WorldBounds().Max.Y);
 
     VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
     Tap("playButton");
