@@ -56,8 +56,8 @@ double Yardstick(const std::vector<std::string>& replies, const std::vector<std:
     return MillisecondsSince(start);
 }
 
-/// `times_yardstick` must stay at most 2 at 1,000 cards: the login's median over the yardstick's, which is measured in the same
-/// iterations so that both see the same load.
+/// `times_yardstick` must stay at most 2 at 1,000 cards: the login's median over the yardstick's, which is measured in
+/// the same iterations so that both see the same load.
 void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
     std::vector<std::int64_t> spids;
