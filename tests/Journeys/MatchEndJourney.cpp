@@ -48,6 +48,8 @@ protected:
         Advance(500_ms);
     }
 
+    void PlayTheManagersMatch();
+
     static MatchHalfType Half() { return Stores().GetState<MatchupState>().HalfType; }
     static bool IsInPlay() { return Screens().GetTopScreenName() != ScreenNames::MatchFactsAndRewardsScreen; }
 
@@ -83,6 +85,35 @@ protected:
 TEST_F(MatchEndJourney, TheMatchFactsOpenAtTheFinalWhistleAfterASubstitutionAndTwoMentalitiesOnTheWayToANewLevel) {
     NearTheNextLevel();
     BootIntoMatch(20_s);
+    PlayTheManagersMatch();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlacementMatchDashboardScreen);
+}
+
+struct RelayTiming {
+    const char* Name;
+    Sandbox::LinkFaults Faults;
+    std::uint64_t Luck;
+};
+
+class MatchEndOverTheRelay : public MatchEndJourney, public testing::WithParamInterface<RelayTiming> {};
+
+TEST_P(MatchEndOverTheRelay, TheManagersMatchEndsInItsResults) {
+    NearTheNextLevel();
+    BootIntoMatch(20_s, GetParam().Luck);
+    matches->SetFaults(GetParam().Faults);
+    PlayTheManagersMatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, MatchEndOverTheRelay,
+                         testing::Values(RelayTiming{"Lossy", {.Loss = 0.2, .Duplication = 0.1}, 3},
+                                         RelayTiming{"Jittery", {.Delay = 150_ms, .Jitter = 400_ms}, 5},
+                                         RelayTiming{"Late", {.Delay = 1200_ms}, 7},
+                                         RelayTiming{
+                                             "LateAndLossy", {.Loss = 0.3, .Delay = 600_ms, .Jitter = 600_ms}, 11}),
+                         [](const testing::TestParamInfo<RelayTiming>& info) { return std::string(info.param.Name); });
+
+/// The sequence that a manager plays most: a substitution, the mentality twice, and the facts at the end.
+void MatchEndJourney::PlayTheManagersMatch() {
     Advance(1_s);
     Substitute();
     Tap("defensive");
@@ -92,7 +123,6 @@ TEST_F(MatchEndJourney, TheMatchFactsOpenAtTheFinalWhistleAfterASubstitutionAndT
     Tap("matchFactsTab");
     WaitForScreen(ManagerModeMatchFactsConfig::PopupName);
     FollowTheResults();
-    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlacementMatchDashboardScreen);
 }
 
 enum class Moment { FullTime, HalfTime, GoalBanner, ResultNavigation };
