@@ -11,7 +11,7 @@ namespace VEXO::Sandbox::World {
 namespace {
 
 constexpr Id LegendClassId = 101;
-constexpr int HighestAttribute = 125;
+constexpr int HighestAttribute = 99;
 constexpr int LowestAttribute = 8;
 
 /// Who gets a card of a class, and how much better or worse than today he is on it.
