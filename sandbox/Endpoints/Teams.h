@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "sandbox/Server/Backend.h"
 
 /// An account's two teams and their squads.

@@ -1,7 +1,7 @@
 #include "sandbox/Matches/MatchHistory.h"
 
 #include "Game/ConstantData/MatchConstants.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "sandbox/Server/Backend.h"
 
 namespace VEXO::Sandbox::MatchHistory {

@@ -1,10 +1,11 @@
 #include "Game/Handlers/Managers/ManagersHandler.h"
 
+#include "Core/ServiceLocator.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Logger/CorruptData.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/SQL/CorruptData.h"
-#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Teams/ITeamQueries.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +50,7 @@ Ref<Manager> ParseManager(const ManagerRow& row, const AbilityKeys& abilities, s
 
 Task<> NameFormations(Ref<Manager> manager) {
     for (FormationsData& slot : manager->Formations)
-        slot.FormationName = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetFormationName(slot.FormationId);
+        slot.FormationName = co_await Core::ServiceLocator::Get<ITeamQueries>().GetFormationName(slot.FormationId);
 }
 
 Task<ManagersHandler::FormationList> ReadFormations(Ref<Manager> manager) {
@@ -58,7 +59,7 @@ Task<ManagersHandler::FormationList> ReadFormations(Ref<Manager> manager) {
     std::vector<std::int64_t> ids;
     for (const FormationsData& slot : manager->Formations)
         ids.push_back(slot.FormationId);
-    const auto rows = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetManagerTeamFormations(ids);
+    const auto rows = co_await Core::ServiceLocator::Get<ITeamQueries>().GetManagerTeamFormations(ids);
     if (rows.IsMissing)
         FailOnCorruptData("Query didn't produce any results formation database is corrupted, or Query is wrong");
 

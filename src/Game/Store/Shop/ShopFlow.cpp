@@ -3,6 +3,7 @@
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Server/ResourceEnums.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Server/Static/TeamColorRows.h"
 
 #include <functional>
