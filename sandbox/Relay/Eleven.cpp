@@ -1,6 +1,6 @@
 #include "sandbox/Relay/Eleven.h"
 
-#include "Game/ConstantData/FormationMap.h"
+#include "sandbox/Relay/PlayingAreas.h"
 
 namespace VEXO::Sandbox {
 
@@ -35,7 +35,7 @@ Vector2 PlaceInBlock(Game::PlayerPosition role) {
     constexpr float BackLine = 0.1f;
     constexpr float FrontLine = 0.925f;
     constexpr float WingOffset = 0.35f;
-    const Vector2 centre = Game::FormationMap::NormalizedFieldAreas().at(role).CenterVector();
+    const Vector2 centre = PlayingAreaCentres().at(role);
     return {(centre.Y - BackLine) / (FrontLine - BackLine), (centre.X - 0.5f) / WingOffset};
 }
 
