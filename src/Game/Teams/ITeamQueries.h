@@ -15,8 +15,6 @@ namespace VEXO::Game {
 /// well as its own, so that the rules stand below the queries.
 class ITeamQueries {
 public:
-    /// Empty for an unknown id.
-    virtual Task<std::string> GetFormationName(std::int64_t formationId) const = 0;
     virtual Task<Core::Database::Rows<SQLite::Formation>>
     GetManagerTeamFormations(const std::vector<std::int64_t>& formationIds) const = 0;
     /// Null for a team without one.

@@ -30,7 +30,7 @@ public:
 
     // A formation's name is always worked out from its positions, whatever its row says.
     /// Empty for an unknown id.
-    Task<std::string> GetFormationName(std::int64_t formationId) const override;
+    Task<std::string> GetFormationName(std::int64_t formationId) const;
     Task<Ref<SQLite::Formation>> GetTeamFormation(std::int64_t teamId) const;
     Task<Rows<SQLite::Formation>> GetPresetFormations() const;
     Task<Rows<SQLite::Formation>>
