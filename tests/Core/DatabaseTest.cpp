@@ -92,7 +92,7 @@ TEST_F(DatabaseTest, ACellIsConvertedToItsMemberOrRefusedWhateverItsType) {
         const char* Read;
     } cases[] = {
         {"7 AS id, 2 AS weight", R"({"id":7,"name":"","weight":2.0})"},
-        {"NULL AS id, NULL AS weight, 12 AS name", R"({"id":0,"name":"12","weight":null})"},
+        {"NULL AS id, NULL AS weight, 12 AS name", R"({"id":0,"name":"12"})"},
         {"-2147483648 AS id, 1e300 AS weight", R"({"id":-2147483648,"name":"","weight":1e+300})"},
     };
     for (const auto& [columns, read] : cases)

@@ -4,10 +4,6 @@
 
 namespace VEXO::Game {
 
-int TeamIndexOf(GameMode gameMode) {
-    return gameMode == GameMode::ClubTeam ? TeamConstants::TeamIdxClub : TeamConstants::TeamIdxGroup;
-}
-
 Observable<GameMode> MenuState::Store::SelectGameMode(CancellationToken token) const {
     return SelectReactive(&MenuState::GameMode, std::move(token));
 }

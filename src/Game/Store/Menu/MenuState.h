@@ -7,9 +7,6 @@
 
 namespace VEXO::Game {
 
-/// The place of the mode's team in the account's list of teams.
-int TeamIndexOf(GameMode gameMode);
-
 struct MenuState : Core::Store::BaseState {
     class Store;
 
