@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Tutorial/TutorialGuideInfo.h"
+#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
 

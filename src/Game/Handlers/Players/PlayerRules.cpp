@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/Widgets.h"
 #include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Store/Tutorial/TutorialState.h"
-#include "Game/Tutorial/TutorialRegistry.h"
 
 namespace VEXO::Game {
 

@@ -4,7 +4,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Matchup/MatchupHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
-#include "Game/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 

@@ -4,6 +4,7 @@
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Server/ResourceEnums.h"
 

@@ -11,7 +11,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
-#include "Game/Tutorial/TutorialService.h"
+#include "Game/Store/Tutorial/TutorialService.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "Core/Store/BaseStore.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Tutorial/TutorialGuideInfo.h"
+#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
 #include "Server/TutorialRecords.h"
 
 namespace VEXO::Game {

@@ -1,8 +1,8 @@
 #include "Game/UI/FieldManagement/FieldGrid.h"
 
 #include "Engine/Scene/Pointer.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/Matchup/MatchupState.h"

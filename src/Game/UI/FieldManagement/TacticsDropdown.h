@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 
 namespace VEXO::Game::UI {
