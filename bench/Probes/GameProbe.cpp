@@ -8,6 +8,9 @@
 //                    ("median_frame_ms N", "p99_frame_ms N"), the 99th percentile of the time from one frame to the
 //                    next ("p99_interval_ms N"), and the share of one core that the whole client used, all its threads
 //                    together ("cpu_percent N")
+//   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
+//                    substitution, the mentality twice, the match facts open at the final whistle), follows the
+//                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
 //
 // For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
 // the client as a process of its own, so that its figures leave the server out. Where there is a display the client
@@ -19,11 +22,17 @@
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
+#include "Engine/Base/Random.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
 #include "bench/Probes/Measures.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Backend.h"
 #include "tests/Support/ShortMatches.h"
 
 #include <QGuiApplication>
@@ -35,7 +44,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,7 +58,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...]\n";
+constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...] | "
+                       "full-time SEED [-- WRAPPER...]\n";
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -87,15 +99,108 @@ public:
 
     void Tick() {
         const auto now = Clock::now();
-        if (now - _start > Patience + std::chrono::seconds(_seconds))
+        // A match of 15 s is over on the server some 25 s after it began.
+        if (now - _start > Patience + std::chrono::seconds(_mode == "full-time" ? 60 : _seconds))
             Finish(1, "vexo-probe: gave up on " + TopScreen() + "\n");
         if (_mode == "hub")
             TickOnHub(now);
+        else if (_mode == "full-time")
+            TickToFullTime(now);
         else
             TickInMatch(now);
     }
 
 private:
+    /// One step of a sequence: called every frame until it says that it is done.
+    using Step = std::function<bool(Clock::time_point)>;
+
+    Step WaitFor(std::string screen) {
+        return [screen = std::move(screen)](auto) { return IsOnTop(screen); };
+    }
+
+    Step Pause(std::chrono::milliseconds length) {
+        return [length, until = std::optional<Clock::time_point>()](Clock::time_point now) mutable {
+            until = until.value_or(now + length);
+            return now >= *until;
+        };
+    }
+
+    /// Done once the tap has been let go of; a name that is not shown is left alone.
+    Step TapStep(std::string name) {
+        return [this, name = std::move(name), started = false](auto) mutable {
+            if (!started) {
+                started = true;
+                Tap(name);
+                return !_pressed;
+            }
+            Tap(name);
+            return true;
+        };
+    }
+
+    /// Drags a bench player who is no goalkeeper onto such a starter, in 20 frames.
+    Step Substitution() {
+        return [this, move = 0, from = Vector2(), to = Vector2()](auto) mutable {
+            if (move == 0) {
+                const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
+                const auto starters = Node::Canvas().Find("field").GetComponent<Game::UI::FieldBase>()->FieldPlayers();
+                const auto bench =
+                    Node::Canvas().Find("bench").GetComponent<Game::UI::FieldGridBase>()->ActiveGridPlayers();
+                from = (*std::ranges::find_if(bench, isOutfield))->GetDragCenter();
+                to = (*std::ranges::find_if(starters, isOutfield))->GetDragCenter();
+                _stage.PressPointer(from);
+            } else if (move <= 20) {
+                _stage.MovePointer(Lerp(from, to, static_cast<float>(move) / 20));
+            } else {
+                _stage.ReleasePointer(to);
+                return true;
+            }
+            ++move;
+            return false;
+        };
+    }
+
+    void TickToFullTime(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        if (!_arrival) {
+            _arrival = now;
+            _steps = {WaitFor(ScreenNames::RankedManagerHudScreen),
+                      Pause(1s),
+                      TapStep("formationTab"),
+                      WaitFor(ManagerModeMatchFormationConfig::PopupName),
+                      Pause(500ms),
+                      Substitution(),
+                      Pause(300ms),
+                      TapStep("closeButton"),
+                      Pause(500ms),
+                      TapStep("defensive"),
+                      Pause(1s),
+                      TapStep("attacking"),
+                      Pause(1s),
+                      TapStep("matchFactsTab"),
+                      WaitFor(ManagerModeMatchFactsConfig::PopupName),
+                      [](auto) {
+                          const std::string top = TopScreen();
+                          return top == ScreenNames::OwnerLevelUpScreen ||
+                                 top == ScreenNames::MatchFactsAndRewardsScreen;
+                      }};
+        }
+        if (!_steps.empty()) {
+            if (_steps.front()(now))
+                _steps.pop_front();
+            if (_steps.empty()) {
+                // The screens after the match, whichever of them come.
+                if (TopScreen() == ScreenNames::OwnerLevelUpScreen)
+                    _steps = {WaitFor(ScreenNames::OwnerLevelUpScreen), Pause(2500ms), TapStep("proceedButton")};
+                _steps.insert(_steps.end(),
+                              {WaitFor(ScreenNames::MatchFactsAndRewardsScreen), Pause(500ms), TapStep("proceedButton"),
+                               WaitFor(ScreenNames::PlacementMatchDashboardScreen), Pause(1s),
+                               [](auto) -> bool { Finish(0, "full_time_ok\n"); }});
+            }
+        }
+    }
+
     void TickOnHub(Clock::time_point now) {
         if (!_arrival) {
             if (IsOnTop(Game::ScreenNames::FantasyTeamMainScreen))
@@ -167,6 +272,7 @@ private:
     std::optional<Vector2> _pressed;
     std::vector<double> _frames;
     std::vector<double> _intervals;
+    std::deque<Step> _steps;
     double _lastFrameEnd = 0;
     Clock::time_point _lastFrameTime;
 };
@@ -240,8 +346,14 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
     const Platform platform(Platform::Display::None);
     Sandbox::TestSandbox sandbox;
     const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
-    Tests::ShortMatches matches(sandbox, 3_min);
-    if (mode == "match")
+    Tests::ShortMatches matches(sandbox, mode == "full-time" ? 15_s : 3_min);
+    if (mode == "full-time") {
+        sandbox.Run([&](Sandbox::Backend& host) {
+            host.Dice() = Random(std::stoull(seconds));
+            host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+        });
+    }
+    if (mode != "hub")
         matches.Start(user);
 
     wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
@@ -260,7 +372,8 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto isMode = [&](std::size_t index) {
-        return arguments.size() > index && (arguments[index] == "hub" || arguments[index] == "match");
+        return arguments.size() > index &&
+               (arguments[index] == "hub" || arguments[index] == "match" || arguments[index] == "full-time");
     };
     try {
         if (arguments.size() == 1 && arguments[0] == "first-frame") {

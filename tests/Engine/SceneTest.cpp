@@ -389,6 +389,21 @@ TEST_F(SceneTest, ARoundedRectangleIsOneColourInsideAtAnyScale) {
     }
 }
 
+// The stage draws on a thread of its own, as a window without a graphics card does. A rounded rectangle without a
+// border once asked for its border there, and Qt made it on that thread, an object that belongs to no rectangle and is
+// reported as in a different thread; the log's error fails the test.
+TEST_F(SceneTest, ARoundedRectangleWithAGradientAndNoBorderIsDrawnFromItsOwnFields) {
+    ShowSource(R"(Rectangle { x: 100; y: 100; width: 400; height: 400; radius: 40
+                              gradient: Gradient { GradientStop { position: 0; color: "#FF0000" }
+                                                   GradientStop { position: 1; color: "#0000FF" } } })");
+    const float canvasHeight = Stage::CanvasSize().Y;
+    const auto pixels =
+        Window.PixelsAt({{300, canvasHeight - 102}, {300, canvasHeight - 498}, {102, canvasHeight - 102}});
+    EXPECT_TRUE(pixels.at(0).R > 0.95f && pixels.at(0).B < 0.05f) << "the top is red: " << pixels.at(0).ToHex();
+    EXPECT_TRUE(pixels.at(1).B > 0.95f && pixels.at(1).R < 0.05f) << "the bottom is blue: " << pixels.at(1).ToHex();
+    EXPECT_EQ(pixels.at(2).ToHex(), "000000") << "the corner is cut";
+}
+
 TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {
     const Drawing drawing(ShowSource("Drawing { anchors.fill: parent }"));
     drawing.Disc({100, 200}, 50, {1, 0, 0});

@@ -93,9 +93,12 @@ private:
     TimeSpan _start;
 };
 
-/// A warning from a layout is a defect of ours; Qt's other messages are about the machine.
+/// A warning from a layout is a defect of ours, and so is an object used on a thread that it does not belong to, such
+/// as one made while the render thread draws; Qt's other messages are about the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const LogType level = message.contains(".qml") ? LogType::Error : LogType::Warning;
+    const bool isOurs =
+        message.contains(".qml") || message.contains("different thread") || message.contains("another thread");
+    const LogType level = isOurs ? LogType::Error : LogType::Warning;
     if (type != QtDebugMsg || level == LogType::Error)
         Console::Write(level, "[Canvas] " + message.toStdString());
 }

@@ -13,6 +13,8 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <private/qquickpainteditem_p.h>
+#include <private/qquickrectangle_p_p.h>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -92,11 +94,13 @@ private:
     QQuickWindow* _window;
 };
 
-QBrush FillOf(QQuickRectangle& rectangle) {
-    const auto* gradient = qobject_cast<QQuickGradient*>(rectangle.gradient().toQObject());
+/// Reads the fields as Qt's own rectangle does on the render thread: `QQuickRectangle::border()` would make the pen
+/// there, an object that belongs to that thread and cannot be the rectangle's child, and `gradient()` copies a script
+/// value, which takes a slot in the script engine of the main thread.
+QBrush FillOf(const QQuickRectanglePrivate& rectangle, const QRectF& area) {
+    const auto* gradient = qobject_cast<QQuickGradient*>(rectangle.gradient.toQObject());
     if (!gradient)
-        return rectangle.color();
-    const QRectF area = rectangle.boundingRect();
+        return rectangle.color;
     QLinearGradient fill(area.topLeft(),
                          gradient->orientation() == QQuickGradient::Vertical ? area.bottomLeft() : area.topRight());
     fill.setStops(gradient->gradientStops());
@@ -115,12 +119,18 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* node, UpdatePaintNodeData* d
     if (!paintsItself)
         return QQuickRectangle::updatePaintNode(node, data);
 
+    const auto& fields = *static_cast<const QQuickRectanglePrivate*>(QQuickItemPrivate::get(this));
+    const QQuickPen* pen = fields.pen && fields.pen->isValid() ? fields.pen : nullptr;
+    if (width() <= 0 || height() <= 0 || (!fields.gradient.isQObject() && !fields.color.alpha() && !pen)) {
+        delete node;
+        return nullptr;
+    }
     auto* shape = node ? static_cast<RoundedShapeNode*>(node) : new RoundedShapeNode(window());
     shape->Area = boundingRect();
     shape->Radius = std::min({radius(), width() / 2, height() / 2});
-    shape->Fill = FillOf(*this);
-    shape->BorderWidth = border()->width();
-    shape->BorderColor = border()->color();
+    shape->Fill = FillOf(fields, shape->Area);
+    shape->BorderWidth = pen ? pen->width() : 0;
+    shape->BorderColor = pen ? pen->color() : QColor(Qt::transparent);
     shape->markDirty(QSGNode::DirtyMaterial);
     return shape;
 }
@@ -265,7 +275,9 @@ void DrawingItem::Clear() {
 /// window of half the canvas's size is four times as many, each of them held twice by the software renderer.
 QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     const qreal scale = QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() * window()->effectiveDevicePixelRatio();
-    setTextureSize(QSizeF(width() * scale, height() * scale).toSize().expandedTo({1, 1}));
+    // This runs on the render thread, where setTextureSize() would send its change signal.
+    static_cast<QQuickPaintedItemPrivate*>(QQuickItemPrivate::get(this))->textureSize =
+        QSizeF(width() * scale, height() * scale).toSize().expandedTo({1, 1});
     return QQuickPaintedItem::updatePaintNode(node, data);
 }
 
