@@ -1,5 +1,6 @@
 #include "sandbox/Relay/MatchSimulator.h"
 #include "Game/ManagerMode/ManagerModeData.h"
+#include "sandbox/Relay/MatchFigures.h"
 #include "tests/Support/LineUps.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,10 @@ std::map<std::pair<Q7FeEventTypes, int>, int> TotalsOf(const std::vector<Manager
             totals[{packet.FeEvent->Type(), statistic->IndexOfPlayerDbId}] = statistic->Value;
     }
     return totals;
+}
+
+int ClockOf(const ManagerModeData& keyframe) {
+    return dynamic_cast<const Q7FeEventKeyframeSeconds&>(*keyframe.FeEvent).Seconds;
 }
 
 TEST(MatchSimulator, TheFeedAndALateIntroductionAgreeWithTheFacts) {
@@ -75,14 +80,14 @@ TEST(MatchSimulator, TheFeedAndALateIntroductionAgreeWithTheFacts) {
 }
 
 TEST(MatchSimulator, PlayersRunAndNeverLeapAndKeepNearThePitch) {
-    MatchSimulator simulator(EvenMatch(7));
+    MatchEngine simulator(EvenMatch(7), 30, false);
     while (!simulator.IsOver()) {
         const std::array before{simulator.Side(0), simulator.Side(1)};
         simulator.Step();
         for (const int side : {0, 1}) {
             for (int slot = 0; slot < Feed::PlayersPerSide; ++slot) {
                 const Vector2 position = simulator.Side(side).Players[slot].Position;
-                ASSERT_LT(Pitch::Distance(before[side].Players[slot].Position, position), 3);
+                ASSERT_LT(Pitch::Distance(before[side].Players[slot].Position, position), 1.5);
                 ASSERT_LT(Pitch::Distance(Pitch::Inside(position, 0), position), 3);
             }
         }
@@ -95,8 +100,8 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
     for (int seed = 1; seed <= Matches; ++seed) {
         MatchSetup setup = EvenMatch(seed);
         setup.Sides[0] = EvenLineUp(100, 92);
-        MatchSimulator simulator(setup);
-        Play(simulator);
+        MatchEngine simulator(setup, 0, false);
+        simulator.PlayToEnd();
         const auto& [home, away] = simulator.Facts();
         goals += home.Score() + away.Score();
         wins += home.Score() > away.Score();
@@ -106,9 +111,106 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
     EXPECT_GT(wins, 2 * defeats);
 }
 
+/// Loose bounds around the figures of professional leagues, for few matches.
+TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
+    constexpr int Matches = 12;
+    const MatchFigures even = PlayMatches({.Sides = {AverageLineUp(), AverageLineUp()}, .Seed = 5}, Matches);
+    for (const SideFigures& side : even.Sides) {
+        EXPECT_THAT(side.Goals, testing::AllOf(testing::Ge(0.7), testing::Le(2.3)));
+        EXPECT_THAT(side.Shots, testing::AllOf(testing::Ge(8), testing::Le(18)));
+        EXPECT_THAT(side.ShotsOnTarget / side.Shots, testing::AllOf(testing::Ge(0.2), testing::Le(0.5)));
+        EXPECT_THAT(side.Passes, testing::AllOf(testing::Ge(330), testing::Le(620)));
+        EXPECT_THAT(side.PassAccuracy, testing::AllOf(testing::Ge(72), testing::Le(90)));
+        EXPECT_THAT(side.Tackles, testing::AllOf(testing::Ge(10), testing::Le(30)));
+        EXPECT_THAT(side.Fouls, testing::AllOf(testing::Ge(7), testing::Le(16)));
+        EXPECT_THAT(side.Corners, testing::AllOf(testing::Ge(2), testing::Le(8)));
+        EXPECT_THAT(side.Possession, testing::AllOf(testing::Ge(40), testing::Le(60)));
+    }
+}
+
+/// Each change to the home side against the same opponents, and what it must do to the home side's figures.
+TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
+    constexpr int Matches = 8;
+    const auto play = [](LineUp home) {
+        return PlayMatches({.Sides = {home, AverageLineUp()}, .Seed = 11}, Matches).Sides[0];
+    };
+    const SideFigures even = play(AverageLineUp());
+    LineUp stronger = AverageLineUp(83);
+    LineUp attacking = AverageLineUp();
+    attacking.Mentality = 6;
+    LineUp defensive = AverageLineUp();
+    defensive.Mentality = 0;
+    LineUp keeping = AverageLineUp();
+    keeping.Style.OffensiveStyle = 0;
+    LineUp longBalls = AverageLineUp();
+    longBalls.Style.OffensiveStyle = 2;
+    LineUp pressing = AverageLineUp();
+    pressing.Style.DefensiveStyle = 4;
+
+    const SideFigures strong = play(stronger);
+    EXPECT_GT(strong.Wins, even.Wins + 20);
+    EXPECT_GT(strong.Possession, even.Possession + 3);
+    EXPECT_GT(play(attacking).Shots, play(defensive).Shots + 2);
+    const SideFigures keeper = play(keeping);
+    const SideFigures direct = play(longBalls);
+    EXPECT_GT(keeper.Possession, direct.Possession + 4);
+    EXPECT_GT(keeper.PassAccuracy, direct.PassAccuracy + 4);
+    EXPECT_GT(play(pressing).Tackles, even.Tackles + 3);
+}
+
+TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
+    MatchEngine engine(EvenMatch(9), 30, false);
+    // Steps for which each pair of team-mates has stood too close, and the most for any pair.
+    std::map<std::pair<int, int>, int> crowding;
+    int longest = 0;
+    int steps = 0;
+    for (; steps < 20'000 && !engine.IsOver(); ++steps) {
+        engine.Step();
+        for (const int side : {0, 1}) {
+            const Eleven& eleven = engine.Side(side);
+            const Vector2 keeper = eleven.Own(eleven.Players[0].Position);
+            ASSERT_LT(keeper.X, Pitch::BoxDepth - Pitch::HalfLength);
+            ASSERT_LT(std::abs(keeper.Y), Pitch::HalfBoxWidth);
+            for (int one = 0; one < Feed::PlayersPerSide; ++one) {
+                for (int other = one + 1; other < Feed::PlayersPerSide; ++other) {
+                    const float apart = Pitch::Distance(eleven.Players[one].Position, eleven.Players[other].Position);
+                    int& run = crowding[{side * 100 + one, other}];
+                    run = apart < 2.0f ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+        }
+    }
+    // A moment: two seconds, as when two players go for the same ball.
+    EXPECT_LE(longest, 2 * Pitch::StepsPerSecond);
+}
+
+TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
+    for (const TimeSpan length : {60_s, 3_min}) {
+        MatchSimulator simulator(EvenMatch(21, length));
+        ManagerModePacket feed = simulator.Introduction();
+        Play(simulator);
+        feed.Write(simulator.TakeFeed().GetData());
+        const auto packets = Decode(feed);
+        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 8);
+        // The clock stands still for the second before each goal, which is shown at the pace of life.
+        std::vector<int> clock;
+        for (const ManagerModeData& packet : packets) {
+            if (packet.IsKeyframe())
+                clock.push_back(ClockOf(packet));
+            if (packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent)) {
+                ASSERT_GE(clock.size(), 10U);
+                EXPECT_LE(clock.back() - clock[clock.size() - 10], 2) << "at " << clock.back();
+            }
+        }
+        EXPECT_EQ(clock.front(), 0);
+        EXPECT_GE(clock.back(), 90 * 60);
+    }
+}
+
 TEST(MatchSimulator, AnAttackingMentalityPushesTheSideUpThePitch) {
     const auto meanDepthWith = [](std::uint8_t mentality) {
-        MatchSimulator simulator(EvenMatch(3));
+        MatchEngine simulator(EvenMatch(3), 30, false);
         simulator.Command(0, Q7FeEventCommandMentality({.Tactic = {.TeamMentality = mentality}}));
         float sum = 0;
         for (int step = 0; step < 1000; ++step) {
@@ -120,18 +222,35 @@ TEST(MatchSimulator, AnAttackingMentalityPushesTheSideUpThePitch) {
     EXPECT_GT(meanDepthWith(6), meanDepthWith(0) + 6);
 }
 
-TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAndFormations) {
+TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAtTheNextStoppage) {
     MatchSetup setup = EvenMatch(1);
     setup.MaxSubstitutions = 2;
     MatchSimulator simulator(setup);
     Play(simulator, 100);
-    simulator.TakeFeed();
+    int lastSeconds = 0;
+    for (const ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+        if (packet.IsKeyframe())
+            lastSeconds = ClockOf(packet);
+    }
     // Lawful, back on, from the other bench, from nowhere, lawful, and one too many.
     const std::vector<SwapPlayerDef> swaps{{9, 12}, {12, 9}, {8, 30}, {-1, 13}, {8, 13}, {7, 14}};
     simulator.Command(0, Q7FeEventCommandSwapPlayer({.Num = 200, .SwapPlayers = RefOf(swaps)}));
-    simulator.Step();
+    const int askedAt = lastSeconds;
+    std::vector<ManagerModeData> packets;
+    int madeAt = -1;
+    for (int afterwards = 2; afterwards > 0 && !simulator.IsOver(); afterwards -= madeAt < 0 ? 0 : 1) {
+        simulator.Step();
+        for (ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+            if (packet.IsKeyframe())
+                lastSeconds = ClockOf(packet);
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSwapPlayer) && madeAt < 0)
+                madeAt = lastSeconds;
+            if (madeAt >= 0 || !packets.empty())
+                packets.push_back(std::move(packet));
+        }
+    }
+    EXPECT_LE(madeAt - askedAt, 3 * 60);
 
-    const auto packets = Decode(simulator.TakeFeed());
     EXPECT_TRUE(*packets.front().FeEvent == Q7FeEventTeamEventSwapPlayer({0, 9, 12}));
     EXPECT_EQ(TotalsOf(packets).at({Q7FeEventTypes::PlayerEventFatigue, 12}), 100);
     const auto& onPitch = std::ranges::find_if(packets, &ManagerModeData::IsKeyframe)->KeyframeContent->PlayerId;
@@ -143,6 +262,8 @@ TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAndFormations) {
     for (const PlayerPosition role : {PlayerPosition::CAM, PlayerPosition::SUB, PlayerPosition::GK}) {
         starters[9].Pos = static_cast<std::uint8_t>(role);
         simulator.Command(0, Q7FeEventCommandChangeSquadSetting({.Flags = 1, .SquadPlayerInfos = RefOf(starters)}));
+        // The feed reports it once it has shown the moment.
+        Play(simulator, 200);
         EXPECT_EQ(simulator.Facts()[0].Players[12].Position, PlayerPosition::CAM);
     }
 }
