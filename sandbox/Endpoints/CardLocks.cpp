@@ -1,7 +1,10 @@
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Server/Secrets.h"
 #include "sandbox/Static/Tables.h"
+
+#include <sodium.h>
 
 namespace VEXO::Sandbox {
 
@@ -27,8 +30,15 @@ std::int64_t Constant(const char* name) {
     return Tables::Rows().Staticconstants.at(name);
 }
 
-std::string DigestOf(const Account& account, const std::string& pin) {
-    return Encoding::ToBase64(Encoding::Sha256(account.Id() + pin));
+/// Accounts saved before PINs were hashed slowly hold SHA-256 of the account id and the PIN, in base64. Such a digest
+/// is still accepted, and replaced on the first right entry.
+bool IsLegacyDigestOf(const std::string& digest, const Account& account, const std::string& pin) {
+    const std::string legacy = Encoding::ToBase64(Encoding::Sha256(account.Id() + pin));
+    return digest.size() == legacy.size() && sodium_memcmp(digest.data(), legacy.data(), legacy.size()) == 0;
+}
+
+bool IsDigestOf(const std::string& digest, const Account& account, const std::string& pin) {
+    return Secrets::Matches(digest, pin) || IsLegacyDigestOf(digest, account, pin);
 }
 
 PinStatus StatusOf(const Call& call) {
@@ -50,10 +60,12 @@ bool Verify(Call& call, const std::string& typed) {
         throw Refusal::BadRequest("The account has no PIN.");
 
     auto& pin = call.Me().Edit<LockPin>();
-    const bool isVerified = status == Usable && pin.Digest == DigestOf(call.Me(), typed);
+    const bool isVerified = status == Usable && IsDigestOf(pin.Digest, call.Me(), typed);
     if (status == Usable) {
         if (isVerified || pin.BlockedUntil)
             pin = {.Digest = pin.Digest};
+        if (isVerified && !Secrets::IsCurrent(pin.Digest))
+            pin.Digest = Secrets::Hash(typed);
         if (!isVerified && ++pin.FailedCount >= Constant("PLAYERLOCK_MAX_TRY_COUNT"))
             pin.BlockedUntil = call.Host.Now() + BlockLength;
     }
@@ -67,7 +79,7 @@ void SetPin(Call& call) {
         throw Refusal::BadRequest("A PIN is made of digits.");
     const bool isFirst = StatusOf(call) == NoPin;
     if (isFirst || Verify(call, request.OldPassword))
-        call.Me().Edit<LockPin>().Digest = DigestOf(call.Me(), request.NewPassword);
+        call.Me().Edit<LockPin>().Digest = Secrets::Hash(request.NewPassword);
     if (isFirst)
         SendStatus(call, true);
 }

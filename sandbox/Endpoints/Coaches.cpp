@@ -6,7 +6,7 @@
 namespace VEXO::Sandbox {
 namespace {
 
-using Game::TeamType;
+using Teams::TeamType;
 
 struct Coaches {
     static constexpr auto PartName = "coaches";

@@ -1,5 +1,4 @@
 #include "Engine/Base/Strings.h"
-#include "Game/ConstantData/TransferMarketConstants.h"
 #include "Server/ErrorCodes.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Server/Backend.h"
@@ -10,6 +9,9 @@
 
 namespace VEXO::Sandbox {
 namespace {
+
+/// How many players a user may follow.
+constexpr std::ptrdiff_t MaxFavoritePlayers = 60;
 
 struct Favorites {
     static constexpr auto PartName = "favorites";
@@ -42,7 +44,7 @@ void AddFavorite(Call& call) {
     auto& grades = favorites[spid];
     if (std::ranges::count(grades, grade) == 0)
         grades.push_back(grade);
-    if (std::ssize(favorites) > Game::TransferMarketConstants::MaxFavoritePlayersAllowed)
+    if (std::ssize(favorites) > MaxFavoritePlayers)
         throw Refusal(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL);
     SendFavorites(call);
 }

@@ -2,8 +2,6 @@
 
 #include "Core/Utils/DateTimeUtils.h"
 #include "Game/ConstantData/CurrencyItemID.h"
-#include "Game/ConstantData/GlobalConstants.h"
-#include "Game/Handlers/Rank/RankHandler.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Matches.h"
@@ -21,17 +19,23 @@ VEXO_RECORD(Standing, Key("league", &Standing::League), Key("win_streak", &Stand
 
 namespace {
 
-using namespace Game::RankModeConstants;
-using namespace Game::ProfileConstants;
-using Game::RankDivisions;
-using Game::RankHandler;
 using League = Server::GroupRankedLeague;
 using Server::ResourceEnums;
 using std::to_string;
 
+using ItemCounts = std::vector<Ref<Server::StaticItemCount>>;
+
 constexpr TimeSpan SettlementTime = 1_h;
-constexpr std::int64_t BottomDivision = ValueOf(RankDivisions::DivisionAmateurThree);
-constexpr std::int64_t TopDivision = ValueOf(RankDivisions::DivisionSuperChallenge);
+/// The division of a league that has not been placed this season.
+constexpr std::int64_t UnratedDivision = 0;
+constexpr std::int64_t BottomDivision = 3100;
+/// The best division open to the user; the two above it are the champions'.
+constexpr std::int64_t TopDivision = 1000;
+constexpr int MaxPlacementMatchRound = 3;
+constexpr int MaxDivisionsMatchRound = 10;
+constexpr int MathResultWinPoint = 3;
+constexpr int MathResultDrawPoint = 1;
+constexpr int MathResultLosePoint = 0;
 constexpr int StayScore = 10;
 constexpr int PromotionScore = 18;
 constexpr int UnreachableScore = MaxDivisionsMatchRound * MathResultWinPoint + 1;
@@ -43,12 +47,18 @@ constexpr double EloAtStake = 32;
 /// A lead of this much makes a win ten times as likely as a loss.
 constexpr double EloScale = 400;
 
-int StepOf(std::int64_t division) {
-    return RankHandler::GetDivisionIndex(division).value();
-}
+/// The seasons' histories, by the mode they were played in.
+enum SeasonType {
+    SeasonHistorySeasonTypeGroupRanked = 1,
+    SeasonHistorySeasonTypeGroupRankedManager,
+    SeasonHistorySeasonTypeClubRanked,
+    SeasonHistorySeasonTypeGroupRanked2VS2,
+    SeasonHistorySeasonTypeGroupRankedSsf4VS4,
+};
 
 std::int64_t DivisionAt(int step) {
-    return ValueOf(RankHandler::GetDivisionByIndex(std::clamp(step, 0, StepOf(TopDivision))));
+    const auto& divisions = Tables::Divisions();
+    return divisions.at(divisions.size() - 1 - std::clamp(step, 0, StepOf(TopDivision)));
 }
 
 double TypicalElo(std::int64_t division) {
@@ -121,9 +131,12 @@ void Place(League& league) {
 
 void ConcludeCycle(Backend& host, Account& account, League& league) {
     const auto& cycle = *league.Divisions;
-    const auto tally = RankHandler::GetMatchesStatistic(cycle.CycleResults);
-    league.Divisionchanges.push_back(MakeRef<Server::GroupRankedDivisionChange>(
-        league.Divisioncycleno++, league.Division, tally.Wins, tally.Loses, tally.Draws, host.Now()));
+    const auto count = [&](int points) {
+        return std::ranges::count(cycle.CycleResults, points, [](const auto& result) { return PointsFor(*result); });
+    };
+    league.Divisionchanges.push_back(
+        MakeRef<Server::GroupRankedDivisionChange>(league.Divisioncycleno++, league.Division, count(MathResultWinPoint),
+                                                   count(MathResultLosePoint), count(MathResultDrawPoint), host.Now()));
 
     const auto& endings =
         *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(to_string(league.Division));
@@ -193,13 +206,13 @@ Ref<Server::SeasonHistory> HistoryOf(const League& league, bool isCurrent) {
 }
 
 /// Nothing for a rank beyond the last bracket.
-RankHandler::ItemCounts RankRewards(std::int64_t rank) {
-    std::map<std::int64_t, RankHandler::ItemCounts> byLastRank;
+ItemCounts RankRewards(std::int64_t rank) {
+    std::map<std::int64_t, ItemCounts> byLastRank;
     const auto& groups = Tables::Rows().StaticgroupranktablemanagemodeSeasonRewardRank;
     for (const auto& [lastRank, row] : groups.at(to_string(Tables::SeasonRewardGroup)))
         byLastRank.emplace(std::stoll(lastRank), row->Items);
     const auto bracket = byLastRank.lower_bound(rank);
-    return bracket == byLastRank.end() ? RankHandler::ItemCounts() : bracket->second;
+    return bracket == byLastRank.end() ? ItemCounts() : bracket->second;
 }
 
 /// Pays for the league's season and files it, once.
@@ -212,7 +225,7 @@ void Settle(Backend& host, Account& account) {
     league.FinalRank = Leaderboards::RankOf(league);
     standing.History.insert(standing.History.begin(), HistoryOf(league, false));
 
-    const auto pay = [&](const RankHandler::ItemCounts& items) {
+    const auto pay = [&](const ItemCounts& items) {
         std::vector<Ref<Server::SeasonReward_Reward>> paid;
         for (const auto& item : items) {
             Pay(host, account, item->Itemcode, item->Count);
@@ -300,7 +313,7 @@ void SendSeasonHistory(Call& call) {
 Routes::Handler SendUnplayedLeague(ResourceEnums resource) {
     return [resource](Call& call) {
         League league = NewLeague(call.Me(), Season::At(call.Host.Now()).Id);
-        league.Division = ValueOf(RankDivisions::DivisionUnrated);
+        league.Division = UnratedDivision;
         call.Send(resource, league);
     };
 }
@@ -321,6 +334,14 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+int StepOf(std::int64_t division) {
+    const auto& divisions = Tables::Divisions();
+    const auto found = std::ranges::find(divisions, division);
+    if (found == divisions.end())
+        throw std::out_of_range("There is no such division.");
+    return static_cast<int>(divisions.end() - found - 1);
+}
 
 Season Season::At(DateTime time) {
     const DateTime start = DateTime::Utc(time.Year(), time.Month(), 1);

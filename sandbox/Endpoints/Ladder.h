@@ -33,6 +33,9 @@ struct Standing {
     static const Schema& Keys();
 };
 
+/// A division's height above the bottom one, which is 0. Throws `std::out_of_range` for an unknown division.
+int StepOf(std::int64_t division);
+
 /// Counts a match. It returns the league as the result screens need it: after the last match of a placement or a
 /// cycle that is the finished one, while the account has moved on to the next.
 Server::GroupRankedLeague RecordMatch(Backend& host, Account& account, const Server::MatchResult& result);

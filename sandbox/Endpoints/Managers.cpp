@@ -4,14 +4,14 @@
 namespace VEXO::Sandbox {
 namespace {
 
-using Game::TeamType;
+using Teams::TeamType;
 
 /// `World::NoManagerId` leaves the post vacant.
 void Appoint(Call& call, TeamType type, std::int64_t managerId) {
     if (managerId != World::NoManagerId && !World::FindManager(managerId))
         throw Refusal::BadRequest("There is no such manager.");
     Server::Team& team = Teams::Edit(call.Me(), type);
-    if (team.State == Game::TeamExpanded::NoTeamString)
+    if (team.State == Teams::NoTeamState)
         throw Refusal::BadRequest("The club has not been founded.");
     team.Managerid = managerId;
     team.Appointedat = call.Host.Now();

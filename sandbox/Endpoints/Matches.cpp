@@ -23,7 +23,8 @@ using Server::ResourceEnums;
 namespace States = Game::MatchServerState;
 namespace Wdl = Game::MatchResultFromWdl;
 
-constexpr int MaxSubstitutions = Game::MatchupConstants::MaxSwapCount;
+/// A side may bring on this many substitutes in a match.
+constexpr int MaxSubstitutions = 5;
 constexpr int AbandonReason = 33;
 constexpr int ForfeitMargin = 3;
 

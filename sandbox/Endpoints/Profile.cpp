@@ -3,7 +3,6 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 #include "Engine/Json/Record.h"
-#include "Game/Handlers/Input/UserInputHandler.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Server/Backend.h"
 
@@ -40,7 +39,7 @@ void SetUpProfile(Backend& host, Account& account) {
 std::string AvailableName(Call& call) {
     const std::string name = call.Body<Server::UserAccountNameRequest>().Name;
     const std::string lowercase = Unicode::ToLower(name);
-    const int length = Game::UserInputHandler::GetWeightedLengthOf(name);
+    const int length = NameWeight(name);
 
     if (!call.Me().Read<Profile>().Record.Name.empty())
         throw Refusal(ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS);
@@ -74,6 +73,16 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+int NameWeight(std::string_view name) {
+    int weight = 0;
+    for (const char32_t character : Unicode::ToCodePoints(name)) {
+        const bool isWide = character > 0xFFFF || Unicode::CategoryOf(character) == Unicode::Category::OtherLetter ||
+                            Unicode::CategoryOf(character) == Unicode::Category::MathSymbol;
+        weight += isWide ? 2 : 1;
+    }
+    return weight;
+}
 
 VEXO_RECORD(Profile, Key("record", &Profile::Record))
 

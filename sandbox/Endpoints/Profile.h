@@ -23,6 +23,11 @@ BigInteger BpOf(const Account& account);
 /// Changes the BP balance by a signed amount. Refuses the request when the balance would fall below zero.
 void AddBp(Account& account, const BigInteger& amount);
 
+/// A name's length against its limits, in narrow characters. A character of a script written in wide signs (Hangul,
+/// kana, the ideographs: letters of no case) and a mathematical symbol count twice, and so does any character beyond
+/// the basic plane, which takes two units of a text field.
+int NameWeight(std::string_view name);
+
 /// Gives the account its owner's name, without checking it.
 void SetOwnerName(Account& account, const std::string& name);
 

@@ -32,7 +32,7 @@ void Complete(Call& call, Step step) {
 void ChangeClub(Call& call) {
     RequireStep(call, FantasyTeamConfirmed);
     const std::int64_t club = call.Body<Server::ChangeClubRequest>().TeamId.value_or(0);
-    if (Teams::Get(call.Me(), Game::TeamType::Club).Teamid != club)
+    if (Teams::Get(call.Me(), Teams::TeamType::Club).Teamid != club)
         Teams::FoundClub(call.Host, call.Me(), club);
     Cards::SendPlayers(call, call.Me());
     Teams::SendSquads(call, call.Me());

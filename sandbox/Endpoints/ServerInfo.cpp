@@ -1,7 +1,11 @@
+#include "sandbox/Endpoints/ServerInfo.h"
 #include "Core/Network/Constants.h"
 #include "Server/ServerInfoRecords.h"
 #include "sandbox/Server/Backend.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <fstream>
 
 namespace VEXO::Sandbox {
@@ -28,9 +32,37 @@ void DescribeLogThresholds(Call& call) {
         .ConnectDelaySec = 10, .BufferRunCount = 5, .ReconnectDelaySec = 10, .CommandDelaySec = 5});
 }
 
-/// Keeps the client's records beside the accounts, one to a line.
+/// The client's records are small objects of text, numbers and flags, with these keys only.
+constexpr std::array<std::string_view, 11> ClientLogKeys = {
+    "platform", "store",  "clientVersion", "clientVersionCode",   "owner", "type", "extra",
+    "code",     "reason", "productid",     "restoreButtonClicked"};
+
+void CheckClientLogRecord(const Json& record) {
+    if (!record.IsObject() || !record.Get("type").IsString())
+        throw Refusal::BadRequest("A log record is an object with a type.");
+    for (const auto& [key, value] : record.Members()) {
+        if (std::ranges::find(ClientLogKeys, key) == ClientLogKeys.end())
+            throw Refusal::BadRequest("A log record has no key " + key + ".");
+        if (value.IsObject() || value.IsArray())
+            throw Refusal::BadRequest("A log record holds no lists or objects.");
+    }
+}
+
+/// Keeps the client's records beside the accounts, one to a line. A full file becomes the previous one, which is all
+/// that is kept of the past.
 void StoreClientLog(Call& call) {
-    std::ofstream(call.Host.DataDirectory() + "/client-log.jsonl", std::ios::app) << call.Body().ToString() << '\n';
+    if (call.Request.Body.size() > ClientLogLimits::LargestRecord)
+        throw Refusal::BadRequest("The log record is too large.");
+    const Json record = call.Body();
+    CheckClientLogRecord(record);
+
+    const std::string line = record.Dump() + '\n';
+    const std::string path = call.Host.DataDirectory() + "/" + ClientLogLimits::FileName;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size + line.size() > ClientLogLimits::LargestFile)
+        std::filesystem::rename(path, path + ClientLogLimits::PreviousSuffix);
+    std::ofstream(path, std::ios::app) << line;
 }
 
 const Feature feature([](Routes& routes) {

@@ -1,4 +1,3 @@
-#include "Game/ConstantData/ShopConstants.h"
 #include "Server/ShopRecords.h"
 #include "Server/WebMallRecords.h"
 #include "sandbox/Endpoints/Platform.h"
@@ -12,6 +11,10 @@ using Server::ResourceEnums;
 /// The cash packs are numbered from here, in the store's order.
 constexpr std::int64_t FirstCashProduct = 9001;
 constexpr std::int64_t MobileCashItem = 6;
+/// A product without art of its own.
+constexpr auto DefaultIcon = "default";
+/// The VIP check's event that asks for the popup of an expired grade.
+constexpr int ExpiredPopupDue = 1;
 
 const Platform::CashPack& PackOf(const Call& call) {
     const std::int64_t product = call.NumberParam("product");
@@ -27,7 +30,7 @@ void SendCatalogue(Call& call) {
         products.push_back({.Productid = number,
                             .Id = std::to_string(number),
                             .Category = "vellcash",
-                            .Icon = Game::ShopConstants::DefaultProductIconString,
+                            .Icon = DefaultIcon,
                             .Items = {RefOf(Server::ShopProductItem{MobileCashItem, pack.MobileCash})},
                             .Productname = pack.Title,
                             .Priority = number,
@@ -64,7 +67,7 @@ void NoteVipEvent(Call& call) {
         account.Temp->SendVipNotification.insert_or_assign(level, event.EventType);
     };
 
-    if (event.EventType == static_cast<int>(Game::VipSystemEventType::VipSystemWantsToShowExpiredPopup)) {
+    if (event.EventType == ExpiredPopupDue) {
         // The client names level 0 for a grade that had lapsed when it signed in, so go by the dates.
         account.Vip.EraseIf([&](const std::string& level, DateTime expiry) {
             const bool hasLapsed = expiry <= call.Host.Now();

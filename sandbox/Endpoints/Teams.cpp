@@ -1,13 +1,13 @@
 #include "sandbox/Endpoints/Teams.h"
 
-#include "Game/ConstantData/TeamConstants.h"
-#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/ConstantData/PlayerConstants.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <span>
 
@@ -21,14 +21,20 @@ using Server::ResourceEnums;
 constexpr auto OpponentOwnerPrefix = "computer-";
 constexpr auto ReadyState = "ready";
 constexpr int KickerCount = 6;
+/// A team that is not empty has this many squads.
+constexpr int SquadsPerTeam = 3;
+constexpr int TacticSlotCount = 10;
+/// A slot's attacking and defensive work rate: medium.
+constexpr double StartingWorkRate = 2;
+constexpr auto TacticName = "basic tactics";
 /// How far below the salary cap a new fantasy team starts: some swaps fit, and some do not.
 constexpr int SalaryHeadroom = 5;
 
 struct AccountTeams {
     static constexpr auto PartName = "teams";
 
-    Game::ServerTeamList Teams;
-    Game::ServerSquadList Squads;
+    std::vector<Ref<Server::Team>> Teams;
+    SquadList Squads;
 
     static const Schema& Keys();
 };
@@ -71,7 +77,7 @@ void CheckCards(const Account& account, const Server::TeamSquadList& squad) {
             "The captain and the six kickers are members of the squad.");
 }
 
-void CheckLayout(const Game::PositionList& positions) {
+void CheckLayout(const std::vector<Ref<Server::Position>>& positions) {
     std::set<std::int64_t> members;
     std::set<std::int64_t> places;
     for (const auto& slot : positions) {
@@ -93,7 +99,7 @@ void CheckLayout(const Game::PositionList& positions) {
 
 /// Makes every card name the squads that list it, and sends those that change.
 void UpdateMemberships(ResourceList& list, Account& account) {
-    for (const auto& card : Game::ServerPlayerList(Cards::All(account))) {
+    for (const auto& card : std::vector<Ref<Server::Player>>(Cards::All(account))) {
         std::vector<std::string> squadIds;
         for (const auto& squad : Squads(account)) {
             if (Contains(squad->Pids, card->Id))
@@ -111,27 +117,71 @@ std::span<const World::SquadMember> StartersOf(const World::Team& model) {
     return std::span(model.Squad).first(World::StarterCount);
 }
 
-Game::PositionList LayoutOf(const World::Formation& formation) {
-    constexpr double WorkRate = Game::SquadConstants::PlayerWorkRateMedium;
-    Game::PositionList positions;
+std::vector<Ref<Server::Position>> LayoutOf(const World::Formation& formation) {
+    std::vector<Ref<Server::Position>> positions;
     for (const auto& slot : formation.Slots) {
-        positions.push_back(
-            RefOf(Server::Position{std::ssize(positions), slot.Position, {WorkRate, WorkRate, slot.X, slot.Y}}));
+        positions.push_back(RefOf(Server::Position{
+            std::ssize(positions), slot.Position, {StartingWorkRate, StartingWorkRate, slot.X, slot.Y}}));
     }
     while (positions.size() < World::MatchSquadSize)
         positions.push_back(RefOf(Server::Position{std::ssize(positions), World::SubstitutePosition}));
     return positions;
 }
 
-Ref<SQLite::TeamTactic> RowOf(const World::Tactic& tactic) {
-    return RefOf(SQLite::TeamTactic{.OffensiveStyle = tactic.OffensiveStyle,
-                                    .OffensiveWidth = tactic.OffensiveWidth,
-                                    .DefensiveDepth = tactic.DefensiveDepth,
-                                    .DefensiveStyle = tactic.DefensiveStyle,
-                                    .DefensiveWidth = tactic.DefensiveWidth,
-                                    .PlayersInBoxCorner = tactic.PlayersInBoxCorner,
-                                    .PlayersInBoxCross = tactic.PlayersInBoxCross,
-                                    .PlayersInBoxFk = tactic.PlayersInBoxFreeKick});
+/// The styles of play that a new squad's tactic slots start with. The named ones sit in slots 1 to 4; every other
+/// slot plays as the club that the team is based on, and takes the rest of its settings from `Basic`.
+struct StyleOfPlay {
+    int DefensiveStyle, DefensiveWidth, DefensiveDepth;
+    int OffensiveStyle, OffensiveWidth;
+    int PlayersInBoxCross, PlayersInBoxCorner, PlayersInBoxFreeKick;
+    int Mentality;
+};
+
+constexpr StyleOfPlay Basic{1, 5, 5, 1, 5, 4, 2, 2, 3};
+constexpr std::array<std::pair<int, StyleOfPlay>, 4> NamedStyles{{
+    {1, {2, 5, 4, 3, 6, 7, 2, 2, 3}}, // counterattack
+    {2, {4, 4, 8, 1, 5, 4, 2, 2, 3}}, // pressure
+    {3, {3, 5, 4, 0, 3, 5, 2, 2, 3}}, // possession
+    {4, {0, 5, 2, 2, 8, 3, 2, 2, 3}}, // long ball
+}};
+
+/// The world keeps widths and depths in a hundred steps, and a tactic in ten; a half goes to the even step.
+int InTenSteps(int hundredSteps) {
+    const int steps = hundredSteps / 10;
+    const int rest = hundredSteps % 10;
+    return rest > 5 || (rest == 5 && steps % 2 == 1) ? steps + 1 : steps;
+}
+
+StyleOfPlay StyleOf(const World::Tactic& club) {
+    return {club.DefensiveStyle,     InTenSteps(club.DefensiveWidth), InTenSteps(club.DefensiveDepth),
+            club.OffensiveStyle,     InTenSteps(club.OffensiveWidth), club.PlayersInBoxCross,
+            club.PlayersInBoxCorner, club.PlayersInBoxFreeKick,       Basic.Mentality};
+}
+
+Ref<Server::TeamTacticData> TacticDataOf(const StyleOfPlay& style) {
+    return RefOf(Server::TeamTacticData{.Defensivestyle = style.DefensiveStyle,
+                                        .Defwidth = style.DefensiveWidth,
+                                        .Defdepth = style.DefensiveDepth,
+                                        .Offensivestyle = style.OffensiveStyle,
+                                        .Offwidth = style.OffensiveWidth,
+                                        .Offplayerinbox = style.PlayersInBoxCross,
+                                        .Offcornerkick = style.PlayersInBoxCorner,
+                                        .Offfreekick = style.PlayersInBoxFreeKick,
+                                        .Teammentality = style.Mentality,
+                                        .Key = 1,
+                                        .Name = TacticName});
+}
+
+/// Ten tactics on the squad's own layout, one in each slot.
+void FillTactics(Server::TeamSquadList& squad, const World::Tactic& club) {
+    for (int slot = 0; slot < TacticSlotCount; ++slot) {
+        const auto named = std::ranges::find(NamedStyles, slot, &std::pair<int, StyleOfPlay>::first);
+        const StyleOfPlay style = named != NamedStyles.end() ? named->second : StyleOf(club);
+        squad.Tactics[std::to_string(slot)] = RefOf(Server::Tactic{.Teamtactics = TacticDataOf(style),
+                                                                   .Positions = DeepCopy(squad.Positions),
+                                                                   .Formation = squad.Formation,
+                                                                   .Key = slot});
+    }
 }
 
 /// `cardIds` follows the model's squad. Each role goes to the starter who is best at it.
@@ -152,8 +202,7 @@ Server::TeamSquadList SquadLike(const World::Team& model, const std::vector<std:
                                 .LatestTacticIdx = 0,
                                 .Formation = model.Formation.FormationId,
                                 .Positions = LayoutOf(model.Formation)};
-    for (const auto& tactic : Game::TeamsHandler::GetTacticDBs(squad, nullptr, RowOf(model.Tactic)))
-        squad.Tactics[std::to_string(*tactic->Key)] = tactic;
+    FillTactics(squad, model.Tactic);
     return squad;
 }
 
@@ -198,7 +247,7 @@ void BaseTeamOn(Backend& host, Account& account, TeamType type, const World::Tea
     auto& squads = account.Edit<AccountTeams>().Squads;
     std::erase_if(squads, [&](const auto& squad) { return squad->Tid == team.Id; });
     const Server::TeamSquadList pattern = SquadLike(model, cardIds);
-    for (int preset = 0; preset < Game::SquadConstants::MaxPresetCount; ++preset) {
+    for (int preset = 0; preset < SquadsPerTeam; ++preset) {
         const auto squad = squads.emplace_back(RefOf(DeepCopy(pattern)));
         squad->Id = team.Squadids.emplace_back(host.NewId());
         squad->Aid = account.Id();
@@ -231,7 +280,7 @@ void SetUpTeams(Backend& host, Account& account) {
                                .Teamtype = static_cast<int>(type),
                                .Teamvalue = "0",
                                .Usesalarycap = type == TeamType::Group,
-                               .State = Game::TeamExpanded::NoTeamString,
+                               .State = NoTeamState,
                                .Stateat = host.Now(),
                                .Createdat = host.Now(),
                                .Touchedat = host.Now(),
@@ -279,10 +328,10 @@ TeamType TypeOf(const Account& account, const std::string& teamId) {
 }
 
 bool HasClub(const Account& account) {
-    return Get(account, TeamType::Club).State != Game::TeamExpanded::NoTeamString;
+    return Get(account, TeamType::Club).State != NoTeamState;
 }
 
-const Game::ServerSquadList& Squads(const Account& account) {
+const SquadList& Squads(const Account& account) {
     return account.Read<AccountTeams>().Squads;
 }
 
@@ -301,7 +350,7 @@ Server::TeamSquadList& EditSquad(Account& account, const std::string& squadId) {
 void CheckSquad(const Account& account, const Server::TeamSquadList& squad) {
     CheckCards(account, squad);
     for (const auto& [slot, tactic] : squad.Tactics)
-        CheckLayout(tactic->Positions.value_or(Game::PositionList()));
+        CheckLayout(tactic->Positions.value_or(std::vector<Ref<Server::Position>>()));
 }
 
 void CommitSquad(ResourceList& list, Account& account, Server::TeamSquadList& squad) {
@@ -321,7 +370,10 @@ void ReplacePlayer(ResourceList& list, Account& account, const std::string& squa
     Server::TeamSquadList& squad = EditSquad(account, squadId);
     Require(Contains(squad.Pids, outgoingId), "The card is not in the squad.");
     std::ranges::replace(squad.Pids, outgoingId, incomingId);
-    Game::TeamsHandler::PassRoles(squad, outgoingId, incomingId);
+    // The newcomer takes over the captaincy and the set pieces too.
+    if (squad.Captain == outgoingId)
+        squad.Captain = incomingId;
+    std::ranges::replace(squad.Kickers, outgoingId, incomingId);
     CommitSquad(list, account, squad);
 }
 

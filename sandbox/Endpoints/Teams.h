@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/Store/Team/TeamModel.h"
+#include "Engine/Base/Enum.h"
+#include "Server/TeamRecords.h"
 #include "sandbox/Server/Backend.h"
 
 /// An account's two teams and their squads.
@@ -9,7 +10,13 @@
 /// not empty has three squads, each with eighteen registered cards, its roles and ten saved tactics.
 namespace VEXO::Sandbox::Teams {
 
-using Game::TeamType;
+/// A team's type is also its place in the account's list of teams, and its `teamtype` on the wire.
+VEXO_ENUM(TeamType, Club, Group);
+
+using SquadList = std::vector<Ref<Server::TeamSquadList>>;
+
+/// The state of a team that has no club yet.
+inline constexpr auto NoTeamState = "empty";
 
 const Server::Team& Get(const Account& account, TeamType type);
 Server::Team& Edit(Account& account, TeamType type);
@@ -18,7 +25,7 @@ TeamType TypeOf(const Account& account, const std::string& teamId);
 bool HasClub(const Account& account);
 
 /// Those of both teams, for reading only.
-const Game::ServerSquadList& Squads(const Account& account);
+const SquadList& Squads(const Account& account);
 /// These refuse the request when there is no such squad.
 const Server::TeamSquadList& GetSquad(const Account& account, TeamType type, std::int64_t index);
 Server::TeamSquadList& EditSquad(Account& account, TeamType type, std::int64_t index);

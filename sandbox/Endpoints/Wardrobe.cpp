@@ -1,27 +1,31 @@
 #include "sandbox/Endpoints/Wardrobe.h"
 
-#include "Game/Handlers/CrestsJerseys/CrestsHandler.h"
-#include "Game/Handlers/CrestsJerseys/JerseysHandler.h"
-#include "Game/Rest/Team/TeamApi.h"
+#include "Server/CosmeticRecords.h"
 #include "Server/ItemRecords.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Static/Tables.h"
+
+#include <algorithm>
 
 namespace VEXO::Sandbox::Wardrobe {
 
 namespace {
 
-using Game::NothingChosen;
 using Server::ResourceEnums;
-namespace Ownership = Game::Ownership;
 
 const TimeSpan WelcomeLoan = TimeSpan::FromDays(30);
+/// A slot of a request that names no crest or kit.
+constexpr std::int64_t NothingChosen = -1;
+/// The catalogue's group of the crests and kits that anyone may wear.
+constexpr std::int64_t FreeToWear = 1;
+/// The lists that the locker room can mark as seen.
+enum class LockerRoomList { Crests = 1, Jerseys };
 
 struct OwnedLooks {
     static constexpr auto PartName = "wardrobe";
 
-    Game::CrestList Crests;
-    Game::JerseyList Jerseys;
+    std::vector<Ref<Server::Crest>> Crests;
+    std::vector<Ref<Server::Jersey>> Jerseys;
 
     static const Schema& Keys();
 };
@@ -41,37 +45,43 @@ Item& Grant(Backend& host, const Account& account, std::vector<Ref<Item>>& items
                                           .IsNew = true}));
 }
 
+/// A loan runs out at the very instant of its expiry.
+template <class Item>
+bool HasExpired(const Item& item, DateTime now) {
+    return item.ExpireAt && *item.ExpireAt <= now;
+}
+
 template <class Item>
 void RequireWearable(const Call& call, const char* table, const std::vector<Ref<Item>>& owned, std::int64_t code) {
     const Json& group = Tables::All()[table][std::to_string(code)];
-    if (group.IsMissing() ||
-        !Ownership::IsAvailable(FromJson<std::int64_t>(group), Ownership::Find(owned, code), call.Host.Now()))
+    const auto copy = std::ranges::find(owned, code, &Item::Code);
+    const bool isOwned = copy != owned.end() && !HasExpired(**copy, call.Host.Now());
+    if (group.IsMissing() || !(FromJson<std::int64_t>(group) == FreeToWear || isOwned))
         throw Refusal::BadRequest("That crest or kit is not yours to wear.");
 }
 
 Server::Team_GroupRanked& EditLooks(Account& account) {
-    return *Teams::Edit(account, Game::TeamType::Group).GroupRanked;
+    return *Teams::Edit(account, Teams::TeamType::Group).GroupRanked;
 }
 
 void DropExpired(Call& call) {
+    const auto isExpired = [now = call.Host.Now()](const auto& item) { return HasExpired(*item, now); };
     const auto& owned = call.Me().Read<OwnedLooks>();
-    const auto crests = Ownership::GetExpiredCodes(owned.Crests, call.Host.Now());
-    const auto kits = Ownership::GetExpiredCodes(owned.Jerseys, call.Host.Now());
-    if (crests.empty() && kits.empty())
+    if (std::ranges::none_of(owned.Crests, isExpired) && std::ranges::none_of(owned.Jerseys, isExpired))
         return;
 
-    const auto replace = [](std::optional<std::int64_t>& worn, const auto& expired, std::int64_t fallback) {
-        if (std::ranges::count(expired, worn) > 0)
+    const auto replace = [&](std::optional<std::int64_t>& worn, const auto& items, std::int64_t fallback) {
+        const auto copy = std::ranges::find(items, worn, [](const auto& item) { return std::optional(item->Code); });
+        if (copy != items.end() && isExpired(*copy))
             worn = fallback;
     };
     using enum World::KitType;
     auto& looks = EditLooks(call.Me());
-    replace(looks.CrestCode, crests, World::DefaultTeamId);
-    replace(looks.JerseyCode->Home, kits, Tables::KitCode(World::DefaultTeamId, Home));
-    replace(looks.JerseyCode->Away, kits, Tables::KitCode(World::DefaultTeamId, Away));
-    replace(looks.JerseyCode->Third, kits, Tables::KitCode(World::DefaultTeamId, Third));
+    replace(looks.CrestCode, owned.Crests, World::DefaultTeamId);
+    replace(looks.JerseyCode->Home, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Home));
+    replace(looks.JerseyCode->Away, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Away));
+    replace(looks.JerseyCode->Third, owned.Jerseys, Tables::KitCode(World::DefaultTeamId, Third));
 
-    const auto isExpired = [now = call.Host.Now()](const auto& item) { return Ownership::IsExpired(*item, now); };
     std::erase_if(call.Me().Edit<OwnedLooks>().Crests, isExpired);
     std::erase_if(call.Me().Edit<OwnedLooks>().Jerseys, isExpired);
 }
@@ -105,14 +115,13 @@ void ResetExpired(Call& call) {
 }
 
 void MarkViewed(Call& call) {
-    using enum Game::LockerRoomViewedType;
     const auto type = call.Body<Server::LockerRoomMarkViewedRequest>().ViewType;
     auto& owned = call.Me().Edit<OwnedLooks>();
-    if (type == static_cast<int>(Crest)) {
+    if (type == static_cast<int>(LockerRoomList::Crests)) {
         for (const auto& crest : owned.Crests)
             crest->IsNew = false;
         SendCrests(call, call.Me());
-    } else if (type == static_cast<int>(Jersey)) {
+    } else if (type == static_cast<int>(LockerRoomList::Jerseys)) {
         for (const auto& jersey : owned.Jerseys)
             jersey->IsNew = false;
         SendJerseys(call, call.Me());

@@ -1,7 +1,7 @@
 #include "sandbox/Matches/MatchHistory.h"
 
 #include "Game/ConstantData/MatchConstants.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
 
 namespace VEXO::Sandbox::MatchHistory {
@@ -53,7 +53,7 @@ void SendHistory(Call& call) {
         throw Refusal::BadRequest("There is no such account.");
 
     Server::MatchHistory history{.Id = owner->Id(), .Accountid = owner->Id(), .Teamtype = call.NumberParam("teamType")};
-    if (history.Teamtype == static_cast<int>(Game::TeamType::Group))
+    if (history.Teamtype == static_cast<int>(Teams::TeamType::Group))
         history.History = owner->Read<RecentMatches>().Matches;
     call.Send(Server::ResourceEnums::MatchHistory, history);
 }

@@ -14,7 +14,7 @@ namespace VEXO::Sandbox::TeamSheet {
 namespace {
 
 using Game::PlayerPosition;
-using Game::TeamType;
+using Teams::TeamType;
 
 /// An opponent is drawn from this many clubs, the nearest in strength.
 constexpr int OpponentPool = 16;

@@ -1,6 +1,6 @@
 #include "sandbox/Relay/Eleven.h"
 
-#include "Game/ConstantData/FormationMap.h"
+#include "sandbox/Relay/PlayingAreas.h"
 
 namespace VEXO::Sandbox {
 
@@ -44,8 +44,7 @@ Vector2 PlaceInBlock(Game::PlayerPosition role) {
     constexpr std::size_t Roles = 64;
     static const auto places = [] {
         std::array<std::optional<Vector2>, Roles> all;
-        for (const auto& [position, area] : Game::FormationMap::NormalizedFieldAreas()) {
-            const Vector2 centre = area.CenterVector();
+        for (const auto& [position, centre] : PlayingAreaCentres()) {
             if (static_cast<std::size_t>(position) < Roles)
                 all[static_cast<std::size_t>(position)] = {(centre.Y - BackLine) / (FrontLine - BackLine),
                                                            (centre.X - 0.5f) / WingOffset};

@@ -1,6 +1,6 @@
 #include "sandbox/Relay/MatchEngine.h"
 
-#include "Game/ConstantData/FormationMap.h"
+#include "sandbox/Relay/PlayingAreas.h"
 
 namespace VEXO::Sandbox {
 
@@ -174,9 +174,8 @@ void MatchEngine::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> 
     const auto roleOf = [](const Game::SquadPlayerInfoDef& starter) {
         return static_cast<Game::PlayerPosition>(starter.Pos);
     };
-    const bool areAllOnPitch = std::ranges::all_of(starters, [&](const auto& starter) {
-        return Game::FormationMap::NormalizedFieldAreas().contains(roleOf(starter));
-    });
+    const bool areAllOnPitch = std::ranges::all_of(
+        starters, [&](const auto& starter) { return PlayingAreaCentres().contains(roleOf(starter)); });
     if (!areAllOnPitch || std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
         return;
 

@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
 #include <deque>
 #include <thread>
 #include <unordered_set>
@@ -25,6 +26,10 @@ using WireRequest = http::request<http::string_body>;
 
 constexpr std::chrono::milliseconds TickPeriod{10};
 constexpr std::size_t LargestMessage = 8 << 20;
+/// The request line and the fields together.
+constexpr std::uint32_t LargestHeader = 8 << 10;
+/// How long a refused request may go on sending before its connection is cut.
+constexpr std::chrono::seconds LingerAfterRefusal{1};
 
 HttpRequest Convert(const WireRequest& wire) {
     HttpRequest request{.Method = wire.method_string(), .Target = wire.target(), .Body = wire.body()};
@@ -92,28 +97,72 @@ private:
     bool _isClosing = false;
 };
 
+/// The status that the standard gives for a request that the parser refused, or none when the peer has only gone
+/// quiet or away.
+std::optional<int> StatusOfRefusal(const beast::error_code& error, const beast::flat_buffer& received) {
+    if (error == http::error::body_limit)
+        return 413;
+    if (error == http::error::header_limit) {
+        const std::string_view head(static_cast<const char*>(received.data().data()), received.size());
+        return head.find("\r\n") == std::string_view::npos ? 414 : 431;
+    }
+    if (error.category() == beast::error_code(http::error::end_of_stream).category() &&
+        error != http::error::end_of_stream && error != http::error::partial_message)
+        return 400;
+    return std::nullopt;
+}
+
 class HttpSession;
+
+/// What the listener knows of its plain HTTP connections, so that it can keep their number down.
+class SessionRegistry {
+public:
+    virtual ~SessionRegistry() = default;
+    virtual void OnOpened(HttpSession& session) = 0;
+    virtual void OnEnded(HttpSession& session) = 0;
+};
+
 /// Owns the connections that wait for an answer, so that a responder may outlive the listener.
 using WaitingSessions = std::unordered_set<std::shared_ptr<HttpSession>>;
 
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, const HttpListener::Handlers& handlers, WaitingSessions& waiting)
-        : _socket(std::move(socket)), _handlers(handlers), _waiting(waiting) {}
+    HttpSession(Tcp::socket socket, const HttpListener::Handlers& handlers, WaitingSessions& waiting,
+                SessionRegistry& registry, std::chrono::milliseconds deadline)
+        : _stream(std::move(socket)), _handlers(handlers), _waiting(waiting), _registry(registry), _deadline(deadline) {
+        _registry.OnOpened(*this);
+    }
+    ~HttpSession() { _registry.OnEnded(*this); }
 
     void Read() {
+        _readingSince = std::chrono::steady_clock::now();
         _parser.emplace().body_limit(LargestMessage);
-        http::async_read(_socket, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        _parser->header_limit(LargestHeader);
+        _stream.expires_after(_deadline);
+        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->_readingSince.reset();
             if (!error)
                 self->Serve(self->_parser->get());
+            else if (const auto status = StatusOfRefusal(error, self->_buffer))
+                self->Refuse(*status);
         });
+    }
+
+    /// Since when the connection has waited for a request, if it does.
+    std::optional<std::chrono::steady_clock::time_point> ReadingSince() const { return _readingSince; }
+
+    void Cut() {
+        beast::error_code ignored;
+        _stream.socket().close(ignored);
     }
 
 private:
     void Serve(const WireRequest& wire) {
         const HttpRequest request = Convert(wire);
-        if (beast::websocket::is_upgrade(wire) && _handlers.AcceptsSocket(request))
-            return std::make_shared<SocketSession>(std::move(_socket), _handlers)->Accept(wire);
+        if (beast::websocket::is_upgrade(wire) && _handlers.AcceptsSocket(request)) {
+            _stream.expires_never();
+            return std::make_shared<SocketSession>(_stream.release_socket(), _handlers)->Accept(wire);
+        }
 
         _waiting.insert(shared_from_this());
         _handlers.OnRequest(request, [weak = weak_from_this()](std::optional<HttpReply> reply) {
@@ -133,15 +182,47 @@ private:
             _response.set(name, value);
         _response.content_length(reply.Body.size());
         _response.body() = std::move(reply.Body);
-        http::async_write(_socket, _response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        _stream.expires_after(_deadline);
+        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error && self->_response.keep_alive())
                 self->Read();
         });
     }
 
-    Tcp::socket _socket;
+    /// Answers with the status and closes. What the peer still sends is read and dropped for a while, since closing
+    /// with unread bytes would reset the connection before the answer arrives.
+    void Refuse(int status) {
+        _response = {};
+        _response.result(status);
+        _response.keep_alive(false);
+        _response.set(http::field::content_type, "text/plain");
+        _response.body() = std::string(http::obsolete_reason(_response.result())) + "\n";
+        _response.prepare_payload();
+        _stream.expires_after(_deadline);
+        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error)
+                return;
+            self->_stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+            self->_stream.expires_after(LingerAfterRefusal);
+            self->Drain();
+        });
+    }
+
+    void Drain() {
+        _buffer.clear();
+        _stream.async_read_some(_buffer.prepare(64 << 10),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->Drain();
+                                });
+    }
+
+    beast::tcp_stream _stream;
     const HttpListener::Handlers& _handlers;
     WaitingSessions& _waiting;
+    SessionRegistry& _registry;
+    std::chrono::milliseconds _deadline;
+    std::optional<std::chrono::steady_clock::time_point> _readingSince;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
@@ -149,15 +230,51 @@ private:
 
 } // namespace
 
-struct HttpListener::State {
+struct HttpListener::State final : SessionRegistry {
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
-            if (!error) {
-                socket.set_option(Tcp::no_delay(true), error);
-                std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting)->Read();
+            if (error == asio::error::operation_aborted || IsStopping)
+                return;
+            if (error) {
+                // Without a free descriptor the next accept fails at once, so the loop waits and makes room.
+                CutLongestWaiting();
+                AcceptPause.expires_after(Bounds.AcceptPause);
+                AcceptPause.async_wait([this](beast::error_code waited) {
+                    if (!waited)
+                        Accept();
+                });
+                return;
             }
-            Accept();
+            socket.set_option(Tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting, *this, Bounds.ReadDeadline)->Read();
+            if (Sessions.size() > Bounds.MostConnections)
+                CutLongestWaiting();
+            // When every connection is busy with a request, the next is accepted once one of them ends.
+            IsAcceptPaused = Sessions.size() > Bounds.MostConnections;
+            if (!IsAcceptPaused)
+                Accept();
         });
+    }
+
+    void OnOpened(HttpSession& session) override { Sessions.insert(&session); }
+
+    void OnEnded(HttpSession& session) override {
+        Sessions.erase(&session);
+        if (IsAcceptPaused && !IsStopping && Sessions.size() <= Bounds.MostConnections) {
+            IsAcceptPaused = false;
+            Accept();
+        }
+    }
+
+    /// The connection that has waited longest for its request, if any does.
+    void CutLongestWaiting() {
+        HttpSession* longest = nullptr;
+        for (HttpSession* session : Sessions) {
+            if (session->ReadingSince() && (!longest || *session->ReadingSince() < *longest->ReadingSince()))
+                longest = session;
+        }
+        if (longest)
+            longest->Cut();
     }
 
     void Tick() {
@@ -169,15 +286,22 @@ struct HttpListener::State {
     }
 
     Handlers Callbacks;
+    HttpLimits Bounds;
+    /// Outlives the context, whose pending work may hold the last reference to a connection.
+    std::unordered_set<HttpSession*> Sessions;
+    bool IsAcceptPaused = false;
+    std::atomic<bool> IsStopping = false;
     asio::io_context Context{1};
     Tcp::acceptor Acceptor{Context};
     asio::steady_timer Ticker{Context};
+    asio::steady_timer AcceptPause{Context};
     WaitingSessions Waiting;
     int Port = 0;
     std::thread Thread;
 };
 
-HttpListener::HttpListener(int port) : _state(std::make_unique<State>()) {
+HttpListener::HttpListener(int port, HttpLimits limits) : _state(std::make_unique<State>()) {
+    _state->Bounds = limits;
     const Tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
     _state->Acceptor = Tcp::acceptor(_state->Context, endpoint);
     _state->Port = _state->Acceptor.local_endpoint().port();
@@ -199,6 +323,7 @@ void HttpListener::Start(Handlers handlers) {
 }
 
 void HttpListener::Stop() {
+    _state->IsStopping = true;
     _state->Context.stop();
     if (_state->Thread.joinable())
         _state->Thread.join();

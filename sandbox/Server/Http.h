@@ -2,6 +2,7 @@
 
 #include "Engine/Base/OrderedMap.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,7 +40,19 @@ public:
     virtual void Close() = 0;
 };
 
+struct HttpLimits {
+    /// From the first byte that is awaited to the last byte of the request; the same for writing the answer.
+    std::chrono::milliseconds ReadDeadline{20'000};
+    /// Connections beyond it cut the one that has waited longest for its request, or wait to be accepted.
+    std::size_t MostConnections = 128;
+    /// Before accepting again when accepting has failed, as it does without a free descriptor.
+    std::chrono::milliseconds AcceptPause{100};
+};
+
 /// HTTP and WebSockets on one loopback port, served by one thread of its own.
+///
+/// A request that breaks the protocol or its limits is answered with its status (400, 413, 414 or 431) and its
+/// connection is closed. A connection that is too slow to send its request is cut.
 class HttpListener {
 public:
     /// Everything here is called on the listener's thread and must not throw.
@@ -56,7 +69,7 @@ public:
     };
 
     /// Binds the port, or a free one for 0. Throws when it is taken.
-    explicit HttpListener(int port);
+    explicit HttpListener(int port, HttpLimits limits = {});
     /// Cuts every connection.
     ~HttpListener();
 

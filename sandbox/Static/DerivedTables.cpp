@@ -1,7 +1,6 @@
 #include "sandbox/Static/DerivedTables.h"
 
 #include "Engine/Base/Unicode.h"
-#include "Game/ConstantData/TeamConstants.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
@@ -18,6 +17,9 @@ using std::to_string;
 enum Availability { Free = 1, WhenOwned = 2, Special = 3 };
 
 constexpr int StadiumLevels = 5;
+/// The team colours that any eleven of one club, or of one nation, earns.
+constexpr std::int64_t SameClubColour = 90'000'000;
+constexpr std::int64_t SameNationColour = 91'000'000;
 constexpr int TopAccountLevel = 100;
 constexpr int ChampionDivisionCount = 2;
 
@@ -57,8 +59,8 @@ void AddTeamColours(Json& tables) {
         if (edition.Rarity > 0)
             AddAffiliation(tables, World::ClassColourBase + edition.ClassId, "special", {{"class", edition.ClassId}});
     }
-    AddAffiliation(tables, Game::TeamColorConstants::ConditionUnitTeam, "club", Json::Object{});
-    AddAffiliation(tables, Game::TeamColorConstants::ConditionUnitNation, "nation", Json::Object{});
+    AddAffiliation(tables, SameClubColour, "club", Json::Object{});
+    AddAffiliation(tables, SameNationColour, "nation", Json::Object{});
 }
 
 Availability AvailabilityOf(const World::Team& team) {

@@ -7,7 +7,10 @@
 #include "Engine/Tasks/Waits.h"
 #include "tests/Support/TestStage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -314,6 +317,76 @@ TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
     image.SetFillAmount(0.5f);
     EXPECT_EQ(Window.PixelAt({300, 900}).ToHex(), "00FF00");
     EXPECT_EQ(Window.PixelAt({800, 900}).ToHex(), "000000");
+}
+
+// A window at a simple scale of the canvas has its edges on whole pixels, and so looks sharp.
+TEST(StageTest, TheFirstWindowIsTheLargestAtASimpleScaleThatTheScreenHasRoomFor) {
+    struct Screen {
+        Vector2 Room;
+        float Ratio;
+        Vector2 Window;
+    };
+    const Screen screens[] = {
+        {{1280, 720}, 1, {360, 640}},     // a third of a pixel to a unit
+        {{1366, 728}, 1, {360, 640}},     // less a taskbar
+        {{1920, 1080}, 1, {540, 960}},    // a half
+        {{1920, 1040}, 1, {540, 960}},    // less a taskbar
+        {{1536, 824}, 1.25f, {432, 768}}, // a half of a pixel at 125 %
+        {{2560, 1400}, 1, {720, 1280}},   // two thirds
+        {{1920, 1080}, 2, {540, 960}},    // a pixel to a unit, on a screen of twice the pixels
+        {{3840, 2160}, 1, {1080, 1920}},  {{800, 400}, 1, {198, 352}}, // smaller than a quarter: as large as fits
+    };
+    for (const auto& [room, ratio, window] : screens) {
+        const Vector2 size = Stage::WindowSizeFor(room, ratio);
+        EXPECT_EQ(size.X, window.X) << room.X << " x " << room.Y << " at " << ratio;
+        EXPECT_EQ(size.Y, window.Y) << room.X << " x " << room.Y << " at " << ratio;
+    }
+}
+
+// Where a corner met the strips beside it, the software renderer let the background through as a thin line, at any
+// scale that put their edge between two pixels. Every pixel well inside the shape is of its colour, at every scale.
+TEST_F(SceneTest, ARoundedRectangleIsOneColourInsideAtAnyScale) {
+    struct Box {
+        float X, Y, Width, Height, Radius;
+    };
+    constexpr Box box{101.3f, 203.7f, 601, 247, 33};
+    for (const auto& [width, height] : {std::pair{372, 662}, {600, 1080}, {413, 734}, {540, 960}}) {
+        Window.Resize(width, height);
+        Node shape = ShowSource(fmt::format(
+            R"(Rectangle {{ x: {}; y: {}; width: {}; height: {}; radius: {}; color: "#2FD98A";
+                          border {{ width: 9; color: "#FF5D6C" }} }})",
+            box.X, box.Y, box.Width, box.Height, box.Radius));
+        const float scale = Stage::CanvasScale();
+        const float canvasHeight = Stage::CanvasSize().Y;
+        // Signed distance from the rounded outline, in pixels: negative inside.
+        const auto depth = [&](float x, float y) {
+            const float qx = std::abs(x / scale - box.X - box.Width / 2) - (box.Width / 2 - box.Radius);
+            const float qy = std::abs(y / scale - box.Y - box.Height / 2) - (box.Height / 2 - box.Radius);
+            return (std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - box.Radius) *
+                   scale;
+        };
+        std::vector<Vector2> inside;
+        std::vector<Vector2> onBorder;
+        for (int x = int(box.X * scale) - 1; x < int((box.X + box.Width) * scale) + 1; ++x) {
+            for (int y = int(box.Y * scale) - 1; y < int((box.Y + box.Height) * scale) + 1; ++y) {
+                const float d = depth(x + 0.5f, y + 0.5f);
+                const Vector2 position{x / scale, canvasHeight - y / scale};
+                if (d < -9 * scale - 1.5f)
+                    inside.push_back(position);
+                else if (d < -1.5f && d > -9 * scale + 1.5f)
+                    onBorder.push_back(position);
+            }
+        }
+        const auto colours = [&](const std::vector<Vector2>& positions) {
+            std::set<std::string> found;
+            for (const Color& pixel : Window.PixelsAt(positions))
+                found.insert(pixel.ToHex());
+            return found;
+        };
+        EXPECT_THAT(colours(inside), ElementsAre("2FD98A")) << width << " x " << height;
+        EXPECT_THAT(colours(onBorder), ElementsAre("FF5D6C")) << width << " x " << height;
+        shape.Destroy();
+    }
 }
 
 TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {

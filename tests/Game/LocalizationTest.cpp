@@ -59,6 +59,11 @@ TEST_F(LocalizationTest, ALanguageFallsBackOnEnglishKeyByKey) {
     tables.SelectLocale(tables.AvailableLocales().at(1));
     EXPECT_EQ(*tables.GetTable("T"), (StringTables::Table{{"HOME", "홈"}, {"AWAY", "Away"}}));
     EXPECT_FALSE(tables.GetTable("U"));
+    // Only the languages with texts of their own are offered.
+    std::vector<std::string> shipped;
+    for (const Locale& locale : tables.ShippedLocales())
+        shipped.push_back(locale.CustomFormatterCode);
+    EXPECT_EQ(shipped, (std::vector<std::string>{"eng", "kor"}));
 }
 
 TEST_F(LocalizationTest, TheLanguageDecidesTheLocaleAndElseTheRegion) {

@@ -82,9 +82,14 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     TypeName("owner2002", "already taken");
     Screenshot("UserAccountNameTaken");
     TypeName("abc", "4 to 16");
+    // The hint says what is taken: a space between words, as in "Kai M", but not a bare sign.
+    EXPECT_TRUE(ShowsText("words joined by one space, - or _"));
+    Screenshot("UserAccountNameHint");
+    TypeName("Kai M", "yours for the taking");
+    TypeName("Kai !", "aren't allowed");
     TypeName("The Admin", "aren't allowed");
     TypeName("abcdefghijklmno한", "4 to 16");
-    EXPECT_EQ(LocalServer.Requests("PUT /account/name").size(), 2u);
+    EXPECT_EQ(LocalServer.Requests("PUT /account/name").size(), 4u);
     EXPECT_FALSE(Button(Find("createButton")).IsInteractable());
 
     TypeName(" Robin Hale ", "yours for the taking");

@@ -71,12 +71,27 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_TRUE(IsLit("mainTab"));
+    // The home says which team plays the ranked matches, and where the club is.
+    EXPECT_EQ(TextOf("teamInfoBar/mode"), "Fantasy team · plays ranked");
+    EXPECT_EQ(TextOf("switchButton"), "Your club");
     Tap("shopTab");
     WaitForScreen(ScreenNames::ShopScreen);
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     Tap("logoButton");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    // Reached from a mode, the choice goes back to it rather than asking to sign out.
+    EXPECT_TRUE(IsShown("backButton"));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_FALSE(ShowsText("Do you want to sign out?"));
+}
+
+TEST_F(HubJourney, WhereTheBootEndsGoingBackOffersToSignOut) {
+    SignIn();
+    EXPECT_FALSE(IsShown("backButton"));
+    PressBack();
+    WaitForText("Do you want to sign out?");
 }
 
 TEST_F(HubJourney, TheHomeComesToRest) {
@@ -105,6 +120,12 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Screenshot("FantasyTeamMainScreenWithMail");
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
+    // The gems' "+" leads to their top-up, which says that it is not open yet.
+    Tap("addCurrencyButton");
+    WaitForScreen(ScreenNames::CurrencyChargePopup);
+    EXPECT_TRUE(ShowsText("Not open yet"));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     VisitAndReturn("userInfoButton", ScreenNames::UserInfoScreen);
     EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, "Owner1001");
 
@@ -176,6 +197,8 @@ TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {
     Advance(400_ms);
     EXPECT_EQ(Find("managerModeCard/divisionIconContainer").Children().size(), 1u);
     Screenshot("FantasyTeamMainScreenClosed");
+    // The notice of the closed hour takes no room from the rest, and the last row stays clear of the bottom menu.
+    EXPECT_GE(Find("quickButtons").Rect().WorldBounds().Min.Y, Find("mainTab").Rect().WorldBounds().Max.Y);
 
     VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
     Tap("playButton");

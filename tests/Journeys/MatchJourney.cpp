@@ -1,3 +1,4 @@
+#include "Engine/Base/BigInteger.h"
 #include "Engine/Scene/LayoutValue.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
@@ -5,6 +6,7 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
@@ -26,6 +28,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -103,6 +106,10 @@ protected:
         WaitForText("Opponent found");
         Advance(600_ms);
         Screenshot("MatchmakingScreen_Matched");
+        // The stadium's picture reaches the edges of its card.
+        const Bounds stadium = Find("stadiumImage").Rect().WorldBounds();
+        for (const float x : {stadium.Min.X + 4, stadium.Max.X - 4})
+            EXPECT_NE(Window.PixelAt({x, stadium.Center().Y}).ToHex(), ThemeColor("card").ToHex());
         WaitForScreen(ScreenNames::MatchLoadingScreen);
         WaitForScreen(ScreenNames::RankedManagerHudScreen);
     }
@@ -179,6 +186,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Advance(300_ms);
     Screenshot("PreMatchScreen_Instructions");
     SetLuck(9);
+    const BigInteger balanceBefore = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
     KickOff();
     WaitForText("Kick-off");
 
@@ -201,6 +209,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
     EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
+    // The pay is the whole of what the balance gains; the tickets are a part of it, not added to it.
+    const auto digitsOf = [](std::string text) {
+        std::erase_if(text, [](char character) { return character < '0' || character > '9'; });
+        return BigInteger::Parse(text);
+    };
+    const BigInteger balanceAfter = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
+    EXPECT_EQ(balanceAfter - balanceBefore, digitsOf(TextOf("pay/value")));
+    EXPECT_EQ(TextOf("pay/caption"), "Match pay, in all");
+    EXPECT_LT(digitsOf(TextOf("ticket/value")), digitsOf(TextOf("pay/value")));
     // A reward's card is as tall as what it shows.
     for (const char* reward : {"point", "pay", "fanEvaluation"})
         EXPECT_NEAR(Find(reward).Rect().Height(), Find(reward).Get("implicitHeight").ToNumber(), 1) << reward;
@@ -361,6 +378,37 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     std::ranges::sort(cards);
     EXPECT_EQ(std::ranges::adjacent_find(cards), cards.end()) << fmt::format("{}", fmt::join(cards, ", "));
     EXPECT_LT(notices->LongestCard, 4_s);
+}
+
+/// A restart ends the server's live matches without a result. The client, which cannot ask while the server is away,
+/// must take the server's word once it is back, and show no result that the server never gave.
+TEST_F(MatchJourney, AMatchVoidedByALongOutageIsNotShownAsFinished) {
+    BootIntoMatch(1_min);
+    Advance(3_s);
+    std::vector<std::string> screens;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        if (const std::string top = Screens().GetTopScreenName(); screens.empty() || screens.back() != top)
+            screens.push_back(top);
+    });
+    LocalServer.Stop();
+    for (int second = 0; second < 18; ++second)
+        Advance(1_s);
+    LocalServer.Start();
+
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("text"), "We can't reach the server. Check your connection and try again.");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    Advance(15_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+    using testing::AnyOf;
+    EXPECT_THAT(screens, testing::Each(AnyOf(ScreenNames::RankedManagerHudScreen, "ModalOverlay", "GenericInfoPopup",
+                                             ScreenNames::PreMatchScreen)))
+        << "a result was shown: " << fmt::format("{}", fmt::join(screens, ", "));
+    EXPECT_EQ(
+        Sandbox::ResourceIn(LocalServer.Ask("GET /match/state", user), Server::ResourceEnums::MobileManagerMatchState),
+        Json({{"state", "not_in_match"}}));
+    EXPECT_GE(TakeLogs("Connection refused"), 1);
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {

@@ -42,6 +42,13 @@ TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
     Tap("cancelButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    // The back key that asked takes the question back.
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    PressBack();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(SimulatedDevice.QuitRequested);
 
     PressBack();
     WaitForScreen("GenericInfoPopup");
@@ -87,8 +94,9 @@ TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
 
 TEST_F(NavigationJourney, AnUnbuiltScreenIsCalledWhatItsTileSays) {
     const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
-    for (const auto& [name, title] : {std::pair{"TrainingCoachScreen", "Coaches"},
-                                      std::pair{"UserInfoScreen", "Profile"}, std::pair{"VipBoostPage", "Vip Boost"}}) {
+    for (const auto& [name, title] :
+         {std::pair{"TrainingCoachScreen", "Coaches"}, std::pair{"UserInfoScreen", "Profile"},
+          std::pair{"VipBoostPage", "VIP boost"}, std::pair{"CurrencyChargePopup", "Gems"}}) {
         if (!registry.Screens().contains(name) ||
             registry.GetScreen(name).SliceAssets != std::vector<std::string>{"EmptyScreen"})
             continue;

@@ -21,6 +21,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <regex>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -190,6 +191,16 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     Step(3);
     EXPECT_TRUE(IsShown("comparisonGraphContainer/secondPriceContainer"));
     Screenshot("PlayerComparePopup_PriceGuide");
+    // A touched line keeps the colour of its legend: a column of pixels across both lines finds it.
+    const Bounds area = lines.front()->Rect().WorldBounds();
+    std::vector<Vector2> column;
+    for (float y = area.Min.Y; y < area.Max.Y; y += 1)
+        column.push_back({area.Min.X + area.Size().X / 4, y});
+    std::set<std::string> colours;
+    for (const Color& pixel : Window.PixelsAt(column))
+        colours.insert(pixel.ToHex());
+    EXPECT_TRUE(colours.contains(ThemeColor("blue").ToHex()));
+    EXPECT_FALSE(colours.contains(ThemeColor("accent").ToHex()));
     Tap("attributesTab");
     int rowsWithAMargin = 0;
     for (const auto& row : Find("attributesPanel").GetComponentsInChildren<PlayerCompareScrollItem>()) {

@@ -27,6 +27,7 @@ namespace {
 
 using namespace Game;
 using namespace Game::UI;
+using TeamType = Sandbox::Teams::TeamType;
 
 class PlayersJourney : public Journey {
 protected:
@@ -374,8 +375,12 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
     const auto rows = Find("guideAnimations").GetComponentsInChildren<PlayerManagementScrollItem>();
     EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetNode().IsActive(); }), 2);
     EXPECT_TRUE(ShowsText(names.at(1)));
+    // The back key closes the guide too, once it could be closed at all.
+    PressBack();
+    Advance(100_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "TutorialImagePopupScreen");
     Advance(1_s);
-    Tap("gotItButton");
+    PressBack();
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
     for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())

@@ -118,7 +118,17 @@ TEST_F(SeasonJourney, TheLastMatchOfACycleEarnsItsPointsOnTheBar) {
     bar->StartAnimation();
     Advance(1_s);
     EXPECT_EQ(earned(), 30);
-    EXPECT_FALSE(IsShown("maxPointer"));
+    // No game of the ten is left, so the best still reachable is where the bar started.
+    EXPECT_EQ(TextOf("maxPointer/scoreLabel"), "28");
+}
+
+TEST_F(SeasonJourney, TheAnimatedBarCountsTheGamesAlreadyPlayed) {
+    SignIn();
+    const auto bar = Show("AnimatedManagerModePointsBar").GetComponent<Game::UI::AnimatedManagerModePointsBar>();
+    // A win in the fifth game, from 10 to 13: the best still reachable is 10 - 3 x 5 + 30, the match included.
+    bar->SetDataForAnimation({.Score = 13, .StayScore = 8, .PromoteScore = 18, .PlayedGames = 5}, 10);
+    EXPECT_EQ(TextOf("maxPointer/scoreLabel"), "25");
+    EXPECT_EQ(TextOf("stayPointer/scoreLabel"), "8");
 }
 
 TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {

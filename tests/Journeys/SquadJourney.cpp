@@ -15,6 +15,9 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -38,7 +41,7 @@ protected:
     void Seed(const Sandbox::TestUser& user, const std::map<int, std::int64_t>& cards) {
         LocalServer.Run([&](Sandbox::Backend& host) {
             Sandbox::Account& account = host.Accounts().At(user.Id);
-            const Server::TeamSquadList squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+            const Server::TeamSquadList squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0);
             Sandbox::ResourceList changes;
             for (const auto& [place, spid] : cards) {
                 Sandbox::Teams::ReplacePlayer(changes, account, squad.Id, squad.Pids.at(place),
@@ -249,6 +252,23 @@ TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
                     << name << " " << token->GetPlayerData()->Name;
         }
     }
+}
+
+TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    ASSERT_TRUE(Stores().GetState<TeamState>().ClubTeamFormation);
+    Tap("formationsButton");
+    WaitForScreen("FormationsGridScrollPopup");
+    Settle();
+    std::vector<std::string> names;
+    for (const Text& label : Stage::LabelsIn(Find("gridScroll")))
+        if (label.IsActive() && !label.GetText().empty())
+            names.push_back(label.GetText());
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_TRUE(names.front().ends_with("club's own")) << names.front();
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
 }
 
 TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {

@@ -1,10 +1,10 @@
 #include "Engine/Base/Files.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Wire.h"
 
 #include <gmock/gmock.h>
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 namespace VEXO::Sandbox {
@@ -13,47 +13,7 @@ namespace {
 using Server::ResourceEnums;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-/// A plain TCP client, so that these tests see the very bytes.
-class Wire {
-public:
-    explicit Wire(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{.tv_sec = 30};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Wire() { close(_socket); }
-
-    void Write(const std::string& bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// Shorter when the connection ends first.
-    std::string Read(std::size_t count = 4096) {
-        std::string bytes(count, '\0');
-        bytes.resize(std::max<ssize_t>(0, recv(_socket, bytes.data(), count, MSG_WAITALL)));
-        return bytes;
-    }
-
-    void Get(const std::string& path) { Write("GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n"); }
-
-    void Upgrade() {
-        Write(
-            "GET /socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-            "Connection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        std::string head;
-        while (!head.ends_with("\r\n\r\n"))
-            head += Read(1).at(0);
-    }
-
-    /// Frames of less than 126 bytes.
-    void WriteFrame(const std::string& text) {
-        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
-    }
-    std::string ReadFrame() { return Read(Read(2).at(1)); }
-
-private:
-    int _socket;
-};
+using Tests::Wire;
 
 struct Purse {
     static constexpr auto PartName = "test_purse";

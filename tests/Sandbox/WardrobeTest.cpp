@@ -36,7 +36,7 @@ TEST_F(WardrobeTest, ACrestMustBeOwnedAndIsTakenOffWhenItExpiresOffline) {
 
     server.AdvanceClock(1_min);
     const Json teams = ResourceIn(server.Ask("GET /account", user), Server::ResourceEnums::Teams);
-    EXPECT_EQ(FromJson<Game::ServerTeamList>(teams).at(1)->GroupRanked->CrestCode, World::DefaultTeamId);
+    EXPECT_EQ(FromJson<std::vector<Ref<Server::Team>>>(teams).at(1)->GroupRanked->CrestCode, World::DefaultTeamId);
     EXPECT_FALSE(Accepts("POST /team/crestcode", request));
 }
 

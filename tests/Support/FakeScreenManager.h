@@ -59,6 +59,7 @@ public:
     }
 
     void RemoveCurrentFromHistory() override {}
+    bool CanNavigateBack() const override { return false; }
     bool IsNavigating() const override { return IsBusy; }
     bool IsNavigationBlocked() const override { return IsBlocked; }
     bool IsAnyPopupOpened() const override { return !_popups.empty(); }

@@ -72,7 +72,8 @@ void TestSandbox::Edit(const std::string& accountId, const std::function<void(Ac
 }
 
 void TestSandbox::TickRelay() {
-    Run([](Backend& host) { host.Ticked().Invoke(); });
+    if (_backend)
+        Run([](Backend& host) { host.Ticked().Invoke(); });
 }
 
 void TestSandbox::AdvanceClock(TimeSpan span) {

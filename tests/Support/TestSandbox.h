@@ -47,7 +47,7 @@ public:
     /// Moves only the server's clock, and runs the timers that fall due.
     void AdvanceClock(TimeSpan span);
     DateTime Now() const;
-    /// Gives the relay its turn now. Its thread ticks in real time, which a test clock outruns.
+    /// Gives the relay its turn now, if the sandbox runs. Its thread ticks in real time, which a test clock outruns.
     void TickRelay();
 
     /// Whether a client of the account has authenticated on the push channel. Wait for it before pushing.

@@ -85,6 +85,8 @@ public:
 
     /// With nothing to go back to, it dispatches `ApplicationQuitRequested`.
     virtual Task<bool> NavigateBackAwait() = 0;
+    /// Whether there is an earlier screen to go back to.
+    virtual bool CanNavigateBack() const = 0;
     void NavigateBack() { NavigateBackAwait().Forget(); }
     /// Makes going back from the next screen skip the one on display.
     virtual void RemoveCurrentFromHistory() = 0;

@@ -26,6 +26,7 @@ public:
     Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy, bool force) override;
     Task<bool> NavigateBackAwait() override;
     void RemoveCurrentFromHistory() override;
+    bool CanNavigateBack() const override { return !_screenHistory.empty(); }
     Task<PopupOutcome> OpenAnyPopup(PopupRequest request) override;
     Task<> CloseAnyPopup(const std::type_info* configType, std::any result) override;
 

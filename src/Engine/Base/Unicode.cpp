@@ -82,6 +82,10 @@ bool IsDigit(char32_t character) {
     return QChar::isDigit(character);
 }
 
+bool IsNumber(char32_t character) {
+    return QChar::isNumber(character);
+}
+
 bool IsWhiteSpace(char32_t character) {
     return QChar::isSpace(character);
 }

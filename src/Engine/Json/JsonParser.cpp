@@ -3,6 +3,7 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -58,12 +59,22 @@ public:
     bool on_uint64(std::uint64_t, Text last, Error&) { return Push(LongInteger{Finish(last)}); }
 
     /// The parser offers long integers as doubles, and does not round fractions correctly, so both are read here.
-    bool on_double(double estimate, Text last, Error&) {
+    /// A number too large for a double is refused, as the parser refuses an exponent too large for itself; one too
+    /// small becomes zero.
+    bool on_double(double estimate, Text last, Error& error) {
         std::string text = Finish(last);
         if (text.find_first_of(".eE") == std::string::npos)
             return Push(LongInteger{std::move(text)});
-        std::from_chars(text.data(), text.data() + text.size(), estimate);
-        return Push(estimate);
+        double number = 0;
+        const auto [end, outcome] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (outcome == std::errc::result_out_of_range) {
+            if (!std::isfinite(estimate) || std::abs(estimate) >= 1) {
+                error = boost::json::error::exponent_overflow;
+                return false;
+            }
+            number = std::copysign(0.0, text.starts_with('-') ? -1.0 : 1.0);
+        }
+        return Push(number);
     }
 
     bool on_bool(bool flag, Error&) { return Push(flag); }

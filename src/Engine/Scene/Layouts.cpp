@@ -32,6 +32,7 @@ void RegisterTypes() {
     qmlRegisterType<Checkable>(Module, 1, 0, "Checkable");
     qmlRegisterType<Picture>(Module, 1, 0, "Picture");
     qmlRegisterType<DrawingItem>(Module, 1, 0, "Drawing");
+    qmlRegisterType<RoundedRectangle>(Module, 1, 0, "Rectangle");
     qmlRegisterSingletonInstance(Module, 1, 0, "LabelKeys", &LabelKeys::Instance());
     for (const auto& [name, url] : LayoutFiles()) {
         if (name == ThemeName)

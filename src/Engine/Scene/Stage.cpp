@@ -29,6 +29,8 @@ namespace {
 constexpr qreal TabletAspect = 3.0 / 4;
 constexpr QSize DefaultWindowSize{540, 960};
 constexpr std::chrono::milliseconds FrameInterval{16};
+/// Above the window, in the screen's units: what a title bar takes.
+constexpr float TitleBarAllowance = 48;
 
 QQuickItem* canvas = nullptr;
 
@@ -250,8 +252,16 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
     for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&view, signal, canvas, [this] { _parts->FitCanvas(); });
 
-    const QSize room = view.screen()->availableSize() * 0.92;
-    view.resize(IsOffscreen() ? DefaultWindowSize : DefaultWindowSize.scaled(room, Qt::KeepAspectRatio));
+    if (IsOffscreen()) {
+        view.resize(DefaultWindowSize);
+    } else {
+        const QRect room = view.screen()->availableGeometry();
+        const Vector2 size =
+            WindowSizeFor({float(room.width()), float(room.height())}, float(view.screen()->devicePixelRatio()));
+        view.resize(int(size.X), int(size.Y));
+        view.setPosition(room.center() - QPoint(view.width(), view.height()) / 2 +
+                         QPoint(0, int(TitleBarAllowance) / 2));
+    }
     _parts->FitCanvas();
     view.show();
     view.requestActivate();
@@ -268,6 +278,19 @@ Stage::~Stage() {
     Tweens::Reset();
     PointerRouter::Reset();
     qInstallMessageHandler(_parts->OuterMessageHandler);
+}
+
+Vector2 Stage::WindowSizeFor(Vector2 room, float devicePixelRatio) {
+    constexpr float Scales[] = {1, 3.f / 4, 2.f / 3, 1.f / 2, 1.f / 3, 1.f / 4};
+    const float ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const Vector2 free{room.X, room.Y - TitleBarAllowance};
+    for (const float scale : Scales) {
+        const Vector2 size{std::round(ReferenceSize.X * scale / ratio), std::round(ReferenceSize.Y * scale / ratio)};
+        if (size.X <= free.X && size.Y <= free.Y)
+            return size;
+    }
+    const float fitted = std::max(std::min(free.X / ReferenceSize.X, free.Y / ReferenceSize.Y), 0.f);
+    return {std::floor(ReferenceSize.X * fitted), std::floor(ReferenceSize.Y * fitted)};
 }
 
 Vector2 Stage::CanvasSize() {
@@ -317,6 +340,15 @@ void Stage::SaveScreenshot(const std::string& path) {
 
 Color Stage::PixelAt(Vector2 position) {
     return FromQt(_parts->View.grabWindow().pixelColor(CanvasToScene(position).toPoint()));
+}
+
+std::vector<Color> Stage::PixelsAt(const std::vector<Vector2>& positions) {
+    const QImage picture = _parts->View.grabWindow();
+    std::vector<Color> pixels;
+    pixels.reserve(positions.size());
+    for (const Vector2 position : positions)
+        pixels.push_back(FromQt(picture.pixelColor(CanvasToScene(position).toPoint())));
+    return pixels;
 }
 
 void Stage::PressPointer(Vector2 position) {

@@ -17,6 +17,12 @@ public:
     Stage(const Stage&) = delete;
     ~Stage();
 
+    /// The window's first size, in the screen's own units, for a screen that leaves `room` free and has
+    /// `devicePixelRatio` pixels to its unit: the largest that shows the canvas at a simple scale of whole pixels (one,
+    /// three quarters, two thirds, a half, a third or a quarter of a pixel to a reference unit) with room for a title
+    /// bar. A smaller screen gets as much of it as fits.
+    static Vector2 WindowSizeFor(Vector2 room, float devicePixelRatio);
+
     static Vector2 CanvasSize();
     /// The part of the canvas that no notch or system bar covers.
     static Bounds SafeArea();
@@ -37,6 +43,8 @@ public:
     /// Writes a PNG file. Throws when it cannot.
     void SaveScreenshot(const std::string& path);
     Color PixelAt(Vector2 position);
+    /// The same, of one picture of the window.
+    std::vector<Color> PixelsAt(const std::vector<Vector2>& positions);
 
     /// Input as the window system would deliver it, at canvas positions.
     enum class Key { Back, Return, Backspace };

@@ -3,6 +3,8 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Json/Json.h"
 
+#include <algorithm>
+
 namespace VEXO::inline Engine {
 
 StringTables::StringTables(std::vector<std::string> folders, std::vector<Locale> locales)
@@ -14,6 +16,17 @@ void StringTables::SelectLocale(const Locale& locale) {
     _selected = locale;
     _tables.clear();
     SelectedLocaleChanged.Invoke(_selected);
+}
+
+std::vector<Locale> StringTables::ShippedLocales() const {
+    std::vector<Locale> shipped;
+    for (const Locale& locale : _locales) {
+        if (std::ranges::any_of(_folders, [&](const std::string& folder) {
+                return !Files::Find(folder + "/" + locale.CustomFormatterCode, ".json").empty();
+            }))
+            shipped.push_back(locale);
+    }
+    return shipped;
 }
 
 const StringTables::Table* StringTables::GetTable(const std::string& collection) const {

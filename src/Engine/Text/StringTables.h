@@ -30,6 +30,8 @@ public:
     StringTables(std::vector<std::string> folders, std::vector<Locale> locales);
 
     const std::vector<Locale>& AvailableLocales() const { return _locales; }
+    /// Those of the available locales that have texts of their own, in the same order.
+    std::vector<Locale> ShippedLocales() const;
     const Locale& SelectedLocale() const { return _selected; }
     void SelectLocale(const Locale& locale);
 

@@ -60,6 +60,8 @@ struct ManagerModeLoop::Link {
     PingTimer Ping{PingInterval};
     PingTimer SendToReconnect{ReconnectPingInterval};
     bool IsReEntry = false;
+    /// While the game server is asked about the relay's silence, it is not asked again.
+    bool IsAskingServer = false;
     /// The flows poll the configuration on the links that they open; on one of its own the loop must.
     bool PollsConfigData = false;
 };
@@ -211,7 +213,10 @@ void ManagerModeLoop::OnRelayServerInited() {
 
 Task<void> ManagerModeLoop::Reconnect() {
     const Ref<Link> silentLink = _link;
+    if (std::exchange(silentLink->IsAskingServer, true))
+        co_return;
     const std::optional<std::string> state = co_await _host->RequestMatchState();
+    silentLink->IsAskingServer = false;
     if (silentLink != _link)
         co_return;
 
@@ -221,10 +226,14 @@ Task<void> ManagerModeLoop::Reconnect() {
         Dispatch(ManagerModeMatchRelayServerDismissAction{});
         co_return;
     }
-    if (state != MatchServerState::InMatchPlay) {
+    // A failed request is no answer, and a match that is neither in play nor over may still become either: the
+    // relay's silence is looked into again at its next interval.
+    if (state == MatchServerState::MatchEnd || state == MatchServerState::MatchEndGiveUp) {
         Dispatch(MatchForceEndAction{});
         co_return;
     }
+    if (state != MatchServerState::InMatchPlay)
+        co_return;
 
     // Finding the relay's address may take a while, so the old link stays until the new one can be opened.
     const std::optional<ConnectionInfo> connInfo = co_await _host->GetReentryConnectionInfo();

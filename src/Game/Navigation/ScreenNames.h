@@ -23,6 +23,7 @@ inline constexpr const char* CoachPackResultScreen = "CoachPackResultScreen";
 inline constexpr const char* CraftingPreparationScreen = "CraftingPreparationScreen";
 inline constexpr const char* CraftingResultScreen = "CraftingResultScreen";
 inline constexpr const char* CrestsJerseysScreen = "CrestsJerseysScreen";
+inline constexpr const char* CurrencyChargePopup = "CurrencyChargePopup";
 inline constexpr const char* CurrencyPackResultScreen = "CurrencyPackResultScreen";
 inline constexpr const char* DataPreloadingScreen = "DataPreloadingScreen";
 inline constexpr const char* DefaultPreOpenScreen = "DefaultPreOpenScreen";

@@ -15,6 +15,7 @@ namespace {
 namespace DateTimeUtils = Core::DateTimeUtils;
 using CraftRewards = PlayerOvrCalculator::CraftRewards;
 using Values = std::vector<std::int64_t>;
+using Core::Database::Sql;
 
 constexpr auto ClubKey = "teamid";
 
@@ -60,15 +61,18 @@ struct Comparison {
         return lowered;
     }
 
-    /// True for a row in which any of the columns passes.
-    std::string Sql(std::initializer_list<std::string_view> columns) const {
-        std::string values = fmt::to_string(fmt::join(ConditionValues, ", "));
+    /// True for a row in which any of the columns passes. The values are parameters.
+    Sql ToSql(std::initializer_list<std::string_view> columns) const {
+        std::vector<std::string_view> marks(ConditionValues.size(), "?");
+        std::string values = fmt::to_string(fmt::join(marks, ", "));
         if (Test.Name == In.Name)
             values = "(" + values + ")";
-        std::vector<std::string> tests;
-        for (const std::string_view column : columns)
-            tests.push_back(fmt::format("{}{}{}", column, Test.Sql, values));
-        return fmt::to_string(fmt::join(tests, " OR "));
+        Sql tests;
+        for (const std::string_view column : columns) {
+            tests += {fmt::format("{}{}{}{}", tests.Text.empty() ? "" : " OR ", column, Test.Sql, values),
+                      {ConditionValues.begin(), ConditionValues.end()}};
+        }
+        return tests;
     }
 };
 
@@ -92,7 +96,7 @@ Comparison ReadComparison(const Json& condition) {
 
 /// For a property that the card and its row hold alike.
 template <class Property>
-ParsedCondition PlainFilter(const Comparison& comparison, Property property, std::string sql) {
+ParsedCondition PlainFilter(const Comparison& comparison, Property property, Sql sql) {
     return {[=](const PlayerExpanded& player, const ConditionContext&) {
                 return comparison.Passes(std::invoke(property, player));
             },
@@ -107,7 +111,7 @@ ParsedCondition PlayerIdFilter(const Comparison& comparison) {
                    comparison.Passes(player.Id, id);
         });
     };
-    return {isMetBy, comparison.Sql({"spid", "playerid"})};
+    return {isMetBy, comparison.ToSql({"spid", "playerid"})};
 }
 
 /// The stars count both with and without those that the card's grade adds.
@@ -117,7 +121,7 @@ ParsedCondition SkillMovesFilter(const Comparison& comparison, const CraftReward
         const auto reward = craftRewards->ValueOr(std::to_string(player.Grade()));
         return comparison.Passes(stars) || (reward && comparison.Passes(stars + reward->SkillmovesLv));
     };
-    return {isMetBy, comparison.Sql({"skillmoves"})};
+    return {isMetBy, comparison.ToSql({"skillmoves"})};
 }
 
 ParsedCondition ClubIdFilter(const Comparison& comparison) {
@@ -126,7 +130,7 @@ ParsedCondition ClubIdFilter(const Comparison& comparison) {
                std::ranges::any_of(player.ClubHistory,
                                    [&](const auto& spell) { return comparison.Passes(spell->TeamId); });
     };
-    return {isMetBy, comparison.Sql({"nationalteamid", "clubteamid", "teamid"})};
+    return {isMetBy, comparison.ToSql({"nationalteamid", "clubteamid", "teamid"})};
 }
 
 /// The positions that a search finds for a value, which may name a group.
@@ -162,7 +166,7 @@ ParsedCondition PlayerPreferredPositionFilter(const Comparison& comparison) {
                isInNamedGroup(player.PreferredPosition2()) || isInNamedGroup(player.PreferredPosition3());
     };
     const Comparison search{In, SearchedPositions(comparison)};
-    return {isMetBy, search.Sql({"preferredposition1", "preferredposition2", "preferredposition3"})};
+    return {isMetBy, search.ToSql({"preferredposition1", "preferredposition2", "preferredposition3"})};
 }
 
 int BodyShapeOf(const PlayerExpanded& player) {
@@ -185,7 +189,7 @@ ParsedCondition PlayerBodyShapeFilter(const Comparison& comparison) {
         if (comparison.Contains(shape))
             search.ConditionValues.insert(search.ConditionValues.end(), {shape, shape + 3, shape + 6});
     }
-    return PlainFilter(comparison, BodyShapeOf, search.Sql({"bodytypecode_9"}));
+    return PlainFilter(comparison, BodyShapeOf, search.ToSql({"bodytypecode_9"}));
 }
 
 /// A starter is rated at his place in the squad, anyone else at his best; team colours do not count.
@@ -208,7 +212,7 @@ ParsedCondition OvrFilter(const Comparison& comparison, const CraftRewards& craf
     const auto isMetBy = [=](const PlayerExpanded& player, const ConditionContext& context) {
         return comparison.Passes(CurrentOvrOf(player, context));
     };
-    return {isMetBy, comparison.LoweredBy(GetOvrIncFromZeroToGradeOne(craftRewards)).Sql({"overallrating"})};
+    return {isMetBy, comparison.LoweredBy(GetOvrIncFromZeroToGradeOne(craftRewards)).ToSql({"overallrating"})};
 }
 
 ParsedCondition AttributesFilter(const Comparison& comparison, PlayerAttributeId attribute,
@@ -218,7 +222,7 @@ ParsedCondition AttributesFilter(const Comparison& comparison, PlayerAttributeId
     };
     const std::string column = PlayerAttributeHandler::PlayerAttributeIdToString(attribute);
     return PlainFilter(comparison, valueOf,
-                       comparison.LoweredBy(GetOvrIncFromZeroToGradeOne(craftRewards)).Sql({column}));
+                       comparison.LoweredBy(GetOvrIncFromZeroToGradeOne(craftRewards)).ToSql({column}));
 }
 
 /// The values are years, and the column counts days.
@@ -227,19 +231,21 @@ ParsedCondition PlayerBirthDateFilter(const Comparison& comparison) {
         return DateTimeUtils::ConvertDate2Int(static_cast<int>(std::clamp<std::int64_t>(year, 1, 9999)), 1, 1);
     };
     const Operator& test = comparison.Test;
-    std::vector<std::string> ranges;
+    Sql ranges;
     for (const std::int64_t year : comparison.ConditionValues) {
-        std::vector<std::string> bounds;
+        Sql bounds(ranges.Text.empty() ? "" : " OR ");
         if (!test.AcceptsLess)
-            bounds.push_back(fmt::format("birthdate >= {}", firstDayOf(test.AcceptsEqual ? year : year + 1)));
-        if (!test.AcceptsGreater)
-            bounds.push_back(fmt::format("birthdate < {}", firstDayOf(test.AcceptsEqual ? year + 1 : year)));
-        ranges.push_back(fmt::to_string(fmt::join(bounds, " AND ")));
+            bounds += {"birthdate >= ?", {firstDayOf(test.AcceptsEqual ? year : year + 1)}};
+        if (!test.AcceptsGreater) {
+            bounds += {fmt::format("{}birthdate < ?", test.AcceptsLess ? "" : " AND "),
+                       {firstDayOf(test.AcceptsEqual ? year + 1 : year)}};
+        }
+        ranges += bounds;
     }
     const auto yearOf = [](const PlayerExpanded& player) {
         return DateTimeUtils::ConvertInt2Date(player.Birthdate()).Year();
     };
-    return PlainFilter(comparison, yearOf, ranges.empty() ? "0" : fmt::to_string(fmt::join(ranges, " OR ")));
+    return PlainFilter(comparison, yearOf, ranges.Text.empty() ? Sql("0") : ranges);
 }
 
 std::optional<DateTime> ReadDate(const std::optional<std::string>& text) {
@@ -264,20 +270,20 @@ ParsedCondition ParsedConditionFactory::CreateFilterBasedOnJson(const std::strin
     }
     if (key == "nationid") {
         noteHandMade(TeamColorCatchAllConditions::NationId);
-        return PlainFilter(comparison, &PlayerExpanded::Nationality, comparison.Sql({"nationality"}));
+        return PlainFilter(comparison, &PlayerExpanded::Nationality, comparison.ToSql({"nationality"}));
     }
     if (key == "pid" || key == "pids")
         return PlayerIdFilter(comparison);
     if (key == "spid")
-        return PlainFilter(comparison, &PlayerExpanded::SpId, comparison.Sql({key}));
+        return PlainFilter(comparison, &PlayerExpanded::SpId, comparison.ToSql({key}));
     if (key == "salary")
-        return PlainFilter(comparison, &PlayerExpanded::Salary, comparison.Sql({key}));
+        return PlainFilter(comparison, &PlayerExpanded::Salary, comparison.ToSql({key}));
     if (key == "class") {
         const std::string column = fmt::format("spid / {}", PlayerConstants::ClassIdMultiplier);
-        return PlainFilter(comparison, &PlayerExpanded::ClassId, comparison.Sql({column}));
+        return PlainFilter(comparison, &PlayerExpanded::ClassId, comparison.ToSql({column}));
     }
     if (key == "grade")
-        return PlainFilter(comparison, &PlayerExpanded::Grade, "");
+        return PlainFilter(comparison, &PlayerExpanded::Grade, Sql());
     if (key == "skillmoves")
         return SkillMovesFilter(comparison, _playerCraftReward);
     if (key == "preferredposition")
@@ -318,11 +324,11 @@ bool TeamColorFilter::IsTimeLimit(DateTime currentTime) const {
            (_endDate && DateTimeUtils::IsBefore(*_endDate, currentTime));
 }
 
-std::string TeamColorFilter::GetSqlQueryForConditions() const {
-    std::string query;
+Sql TeamColorFilter::GetSqlQueryForConditions() const {
+    Sql query;
     for (const ParsedCondition& condition : _subConditions) {
-        if (!condition.Sql.empty())
-            query += " AND (" + condition.Sql + ")";
+        if (!condition.Sql.Text.empty())
+            query += Sql(" AND (") + condition.Sql + Sql(")");
     }
     return query;
 }

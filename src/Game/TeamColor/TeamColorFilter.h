@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Database/Sqlite.h"
 #include "Game/Players/PlayerOvrCalculator.h"
 #include "Server/Static/TeamColorRows.h"
 
@@ -24,8 +25,8 @@ struct ConditionContext {
 struct ParsedCondition {
     std::function<bool(const PlayerExpanded&, const ConditionContext&)> IsMetBy;
     /// The nearest test on a row of the players table, without its parentheses; empty when a row cannot tell.
-    /// It consists of known column names and integers only.
-    std::string Sql;
+    /// Its text consists of known column names only, and the condition's values are its parameters.
+    Core::Database::Sql Sql;
 };
 
 /// Reads the conditions of one table of colours, and notes the clubs and nations that they name.
@@ -61,7 +62,7 @@ public:
     bool IsTimeLimit(DateTime currentTime) const;
 
     /// To be appended to a WHERE clause: " AND (...)" for each condition that a row can answer.
-    std::string GetSqlQueryForConditions() const;
+    Core::Database::Sql GetSqlQueryForConditions() const;
     /// If so, the query must join the players' club history, which has the column `teamid`.
     bool HasClubCondition() const;
 

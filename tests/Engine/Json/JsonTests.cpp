@@ -52,6 +52,14 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
     EXPECT_TRUE(Json::Parse(" ").IsMissing());
 }
 
+TEST(Json, RefusesEveryNumberBeyondADoubleAlike) {
+    for (const char* text : {"[1e400]", "[-123123e100000]", "1.8e308", "[1e99999999999999999999]", "-1e309"})
+        EXPECT_THAT([&] { Json::Parse(text); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("exponent overflow")))
+            << text;
+    EXPECT_EQ(Json::Parse("[1e-400,-1e-400,1.7976931348623157e308]").Dump(), "[0.0,-0.0,1.7976931348623157e+308]");
+}
+
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {
     Json body{{"ids", std::vector{1, 2}}, {"none", std::optional<int>()}, {"null", nullptr}, {"opts", {{"a", "b"}}}};
     body["opts"]["foot"] = Foot::Left;

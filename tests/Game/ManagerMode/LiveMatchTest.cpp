@@ -231,7 +231,9 @@ TEST_F(LiveMatch, AfterTenSecondsOfSilenceItActsOnTheServersWord) {
         {"match_dismiss", dismissed, false},
         {"not_in_match", dismissed, false},
         {"match_end", forcedEnd, true},
-        {std::nullopt, forcedEnd, true},
+        {"match_end_give_up", forcedEnd, true},
+        {std::nullopt, {}, true},
+        {"in_match_making", {}, true},
     };
     ScriptedRelay silent(Network);
     for (const auto& [state, actions, staysConnected] : cases) {
@@ -246,6 +248,31 @@ TEST_F(LiveMatch, AfterTenSecondsOfSilenceItActsOnTheServersWord) {
     }
     EXPECT_EQ(Host->Navigations, 2);
     EXPECT_EQ(silent.Take(Core::VexNetwork::PacketType::Resume).size(), 1u);
+}
+
+TEST_F(LiveMatch, AServerThatCannotBeAskedIsAskedAgainAndNeverTakenForAnEnd) {
+    ScriptedRelay silent(Network);
+    CompletionSource<std::optional<std::string>> lost;
+    Host->SlowState = lost.GetTask();
+    Connect(ScriptedRelay::Port, ScriptedRelay::MatchId);
+    Actions.clear();
+    Advance(10100_ms);
+    EXPECT_EQ(Host->StateRequests, 1);
+    Advance(20_s);
+    EXPECT_EQ(Host->StateRequests, 1) << "a second request while the first is pending";
+
+    lost.TrySetResult(std::nullopt);
+    Host->SlowState.reset();
+    Host->State = std::nullopt;
+    Advance(10_s);
+    EXPECT_EQ(Host->StateRequests, 2);
+    EXPECT_THAT(Actions, IsEmpty());
+
+    Host->State = "not_in_match";
+    Advance(10_s);
+    EXPECT_EQ(Host->StateRequests, 3);
+    EXPECT_EQ(Actions, std::vector<std::string>{"ManagerModeMatchRelayServerDismissAction"});
+    EXPECT_FALSE(Loop->IsConnectedToRelayServer());
 }
 
 TEST_F(LiveMatch, AnAnswerThatComesAfterTheLinkWasClosedOrReplacedIsIgnored) {

@@ -6,11 +6,33 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 namespace VEXO::Game {
 namespace {
 
 using Core::DateTimeUtils::ConvertDate2Int;
 using Core::DateTimeUtils::ParseSimpleDateString;
+
+/// The statement with each parameter written in place of its mark, once its text is known to hold no number of the
+/// condition's own: the only digits in it are those of column names and of our own divisor.
+std::string Inline(const Core::Database::Sql& sql) {
+    const std::string text = std::regex_replace(sql.Text, std::regex("[a-z_][a-z0-9_]*|/ 1000000"), "#");
+    EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << sql.Text;
+
+    std::string inlined;
+    std::size_t next = 0;
+    for (const char character : sql.Text) {
+        if (character != '?') {
+            inlined += character;
+            continue;
+        }
+        if (next == sql.Parameters.size())
+            return sql.Text + " lacks a parameter";
+        inlined += std::to_string(std::get<std::int64_t>(sql.Parameters[next++]));
+    }
+    return next == sql.Parameters.size() ? inlined : sql.Text + " has parameters to spare";
+}
 
 struct TeamColorTest : Tests::EngineTest, Tests::HandMadeSquad {
     TeamColorTest() {
@@ -111,7 +133,7 @@ TEST_F(TeamColorTest, EveryConditionTestsACardAndRendersItsSql) {
     for (const auto& [conditions, isMet, sql] : cases) {
         const TeamColorFilter filter = Parse(conditions);
         EXPECT_EQ(filter.CheckIfPlayerFulfilsTheCondition(player, {*Squad, Calculator}), isMet) << conditions;
-        EXPECT_EQ(filter.GetSqlQueryForConditions(), " AND (" + sql + ")");
+        EXPECT_EQ(Inline(filter.GetSqlQueryForConditions()), " AND (" + sql + ")");
     }
 
     for (const char* unreadable : {"{}", R"({"salary": "1 OR 1"})", R"({"salary": {"$ne": 1}})",

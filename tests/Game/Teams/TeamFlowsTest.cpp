@@ -1,3 +1,4 @@
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -17,8 +18,11 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Theme/ColorTheme.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "tests/Support/ClubTest.h"
 #include "tests/Support/SeedClub.h"
+
+#include <set>
 
 namespace VEXO::Game {
 namespace {
@@ -104,6 +108,45 @@ TEST_F(TeamFlowsTest, TheCurrentTeamFollowsTheModeAndHasItsFigures) {
     Do(ClubTeamInfoOpenedAction{});
     EXPECT_NE(StateOf<TeamState>().CurrentClubTeamTheme, TeamTheme());
     EXPECT_TRUE(StateOf<TeamState>().TeamThemeDictionary.contains(Team()->TeamId()));
+}
+
+// The client warns of the cap by its own sum, and the server refuses a match by its own: the same eleven gives both the
+// same answer, on either side of the cap.
+TEST_F(TeamFlowsTest, TheClientAndTheServerPutTheSameElevenOverTheCap) {
+    const std::int64_t cap = registry.GetStore<StaticDataState::Store>().GetSalaryCap();
+    const std::vector<std::string> starters(Stored()->PlayerIds().begin(), Stored()->PlayerIds().begin() + 11);
+
+    // The world's dearest men, none of them in the squad already, take the starters' places one by one.
+    std::set<World::Id> people;
+    for (const std::string& id : Stored()->PlayerIds())
+        people.insert(World::GetCard(Card(id)->SpId()).PersonId());
+    std::vector<const World::Card*> dearest;
+    for (const World::Card& card : World::Cards())
+        dearest.push_back(&card);
+    std::ranges::sort(dearest, std::greater(), &World::Card::Salary);
+    std::erase_if(dearest, [&](const World::Card* card) { return !people.insert(card->PersonId()).second; });
+
+    bool wasOver = false;
+    bool wasUnder = false;
+    for (std::size_t place = 0; place < starters.size(); ++place) {
+        std::string incoming;
+        server.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            incoming = Sandbox::Cards::Grant(host, account, {.Spid = dearest.at(place)->Spid})->Id;
+            Sandbox::ResourceList unsent;
+            Teams::ReplacePlayer(unsent, account, Stored()->Id(), starters[place], incoming);
+        });
+        ReloadAccount();
+        ASSERT_TRUE(Stored()->HasPlayer(incoming));
+
+        const std::int64_t salary = PlayersHandler::GetTeamSalary(Cards(), Stored());
+        const Json answer = server.Ask("POST /m/match/register/rank", user, {{"squadidx", 0}, {"tacticidx", 0}});
+        EXPECT_EQ(answer["result"] == Json(false), salary > cap) << "a salary of " << salary;
+        if (answer["result"] == Json(true))
+            ASSERT_EQ(server.Ask("POST /match/cancel", user)["result"], Json(true));
+        (salary > cap ? wasOver : wasUnder) = true;
+    }
+    EXPECT_TRUE(wasOver && wasUnder);
 }
 
 TEST_F(TeamFlowsTest, EditsSurviveARefusedAndAFailedSaveAndThenReachTheServer) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 namespace VEXO::Tests {
 namespace {
@@ -24,10 +25,13 @@ VEXO_COMPONENT(NumberRow)
 
 class ListsTest : public testing::Test, protected TestStage {
 protected:
-    /// A viewport of 600 x 500 over rows of 100 with gaps of 10, and no margin round it.
+    /// A viewport of 600 x 500 over rows of 100 with gaps of 10, and no margin round it. A grid's gaps are a pair.
     template <class List>
     Handle<List> MakeList(const std::string& type, const std::string& settings = "") {
-        return ShowSource(type + " { width: 600; height: 500; spacing: 10; visibilityThreshold: 0\n" + settings +
+        const std::string spacing = std::is_same_v<List, GridAdaptiveScroll> ? "Qt.point(10, 10)" : "10";
+        return ShowSource(type + " { width: 600; height: 500; visibilityThreshold: 0\n" +
+                          (settings.find("spacing") == std::string::npos ? "spacing: " + spacing + "\n" : "") +
+                          settings +
                           R"(
             itemTemplate: Component { Label { height: 100; Script { type: "NumberRow" } } } })")
             .template GetComponent<List>();
@@ -127,6 +131,24 @@ TEST_F(ListsTest, AGridSharesItsBreadthAndRevealsInTurn) {
     grid->Refresh();
     EXPECT_TRUE(isDone);
     EXPECT_TRUE(cells.front()->IsActiveSelf());
+}
+
+TEST_F(ListsTest, AGridKeepsItsGapsAcrossAndDownApart) {
+    // Across the cells of a row 25, between rows 6; the breadth of 590 is shared as 180 + 25 + 180 + 25 + 180.
+    const auto grid = MakeList<GridAdaptiveScroll>("GridAdaptiveScroll", "leftPadding: 10; spacing: Qt.point(25, 6)");
+    ShowNumbers(*grid, 7);
+    const auto cells = grid->GetVisibleItems<NumberRow>();
+    EXPECT_EQ(cells.at(4)->Rect().AnchoredPosition(), (Vector2{215, -106}));
+    EXPECT_EQ(cells.at(6)->Rect().AnchoredPosition(), (Vector2{10, -212}));
+    EXPECT_EQ(cells.at(2)->Rect().Width(), 180);
+
+    // Sideways, a group is a column: x parts the columns and y the cells within one.
+    const auto across = MakeList<GridAdaptiveScroll>(
+        "GridAdaptiveScroll", "vertical: false; itemSize: Qt.point(100, 150); spacing: Qt.point(25, 6)");
+    ShowNumbers(*across, 7);
+    const auto columns = across->GetVisibleItems<NumberRow>();
+    EXPECT_EQ(columns.at(4)->Rect().AnchoredPosition(), (Vector2{125, -156}));
+    EXPECT_EQ(columns.at(6)->Rect().AnchoredPosition(), (Vector2{250, 0}));
 }
 
 TEST_F(ListsTest, ACarouselWrapsAndReleasesEachItemOnce) {

@@ -50,11 +50,13 @@ struct NumberSorters final : SortersGroup<int> {
 
 using WidgetsTest = WidgetPage;
 
-TEST(RecolorTest, WrapsRunsOfDigits) {
+TEST(RecolorTest, WrapsRunsOfNumerals) {
     const Color green = Color::Parse("#07F468").value();
     EXPECT_EQ(NumbersRecolor(green, 3, true).Recolor("1,234,567"), "<color=#07F468>1,23</color>4,567");
     EXPECT_EQ(NumbersRecolor(green, -1, false).Recolor("1억2"), "<color=#07F468>1</color>억<color=#07F468>2</color>");
     EXPECT_EQ(NumbersRecolor(green, 0, true).Recolor("12"), "12");
+    // Every numeral counts, not only the decimal digits.
+    EXPECT_EQ(NumbersRecolor(green, -1, false).Recolor("x²Ⅲ½٣"), "x<color=#07F468>²Ⅲ½٣</color>");
 }
 
 TEST(ColorThemeTest, PositionsFollowTheirLineAndClassesFallBackToTheDefault) {

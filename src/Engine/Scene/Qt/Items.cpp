@@ -11,6 +11,8 @@
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -42,7 +44,86 @@ void Multiply(QImage& image, const QColor& tint) {
     }
 }
 
+/// A rounded rectangle, painted where the software renderer paints, in the item's own coordinates.
+class RoundedShapeNode : public QSGRenderNode {
+public:
+    explicit RoundedShapeNode(QQuickWindow* window) : _window(window) {}
+
+    QRectF Area;
+    qreal Radius = 0;
+    QBrush Fill;
+    QColor BorderColor;
+    qreal BorderWidth = 0;
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        painter->save();
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::IntersectClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        QPainterPath outline;
+        outline.addRoundedRect(Area, Radius, Radius);
+        const qreal border = std::min({BorderWidth, Area.width() / 2, Area.height() / 2});
+        if (border <= 0 || !BorderColor.alpha()) {
+            painter->fillPath(outline, Fill);
+        } else {
+            const qreal inner = std::max(Radius - border, 0.0);
+            QPainterPath inside;
+            inside.addRoundedRect(Area.adjusted(border, border, -border, -border), inner, inner);
+            // Two shapes that share an antialiased edge let the background through along it, so an opaque fill goes
+            // over the whole border colour instead of inside a ring.
+            painter->fillPath(Fill.isOpaque() ? outline : outline.subtracted(inside), BorderColor);
+            painter->fillPath(inside, Fill);
+        }
+        painter->restore();
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return Area; }
+
+private:
+    QQuickWindow* _window;
+};
+
+QBrush FillOf(QQuickRectangle& rectangle) {
+    const auto* gradient = qobject_cast<QQuickGradient*>(rectangle.gradient().toQObject());
+    if (!gradient)
+        return rectangle.color();
+    const QRectF area = rectangle.boundingRect();
+    QLinearGradient fill(area.topLeft(),
+                         gradient->orientation() == QQuickGradient::Vertical ? area.bottomLeft() : area.topRight());
+    fill.setStops(gradient->gradientStops());
+    return fill;
+}
+
 } // namespace
+
+QSGNode* RoundedRectangle::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    const bool paintsItself =
+        radius() > 0 && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (node && (node->type() == QSGNode::RenderNodeType) != paintsItself) {
+        delete node;
+        node = nullptr;
+    }
+    if (!paintsItself)
+        return QQuickRectangle::updatePaintNode(node, data);
+
+    auto* shape = node ? static_cast<RoundedShapeNode*>(node) : new RoundedShapeNode(window());
+    shape->Area = boundingRect();
+    shape->Radius = std::min({radius(), width() / 2, height() / 2});
+    shape->Fill = FillOf(*this);
+    shape->BorderWidth = border()->width();
+    shape->BorderColor = border()->color();
+    shape->markDirty(QSGNode::DirtyMaterial);
+    return shape;
+}
 
 void Script::componentComplete() {
     ComponentHost::AddPending(*this);

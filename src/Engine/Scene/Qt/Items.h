@@ -8,6 +8,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
+#include <private/qquickrectangle_p.h>
 
 #include <functional>
 #include <vector>
@@ -125,6 +126,16 @@ private:
     int _rows = 1;
     int _columns = 1;
     int _frame = 0;
+};
+
+/// The item behind `Rectangle`. Under the software renderer a rounded one is drawn as one antialiased shape: that
+/// renderer's own puts each corner down as a small picture beside filled strips, and at a scale that ends them between
+/// two pixels the background shows through where they meet, as a thin dark seam, and the corners come out jagged.
+class RoundedRectangle : public QQuickRectangle {
+    Q_OBJECT
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };
 
 /// The item behind `Drawing`.

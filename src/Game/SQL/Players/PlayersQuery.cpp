@@ -140,8 +140,9 @@ PlayersQuery& PlayersQuery::AddTeamColorBoostFilter(const TeamColorFilter& teamC
                                " INNER JOIN player_history_use ON player_history.playerid = player_history_use." +
                                ServiceLocator::Get<DatabaseLocalization>().GetHistoryPlayerIdColumnName() +
                                ") ON playerid = playerid_history";
-    return Where("spid IN (SELECT spid FROM " + _playersTable + (teamColorFilter.HasClubCondition() ? spells : "") +
-                 " WHERE 1" + teamColorFilter.GetSqlQueryForConditions() + ")");
+    return Where(Sql("spid IN (SELECT spid FROM " + _playersTable + (teamColorFilter.HasClubCondition() ? spells : "") +
+                     " WHERE 1") +
+                 teamColorFilter.GetSqlQueryForConditions() + Sql(")"));
 }
 
 PlayersQuery& PlayersQuery::AddConfederationNationFilter(std::int64_t confederationId, std::int64_t nationId) {

@@ -95,6 +95,8 @@ Task<AnyAction> AccountFlow::OnApplicationQuitRequested() {
         .PopupTitle = "$M_MAIN_QUIT_TITLE",
         .PopupDescription = "$M_MAIN_QUIT_DESCRIPTION",
         .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel,
+        // The back key that asked the question also takes it back.
+        .IsAndroidBackButtonAllowed = true,
     });
     if (answer.IsConfirmed())
         co_return Core::UI::ApplicationQuitConfirmedAction{};

@@ -1,6 +1,7 @@
 #include "Game/Store/Matchup/MatchupFlow.h"
 
 #include "Core/UI/PopupManager.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Matchup/MatchupHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/ManagerMode/MatchStateFeEvents.h"
@@ -28,6 +29,9 @@ using Server::ResourceEnums;
 namespace {
 
 constexpr TimeSpan ResumePollPeriod = 1_s;
+/// The end screens show only what the server says of the end, so its information is asked for more than once.
+constexpr int EndInformationAttempts = 3;
+constexpr TimeSpan EndInformationRetryPause = 2_s;
 
 bool IsAccepted(const Core::Rest::ResponseContext& response) {
     try {
@@ -176,8 +180,8 @@ Task<MatchupFlow::AnyAction> MatchupFlow::CheckForMatchEnd() {
     const std::string screen = Screens().GetTopScreenName();
     const bool isDismissed = state == MatchServerState::MatchDismiss;
     _matchEnding = true;
-    if (!isDismissed)
-        co_await _matchupApi->RequestMatchEndInformation();
+    if (!isDismissed && !co_await FetchMatchEnd())
+        co_return LeaveUnendedMatch();
 
     if (screen == ScreenNames::DataPreloadingScreen)
         co_return ManagerModeMatchRelayServerDismissAction{};
@@ -201,8 +205,25 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchAbandonmentConfirmed() {
 Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchForceEndAction() {
     if (std::exchange(_matchEnding, true))
         co_return std::nullopt;
-    co_await _matchupApi->RequestMatchEndInformation();
+    if (!co_await FetchMatchEnd())
+        co_return LeaveUnendedMatch();
     co_return ManagerModeMatchEndDataReceivedAction{};
+}
+
+Task<bool> MatchupFlow::FetchMatchEnd() {
+    for (int attempt = 1;; ++attempt) {
+        if ((co_await _matchupApi->RequestMatchEndInformation()).IsSuccess)
+            co_return true;
+        if (attempt == EndInformationAttempts)
+            co_return false;
+        co_await Delay(EndInformationRetryPause, FlowCancellationToken());
+    }
+}
+
+ManagerModeMatchRelayServerDismissAction MatchupFlow::LeaveUnendedMatch() {
+    Loggers::DefaultLogger.LogWarning("The server gave no end for the match, so no result is shown.");
+    _managerMode->DisconnectRelayServer();
+    return ReturnToPreMatch();
 }
 
 ManagerModeMatchRelayServerDismissAction MatchupFlow::ReturnToPreMatch() {

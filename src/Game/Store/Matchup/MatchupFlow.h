@@ -35,6 +35,10 @@ class MatchupFlow final : public MatchFlowBase {
     Task<AnyAction> OnMatchAbandonmentConfirmed();
     Task<AnyAction> OnMatchForceEndAction();
     ManagerModeMatchRelayServerDismissAction ReturnToPreMatch();
+    /// Whether the server has given the information of the match's end, which is asked for again when it fails.
+    Task<bool> FetchMatchEnd();
+    /// For a match whose end the server does not confirm: no end screen opens for it.
+    ManagerModeMatchRelayServerDismissAction LeaveUnendedMatch();
     void ClearFlags();
 
     bool IsPlayedOut() const;

@@ -3,6 +3,7 @@
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Server/ResourceEnums.h"
 
@@ -55,6 +56,7 @@ void ShopFlow::OnActivated() {
     Register(FilterCurrencyTab);
     Register(&ShopFlow::UpdateCurrencyInfo);
     Register(&ShopFlow::OnPurchaseComplete);
+    Register(OpenCurrencyPopup);
 }
 
 Task<StoreItemsTabProductsFilteredAction> ShopFlow::OnShopProductUpdated(ShopProductsUpdatedAction action) {
@@ -88,6 +90,10 @@ StoreItemsTabProductsFilteredAction ShopFlow::FilterItemsTab() const {
 Task<CurrencyShopProductsUpdatedAction> ShopFlow::UpdateCurrencyInfo(PubPurchaseInfoCompleteAction action) {
     co_await FetchItemsOf(action.ShopProducts);
     co_return {action.ShopProducts};
+}
+
+void ShopFlow::OpenCurrencyPopup(const OpenCurrencyChargePopupAction&) {
+    Screens().Navigate(ScreenNames::CurrencyChargePopup);
 }
 
 void ShopFlow::OnPurchaseComplete(const PubPurchaseCompleteAction& action) {

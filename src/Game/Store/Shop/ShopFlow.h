@@ -16,6 +16,8 @@ class ShopFlow final : public Core::Store::BaseFlow {
     StoreItemsTabProductsFilteredAction FilterItemsTab() const;
     Task<CurrencyShopProductsUpdatedAction> UpdateCurrencyInfo(PubPurchaseInfoCompleteAction action);
     void OnPurchaseComplete(const PubPurchaseCompleteAction& action);
+    /// The top-up popup stands in as "Not open yet" until it is built; this is the one place that opens it.
+    static void OpenCurrencyPopup(const OpenCurrencyChargePopupAction& action);
 
     Task<> FetchItemsOf(const ShopProductList& products) const;
 };

@@ -19,13 +19,18 @@ constexpr std::string_view HubTabs[] = {ScreenNames::ShopScreen, ScreenNames::Tr
 
 /// Screens that the hub's tiles lead to are called what the tile says, not what their names say to a developer.
 constexpr std::pair<std::string_view, const char*> TileTitles[] = {
-    {ScreenNames::UserInfoScreen, "M_HUB_PROFILE"},          {ScreenNames::PlayerManagementScreen, "M_HUB_PLAYERS"},
-    {ScreenNames::PlayerRoleScreen, "M_HUB_ROLES"},          {ScreenNames::TrainingCoachScreen, "M_HUB_COACHES"},
-    {ScreenNames::CraftingPreparationScreen, "M_HUB_CRAFT"}, {ScreenNames::AgentSystemQuestListScreen, "M_HUB_AGENT"},
+    {ScreenNames::UserInfoScreen, "M_HUB_PROFILE"},
+    {ScreenNames::PlayerManagementScreen, "M_HUB_PLAYERS"},
+    {ScreenNames::PlayerRoleScreen, "M_HUB_ROLES"},
+    {ScreenNames::TrainingCoachScreen, "M_HUB_COACHES"},
+    {ScreenNames::CraftingPreparationScreen, "M_HUB_CRAFT"},
+    {ScreenNames::AgentSystemQuestListScreen, "M_HUB_AGENT"},
     {ScreenNames::TradeScoutScreen, "M_HUB_TRADE"},
+    {"VipBoostPage", "M_HUB_VIP_BOOST"},
+    {ScreenNames::CurrencyChargePopup, "M_HUB_CURRENCY_CHARGE"},
 };
 
-/// "TransferMarketScreen" gives "Transfer Market", and "VipBoostPage" "Vip Boost".
+/// "TransferMarketScreen" gives "Transfer Market".
 std::string TitleOf(const std::string& screenName) {
     if (const auto tile = std::ranges::find(TileTitles, screenName, &std::pair<std::string_view, const char*>::first);
         tile != std::end(TileTitles))

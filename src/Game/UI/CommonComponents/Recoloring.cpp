@@ -9,7 +9,7 @@ namespace {
 std::vector<bool> NumbersPredicate(std::u32string_view input, int charLimit, bool continuous) {
     std::vector<bool> flags(input.size());
     for (std::size_t index = 0; index < input.size() && charLimit != 0; ++index) {
-        if (Unicode::IsDigit(input[index])) {
+        if (Unicode::IsNumber(input[index])) {
             flags[index] = true;
             --charLimit;
         } else if (continuous && index > 0) {

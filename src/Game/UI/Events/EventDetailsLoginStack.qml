@@ -10,5 +10,5 @@ VStack {
         Heading { id: accumulatedDaysText; Layout.fillWidth: true }
         EventPlatformNote { id: platformText }
     }
-    GridAdaptiveScroll { id: scroll; itemsPerGroup: 3; spacing: 16; itemTemplate: Component { EventLoginStackScrollItem {} } }
+    GridAdaptiveScroll { id: scroll; itemsPerGroup: 3; spacing: Qt.point(16, 16); itemTemplate: Component { EventLoginStackScrollItem {} } }
 }

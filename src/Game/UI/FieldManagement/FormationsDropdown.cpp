@@ -106,9 +106,14 @@ class FormationsGridScrollPopup final : public Core::UI::HalfPopupOf<FormationsG
         const int selected = FormationsHandler::FindFormation(formations, *shown.Squad->LatestTactic());
 
         const bool isFirstShowing = !_gridScroll->IsInitialized();
+        const bool hasClubFormation = static_cast<bool>(GetState<TeamState>().ClubTeamFormation);
         const auto bind = [=, kit = PitchKit::Of(*team)](FormationScrollItem& cell, int index) {
             const auto& formation = formations.at(index);
-            cell.SetData(*formation, kit, [squad = shown.Squad, formation] {
+            // The club's own formation may share its lines with a preset: its tile says whose it is.
+            SQLite::Formation shownFormation = *formation;
+            if (hasClubFormation && index == 0)
+                shownFormation.FormationName = Localize("$M_SQUAD_CLUB_FORMATION", {formation->FormationName});
+            cell.SetData(shownFormation, kit, [squad = shown.Squad, formation] {
                 Close();
                 Dispatch(SquadFormationSelectedAction{squad, formation});
             });

@@ -54,7 +54,7 @@ void BaseAdaptiveScroll::LayOut(int itemCount, const std::vector<float>& lineSiz
     float cursor = LeadingPadding();
     for (const float size : lineSizes) {
         _lines.push_back({cursor, size});
-        cursor += size + *_spacing;
+        cursor += size + LineSpacing();
     }
     const float trailingPadding = IsVertical() ? *_bottomPadding : *_rightPadding;
     _contentLength = (_lines.empty() ? LeadingPadding() : _lines.back().End()) + trailingPadding;
@@ -128,7 +128,7 @@ BaseAdaptiveScroll::Span BaseAdaptiveScroll::LineOf(int index) const {
 }
 
 float BaseAdaptiveScroll::OffsetOf(int index) const {
-    return LineOf(index).Start - *_spacing;
+    return LineOf(index).Start - LineSpacing();
 }
 
 void BaseAdaptiveScroll::SetPosition(float offset) {
@@ -450,9 +450,10 @@ std::vector<float> GridAdaptiveScroll::GroupSizes(int itemCount) {
 
 BaseAdaptiveScroll::Span GridAdaptiveScroll::CrossSpanOf(int index) const {
     const Span breadth = Breadth();
-    const float share = (breadth.Length + *_spacing) / static_cast<float>(ItemsPerLine()) - *_spacing;
+    const float gap = Across(*_spacing);
+    const float share = (breadth.Length + gap) / static_cast<float>(ItemsPerLine()) - gap;
     const float length = Across(*_itemSize) > 0 ? Across(*_itemSize) : share;
-    return {breadth.Start + static_cast<float>(index % ItemsPerLine()) * (length + *_spacing), length};
+    return {breadth.Start + static_cast<float>(index % ItemsPerLine()) * (length + gap), length};
 }
 
 VEXO_COMPONENT(GridAdaptiveScroll)

@@ -148,7 +148,9 @@ protected:
     virtual void OnItemsUpdated() {}
     virtual void OnReleasingItems() {}
 
-    Bound<float> _spacing{this, "spacing"};
+    /// The gap between two lines along the axis.
+    virtual float LineSpacing() const = 0;
+
     ItemAction _refreshItem;
 
 private:
@@ -253,7 +255,9 @@ private:
     void ShowPooled(CreateItem create, const std::vector<float>& sizes, std::vector<int> floatingDataIndexes);
     void UpdateFloating();
     void ReleaseFloating();
+    float LineSpacing() const override { return *_spacing; }
 
+    Bound<float> _spacing{this, "spacing"};
     Bound<Node> _floatingObjectParent{this, "floatingObjectParent"};
     std::vector<int> _floatingDataIndexes;
     int _floatingIndex = -1;
@@ -261,7 +265,7 @@ private:
 };
 
 /// A grid of equal cells, `itemsPerGroup` abreast, which share the breadth unless the layout gives an `itemSize`.
-/// Every index is a cell's.
+/// Every index is a cell's. Its `spacing` is a pair: the gap across the screen (x) and down it (y).
 class GridAdaptiveScroll final : public BaseAdaptiveScroll {
 public:
     /// For an owner that makes and pools the cells itself. It is ignored until `CleanUp` follows an earlier call.
@@ -272,7 +276,9 @@ private:
     int ItemsPerLine() const override { return std::max(*_itemsPerGroup, 1); }
     Span CrossSpanOf(int index) const override;
     std::vector<float> GroupSizes(int itemCount);
+    float LineSpacing() const override { return Along(*_spacing); }
 
+    Bound<Vector2> _spacing{this, "spacing"};
     Bound<Vector2> _itemSize{this, "itemSize"};
     Bound<int> _itemsPerGroup{this, "itemsPerGroup"};
 };

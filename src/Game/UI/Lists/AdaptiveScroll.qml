@@ -1,6 +1,7 @@
 import Vexo
 
 AdaptiveScrollFrame {
+    property real spacing: Theme.gapSmall
     property Component headerTemplate: SorterScrollItem {}
 
     Script { type: "AdaptiveScroll" }

@@ -7,7 +7,6 @@ Item {
     // A row is as long as its template's implicit size.
     property Component itemTemplate
     property bool vertical: true
-    property real spacing: Theme.gapSmall
     property real leftPadding
     property real rightPadding
     property real topPadding

@@ -62,16 +62,17 @@ private:
     Bound<Text> _address{this, "address"};
 };
 
-/// Switches the game's language.
+/// Switches the game's language, among those whose texts ship with it.
 class LocalizationDropdown final : public Core::UI::ComponentEx {
     void Start() override {
         StringTables& tables = _localization->Tables();
+        std::vector<Locale> shipped = tables.ShippedLocales();
         std::vector<std::string> names;
-        for (const Locale& locale : tables.AvailableLocales())
+        for (const Locale& locale : shipped)
             names.push_back(locale.Name);
         _locales->SetOptions(names, tables.SelectedLocale().Name);
         Observe(_locales->ValueChanged,
-                [&tables](int index) { tables.SelectLocale(tables.AvailableLocales().at(index)); });
+                [&tables, shipped = std::move(shipped)](int index) { tables.SelectLocale(shipped.at(index)); });
     }
 
     Core::Inject<Localization> _localization;

@@ -5,7 +5,7 @@ ModeMainFrame {
 
     TeamHero {
         id: teamInfoBar
-        modeKey: "$M_HUB_CLUB_TEAM"
+        modeKey: "$M_HUB_CLUB_HERO"
         otherModeKey: "$M_HUB_TO_FANTASY"
 
         Script { type: "ClubTeamInfoBar" }

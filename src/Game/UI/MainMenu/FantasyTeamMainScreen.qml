@@ -5,7 +5,7 @@ ModeMainFrame {
 
     TeamHero {
         id: teamInfoBar
-        modeKey: "$M_HUB_FANTASY_TEAM"
+        modeKey: "$M_HUB_FANTASY_HERO"
         otherModeKey: "$M_HUB_TO_CLUB"
 
         Script { type: "FantasyTeamInfoBar" }

@@ -25,7 +25,8 @@ namespace {
 using namespace FeatureSetConstants;
 using Core::ServiceLocator;
 
-/// Where the boot ends: both teams summed up, to choose one. Going back logs out.
+/// Where the boot ends: both teams summed up, to choose one. Reached from a mode, going back returns there; where
+/// the boot left the user, it logs out.
 class GameModeSelectionScreen final : public Core::UI::Slice {
     void Start() override {
         _clubTeamButton->OnClick([] { HubView::RequestGameMode(GameMode::ClubTeam); });
@@ -40,10 +41,16 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         const bool hasPin = GetState<SecondaryCertificationState>().Status != Server::SecondPassStatus::Disabled;
         _secondPasswordButton->SetActive(hasPin && !GetState<PublisherState>().IsGuestMode);
         _secondPasswordButton->OnClick([] { Dispatch(SecondaryPopupOpenSettingAction{}); });
+        GetNode().Set("hasBack", Screens().CanNavigateBack());
         Dispatch(GameModeSelectionScreenOpenedAction{});
     }
 
-    void OnAndroidBackButton() override { Dispatch(LogoutRequestedAction{}); }
+    void OnAndroidBackButton() override {
+        if (Screens().CanNavigateBack())
+            Screens().NavigateBack();
+        else
+            Dispatch(LogoutRequestedAction{});
+    }
 
     void UpdateClubTeam() const {
         const auto club = GetState<TeamState>().FindTeam(TeamType::Club);

@@ -32,8 +32,9 @@ Card {
                     }
                 }
             }
+            // Beside the emblem, whose height it fits in, so that a closed hour adds no row to the hub.
+            Caption { id: timeLimitText; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.gold; visible: false }
         }
     }
-    Paragraph { id: timeLimitText; centered: true; size: Theme.fontSmall; color: Theme.gold; visible: false }
     PrimaryButton { id: playButton; key: "$M_HUB_PLAY_MATCH" }
 }

@@ -12,7 +12,8 @@ CardButton {
     ColumnLayout {
         spacing: 0
 
-        Label { Layout.fillWidth: true; key: "$M_HUB_RANKINGS"; size: Theme.fontButton; weight: Font.Bold }
+        // Not the manager mode's division, which has a card of its own: the standings of the duels.
+        Label { Layout.fillWidth: true; key: "$M_HUB_RANKINGS_VERSUS"; size: Theme.fontButton; weight: Font.Bold }
         Caption { id: bestDivision; Layout.fillWidth: true; size: Theme.fontCaption; visible: text !== "" }
         Caption { id: record; Layout.fillWidth: true; size: Theme.fontCaption; visible: text !== "" }
     }

@@ -8,8 +8,10 @@ Rectangle {
     property alias label: value
     property color fontColor: Theme.text
     property alias keyColor: title.color
+    // A sum of money shows the icon of its currency before it, as every balance does.
+    property bool showsCurrency
 
-    implicitWidth: Math.max(title.implicitWidth, value.implicitWidth) + 2 * Theme.gap
+    implicitWidth: Math.max(title.implicitWidth, value.implicitWidth + (showsCurrency ? 48 + Theme.gapSmall : 0)) + 2 * Theme.gap
     implicitHeight: 132
     radius: Theme.radiusSmall
     color: Theme.wash(fontColor.hslLightness > 0.5 ? Theme.background : Theme.text, 0.4)
@@ -26,13 +28,21 @@ Rectangle {
             weight: Font.DemiBold
             color: Theme.wash(tile.fontColor, 0.7)
         }
-        Heading {
-            id: value
+        RowLayout {
             Layout.fillWidth: true
-            centered: true
-            color: tile.fontColor
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontCaption
+            spacing: Theme.gapSmall
+
+            Item { Layout.fillWidth: tile.showsCurrency }
+            CurrencyIcon { size: 48; visible: tile.showsCurrency }
+            Heading {
+                id: value
+                Layout.fillWidth: !tile.showsCurrency
+                centered: true
+                color: tile.fontColor
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
+            }
+            Item { Layout.fillWidth: tile.showsCurrency }
         }
     }
 }

@@ -43,7 +43,7 @@ Rectangle {
             spacing: 16
 
             StatTile { id: formation; key: "$M_HUB_FORMATION"; fontColor: hero.fontColor }
-            StatTile { id: bp; Layout.fillWidth: true; key: "$M_MAIN_TEAMVALUE"; fontColor: hero.fontColor }
+            StatTile { id: bp; Layout.fillWidth: true; key: "$M_MAIN_TEAMVALUE"; fontColor: hero.fontColor; showsCurrency: true }
         }
     }
     Picture {

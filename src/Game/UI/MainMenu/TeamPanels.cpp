@@ -55,7 +55,7 @@ private:
         if (!current.Squad)
             return;
         const BigInteger value = PlayersHandler::GetGroupPlayersBasePrice(GetState<PlayersState>().ServerPlayers);
-        _bp->SetMarkup(FormatCurrency(value) + " " + Localize("$M_COMMON_BP"));
+        _bp->SetMarkup(FormatCurrency(value));
         _formation->SetText(FormationsHandler::GetFormationNameFromTactic(*current.Squad->LatestTactic()));
         HubView::ShowTeamLogo(**_logo, current.Team->ServerTeam, TeamCrestSize::Large, TeamCrestBrightness::Dark);
         ShowDetails(current);

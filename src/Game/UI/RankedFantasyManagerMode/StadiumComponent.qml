@@ -8,7 +8,15 @@ Card {
     Script { type: "StadiumComponent" }
 
     // Its first load can take a moment: the spinner says that something is on its way.
-    Picture { id: stadiumImage; Layout.fillWidth: true; Layout.preferredHeight: 320; property bool hasSpinner: true }
+    // As wide as the card, whatever the shape of the art.
+    Picture {
+        id: stadiumImage
+        Layout.fillWidth: true
+        Layout.preferredHeight: 320
+        fillMode: Picture.Crop
+        radius: Theme.radiusSmall
+        property bool hasSpinner: true
+    }
     HStack {
         Label { id: stadiumName; Layout.fillWidth: true; weight: Font.Bold }
         HStack {

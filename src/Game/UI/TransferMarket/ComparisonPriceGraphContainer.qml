@@ -78,6 +78,8 @@ Card {
                 id: graph1
                 anchors { fill: parent; topMargin: 190; bottomMargin: 64 }
                 color: Theme.blue
+                // A touched line keeps the colour of its legend.
+                selectedColor: Theme.blue
             }
             Graph {
                 id: graph2
@@ -90,7 +92,7 @@ Card {
             Item {
                 anchors.fill: graph1
 
-                PriceGraphGuide { id: guide }
+                PriceGraphGuide { id: guide; firstColor: graph1.color }
                 Item {
                     id: minMaxLabels1
                     anchors.fill: parent

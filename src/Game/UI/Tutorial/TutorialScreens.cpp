@@ -133,6 +133,12 @@ class TutorialImagePopupScreen final : public TutorialPopup<TutorialImagePopupSc
         (*found)->Play([this] { _closeButton->SetInteractable(true); });
     }
 
+    /// The back key is another way to say "got it", and as soon.
+    void OnAndroidBackButton() override {
+        if (_closeButton->IsInteractable())
+            Close();
+    }
+
     Bound<std::vector<Handle<GuideStepInfo>>> _guideAnimations{this, "guideAnimations"};
     Bound<LocalizedText> _titleText{this, "title"};
     Bound<LocalizedText> _contentText{this, "contentText"};

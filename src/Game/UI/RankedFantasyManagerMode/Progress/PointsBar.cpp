@@ -77,9 +77,8 @@ void AnimatedManagerModePointsBar::SetDataForAnimation(RankProgress to, std::int
         Loggers::DefaultLogger.LogError("Invalid previous score: " + std::to_string(fromScore));
         fromScore = 0;
     }
-    // The bar starts as it stood before the match.
+    // The bar starts at the score before the match; every other field, the games played among them, is the target's.
     const std::int64_t total = std::exchange(to.Score, fromScore);
-    --to.PlayedGames;
     SetData(to);
     ShowTotal(total);
 

@@ -1,0 +1,160 @@
+#include "sandbox/Server/Http.h"
+#include "tests/Support/Wire.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Tests::Wire;
+
+/// A listener that answers every request with its target, and counts them.
+class HttpTest : public testing::Test {
+protected:
+    void Listen(HttpLimits limits) {
+        listener.emplace(0, limits);
+        Serve();
+    }
+
+    void Serve() {
+        listener->Start({
+            .OnRequest = [this](const HttpRequest& request,
+                                Responder respond) { ++served, respond(HttpReply{.Body = request.Target}); },
+            .AcceptsSocket = [](const HttpRequest&) { return false; },
+            .OnSocketOpened = [](SocketPeer&) {},
+            .OnSocketText = [](SocketPeer&, const std::string&) {},
+            .OnSocketClosed = [](SocketPeer&) {},
+            .OnTick = [] {},
+        });
+    }
+
+    std::string Ping() {
+        Wire wire(listener->Port());
+        wire.Get("/ping");
+        return wire.Read();
+    }
+
+    std::atomic<int> served = 0;
+    std::optional<HttpListener> listener;
+};
+
+TEST_F(HttpTest, ABrokenRequestIsAnsweredWithItsStatusAndTheConnectionCloses) {
+    Listen({});
+    const std::string post = "POST /logs HTTP/1.1\r\nHost: x\r\n";
+    const struct {
+        std::string Bytes;
+        const char* Status;
+    } cases[] = {
+        {"GET /" + std::string(100 << 10, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", "414"},
+        {"GET / HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(8 << 10, 'a') + "\r\n\r\n", "431"},
+        {post + "Content-Length: 9437184\r\n\r\n" + std::string(1 << 20, '{'), "413"},
+        {"HELLO THERE\r\n\r\n", "400"},
+        {std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15), "400"},
+        {post + "Content-Length: -5\r\n\r\n", "400"},
+        {post + "Content-Length: 5\r\nContent-Length: 7\r\n\r\nabcdefg", "400"},
+        {post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n", "400"},
+    };
+    for (const auto& [bytes, status] : cases) {
+        Wire wire(listener->Port());
+        wire.Write(bytes);
+        EXPECT_THAT(wire.Read(), StartsWith(fmt::format("HTTP/1.1 {} ", status))) << bytes.substr(0, 60);
+        EXPECT_EQ(wire.Read(), "") << "the connection stays open";
+    }
+    EXPECT_EQ(served, 0);
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
+}
+
+TEST_F(HttpTest, AConnectionThatIsTooSlowToAskIsCut) {
+    Listen({.ReadDeadline = 300ms});
+    Wire idle(listener->Port());
+    Wire slow(listener->Port());
+    slow.Write("GET /slow HTTP/1.1\r\nHo");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(slow.Read(), "");
+    EXPECT_EQ(idle.Read(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(served, 0);
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
+}
+
+TEST_F(HttpTest, ConnectionsBeyondTheCapCutTheOldestThatHasNotAsked) {
+    Listen({.MostConnections = 4});
+    std::vector<Wire> waiting;
+    waiting.reserve(10);
+    for (int index = 0; index < 10; ++index)
+        waiting.emplace_back(listener->Port()).Write("GET /never HTTP/1.1\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
+    EXPECT_EQ(waiting.front().Read(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "the ping waited for the deadline";
+}
+
+/// One past the highest descriptor that is open.
+rlim_t DescriptorsInUse() {
+    rlim_t highest = 0;
+    DIR* folder = opendir("/proc/self/fd");
+    while (const dirent* entry = readdir(folder))
+        highest = std::max<rlim_t>(highest, std::strtoul(entry->d_name, nullptr, 10));
+    closedir(folder);
+    return highest + 1;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Without a free descriptor accepting fails at once: the listener must neither spin nor stop serving.
+TEST_F(HttpTest, WithoutAFreeDescriptorTheListenerPausesAndMakesRoom) {
+    listener.emplace(0, HttpLimits{.AcceptPause = 20ms});
+    std::vector<Wire> waiting;
+    waiting.reserve(30);
+    for (int index = 0; index < 30; ++index)
+        waiting.emplace_back(listener->Port()).Write("GET /never HTTP/1.1\r\n");
+    Wire ping(listener->Port());
+    ping.Get("/ping");
+
+    // Every free descriptor but three is taken.
+    rlimit original{};
+    getrlimit(RLIMIT_NOFILE, &original);
+    rlimit scarce = original;
+    scarce.rlim_cur = DescriptorsInUse() + 3;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
+    std::vector<int> taken;
+    for (int descriptor = open("/dev/null", O_RDONLY); descriptor >= 0; descriptor = open("/dev/null", O_RDONLY))
+        taken.push_back(descriptor);
+    for (int index = 0; index < 3; ++index)
+        close(taken.back()), taken.pop_back();
+    const double cpuBefore = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    Serve();
+    const std::string answer = ping.Read();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpu = CpuSeconds() - cpuBefore;
+    listener->Stop();
+    for (const int descriptor : taken)
+        close(descriptor);
+    setrlimit(RLIMIT_NOFILE, &original);
+
+    EXPECT_THAT(answer, HasSubstr("/ping"));
+    EXPECT_LT(elapsed, 10s);
+    EXPECT_LT(cpu, 0.5 * elapsed.count() + 0.1) << "the accept loop spun";
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
