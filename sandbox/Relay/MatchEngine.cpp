@@ -44,8 +44,8 @@ void MatchEngine::PlayToEnd() {
 }
 
 int MatchEngine::MatchSeconds() const {
-    const int start = _half == MatchHalfType::Second ? HalfSeconds : 0;
-    return start + std::max(_stepOfHalf, 0) / Pitch::StepsPerSecond;
+    const bool isFirst = _half == MatchHalfType::First || _half == MatchHalfType::None;
+    return (isFirst ? 0 : HalfSeconds) + std::max(_stepOfHalf, 0) / Pitch::StepsPerSecond;
 }
 
 std::array<int, 2> MatchEngine::Possession() const {

@@ -92,19 +92,19 @@ void Play::MovePlayer(Footballer& player, float offsideLine) {
         player.ArriveAt(_flight.To, _stepsLeft);
     } else if (_phase == Phase::Dead && isCarrier) {
         const Vector2 behindBall = _setPlay.Spot - Direction(_setPlay.Spot, Attackers().TargetGoal());
-        player.RunTowards(behindBall, _stepsLeft < 20 ? Pitch::JogSpeed : Pitch::SprintSpeed);
+        player.RunTowards(side.Spaced(player, behindBall), _stepsLeft < 20 ? Pitch::JogSpeed : Pitch::SprintSpeed);
     } else if (_phase == Phase::Dead && _setPlay.Type == SetPlayType::KickOff) {
         player.RunTowards(side.Spaced(player, side.KickOffPlaceOf(player)), Pitch::JogSpeed);
     } else if (_phase == Phase::Carry && isCarrier) {
         player.RunTowards(DribbleTarget(), player.IsKeeper() ? Pitch::JogSpeed / 3 : DribbleSpeed);
     } else if (_phase == Phase::Flight && &player == _challenger) {
-        player.RunTowards(_flight.To, Pitch::SprintSpeed);
+        player.RunTowards(side.Spaced(player, _flight.To), Pitch::SprintSpeed);
     } else if (_phase == Phase::Carry && &player == _presser && !_carrier->IsKeeper()) {
         // He closes the carrier down at once if his side presses, and otherwise stands off him until he comes near.
         const float pressRange = 10 + 22 * side.Pressing();
         const bool closes = Distance(player.Position, _ball) < pressRange || IsDangerous();
         const Vector2 target = closes ? _ball + _carrier->Velocity * 0.3f : CoverTarget(player);
-        player.RunTowards(target, closes ? Pitch::SprintSpeed : Pitch::JogSpeed);
+        player.RunTowards(closes ? target : side.Spaced(player, target), closes ? Pitch::SprintSpeed : Pitch::JogSpeed);
     } else if (_phase == Phase::Carry && &player == _cover && !_carrier->IsKeeper()) {
         player.RunTowards(side.Spaced(player, CoverTarget(player)), Pitch::SprintSpeed * 0.85f);
     } else {
