@@ -6,20 +6,33 @@
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace VEXO::Bench {
 
-/// How many cards the account of the measurements owns, besides its squads'.
-inline constexpr std::size_t OwnedCards = 1000;
+/// How many cards the account of the measurements owns, besides its squads': 1,000, or `VEXO_OWNED_CARDS` (at most
+/// the world's 30,000), so that every figure can be taken again for a season's worth of cards and for the whole world.
+inline std::size_t OwnedCards() {
+    static const std::size_t count = [] {
+        const char* asked = std::getenv("VEXO_OWNED_CARDS");
+        const std::size_t world = Sandbox::World::Cards().size();
+        return asked && *asked ? std::min<std::size_t>(std::stoul(asked), world) : std::size_t{1000};
+    }();
+    return count;
+}
 
-/// A remembered member whose account has a club and `OwnedCards` reserve cards taken evenly from the whole world, as
+/// A remembered member whose account has a club and `OwnedCards()` reserve cards taken evenly from the whole world, as
 /// a long-standing player's would be.
 inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
     const Sandbox::TestUser user = Tests::SeedClub(sandbox);
     sandbox.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         const auto& cards = Sandbox::World::Cards();
-        for (std::size_t index = 0; index < OwnedCards; ++index) {
-            const auto spid = cards.at(index * cards.size() / OwnedCards).Spid;
+        const std::size_t owned = OwnedCards();
+        for (std::size_t index = 0; index < owned; ++index) {
+            const auto spid = cards.at(index * cards.size() / owned).Spid;
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
         }
     });
@@ -33,7 +46,7 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
 class BigAccountJourney : public Tests::Journey {
 public:
     BigAccountJourney() {
-        SeedBigAccount(LocalServer);
+        User = SeedBigAccount(LocalServer);
         // What is measured is the game's own building, within its budget of real time.
         BuildingSteps.reset();
     }
@@ -46,7 +59,19 @@ public:
         WaitUntilOnTop(Game::ScreenNames::FantasyTeamMainScreen);
     }
 
+    /// The card ids that the account owns, squads and reserve alike.
+    std::vector<std::int64_t> OwnedSpids() {
+        std::vector<std::int64_t> spids;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& card : Sandbox::Cards::All(host.Accounts().At(User.Id)))
+                spids.push_back(card->Spid);
+        });
+        return spids;
+    }
+
 protected:
+    Sandbox::TestUser User;
+
     bool IsOnTop(const std::string& name) const { return Screens().GetTopScreenName() == name && IsReadyForInput(); }
 
     /// Throws rather than fails, as a benchmark has no test to fail.

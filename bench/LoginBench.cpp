@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <chrono>
 
@@ -31,35 +32,40 @@ public:
     }
 };
 
-/// What the login cannot do in less: unpack the database, copy its players table and parse what the server sent.
-double Yardstick(const std::vector<std::string>& replies) {
+/// What the login cannot do in less: unpack the database, copy the rows of the account's cards out of its players
+/// table, as the login does, and parse what the server sent, each in its barest form: one inflate, the cells read
+/// straight from SQLite, and the replies parsed into an arena that is dropped at once.
+double Yardstick(const std::vector<std::string>& replies, const std::vector<std::int64_t>& spids) {
     using namespace Core::Database;
     const Tests::TemporaryFolder folder;
     const auto start = Clock::now();
     const auto file =
         DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName).GetDatabaseFile(folder.Path());
     Connection connection(file->DatabaseFilePath);
-    Statement players = connection.Prepare("SELECT * FROM players");
-    std::vector<std::vector<SqlValue>> rows;
+    Statement players = connection.Prepare(Sql("SELECT * FROM players WHERE spid IN ") + Sql::List(spids));
+    std::vector<SqlValue> cells;
     while (players.Step()) {
-        auto& row = rows.emplace_back();
         for (int column = 0; column < players.ColumnCount(); ++column)
-            row.push_back(players.Cell(column));
+            cells.push_back(players.Cell(column));
     }
-    for (const auto& reply : replies)
-        benchmark::DoNotOptimize(boost::json::parse(reply));
-    benchmark::DoNotOptimize(rows);
+    for (const auto& reply : replies) {
+        boost::json::monotonic_resource arena;
+        benchmark::DoNotOptimize(boost::json::parse(reply, &arena));
+    }
+    benchmark::DoNotOptimize(cells);
     return MillisecondsSince(start);
 }
 
-/// `times_yardstick` must stay at most 3: the login's median over the yardstick's, which is measured in the same
-/// iterations so that both see the same load.
+/// `times_yardstick` must stay at most 2 at 1,000 cards: the login's median over the yardstick's, which is measured in
+/// the same iterations so that both see the same load.
 void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
+    std::vector<std::int64_t> spids;
     {
         Login first;
         first.EnterHub();
         replies = first.Replies();
+        spids = first.OwnedSpids();
     }
     std::size_t bytes = 0;
     for (const auto& reply : replies)
@@ -68,7 +74,7 @@ void LoginToHub(benchmark::State& state) {
     std::vector<double> yardsticks;
     for (auto _ : state) {
         state.PauseTiming();
-        yardsticks.push_back(Yardstick(replies));
+        yardsticks.push_back(Yardstick(replies, spids));
         auto login = std::make_unique<Login>();
         state.ResumeTiming();
         const auto start = Clock::now();

@@ -12,6 +12,7 @@ using namespace Game;
 /// The screens that the hub leads to and that need nothing but the account to open.
 const std::string Screens[] = {
     ScreenNames::SquadManagementScreen,
+    ScreenNames::PlayerManagementScreen,
     ScreenNames::MatchTacticsScreen,
     ScreenNames::FantasyManagementScreen,
     ScreenNames::ManagerSelectionMainScreen,
@@ -36,19 +37,20 @@ public:
         Advance(SettlingTime);
     }
 
-    /// Opens the screen from the hub and returns the main thread's longest frame until it has settled, in ms. The
-    /// first frame also holds the call that opens it.
+    /// Opens the screen from the hub and returns the longest frame until it has settled, in ms of wall time: the
+    /// main thread's work, the time it waited for workers and any time that it was descheduled. The first frame also
+    /// holds the call that opens it.
     double Open(const std::string& name) {
         Screens().Navigate(ScreenNames::FantasyTeamMainScreen, true);
         WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
         Advance(SettlingTime);
 
-        double start = Bench::ThreadMilliseconds();
+        double start = Bench::WallMilliseconds();
         Screens().Navigate(name);
         double longest = 0;
         const auto timedStep = [&] {
             Step();
-            const double end = Bench::ThreadMilliseconds();
+            const double end = Bench::WallMilliseconds();
             longest = std::max(longest, end - std::exchange(start, end));
         };
         for (int frame = 0; !IsOnTop(name); ++frame) {
@@ -62,9 +64,9 @@ public:
     }
 };
 
-/// Each counter is a screen's longest frame while it opens, in ms, with the account's 1,000 cards; all must stay under
-/// 50. The first opening also compiles the screen's layouts, which `_again` leaves out. Painting is not in it: the
-/// stage draws nothing here.
+/// Each counter is a screen's longest frame while it opens, in ms of wall time, with the account's `OwnedCards()`;
+/// all must stay under 33 at 5,000 cards and under 100 at 30,000. The first opening also compiles the screen's
+/// layouts, which `_again` leaves out. Painting is not in it: the stage draws nothing here.
 void OpenScreens(benchmark::State& state) {
     ScreenTour tour;
     bool isFirst = true;

@@ -15,6 +15,13 @@ inline double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The steady clock, for wall time.
+inline double WallMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// The process's peak resident memory so far, in kB.
 inline long PeakKilobytes() {
     std::ifstream status("/proc/self/status");

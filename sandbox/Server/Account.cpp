@@ -61,13 +61,39 @@ Account::OpenPart& Account::Open(std::string_view name, const Shape& type, std::
 void Account::Save(const std::string& path) {
     if (std::ranges::none_of(_open, &OpenPart::IsEdited))
         return;
-    Json content = _saved;
-    for (const auto& part : _open) {
-        if (part.IsEdited)
-            content[part.Name] = part.Type->Write(part.Value.get());
+    if (_texts.empty() && _saved.IsObject()) {
+        for (const auto& member : _saved.Members())
+            _texts.emplace_back(member.Key, member.Value.Dump());
     }
-    Files::Write(path, content.Dump(), Files::Access::OwnerOnly);
-    _saved = std::move(content);
+    // Only the edited parts are written out again; the file is put together from the text of the others.
+    std::vector<std::pair<std::string, std::string>> texts = _texts;
+    std::vector<std::pair<std::string_view, Json>> edited;
+    for (const auto& part : _open) {
+        if (!part.IsEdited)
+            continue;
+        Json value = part.Type->Write(part.Value.get());
+        std::string text = value.Dump();
+        if (const auto found = std::ranges::find(texts, part.Name, &std::pair<std::string, std::string>::first);
+            found != texts.end())
+            found->second = std::move(text);
+        else
+            texts.emplace_back(part.Name, std::move(text));
+        edited.emplace_back(part.Name, std::move(value));
+    }
+    std::string content = "{";
+    for (const auto& [name, text] : texts) {
+        if (content.size() > 1)
+            content += ',';
+        content += Json(name).Dump();
+        content += ':';
+        content += text;
+    }
+    content += '}';
+    Files::Write(path, content, Files::Access::OwnerOnly);
+
+    _texts = std::move(texts);
+    for (auto& [name, value] : edited)
+        _saved[name] = std::move(value);
     for (auto& part : _open)
         part.IsEdited = false;
 }

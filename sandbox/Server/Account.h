@@ -81,6 +81,8 @@ private:
     std::string _id;
     /// The file's content; missing until the account is first saved.
     Json _saved;
+    /// The text of each saved part, in the file's order, so that a commit encodes only the parts that it changed.
+    std::vector<std::pair<std::string, std::string>> _texts;
     mutable std::list<OpenPart> _open;
 };
 

@@ -85,6 +85,22 @@ TEST_F(DatabaseTest, MapsColumnsByNameAndTakesParametersOnlyAsValues) {
     EXPECT_FALSE(Await(_provider.Evaluate<bool>([](Connection&) { return FrameLoop::IsMainThread(); })));
 }
 
+TEST_F(DatabaseTest, ACellIsConvertedToItsMemberOrRefusedWhateverItsType) {
+    Open();
+    const struct {
+        const char* Columns;
+        const char* Read;
+    } cases[] = {
+        {"7 AS id, 2 AS weight", R"({"id":7,"name":"","weight":2.0})"},
+        {"NULL AS id, NULL AS weight, 12 AS name", R"({"id":0,"name":"12"})"},
+        {"-2147483648 AS id, 1e300 AS weight", R"({"id":-2147483648,"name":"","weight":1e+300})"},
+    };
+    for (const auto& [columns, read] : cases)
+        EXPECT_EQ(ToJson(*Ask(std::string("SELECT ") + columns).at(0)).Dump(), read) << columns;
+    EXPECT_THROW(Ask("SELECT 2147483648 AS id"), JsonError) << "out of an int's range";
+    EXPECT_THROW(Ask("SELECT 'pear' AS weight"), JsonError);
+}
+
 TEST_F(DatabaseTest, ASlowQueryEndsAsCancelledAndClosingDoesNotWaitForIt) {
     Open();
     const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);

@@ -91,6 +91,18 @@ SqlValue Statement::Cell(int column) const {
     }
 }
 
+int Statement::CellType(int column) const {
+    return sqlite3_column_type(_handle.get(), column);
+}
+
+std::int64_t Statement::IntegerCell(int column) const {
+    return sqlite3_column_int64(_handle.get(), column);
+}
+
+double Statement::RealCell(int column) const {
+    return sqlite3_column_double(_handle.get(), column);
+}
+
 Connection::Connection(const std::string& path) : _handle(nullptr, sqlite3_close_v2) {
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     sqlite3* database = nullptr;

@@ -58,6 +58,11 @@ public:
     int ColumnCount() const;
     std::string_view ColumnName(int column) const;
     SqlValue Cell(int column) const;
+    /// One of SQLite's fundamental types, `SQLITE_INTEGER` to `SQLITE_NULL`.
+    int CellType(int column) const;
+    /// The cell as SQLite's own integer or float, without the copy that `Cell` makes.
+    std::int64_t IntegerCell(int column) const;
+    double RealCell(int column) const;
 
 private:
     friend class Connection;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace VEXO::Game {
 
@@ -45,12 +46,46 @@ std::pair<Filters, HandMadeCatchAllConditions> ParseAllTeamColors(const TeamColo
     return {std::move(filters), std::move(handMade)};
 }
 
+/// The colours that a card may meet, found through its clubs instead of by testing every colour that names a club.
+class ColorIndex {
+public:
+    explicit ColorIndex(const Filters& filters) {
+        for (std::size_t position = 0; position < filters.size(); ++position) {
+            const auto& clubs = (filters.begin() + position)->second->RequiredClubs();
+            if (clubs.empty())
+                _open.push_back(position);
+            for (const std::int64_t club : clubs)
+                _byClub[club].push_back(position);
+        }
+    }
+
+    /// Positions in the filters, in their order.
+    std::vector<std::size_t> CandidatesFor(const PlayerExpanded& player) const {
+        std::vector<std::size_t> found = _open;
+        const auto add = [&](std::int64_t club) {
+            if (const auto colours = _byClub.find(club); colours != _byClub.end())
+                found.insert(found.end(), colours->second.begin(), colours->second.end());
+        };
+        add(player.ClubTeamId());
+        for (const auto& spell : player.ClubHistory)
+            add(spell->TeamId);
+        std::ranges::sort(found);
+        found.erase(std::ranges::unique(found).begin(), found.end());
+        return found;
+    }
+
+private:
+    std::vector<std::size_t> _open;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> _byClub;
+};
+
 /// A card that cannot be tested counts towards no further colour, and does not hold up the others.
-std::vector<std::int64_t> FilterTeamColorsByPlayer(const Filters& filters, const PlayerExpanded& player,
-                                                   const ConditionContext& context) {
+std::vector<std::int64_t> FilterTeamColorsByPlayer(const Filters& filters, const ColorIndex& index,
+                                                   const PlayerExpanded& player, const ConditionContext& context) {
     std::vector<std::int64_t> ids;
     try {
-        for (const auto& [id, filter] : filters) {
+        for (const std::size_t position : index.CandidatesFor(player)) {
+            const auto& [id, filter] = *(filters.begin() + position);
             if (filter->CheckIfPlayerFulfilsTheCondition(player, context))
                 ids.push_back(id);
         }
@@ -114,11 +149,13 @@ Task<UnlockableTeamColors> TeamColorBoosting::FilterTeamColorsByPlayers(PlayerLi
         if (serverSyncDate)
             active.EraseIf([&](auto, const auto& color) { return !color->CheckIfTeamColorIsActive(*serverSyncDate); });
 
+        const ColorIndex index(active);
         UnlockableTeamColors unlockable;
         for (const auto& player : players) {
             if (token.IsCancellationRequested())
                 break;
-            unlockable[player->ServerPlayerId()] = FilterTeamColorsByPlayer(active, *player, {*squad, calculator});
+            unlockable[player->ServerPlayerId()] =
+                FilterTeamColorsByPlayer(active, index, *player, {*squad, calculator});
         }
         return unlockable;
     };

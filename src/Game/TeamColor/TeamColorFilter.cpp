@@ -130,7 +130,9 @@ ParsedCondition ClubIdFilter(const Comparison& comparison) {
                std::ranges::any_of(player.ClubHistory,
                                    [&](const auto& spell) { return comparison.Passes(spell->TeamId); });
     };
-    return {isMetBy, comparison.ToSql({"nationalteamid", "clubteamid", "teamid"})};
+    const bool isEqualityOnly = !comparison.Test.AcceptsLess && !comparison.Test.AcceptsGreater;
+    return {isMetBy, comparison.ToSql({"nationalteamid", "clubteamid", "teamid"}),
+            isEqualityOnly ? comparison.ConditionValues : Values()};
 }
 
 /// The positions that a search finds for a value, which may name a group.
@@ -306,6 +308,10 @@ TeamColorFilter::TeamColorFilter(Ref<Server::StaticTEAMCOLORBOOSTS> serverTeamCo
         throw FormatError("There were no conditions, did the server send wrong data?");
     for (const auto& [key, value] : _row->Conditions.Members())
         _subConditions.push_back(conditionFactory.CreateFilterBasedOnJson(key, value));
+    for (const ParsedCondition& condition : _subConditions) {
+        if (!condition.Clubs.empty() && (_requiredClubs.empty() || condition.Clubs.size() < _requiredClubs.size()))
+            _requiredClubs = condition.Clubs;
+    }
 }
 
 bool TeamColorFilter::CheckIfPlayerFulfilsTheCondition(const PlayerExpanded& player,

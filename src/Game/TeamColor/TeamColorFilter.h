@@ -27,6 +27,8 @@ struct ParsedCondition {
     /// The nearest test on a row of the players table, without its parentheses; empty when a row cannot tell.
     /// Its text consists of known column names only, and the condition's values are its parameters.
     Core::Database::Sql Sql;
+    /// When not empty, only a card that plays or has played for one of these clubs can meet the condition.
+    std::vector<std::int64_t> Clubs;
 };
 
 /// Reads the conditions of one table of colours, and notes the clubs and nations that they name.
@@ -54,6 +56,8 @@ public:
     const Server::StaticTEAMCOLORBOOSTS& ServerTeamColorData() const { return *_row; }
     const std::optional<DateTime>& EndDate() const { return _endDate; }
 
+    /// When not empty, a card that never played for one of these clubs meets no condition of the colour.
+    const std::vector<std::int64_t>& RequiredClubs() const { return _requiredClubs; }
     /// Whether the card meets every condition.
     bool CheckIfPlayerFulfilsTheCondition(const PlayerExpanded& player, const ConditionContext& context) const;
     /// From its start on, and before its end.
@@ -69,6 +73,7 @@ public:
 private:
     Ref<Server::StaticTEAMCOLORBOOSTS> _row;
     std::vector<ParsedCondition> _subConditions;
+    std::vector<std::int64_t> _requiredClubs;
     std::optional<DateTime> _startDate;
     std::optional<DateTime> _endDate;
 };

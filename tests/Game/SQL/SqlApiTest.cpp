@@ -1,4 +1,5 @@
 #include "Game/GameConfig.h"
+#include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
@@ -162,6 +163,22 @@ TEST_F(SqlApiTest, FormationsAreNamedByTheirPositionsAndAnIncompleteOneIsAnError
     EXPECT_EQ(Await(_teams->GetFormationName(999)), "");
     EXPECT_EQ(Await(_teams->GetManagerTeamFormations({1, 999})).at(0)->FormationName, "4-4-2");
     EXPECT_THROW(Await(_teams->GetFormationName(2)), FormatError);
+
+    ManagerCatalogue managers{{7, MakeRef<Manager>()}, {8, MakeRef<Manager>()}};
+    for (const auto& [id, formations] : {std::pair(7, std::array{3, 1, 999}), std::pair(8, std::array{1, 1, 3})}) {
+        for (std::size_t slot = 0; slot < formations.size(); ++slot)
+            managers.at(id)->Formations[slot].FormationId = formations[slot];
+    }
+    Await(ManagersHandler::NameFormations(managers));
+    const auto names = [&](std::int64_t id) {
+        std::vector<std::string> found;
+        for (const auto& slot : managers.at(id)->Formations)
+            found.push_back(slot.FormationName);
+        return found;
+    };
+    EXPECT_THAT(names(7), ElementsAre("4-2-3-1", "4-4-2", ""));
+    EXPECT_THAT(names(8), ElementsAre("4-4-2", "4-4-2", "4-2-3-1"));
+
     EXPECT_EQ(Await(_teams->GetManagerIdByTeam(101)), World::GetTeam(101).ManagerId);
     EXPECT_EQ(Await(_teams->GetManagerIdByTeam(7)), 99'999);
 }

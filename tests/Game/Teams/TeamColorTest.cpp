@@ -160,6 +160,30 @@ TEST_F(TeamColorTest, ABadRowIsSkippedAndAnEndedColorDoesNotCount) {
     EXPECT_FALSE(boosting.AllParsedTeamColorBoosts().at(2)->IsTimeLimit(ParseSimpleDateString("202406010000")));
 }
 
+TEST_F(TeamColorTest, AClubColorIsFoundThroughTheCurrentClubOrAnEarlierOne) {
+    AddColor(1, "feature", R"({"teamid": 10})");
+    AddColor(2, "feature", R"({"teamid": {"$in": [5, 241]}, "grade": 1})");
+    AddColor(3, "feature", R"({"teamid": {"$gte": 500}})");
+    AddColor(4, "feature", R"({"class": 300})");
+    Players[3]->DatabasePlayer->ClubTeamId = 10;
+    Players[3]->ServerPlayer->Grade = 1;
+    Players[3]->ClubHistory = {RefOf(SQLite::ClubHistory{.TeamId = 241}), RefOf(SQLite::ClubHistory{.TeamId = 10})};
+    Players[4]->DatabasePlayer->ClubTeamId = 600;
+    Players[5]->DatabasePlayer->ClubTeamId = 5;
+    Players[5]->ServerPlayer->Grade = 2;
+    Await(boosting.Initialize(table, CraftRewards));
+    const auto found = Await(boosting.FilterTeamColorsByPlayers(Players, Squad, {}));
+
+    const auto colours = [&](const char* card) {
+        std::vector<std::int64_t> ids = found.at(card);
+        std::erase_if(ids, [](std::int64_t id) { return id >= 90000000; });
+        return ids;
+    };
+    EXPECT_EQ(colours("p3"), (std::vector<std::int64_t>{1, 2, 4}));
+    EXPECT_EQ(colours("p4"), (std::vector<std::int64_t>{3, 4}));
+    EXPECT_EQ(colours("p5"), (std::vector<std::int64_t>{4})) << "the club passes, the grade does not";
+}
+
 TEST_F(TeamColorTest, ClubsWithoutAColorOfTheirOwnShareTheCatchAll) {
     SetClub(9, 17, 10);
     EXPECT_EQ(Simulate(), "") << "substitutes do not count";

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 namespace VEXO::Game {
 namespace {
 
@@ -45,11 +47,6 @@ Ref<Manager> ParseManager(const ManagerRow& row, const AbilityKeys& abilities, s
     std::ranges::sort(manager->EffectStringKeyIds);
     manager->IsLicensed = IsLicensedIn(row, region);
     return manager;
-}
-
-Task<> NameFormations(Ref<Manager> manager) {
-    for (FormationsData& slot : manager->Formations)
-        slot.FormationName = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetFormationName(slot.FormationId);
 }
 
 Task<ManagersHandler::FormationList> ReadFormations(Ref<Manager> manager) {
@@ -96,12 +93,25 @@ ManagerCatalogue ManagersHandler::ParseManagerSqlData(const std::vector<Ref<Mana
     return managers;
 }
 
-std::vector<Task<>> ManagersHandler::PrepareAsyncTasksToRetrieveFormationsNames(const ManagerCatalogue& managers) {
-    std::vector<Task<>> tasks;
-    tasks.reserve(managers.size());
-    for (const auto& [id, manager] : managers)
-        tasks.push_back(NameFormations(manager));
-    return tasks;
+Task<> ManagersHandler::NameFormations(ManagerCatalogue managers) {
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, manager] : managers) {
+        for (const FormationsData& slot : manager->Formations)
+            ids.push_back(slot.FormationId);
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+
+    const auto rows = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetManagerTeamFormations(ids);
+    std::unordered_map<std::int64_t, std::string> names;
+    for (const auto& row : rows)
+        names.try_emplace(row->FormationId, row->FormationName);
+    for (const auto& [id, manager] : managers) {
+        for (FormationsData& slot : manager->Formations) {
+            const auto found = names.find(slot.FormationId);
+            slot.FormationName = found == names.end() ? "" : found->second;
+        }
+    }
 }
 
 std::vector<std::int64_t> ManagersHandler::FilterManagersByFilters(const NationLeagueFilters& leagues,

@@ -18,8 +18,9 @@ public:
     /// for an unknown ability. The formations have no names yet.
     static ManagerCatalogue ParseManagerSqlData(const std::vector<Ref<SQLite::ManagerJoinsManagerSystem>>& rows,
                                                 const AbilityKeys& abilities, std::string_view region);
-    /// One running task for each manager, which writes the names of his formations.
-    static std::vector<Task<>> PrepareAsyncTasksToRetrieveFormationsNames(const ManagerCatalogue& managers);
+    /// Writes the names of every manager's formations, found in one query; a formation that is not in the database
+    /// has an empty name.
+    static Task<> NameFormations(ManagerCatalogue managers);
 
     /// The ids of the licensed managers who pass every filter, by league, club and id. Throws for a nation or a
     /// formation that is not on offer.

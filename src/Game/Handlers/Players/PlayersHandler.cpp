@@ -118,11 +118,16 @@ BigInteger PlayersHandler::GetPlayersBasePriceByStatus(const PlayerList& players
 }
 
 std::int64_t PlayersHandler::GetTeamSalary(const PlayerList& players, const Ref<TeamSquadData>& squad) {
-    const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(players, squad);
+    if (!squad)
+        return 0;
+    // Only the squad's slots are placed: every other card is off the pitch and costs nothing.
+    const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad({}, squad);
     std::int64_t salary = 0;
     for (const auto& player : players) {
         const std::string& id = player->ServerPlayerId();
-        if (PlayerPositionHandler::IsFieldPlayerPosition(positions.at(id)) && squad->HasPlayer(id))
+        const auto found = positions.find(id);
+        if (found != positions.end() && PlayerPositionHandler::IsFieldPlayerPosition(found->second) &&
+            squad->HasPlayer(id))
             salary += player->Salary();
     }
     return salary;

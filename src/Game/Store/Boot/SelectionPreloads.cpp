@@ -73,7 +73,7 @@ Task<ManagersStoreDataPreloadedAction> PreloadManagersStoreData() {
     preloaded.Managers = ManagersHandler::ParseManagerSqlData(Required(co_await Database().GetManagers()),
                                                               preloaded.AbilityIdToLocalizationKey,
                                                               Core::ServiceLocator::Get<GameConfig>().Region);
-    co_await WhenAll(ManagersHandler::PrepareAsyncTasksToRetrieveFormationsNames(preloaded.Managers));
+    co_await ManagersHandler::NameFormations(preloaded.Managers);
     preloaded.Filters = co_await LoadFilters(Database().GetManagerSelectionNationFilterIds(),
                                              &TeamSqlApi::GetManagerSelectionLeagueFilterIds);
     co_return preloaded;

@@ -86,6 +86,8 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
     _filteredPlayersData.reserve(source.size());
     const std::int64_t salary = isFantasyTeam ? TeamSalary() : 0;
     const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
+    // The starters and the salary are found once for the whole list, not again for each of its rows.
+    const PlayerList starters = isFantasyTeam && !_focusedPlayer ? StartersIn(source) : PlayerList();
     for (PlayerManagementScrollItemContent row : source) {
         if (!isFantasyTeam)
             row.SwapResultOverSalaryCap = false;
@@ -93,7 +95,7 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
             row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
                 *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, StatusOf(row), salary, cap);
         else
-            row.SwapResultOverSalaryCap = WillAllSwapsBeOverSalaryCap(row, source);
+            row.SwapResultOverSalaryCap = WillAllSwapsBeOverSalaryCap(row, starters, salary);
         _filteredPlayersData.push_back(std::move(row));
     }
     if (_isOpened && refreshScroll)
@@ -182,22 +184,30 @@ void PlayerManagementTab::HandleWarningTip(int index) {
     if (!IsFantasyTeam())
         return;
     const auto& row = _filteredPlayersData.at(index);
-    if (StatusOf(row) == PlayerStatus::Substitute && WillAllSwapsBeOverSalaryCap(row, _filteredPlayersData))
+    if (StatusOf(row) == PlayerStatus::Substitute &&
+        WillAllSwapsBeOverSalaryCap(row, StartersIn(_filteredPlayersData), TeamSalary()))
         SelectedSubstituteThatCannotReplaceAnyone.Invoke(row.Player);
 }
 
+PlayerList PlayerManagementTab::StartersIn(const PlayerRows& rows) const {
+    PlayerList starters;
+    for (const auto& row : rows) {
+        if (StatusOf(row) == PlayerStatus::Field)
+            starters.push_back(row.Player);
+    }
+    return starters;
+}
+
 bool PlayerManagementTab::WillAllSwapsBeOverSalaryCap(const PlayerManagementScrollItemContent& row,
-                                                      const PlayerRows& rows) const {
+                                                      const PlayerList& starters, std::int64_t salary) const {
     if (StatusOf(row) != PlayerStatus::Substitute)
         return false;
     PlayerList candidates;
-    for (const auto& other : rows) {
-        if (other.Player->Id != row.Player->Id &&
-            PlayerSwapHandler::ArePlayerTypesCompatible(*row.Player, *other.Player) &&
-            StatusOf(other) == PlayerStatus::Field)
-            candidates.push_back(other.Player);
+    for (const auto& starter : starters) {
+        if (starter->Id != row.Player->Id && PlayerSwapHandler::ArePlayerTypesCompatible(*row.Player, *starter))
+            candidates.push_back(starter);
     }
-    return PlayerSwapHandler::WillAllSwapsBeOverSalaryCap(*row.Player, candidates, TeamSalary(), SalaryCap());
+    return PlayerSwapHandler::WillAllSwapsBeOverSalaryCap(*row.Player, candidates, salary, SalaryCap());
 }
 
 void PlayerManagementTab::GoToPlayer(int index) const {

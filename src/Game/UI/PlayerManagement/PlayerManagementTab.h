@@ -113,7 +113,10 @@ private:
     void GoToPlayer(int index) const;
     void CenterOnPlayer(int index) const;
     std::vector<float> GetItemSizes() const;
-    bool WillAllSwapsBeOverSalaryCap(const PlayerManagementScrollItemContent& row, const PlayerRows& rows) const;
+    /// The rows' cards that are on the pitch.
+    PlayerList StartersIn(const PlayerRows& rows) const;
+    bool WillAllSwapsBeOverSalaryCap(const PlayerManagementScrollItemContent& row, const PlayerList& starters,
+                                     std::int64_t salary) const;
     PlayerStatus StatusOf(const PlayerManagementScrollItemContent& row) const;
     Task<> PlayAnimationAndInvokeSwap(int index);
     Handle<PlayerManagementScrollItem> GetScrollItem(int index) const;
