@@ -6,15 +6,6 @@ namespace VEXO::Sandbox {
 
 namespace Pitch {
 
-// Without hypot, which is several times slower and needs none of its care at these magnitudes.
-float Length(Vector2 vector) {
-    return std::sqrt(vector.X * vector.X + vector.Y * vector.Y);
-}
-
-float Distance(Vector2 from, Vector2 to) {
-    return Length(to - from);
-}
-
 Vector2 Direction(Vector2 from, Vector2 to) {
     const float distance = Distance(from, to);
     return distance > 0 ? (to - from) / distance : Vector2();
@@ -69,7 +60,7 @@ void Footballer::RunTowards(Vector2 target, float topSpeed) {
     constexpr float Agility = 0.45f;
     const float pace = Recovery > 0 ? 0.25f : 0.85f + 0.15f * Stamina / 100;
     const float speed = std::min(topSpeed * pace, Pitch::Distance(Position, target) * Braking);
-    Velocity = Lerp(Velocity, Pitch::Direction(Position, target) * speed, Agility);
+    Velocity = Pitch::Between(Velocity, Pitch::Direction(Position, target) * speed, Agility);
     Position = Pitch::Inside(Position + Velocity * Pitch::StepSeconds, -1);
 }
 
@@ -121,11 +112,19 @@ Footballer& Eleven::Keeper() {
 }
 
 Footballer& Eleven::NearestOutfielder(Vector2 point, const Footballer* except) {
-    constexpr float OutOfReach = 1000;
-    return *std::ranges::min_element(Players, {}, [&](const Footballer& player) {
-        const bool isAvailable = !player.IsSentOff && !player.IsKeeper() && &player != except;
-        return isAvailable ? Pitch::Distance(player.Position, point) : OutOfReach;
-    });
+    // The first of the nearest; with nobody available, the first place.
+    Footballer* nearest = Players.data();
+    float nearestDistance = 1000;
+    for (Footballer& player : Players) {
+        if (player.IsSentOff || player.IsKeeper() || &player == except)
+            continue;
+        const float distance = Pitch::Distance(player.Position, point);
+        if (distance < nearestDistance) {
+            nearest = &player;
+            nearestDistance = distance;
+        }
+    }
+    return *nearest;
 }
 
 float Eleven::OffsideLine() const {

@@ -24,8 +24,18 @@ inline constexpr float SprintSpeed = 7.8f;
 /// Team-mates keep this far apart, so that their tokens and names never cover one another.
 inline constexpr float PersonalSpace = 4.5f;
 
-float Length(Vector2 vector);
-float Distance(Vector2 from, Vector2 to);
+// These few run hundreds of times a step, so they are inline. Length is without hypot, which is several times slower
+// and needs none of its care at these magnitudes.
+inline float Length(Vector2 vector) {
+    return std::sqrt(vector.X * vector.X + vector.Y * vector.Y);
+}
+inline float Distance(Vector2 from, Vector2 to) {
+    return Length(to - from);
+}
+/// The value `amount` of the way from `from` to `to`, as `Lerp` has it.
+inline Vector2 Between(Vector2 from, Vector2 to, float amount) {
+    return {std::lerp(from.X, to.X, amount), std::lerp(from.Y, to.Y, amount)};
+}
 /// Of length 1, or 0 between equal points.
 Vector2 Direction(Vector2 from, Vector2 to);
 Vector2 NearestOnSegment(Vector2 from, Vector2 to, Vector2 point);

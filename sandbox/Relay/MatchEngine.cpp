@@ -100,9 +100,10 @@ void MatchEngine::EndHalf() {
 void MatchEngine::Tire() {
     const float perStep = 100.0f / static_cast<float>(2 * HalfSeconds * Pitch::StepsPerSecond);
     for (Eleven& side : _sides) {
+        const float keenness = 1 + 0.25f * side.Attitude();
         for (Footballer& player : side.Players) {
             const float effort = 0.08f + 0.6f * Pitch::Length(player.Velocity) / Pitch::SprintSpeed;
-            player.Stamina = std::max(player.Stamina - perStep * effort * (1 + 0.25f * side.Attitude()), 1.0f);
+            player.Stamina = std::max(player.Stamina - perStep * effort * keenness, 1.0f);
         }
     }
 }

@@ -92,11 +92,13 @@ void MatchSimulator::Produce() {
     const int possessed = _engine.Book().StepsInPossession(0) + _engine.Book().StepsInPossession(1);
     const int homePossessed = _engine.Book().StepsInPossession(0);
     const MatchHalfType half = _engine.Half();
+    const int halfLength = _engine.HalfLength();
     const bool wasRunning = _engine.IsRunning();
     _engine.Step();
 
     Frame frame{.Seconds = _engine.MatchSeconds(),
                 .Half = half,
+                .HalfLength = halfLength,
                 .IsRunning = wasRunning || _engine.IsRunning(),
                 .EndsHalf = _engine.Half() != half,
                 .Sides = _engine.Sides(),
@@ -142,8 +144,7 @@ int MatchSimulator::ScheduledSeconds() const {
     if (!_halfShownFrom)
         return 0;
     const int start = _shownHalf == MatchHalfType::Second ? MatchEngine::HalfSeconds : 0;
-    const int length = _shownHalf == _engine.Half() ? _engine.HalfLength() : MatchEngine::HalfSeconds + 180;
-    return start + length * std::min(_feedSteps - *_halfShownFrom, _halfSteps) / _halfSteps;
+    return start + _shownHalfLength * std::min(_feedSteps - *_halfShownFrom, _halfSteps) / _halfSteps;
 }
 
 bool MatchSimulator::MayPassOver(const Frame& frame) const {
@@ -165,6 +166,7 @@ void MatchSimulator::Show(Frame& frame) {
     if (frame.IsRunning && (!_halfShownFrom || frame.Half != _shownHalf)) {
         _halfShownFrom = _feedSteps;
         _shownHalf = frame.Half;
+        _shownHalfLength = frame.HalfLength;
     }
     if (_feedSteps % StepsPerReview == 0 && !frame.EndsHalf)
         _journal.Review(frame.Sides);

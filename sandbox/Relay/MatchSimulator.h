@@ -39,6 +39,8 @@ private:
     struct Frame {
         int Seconds = 0;
         Game::MatchHalfType Half{};
+        /// That half's length with its added time, in seconds.
+        int HalfLength = 0;
         bool IsRunning = false;
         bool EndsHalf = false;
         std::array<Eleven, 2> Sides;
@@ -79,6 +81,7 @@ private:
     /// The feed step at which the half on show kicked off.
     std::optional<int> _halfShownFrom;
     Game::MatchHalfType _shownHalf = Game::MatchHalfType::None;
+    int _shownHalfLength = 0;
     int _sinceCut = 0;
     int _totalGoals = 0;
     int _totalShots = 0;

@@ -145,7 +145,7 @@ Vector2 Play::OffBallTarget(const Footballer& player, float offsideLine) {
         constexpr float MarkingRange = 9;
         const Vector2 mark = Attackers().NearestOutfielder(target, _carrier).Position;
         return Distance(target, mark) < MarkingRange
-                   ? Lerp(target, Lerp(mark, side.Own({-Pitch::HalfLength, 0}), 0.06f), 0.45f)
+                   ? Pitch::Between(target, Pitch::Between(mark, side.Own({-Pitch::HalfLength, 0}), 0.06f), 0.45f)
                    : target;
     }
 
@@ -175,10 +175,10 @@ Vector2 Play::DribbleTarget() {
 void Play::MoveBall() {
     _ballHeight = 0;
     if (_phase == Phase::Carry) {
-        _ball = Lerp(_ball, _carrier->Position + _carrier->Velocity * 0.12f, 0.7f);
+        _ball = Pitch::Between(_ball, _carrier->Position + _carrier->Velocity * 0.12f, 0.7f);
     } else if (_phase == Phase::Flight) {
         const float flown = 1 - static_cast<float>(_stepsLeft - 1) / static_cast<float>(_flightSteps);
-        _ball = Lerp(_ball, _flight.To, 1 / static_cast<float>(_stepsLeft));
+        _ball = Pitch::Between(_ball, _flight.To, 1 / static_cast<float>(_stepsLeft));
         _ballHeight = 4 * _flight.Apex * flown * (1 - flown);
     } else if (_stepsLeft <= _setPlay.PlacedAt) {
         _ball = _setPlay.Spot;
@@ -350,7 +350,7 @@ float Play::PassValue(const Footballer& receiver) {
 float Play::PassSafety(Vector2 target) {
     constexpr float ClearLane = 4;
     constexpr float FreeSpace = 8;
-    const Vector2 laneStart = Lerp(_ball, target, 0.25f);
+    const Vector2 laneStart = Pitch::Between(_ball, target, 0.25f);
     float lane = ClearLane;
     float space = FreeSpace;
     for (const Footballer* opponent : Defenders().Active()) {
@@ -467,9 +467,9 @@ void Play::LosePass(Flight flight) {
         return Kick(std::move(flight));
     }
 
-    const Vector2 laneStart = Lerp(_ball, flight.To, flight.Apex > 0 ? 0.85f : 0.5f);
-    Footballer& thief = Defenders().NearestOutfielder(Lerp(laneStart, flight.To, 0.5f));
-    flight.To = Lerp(Pitch::NearestOnSegment(laneStart, flight.To, thief.Position), thief.Position, 0.3f);
+    const Vector2 laneStart = Pitch::Between(_ball, flight.To, flight.Apex > 0 ? 0.85f : 0.5f);
+    Footballer& thief = Defenders().NearestOutfielder(Pitch::Between(laneStart, flight.To, 0.5f));
+    flight.To = Pitch::Between(Pitch::NearestOnSegment(laneStart, flight.To, thief.Position), thief.Position, 0.3f);
     flight.Runner = &thief;
     flight.OnLanding = [this, &thief] {
         _book.Count(thief, &PlayerFacts::Intercepts);
@@ -509,7 +509,7 @@ void Play::Shoot(float goalChance, bool canBeBlocked) {
 /// The shot is blocked, saved or wide.
 void Play::MissShot(Flight flight, bool canBeBlocked) {
     Footballer& keeper = Defenders().Keeper();
-    Footballer& blocker = Defenders().NearestOutfielder(Lerp(_ball, flight.To, 0.3f));
+    Footballer& blocker = Defenders().NearestOutfielder(Pitch::Between(_ball, flight.To, 0.3f));
     const Vector2 blockingPoint = Pitch::NearestOnSegment(_ball, Pitch::Inside(flight.To, 2), blocker.Position);
 
     if (canBeBlocked && Distance(blocker.Position, blockingPoint) < 2 * TacklingReach && _dice.Chance(0.45)) {
@@ -523,7 +523,7 @@ void Play::MissShot(Flight flight, bool canBeBlocked) {
                 TakeBall(blocker);
         };
     } else if (_dice.Chance(0.45)) {
-        flight.To = Lerp(Pitch::Inside(flight.To, 1), keeper.Position, 0.3f);
+        flight.To = Pitch::Between(Pitch::Inside(flight.To, 1), keeper.Position, 0.3f);
         flight.Runner = &keeper;
         flight.OnLanding = [this, &keeper] {
             _book.Count(*_carrier, &PlayerFacts::ShotsOnGoal);

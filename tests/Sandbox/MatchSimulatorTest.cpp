@@ -133,7 +133,7 @@ TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
 
 /// Each change to the home side against the same opponents, and what it must do to the home side's figures.
 TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
-    constexpr int Matches = 8;
+    constexpr int Matches = 16;
     LineUp attacking = AverageLineUp();
     attacking.Mentality = 6;
     LineUp defensive = AverageLineUp();
@@ -145,20 +145,24 @@ TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
     LineUp pressing = AverageLineUp();
     pressing.Style.DefensiveStyle = 4;
     // Each on a thread of its own.
-    std::vector<std::future<SideFigures>> plays;
+    std::vector<std::future<MatchFigures>> plays;
     for (const LineUp& home :
          {AverageLineUp(), AverageLineUp(83), attacking, defensive, keeping, longBalls, pressing}) {
         plays.push_back(std::async(std::launch::async, [home] {
-            return PlayMatches({.Sides = {home, AverageLineUp()}, .Seed = 11}, Matches).Sides[0];
+            return PlayMatches({.Sides = {home, AverageLineUp()}, .Seed = 11}, Matches);
         }));
     }
-    std::vector<SideFigures> figures;
+    std::vector<MatchFigures> all;
     for (auto& play : plays)
-        figures.push_back(play.get());
+        all.push_back(play.get());
+    // The goal difference says more than the wins of so few matches.
+    const auto margin = [](const MatchFigures& figures) { return figures.Sides[0].Goals - figures.Sides[1].Goals; };
+    EXPECT_GT(margin(all[1]), margin(all[0]) + 0.4);
     const auto& [even, strong, attack, defence, keeper, direct, press] =
-        std::tie(figures[0], figures[1], figures[2], figures[3], figures[4], figures[5], figures[6]);
+        std::tie(all[0].Sides[0], all[1].Sides[0], all[2].Sides[0], all[3].Sides[0], all[4].Sides[0], all[5].Sides[0],
+                 all[6].Sides[0]);
 
-    EXPECT_GT(strong.Wins, even.Wins + 20);
+    EXPECT_GT(strong.Wins, even.Wins + 15);
     EXPECT_GT(strong.Possession, even.Possession + 3);
     EXPECT_GT(attack.Shots, defence.Shots + 2);
     EXPECT_GT(keeper.Possession, direct.Possession + 4);
@@ -198,8 +202,11 @@ TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
 }
 
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
-    for (const TimeSpan length : {60_s, 3_min}) {
-        MatchSimulator simulator(EvenMatch(21, length));
+    // Seed 4 adds five minutes to the second half, which the feed must fit in too.
+    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}};
+    for (const auto& [length, seed] : matches) {
+        SCOPED_TRACE(seed);
+        MatchSimulator simulator(EvenMatch(seed, length));
         ManagerModePacket feed = simulator.Introduction();
         Play(simulator);
         feed.Write(simulator.TakeFeed().GetData());
