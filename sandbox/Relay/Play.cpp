@@ -82,7 +82,45 @@ void Play::Move() {
             player.Recovery = std::max(player.Recovery - 1, 0);
         }
     }
+    for (Eleven& side : _sides)
+        KeepApart(side);
     MoveBall();
+}
+
+/// Where two team-mates have run into each other, as when both chase the same man, each steps aside a little. The
+/// carrier, a player meeting the ball and the keeper keep their line, and the other steps aside for both.
+void Play::KeepApart(Eleven& side) {
+    constexpr float Gap = 2.6f;
+    constexpr float LongestStep = 0.5f;
+    const auto keepsLine = [this](const Footballer& player) {
+        return player.IsKeeper() || (&player == _carrier && _phase != Phase::Dead) ||
+               (_phase == Phase::Flight && &player == _flight.Runner);
+    };
+    std::array<Vector2, Game::Feed::PlayersPerSide> steps{};
+    for (std::size_t one = 0; one < side.Players.size(); ++one) {
+        for (std::size_t other = one + 1; other < side.Players.size(); ++other) {
+            const Footballer& first = side.Players[one];
+            const Footballer& second = side.Players[other];
+            const Vector2 apart = second.Position - first.Position;
+            if (first.IsSentOff || second.IsSentOff || std::abs(apart.X) + std::abs(apart.Y) >= 2 * Gap)
+                continue;
+            const float distance = Pitch::Length(apart);
+            if (distance >= Gap || (keepsLine(first) && keepsLine(second)))
+                continue;
+            // Players on one spot part across the pitch, the first to the left.
+            const Vector2 away = distance > 0.01f ? apart / distance : Vector2{0, 1};
+            const float share = keepsLine(first) ? 0 : keepsLine(second) ? 1 : 0.5f;
+            steps[one] = steps[one] - away * ((Gap - distance) * share);
+            steps[other] = steps[other] + away * ((Gap - distance) * (1 - share));
+        }
+    }
+    for (std::size_t slot = 0; slot < side.Players.size(); ++slot) {
+        const float length = Pitch::Length(steps[slot]);
+        if (length <= 0)
+            continue;
+        Footballer& player = side.Players[slot];
+        player.Position = Pitch::Inside(player.Position + steps[slot] * (std::min(length, LongestStep) / length), -1);
+    }
 }
 
 void Play::MovePlayer(Footballer& player, float offsideLine) {

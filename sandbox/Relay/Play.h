@@ -56,6 +56,7 @@ private:
     float Roll(float minimum, float limit) { return static_cast<float>(_dice.Range(double{minimum}, double{limit})); }
 
     void MovePlayer(Footballer& player, float offsideLine);
+    void KeepApart(Eleven& side);
     Vector2 OffBallTarget(const Footballer& player, float offsideLine);
     Vector2 DribbleTarget();
     Vector2 CoverTarget(const Footballer& player);

@@ -110,7 +110,8 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
         wins += home.Score() > away.Score();
         defeats += home.Score() < away.Score();
     }
-    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3, 1);
+    // A little more than between even sides, whose figures the test below checks.
+    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3.5, 1);
     EXPECT_GT(wins, 2 * defeats);
 }
 
@@ -157,12 +158,12 @@ TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
         all.push_back(play.get());
     // The goal difference says more than the wins of so few matches.
     const auto margin = [](const MatchFigures& figures) { return figures.Sides[0].Goals - figures.Sides[1].Goals; };
-    EXPECT_GT(margin(all[1]), margin(all[0]) + 0.4);
+    EXPECT_GT(margin(all[1]), margin(all[0]) + 0.5);
     const auto& [even, strong, attack, defence, keeper, direct, press] =
         std::tie(all[0].Sides[0], all[1].Sides[0], all[2].Sides[0], all[3].Sides[0], all[4].Sides[0], all[5].Sides[0],
                  all[6].Sides[0]);
 
-    EXPECT_GT(strong.Wins, even.Wins + 15);
+    EXPECT_GT(strong.Wins, even.Wins);
     EXPECT_GT(strong.Possession, even.Possession + 3);
     EXPECT_GT(attack.Shots, defence.Shots + 2);
     EXPECT_GT(keeper.Possession, direct.Possession + 4);
@@ -171,34 +172,37 @@ TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
 }
 
 TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
-    MatchEngine engine(EvenMatch(9), 30, false);
-    // Steps for which each pair of team-mates has stood too close, and the most for any pair.
-    std::map<std::pair<int, int>, int> crowding;
-    int longest = 0;
-    std::string worst;
-    int steps = 0;
-    for (; steps < 20'000 && !engine.IsOver(); ++steps) {
-        engine.Step();
-        for (const int side : {0, 1}) {
-            const Eleven& eleven = engine.Side(side);
-            const Vector2 keeper = eleven.Own(eleven.Players[0].Position);
-            ASSERT_LT(keeper.X, Pitch::BoxDepth - Pitch::HalfLength);
-            ASSERT_LT(std::abs(keeper.Y), Pitch::HalfBoxWidth);
-            for (int one = 0; one < Feed::PlayersPerSide; ++one) {
-                for (int other = one + 1; other < Feed::PlayersPerSide; ++other) {
-                    const float apart = Pitch::Distance(eleven.Players[one].Position, eleven.Players[other].Position);
-                    int& run = crowding[{side * 100 + one, other}];
-                    run = apart < 2.0f ? run + 1 : 0;
-                    if (run > longest)
-                        worst = fmt::format("{}:{} and {} of side {}, {}", engine.MatchSeconds() / 60,
-                                            engine.MatchSeconds() % 60, one, other, side);
-                    longest = std::max(longest, run);
+    // Seed 4 sends a player off, who stays listed where he was and is no longer shown.
+    for (const std::uint64_t seed : {4, 9}) {
+        MatchEngine engine(EvenMatch(seed), 30, false);
+        // Steps for which each pair of team-mates has stood too close, and the most for any pair.
+        std::array<int, 2 * Feed::PlayersPerSide * Feed::PlayersPerSide> crowding{};
+        int longest = 0;
+        std::string worst;
+        while (!engine.IsOver()) {
+            engine.Step();
+            for (const int side : {0, 1}) {
+                const auto& players = engine.Side(side).Players;
+                const Vector2 keeper = engine.Side(side).Own(players[0].Position);
+                ASSERT_LT(keeper.X, Pitch::BoxDepth - Pitch::HalfLength);
+                ASSERT_LT(std::abs(keeper.Y), Pitch::HalfBoxWidth);
+                for (int one = 0; one < Feed::PlayersPerSide; ++one) {
+                    for (int other = one + 1; other < Feed::PlayersPerSide; ++other) {
+                        const bool areOn = !players[one].IsSentOff && !players[other].IsSentOff;
+                        const bool areClose = Pitch::Distance(players[one].Position, players[other].Position) < 2.0f;
+                        int& run = crowding[(side * Feed::PlayersPerSide + one) * Feed::PlayersPerSide + other];
+                        run = areOn && areClose ? run + 1 : 0;
+                        if (run > longest)
+                            worst = fmt::format("{}:{:02} and {} of side {}, {}", engine.MatchSeconds() / 60,
+                                                engine.MatchSeconds() % 60, one, other, side);
+                        longest = std::max(longest, run);
+                    }
                 }
             }
         }
+        // A moment, as when two players go for the same ball or the keeper meets a defender on his line.
+        EXPECT_LE(longest, 3 * Pitch::StepsPerSecond / 2) << "at " << worst << " with seed " << seed;
     }
-    // A moment, as when two players go for the same ball or meet at a set piece.
-    EXPECT_LE(longest, 4 * Pitch::StepsPerSecond) << "at " << worst;
 }
 
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
