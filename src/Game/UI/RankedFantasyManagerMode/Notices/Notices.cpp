@@ -178,7 +178,15 @@ Task<> ManagerModeMatchNotifications::ProcessDisplaying() {
         if (!display)
             break;
         display->Show();
-        co_await WaitUntil([display] { return !display || display->IsHidden(); });
+        // The commentary stays up while lines keep coming; it makes way for any other notice that waits.
+        const bool isCommentary = display == _notificationDisplays->front();
+        co_await WaitUntil([self, display, isCommentary] {
+            if (!display || display->IsHidden())
+                return true;
+            if (isCommentary && self && self->GetDisplay() && self->GetDisplay() != display)
+                display->Stop();
+            return false;
+        });
     }
     if (isCurrent())
         _currentlyProcessing = false;
