@@ -9,6 +9,8 @@
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -117,6 +119,17 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
     EXPECT_EQ(TextOf("clubName"), club.Name);
     EXPECT_TRUE(Image(Find("clubImage")).GetSprite());
+    // The confetti keeps falling and swaying for as long as the screen is open.
+    const auto confettiAt = [this] {
+        return std::pair{Find("confetti").Get("fall").ToNumber(), Find("confetti").Get("sway").ToNumber()};
+    };
+    std::set<std::pair<double, double>> confetti{confettiAt()};
+    for (int step = 0; step < 4; ++step) {
+        Advance(700_ms);
+        confetti.insert(confettiAt());
+    }
+    EXPECT_EQ(confetti.size(), 5u);
+    EXPECT_NEAR(Find("confetti").Get("opacity").ToNumber(), 1, 1e-6);
     EXPECT_EQ(LocalServer.Requests("POST /team/0").at(0).Body, "{\"teamid\":" + std::to_string(club.TeamId) + "}");
     Tap("continueButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
