@@ -3,6 +3,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/CrestsJerseys/Ownership.h"
+#include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -182,8 +183,21 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_FALSE(ShowsText(" - "));
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PreMatchScreen);
+    // Each slot plays its own formation, so the list says which before a slot is chosen.
+    Tap("tacticsDropdown");
+    Advance(300_ms);
+    const auto& highPress = *Stores().GetState<CurrentTeamDerivativeState>().Squad->Tactics.at(2);
+    EXPECT_TRUE(ShowsText("High press"));
+    EXPECT_TRUE(ShowsText(FormationsHandler::GetFormationNameFromTactic(highPress)));
+    Screenshot("PreMatchScreen_Tactics");
+    // The back key shuts the list before it leaves the screen.
+    PressBack();
+    Advance(300_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
     Tap("personalTacticsTab");
     Advance(300_ms);
+    // The arrow here is the weekly form, not the match-day condition that the pitch shows, and it says so.
+    EXPECT_EQ(TextOf("weeklyFormLegend"), "Weekly form");
     Screenshot("PreMatchScreen_Instructions");
     SetLuck(9);
     const BigInteger balanceBefore = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
