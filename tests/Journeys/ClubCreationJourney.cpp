@@ -85,6 +85,8 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
     SwipeTo(SuggestedClub(1));
     EXPECT_EQ(TextOf("attack/rating"), std::to_string(SuggestedClub(1).Attack));
+    // These are the cards' own ratings, which the squad's pitch raises by their boosts, and the screen says so.
+    EXPECT_EQ(TextOf("ratingsLegend"), "Base ratings, before boosts");
     // A tap on a crest beside the middle one brings that club, and one on the middle crest changes nothing.
     const Bounds carousel = Find("carousel").Rect().WorldBounds();
     const float across = carousel.Size().X;
