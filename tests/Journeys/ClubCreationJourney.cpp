@@ -83,6 +83,16 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
     SwipeTo(SuggestedClub(1));
     EXPECT_EQ(TextOf("attack/rating"), std::to_string(SuggestedClub(1).Attack));
+    // A tap on a crest beside the middle one brings that club, and one on the middle crest changes nothing.
+    const Bounds carousel = Find("carousel").Rect().WorldBounds();
+    const float across = carousel.Size().X;
+    TapAt({carousel.Min.X + across * 0.82f, carousel.Center().Y});
+    WaitForText(SuggestedClub(2).Name);
+    TapAt({carousel.Min.X + across * 0.18f, carousel.Center().Y});
+    WaitForText(SuggestedClub(1).Name);
+    TapAt(carousel.Center());
+    Advance(1_s);
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(1).Name);
 
     const World::League& league = SecondLeagueOfAnEarlyNation();
     const World::Team& club =

@@ -490,5 +490,28 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
 }
 
+TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+    });
+    matches.emplace(LocalServer, 4_s);
+    OpenPreMatch();
+    KickOff();
+    ASSERT_EQ(AwaitResult(), ScreenNames::OwnerLevelUpScreen);
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+
+    // Held up for longer than the whole animation, the game shows its end with the next frame.
+    Clock().Advance(4_s);
+    Step();
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    const auto& experience = *Stores().GetState<MatchupState>().CurrentMatch->Reward->Account->Exp->Levelinfo;
+    EXPECT_NEAR(Find("ownerLevelGauge").Get("fillAmount").ToNumber(),
+                static_cast<double>(experience.Exp) / experience.Requiredexp.value_or(1), 0.01);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+}
+
 } // namespace
 } // namespace VEXO::Tests
