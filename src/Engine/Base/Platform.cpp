@@ -51,9 +51,6 @@ Platform::Platform(Display display) {
     if (display == Display::None) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
-        // Drawn as in a window without a graphics card, on a thread of its own.
-        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
-            qputenv("QSG_RENDER_LOOP", "threaded");
     } else {
         ChooseRenderer();
     }
