@@ -389,9 +389,9 @@ TEST_F(SceneTest, ARoundedRectangleIsOneColourInsideAtAnyScale) {
     }
 }
 
-// A window without a graphics card draws on a thread of its own, and so do these tests once more (RenderThread.SceneTest).
-// A rounded rectangle without a border once asked for its border there, and Qt made it on that thread, an object that
-// belongs to no rectangle and is reported as in a different thread; the log's error fails the test.
+// A window without a graphics card draws on a thread of its own, and so do these tests once more, as
+// RenderThread.SceneTest. A rounded rectangle without a border once asked for its border there, and Qt made it on that
+// thread, an object that belongs to no rectangle and is reported as in a different thread; the log's error fails it.
 TEST_F(SceneTest, ARoundedRectangleWithAGradientAndNoBorderIsDrawnFromItsOwnFields) {
     ShowSource(R"(Rectangle { x: 100; y: 100; width: 400; height: 400; radius: 40
                               gradient: Gradient { GradientStop { position: 0; color: "#FF0000" }
