@@ -1,6 +1,6 @@
 #include "Game/Localization/Localization.h"
-#include "Game/Players/PlayerExpansion.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"

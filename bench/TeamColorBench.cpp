@@ -1,4 +1,4 @@
-#include "Game/TeamColor/TeamColorBoosting.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 #include "tests/Support/HandMadeSquad.h"
 
 #include <benchmark/benchmark.h>

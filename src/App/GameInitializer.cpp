@@ -18,16 +18,18 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Cdn/LabelsDownloader.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ErrorHandling/ApiErrorHandler.h"
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
 #include "Game/GameConfig.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Localization/DatabaseLocalization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
@@ -41,9 +43,7 @@
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Game/Store/Matchup/LiveMatch.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
-#include "Game/TeamColor/TeamColorBoosting.h"
 #include "Game/Theme/ColorTheme.h"
-#include "Game/Tutorial/TutorialRegistry.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
@@ -100,6 +100,8 @@ void RegisterSqlApis() {
     ServiceLocator::Emplace<ClubTeamCreationSqlApi>();
     ServiceLocator::Emplace<PlayersSqlApi>();
     ServiceLocator::Emplace<TeamSqlApi>();
+    ServiceLocator::Register<IPlayerQueries>(ServiceLocator::GetShared<PlayersSqlApi>());
+    ServiceLocator::Register<ITeamQueries>(ServiceLocator::GetShared<TeamSqlApi>());
     ServiceLocator::Emplace<JerseySqlApi>();
     ServiceLocator::Emplace<TransferMarketSqlApi>();
     ServiceLocator::Emplace<CraftingSqlApi>();

@@ -1,5 +1,6 @@
 #include "Core/Utils/DateTimeUtils.h"
 #include "Game/GameConfig.h"
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Localization/Localization.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
 #include "Game/SQL/Crafting/CraftingSqlApi.h"
@@ -7,7 +8,6 @@
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
-#include "Game/TeamColor/TeamColorFilter.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
@@ -51,7 +51,12 @@ protected:
 };
 
 TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
-    const auto star = AnyPlayer();
+    // The best card whose club is in its man's career: a legend's last club may not be.
+    const auto star = Await(database.GetObjectsByQuery<PlayerLp>(
+                                "SELECT spid, clubteamid FROM players WHERE blacklistkr!=1 AND playerid IN (SELECT "
+                                "playerid FROM player_history WHERE teamid = players.clubteamid) ORDER BY "
+                                "overallrating DESC, spid LIMIT 1"))
+                          .First();
     const std::string club = std::to_string(star->ClubTeamId.value());
     ParsedConditionFactory conditions(rewards);
     const auto colour = [&](const std::string& conditionsJson) {

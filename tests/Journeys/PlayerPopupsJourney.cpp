@@ -1,7 +1,7 @@
 #include "Engine/Base/Strings.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerLock/PlayerLockState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "SQLite/Formation.h"
 
 namespace VEXO::Tests {

@@ -1,7 +1,7 @@
 #include "Game/Tutorial/TutorialGuideInfo.h"
 
 #include "Engine/Base/Strings.h"
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/ConstantData/StaticTables.h"
 
 #include <algorithm>
 

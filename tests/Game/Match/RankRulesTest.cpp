@@ -2,6 +2,7 @@
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankFlow.h"
 #include "Game/Store/Season/SeasonStateSelectors.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/RankGraph.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/ClubTest.h"

@@ -3,7 +3,7 @@
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
-#include "Game/Store/TeamColor/TeamColorBoostData.h"
+#include "Game/Teams/TeamColorBoostData.h"
 #include "Server/MatchRecords.h"
 #include "Server/Static/StaticData.h"
 

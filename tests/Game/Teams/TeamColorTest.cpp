@@ -1,6 +1,6 @@
 #include "Core/Utils/DateTimeUtils.h"
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
-#include "Game/TeamColor/TeamColorBoosting.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/HandMadeSquad.h"
 

@@ -2,6 +2,7 @@
 #include "Game/Handlers/Players/ClubHouseUtil.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/CommonComponents/Buttons.h"

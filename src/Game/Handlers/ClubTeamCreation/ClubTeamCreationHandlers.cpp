@@ -1,9 +1,9 @@
 #include "Game/Handlers/ClubTeamCreation/ClubTeamCreationHandlers.h"
 
 #include "Core/Utils/Collections.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
-#include "Game/SQL/CorruptData.h"
+#include "Game/Logger/CorruptData.h"
 #include "Game/Theme/ColorTheme.h"
 #include "SQLite/PlayerRows.h"
 

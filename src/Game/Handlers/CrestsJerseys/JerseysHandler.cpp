@@ -1,6 +1,6 @@
 #include "Game/Handlers/CrestsJerseys/JerseysHandler.h"
 
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/ConstantData/EventEnums.h"
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/ConstantData/StaticTables.h"
 #include "Server/EventRecords.h"
 
 namespace VEXO::Game {

@@ -1,9 +1,10 @@
 #include "Game/Handlers/Items/ItemsHandler.h"
 
 #include "Engine/Base/Strings.h"
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/ConstantData/StaticTables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace VEXO::Game {
 
@@ -59,8 +60,8 @@ bool ItemsHandler::IsVoucherSpecialCoach(const Ref<Server::ItemOpts>& itemOpts) 
     return itemOpts && itemOpts->TrainerType == "special_train";
 }
 
-std::string ItemsHandler::GetItemName(const StaticDataState& staticData, const std::string& itemCode) {
-    const auto row = staticData.Items->ValueOr(itemCode);
+std::string ItemsHandler::GetItemName(const IStaticTables& staticData, const std::string& itemCode) {
+    const auto row = staticData.FindItemRow(itemCode);
     return row ? row->Name : std::string();
 }
 
@@ -75,14 +76,14 @@ CurrencyItemID ItemsHandler::ItemIdToCurrencyItemID(std::int64_t itemId) {
 }
 
 std::string ItemsHandler::GetCurrencyIcon(CurrencyItemID currencyId, const BigInteger& amount,
-                                          const StaticDataState& staticData, bool isSmallImage) {
+                                          const IStaticTables& staticData, bool isSmallImage) {
     const auto* icons = std::ranges::find(IconsByCurrency, currencyId, &CurrencyIcons::Currency);
     if (icons == std::end(IconsByCurrency))
         return {};
     if (!isSmallImage && currencyId != CurrencyItemID::Fan)
         return icons->Default;
 
-    if (const auto& table = staticData.InstantItemIcon.Get()) {
+    if (const auto& table = staticData.InstantItemIconTable()) {
         for (const auto& row : table->ValueOr(icons->Key)) {
             if (amount >= row->MinValue && (icons->IncludesMax ? amount <= row->MaxValue : amount < row->MaxValue))
                 return row->IconId;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Game/ConstantData/CurrencyItemID.h"
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 namespace VEXO::Game {
 
-struct StaticDataState;
+class IStaticTables;
 
 /// What an item's code and static row mean.
 class ItemsHandler {
@@ -18,14 +18,14 @@ public:
     static bool IsMobileVipItem(const Server::StaticITEM& staticItem);
     static bool IsVoucherSpecialCoach(const Ref<Server::ItemOpts>& itemOpts);
     /// Empty for a code without a row.
-    static std::string GetItemName(const StaticDataState& staticData, const std::string& itemCode);
+    static std::string GetItemName(const IStaticTables& staticData, const std::string& itemCode);
 
     static bool IsCurrency(std::int64_t itemCode);
     /// An id that is no member is an `ArgumentError`.
     static CurrencyItemID ItemIdToCurrencyItemID(std::int64_t itemId);
     /// The name of the picture for that much of a currency; empty for the two that have none.
     static std::string GetCurrencyIcon(CurrencyItemID currencyId, const BigInteger& amount,
-                                       const StaticDataState& staticData, bool isSmallImage);
+                                       const IStaticTables& staticData, bool isSmallImage);
 
     /// From the instant of its expiry on.
     static bool IsExpired(const std::optional<DateTime>& expireAt, DateTime synchronizedDate);

@@ -1,10 +1,11 @@
 #include "Game/Handlers/Managers/ManagersHandler.h"
 
+#include "Core/ServiceLocator.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Logger/CorruptData.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/SQL/CorruptData.h"
-#include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Teams/ITeamQueries.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +56,7 @@ Task<ManagersHandler::FormationList> ReadFormations(Ref<Manager> manager) {
     std::vector<std::int64_t> ids;
     for (const FormationsData& slot : manager->Formations)
         ids.push_back(slot.FormationId);
-    const auto rows = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetManagerTeamFormations(ids);
+    const auto rows = co_await Core::ServiceLocator::Get<ITeamQueries>().GetManagerTeamFormations(ids);
     if (rows.IsMissing)
         FailOnCorruptData("Query didn't produce any results formation database is corrupted, or Query is wrong");
 
@@ -102,7 +103,7 @@ Task<> ManagersHandler::NameFormations(ManagerCatalogue managers) {
     std::ranges::sort(ids);
     ids.erase(std::ranges::unique(ids).begin(), ids.end());
 
-    const auto rows = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetManagerTeamFormations(ids);
+    const auto rows = co_await Core::ServiceLocator::Get<ITeamQueries>().GetManagerTeamFormations(ids);
     std::unordered_map<std::int64_t, std::string> names;
     for (const auto& row : rows)
         names.try_emplace(row->FormationId, row->FormationName);

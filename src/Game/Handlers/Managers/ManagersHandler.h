@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Tasks/Task.h"
-#include "Game/Store/Managers/Manager.h"
-#include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/ConstantData/MenuConstants.h"
+#include "Game/Teams/Manager.h"
 #include "Game/Teams/NationLeagueFilters.h"
+#include "Game/Teams/TeamModel.h"
 #include "SQLite/Formation.h"
 
 namespace VEXO::Game {

@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/Players/PlayerRules.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 #include <algorithm>
 

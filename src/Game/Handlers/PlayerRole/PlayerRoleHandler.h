@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 
 namespace VEXO::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Game/ConstantData/StaticTables.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/Static/ClubRows.h"
 
 #include <cmath>
@@ -9,9 +9,9 @@
 namespace VEXO::Game::ClubHouseUtil {
 
 /// How many intensive trainings a card of that grade may have. Reward rows count by their place in the table.
-inline std::int64_t GetMaxIntensiveTrainingCount(std::int64_t grade, const StaticDataState& staticDataState) {
-    std::int64_t count = staticDataState.ClubHouseInfo->IntensiveTrainingMax->Value;
-    const auto rewards = staticDataState.PlayerCraftReward->Values();
+inline std::int64_t GetMaxIntensiveTrainingCount(std::int64_t grade, const IStaticTables& staticTables) {
+    std::int64_t count = staticTables.ClubHouse()->IntensiveTrainingMax->Value;
+    const auto rewards = staticTables.CraftRewards()->Values();
     for (std::int64_t position = 0; position <= grade && position < std::ssize(rewards); ++position)
         count += rewards.at(position)->IntensiveTrainingStatIncrease;
     return count;

@@ -4,7 +4,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Server/MatchRecords.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "Game/Handlers/Players/PlayerRules.h"
 
 #include "Engine/Scene/Widgets.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 
 #include "Engine/Base/Unicode.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 
 #include <numeric>
 

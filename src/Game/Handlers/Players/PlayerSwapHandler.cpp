@@ -1,7 +1,7 @@
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 
 #include "Game/ConstantData/TeamConstants.h"
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Game/Handlers/Players/PlayerRules.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Server/Static/StaticValues.h"
 
 namespace VEXO::Server {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/ConstantData/MatchConstants.h"
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/ConstantData/StaticTables.h"
 #include "Server/RankedRecords.h"
 
 namespace VEXO::Game {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Engine/Base/OrderedMap.h"
 #include "Game/ConstantData/CurrencyItemID.h"
-#include "Game/Store/Shop/ShopState.h"
+#include "Server/ShopRecords.h"
 
 namespace VEXO::Game {
+
+using PurchaseInfosById = OrderedMap<std::int64_t, Ref<Server::ShopPurchaseInfo>>;
 
 /// The rules of a product's purchase limits.
 class ShopHandler {

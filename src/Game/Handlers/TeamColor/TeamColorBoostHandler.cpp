@@ -3,7 +3,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/TeamConstants.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 #include <algorithm>
 

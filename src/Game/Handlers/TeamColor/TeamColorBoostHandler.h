@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Store/TeamColor/TeamColorBoostData.h"
-#include "Game/TeamColor/TeamColorFilter.h"
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
+#include "Game/Teams/TeamColorBoostData.h"
 
 namespace VEXO::Game {
 

@@ -3,7 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/ConstantData/TeamConstants.h"
-#include "Game/Store/Managers/Manager.h"
+#include "Game/Teams/Manager.h"
 
 #include <cmath>
 

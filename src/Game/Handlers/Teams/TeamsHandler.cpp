@@ -1,11 +1,11 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 
+#include "Core/ServiceLocator.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
-#include "Game/Rest/Team/TeamApi.h"
-#include "Game/SQL/Team/TeamSqlApi.h"
-#include "Game/Store/Menu/MenuState.h"
+#include "Game/Teams/ITeamQueries.h"
+#include "Game/Teams/SquadSnapshot.h"
 #include "Server/AccountRecords.h"
 #include "Server/UserProfileRecords.h"
 
@@ -77,7 +77,7 @@ Ref<Server::Position> SlotOf(const TeamSquadData& squad, std::int64_t playerInde
 Task<Ref<TeamExpanded>> TeamsHandler::ExpandTeam(Ref<Server::Team> record) {
     const auto team = RefOf(TeamExpanded{record});
     if (record->Teamid)
-        team->DbTeamTactic = co_await Core::ServiceLocator::Get<TeamSqlApi>().GetTeamTactic(*record->Teamid);
+        team->DbTeamTactic = co_await Core::ServiceLocator::Get<ITeamQueries>().GetTeamTactic(*record->Teamid);
     co_return team;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Tasks/Task.h"
+#include "Game/ConstantData/MenuConstants.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Server {
 struct Account;

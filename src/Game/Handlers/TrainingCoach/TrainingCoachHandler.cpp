@@ -1,7 +1,7 @@
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 
+#include "Game/ConstantData/MenuConstants.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Menu/MenuActions.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {

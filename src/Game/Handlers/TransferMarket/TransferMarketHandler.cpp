@@ -1,6 +1,6 @@
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/ConstantData/StaticTables.h"
 
 namespace VEXO::Game {
 

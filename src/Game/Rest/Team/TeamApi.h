@@ -2,23 +2,12 @@
 
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/Rest/Api.h"
+#include "Game/Teams/SquadSnapshot.h"
 #include "Server/TeamRecords.h"
 
 namespace VEXO::Game {
 
 enum class LockerRoomViewedType { Crest = 1, Jersey, Shoes, Balls, GoalkeeperGloves };
-
-/// What the server needs of a squad in order to save one of its tactics.
-struct SquadSnapshot {
-    std::string TeamId;
-    std::int64_t SquadIndex = 0;
-    /// Empty when there is none.
-    std::string Captain;
-    std::vector<std::string> Kickers;
-    std::vector<std::string> PlayerIds;
-    int TacticIndex = 0;
-    Ref<Server::Tactic> Tactic;
-};
 
 struct SwappedPlayer {
     std::string Id;

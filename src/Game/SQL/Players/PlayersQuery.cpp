@@ -5,9 +5,9 @@
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Handlers/Players/PlayerAttributeHandler.h"
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
-#include "Game/TeamColor/TeamColorFilter.h"
 #include "Server/Static/TradeRows.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/OrderedMap.h"
 #include "Game/SQL/SqlApi.h"
+#include "Game/Teams/ITeamQueries.h"
 #include "Game/Teams/TeamTheme.h"
 #include "SQLite/Formation.h"
 #include "SQLite/TeamRows.h"
@@ -10,7 +11,7 @@ namespace VEXO::Game {
 
 /// What the local database knows of nations, leagues, teams, managers and formations.
 /// The rows of the filter lists hold little but their ids, and come in display order.
-class TeamSqlApi final : public SqlApi {
+class TeamSqlApi final : public SqlApi, public ITeamQueries {
 public:
     Task<Rows<SQLite::ManagerJoinsManagerSystem>> GetManagers() const;
     /// `ManagerConstants::NoneManagerId` for a team without one.
@@ -32,13 +33,14 @@ public:
     Task<std::string> GetFormationName(std::int64_t formationId) const;
     Task<Ref<SQLite::Formation>> GetTeamFormation(std::int64_t teamId) const;
     Task<Rows<SQLite::Formation>> GetPresetFormations() const;
-    Task<Rows<SQLite::Formation>> GetManagerTeamFormations(const std::vector<std::int64_t>& formationIds) const;
+    Task<Rows<SQLite::Formation>>
+    GetManagerTeamFormations(const std::vector<std::int64_t>& formationIds) const override;
 
     Task<Rows<SQLite::Teams>> GetTeams() const;
     /// Either id may be `AnyId`; given a league, the nation is ignored.
     Task<Rows<SQLite::FilterTeam>> ReadTeamsFromDatabase(std::int64_t nationId, std::int64_t leagueId) const;
     /// Null for a team without one. The most recently loaded are kept, and their rows shared between callers.
-    Task<Ref<SQLite::TeamTactic>> GetTeamTactic(std::int64_t teamId);
+    Task<Ref<SQLite::TeamTactic>> GetTeamTactic(std::int64_t teamId) override;
     /// Always gives a theme. An id below 1 is the fantasy team's, whose colours the caller takes from the colour theme.
     Task<TeamTheme> GetTeamTheme(std::int64_t teamId, TeamTheme groupRankTheme) const;
 

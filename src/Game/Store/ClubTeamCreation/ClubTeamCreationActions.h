@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
-#include "Game/Store/ClubTeamCreation/CandidateClub.h"
+#include "Game/Teams/CandidateClub.h"
 
 namespace VEXO::Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 namespace VEXO::Game {
 

@@ -4,9 +4,10 @@
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
 namespace VEXO::Game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 namespace VEXO::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 // What the manager does during a match, and what becomes of it. Players are named by their person's id.
 

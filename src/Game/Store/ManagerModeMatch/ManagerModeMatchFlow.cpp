@@ -1,10 +1,10 @@
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
-#include "Game/ManagerMode/ManagerModeLoop.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeLoop.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupState.h"

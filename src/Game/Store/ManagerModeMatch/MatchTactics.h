@@ -2,7 +2,7 @@
 
 #include "Game/ManagerMode/FeEvents.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 /// A squad's tactics as the running match takes them, and what a change of mentality does to them.
 namespace VEXO::Game::MatchTactics {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Store/Managers/Manager.h"
+#include "Game/Teams/Manager.h"
 #include "Game/Teams/NationLeagueFilters.h"
 
 namespace VEXO::Game {

@@ -1,9 +1,9 @@
 #include "Game/Store/Matchup/LiveMatch.h"
 
 #include "Game/Handlers/Matchup/MatchupHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Rest/Match/MatchupApi.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"

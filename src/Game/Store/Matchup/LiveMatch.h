@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Tasks/Task.h"
-#include "Game/ManagerMode/ManagerModeLoop.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeLoop.h"
 
 // Where the live-match loop meets the match's stores. The store registry comes from the service locator.
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Tasks/Cancellation.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Server {
 struct Match;

@@ -3,7 +3,7 @@
 #include "Core/Store/BaseStore.h"
 #include "Game/ManagerMode/ManagerModePlayerInfo.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 #include <map>
 #include <set>

@@ -1,18 +1,8 @@
 #pragma once
 
-#include "Engine/Base/Enum.h"
+#include "Game/ConstantData/MenuConstants.h"
 
 namespace VEXO::Game {
-
-VEXO_ENUM(MenuTab, Shop, Transfer, Main, ClubManagement, Item);
-/// Any mode but `ClubTeam` shows the fantasy team.
-VEXO_ENUM(GameMode, None, FantasyTeam, ClubTeam);
-
-struct GameModeContext {
-    Game::GameMode GameMode = GameMode::None;
-    /// A ranked match is being resumed at boot, so the change must not navigate.
-    bool ReenteringManagerMode = false;
-};
 
 struct ChangeMenuTabRequestedAction {
     Game::MenuTab MenuTab{};
@@ -43,6 +33,11 @@ struct FantasyTeamMainMenuOpenAnimationFinished {};
 struct ClubTeamMainMenuOpenAnimationFinished {};
 struct ShopOpenAnimationFinished {};
 struct TransferMarketOpenAnimationFinished {};
+/// The management screen of the mode is left, scrolled this far down.
+struct ManagementScreenLeftAction {
+    Game::GameMode GameMode;
+    float ScrollOffset;
+};
 struct ClubManagementOpenAnimationFinished {};
 struct FantasyTeamManagementOpenAnimationFinished {};
 struct InventoryOpenAnimationFinished {};

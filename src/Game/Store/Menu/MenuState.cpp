@@ -4,10 +4,6 @@
 
 namespace VEXO::Game {
 
-int TeamIndexOf(GameMode gameMode) {
-    return gameMode == GameMode::ClubTeam ? TeamConstants::TeamIdxClub : TeamConstants::TeamIdxGroup;
-}
-
 Observable<GameMode> MenuState::Store::SelectGameMode(CancellationToken token) const {
     return SelectReactive(&MenuState::GameMode, std::move(token));
 }
@@ -20,6 +16,9 @@ void MenuState::Store::OnActivated() {
     Register([](const MenuShowTabAction& action, MenuState& state) { state.MenuTab = action.MenuTab; });
     Register([](const GameModeChangedAction& action, MenuState& state) {
         state.GameMode = action.GameModeContext.GameMode;
+    });
+    Register([](const ManagementScreenLeftAction& action, MenuState& state) {
+        state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
     Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });

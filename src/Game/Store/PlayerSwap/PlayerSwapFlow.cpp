@@ -1,10 +1,10 @@
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Store/PlayerSwap/Unregistering.h"
 

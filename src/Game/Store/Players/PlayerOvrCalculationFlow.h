@@ -2,7 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 
 namespace VEXO::Game {
 

@@ -4,6 +4,7 @@
 #include "Game/Rest/Match/MatchupApi.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"

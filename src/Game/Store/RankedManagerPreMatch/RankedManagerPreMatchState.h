@@ -2,7 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game {
 

@@ -2,6 +2,7 @@
 
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Season/SeasonState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
 #include <algorithm>

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
+#include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Server/ShopRecords.h"
 
 namespace VEXO::Game {
-
-using PurchaseInfosById = OrderedMap<std::int64_t, Ref<Server::ShopPurchaseInfo>>;
 
 /// The shop's catalogue and the lists of its tabs. The lists share their products with the catalogue.
 struct ShopState : Core::Store::BaseState {

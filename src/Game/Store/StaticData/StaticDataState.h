@@ -1,26 +1,13 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
-#include "Server/Static/StaticData.h"
+#include "Game/ConstantData/StaticTables.h"
 
 namespace VEXO::Game {
 
-template <class Row>
-using StaticTable = Ref<Server::StaticRows<Row>>;
-template <class Key, class Row>
-using StaticListTable = Ref<OrderedMap<Key, std::vector<Ref<Row>>>>;
-using StaticNumbers = Ref<OrderedMap<std::string, std::int64_t>>;
-using StaticSettings = StaticTable<Server::StaticValue<std::int64_t>>;
-/// By reward group, then by the highest division reached.
-using DivisionRewardsTable =
-    Ref<OrderedMap<std::string, OrderedMap<std::string, std::vector<Ref<Server::StaticItemCount>>>>>;
-/// By reward group, then by the last rank of a bracket.
-using RankRewardsTable =
-    Ref<OrderedMap<std::string, Server::StaticRows<Server::StaticGROUPRANKTABLEMANAGEMODE_SEASON_REWARD_RANK>>>;
-
 /// The server's read-only tables. Each is absent until it has arrived, as all but `Items` and `Theme` do during boot.
 /// A table is only ever replaced, so one that is held is a snapshot that any thread may read.
-struct StaticDataState : Core::Store::BaseState {
+struct StaticDataState final : Core::Store::BaseState, IStaticTables {
     class Store;
 
     static constexpr auto DataGroupItems = "Items";
@@ -94,6 +81,14 @@ struct StaticDataState : Core::Store::BaseState {
     static constexpr std::int64_t MinGrade = 1;
     /// The highest grade that has an icon, worked out once for each login. Throws when there is none.
     std::int64_t MaxGrade() const;
+
+    Ref<Server::StaticITEM> FindItemRow(const std::string& itemCode) const override { return Items->ValueOr(itemCode); }
+    StaticListTable<std::string, Server::StaticINSTANT_ITEM_ICON> InstantItemIconTable() const override {
+        return InstantItemIcon.Get();
+    }
+    Ref<Server::StaticCLUBHOUSE_INFO> ClubHouse() const override { return ClubHouseInfo; }
+    StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const override { return PlayerCraftReward; }
+    Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const override { return UnitConversion; }
 
 private:
     mutable std::int64_t _maxGrade = 0;

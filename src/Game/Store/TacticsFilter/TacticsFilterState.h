@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game {
 

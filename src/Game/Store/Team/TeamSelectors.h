@@ -4,7 +4,7 @@
 #include "Engine/Base/BigInteger.h"
 #include "Engine/Tasks/Reactive.h"
 #include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
-#include "Game/TeamColor/TeamColorBoosting.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 
 namespace VEXO::Game {
 

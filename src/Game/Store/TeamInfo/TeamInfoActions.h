@@ -2,7 +2,7 @@
 
 #include "Game/Navigation/SquadPopups.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "SQLite/Formation.h"
 
 namespace VEXO::Game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Events/EventViews.h"
 
 namespace VEXO::Game::UI {

@@ -3,6 +3,7 @@
 #include "Game/Localization/ChallengesLocalization.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Events/EventViews.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Scene/Geometry.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Store/Team/TeamModel.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Teams/TeamModel.h"
 
 namespace VEXO::Game::UI {
 

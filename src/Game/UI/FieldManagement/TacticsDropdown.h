@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 
 namespace VEXO::Game::UI {
@@ -48,6 +48,7 @@ private:
 
     Bound<bool> _allowSavingOnServer{this, "allowSavingOnServer"};
     Bound<bool> _showsFormationName{this, "showsFormationName"};
+    Bound<bool> _buttonShowsFormationName{this, "buttonShowsFormationName"};
 };
 
 } // namespace VEXO::Game::UI

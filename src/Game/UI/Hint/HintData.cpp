@@ -1,7 +1,7 @@
 #include "Game/UI/Hint/HintData.h"
 
 #include "Engine/Base/Unicode.h"
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 #include <algorithm>
 

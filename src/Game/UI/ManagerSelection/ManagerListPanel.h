@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Localization/LocalizedText.h"
-#include "Game/Store/Managers/Manager.h"
+#include "Game/Teams/Manager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
 namespace VEXO::Game::UI {

@@ -8,7 +8,7 @@
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/Store/TeamColor/TeamColorBoostData.h"
+#include "Game/Teams/TeamColorBoostData.h"
 
 #include <algorithm>
 

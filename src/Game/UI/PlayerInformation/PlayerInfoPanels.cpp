@@ -1,10 +1,10 @@
 #include "Game/UI/PlayerInformation/PlayerInfoPanels.h"
 
 #include "Core/Utils/DateTimeUtils.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizationKeys.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Theme/ColorTheme.h"

@@ -1,5 +1,5 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -14,8 +14,8 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/Store/TeamColor/TeamColorBoostData.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/Teams/TeamColorBoostData.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
 

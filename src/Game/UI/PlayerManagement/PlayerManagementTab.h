@@ -2,7 +2,7 @@
 
 #include "Engine/Base/ObjectPool.h"
 #include "Game/Players/PlayerInfoOverrides.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementScrollItemContent.h"
 #include "Game/UI/Players/PlayerDisplays.h"

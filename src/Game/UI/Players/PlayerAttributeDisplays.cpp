@@ -1,8 +1,8 @@
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizationKeys.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"

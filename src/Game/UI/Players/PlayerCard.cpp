@@ -1,10 +1,10 @@
 #include "Game/UI/Players/PlayerCard.h"
 
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
-#include "Game/Players/PlayerOvrCalculator.h"
-#include "Game/Players/PlayerPictures.h"
+#include "Game/Store/Players/PlayerPictures.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Theme/ColorTheme.h"

@@ -1,7 +1,7 @@
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Localization/Localization.h"
-#include "Game/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"

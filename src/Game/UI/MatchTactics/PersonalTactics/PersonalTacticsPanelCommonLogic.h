@@ -3,7 +3,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Players/PlayerInfoOverrides.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Game/UI/MatchTactics/PersonalTactics/PersonalTacticsViews.h"
 
 namespace VEXO::Game::UI {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/ConstantData/TacticConstants.h"
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 

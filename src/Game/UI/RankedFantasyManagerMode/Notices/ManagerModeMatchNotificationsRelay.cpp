@@ -1,7 +1,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/ManagerMode/ManagerModeLoop.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeLoop.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"

@@ -3,7 +3,7 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Tasks/Waits.h"
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 

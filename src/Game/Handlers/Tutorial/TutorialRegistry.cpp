@@ -1,4 +1,4 @@
-#include "Game/Tutorial/TutorialRegistry.h"
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
 
 #include "Core/Logger/Loggers.h"
 #include "Engine/Base/Files.h"

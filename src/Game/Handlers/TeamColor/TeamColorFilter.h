@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Database/Sqlite.h"
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Server/Static/TeamColorRows.h"
 
 #include <functional>

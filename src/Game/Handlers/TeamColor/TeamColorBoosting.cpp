@@ -1,4 +1,4 @@
-#include "Game/TeamColor/TeamColorBoosting.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 
 #include "Core/Utils/Collections.h"
 #include "Engine/Base/Strings.h"

@@ -1,4 +1,4 @@
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 #include "Game/Handlers/Items/ItemsHandler.h"
 

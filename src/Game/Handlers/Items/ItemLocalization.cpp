@@ -1,6 +1,7 @@
-#include "Game/Localization/ItemLocalization.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
 
 #include "Engine/Base/Strings.h"
+#include "Game/ConstantData/StaticTables.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -290,7 +291,7 @@ void SetCurrencyPackResultMessage(CurrencyItemID currencyId, LocalizedText& chan
                      fmt::format("No message found for {0}", EnumName(currencyId)));
 }
 
-void SetMultiUseOriginText(LocalizedText& partName, const StaticDataState& staticData, std::int64_t itemCode) {
+void SetMultiUseOriginText(LocalizedText& partName, const IStaticTables& staticData, std::int64_t itemCode) {
     partName.SetKey("$M_MULTI_ITEM_USE_RESULT_TOOLTIP_ORIGIN",
                     {ItemsHandler::GetItemName(staticData, std::to_string(itemCode))});
 }

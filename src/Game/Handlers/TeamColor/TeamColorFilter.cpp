@@ -1,4 +1,4 @@
-#include "Game/TeamColor/TeamColorFilter.h"
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
 
 #include "Core/Utils/DateTimeUtils.h"
 #include "Game/ConstantData/TeamConstants.h"

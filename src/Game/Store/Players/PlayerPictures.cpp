@@ -1,4 +1,4 @@
-#include "Game/Players/PlayerPictures.h"
+#include "Game/Store/Players/PlayerPictures.h"
 
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"

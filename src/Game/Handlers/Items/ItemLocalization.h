@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Game/ConstantData/CurrencyItemID.h"
-#include "Game/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 
 namespace VEXO::Game {
 
 class LocalizedText;
-struct StaticDataState;
+class IStaticTables;
 
 /// The texts of items and of opening them. Results are markup, or keys where they say so.
 namespace ItemLocalization {
@@ -41,7 +41,7 @@ std::string GetCoachPackOpenTitle(const ItemExpanded& item);
 void SetMultiOpenTitleKey(LocalizedText& localizedText, ItemType itemType, int itemsOpenedCount);
 void SetCurrencyPackResultTitle(CurrencyItemID currencyId, LocalizedText& changedText);
 void SetCurrencyPackResultMessage(CurrencyItemID currencyId, LocalizedText& changedText);
-void SetMultiUseOriginText(LocalizedText& partName, const StaticDataState& staticData, std::int64_t itemCode);
+void SetMultiUseOriginText(LocalizedText& partName, const IStaticTables& staticData, std::int64_t itemCode);
 
 /// A coloured line, each after a break, for the expiry, the retries and every constraint.
 std::string GetCraftItemFullDesc(const ItemExpanded& item);

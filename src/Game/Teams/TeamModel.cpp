@@ -1,4 +1,4 @@
-#include "Game/Store/Team/TeamModel.h"
+#include "Game/Teams/TeamModel.h"
 
 #include "Game/ConstantData/TeamConstants.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Localization/ShopLocalization.h"
+#include "Game/Handlers/Shop/ShopLocalization.h"
 
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/KeyTable.h"

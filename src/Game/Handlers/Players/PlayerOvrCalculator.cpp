@@ -1,7 +1,7 @@
-#include "Game/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 
 #include "Game/ConstantData/TeamConstants.h"
-#include "Game/Store/TeamColor/TeamColorBoostData.h"
+#include "Game/Teams/TeamColorBoostData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Game/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayerExpansion.h"
 
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayersHandler.h"

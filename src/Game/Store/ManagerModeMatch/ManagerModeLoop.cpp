@@ -1,4 +1,4 @@
-#include "Game/ManagerMode/ManagerModeLoop.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeLoop.h"
 
 #include "Core/ServiceLocator.h"
 #include "Core/Store/StoreRegistry.h"

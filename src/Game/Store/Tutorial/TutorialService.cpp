@@ -1,8 +1,8 @@
-#include "Game/Tutorial/TutorialService.h"
+#include "Game/Store/Tutorial/TutorialService.h"
 
 #include "Core/Logger/Loggers.h"
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Navigation/TutorialPopups.h"
-#include "Game/Tutorial/TutorialRegistry.h"
 
 namespace VEXO::Game {
 
