@@ -294,8 +294,15 @@ TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     Tap("tacticsDropdown");
     Settle();
     Screenshot("SquadManagementScreen_Tactics");
+    // The slot brings its own formation, and the player is told when that moves the eleven.
+    const std::string highPress = FormationsHandler::GetFormationNameFromTactic(*Stored()->Tactics.at(2));
+    const std::string notice = "High press is in use, and it plays " + highPress;
     TapText("High press");
     ASSERT_TRUE(RunUntil([] { return Stored()->LatestTacticId() == 2; }));
+    if (highPress != newFormation)
+        WaitForText(notice);
+    else
+        EXPECT_FALSE(ShowsText(notice));
     EXPECT_EQ(FormationsHandler::GetFormationNameFromTactic(*Stored()->Tactics.at(0)), newFormation);
     Tap("presetB");
     EXPECT_TRUE(RunUntil([&] { return Stored()->Index == 1 && Toggle(Find("presetB")).IsOn(); }));

@@ -70,8 +70,14 @@ void TacticsDropdownController::OnItemCreated(int index, const Handle<TacticScro
 
 void TacticsDropdownController::OnTacticClicked(int index) {
     if (const auto squad = SquadData(); squad && index != squad->LatestTacticId()) {
+        // Each slot keeps its own formation, so a new slot may move the players: say so when it does.
+        const std::string before = FormationsHandler::GetFormationNameFromTactic(*squad->Tactics.at(squad->LatestTacticId()));
+        const std::string after = FormationsHandler::GetFormationNameFromTactic(*squad->Tactics.at(index));
+        const std::string name = GetTacticText(*NonModifiedSquadData(), index);
         TacticPressed.Invoke();
         SendAppropriateAction(index);
+        if (after != before)
+            _notifications->ShowNotification(Localize("$M_TACTICS_FORMATION_CHANGE_NOTICE", {name, after}), true);
     }
     Close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 
@@ -49,6 +50,7 @@ private:
     Bound<bool> _allowSavingOnServer{this, "allowSavingOnServer"};
     Bound<bool> _showsFormationName{this, "showsFormationName"};
     Bound<bool> _buttonShowsFormationName{this, "buttonShowsFormationName"};
+    Core::Inject<INotificationManager> _notifications;
 };
 
 } // namespace VEXO::Game::UI
