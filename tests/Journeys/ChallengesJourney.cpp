@@ -155,7 +155,7 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/3").size(), 1u);
 
     for (const std::string step : {"1", "2", "3", "4"}) {
-        // All through its entrance, the arrow stays off the target it points at and off its own text.
+        // The arrow stands in the gap between the target it points at and its text, and covers neither.
         const std::string screen = "Tutorial_3_" + step;
         Find(screen);
         for (int frame = 0; frame < 10; ++frame) {

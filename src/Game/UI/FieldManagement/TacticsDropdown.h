@@ -51,6 +51,8 @@ private:
     Bound<bool> _showsFormationName{this, "showsFormationName"};
     Bound<bool> _buttonShowsFormationName{this, "buttonShowsFormationName"};
     Core::Inject<INotificationManager> _notifications;
+    /// The squad and slot chosen here that bring another formation, until the squad on show plays them.
+    std::optional<std::pair<int, int>> _announcedTactic;
 };
 
 } // namespace VEXO::Game::UI

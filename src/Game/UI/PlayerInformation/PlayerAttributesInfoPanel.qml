@@ -9,5 +9,5 @@ AttributesInfoPanelFrame {
         property color dayOfBirthColor: Theme.muted
     }
     // Where the figures above the cards' own come from: grade and level raise every one of them.
-    Caption { id: boostSource; Layout.fillWidth: true; color: Theme.muted; visible: text !== "" }
+    Caption { id: boostSource; Layout.fillWidth: true; wrapMode: Text.Wrap; maximumLineCount: 2; visible: text !== "" }
 }

@@ -121,8 +121,7 @@ void PlayerAttributesInfoPanel::ShowBoostSource() const {
     };
     const int grade = boost(PlayerBoostType::GradeBoost);
     const int level = boost(PlayerBoostType::LevelBoost);
-    _boostSource->SetText(grade + level == 0 ? ""
-                                             : LocalizeKey("M_PLAYER_INFO_DETAIL_BOOST_SOURCE", {grade, level}));
+    _boostSource->SetText(grade + level == 0 ? "" : LocalizeKey("M_PLAYER_INFO_DETAIL_BOOST_SOURCE", {grade, level}));
 }
 
 void PlayerAttributesInfoPanel::FillRows(AttributesPanelTabs tab) {
