@@ -16,7 +16,10 @@
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenFlow.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/Jerseys/JerseysFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
@@ -187,6 +190,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<MultiOpenState, DesignatedPlayerPackState>();
+    registry.RegisterFlows<MultiOpenFlow>();
     registry.RegisterStores<MatchupState>();
     registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();
