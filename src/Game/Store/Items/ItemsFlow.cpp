@@ -22,12 +22,12 @@ void ItemsFlow::OnActivated() {
 }
 
 ServerItemsUpdatedAction ItemsFlow::OnServerItemsReceived(const ServerItemsReceivedAction& action) const {
-    return {ItemsHandler::GetNonExpiredItems(action.Items, GetStore<SyncTimeState::Store>().SynchronizedDate())};
+    return {ItemsHandler::GetNonExpiredItems(action.ServerItems, GetStore<SyncTimeState::Store>().SynchronizedDate())};
 }
 
 Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpdatedAction action) {
     std::vector<std::string> itemCodes;
-    for (const auto& item : action.Items)
+    for (const auto& item : action.ServerItems)
         itemCodes.push_back(std::to_string(item->Itemcode));
     co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(GetState<StaticDataState>().Items, itemCodes,
                                                                           false, FlowCancellationToken());
@@ -35,7 +35,7 @@ Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpda
     ExpandedItemsUpdatedAction expanded;
     for (const auto& item : GetState<ItemsState>().ServerItems) {
         if (const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(item->Itemcode)))
-            expanded.Items.push_back(MakeRef<ItemExpanded>(item, row));
+            expanded.ExpandedItems.push_back(MakeRef<ItemExpanded>(item, row));
     }
     co_return expanded;
 }
