@@ -15,7 +15,10 @@
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/Items/ItemOpeningFlow.h"
 #include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Store/Items/ItemsPreOpenFlow.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Jerseys/JerseysFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
@@ -187,6 +190,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<ItemsPreOpenState>();
+    registry.RegisterFlows<ItemOpeningFlow, ItemsPreOpenFlow>();
     registry.RegisterStores<MatchupState>();
     registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();

@@ -1,19 +1,18 @@
-#include "Game/Items/OpenedItemResult.h"
+#include "Game/Handlers/Items/OpenedItemResult.h"
 #include "Game/UI/Items/PreOpenAnimationController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace VEXO::Game {
 namespace {
 
-using Result = OpenedItemResult;
-
-Ref<Result::PlayerOpenedResult> Card(std::int64_t source, std::int64_t spid, std::int64_t grade, std::int64_t level) {
-    return MakeRef<Result::PlayerOpenedResult>(RefOf(Server::Player{.Spid = spid, .Grade = grade, .Level = level}),
-                                               source);
+Ref<PlayerOpenedResult> Card(std::int64_t source, std::int64_t spid, std::int64_t grade, std::int64_t level) {
+    return MakeRef<PlayerOpenedResult>(RefOf(Server::Player{.Spid = spid, .Grade = grade, .Level = level}), source);
 }
 
-std::vector<std::pair<std::int64_t, int>> CountsOf(const std::vector<Ref<Result::PlayerOpenedResult>>& list) {
+std::vector<std::pair<std::int64_t, int>> CountsOf(const std::vector<Ref<PlayerOpenedResult>>& list) {
     std::vector<std::pair<std::int64_t, int>> counts;
     for (const auto& element : list)
         counts.emplace_back(element->ItemCode, element->Count);
@@ -36,40 +35,38 @@ TEST(OpenedItemResult, AMultiOpenFoldsOnlyEqualGrantsOfOneSource) {
         {"nothing", {}, true, {}},
     };
     for (const auto& [name, cards, multi, expected] : cases) {
-        std::vector<Ref<Result::PlayerOpenedResult>> list;
+        std::vector<Ref<PlayerOpenedResult>> list;
         for (const auto& [source, spid, grade, level] : cards)
             list.push_back(Card(source, spid, grade, level));
-        const Result result(list, {}, multi);
-        ASSERT_TRUE(result.OpenedPackPlayers.has_value()) << name;
-        EXPECT_EQ(CountsOf(*result.OpenedPackPlayers), expected) << name;
-        EXPECT_FALSE(result.PackageRewards.has_value()) << name;
+        EXPECT_EQ(CountsOf(OpenedItemResult::Collect(list, multi)), expected) << name;
     }
 }
 
 TEST(OpenedItemResult, KeepsEveryPackageGrantAndFoldsLockerRoomChanges) {
     const auto grant = [](std::int64_t amount) {
-        return MakeRef<Result::PackageOpenedResult>(RefOf(Server::ItemUseResult{.Itemcode = 1, .Count = amount}), 9);
+        return MakeRef<PackageOpenedResult>(RefOf(Server::ItemUseResult{.Itemcode = 1, .Count = amount}), 9);
     };
-    const Result package({grant(100), grant(5000)}, true);
-    ASSERT_EQ(package.PackageRewards->size(), 2u);
-    EXPECT_EQ(package.PackageRewards->at(1)->Result->Count, 5000);
+    const auto package = OpenedItemResult::Collect(std::vector{grant(100), grant(5000)}, true);
+    ASSERT_EQ(package.size(), 2u);
+    EXPECT_EQ(package.at(1)->Result->Count, 5000);
 
-    const auto change = [] {
-        return MakeRef<Result::LockerRoomOpenedResult>(MakeRef<Server::ItemUseResult_LockerRoom>(), 4);
-    };
-    const Result lockerRoom({change(), change(), change()}, true);
-    ASSERT_EQ(lockerRoom.LockerRoomRewards->size(), 1u);
-    EXPECT_EQ(lockerRoom.LockerRoomRewards->front()->Count, 3);
+    const auto change = [] { return MakeRef<LockerRoomOpenedResult>(MakeRef<Server::ItemUseResult_LockerRoom>(), 4); };
+    const auto lockerRoom = OpenedItemResult::Collect(std::vector{change(), change(), change()}, true);
+    ASSERT_EQ(lockerRoom.size(), 1u);
+    EXPECT_EQ(lockerRoom.front()->Count, 3);
 }
 
 TEST(OpenedItemResult, TalliesCurrencyPacksByAmount) {
     const auto pack = [](std::int64_t amount) { return RefOf(Server::ItemUseResult_BpPack{.Currency_Money = amount}); };
-    const Result::CurrencyPackOpenedResult tally(CurrencyItemID::Bp,
-                                                 {{5, {pack(100), pack(250), pack(100)}}, {6, {pack(100)}}});
+    const std::vector<std::pair<std::int64_t, std::vector<Ref<Server::ItemUseResult_BpPack>>>> packs{
+        {5, {pack(100), pack(250), pack(100)}}, {6, {pack(100)}}};
+    const CurrencyPackOpenedResult tally(
+        CurrencyItemID::Bp,
+        CurrencyPackOpenedResult::TranslatePacks(packs, [](const auto& one) { return one.Currency_Money; }));
     ASSERT_EQ(tally.Contents.size(), 3u);
-    EXPECT_EQ(tally.Contents[0].first.second, BigInteger(100));
-    EXPECT_EQ(tally.Contents[0].second, 2);
-    EXPECT_EQ(tally.Contents[2].first.first, 6);
+    EXPECT_EQ(tally.Contents[0].Amount, BigInteger(100));
+    EXPECT_EQ(tally.Contents[0].Occurrences, 2);
+    EXPECT_EQ(tally.Contents[2].SourceItemCode, 6);
     EXPECT_EQ(tally.Count, 4);
     EXPECT_EQ(tally.TotalAmount, BigInteger(550));
 }
@@ -90,7 +87,9 @@ TEST(PreOpenAnimationController, PicksTheItemTypesClipOrTheModesOwn) {
         {{}, {"Single"}, Mode::Multi, std::nullopt},
     };
     for (const auto& [mapping, clips, mode, expected] : cases) {
-        const auto has = [&](const std::string& name) { return std::ranges::find(clips, name) != clips.end(); };
+        const std::function<bool(const std::string&)> has = [&](const std::string& name) {
+            return std::ranges::find(clips, name) != clips.end();
+        };
         EXPECT_EQ(UI::PreOpenAnimationController::TriggerFor(mapping, "[Name]_[Mode]", ItemType::ItemTypePlayerpack,
                                                              mode, has),
                   expected)
