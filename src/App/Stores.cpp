@@ -15,8 +15,11 @@
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/Items/ItemOpeningFlow.h"
 #include "Game/Store/Items/ItemsFlow.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
+#include "Game/Store/Items/ItemsPreOpenFlow.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenFlow.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
@@ -190,6 +193,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<ItemsPreOpenState>();
+    registry.RegisterFlows<ItemOpeningFlow, ItemsPreOpenFlow>();
     registry.RegisterStores<MultiOpenState, DesignatedPlayerPackState>();
     registry.RegisterFlows<MultiOpenFlow>();
     registry.RegisterStores<MatchupState>();

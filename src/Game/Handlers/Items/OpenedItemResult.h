@@ -108,13 +108,35 @@ struct OpenedItemResult {
 
     template <class Element>
     static void InsertUniqueItem(std::vector<Ref<Element>>& list, const Ref<Element>& element) {
-        for (const auto& held : list) {
-            if (held->SourceItemCode == element->SourceItemCode && held->ItemCode == element->ItemCode) {
-                ++held->Count;
-                return;
+        if (IsMergeable(*element)) {
+            for (const auto& held : list) {
+                if (IsSameGrant(*held, *element)) {
+                    ++held->Count;
+                    return;
+                }
             }
         }
         list.push_back(element);
+    }
+
+private:
+    /// A package's grants differ in amount under one item code, so its result screen sums them itself.
+    static bool IsMergeable(const PackageOpenedResult&) { return false; }
+    template <class Element>
+    static bool IsMergeable(const Element&) {
+        return true;
+    }
+
+    template <class Element>
+    static bool IsSameGrant(const Element& held, const Element& element) {
+        return held.SourceItemCode == element.SourceItemCode && held.ItemCode == element.ItemCode;
+    }
+    /// One player at two grades or levels is two grants.
+    template <class Element>
+        requires requires(const Element& element) { element.Result->Grade + element.Result->Level; }
+    static bool IsSameGrant(const Element& held, const Element& element) {
+        return held.SourceItemCode == element.SourceItemCode && held.ItemCode == element.ItemCode &&
+               held.Result->Grade == element.Result->Grade && held.Result->Level == element.Result->Level;
     }
 };
 
