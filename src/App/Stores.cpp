@@ -15,9 +15,10 @@
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackFlow.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemOpeningFlow.h"
 #include "Game/Store/Items/ItemsFlow.h"
-#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsPreOpenFlow.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -196,7 +197,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<ItemsPreOpenState>();
     registry.RegisterFlows<ItemOpeningFlow, ItemsPreOpenFlow>();
     registry.RegisterStores<MultiOpenState, DesignatedPlayerPackState>();
-    registry.RegisterFlows<MultiOpenFlow>();
+    registry.RegisterFlows<MultiOpenFlow, DesignatedPlayerPackFlow>();
     registry.RegisterStores<MatchupState>();
     registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();

@@ -5,8 +5,10 @@
 
 namespace VEXO::Game {
 
-/// The cards of a search, by spid.
-using DraftPackPlayers = std::shared_ptr<const OrderedMap<std::int64_t, Ref<PlayerExpanded>>>;
+/// Cards by spid.
+using DraftPackCards = OrderedMap<std::int64_t, Ref<PlayerExpanded>>;
+/// The cards of a search; a new search is a new map, even an equal one.
+using DraftPackPlayers = std::shared_ptr<const DraftPackCards>;
 
 /// Which of the three choice lists was filled last.
 enum class DraftPackPopupType { Nations, Leagues, Clubs };
@@ -85,5 +87,10 @@ struct FilteredExpandedPlayersChangedAction {
     DraftPackPlayers ExpandedPlayers;
 };
 struct ClearFiltersAction {};
+/// The nominated players' cards without their prices. They fill in only what the priced cards lack, whichever of the
+/// two answers comes first.
+struct UnpricedDraftPackPlayersBuiltAction {
+    DraftPackCards ExpandedPlayers;
+};
 
 } // namespace VEXO::Game

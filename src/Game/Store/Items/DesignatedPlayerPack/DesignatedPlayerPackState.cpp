@@ -1,6 +1,7 @@
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Store/Items/ItemsPreOpenActions.h"
 
 #include <algorithm>
 #include <span>
@@ -45,11 +46,19 @@ void DesignatedPlayerPackState::DraftPlayersFilters::TogglePositions(const std::
 
 void DesignatedPlayerPackState::Store::OnActivated() {
     using State = DesignatedPlayerPackState;
+    Register([](const PlayerPackPreUseInfoUpdatedAction& action, State& state) {
+        std::vector<std::int64_t> spids;
+        if (action.PackPlayers)
+            for (const auto& player : action.PackPlayers->Players)
+                spids.push_back(player->Spid);
+        state.NominatedPlayers = spids;
+        state.EditNominatedPlayers = std::move(spids);
+    });
     Register([](const NominatedDraftPackPlayersUpdatedAction& action, State& state) {
         state.NominatedPlayers = action.NominatedPlayers;
         state.EditNominatedPlayers = action.NominatedPlayers;
         state.Filters.Clear();
-        state.FilteredExpandedPlayers = std::make_shared<const DraftPackPlayers::element_type>();
+        state.FilteredExpandedPlayers = std::make_shared<const DraftPackCards>();
     });
     Register([](const EditedDraftPackPlayersUpdatedAction& action, State& state) {
         state.EditNominatedPlayers = action.EditedPlayers;
@@ -85,6 +94,13 @@ void DesignatedPlayerPackState::Store::OnActivated() {
     Register<ClearFiltersAction>([](State& state) { state.Filters.Clear(); });
     Register([](const FilteredExpandedPlayersChangedAction& action, State& state) {
         state.FilteredExpandedPlayers = action.ExpandedPlayers;
+    });
+    // The choice lists stay for the next pack.
+    Register<ClearPreUseInfoAction>([](State& state) {
+        state.NominatedPlayers.clear();
+        state.EditNominatedPlayers.clear();
+        state.Filters.Clear();
+        state.FilteredExpandedPlayers = std::make_shared<const DraftPackCards>();
     });
 }
 

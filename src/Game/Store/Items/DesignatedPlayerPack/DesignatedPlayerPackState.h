@@ -33,7 +33,7 @@ struct DesignatedPlayerPackState : Core::Store::BaseState {
     std::vector<std::int64_t> EditNominatedPlayers;
     DraftPlayersFilters Filters;
     /// The last search; a new search is a new map even when equal.
-    DraftPackPlayers FilteredExpandedPlayers = std::make_shared<const DraftPackPlayers::element_type>();
+    DraftPackPlayers FilteredExpandedPlayers = std::make_shared<const DraftPackCards>();
     std::vector<std::int64_t> LeagueIds;
     std::vector<std::int64_t> ClubIds;
     std::vector<std::int64_t> NationIds;
