@@ -1,0 +1,284 @@
+#include "Core/UI/Slice.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerSortingHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
+#include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Game::UI {
+
+/// A received card in the carousel.
+class PlayerPackCarouselItem final : public ResultScreenCarouselItem {
+public:
+    void SetData(int index, const Ref<PlayerExpanded>& player, std::function<void(int)> onClicked,
+                 std::function<void()> onSwipedLeft, std::function<void()> onSwipedRight, bool isRestoreActive) {
+        ResultScreenCarouselItem::SetData(index, onClicked, onSwipedLeft, onSwipedRight);
+        _playerCard->Setup(player, {.IsRestoreActive = isRestoreActive}).Forget();
+        _playerCard->SetOnPlayerCardClicked([this, onClicked] {
+            if (onClicked)
+                onClicked(Index);
+        });
+        _playerCard->SetOnPlayerCardSwipedLeft(onSwipedLeft);
+        _playerCard->SetOnPlayerCardSwipedRight(onSwipedRight);
+        GetNode().SetName(fmt::format("Player: {0} ( {1} )", player->Name, player->SpId()));
+    }
+    void PlaySelectionAnimation() override { _playerCard->PlaySelectionAnimation(); }
+
+private:
+    Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
+};
+VEXO_COMPONENT(PlayerPackCarouselItem)
+
+/// A received card in the list.
+class PlayerPackScrollItem final : public ResultScreenScrollItem {
+public:
+    void SetData(int index, const Ref<PlayerExpanded>& player, std::function<void(int)> onClicked) {
+        ResultScreenScrollItem::SetData(index, std::move(onClicked));
+        _playerDataSynchronizer->RefreshComponents(player);
+        GetNode().SetName(fmt::format("Player: {0} ( {1} )", player->Name, player->SpId()));
+    }
+
+private:
+    Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
+};
+VEXO_COMPONENT(PlayerPackScrollItem)
+
+namespace {
+
+/// The cards of a player pack's opening, sorted by price and then rating, once every one of them is in the club.
+class PlayerPackResultScreen final : public Core::UI::Slice {
+    struct PlayerResultScreenItem {
+        Ref<PlayerExpanded> Player;
+        std::int64_t SourceItemCode = 0;
+        int Count = 1;
+    };
+
+    void Start() override {
+        GetNode().SetAlpha(0);
+        Subscribe<ItemsState>(&PlayerPackResultScreen::OnItemsDataUpdate);
+        Subscribe<PlayersState>(&PlayerPackResultScreen::OnPlayersDataUpdate);
+        _closeButton->SetOnClick([this] {
+            if (!_isClosing)
+                Dispatch(ItemOpenSequenceFinishedAction{});
+        });
+        _confirmButton->SetOnClick([this] {
+            if (!_isClosing)
+                Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+
+    void OnBeforeClose() override { _isClosing = true; }
+    void OnAndroidBackButton() override {
+        if (!_isClosing)
+            Dispatch(ItemOpenSequenceFinishedAction{});
+    }
+
+    static bool HasPlayers(const Ref<OpenedItemResult>& result) {
+        return result && (result->OpenedPackPlayers || result->OpenedTeamPackPlayers);
+    }
+
+    void OnItemsDataUpdate() {
+        const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult;
+        if (!HasPlayers(result))
+            return;
+        if (result != _itemResult) {
+            _itemResult = result;
+            _alreadyUpdated = false;
+            UpdateData();
+        }
+    }
+
+    void OnPlayersDataUpdate() {
+        if (HasPlayers(GetState<ItemsState>().OpenedItemResult))
+            UpdateData();
+    }
+
+    std::vector<PlayerResultScreenItem> PreparePlayersData() const {
+        std::vector<PlayerResultScreenItem> collected;
+        const auto& cards = GetState<PlayersState>().Cards();
+        if (_itemResult->OpenedTeamPackPlayers) {
+            for (const auto& entry : *_itemResult->OpenedTeamPackPlayers) {
+                const auto card = std::ranges::find_if(cards, [&](const Ref<PlayerExpanded>& player) {
+                    return player->SpId() == entry->Result->Spid && player->Grade() == entry->Result->Grade &&
+                           player->Level() == entry->Result->Level;
+                });
+                if (card == cards.end())
+                    break;
+                collected.push_back({*card, entry->SourceItemCode, entry->Count});
+            }
+        } else if (_itemResult->OpenedPackPlayers) {
+            for (const auto& entry : *_itemResult->OpenedPackPlayers) {
+                const auto card = std::ranges::find(cards, entry->Result->Id, &PlayerExpanded::ServerPlayerId);
+                if (card == cards.end())
+                    break;
+                collected.push_back({*card, entry->SourceItemCode, entry->Count});
+            }
+        }
+        return collected;
+    }
+
+    void UpdateData() {
+        if (!_itemResult || _alreadyUpdated)
+            return;
+        int total = 0;
+        if (_itemResult->OpenedPackPlayers)
+            for (const auto& entry : *_itemResult->OpenedPackPlayers)
+                total += entry->Count;
+        if (_itemResult->OpenedTeamPackPlayers)
+            for (const auto& entry : *_itemResult->OpenedTeamPackPlayers)
+                total += entry->Count;
+        const bool showsQuantity = _itemResult->OpenedTeamPackPlayers && !_itemResult->OpenedTeamPackPlayers->empty();
+        _quantityText->SetActive(showsQuantity);
+        _quantityTitle->SetActive(showsQuantity);
+        _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(total)});
+
+        auto remaining = PreparePlayersData();
+        int collectedCount = 0;
+        for (const auto& entry : remaining)
+            collectedCount += entry.Count;
+        if (collectedCount != total)
+            return; // The cards reach the club by a later update.
+
+        PlayerList cards;
+        for (const auto& entry : remaining)
+            cards.push_back(entry.Player);
+        using Sorting = PlayerSortingHandler;
+        const auto& team = GetState<CurrentTeamDerivativeState>();
+        const Sorting::DisplayedOvr ovr{
+            Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+            {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
+            team.Squad};
+        const auto sorted = Sorting::GetDoubleSortedPlayers({Sorting::SortingType::Price, false},
+                                                            {Sorting::SortingType::Ovr, false}, cards, ovr, {});
+        _playersData.clear();
+        for (const auto& card : sorted) {
+            const auto same = std::ranges::find_if(
+                remaining, [&](const PlayerResultScreenItem& entry) { return entry.Player->SpId() == card->SpId(); });
+            if (same == remaining.end())
+                continue;
+            _playersData.push_back(*same);
+            remaining.erase(same);
+        }
+
+        _isFromMultiOpen = _itemResult->IsFromMultiOpen;
+        _title->SetKey(ItemLocalization::GetItemOpenTitle(ItemType::ItemTypePlayerpack, nullptr, false));
+        RefreshCarousel();
+        _playerValueText->SetActive(!_isFromMultiOpen);
+        _priceCurrencyDisplay->SetValue(std::to_string(_playersData.size()));
+        RefreshList();
+        OnCarouselItemClicked(0);
+        GetNode().SetAlpha(1);
+        _alreadyUpdated = true;
+    }
+
+    void RefreshCarousel() {
+        if (_carousel->IsInitialized())
+            _carousel->Clear();
+        const int count = static_cast<int>(_playersData.size());
+        const auto mode = _isFromMultiOpen ? PreOpenAnimationController::Mode::Checked
+                          : count > 1      ? PreOpenAnimationController::Mode::Multi
+                                           : PreOpenAnimationController::Mode::Single;
+        _carousel->Initialize([this](int index) { return CreateCarouselItem(index); },
+                              [this](const ResultScreenCarousel::Item& item) {
+                                  if (const auto card = item.As<PlayerPackCarouselItem>())
+                                      _cards.Release(card);
+                              },
+                              [this](int index) { OnNewSelectedItem(index); }, count, mode,
+                              ItemType::ItemTypePlayerpack, !_isFromMultiOpen, CarouselShowAnimationType::OneByOne);
+    }
+
+    ResultScreenCarousel::Item CreateCarouselItem(int index) {
+        const Handle<PlayerPackCarouselItem> card = _cards.Get();
+        const auto& entry = _playersData.at(index);
+        card->SetData(
+            index, entry.Player, [this](int clicked) { OnCarouselItemClicked(clicked); },
+            [this] { _carousel->MoveRight(); }, [this] { _carousel->MoveLeft(); }, false);
+        card->SetDuplicatesTextActive(entry.Count > 1);
+        card->SetDuplicatesText(entry.Count);
+        return card;
+    }
+
+    void RefreshList() {
+        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
+        _scroll->Show<PlayerPackScrollItem>(static_cast<int>(_playersData.size()), [this](PlayerPackScrollItem& row,
+                                                                                          int index) {
+            row.SetData(index, _playersData.at(index).Player, [this](int clicked) { OnListPlayerClicked(clicked); });
+            row.SetHighlight(index == _selectedItemIndex);
+        });
+        _scroll->SetPosition(offset);
+    }
+
+    void OnCarouselItemClicked(int index) {
+        _carousel->SetSelectedItem(index);
+        OnNewSelectedItem(index);
+    }
+
+    void OnNewSelectedItem(int index) {
+        _selectedItemIndex = index;
+        if (index < 0 || index >= static_cast<int>(_playersData.size()))
+            return;
+        _scroll->GoToPosition(index);
+        Highlight();
+        ShowSelected();
+    }
+
+    void OnListPlayerClicked(int index) {
+        _selectedItemIndex = index;
+        _carousel->SetSelectedItem(index);
+        Highlight();
+        ShowSelected();
+    }
+
+    void Highlight() const {
+        for (const auto& row : _scroll->GetVisibleItems<PlayerPackScrollItem>())
+            row->SetHighlight(row->Index == _selectedItemIndex);
+    }
+
+    void ShowSelected() const {
+        const auto& entry = _playersData.at(_selectedItemIndex);
+        _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
+        _derivedFromText->SetActive(_isFromMultiOpen);
+        if (_isFromMultiOpen)
+            ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(),
+                                                    entry.SourceItemCode);
+        _cardCounter->SetText(std::to_string(_selectedItemIndex + 1) + " / " + std::to_string(_playersData.size()));
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
+    ComponentPool<PlayerPackCarouselItem> _cards{this, "playerCard", "cardPool"};
+    Bound<Node> _playerValueText{this, "playerValueText"};
+    Bound<CurrencyValueDisplay> _priceCurrencyDisplay{this, "priceCurrencyDisplay"};
+    Bound<LocalizedText> _quantityText{this, "quantityText"};
+    Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
+    Bound<LocalizedText> _cardCounter{this, "cardCounter"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+
+    std::vector<PlayerResultScreenItem> _playersData;
+    Ref<OpenedItemResult> _itemResult;
+    bool _isFromMultiOpen = false;
+    bool _alreadyUpdated = false;
+    bool _isClosing = false;
+    int _selectedItemIndex = 0;
+};
+
+} // namespace
+
+VEXO_SCREEN(PlayerPackResultScreen)
+
+} // namespace VEXO::Game::UI
