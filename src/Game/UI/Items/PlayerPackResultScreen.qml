@@ -19,8 +19,8 @@ ScreenFrame {
         property Component playerCard: Item {
             id: element
 
-            width: 420
-            height: 584
+            width: 400
+            height: 557
 
             Script { type: "PlayerPackCarouselItem" }
 
@@ -69,7 +69,7 @@ ScreenFrame {
         Layout.fillWidth: true
 
         Label { id: cardCounter; Layout.alignment: Qt.AlignHCenter; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall }
-        ResultScreenCarousel { id: carousel }
+        ResultScreenCarousel { id: carousel; carouselMovementThreshold: 1; revealsSelectedLast: true }
     }
     Card {
         HStack {

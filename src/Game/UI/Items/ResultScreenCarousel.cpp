@@ -1,5 +1,7 @@
 #include "Game/UI/Items/ResultScreenCarousel.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 void ResultScreenCarouselItem::OnCreate() {
@@ -129,6 +131,7 @@ ResultScreenCarousel::Item ResultScreenCarousel::CreateElement(int index) {
     const Item item = _createItem(index);
     _items.push_back(item);
     item->Rect().SetAnchors({0, 0}, {0, 0});
+    item->Rect().SetPivot({0.5f, 0.5f});
     item->SetSelectionArrowActive(false);
     item->SetActive(_showAnimationType == CarouselShowAnimationType::None || _animationPlayedAlready);
     return item;
@@ -227,6 +230,13 @@ void ResultScreenCarousel::PlayItemOpeningAnimation(const Item& item) const {
         .Forget();
 }
 
+std::vector<ResultScreenCarousel::Item> ResultScreenCarousel::RevealOrder() const {
+    std::vector<Item> order = _items;
+    if (*_revealsSelectedLast)
+        std::ranges::stable_partition(order, [this](const Item& item) { return item->Index != _selectedIndex; });
+    return order;
+}
+
 void ResultScreenCarousel::RevealOneByOne() {
     for (const Item& item : _items)
         item->SetActive(false);
@@ -237,7 +247,7 @@ void ResultScreenCarousel::RevealOneByOne() {
     Tween sequence = Tween::Chain(GetNode());
     if (*_startingDelay > TimeSpan())
         sequence = sequence.AppendInterval(*_startingDelay);
-    for (const Item& item : _items) {
+    for (const Item& item : RevealOrder()) {
         sequence = sequence.AppendCallback([this, item, replays] {
             if (!item)
                 return;

@@ -87,6 +87,8 @@ private:
     void Spread();
     void PlayItemOpeningAnimation(const Item& item) const;
     std::vector<float> SlotPositions() const;
+    /// The cards in the order in which the one-by-one reveal shows them.
+    std::vector<Item> RevealOrder() const;
 
     Bound<float> _carouselMovementThreshold{this, "carouselMovementThreshold", 5.f};
     Bound<Carousel> _carousel{this, "carousel"};
@@ -102,6 +104,8 @@ private:
     Bound<TimeSpan> _startingDelay{this, "startingDelay", TimeSpan::FromMilliseconds(300)};
     Bound<TimeSpan> _spreadDuration{this, "spreadDuration", TimeSpan::FromMilliseconds(500)};
     Bound<bool> _playOnce{this, "playOnce", false};
+    /// The one-by-one reveal keeps the selected card, the best of an opening, for last.
+    Bound<bool> _revealsSelectedLast{this, "revealsSelectedLast", false};
 
     std::function<Item(int)> _createItem;
     std::function<void(const Item&)> _releaseItem;

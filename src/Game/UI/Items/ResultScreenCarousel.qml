@@ -5,12 +5,18 @@ Item {
     id: root
 
     property alias itemsParent: itemsParent
+    // More cards than this turn in the carousel.
+    property real carouselMovementThreshold: 5
+    property bool revealsSelectedLast
 
     Layout.fillWidth: true
-    implicitHeight: 720
+    Layout.preferredHeight: 640
+    implicitHeight: 640
 
     Script {
         type: "ResultScreenCarousel"
+        property real carouselMovementThreshold: root.carouselMovementThreshold
+        property bool revealsSelectedLast: root.revealsSelectedLast
         property real selectedScale: 1.12
         property var normalizedSpacing: [0, 0.5, 0.33, 0.24, 0.19]
     }

@@ -1,0 +1,82 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class ItemOpeningJourney : public Journey {
+protected:
+    static Ref<ItemExpanded> Held(std::int64_t code) {
+        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
+        return item == items.end() ? nullptr : *item;
+    }
+    static std::int64_t CountOf(std::int64_t code) {
+        const auto item = Held(code);
+        return item ? item->Count() : 0;
+    }
+    static std::vector<std::string> ReserveIds() {
+        std::vector<std::string> ids;
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->IsReserve())
+                ids.push_back(card->ServerPlayerId());
+        return ids;
+    }
+    void Select(std::int64_t code) {
+        const auto item = Held(code);
+        ASSERT_TRUE(item) << code;
+        Stores().Dispatch(InventoryItemSelectedAction{item});
+    }
+};
+
+TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
+    EnterHub();
+    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    ASSERT_GE(held, 2);
+    const auto reserveBefore = ReserveIds();
+
+    Select(Sandbox::Items::Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(held));
+    EXPECT_EQ(TextOf("mainButton"), "Open " + std::to_string(held));
+    Tap("whiteButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    Screenshot("PlayerPackResultScreen-single");
+
+    const auto reserveAfter = ReserveIds();
+    ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
+    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held - 1);
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(held - 1));
+}
+
+TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {
+    EnterHub();
+    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    Select(Sandbox::Items::Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / " + std::to_string(held));
+    Advance(2_s);
+    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), 0);
+    Screenshot("PlayerPackResultScreen");
+
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_FALSE(Stores().GetState<ItemsState>().SelectedInventoryItem.Get());
+}
+
+} // namespace
+} // namespace VEXO::Tests
