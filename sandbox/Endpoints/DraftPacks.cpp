@@ -1,6 +1,7 @@
 // A draft pack's players: the nomination that the server proposes, and the daily prices by which a pack with a price
 // floor judges the players whom the user nominates instead.
 
+#include "sandbox/Endpoints/DraftPacks.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ItemRecords.h"
 #include "Server/TransferMarketRecords.h"
@@ -26,37 +27,6 @@ Server::DailyBasePriceInfo PriceVersion(const Backend& host) {
     return {.Curr = host.Now().ToString("yyyyMMdd")};
 }
 
-const Server::Item& Held(const Account& account, const std::string& itemId) {
-    for (const auto& item : account.Read<Items::Inventory>().Items)
-        if (item->Id == itemId)
-            return *item;
-    throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM);
-}
-
-/// As many different players as the pack lets the user nominate, each rated at least its floor.
-void SendPackPlayers(Call& call) {
-    const Server::Item& item = Held(call.Me(), call.Param("item"));
-    const auto pack = Tables::FindItem(item.Itemcode);
-    if (!pack)
-        throw Refusal::BadRequest("The item has no row.");
-    auto pool = World::CardsRated(static_cast<int>(pack->DrawMinovr.value_or(0)), HighestRating);
-    if (pack->Class)
-        std::erase_if(pool, [&](const World::Card* card) {
-            return std::ranges::find(*pack->Class, card->Spid / World::SpidsPerClass) == pack->Class->end();
-        });
-    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(pack->Availables.value_or(0), 0));
-
-    Server::PackPlayers players{.Availables = pack->Availables};
-    std::set<World::Id> chosen;
-    while (chosen.size() < std::min(wanted, pool.size())) {
-        const World::Card* card = call.Host.Dice().Pick(pool);
-        if (chosen.insert(card->Spid).second)
-            players.Players.push_back(RefOf(Server::PackPlayer{card->Spid, BigInteger(World::PriceOf(*card))}));
-    }
-    call.Send(ResourceEnums::PackPlayers, players);
-    call.Send(ResourceEnums::DailyBasePriceInfo, PriceVersion(call.Host));
-}
-
 void SendPriceVersion(Call& call) {
     call.Send(ResourceEnums::DailyBasePriceInfo, PriceVersion(call.Host));
 }
@@ -75,11 +45,29 @@ void SendYesterdayPrices(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
-    routes.Get("/item/{item}/packplayers", SendPackPlayers);
     routes.Get("/trade/daily/baseprice/info", SendPriceVersion);
     routes.Post("/trade/daily/baseprice", SendYesterdayPrices);
 });
 
 } // namespace
+
+void DraftPacks::SendNomination(Call& call, const Server::StaticITEM& pack) {
+    auto pool = World::CardsRated(static_cast<int>(pack.DrawMinovr.value_or(0)), HighestRating);
+    if (pack.Class)
+        std::erase_if(pool, [&](const World::Card* card) {
+            return std::ranges::find(*pack.Class, card->Spid / World::SpidsPerClass) == pack.Class->end();
+        });
+    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(pack.Availables.value_or(0), 0));
+
+    Server::PackPlayers players{.Availables = pack.Availables};
+    std::set<World::Id> chosen;
+    while (chosen.size() < std::min(wanted, pool.size())) {
+        const World::Card* card = call.Host.Dice().Pick(pool);
+        if (chosen.insert(card->Spid).second)
+            players.Players.push_back(RefOf(Server::PackPlayer{card->Spid, BigInteger(World::PriceOf(*card))}));
+    }
+    call.Send(ResourceEnums::PackPlayers, players);
+    call.Send(ResourceEnums::DailyBasePriceInfo, PriceVersion(call.Host));
+}
 
 } // namespace VEXO::Sandbox

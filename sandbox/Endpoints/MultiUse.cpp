@@ -70,6 +70,13 @@ Json Open(Batch& batch, const Server::StaticITEM& row, std::int64_t count) {
         currency(1, [](std::int64_t amount) { return Server::ItemUseResult_BpPack{BigInteger(amount)}; });
         return gave;
     case 17:
+        if (row.Opts && row.Opts->RequiredItemId) {
+            const auto& items = account.Read<Items::Inventory>().Items;
+            const auto key = std::ranges::find(items, *row.Opts->RequiredItemId, &Server::Item::Itemcode);
+            if (key == items.end())
+                throw Refusal::BadRequest("NOT_ENOUGH_KEYS");
+            Items::Take(account, (*key)->Id, row.Opts->RequiredItemNum.value_or(1) * count);
+        }
         for (std::int64_t unit = 0; unit < count; ++unit) {
             const auto prize = ItemDraws::DrawFromBox(row, host.Dice());
             Items::Give(host, account, prize.ItemCode, prize.Count);
