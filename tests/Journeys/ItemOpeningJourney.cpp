@@ -2,6 +2,7 @@
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 
@@ -76,6 +77,42 @@ TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTh
     Tap("backButton");
     WaitForScreen(ScreenNames::ItemScreen);
     EXPECT_FALSE(Stores().GetState<ItemsState>().SelectedInventoryItem.Get());
+}
+
+TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
+    const struct {
+        const char* Name;
+        std::function<void(Sandbox::TestSandbox&)> Trouble;
+        const char* Notice;
+    } cases[] = {
+        // The client still asks with last week's form, so the server wants the new week first.
+        {"a new week of form", [](Sandbox::TestSandbox& server) { server.AdvanceClock(TimeSpan::FromDays(7)); },
+         "This item couldn't be used"},
+        {"a refusal",
+         [](Sandbox::TestSandbox& server) {
+             server.Refuse("POST /item/{id}/use/{count}/lp/{version}",
+                           Sandbox::Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER));
+         },
+         "Your club has too many players"},
+    };
+    EnterHub();
+    for (const auto& [name, trouble, notice] : cases) {
+        SCOPED_TRACE(name);
+        const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+        const auto reserve = ReserveIds();
+        Select(Sandbox::Items::Codes::BronzePlayerPack);
+        WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+        trouble(LocalServer);
+        Tap("whiteButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(notice));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held);
+        EXPECT_EQ(ReserveIds(), reserve);
+        EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
+        LocalServer.Heal();
+    }
 }
 
 } // namespace
