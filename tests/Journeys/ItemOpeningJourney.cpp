@@ -79,6 +79,46 @@ TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTh
     EXPECT_FALSE(Stores().GetState<ItemsState>().SelectedInventoryItem.Get());
 }
 
+TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGave) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    ASSERT_EQ(CountOf(Codes::LockedBox), 3);
+    ASSERT_EQ(CountOf(Codes::BoxKey), 7);
+    Select(Codes::LockedBox);
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_EQ(TextOf("requiredCountText"), "3");
+    EXPECT_EQ(TextOf("hasCountText"), "7");
+    EXPECT_TRUE(ShowsText("Bronze Player Pack"));
+    EXPECT_EQ(TextOf("mainButton"), "Open 2");
+    Screenshot(ScreenNames::BoxRandomPreOpenScreen);
+
+    Tap("mainButton");
+    Tap("skipAnimationButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    EXPECT_EQ(CountOf(Codes::LockedBox), 1);
+    EXPECT_EQ(CountOf(Codes::BoxKey), 1);
+    Advance(1_s);
+    Screenshot(ScreenNames::PackageResultScreen);
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_FALSE(IsShown("mainButton"));
+}
+
+TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto bpCards = CountOf(Codes::BronzeBpCard);
+    Select(Codes::StarterPackage);
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
+    EXPECT_EQ(CountOf(Codes::BronzeBpCard), bpCards + 2);
+    EXPECT_EQ(CountOf(Codes::StarterPackage), 0);
+}
+
 TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
     const struct {
         const char* Name;
