@@ -3,6 +3,7 @@
 
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/DraftPacks.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/LivePerformance.h"
@@ -182,6 +183,10 @@ void GetMinimumRatingCandidates(Call& call) {
     const auto row = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
     if (!row)
         throw Refusal::BadRequest("ITEM_NOT_FOUND");
+    if (row->Category == "Draft") {
+        DraftPacks::SendNomination(call, *row);
+        return;
+    }
     auto pool = World::CardsRated(static_cast<int>(row->DrawMinovr.value_or(0)), 200);
     if (pool.empty())
         throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
