@@ -3,8 +3,11 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
 
 #include <algorithm>
 
@@ -60,6 +63,38 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), std::to_string(held - 1));
+}
+
+TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Items::Give(host, account, Codes::BronzePlayerPack, 25 - 3);
+        const auto most = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto spid = Sandbox::Cards::All(account).front()->Spid;
+        for (auto reserve = std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                               &Server::Player::State);
+             reserve < most - 14; ++reserve)
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+    });
+    EnterHub();
+    ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 25);
+    Select(Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 10");
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+    EXPECT_TRUE(IsShown("carouselRightButton"));
+    Screenshot("PlayerPackResultScreen-ten");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), "15");
+    EXPECT_EQ(TextOf("mainButton"), "Open 4");
 }
 
 TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {
