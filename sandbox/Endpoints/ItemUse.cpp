@@ -159,7 +159,7 @@ void UsePlayerPack(Call& call) {
     const auto reserve = std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
     const auto room = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value - reserve;
     if (opened.Count > room)
-        throw Refusal(Server::ErrorCodeGameServer::OVER_PLAYER_COUNT_LIMIT);
+        throw Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER);
 
     OrderedMap<std::string, Ref<Server::Player>> cards;
     for (std::int64_t each = 0; each < opened.Count; ++each) {

@@ -87,6 +87,34 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     EXPECT_FALSE(ShowsText("Do you want to sign out?"));
 }
 
+TEST_F(HubJourney, TheManageTabOpensWhereItWasLeft) {
+    EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    const auto offset = [&] { return ScrollRect(Find("scroll")).Offset(); };
+    const ScrollRect scroll(Find("scroll"));
+    const float scrolled = scroll.ContentSize().Y - scroll.Rect().Height();
+    ASSERT_GT(scrolled, 100);
+    scroll.SetOffset(scrolled);
+
+    // Through one of its screens and back, and through another tab and back.
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), scrolled);
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), scrolled);
+
+    // The club's management screen has a place of its own.
+    Tap("switchButton");
+    WaitForScreen(ScreenNames::ClubManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), 0);
+}
+
 TEST_F(HubJourney, WhereTheBootEndsGoingBackOffersToSignOut) {
     SignIn();
     EXPECT_FALSE(IsShown("backButton"));

@@ -12,7 +12,10 @@ using MatchNoticesJourney = Journey;
 
 TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     EnterHub();
-    Visit("NoticeDebugScreen");
+    // A developer's screen, which no control of the game leads to: it stays out of the pictures of the tour.
+    Screens().Navigate("NoticeDebugScreen", false, Core::UI::PreviousPopupHandlingStrategy::Keep, true);
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "NoticeDebugScreen" && IsReadyForInput(); }));
+    Advance(400_ms);
     const auto notices = Find("notifications").GetComponent<ManagerModeMatchNotifications>();
     const auto player = Stores().GetState<PlayersState>().Cards().front();
 
@@ -22,7 +25,6 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     Tap("fire");
     Advance(400_ms);
     EXPECT_EQ(TextOf("goalTitle") + " " + TextOf("goalTime"), "Own goal 95:07");
-    Screenshot("NoticeDebugScreen");
 
     // A banner cuts the card short, and the next goal waits its turn.
     notices->EnqueueGoalNotification({.MatchTimeInSeconds = 61, .Player = player}, false);

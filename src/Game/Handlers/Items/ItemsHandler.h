@@ -3,6 +3,7 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/CurrencyItemID.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Server/ShopRecords.h"
 
 #include <functional>
 
@@ -22,6 +23,15 @@ struct ItemInfo {
     std::int64_t Count = 0;
     /// What opening it gives.
     std::string OpenString;
+};
+
+/// What an inbox row shows of the shop product that an entry delivers.
+struct ProductInfo {
+    Ref<Server::ShopProduct> Info;
+    /// The price, formatted.
+    std::string Text;
+    std::int64_t CurrencyCount = 0;
+    std::int64_t ProductCount = 0;
 };
 
 using ItemsBlackList = OrderedMap<std::string, std::vector<Ref<Server::StaticMULTI_ITEM_USE_BLACK_LIST>>>;

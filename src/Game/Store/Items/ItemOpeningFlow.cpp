@@ -1,6 +1,7 @@
 #include "Game/Store/Items/ItemOpeningFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -245,6 +246,8 @@ Task<AnyAction> ItemOpeningFlow::FailWithCommonError() {
 
 Task<AnyAction> ItemOpeningFlow::Fail() {
     co_await WaitForNavigationAvailable(FlowCancellationToken());
+    // The notice of what went wrong goes first: the change of screen would take it away unread.
+    co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
     Screens().Navigate(ScreenNames::ItemScreen);
     co_return OpenItemFailedAction{};
 }

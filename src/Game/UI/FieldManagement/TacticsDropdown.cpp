@@ -51,7 +51,7 @@ void TacticsDropdownController::OnTeamUpdate() {
         return;
 
     const std::string name = GetTacticText(*NonModifiedSquadData(), squad->LatestTacticId());
-    const std::string formation = FormationNameOf(squad->LatestTacticId());
+    const std::string formation = *_buttonShowsFormationName ? FormationNameOf(squad->LatestTacticId()) : "";
     _dropdownButton->SetText(formation.empty() ? name : name + " · " + formation);
     if (IsOpen())
         _dropdown->CreateItems(static_cast<int>(squad->Tactics.size()));

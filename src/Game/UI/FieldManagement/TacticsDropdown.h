@@ -48,6 +48,7 @@ private:
 
     Bound<bool> _allowSavingOnServer{this, "allowSavingOnServer"};
     Bound<bool> _showsFormationName{this, "showsFormationName"};
+    Bound<bool> _buttonShowsFormationName{this, "buttonShowsFormationName"};
 };
 
 } // namespace VEXO::Game::UI

@@ -1,0 +1,217 @@
+#include "Core/UI/Slice.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+/// One thing that the opened packages and boxes gave, with all that they gave of it.
+struct PackageResultScreenItem {
+    Ref<Server::StaticITEM> Item;
+    BigInteger Amount;
+    std::int64_t SourceItemCode = 0;
+};
+
+} // namespace
+
+class PackageRewardCarouselItem final : public ResultScreenCarouselItem {
+public:
+    void SetData(int index, const PackageResultScreenItem& entry, std::function<void(int)> onClicked,
+                 std::function<void()> onSwipedLeft, std::function<void()> onSwipedRight) {
+        ResultScreenCarouselItem::SetData(index, onClicked, onSwipedLeft, onSwipedRight);
+        const std::int64_t code = entry.Item->ItemId;
+        const bool isCurrency = ItemsHandler::IsCurrency(code);
+        _icon->GetNode().SetActive(!isCurrency);
+        _currencyCard->SetActive(isCurrency);
+        if (isCurrency) {
+            _currencyIcon->SetCurrency(ItemsHandler::ItemIdToCurrencyItemID(code));
+            _currencyAmount->SetValue(entry.Amount);
+        } else {
+            _icon->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(code), entry.Item->Icon)).Forget();
+        }
+        SetDuplicatesTextActive(!isCurrency && entry.Amount > BigInteger(1));
+        SetDuplicatesText(static_cast<int>(entry.Amount.TryToInt64().value_or(0)));
+    }
+
+private:
+    Bound<CdnImage> _icon{this, "icon"};
+    Bound<Node> _currencyCard{this, "currencyCard"};
+    Bound<CurrencyIcon> _currencyIcon{this, "currencyIcon"};
+    Bound<CurrencyValueDisplay> _currencyAmount{this, "currencyAmount"};
+};
+VEXO_COMPONENT(PackageRewardCarouselItem)
+
+class PackageRewardScrollItem final : public ResultScreenScrollItem {
+public:
+    void SetData(int index, const PackageResultScreenItem& entry, std::function<void(int)> onClicked) {
+        ResultScreenScrollItem::SetData(index, std::move(onClicked));
+        const std::int64_t code = entry.Item->ItemId;
+        _icon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(code), entry.Item->Icon)).Forget();
+        _name->SetText(ItemLocalization::GetItemName(code, entry.Amount, entry.Item));
+        _quantity->SetKey("$M_INBOX_ITEMCOUNT", {entry.Amount.ToString()});
+    }
+
+private:
+    Bound<CdnImage> _icon{this, "icon"};
+    Bound<LocalizedText> _name{this, "name"};
+    Bound<LocalizedText> _quantity{this, "quantity"};
+};
+VEXO_COMPONENT(PackageRewardScrollItem)
+
+namespace {
+
+/// What packages and random boxes gave, summed by source and item.
+class PackageResultScreen final : public Core::UI::Slice {
+    void Start() override {
+        GetNode().SetAlpha(0);
+        // The grants' static rows may still be on their way, so the static data is listened to as well.
+        Subscribe<ItemsState, StaticDataState>(&PackageResultScreen::OnDataUpdate);
+        _closeButton->SetOnClick([this] {
+            if (!_isClosing)
+                Dispatch(ItemOpenSequenceFinishedAction{});
+        });
+        _confirmButton->SetOnClick([this] {
+            if (!_isClosing)
+                Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+
+    void OnBeforeClose() override { _isClosing = true; }
+    void OnAndroidBackButton() override {
+        if (!_isClosing)
+            Dispatch(ItemOpenSequenceFinishedAction{});
+    }
+
+    void OnDataUpdate() {
+        const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult;
+        if (!result || !result->PackageRewards || (result == _shown && DataInitialized))
+            return;
+        std::vector<PackageResultScreenItem> entries;
+        BigInteger total;
+        const auto& statics = GetState<StaticDataState>();
+        for (const auto& reward : *result->PackageRewards) {
+            const auto row = statics.FindItemRow(std::to_string(reward->ItemCode));
+            if (!row)
+                return; // Waits for the row.
+            const BigInteger amount = BigInteger(reward->Result->Count) * BigInteger(reward->Count);
+            total += amount;
+            const auto same = std::ranges::find_if(entries, [&](const PackageResultScreenItem& entry) {
+                return entry.SourceItemCode == reward->SourceItemCode && entry.Item->ItemId == reward->ItemCode;
+            });
+            if (same == entries.end())
+                entries.push_back({row, amount, reward->SourceItemCode});
+            else
+                same->Amount += amount;
+        }
+        _shown = result;
+        _entries = std::move(entries);
+        _isFromMultiOpen = result->IsFromMultiOpen;
+
+        const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem;
+        ItemLocalization::SetMultiOpenTitleKey(**_title, selected ? selected->ItemType : ItemType::ItemTypePackage,
+                                               static_cast<int>(_entries.size()));
+        _scrollQuantityText->SetKey("$M_INBOX_ITEMCOUNT", {total.ToString()});
+        _quantityTitle->SetActive(_isFromMultiOpen);
+
+        RefreshCarousel();
+        RefreshList();
+        OnCarouselItemClicked(0);
+        GetNode().SetAlpha(1);
+        DataInitialized = true;
+    }
+
+    void RefreshCarousel() {
+        if (_carousel->IsInitialized())
+            _carousel->Clear();
+        const int count = static_cast<int>(_entries.size());
+        const auto mode = _isFromMultiOpen ? PreOpenAnimationController::Mode::Checked
+                          : count > 1      ? PreOpenAnimationController::Mode::Multi
+                                           : PreOpenAnimationController::Mode::Single;
+        _carousel->Initialize(
+            [this](int index) {
+                const Handle<PackageRewardCarouselItem> element = _elements.Get();
+                element->SetData(
+                    index, _entries.at(index), [this](int clicked) { OnCarouselItemClicked(clicked); },
+                    [this] { _carousel->MoveRight(); }, [this] { _carousel->MoveLeft(); });
+                return ResultScreenCarousel::Item(element);
+            },
+            [this](const ResultScreenCarousel::Item& item) {
+                if (const auto element = item.As<PackageRewardCarouselItem>())
+                    _elements.Release(element);
+            },
+            [this](int index) { OnNewSelectedItem(index); }, count, mode, ItemType::ItemTypePackage, !_isFromMultiOpen,
+            CarouselShowAnimationType::OneByOne);
+    }
+
+    void RefreshList() {
+        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
+        _scroll->Show<PackageRewardScrollItem>(
+            static_cast<int>(_entries.size()), [this](PackageRewardScrollItem& row, int index) {
+                row.SetData(index, _entries.at(index), [this](int clicked) { OnListClicked(clicked); });
+                row.SetHighlight(index == _selectedItemIndex);
+            });
+        _scroll->SetPosition(offset);
+    }
+
+    void OnCarouselItemClicked(int index) {
+        _carousel->SetSelectedItem(index);
+        OnNewSelectedItem(index);
+    }
+
+    void OnNewSelectedItem(int index) {
+        _selectedItemIndex = index;
+        if (index < 0 || index >= static_cast<int>(_entries.size()))
+            return;
+        _scroll->GoToPosition(index);
+        ShowSelected();
+    }
+
+    void OnListClicked(int index) {
+        _selectedItemIndex = index;
+        _carousel->SetSelectedItem(index);
+        ShowSelected();
+    }
+
+    void ShowSelected() const {
+        for (const auto& row : _scroll->GetVisibleItems<PackageRewardScrollItem>())
+            row->SetHighlight(row->Index == _selectedItemIndex);
+        const auto& entry = _entries.at(_selectedItemIndex);
+        _itemName->SetText(ItemLocalization::GetItemName(entry.Item->ItemId, entry.Amount, entry.Item));
+        _itemDescription->SetText(entry.Item->Desc);
+        ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(), entry.SourceItemCode);
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
+    ComponentPool<PackageRewardCarouselItem> _elements{this, "rewardCard", "cardPool"};
+    Bound<LocalizedText> _itemName{this, "itemName"};
+    Bound<LocalizedText> _itemDescription{this, "itemDescription"};
+    Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
+    Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+
+    std::vector<PackageResultScreenItem> _entries;
+    Ref<OpenedItemResult> _shown;
+    bool _isFromMultiOpen = false;
+    bool _isClosing = false;
+    int _selectedItemIndex = 0;
+};
+
+} // namespace
+
+VEXO_SCREEN(PackageResultScreen)
+
+} // namespace VEXO::Game::UI
