@@ -161,9 +161,21 @@ void UsePlayerPack(Call& call) {
     if (opened.Count > room)
         throw Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER);
 
+    // A draft pack draws among the players whom the user nominated.
+    std::vector<std::int64_t> nominated;
+    if (opened.Row->Category == "Draft") {
+        const auto request = call.Body<Server::UsePlayerPackRequest>();
+        if (request.Optionals)
+            std::ranges::copy_if(request.Optionals->SpIds, std::back_inserter(nominated),
+                                 [](std::int64_t spid) { return World::FindCard(spid) != nullptr; });
+        if (nominated.empty())
+            throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
+    }
     OrderedMap<std::string, Ref<Server::Player>> cards;
     for (std::int64_t each = 0; each < opened.Count; ++each) {
-        const auto grant = ItemDraws::DrawPlayer(*opened.Row, call.Host.Dice());
+        auto grant = ItemDraws::DrawPlayer(*opened.Row, call.Host.Dice());
+        if (!nominated.empty())
+            grant.Spid = call.Host.Dice().Pick(nominated);
         const auto card =
             Cards::Grant(call.Host, account,
                          {.Spid = grant.Spid, .Grade = grant.Grade, .Level = grant.Level, .State = Cards::Reserve});

@@ -24,11 +24,15 @@ Item {
         Icon { name: row.designated ? "check_circle" : "radio_button_unchecked"; color: row.designated ? Theme.gold : Theme.muted; size: 48 }
         HStack {
             id: playerDataSynchronizer
-            PlayerSummary { showsSalary: row.selected }
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            clip: true
+
+            PlayerSummary { showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             PlayerValueDisplay {}
         }
         IconButton { id: infoButton; icon: "info"; tint: Theme.muted }
-        PrimaryButton { id: nominateButton; compact: true; key: "$M_DRAFTPACK_NOMINATE" }
-        SecondaryButton { id: dismissButton; compact: true; key: "$M_DRAFTPACK_DISMISS" }
+        IconButton { id: nominateButton; icon: "person_add"; color: Theme.accent; tint: Theme.ink }
+        IconButton { id: dismissButton; icon: "person_remove"; color: Theme.raised; tint: Theme.text }
     }
 }

@@ -311,7 +311,7 @@ class DraftPlayersPackEditScreen final : public Core::UI::Slice {
         const int available =
             item ? static_cast<int>(ItemPackCounts::GetAvailablePlayersCount(preOpen.PackPlayers, *item)) : 0;
         const int required = item ? ItemPackCounts::GetRequiredDraftPackPlayersNumber(preOpen.PackPlayers, *item) : 0;
-        _selectedPlayersTabButton->SetKey("$" + ItemLocalization::GetNominatedPlayersCountKey(nominated, required),
+        _selectedPlayersTabButton->SetKey(ItemLocalization::GetNominatedPlayersCountKey(nominated, required),
                                           {nominated, available});
         (*_designatedList)
             ->UpdateListView(NominatedCards(preOpen, pack), pack.EditNominatedPlayers,

@@ -20,7 +20,7 @@ PreOpenFrame {
         emptyKey: "$M_DRAFTPACK_EMPTY"
         itemTemplate: Component {
             Item {
-                implicitHeight: 110
+                implicitHeight: 150
 
                 Script { type: "DraftPackPoolRow" }
 
