@@ -3,6 +3,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -183,6 +184,20 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_EQ(balance(), drawn + total);
     EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
     Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
+}
+
+TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto packs = Held(Codes::RandomBpCard);
+    ASSERT_TRUE(packs);
+    Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), 3}}});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+    EXPECT_TRUE(IsShown("closeButton"));
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
 }
 
 TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
