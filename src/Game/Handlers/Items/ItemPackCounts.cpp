@@ -41,4 +41,9 @@ bool IsDrawMinOvrPlayerPricePack(const Ref<Server::PackPlayers>& packPlayers, co
     return item.StaticItem->DrawMinovr.value_or(0) > 0;
 }
 
+bool CanNominateMorePlayers(std::int64_t nominated, const Ref<Server::PackPlayers>& packPlayers,
+                            const ItemExpanded& item) {
+    return nominated < GetAvailablePlayersCount(packPlayers, item);
+}
+
 } // namespace VEXO::Game::ItemPackCounts

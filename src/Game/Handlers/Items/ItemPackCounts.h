@@ -12,6 +12,9 @@ bool IsUnderAvailablePlayers(const Ref<Server::PackPlayers>& packPlayers, const 
 std::int64_t GetMinPlayersAvailable(const Ref<Server::PackPlayers>& packPlayers, const ItemExpanded& item);
 /// How many a draft pack asks the user to nominate.
 int GetRequiredDraftPackPlayersNumber(const Ref<Server::PackPlayers>& packPlayers, const ItemExpanded& item);
+/// Whether a draft pack's edited nomination of `nominated` players has room for one more.
+bool CanNominateMorePlayers(std::int64_t nominated, const Ref<Server::PackPlayers>& packPlayers,
+                            const ItemExpanded& item);
 /// A pack that draws above a minimum rating, unless it is priced.
 bool IsDrawMinOvrPlayerPricePack(const Ref<Server::PackPlayers>& packPlayers, const ItemExpanded& item);
 
