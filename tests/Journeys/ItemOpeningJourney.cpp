@@ -1,6 +1,9 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -152,6 +155,49 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
     EXPECT_EQ(CountOf(Codes::BronzeBpCard), bpCards + 2);
     EXPECT_EQ(CountOf(Codes::StarterPackage), 0);
+}
+
+TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
+
+    const auto before = balance();
+    Select(Codes::BronzeBpCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::CurrencyPackResultScreen);
+    EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
+    EXPECT_EQ(balance(), before + BigInteger(100'000));
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // Three packs of drawn amounts: every amount once, with how many packs gave it, and their total.
+    const auto drawn = balance();
+    Select(Codes::RandomBpCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 3");
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    Advance(1_s);
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    EXPECT_EQ(balance(), drawn + total);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
+}
+
+TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto packs = Held(Codes::RandomBpCard);
+    ASSERT_TRUE(packs);
+    Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), 3}}});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+    EXPECT_TRUE(IsShown("closeButton"));
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
 }
 
 TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
