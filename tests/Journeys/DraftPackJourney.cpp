@@ -81,5 +81,38 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     EXPECT_NE(std::ranges::find(nominated, got), nominated.end()) << got << " was not nominated";
 }
 
+TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {
+    EnterHub();
+    Select(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    Tap("modifySelectedPlayersButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Tap("searchTabButton");
+    Stores().Dispatch(PositionFilterChangedAction{{PlayerPosition::CB}});
+
+    Tap("positionFilter");
+    WaitForScreen("DesignatedPlayerSearchPositionFilterPopup");
+    EXPECT_TRUE(Find("cb").Get("isOn").ToBool());
+    Tap("cb");
+    EXPECT_FALSE(Find("cb").Get("isOn").ToBool()) << "drawn as confirming will leave it";
+    Tap("fwToggle");
+    EXPECT_TRUE(Find("st").Get("isOn").ToBool());
+    Screenshot("DesignatedPlayerSearchPositionFilterPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));
+    EXPECT_EQ(Pack().Filters.Positions,
+              (std::set{PlayerPosition::CF, PlayerPosition::RW, PlayerPosition::ST, PlayerPosition::LW}));
+
+    // Nobody is called so: the pack's price floor has nobody to judge, which is no reason to leave.
+    Type("searchInput", "qqqzzzxxx");
+    Tap("confirmationButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("No player matches these filters."));
+    EXPECT_TRUE(Pack().FilteredExpandedPlayers->empty());
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    EXPECT_TRUE(IsShown("confirmationButton"));
+}
+
 } // namespace
 } // namespace VEXO::Tests
