@@ -8,7 +8,7 @@
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
 #include <map>
