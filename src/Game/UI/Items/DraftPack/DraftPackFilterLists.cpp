@@ -1,6 +1,5 @@
 #include "Game/UI/Items/DraftPack/DraftPackFilterLists.h"
 
-#include "Game/Localization/Localization.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
@@ -88,16 +87,9 @@ class DraftPackFilterScroll final
 
     void PrepareContentData() override {
         const auto& state = GetState<DesignatedPlayerPackState>();
-        const auto& localization = ServiceLocator::Get<Localization>();
         const ListKind& kind = KindOf(state.CurrentPopupType);
         _currentlySelectedItemId = state.Filters.*kind.Chosen;
-
-        std::vector<NamedId> entries;
-        for (const std::int64_t id : state.*kind.Ids) {
-            if (const auto name = localization.GetStringFromTable(kind.Names, std::to_string(id)))
-                entries.emplace_back(*name, id);
-        }
-        for (const auto& section : ArrangeByInitial(entries, localization.GetCurrentLocale().CustomFormatterCode)) {
+        for (const auto& section : ArrangeNamedByInitial(state.*kind.Ids, kind.Names)) {
             AddHeader(section.Header);
             for (const std::int64_t id : section.Ids)
                 AddItem(id);

@@ -2,7 +2,8 @@
 
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
-#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackActions.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/Players/PlayerDisplays.h"
@@ -19,6 +20,18 @@ using Type = PlayerSortingHandler::SortingType;
 constexpr std::array ButtonTypes = {Type::Default, Type::Ovr, Type::Position, Type::Price};
 
 } // namespace
+
+PlayerList CardsOfNominated(const std::vector<std::int64_t>& spids, const ItemsPreOpenState& preOpen,
+                            const DesignatedPlayerPackState& pack) {
+    PlayerList cards;
+    for (const auto spid : spids) {
+        if (const auto* card = preOpen.ExpandedPlayersWithPrices.TryGet(spid))
+            cards.push_back(*card);
+        else if (const auto* found = pack.FilteredExpandedPlayers->TryGet(spid))
+            cards.push_back(*found);
+    }
+    return cards;
+}
 
 /// One card of the list: info, and nominate or dismiss.
 class DraftPackPlayerRow final : public Core::UI::ComponentEx {

@@ -4,7 +4,17 @@
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
+namespace VEXO::Game {
+struct DesignatedPlayerPackState;
+struct ItemsPreOpenState;
+} // namespace VEXO::Game
+
 namespace VEXO::Game::UI {
+
+/// The cards of these spids, from the pack's priced cards or else from the last search; a spid with neither is left
+/// out.
+PlayerList CardsOfNominated(const std::vector<std::int64_t>& spids, const ItemsPreOpenState& preOpen,
+                            const DesignatedPlayerPackState& pack);
 
 /// A sortable list of cards to nominate for a draft pack or to dismiss from it. Tapping a row opens it out; any update
 /// folds it again.

@@ -28,17 +28,6 @@ bool CanNominateMore(const ItemsPreOpenState& preOpen, const DesignatedPlayerPac
                                                           preOpen.PackPlayers, *item);
 }
 
-PlayerList NominatedCards(const ItemsPreOpenState& preOpen, const DesignatedPlayerPackState& pack) {
-    PlayerList cards;
-    for (const auto spid : pack.EditNominatedPlayers) {
-        if (const auto* card = preOpen.ExpandedPlayersWithPrices.TryGet(spid))
-            cards.push_back(*card);
-        else if (const auto* found = pack.FilteredExpandedPlayers->TryGet(spid))
-            cards.push_back(*found);
-    }
-    return cards;
-}
-
 } // namespace
 
 /// One side of a range filter: a button that shows its bound and asks for a new one.
@@ -314,7 +303,7 @@ class DraftPlayersPackEditScreen final : public Core::UI::Slice {
         _selectedPlayersTabButton->SetKey(ItemLocalization::GetNominatedPlayersCountKey(nominated, required),
                                           {nominated, available});
         (*_designatedList)
-            ->UpdateListView(NominatedCards(preOpen, pack), pack.EditNominatedPlayers,
+            ->UpdateListView(CardsOfNominated(pack.EditNominatedPlayers, preOpen, pack), pack.EditNominatedPlayers,
                              CanNominateMore(preOpen, pack, item));
     }
 

@@ -11,6 +11,7 @@
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Items/DefaultPreOpenScreen.h"
+#include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Server/TransferPriceRecords.h"
@@ -31,23 +32,6 @@ private:
     Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
 };
 VEXO_COMPONENT(DraftPackPoolRow)
-
-namespace {
-
-/// Cards of these spids, from the pack's priced cards or else from the last search; a spid with neither is left out.
-PlayerList CardsOf(const std::vector<std::int64_t>& spids, const ItemsPreOpenState& preOpen,
-                   const DesignatedPlayerPackState& pack) {
-    PlayerList cards;
-    for (const auto spid : spids) {
-        if (const auto* card = preOpen.ExpandedPlayersWithPrices.TryGet(spid))
-            cards.push_back(*card);
-        else if (const auto* found = pack.FilteredExpandedPlayers->TryGet(spid))
-            cards.push_back(*found);
-    }
-    return cards;
-}
-
-} // namespace
 
 /// A draft pack before it opens: the players nominated for it, the button that changes them, and the open buttons
 /// only while the nomination is complete.
@@ -87,7 +71,7 @@ class DraftPlayersPackPreOpenScreen final : public DefaultPreOpenScreen {
             {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
             GetState<CurrentTeamDerivativeState>().Squad};
         // The sort keeps the order of equal cards, so they end in the order of their ids, highest first.
-        auto cards = CardsOf(pack.NominatedPlayers, preOpen, pack);
+        auto cards = CardsOfNominated(pack.NominatedPlayers, preOpen, pack);
         std::ranges::stable_sort(cards, std::greater{}, &PlayerExpanded::ServerPlayerId);
         auto sorted = Sorter::GetDoubleSortedPlayers({Sorter::SortingType::Price, false},
                                                      {Sorter::SortingType::Ovr, false}, std::move(cards), ovr, {});
