@@ -114,6 +114,32 @@ TEST_F(MultiOpenFlowTest, APackRunBeyondTheFreePlacesOpensOnlyThoseAndEndsOnTheR
     EXPECT_TRUE(result->IsFromMultiOpen);
 }
 
+TEST_F(MultiOpenFlowTest, TheResultCountsOnlyGrantsOfOnePlayerAtOneGradeAndLevelAsOne) {
+    FreeReservePlaces(50);
+    server.AddRoutes([](Sandbox::Routes& routes) {
+        routes.Post("/item/use/multi/{lp}", [](Sandbox::Call& call) {
+            const auto request = call.Body<Server::MultiOpenRequest>();
+            Json::Array cards;
+            for (const int grade : {1, 5, 1})
+                cards.push_back(Server::ItemUseResult_PlayerPack{.Grade = grade, .Level = 1, .Spid = 42});
+            call.SendAt(Server::ResourceEnums::MultiItemUseResult,
+                        std::to_string(request.Items.at(0).ItemData->Itemcode), Json(cards));
+        });
+    });
+    Do(MultiOpenRequestedAction{{Pack("A")}, {{"A", 3}}});
+    Confirm();
+    Advance(1500_ms);
+    Answer<MultiOpenLoadingScreenConfig>({.OpenMultiOpenAnimationScreen = true});
+    Do(MultiOpenFinishedAction{});
+
+    const auto& result = StateOf<ItemsState>().OpenedItemResult.Get();
+    ASSERT_TRUE(result && result->OpenedTeamPackPlayers);
+    std::vector<std::pair<std::int64_t, int>> grades;
+    for (const auto& element : *result->OpenedTeamPackPlayers)
+        grades.emplace_back(element->Result->Grade, element->Count);
+    EXPECT_THAT(grades, ElementsAre(std::pair<std::int64_t, int>{1, 2}, std::pair<std::int64_t, int>{5, 1}));
+}
+
 TEST_F(MultiOpenFlowTest, ClosingTheAnimationEarlyLetsTheNextRunWaitForItsAnswers) {
     FreeReservePlaces(50);
     for (int run = 0; run < 2; ++run) {
