@@ -75,20 +75,7 @@ class PackageResultScreen final : public ResultScreenFrame {
         GetNode().SetAlpha(0);
         // The grants' static rows may still be on their way, so the static data is listened to as well.
         Subscribe<ItemsState, StaticDataState>(&PackageResultScreen::OnDataUpdate);
-        _closeButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(ItemOpenSequenceFinishedAction{});
-        });
-        _confirmButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(OpenedItemResultConfirmedAction{});
-        });
-    }
-
-    void OnBeforeClose() override { _isClosing = true; }
-    void OnAndroidBackButton() override {
-        if (!_isClosing)
-            Dispatch(ItemOpenSequenceFinishedAction{});
+        BindCloseAndConfirm();
     }
 
     void OnDataUpdate() {
@@ -164,7 +151,6 @@ class PackageResultScreen final : public ResultScreenFrame {
         ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(), entry.SourceItemCode);
     }
 
-    Bound<Button> _closeButton{this, "closeButton"};
     Bound<LocalizedText> _title{this, "title"};
     ComponentPool<PackageRewardCarouselItem> _elements{this, "rewardCard", "cardPool"};
     Bound<LocalizedText> _itemName{this, "itemName"};
@@ -172,12 +158,10 @@ class PackageResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
-    Bound<Button> _confirmButton{this, "confirmButton"};
 
     std::vector<PackageResultScreenItem> _entries;
     Ref<OpenedItemResult> _shown;
     bool _isFromMultiOpen = false;
-    bool _isClosing = false;
 };
 
 } // namespace

@@ -68,20 +68,7 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
         GetNode().SetAlpha(0);
         Subscribe<ItemsState>(&PlayerPackResultScreen::OnItemsDataUpdate);
         Subscribe<PlayersState>(&PlayerPackResultScreen::OnPlayersDataUpdate);
-        _closeButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(ItemOpenSequenceFinishedAction{});
-        });
-        _confirmButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(OpenedItemResultConfirmedAction{});
-        });
-    }
-
-    void OnBeforeClose() override { _isClosing = true; }
-    void OnAndroidBackButton() override {
-        if (!_isClosing)
-            Dispatch(ItemOpenSequenceFinishedAction{});
+        BindCloseAndConfirm();
     }
 
     static bool HasPlayers(const Ref<OpenedItemResult>& result) {
@@ -225,7 +212,6 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
         _cardCounter->SetText(std::to_string(index + 1) + " / " + std::to_string(_playersData.size()));
     }
 
-    Bound<Button> _closeButton{this, "closeButton"};
     Bound<LocalizedText> _title{this, "title"};
     ComponentPool<PlayerPackCarouselItem> _cards{this, "playerCard", "cardPool"};
     Bound<Node> _playerValueText{this, "playerValueText"};
@@ -234,13 +220,11 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _cardCounter{this, "cardCounter"};
-    Bound<Button> _confirmButton{this, "confirmButton"};
 
     std::vector<PlayerResultScreenItem> _playersData;
     Ref<OpenedItemResult> _itemResult;
     bool _isFromMultiOpen = false;
     bool _alreadyUpdated = false;
-    bool _isClosing = false;
 };
 
 } // namespace

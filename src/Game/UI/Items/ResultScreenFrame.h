@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/Slice.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/UI/Items/ResultScreenCarousel.h"
 
 namespace VEXO::Game::UI {
@@ -9,6 +10,17 @@ namespace VEXO::Game::UI {
 /// shown. The layout names them "carousel" and "scroll".
 class ResultScreenFrame : public Core::UI::Slice {
 protected:
+    /// Close and the back key end the sequence, confirm offers the item again; none of them once closing has begun.
+    void BindCloseAndConfirm() {
+        _closeButton->SetOnClick([this] { EndSequence(); });
+        _confirmButton->SetOnClick([this] {
+            if (!IsClosing)
+                Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+    void OnBeforeClose() override { IsClosing = true; }
+    void OnAndroidBackButton() override { EndSequence(); }
+
     static PreOpenAnimationController::Mode OpeningModeOf(bool isFromMultiOpen, int count) {
         using Mode = PreOpenAnimationController::Mode;
         return isFromMultiOpen ? Mode::Checked : count > 1 ? Mode::Multi : Mode::Single;
@@ -49,8 +61,14 @@ protected:
 
     ResultScreenCarousel& Carousel() const { return **_carousel; }
     int SelectedItemIndex = 0;
+    bool IsClosing = false;
 
 private:
+    void EndSequence() {
+        if (!IsClosing)
+            Dispatch(ItemOpenSequenceFinishedAction{});
+    }
+
     void Select(int index) {
         for (const auto& [shown, item] : _scroll->GetCreatedItems())
             if (const auto row = item.As<ResultScreenScrollItem>())
@@ -60,6 +78,8 @@ private:
 
     Bound<ResultScreenCarousel> _carousel{this, "carousel"};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
 };
 
 } // namespace VEXO::Game::UI
