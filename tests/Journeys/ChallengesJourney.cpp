@@ -1,3 +1,4 @@
+#include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Matchup/MatchupActions.h"

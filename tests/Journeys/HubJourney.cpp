@@ -1,5 +1,5 @@
 #include "Engine/Base/Files.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
