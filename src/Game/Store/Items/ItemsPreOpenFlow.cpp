@@ -5,10 +5,10 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
 #include <map>
