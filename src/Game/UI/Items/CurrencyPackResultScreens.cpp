@@ -9,7 +9,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
-#include "Game/UI/Items/ResultScreenCarousel.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
 
 namespace VEXO::Game::UI {
 
@@ -115,7 +115,7 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
 };
 
 /// Every amount that packs of a drawn amount gave, and their total.
-class RandomCurrencyPackResultScreen final : public Core::UI::Slice {
+class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
     void Start() override {
         Subscribe<ItemsState>(&RandomCurrencyPackResultScreen::OnDataUpdate);
         _closeButton->SetOnClick([this] {
@@ -135,14 +135,10 @@ class RandomCurrencyPackResultScreen final : public Core::UI::Slice {
         _openedPacks = packs;
         _isFromMultiOpen = GetState<ItemsState>().OpenedItemResult.Get()->IsFromMultiOpen;
         RefreshCarousel();
-        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-        _scroll->Show<CurrencyScrollItem>(
-            static_cast<int>(packs->Contents.size()), [this](CurrencyScrollItem& row, int index) {
-                row.SetData(index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
-                            [this](int clicked) { OnListClicked(clicked); });
-                row.SetHighlight(index == _selectedItemIndex);
-            });
-        _scroll->SetPosition(offset);
+        ShowRows<CurrencyScrollItem>([this](CurrencyScrollItem& row, int index) {
+            row.SetData(index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
+                        [this](int clicked) { OnListClicked(clicked); });
+        });
         OnCarouselItemClicked(0);
 
         ItemLocalization::SetCurrencyPackResultTitle(packs->CurrencyItemID, **_title);
@@ -152,52 +148,31 @@ class RandomCurrencyPackResultScreen final : public Core::UI::Slice {
     }
 
     void RefreshCarousel() {
-        if (_carousel->IsInitialized())
-            _carousel->Clear();
-        const int count = static_cast<int>(_openedPacks->Contents.size());
-        const auto mode = _isFromMultiOpen ? PreOpenAnimationController::Mode::Checked
-                          : count > 1      ? PreOpenAnimationController::Mode::Multi
-                                           : PreOpenAnimationController::Mode::Single;
-        _carousel->Initialize(
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize(
             [this](int index) {
                 const Handle<RandomCurrencyPackCarouselItem> element = _elements.Get();
                 element->SetData(
                     index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
-                    [this](int clicked) { OnCarouselItemClicked(clicked); }, [this] { _carousel->MoveRight(); },
-                    [this] { _carousel->MoveLeft(); });
+                    [this](int clicked) { OnCarouselItemClicked(clicked); }, [this] { Carousel().MoveRight(); },
+                    [this] { Carousel().MoveLeft(); });
                 return ResultScreenCarousel::Item(element);
             },
             [this](const ResultScreenCarousel::Item& item) {
                 if (const auto element = item.As<RandomCurrencyPackCarouselItem>())
                     _elements.Release(element);
             },
-            [this](int index) { OnNewSelectedItem(index); }, count, mode, ItemType::ItemTypeBpcard, false,
+            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
+            ItemType::ItemTypeBpcard, false,
             _isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread);
     }
 
-    void OnCarouselItemClicked(int index) {
-        _carousel->SetSelectedItem(index);
-        OnNewSelectedItem(index);
-    }
+    int EntryCount() const override { return _openedPacks ? static_cast<int>(_openedPacks->Contents.size()) : 0; }
 
-    void OnNewSelectedItem(int index) {
-        _selectedItemIndex = index;
-        if (index < 0 || index >= static_cast<int>(_openedPacks->Contents.size()))
-            return;
-        _scroll->GoToPosition(index);
-        ShowPart();
-    }
-
-    void OnListClicked(int index) {
-        _selectedItemIndex = index;
-        _carousel->SetSelectedItem(index);
-        ShowPart();
-    }
-
-    void ShowPart() const {
-        for (const auto& row : _scroll->GetVisibleItems<CurrencyScrollItem>())
-            row->SetHighlight(row->Index == _selectedItemIndex);
-        const auto& content = _openedPacks->Contents.at(_selectedItemIndex);
+    void ShowDetails(int index) override {
+        const auto& content = _openedPacks->Contents.at(index);
         _partPrice->SetValue(content.Amount);
         ItemLocalization::SetMultiUseOriginText(**_partName, GetState<StaticDataState>(), content.SourceItemCode);
     }
@@ -206,17 +181,14 @@ class RandomCurrencyPackResultScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _title{this, "title"};
     Bound<LocalizedText> _topCount{this, "topCount"};
     Bound<LocalizedText> _partName{this, "partName"};
-    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
     ComponentPool<RandomCurrencyPackCarouselItem> _elements{this, "currencyElement", "cardPool"};
     Bound<CurrencyValueDisplay> _partPrice{this, "partPrice"};
     Bound<CurrencyValueDisplay> _totalPrice{this, "totalPrice"};
-    Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<Button> _confirmButton{this, "confirmButton"};
 
     Ref<CurrencyPackOpenedResult> _openedPacks;
     bool _isFromMultiOpen = false;
     bool _isClosing = false;
-    int _selectedItemIndex = 0;
 };
 
 } // namespace

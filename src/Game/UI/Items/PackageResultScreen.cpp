@@ -1,4 +1,3 @@
-#include "Core/UI/Slice.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
@@ -9,7 +8,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
-#include "Game/UI/Items/ResultScreenCarousel.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
 
 namespace VEXO::Game::UI {
 
@@ -71,25 +70,12 @@ VEXO_COMPONENT(PackageRewardScrollItem)
 namespace {
 
 /// What packages and random boxes gave, summed by source and item.
-class PackageResultScreen final : public Core::UI::Slice {
+class PackageResultScreen final : public ResultScreenFrame {
     void Start() override {
         GetNode().SetAlpha(0);
         // The grants' static rows may still be on their way, so the static data is listened to as well.
         Subscribe<ItemsState, StaticDataState>(&PackageResultScreen::OnDataUpdate);
-        _closeButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(ItemOpenSequenceFinishedAction{});
-        });
-        _confirmButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(OpenedItemResultConfirmedAction{});
-        });
-    }
-
-    void OnBeforeClose() override { _isClosing = true; }
-    void OnAndroidBackButton() override {
-        if (!_isClosing)
-            Dispatch(ItemOpenSequenceFinishedAction{});
+        BindCloseAndConfirm();
     }
 
     void OnDataUpdate() {
@@ -131,83 +117,51 @@ class PackageResultScreen final : public Core::UI::Slice {
     }
 
     void RefreshCarousel() {
-        if (_carousel->IsInitialized())
-            _carousel->Clear();
-        const int count = static_cast<int>(_entries.size());
-        const auto mode = _isFromMultiOpen ? PreOpenAnimationController::Mode::Checked
-                          : count > 1      ? PreOpenAnimationController::Mode::Multi
-                                           : PreOpenAnimationController::Mode::Single;
-        _carousel->Initialize(
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize(
             [this](int index) {
                 const Handle<PackageRewardCarouselItem> element = _elements.Get();
                 element->SetData(
                     index, _entries.at(index), [this](int clicked) { OnCarouselItemClicked(clicked); },
-                    [this] { _carousel->MoveRight(); }, [this] { _carousel->MoveLeft(); });
+                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
                 return ResultScreenCarousel::Item(element);
             },
             [this](const ResultScreenCarousel::Item& item) {
                 if (const auto element = item.As<PackageRewardCarouselItem>())
                     _elements.Release(element);
             },
-            [this](int index) { OnNewSelectedItem(index); }, count, mode, ItemType::ItemTypePackage, !_isFromMultiOpen,
-            CarouselShowAnimationType::OneByOne);
+            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
+            ItemType::ItemTypePackage, !_isFromMultiOpen, CarouselShowAnimationType::OneByOne);
     }
 
     void RefreshList() {
-        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-        _scroll->Show<PackageRewardScrollItem>(
-            static_cast<int>(_entries.size()), [this](PackageRewardScrollItem& row, int index) {
-                row.SetData(index, _entries.at(index), [this](int clicked) { OnListClicked(clicked); });
-                row.SetHighlight(index == _selectedItemIndex);
-            });
-        _scroll->SetPosition(offset);
+        ShowRows<PackageRewardScrollItem>([this](PackageRewardScrollItem& row, int index) {
+            row.SetData(index, _entries.at(index), [this](int clicked) { OnListClicked(clicked); });
+        });
     }
 
-    void OnCarouselItemClicked(int index) {
-        _carousel->SetSelectedItem(index);
-        OnNewSelectedItem(index);
-    }
+    int EntryCount() const override { return static_cast<int>(_entries.size()); }
 
-    void OnNewSelectedItem(int index) {
-        _selectedItemIndex = index;
-        if (index < 0 || index >= static_cast<int>(_entries.size()))
-            return;
-        _scroll->GoToPosition(index);
-        ShowSelected();
-    }
-
-    void OnListClicked(int index) {
-        _selectedItemIndex = index;
-        _carousel->SetSelectedItem(index);
-        ShowSelected();
-    }
-
-    void ShowSelected() const {
-        for (const auto& row : _scroll->GetVisibleItems<PackageRewardScrollItem>())
-            row->SetHighlight(row->Index == _selectedItemIndex);
-        const auto& entry = _entries.at(_selectedItemIndex);
+    void ShowDetails(int index) override {
+        const auto& entry = _entries.at(index);
         _itemName->SetText(ItemLocalization::GetItemName(entry.Item->ItemId, entry.Amount, entry.Item));
         _itemDescription->SetText(entry.Item->Desc);
         ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(), entry.SourceItemCode);
     }
 
-    Bound<Button> _closeButton{this, "closeButton"};
     Bound<LocalizedText> _title{this, "title"};
-    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
     ComponentPool<PackageRewardCarouselItem> _elements{this, "rewardCard", "cardPool"};
     Bound<LocalizedText> _itemName{this, "itemName"};
     Bound<LocalizedText> _itemDescription{this, "itemDescription"};
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
-    Bound<AdaptiveScroll> _scroll{this, "scroll"};
-    Bound<Button> _confirmButton{this, "confirmButton"};
 
     std::vector<PackageResultScreenItem> _entries;
     Ref<OpenedItemResult> _shown;
     bool _isFromMultiOpen = false;
-    bool _isClosing = false;
-    int _selectedItemIndex = 0;
 };
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "Core/UI/Slice.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
@@ -11,7 +10,7 @@
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
-#include "Game/UI/Items/ResultScreenCarousel.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 
@@ -58,7 +57,7 @@ VEXO_COMPONENT(PlayerPackScrollItem)
 namespace {
 
 /// The cards of a player pack's opening, sorted by price and then rating, once every one of them is in the club.
-class PlayerPackResultScreen final : public Core::UI::Slice {
+class PlayerPackResultScreen final : public ResultScreenFrame {
     struct PlayerResultScreenItem {
         Ref<PlayerExpanded> Player;
         std::int64_t SourceItemCode = 0;
@@ -69,20 +68,7 @@ class PlayerPackResultScreen final : public Core::UI::Slice {
         GetNode().SetAlpha(0);
         Subscribe<ItemsState>(&PlayerPackResultScreen::OnItemsDataUpdate);
         Subscribe<PlayersState>(&PlayerPackResultScreen::OnPlayersDataUpdate);
-        _closeButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(ItemOpenSequenceFinishedAction{});
-        });
-        _confirmButton->SetOnClick([this] {
-            if (!_isClosing)
-                Dispatch(OpenedItemResultConfirmedAction{});
-        });
-    }
-
-    void OnBeforeClose() override { _isClosing = true; }
-    void OnAndroidBackButton() override {
-        if (!_isClosing)
-            Dispatch(ItemOpenSequenceFinishedAction{});
+        BindCloseAndConfirm();
     }
 
     static bool HasPlayers(const Ref<OpenedItemResult>& result) {
@@ -184,19 +170,17 @@ class PlayerPackResultScreen final : public Core::UI::Slice {
     }
 
     void RefreshCarousel() {
-        if (_carousel->IsInitialized())
-            _carousel->Clear();
-        const int count = static_cast<int>(_playersData.size());
-        const auto mode = _isFromMultiOpen ? PreOpenAnimationController::Mode::Checked
-                          : count > 1      ? PreOpenAnimationController::Mode::Multi
-                                           : PreOpenAnimationController::Mode::Single;
-        _carousel->Initialize([this](int index) { return CreateCarouselItem(index); },
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize([this](int index) { return CreateCarouselItem(index); },
                               [this](const ResultScreenCarousel::Item& item) {
                                   if (const auto card = item.As<PlayerPackCarouselItem>())
                                       _cards.Release(card);
                               },
-                              [this](int index) { OnNewSelectedItem(index); }, count, mode,
-                              ItemType::ItemTypePlayerpack, !_isFromMultiOpen, CarouselShowAnimationType::OneByOne);
+                              [this](int index) { OnNewSelectedItem(index); }, count,
+                              OpeningModeOf(_isFromMultiOpen, count), ItemType::ItemTypePlayerpack, !_isFromMultiOpen,
+                              CarouselShowAnimationType::OneByOne);
     }
 
     ResultScreenCarousel::Item CreateCarouselItem(int index) {
@@ -204,61 +188,31 @@ class PlayerPackResultScreen final : public Core::UI::Slice {
         const auto& entry = _playersData.at(index);
         card->SetData(
             index, entry.Player, [this](int clicked) { OnCarouselItemClicked(clicked); },
-            [this] { _carousel->MoveRight(); }, [this] { _carousel->MoveLeft(); }, false);
+            [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); }, false);
         card->SetDuplicatesTextActive(entry.Count > 1);
         card->SetDuplicatesText(entry.Count);
         return card;
     }
 
     void RefreshList() {
-        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-        _scroll->Show<PlayerPackScrollItem>(static_cast<int>(_playersData.size()), [this](PlayerPackScrollItem& row,
-                                                                                          int index) {
-            row.SetData(index, _playersData.at(index).Player, [this](int clicked) { OnListPlayerClicked(clicked); });
-            row.SetHighlight(index == _selectedItemIndex);
+        ShowRows<PlayerPackScrollItem>([this](PlayerPackScrollItem& row, int index) {
+            row.SetData(index, _playersData.at(index).Player, [this](int clicked) { OnListClicked(clicked); });
         });
-        _scroll->SetPosition(offset);
     }
 
-    void OnCarouselItemClicked(int index) {
-        _carousel->SetSelectedItem(index);
-        OnNewSelectedItem(index);
-    }
+    int EntryCount() const override { return static_cast<int>(_playersData.size()); }
 
-    void OnNewSelectedItem(int index) {
-        _selectedItemIndex = index;
-        if (index < 0 || index >= static_cast<int>(_playersData.size()))
-            return;
-        _scroll->GoToPosition(index);
-        Highlight();
-        ShowSelected();
-    }
-
-    void OnListPlayerClicked(int index) {
-        _selectedItemIndex = index;
-        _carousel->SetSelectedItem(index);
-        Highlight();
-        ShowSelected();
-    }
-
-    void Highlight() const {
-        for (const auto& row : _scroll->GetVisibleItems<PlayerPackScrollItem>())
-            row->SetHighlight(row->Index == _selectedItemIndex);
-    }
-
-    void ShowSelected() const {
-        const auto& entry = _playersData.at(_selectedItemIndex);
+    void ShowDetails(int index) override {
+        const auto& entry = _playersData.at(index);
         _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
         _derivedFromText->SetActive(_isFromMultiOpen);
         if (_isFromMultiOpen)
             ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(),
                                                     entry.SourceItemCode);
-        _cardCounter->SetText(std::to_string(_selectedItemIndex + 1) + " / " + std::to_string(_playersData.size()));
+        _cardCounter->SetText(std::to_string(index + 1) + " / " + std::to_string(_playersData.size()));
     }
 
-    Bound<Button> _closeButton{this, "closeButton"};
     Bound<LocalizedText> _title{this, "title"};
-    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
     ComponentPool<PlayerPackCarouselItem> _cards{this, "playerCard", "cardPool"};
     Bound<Node> _playerValueText{this, "playerValueText"};
     Bound<CurrencyValueDisplay> _priceCurrencyDisplay{this, "priceCurrencyDisplay"};
@@ -266,15 +220,11 @@ class PlayerPackResultScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _cardCounter{this, "cardCounter"};
-    Bound<AdaptiveScroll> _scroll{this, "scroll"};
-    Bound<Button> _confirmButton{this, "confirmButton"};
 
     std::vector<PlayerResultScreenItem> _playersData;
     Ref<OpenedItemResult> _itemResult;
     bool _isFromMultiOpen = false;
     bool _alreadyUpdated = false;
-    bool _isClosing = false;
-    int _selectedItemIndex = 0;
 };
 
 } // namespace
