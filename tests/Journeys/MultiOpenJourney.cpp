@@ -73,5 +73,22 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     EXPECT_EQ(CountOf(Codes::BronzePlayerPack), 2);
 }
 
+TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
+    EnterHub();
+    const auto held = CountOf(Codes::BronzeBpCard);
+    ASSERT_GE(held, 2);
+    OpenAll(Codes::BronzeBpCard);
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+    EXPECT_EQ(Batch().Progress.Get(), 1.f) << "the animation waits until every request is answered";
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_FALSE(Batch().PlayFX) << "a later batch would play before its answers";
+    EXPECT_EQ(Batch().Progress.Get(), 0.f);
+    EXPECT_FALSE(Batch().ItemsToOpen);
+    EXPECT_EQ(CountOf(Codes::BronzeBpCard), 0) << "what the server opened stays opened";
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -26,11 +26,11 @@ const ListKind& KindOf(DraftPackPopupType type) {
     using Filters = State::DraftPlayersFilters;
     static constexpr std::array<ListKind, 3> Kinds = {{
         {ScrollableListsNames::DesignatedPlayersSearchNationFilter, "$TRANSFERMARKET_DETAIL_SEARCH_NATIONALITY_NATION",
-         "DraftPackNationRow", NationNames, &State::NationIds, &Filters::NationId},
+         "DesignatedPlayerFilterNationScrollItem", NationNames, &State::NationIds, &Filters::NationId},
         {ScrollableListsNames::DesignatedPlayersSearchLeagueFilter, "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_LEAGUE",
-         "DraftPackLeagueRow", LeagueNames, &State::LeagueIds, &Filters::LeagueId},
+         "DesignatedPlayerFilterLeagueScrollItem", LeagueNames, &State::LeagueIds, &Filters::LeagueId},
         {ScrollableListsNames::DesignatedPlayersSearchClubFilter, "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_CLUB",
-         "DraftPackClubRow", TeamNames, &State::ClubIds, &Filters::TeamId},
+         "DesignatedPlayerFilterClubScrollItem", TeamNames, &State::ClubIds, &Filters::TeamId},
     }};
     return Kinds.at(static_cast<std::size_t>(type));
 }
@@ -47,33 +47,34 @@ Task<> ShowDraftPackFilterList(DraftPackPopupType type, CancellationToken token)
     else
         registry.Dispatch(NationalityFilterRequestedAction{});
     return ServiceLocator::Get<ScrollableListPopupManager>().ShowScrollableList(
-        kind.ListName, kind.TitleKey, Template::Load("DraftPackFilterScroll"), Template::Load(kind.RowLayout), token);
+        kind.ListName, kind.TitleKey, Template::Load("DesignatedPlayerFilterScroll"), Template::Load(kind.RowLayout),
+        token);
 }
 
-class DraftPackNationRow final : public ClubTeamCreationScrollItemClass {
+class DesignatedPlayerFilterNationScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::NationNames; }
     CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLargeFlag(id); }
     void OnPicked(std::int64_t id) const override { Dispatch(NationalityFilterChangedAction{id}); }
 };
-VEXO_COMPONENT(DraftPackNationRow)
+VEXO_COMPONENT(DesignatedPlayerFilterNationScrollItem)
 
-class DraftPackLeagueRow final : public ClubTeamCreationScrollItemClass {
+class DesignatedPlayerFilterLeagueScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::LeagueNames; }
     CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLeagueEmblemLightHc(id); }
     void OnPicked(std::int64_t id) const override { Dispatch(LeagueFilterChangedAction{id}); }
 };
-VEXO_COMPONENT(DraftPackLeagueRow)
+VEXO_COMPONENT(DesignatedPlayerFilterLeagueScrollItem)
 
-class DraftPackClubRow final : public ClubTeamCreationScrollItemClass {
+class DesignatedPlayerFilterClubScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::TeamNames; }
     CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetTeamCrestSmallDark(id); }
     void OnPicked(std::int64_t id) const override { Dispatch(TeamFilterChangedAction{id}); }
 };
-VEXO_COMPONENT(DraftPackClubRow)
+VEXO_COMPONENT(DesignatedPlayerFilterClubScrollItem)
 
 /// The list's body. It follows the pack's store, since the choices arrive after it has opened; ids without a name
 /// are left out.
-class DraftPackFilterScroll final
+class DesignatedPlayerFilterScroll final
     : public ScrollableListWithDynamicContent<ClubTeamCreationScrollItemClass, ClubTeamCreationScrollItemContents> {
     void Start() override {
         Subscribe<DesignatedPlayerPackState>([this] {
@@ -104,6 +105,6 @@ class DraftPackFilterScroll final
     Bound<SortersBar> _signBar{this, "signBar"};
     std::int64_t _currentlySelectedItemId = -1;
 };
-VEXO_COMPONENT(DraftPackFilterScroll)
+VEXO_COMPONENT(DesignatedPlayerFilterScroll)
 
 } // namespace VEXO::Game::UI

@@ -34,7 +34,7 @@ PlayerList CardsOfNominated(const std::vector<std::int64_t>& spids, const ItemsP
 }
 
 /// One card of the list: info, and nominate or dismiss.
-class DraftPackPlayerRow final : public Core::UI::ComponentEx {
+class PlayerDraftPackEditItem final : public Core::UI::ComponentEx {
 public:
     struct Handlers {
         std::function<void()> Selected;
@@ -68,7 +68,7 @@ private:
     Bound<Button> _nominateButton{this, "nominateButton"};
     Bound<Button> _dismissButton{this, "dismissButton"};
 };
-VEXO_COMPONENT(DraftPackPlayerRow)
+VEXO_COMPONENT(PlayerDraftPackEditItem)
 
 void DraftPackPlayersList::Start() {
     for (std::size_t index = 0; index < _sortButtons->size(); ++index)
@@ -115,8 +115,8 @@ void DraftPackPlayersList::Refresh() {
                                        });
 
     const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-    _scroll->Show<DraftPackPlayerRow>(
-        static_cast<int>(_sortedItems.size()), [this](DraftPackPlayerRow& row, int index) {
+    _scroll->Show<PlayerDraftPackEditItem>(
+        static_cast<int>(_sortedItems.size()), [this](PlayerDraftPackEditItem& row, int index) {
             const auto player = _sortedItems.at(static_cast<std::size_t>(index));
             const bool isDesignated = std::ranges::find(_designatedPlayers, player->SpId()) != _designatedPlayers.end();
             row.SetData(player, isDesignated, _canAnyMorePlayersBeAdded, player->ServerPlayerId() == _selectedPlayer,

@@ -25,6 +25,6 @@ VStack {
         Layout.fillWidth: true
         Layout.fillHeight: true
         emptyKey: "$M_DRAFTPACK_EMPTY"
-        itemTemplate: Component { DraftPackPlayerRow {} }
+        itemTemplate: Component { PlayerDraftPackEditItem {} }
     }
 }

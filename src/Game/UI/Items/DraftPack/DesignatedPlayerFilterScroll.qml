@@ -3,7 +3,7 @@ import Vexo
 Item {
     anchors.fill: parent
 
-    Script { type: "DraftPackFilterScroll" }
+    Script { type: "DesignatedPlayerFilterScroll" }
 
     SortersBar { id: signBar; anchors { top: parent.top; bottom: parent.bottom; right: parent.right } }
 }

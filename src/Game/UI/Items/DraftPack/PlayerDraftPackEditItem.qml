@@ -9,7 +9,7 @@ Item {
 
     implicitHeight: 160
 
-    Script { type: "DraftPackPlayerRow" }
+    Script { type: "PlayerDraftPackEditItem" }
 
     Rectangle {
         anchors { fill: parent; bottomMargin: Theme.gapSmall }

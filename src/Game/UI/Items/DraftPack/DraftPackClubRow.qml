@@ -1,5 +1,0 @@
-import Vexo
-
-EmblemChoiceRow {
-    Script { type: "DraftPackClubRow" }
-}
