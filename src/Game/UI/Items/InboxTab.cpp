@@ -67,8 +67,8 @@ Ref<ItemInfo> GetItemInfo(const InboxItemExpanded& entry, const Ref<ProductInfo>
         if (const auto chainId = entry.ChainId()) {
             const auto& cached = shop.CachedShopProductInfos;
             if (const auto chain = cached.ValueOr(*chainId)) {
-                info->Name += FormatText("({0}/{1})", {entry.Step().value_or(0) + 1,
-                                                       static_cast<std::int64_t>(chain->Products.size())});
+                info->Name += FormatText(
+                    "({0}/{1})", {entry.Step().value_or(0) + 1, static_cast<std::int64_t>(chain->Products.size())});
             }
         }
         if (product.Icon != "default") {
@@ -177,7 +177,7 @@ private:
         } else if (category == AcquisitionPathFilter::Reward || category == AcquisitionPathFilter::Gift) {
             // The day the entry was sent, as the user's clock reads it.
             const DateTime sent = entry.CreatedAt().value_or(DateTime()).ToLocalTime();
-            const std::string sender = !entry.GmId().empty()       ? entry.GmId()
+            const std::string sender = !entry.GmId().empty()         ? entry.GmId()
                                        : !entry.SenderName().empty() ? entry.SenderName()
                                                                      : std::string("GM test");
             _originLabel->SetKey(key, {sent.Year(), TwoDigits(sent.Month()), TwoDigits(sent.Day()), sender});
@@ -256,9 +256,8 @@ void InboxFilterDropdownController::OnStateUpdate() {
     } else {
         const auto highest = std::ranges::max(_filterValue);
         const auto label = LocalizeKey(ItemLocalization::GetFilterLabelByCategory(highest).substr(1));
-        _dropdownButton->SetText(_filterValue.size() > 1
-                                     ? FormatText("{0} ({1})", {label, static_cast<int>(_filterValue.size())})
-                                     : label);
+        _dropdownButton->SetText(
+            _filterValue.size() > 1 ? FormatText("{0} ({1})", {label, static_cast<int>(_filterValue.size())}) : label);
     }
     ShowTicks();
 }
@@ -282,6 +281,10 @@ void InboxTab::Initialize() {
 void InboxTab::ShowTab() {
     GetNode().SetActive(true);
     _scrollAnimated = false;
+    // A list filled while the tab was hidden measured no room: it is laid out again now that it has some.
+    GetNode().Rect().RebuildLayout();
+    if (_scrollInitialized)
+        OnItemsUpdated(_items);
 }
 
 void InboxTab::HideTab() {
@@ -310,9 +313,11 @@ void InboxTab::OnItemsUpdated(Ref<InboxItemsExpanded> items) {
     _items = std::move(items);
     const int count = _items ? static_cast<int>(_items->ItemsExpanded.size()) : 0;
     _scroll->Show<InboxItemScrollItem>(count, [this](InboxItemScrollItem& row, int index) {
-        row.SetData(index, _items->ItemsExpanded.at(index), [this](int at, Ref<ItemInfo> info, Ref<ProductInfo> product) {
-               OnItemClicked(at, std::move(info), std::move(product)).Forget();
-           }).Forget();
+        row.SetData(index, _items->ItemsExpanded.at(index),
+                    [this](int at, Ref<ItemInfo> info, Ref<ProductInfo> product) {
+                        OnItemClicked(at, std::move(info), std::move(product)).Forget();
+                    })
+            .Forget();
     });
     _scrollInitialized = true;
     _scroll->SetPosition(position);

@@ -1,11 +1,11 @@
 #include "Core/UI/Popup.h"
 
-#include <algorithm>
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ItemPopups.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include <algorithm>
 
 namespace VEXO::Game::UI {
 
@@ -86,11 +86,11 @@ class InboxReceivePopup final : public Core::UI::PopupOf<InboxReceivePopupConfig
             Close({.Confirmed = true});
             co_return;
         }
-        const auto answer = co_await OpenPopup(GenericInfoPopupConfig{
-            .PopupTitle = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_TITLE",
-            .PopupDescription = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_DESC",
-            .ConfirmButtonText = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_CONFIRM",
-            .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel});
+        const auto answer =
+            co_await OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_TITLE",
+                                                      .PopupDescription = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_DESC",
+                                                      .ConfirmButtonText = "$M_INBOX_RECIEVE_REFUNDABLE_POPUP_CONFIRM",
+                                                      .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel});
         Close({.Confirmed = answer.IsConfirmed()});
     }
 
