@@ -22,10 +22,6 @@ constexpr double EloPerPlace = 9;
 /// How far a rating strays from its manager's place in a snapshot.
 constexpr double EloDrift = 16;
 
-double EloAt(std::size_t place) {
-    return BestElo - EloPerPlace * static_cast<double>(place);
-}
-
 /// One mode's managers in one season, best first.
 Entries Regulars(ResourceEnums mode, std::int64_t seasonId) {
     Random dice(seasonId * BoardSize + static_cast<int>(mode));
@@ -33,6 +29,11 @@ Entries Regulars(ResourceEnums mode, std::int64_t seasonId) {
     std::erase_if(managers, [](const World::Manager& manager) { return manager.TeamId == 0; });
     dice.Shuffle(managers);
     managers.resize(std::min(managers.size(), BoardSize));
+    // The manager mode's board is the ladder by which `RankOf` places the user; the others have ladders of their own,
+    // which start higher or lower and are spaced as their season's draw says.
+    const bool managerMode = mode == ResourceEnums::GroupRankedManagerChampionsTop100;
+    const double top = managerMode ? BestElo : BestElo + dice.Range(-180, 180);
+    const double step = managerMode ? EloPerPlace : dice.Range(5, 14);
 
     Entries entries;
     for (const auto& manager : managers) {
@@ -46,7 +47,7 @@ Entries Regulars(ResourceEnums mode, std::int64_t seasonId) {
         entries.push_back(
             MakeRef<Server::Top100>(Server::Top100{.Accountid = RegularIdPrefix + std::to_string(manager.TeamId),
                                                    .Details = MakeRef<Server::LeaderboardDetails>(details),
-                                                   .Elo = EloAt(place),
+                                                   .Elo = top - step * place,
                                                    .Originalrank = place + 1}));
     }
     return entries;
@@ -76,7 +77,7 @@ void SendBoard(Call& call, ResourceEnums mode) {
 
     const std::int64_t seasonId = Ladder::Season::At(call.Host.Now()).Id;
     Entries entries = Regulars(mode, seasonId);
-    Random drift(snapshot);
+    Random drift(snapshot * BoardSize + static_cast<int>(mode));
     for (const auto& entry : entries)
         entry->Elo += drift.Range(-EloDrift, EloDrift);
 

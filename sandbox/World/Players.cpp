@@ -11,7 +11,7 @@ namespace VEXO::Sandbox::World {
 namespace {
 
 constexpr Id LegendClassId = 101;
-constexpr int HighestAttribute = 125;
+constexpr int HighestAttribute = 99;
 constexpr int LowestAttribute = 8;
 
 /// Who gets a card of a class, and how much better or worse than today he is on it.
@@ -95,7 +95,8 @@ void Rate(Card& card, int rating) {
     card.Overall = RatingAt(card, card.Position);
 
     const int merit = std::max(card.Overall - 45, 0);
-    card.Salary = 3 + merit * (merit + 22) / 185;
+    // Tuned so that an eleven of the dearest cards, at most 99, costs more than the salary cap.
+    card.Salary = 3 + merit * (merit + 22) / 160;
     card.Reputation = std::clamp((card.Overall - 62) / 6, 1, 5);
     card.SkillMoves = card.Position == GK ? 1 : std::clamp((card.Attributes[Dribbling] - 42) / 11, 1, 5);
 }

@@ -18,11 +18,11 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Cdn/LabelsDownloader.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ErrorHandling/ApiErrorHandler.h"
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
 #include "Game/GameConfig.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/TeamColor/TeamColorBoosting.h"
@@ -100,6 +100,7 @@ void RegisterSqlApis() {
     ServiceLocator::Emplace<ClubTeamCreationSqlApi>();
     ServiceLocator::Emplace<PlayersSqlApi>();
     ServiceLocator::Emplace<TeamSqlApi>();
+    ServiceLocator::Register<IPlayerQueries>(ServiceLocator::GetShared<PlayersSqlApi>());
     ServiceLocator::Register<ITeamQueries>(ServiceLocator::GetShared<TeamSqlApi>());
     ServiceLocator::Emplace<JerseySqlApi>();
     ServiceLocator::Emplace<TransferMarketSqlApi>();

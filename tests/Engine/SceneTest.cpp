@@ -389,6 +389,25 @@ TEST_F(SceneTest, ARoundedRectangleIsOneColourInsideAtAnyScale) {
     }
 }
 
+// A rounded rectangle paints itself, so it has to keep to the clip of what holds it: the frames and badges of a list's
+// rows beyond its viewport showed over the buttons and text below the list.
+TEST_F(SceneTest, ARoundedRectangleKeepsToTheClipOfWhatHoldsIt) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {372, 662}, {600, 1080}}) {
+        Window.Resize(width, height);
+        Node shape = ShowSource(R"(Item {
+            x: 100; y: 100; width: 300; height: 200; clip: true
+            Item { x: 40; y: 30
+                Rectangle { x: 20; y: 120; width: 200; height: 200; radius: 16; color: "#2FD98A" }
+                Rectangle { x: 20; y: 330; width: 200; height: 60; radius: 16; color: "#2FD98A" } } })");
+        const float canvasHeight = Stage::CanvasSize().Y;
+        const auto at = [&](float x, float y) { return Window.PixelAt({x, canvasHeight - y}).ToHex(); };
+        EXPECT_EQ(at(250, 280), "2FD98A") << width << " x " << height;
+        for (const auto& [x, y] : {std::pair{250.f, 320.f}, {250.f, 420.f}, {410.f, 280.f}, {250.f, 480.f}})
+            EXPECT_EQ(at(x, y), "000000") << x << ", " << y << " at " << width << " x " << height;
+        shape.Destroy();
+    }
+}
+
 TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {
     const Drawing drawing(ShowSource("Drawing { anchors.fill: parent }"));
     drawing.Disc({100, 200}, 50, {1, 0, 0});

@@ -51,7 +51,12 @@ protected:
 };
 
 TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
-    const auto star = AnyPlayer();
+    // The best card whose club is in its man's career: a legend's last club may not be.
+    const auto star = Await(database.GetObjectsByQuery<PlayerLp>(
+                                "SELECT spid, clubteamid FROM players WHERE blacklistkr!=1 AND playerid IN (SELECT "
+                                "playerid FROM player_history WHERE teamid = players.clubteamid) ORDER BY "
+                                "overallrating DESC, spid LIMIT 1"))
+                          .First();
     const std::string club = std::to_string(star->ClubTeamId.value());
     ParsedConditionFactory conditions(rewards);
     const auto colour = [&](const std::string& conditionsJson) {

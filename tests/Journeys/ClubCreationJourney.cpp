@@ -9,6 +9,8 @@
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
     SwipeTo(SuggestedClub(1));
     EXPECT_EQ(TextOf("attack/rating"), std::to_string(SuggestedClub(1).Attack));
+    // These are the cards' own ratings, which the squad's pitch raises by their boosts, and the screen says so.
+    EXPECT_EQ(TextOf("ratingsLegend"), "Base ratings, before boosts");
+    // A tap on a crest beside the middle one brings that club, and one on the middle crest changes nothing.
+    const Bounds carousel = Find("carousel").Rect().WorldBounds();
+    const float across = carousel.Size().X;
+    TapAt({carousel.Min.X + across * 0.82f, carousel.Center().Y});
+    WaitForText(SuggestedClub(2).Name);
+    TapAt({carousel.Min.X + across * 0.18f, carousel.Center().Y});
+    WaitForText(SuggestedClub(1).Name);
+    TapAt(carousel.Center());
+    Advance(1_s);
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(1).Name);
 
     const World::League& league = SecondLeagueOfAnEarlyNation();
     const World::Team& club =
@@ -107,6 +121,17 @@ TEST_F(ClubCreationJourney, ANewcomerGoesFromTheSplashToTheHubWithAClubOfTheirCh
     WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
     EXPECT_EQ(TextOf("clubName"), club.Name);
     EXPECT_TRUE(Image(Find("clubImage")).GetSprite());
+    // The confetti keeps falling and swaying for as long as the screen is open.
+    const auto confettiAt = [this] {
+        return std::pair{Find("confetti").Get("fall").ToNumber(), Find("confetti").Get("sway").ToNumber()};
+    };
+    std::set<std::pair<double, double>> confetti{confettiAt()};
+    for (int step = 0; step < 4; ++step) {
+        Advance(700_ms);
+        confetti.insert(confettiAt());
+    }
+    EXPECT_EQ(confetti.size(), 5u);
+    EXPECT_NEAR(Find("confetti").Get("opacity").ToNumber(), 1, 1e-6);
     EXPECT_EQ(LocalServer.Requests("POST /team/0").at(0).Body, "{\"teamid\":" + std::to_string(club.TeamId) + "}");
     Tap("continueButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);

@@ -1,5 +1,5 @@
 #include "Engine/Base/Files.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
@@ -85,6 +85,34 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(ShowsText("Do you want to sign out?"));
+}
+
+TEST_F(HubJourney, TheManageTabOpensWhereItWasLeft) {
+    EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    const auto offset = [&] { return ScrollRect(Find("scroll")).Offset(); };
+    const ScrollRect scroll(Find("scroll"));
+    const float scrolled = scroll.ContentSize().Y - scroll.Rect().Height();
+    ASSERT_GT(scrolled, 100);
+    scroll.SetOffset(scrolled);
+
+    // Through one of its screens and back, and through another tab and back.
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), scrolled);
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), scrolled);
+
+    // The club's management screen has a place of its own.
+    Tap("switchButton");
+    WaitForScreen(ScreenNames::ClubManagementScreen);
+    EXPECT_FLOAT_EQ(offset(), 0);
 }
 
 TEST_F(HubJourney, WhereTheBootEndsGoingBackOffersToSignOut) {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/CrestsJerseys/Ownership.h"
+#include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -44,6 +45,8 @@ public:
 
     /// "half in play" banners.
     int Banners = 0;
+    /// The banners that open a half, each with the clock when it came on: "Kick-off at 00:00".
+    std::vector<std::string> HalfStarts;
     /// The time on each goal card, once for each time it came on screen.
     std::vector<std::string> GoalCards;
     TimeSpan LongestCard;
@@ -63,6 +66,8 @@ private:
         const std::string banner = Label("kickoffText");
         if (banner != _banner && banner.find("half in play") != std::string::npos)
             ++Banners;
+        if (banner != _banner && (banner == "Kick-off" || banner == "Second half"))
+            HalfStarts.push_back(banner + " at " + Label("matchTime"));
         _banner = banner;
 
         const std::string card = Label("goalTime");
@@ -182,11 +187,25 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_FALSE(ShowsText(" - "));
     Tap("proceedButton");
     WaitForScreen(ScreenNames::PreMatchScreen);
+    // Each slot plays its own formation, so the list says which before a slot is chosen.
+    Tap("tacticsDropdown");
+    Advance(300_ms);
+    const auto& highPress = *Stores().GetState<CurrentTeamDerivativeState>().Squad->Tactics.at(2);
+    EXPECT_TRUE(ShowsText("High press"));
+    EXPECT_TRUE(ShowsText(FormationsHandler::GetFormationNameFromTactic(highPress)));
+    Screenshot("PreMatchScreen_Tactics");
+    // The back key shuts the list before it leaves the screen.
+    PressBack();
+    Advance(300_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
     Tap("personalTacticsTab");
     Advance(300_ms);
+    // The arrow here is the weekly form, not the match-day condition that the pitch shows, and it says so.
+    EXPECT_EQ(TextOf("weeklyFormLegend"), "Weekly form");
     Screenshot("PreMatchScreen_Instructions");
     SetLuck(9);
     const BigInteger balanceBefore = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
+    const NoticeLog notices;
     KickOff();
     WaitForText("Kick-off");
 
@@ -205,6 +224,8 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_NE(ShownScore(), "0:0");
 
     const std::string liveScore = WatchToTheEnd();
+    // Goals and restarts raise no banner of their own.
+    EXPECT_THAT(notices.HalfStarts, testing::ElementsAre("Kick-off at 00:00", "Second half at 45:00"));
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
@@ -486,6 +507,29 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     Screenshot(ScreenNames::OwnerLevelUpScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::LeagueRelegationScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+}
+
+TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+    });
+    matches.emplace(LocalServer, 4_s);
+    OpenPreMatch();
+    KickOff();
+    ASSERT_EQ(AwaitResult(), ScreenNames::OwnerLevelUpScreen);
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+
+    // Held up for longer than the whole animation, the game shows its end with the next frame.
+    Clock().Advance(4_s);
+    Step();
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    const auto& experience = *Stores().GetState<MatchupState>().CurrentMatch->Reward->Account->Exp->Levelinfo;
+    EXPECT_NEAR(Find("ownerLevelGauge").Get("fillAmount").ToNumber(),
+                static_cast<double>(experience.Exp) / experience.Requiredexp.value_or(1), 0.01);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
 }

@@ -1,3 +1,4 @@
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/RankedFantasyManagerMode/Notices/Notices.h"
 #include "tests/Support/Journey.h"
@@ -12,7 +13,10 @@ using MatchNoticesJourney = Journey;
 
 TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     EnterHub();
-    Visit("NoticeDebugScreen");
+    // A developer's screen, which no control of the game leads to: it stays out of the pictures of the tour.
+    Screens().Navigate("NoticeDebugScreen", false, Core::UI::PreviousPopupHandlingStrategy::Keep, true);
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "NoticeDebugScreen" && IsReadyForInput(); }));
+    Advance(400_ms);
     const auto notices = Find("notifications").GetComponent<ManagerModeMatchNotifications>();
     const auto player = Stores().GetState<PlayersState>().Cards().front();
 
@@ -22,13 +26,32 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     Tap("fire");
     Advance(400_ms);
     EXPECT_EQ(TextOf("goalTitle") + " " + TextOf("goalTime"), "Own goal 95:07");
-    Screenshot("NoticeDebugScreen");
 
     // A banner cuts the card short, and the next goal waits its turn.
     notices->EnqueueGoalNotification({.MatchTimeInSeconds = 61, .Player = player}, false);
     notices->EnqueueKickoffNotification({"Banner"});
     WaitForText("01:01");
     ASSERT_TRUE(RunUntil([&] { return !IsShown("goalTitle") && !IsShown("kickoffText"); }));
+
+    // A goal and a substitution take turns, whichever comes first, and so do a banner and a card: one leaves the
+    // screen before the next comes on.
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const auto slots = Find("notifications").GetComponentsInChildren<IManagerModeNotification>();
+    int together = 0;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        together += std::ranges::count_if(slots, [](const auto& slot) { return !slot->IsHidden(); }) > 1;
+    });
+    notices->EnqueueReplacementNotification({.PlayerOut = cards[0], .PlayerIn = cards[1]}, false);
+    Advance(300_ms);
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 183, .Player = player}, false);
+    notices->EnqueueReplacementNotification({.PlayerOut = cards[1], .PlayerIn = cards[0]}, false);
+    WaitForText("03:03");
+    notices->EnqueueKickoffNotification({"Banner"});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText"); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("playerIn"); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(slots, [](const auto& slot) { return slot->IsHidden(); }); }));
+    EXPECT_EQ(together, 0);
 
     // Nothing is taken while the feed is starved or settling.
     notices->EnqueueGoalNotification({.Player = player}, true);

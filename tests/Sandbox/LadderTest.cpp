@@ -76,6 +76,26 @@ TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {
     EXPECT_EQ(board.Top100.front()->Accountid, user.Id);
 }
 
+TEST_F(LadderTest, EachModesBoardRanksItsOwnRatings) {
+    const auto ratings = [&](const std::string& league, ResourceEnums mode) {
+        const auto board = Fetch<Server::GroupRankedChampionsTop100>(league + "/champions/top100/0", mode);
+        std::vector<double> elos;
+        for (const auto& entry : board.Top100)
+            elos.push_back(entry->Elo);
+        EXPECT_EQ(elos.size(), 100);
+        EXPECT_TRUE(std::ranges::is_sorted(elos, std::greater()));
+        return elos;
+    };
+    const auto manager = ratings("GET /groupranked/managerleague", ResourceEnums::GroupRankedManagerChampionsTop100);
+    const auto single = ratings("GET /grouprankedleague", ResourceEnums::GroupRankedChampionsTop100);
+    const auto pairs = ratings("GET /grouprankedleague/2vs2", ResourceEnums::GroupRanked2vs2ChampionsTop100);
+    for (const auto& [one, other] : {std::pair(&manager, &single), {&manager, &pairs}, {&single, &pairs}}) {
+        const auto shared =
+            std::ranges::count_if(*one, [&](double elo) { return std::ranges::count(*other, elo) > 0; });
+        EXPECT_LT(shared, 5);
+    }
+}
+
 TEST_F(LadderTest, ASeasonIsClosedOnlyOnceItIsOverAndIsFiledOnce) {
     const std::string close = "POST /groupranked/managerleague/season/close";
     const auto oldSeason = SeedMatches(server, user, "WWW").Seasonid;

@@ -52,6 +52,8 @@ TEST(World, RatingsSalariesAndPricesHangTogether) {
     for (const Card& card : Cards()) {
         ASSERT_EQ(card.Overall, RatingAt(card, card.Position));
         ASSERT_LT(RatingAt(card, card.Position == GK ? ST : GK), card.Overall - 10) << card.Spid;
+        // A raw attribute, and so a raw rating, is never above 99: only a card's boosts lift it further.
+        ASSERT_LE(std::ranges::max(card.Attributes), 99) << card.Spid;
     }
     const Card& modest = *CardsRated(65, 65).at(0);
     const Card& star = *CardsRated(90, 90).at(0);

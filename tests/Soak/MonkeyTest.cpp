@@ -164,6 +164,24 @@ protected:
 
     bool Chance(double probability) { return _dice.Chance(probability); }
 
+    /// Starts the game again, in a match of that length. False once the day's matches are used up.
+    bool RejoinAMatch(TimeSpan length) {
+        _matches.emplace(LocalServer, length);
+        // A match that the monkey walked out of is still played to its end.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                _matches->Start(_user);
+                break;
+            } catch (const InvalidOperationError&) {
+                if (attempt == 3)
+                    return false;
+                Skip(20_s);
+            }
+        }
+        RestartAs(Member);
+        return true;
+    }
+
     std::set<std::string> Visited;
 
 private:
@@ -317,6 +335,33 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
         }
     }
     fmt::print("{}\n", fmt::join(Visited, " "));
+}
+
+/// The end of a match is where the HUD, its popups, the relay and the result screens all change hands at once.
+TEST_F(Monkey, NothingDoneOnTheHudAsAMatchEndsBreaksTheGame) {
+    constexpr int InputsAfterTheResults = 40;
+    const int matches = Setting("VEXO_MONKEY_MATCHES", 1);
+    Arrive();
+    for (int match = 1; match <= matches; ++match) {
+        if (!RejoinAMatch(20_s)) {
+            fmt::print("the day's matches are used up after {}\n", match - 1);
+            break;
+        }
+        ASSERT_TRUE(
+            RunUntil([] { return Screens().GetTopScreenName() == Game::ScreenNames::RankedManagerHudScreen; }, 1_min));
+        int inputsLeft = InputsAfterTheResults;
+        for (int input = 0; input < 1000 && inputsLeft > 0; ++input) {
+            Act();
+            Tidy();
+            if (Visited.contains(Game::ScreenNames::MatchFactsAndRewardsScreen) ||
+                Screens().GetTopScreenName() != Game::ScreenNames::RankedManagerHudScreen)
+                --inputsLeft;
+        }
+        FindTheWayHome();
+        Visited.erase(Game::ScreenNames::MatchFactsAndRewardsScreen);
+        fmt::print("match {} done\n", match);
+        std::fflush(stdout);
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Core/Rest/Decorators.h"
 #include "Core/UI/LoadingOverlayService.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/ApiClients.h"

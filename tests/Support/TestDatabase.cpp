@@ -43,6 +43,7 @@ IDatabaseProvider& OpenTestDatabase(DatabaseAccess access) {
     ServiceLocator::Emplace<Game::DatabaseLocalization>();
     ServiceLocator::Emplace<Game::PlayersSqlApi>();
     ServiceLocator::Emplace<Game::TeamSqlApi>();
+    ServiceLocator::Register<Game::IPlayerQueries>(ServiceLocator::GetShared<Game::PlayersSqlApi>());
     ServiceLocator::Register<Game::ITeamQueries>(ServiceLocator::GetShared<Game::TeamSqlApi>());
     ServiceLocator::Emplace<Game::JerseySqlApi>();
     ServiceLocator::Emplace<Game::TransferMarketSqlApi>();

@@ -15,6 +15,16 @@ namespace {
 /// A failure that repeats in every frame must not flood the server.
 constexpr int MostFailuresPerRun = 20;
 
+/// Which program a report comes from, beside the release that it says it is.
+std::string BuildName() {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    constexpr const char* Sanitized = ", sanitized";
+#else
+    constexpr const char* Sanitized = "";
+#endif
+    return fmt::format("{} {}{} ({})", VEXO_VERSION, VEXO_BUILD_TYPE, Sanitized, __VERSION__);
+}
+
 std::string CrashNotePath() {
     return Paths::PersistentData() + "/last-crash.json";
 }
@@ -67,7 +77,8 @@ Json CrashReportClient::MakeReport(std::string_view level, const std::string& me
             {"message", message},
             {"release", _labels.Version},
             {"user", {{"username", _labels.UserName}}},
-            {"tags", {{"top_screen", _labels.TopScreenName}}}};
+            {"build", BuildName()},
+            {"tags", {{"top_screen", _labels.TopScreenName}, {"slices", _labels.Slices}}}};
 }
 
 void CrashReportClient::Send(const Json& report) const {

@@ -5,7 +5,9 @@
 
 namespace VEXO::Core {
 
-/// Reports unhandled failures as they happen, and a crash of the process at the next start. At most one exists.
+/// Reports unhandled failures as they happen, and a crash of the process at the next start. A crash leaves its report
+/// in `last-crash.json` in the data folder until then, with the signal, the stack of the thread that crashed and the
+/// last lines of the log. At most one exists.
 class CrashReportClient {
 public:
     /// What every report is labelled with.
@@ -13,6 +15,8 @@ public:
         std::string Version;
         std::string UserName;
         std::string TopScreenName;
+        /// Those on display, from the bottom up.
+        std::string Slices;
     };
 
     CrashReportClient();

@@ -1,6 +1,7 @@
 #include "Core/CrashReport/CrashReportProvider.h"
 
 #include "Core/UI/IScreenManager.h"
+#include "Engine/Base/Strings.h"
 
 namespace VEXO::Core {
 
@@ -8,8 +9,12 @@ void CrashReportProvider::Initialize() {
     if (_client)
         return;
     _client.emplace();
-    _screenChanged = ServiceLocator::Get<UI::IScreenManager>().OnScreenChanged.Subscribe(
-        [this](const std::string& screenName) { SetLabel(&CrashReportClient::Labels::TopScreenName, screenName); });
+    _screenChanged =
+        ServiceLocator::Get<UI::IScreenManager>().OnScreenChanged.Subscribe([this](const std::string& screenName) {
+            const auto slices = ServiceLocator::Get<UI::IScreenManager>().CurrentSlices();
+            SetLabel(&CrashReportClient::Labels::Slices, slices.empty() ? screenName : Strings::Join(slices, ", "));
+            SetLabel(&CrashReportClient::Labels::TopScreenName, screenName);
+        });
 }
 
 void CrashReportProvider::SetDsn(std::string_view dsn) {

@@ -1,5 +1,6 @@
 #include "Engine/Base/Console.h"
 
+#include "Engine/Base/CrashNote.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Tasks/FrameLoop.h"
 
@@ -48,6 +49,7 @@ void Announce(const LogEntry& entry) {
 
 void Write(LogType type, std::string message) {
     LogEntry entry{type, std::move(message)};
+    CrashNote::Remember(std::string(LabelOf(type)) + entry.Message);
     if (printsEntries)
         Print(entry);
     if (FrameLoop::IsMainThread())

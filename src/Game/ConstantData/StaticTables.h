@@ -33,9 +33,15 @@ public:
     virtual StaticListTable<std::string, Server::StaticINSTANT_ITEM_ICON> InstantItemIconTable() const = 0;
     virtual Ref<Server::StaticCLUBHOUSE_INFO> ClubHouse() const = 0;
     virtual StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const = 0;
+    /// How amounts of money are grouped into units.
+    virtual Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const = 0;
 
 protected:
     ~IStaticTables() = default;
 };
+
+/// The tables as the static data's store holds them now, for a service that is not handed them. Keep no reference
+/// across a dispatch or an await: logout replaces them.
+const IStaticTables& CurrentStaticTables();
 
 } // namespace VEXO::Game

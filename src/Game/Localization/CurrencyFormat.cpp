@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 

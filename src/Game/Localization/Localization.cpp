@@ -5,14 +5,14 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/LocalizationConstants.h"
+#include "Game/ConstantData/StaticTables.h"
 #include "Game/ConstantData/TeamConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/Store/Managers/ManagersState.h"
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Teams/Manager.h"
 #include "SQLite/PlayerRows.h"
 
 #include <fmt/core.h>
@@ -98,7 +98,8 @@ std::optional<std::string> Localization::GetManagerNameRaw(std::int64_t managerI
     return Get(ManagerNames, "MANAGERNAME_" + std::to_string(managerId));
 }
 
-std::optional<std::string> Localization::GetManagerName(std::int64_t managerId, const ManagersState& managers) const {
+std::optional<std::string> Localization::GetManagerName(std::int64_t managerId,
+                                                        const ManagerDirectory& managers) const {
     const Ref<Manager> manager = managers.FindManager(managerId);
     if (managerId == ManagerConstants::NoneManagerId || !manager || manager->IsLicensed)
         return GetManagerNameRaw(managerId);
@@ -196,8 +197,7 @@ Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() c
 
 const CurrencyFormatConfig& Localization::GetCurrencyFormatConfig() {
     if (!_formatConfig) {
-        const auto row =
-            Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().UnitConversion;
+        const auto row = CurrentStaticTables().UnitConversionRow();
         CurrencyFormatConfig config(static_cast<CurrencyFormatConfig::UnitConversionType>(row->Type->Value),
                                     static_cast<int>(row->Unit->Value), row->ConversionNumMin->Value);
         config.Units = UnitLocalization::GetUnits(*this, config);

@@ -16,7 +16,7 @@ namespace VEXO::Game {
 
 struct CurrencyFormatConfig;
 struct GameConfig;
-struct ManagersState;
+struct ManagerDirectory;
 enum class LocalizationFallbackStrategy : std::int32_t;
 
 /// The string collections. The first two hold the general texts and are searched in this order.
@@ -47,7 +47,7 @@ public:
     /// The catalogue's name, licensed or not.
     std::optional<std::string> GetManagerNameRaw(std::int64_t managerId) const;
     /// The name to show: an unlicensed manager goes by his club. It is plain text.
-    std::optional<std::string> GetManagerName(std::int64_t managerId, const ManagersState& managers) const;
+    std::optional<std::string> GetManagerName(std::int64_t managerId, const ManagerDirectory& managers) const;
     std::optional<std::string> GetMissionDescription(const std::string& key) const;
     std::optional<std::string> GetStadiumName(const std::string& key) const;
     std::optional<std::string> GetTrainingCoachName(const std::string& key) const;

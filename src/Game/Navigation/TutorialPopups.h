@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
 

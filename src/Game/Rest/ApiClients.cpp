@@ -12,6 +12,7 @@
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/Shop/ShopApi.h"
 #include "Game/Rest/StaticData/StaticDataApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Trade/TradeApi.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
@@ -19,7 +20,6 @@
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Rest/UserInfo/UserInfoApi.h"
 #include "Game/Rest/WebMall/WebMallApi.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
 
 namespace VEXO::Game {
 

@@ -35,6 +35,17 @@ struct Manager {
 
 using ManagerCatalogue = std::map<std::int64_t, Ref<Manager>>;
 
+/// The catalogue with its lookup: what the rules and texts read of the managers.
+struct ManagerDirectory {
+    ManagerCatalogue AllManagers;
+
+    /// Null for an id that the catalogue lacks, such as that of a vacant post.
+    Ref<Manager> FindManager(std::int64_t managerId) const {
+        const auto found = AllManagers.find(managerId);
+        return found == AllManagers.end() ? nullptr : found->second;
+    }
+};
+
 /// By ability id: the key of its name, in upper case and without the "$".
 using AbilityKeys = std::map<std::int64_t, std::string>;
 

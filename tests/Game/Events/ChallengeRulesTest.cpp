@@ -1,5 +1,6 @@
 #include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Handlers/Tutorial/TutorialHandler.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 
 #include <gtest/gtest.h>
 

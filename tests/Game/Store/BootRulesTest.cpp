@@ -1,5 +1,5 @@
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Account/AccountHandlers.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/Boot/ClientVersion.h"

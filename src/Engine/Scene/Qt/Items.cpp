@@ -58,11 +58,15 @@ public:
     void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(
             _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
-        if (!painter)
+        // The region is what may be painted, in window pixels, the clips of the items above already taken in. The
+        // renderer hands over an empty one for a shape wholly clipped away, and a painter given an empty region
+        // paints everywhere, so such a shape is not painted at all.
+        const QRegion* clip = state->clipRegion();
+        if (!painter || !clip || clip->isEmpty())
             return;
         painter->save();
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-            painter->setClipRegion(*clip, Qt::IntersectClip);
+        painter->resetTransform();
+        painter->setClipRegion(*clip, Qt::IntersectClip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing);

@@ -3,7 +3,7 @@
 #include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 
 namespace VEXO::Game {
 

@@ -2,14 +2,14 @@
 
 #include "Engine/Base/DateTime.h"
 #include "Game/GameConfig.h"
-#include "Game/Store/Publisher/PublisherState.h"
+#include "Game/PublisherAccountInfo.h"
 
 namespace VEXO::Game {
 
 /// The personal-information agreement, which only users of the Dorvane edition's messenger login are asked for.
 class PiaHandler {
 public:
-    using AccountInfo = PublisherState::PublisherAccountInfo;
+    using AccountInfo = PublisherAccountInfo;
 
     static bool IsZyLogin(const AccountInfo& accountInfo);
     static bool IsPiaEnabled(const AccountInfo& accountInfo, SDK sdk);

@@ -1,7 +1,7 @@
 #include "Game/Handlers/Players/PlayerRules.h"
 
 #include "Engine/Scene/Widgets.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Teams/TeamModel.h"

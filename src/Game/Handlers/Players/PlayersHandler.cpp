@@ -1,9 +1,10 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 
+#include "Core/ServiceLocator.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Handlers/Players/PlayerAttributeHandler.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/Players/IPlayerQueries.h"
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ bool PlayersHandler::IsSpendablePlayer(const PlayerExpanded& player, bool checkB
 }
 
 std::string PlayersHandler::GetPlayersTableName(bool isLpTableReady) {
-    return PlayersSqlApi::GetPlayersTableName(isLpTableReady);
+    return IPlayerQueries::GetPlayersTableName(isLpTableReady);
 }
 
 std::optional<std::string> PlayersHandler::GetCardEffectId(std::int64_t classId, const ClassConfigs& classConfigs) {
@@ -342,7 +343,7 @@ PlayersHandler::GetTeamIdAndLeagueIdByActionShotId(bool isLpTableReady, std::opt
     if (!actionShotId)
         co_return {.Clubleagueid = clubLeagueId, .Clubteamid = clubTeamId};
 
-    const Core::Inject<PlayersSqlApi> sql;
+    const Core::Inject<IPlayerQueries> sql;
     const auto pid = SpidToPlayerId(spid);
     const auto parts = Strings::Split(*actionShotId, "_");
     if (parts.size() > 1) {

@@ -1,8 +1,6 @@
 #include "Game/Handlers/Shop/WebMallHandler.h"
 
 #include "Game/ConstantData/ShopConstants.h"
-#include "Game/Store/VipSystem/VipSystemState.h"
-#include "Game/Store/WebMall/WebMallState.h"
 
 namespace VEXO::Game {
 namespace {
@@ -13,15 +11,10 @@ bool IsFlagged(const std::vector<std::int64_t>& flags, std::size_t index) {
 
 } // namespace
 
-std::vector<Ref<Server::WebmallEventTab>> WebMallHandler::GetValidTabs(const WebMallState& webMall,
-                                                                       const SyncTimeState::Store& clock,
-                                                                       const VipSystemState& vip) {
-    if (!webMall.EventTabs)
-        return {};
-    auto tabs = webMall.EventTabs->Tabs;
-    std::erase_if(tabs, [&](const auto& tab) {
-        return !IsEventTabValid(tab, clock.SynchronizedDate(), vip.Current.MobileVipLevel);
-    });
+std::vector<Ref<Server::WebmallEventTab>> WebMallHandler::GetValidTabs(const Server::WebmallEventTabs& eventTabs,
+                                                                       DateTime syncDate, std::int64_t mobileVipLevel) {
+    auto tabs = eventTabs.Tabs;
+    std::erase_if(tabs, [&](const auto& tab) { return !IsEventTabValid(tab, syncDate, mobileVipLevel); });
     return tabs;
 }
 

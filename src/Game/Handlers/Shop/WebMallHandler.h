@@ -1,19 +1,16 @@
 #pragma once
 
-#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Engine/Base/DateTime.h"
 #include "Server/WebMallRecords.h"
 
 namespace VEXO::Game {
-
-struct VipSystemState;
-struct WebMallState;
 
 /// Decides which event tabs and banners exist for the user at a moment of the server's clock.
 class WebMallHandler {
 public:
     /// In the server's order.
-    static std::vector<Ref<Server::WebmallEventTab>>
-    GetValidTabs(const WebMallState& webMall, const SyncTimeState::Store& clock, const VipSystemState& vip);
+    static std::vector<Ref<Server::WebmallEventTab>> GetValidTabs(const Server::WebmallEventTabs& eventTabs,
+                                                                  DateTime syncDate, std::int64_t mobileVipLevel);
     static bool IsEventTabValid(const Ref<Server::WebmallEventTab>& eventTab, DateTime syncDate,
                                 std::int64_t mobileVipLevel);
     /// From its start up to its end, on its days of the week in UTC.

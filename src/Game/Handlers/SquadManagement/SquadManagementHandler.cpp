@@ -1,6 +1,8 @@
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 
 #include "Core/Utils/Collections.h"
+#include "Game/ConstantData/TacticConstants.h"
+#include "Game/ConstantData/TeamConstants.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 
 namespace VEXO::Game {
@@ -19,7 +21,54 @@ PlayerList StartersAmong(const PlayerList& players, const TeamSquadData& squad) 
     return starters;
 }
 
+void UpdatePlayerPosition(Server::Position& slot, PlayerPosition position, float offsetX, float offsetY) {
+    constexpr double WorkRate = TacticConstants::DefaultParticipation;
+    if (PlayerPositionHandler::PlayerPositionToGroup(PlayerPosition(slot.Pos)) !=
+        PlayerPositionHandler::PlayerPositionToGroup(position)) {
+        slot.Starting.clear();
+        slot.Instructions = nullptr;
+    }
+    slot.Pos = static_cast<int>(position);
+    slot.Starting.resize(SquadConstants::PositionXIndex, WorkRate);
+    slot.Starting.insert(slot.Starting.end(), {offsetX, offsetY});
+}
+
 } // namespace
+
+Ref<TeamSquadData> SquadManagementHandler::MovePlayer(const TeamSquadData& squad, const PlayerExpanded& player,
+                                                      PlayerPosition position, float offsetX, float offsetY) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(squad);
+    for (const auto& slot : copy->LatestTactic()->Positions.value_or(PositionList())) {
+        if (copy->GetPlayerIdAtPosition(*slot) == player.ServerPlayerId())
+            UpdatePlayerPosition(*slot, position, offsetX, offsetY);
+    }
+    return copy;
+}
+
+Ref<TeamSquadData>
+SquadManagementHandler::SwapPlayers(const TeamSquadData& squad, const PlayerPositions& positions,
+                                    const std::vector<std::pair<Ref<PlayerExpanded>, Ref<PlayerExpanded>>>& swaps) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(squad);
+    for (const auto& [first, second] : swaps)
+        TeamsHandler::SwapPlayersInSquad(*copy, positions, *first, *second);
+    return copy;
+}
+
+Ref<TeamSquadData> SquadManagementHandler::ApplyFormation(const TeamSquadData& squad,
+                                                          const SQLite::Formation& formation) {
+    const auto copy = TeamsHandler::CloneTeamSquadData(squad);
+    Server::Tactic& tactic = *copy->LatestTactic();
+    if (!tactic.Positions)
+        return copy;
+
+    const auto positions = formation.Positions();
+    tactic.Formation = formation.FormationId;
+    for (std::size_t slot = 0; slot < std::min(positions.size(), tactic.Positions->size()); ++slot) {
+        UpdatePlayerPosition(*tactic.Positions->at(slot), PlayerPosition(positions[slot]), formation.OffsetX()[slot],
+                             formation.OffsetY()[slot]);
+    }
+    return copy;
+}
 
 bool SquadManagementHandler::IsModifiedSquadDataAppropriate(const Ref<TeamSquadData>& modified,
                                                             const Ref<TeamSquadData>& current) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Handlers/Tutorial/TutorialRegistry.h"
-#include "Game/Store/Tutorial/TutorialState.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
 
@@ -9,10 +9,10 @@ namespace VEXO::Game {
 class TutorialHandler {
 public:
     static std::vector<std::int64_t> GetUncompletedForcedGuides(const TutorialGuideList& guideList,
-                                                                const TutorialState& state);
+                                                                const TutorialGuideBook& book);
     /// When the user asks, all of them again; then an id without a definition throws.
     static std::vector<TutorialGuideInfo> GetGuidesForTutorial(const TutorialGuideList& guideList,
-                                                               const TutorialState& state, GuidePlayType playType);
+                                                               const TutorialGuideBook& book, GuidePlayType playType);
 };
 
 } // namespace VEXO::Game

@@ -2,10 +2,9 @@
 
 #include "Engine/Base/DateTime.h"
 #include "Game/Rest/Api.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
-
-enum class GuidePlayType { Forced, Select };
 
 /// One showing of a guide.
 struct TutorialGuideTelemetryData {

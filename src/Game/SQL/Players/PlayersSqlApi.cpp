@@ -65,11 +65,6 @@ int WriteWeek(Connection& connection, const std::vector<WeeklyForm>& week) {
 
 } // namespace
 
-std::string PlayersSqlApi::GetPlayersTableName(bool useLivePerformance) {
-    return useLivePerformance ? PlayerConstants::PlayerLivePerformanceTableName
-                              : PlayerConstants::PlayerNonLivePerformanceTableName;
-}
-
 Task<Rows<SQLite::PlayerLp>> PlayersSqlApi::ReadPlayersFromDatabase(const std::vector<std::int64_t>& spids,
                                                                     bool useLivePerformance) const {
     const Sql select = "SELECT * FROM " + GetPlayersTableName(useLivePerformance) + " WHERE spid IN ";

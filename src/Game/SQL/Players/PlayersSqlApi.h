@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/OrderedMap.h"
+#include "Game/Players/IPlayerQueries.h"
 #include "Game/SQL/SqlApi.h"
 #include "SQLite/PlayerRows.h"
 
@@ -8,26 +9,23 @@ namespace VEXO::Game {
 
 /// Reads cards and careers, and keeps `players_lp`: the in-memory copy of the players table to which each week's
 /// live performance is added.
-class PlayersSqlApi final : public SqlApi {
+class PlayersSqlApi final : public SqlApi, public IPlayerQueries {
 public:
     /// By spid in decimal: this week's value, then its change since last week.
     using WeeklyTable = OrderedMap<std::string, std::vector<std::int64_t>>;
     using ClubHistories = OrderedMap<std::int64_t, std::vector<Ref<SQLite::ClubHistory>>>;
 
-    static std::string GetPlayersTableName(bool useLivePerformance);
-
     /// In no particular order; an unknown spid has no row.
     Task<Rows<SQLite::PlayerLp>> ReadPlayersFromDatabase(const std::vector<std::int64_t>& spids,
                                                          bool useLivePerformance) const;
-    Task<Rows<SQLite::PlayerLp>> ReadSearchPlayerDatabase(std::int64_t spid, bool useLivePerformance) const;
+    Task<Rows<SQLite::PlayerLp>> ReadSearchPlayerDatabase(std::int64_t spid, bool useLivePerformance) const override;
 
     /// A person's spells, the latest first; none unless the region uses his history.
     Task<Rows<SQLite::ClubHistory>> ReadPlayerClubHistoryDatabase(std::int64_t playerId) const;
     /// The same for many. Every id asked for has an entry.
     Task<ClubHistories> ReadPlayerClubHistories(std::vector<std::int64_t> playerIds) const;
-    /// His club in the version of an action shot. A version with anything but letters and digits has no rows.
     Task<Rows<SQLite::PlayerClubHistory>> ReadPlayerClubTeamLeagueHistory(std::int64_t playerId,
-                                                                          const std::string& version) const;
+                                                                          const std::string& version) const override;
 
     /// Makes `players_lp`, once after each connect. A failure leaves nothing behind, so it can be tried again.
     Task<> CloneDB(std::string inMemoryDBPath) const;

@@ -2,6 +2,7 @@
 
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
 
@@ -26,7 +27,11 @@ void ShopUpdatesNotificationsDerivativeState::Store::OnRawDataUpdated() {
 
     const auto& targeted = GetState<ShopState>().ShopTargetedInfo;
     _state.PurchaseNotificationsCount = targeted ? targeted->PurchasableCount : 0;
-    _state.UnvisitedEventTabs = WebMallHandler::GetValidTabs(webMall, clock, vip);
+    // The clock is read only when there is a tab to judge: before its first timestamp it has no time to give.
+    const bool hasTabs = webMall.EventTabs && !webMall.EventTabs->Tabs.empty();
+    _state.UnvisitedEventTabs =
+        hasTabs ? WebMallHandler::GetValidTabs(*webMall.EventTabs, clock.SynchronizedDate(), vip.Current.MobileVipLevel)
+                : std::vector<Ref<Server::WebmallEventTab>>{};
     std::erase_if(_state.UnvisitedEventTabs, isVisited);
 }
 

@@ -2,8 +2,9 @@
 
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Events/EventsState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {

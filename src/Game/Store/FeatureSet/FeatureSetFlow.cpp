@@ -1,7 +1,7 @@
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Store/InGameClub/InGameClubState.h"
 
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"

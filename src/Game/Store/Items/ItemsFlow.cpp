@@ -9,9 +9,10 @@
 #include "Game/Navigation/VipPopups.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
 namespace VEXO::Game {

@@ -25,11 +25,6 @@ Observable<std::int64_t> WherePresent(const Observable<OptionalId>& ids) {
 
 } // namespace
 
-Ref<Manager> ManagersState::FindManager(std::int64_t managerId) const {
-    const auto found = AllManagers.find(managerId);
-    return found == AllManagers.end() ? nullptr : found->second;
-}
-
 void ManagersState::Store::OnActivated() {
     Register([](const ManagersStoreDataPreloadedAction& action, ManagersState& state) {
         state.AllManagers = action.Managers;

@@ -5,16 +5,13 @@
 
 namespace VEXO::Game {
 
-/// The catalogue of managers and what it can be filtered by. It is filled once per login.
-struct ManagersState : Core::Store::BaseState {
+/// The catalogue of managers (`AllManagers` and `FindManager`, in its plain `ManagerDirectory`) and what it can be
+/// filtered by. It is filled once per login.
+struct ManagersState : Core::Store::BaseState, ManagerDirectory {
     class Store;
 
-    ManagerCatalogue AllManagers;
     NationLeagueFilters Filters;
     AbilityKeys AbilityIdToLocalizationKey;
-
-    /// Null for an id that the catalogue lacks, such as that of a vacant post.
-    Ref<Manager> FindManager(std::int64_t managerId) const;
 };
 
 class ManagersState::Store final : public Core::Store::BaseStore<ManagersState> {

@@ -4,8 +4,8 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Matchup/MatchupHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Players/PlayerExpansion.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
 namespace VEXO::Game::MatchInformation {

@@ -33,6 +33,11 @@ struct FantasyTeamMainMenuOpenAnimationFinished {};
 struct ClubTeamMainMenuOpenAnimationFinished {};
 struct ShopOpenAnimationFinished {};
 struct TransferMarketOpenAnimationFinished {};
+/// The management screen of the mode is left, scrolled this far down.
+struct ManagementScreenLeftAction {
+    Game::GameMode GameMode;
+    float ScrollOffset;
+};
 struct ClubManagementOpenAnimationFinished {};
 struct FantasyTeamManagementOpenAnimationFinished {};
 struct InventoryOpenAnimationFinished {};

@@ -17,6 +17,9 @@ void MenuState::Store::OnActivated() {
     Register([](const GameModeChangedAction& action, MenuState& state) {
         state.GameMode = action.GameModeContext.GameMode;
     });
+    Register([](const ManagementScreenLeftAction& action, MenuState& state) {
+        state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
+    });
     Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }

@@ -3,6 +3,8 @@
 #include "Core/Store/BaseStore.h"
 #include "Game/Store/Menu/MenuActions.h"
 
+#include <map>
+
 namespace VEXO::Game {
 
 struct MenuState : Core::Store::BaseState {
@@ -13,6 +15,8 @@ struct MenuState : Core::Store::BaseState {
     /// Where a refused tab request falls back to.
     Game::MenuTab PreviousMenuTab = MenuTab::Main;
     Game::GameMode GameMode = GameMode::FantasyTeam;
+    /// How far down each mode's management screen was when it was left, to be shown there again.
+    std::map<Game::GameMode, float> ManagementScrollOffsets;
 };
 
 class MenuState::Store final : public Core::Store::BaseStore<MenuState> {

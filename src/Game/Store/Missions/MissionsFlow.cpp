@@ -1,8 +1,9 @@
 #include "Game/Store/Missions/MissionsFlow.h"
 
 #include "Game/Rest/MainMenu/MainMenuApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Missions/MissionsState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ResourceEnums.h"
 

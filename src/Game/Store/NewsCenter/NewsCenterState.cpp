@@ -1,8 +1,8 @@
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 
 #include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/GameConfig.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Store/Publisher/PublisherState.h"
 #include "Server/NewsRecords.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseStore.h"
 #include "Engine/Base/OrderedMap.h"
+#include "Game/PublisherAccountInfo.h"
 
 namespace VEXO::Server {
 struct LoginRequest;
@@ -16,39 +17,11 @@ using ServerAddresses = OrderedMap<std::string, std::string>;
 struct PublisherState : Core::Store::BaseState {
     class Store;
 
-    struct DorvaneInfo {
-        std::string AccessToken;
-        std::string OpenId;
-        std::string Pf;
-        std::string PayToken;
-        std::string PfKey;
-        /// The partner's login channel.
-        std::string AuthType;
-    };
-
-    struct KalvorInfo {
-        std::string Guid;
-        std::string ZeToken;
-        int Age = 0;
-        std::string ZebCode;
-        /// The member's serial number; 0 for a guest.
-        std::int64_t KalvorSn = 0;
-        /// The login id with most of its letters masked.
-        std::string HiddenLoginId;
-        std::string KalvorID;
-    };
-
-    struct SelmirInfo {
-        std::string OpenID;
-        std::string AccessToken;
-    };
-
-    /// Only the part of the running edition is filled.
-    struct PublisherAccountInfo {
-        DorvaneInfo Dorvane;
-        KalvorInfo Kalvor;
-        SelmirInfo Selmir;
-    };
+    // The account's records live below the stores, where the rules can take them; here they keep their names.
+    using DorvaneInfo = Game::DorvaneInfo;
+    using KalvorInfo = Game::KalvorInfo;
+    using SelmirInfo = Game::SelmirInfo;
+    using PublisherAccountInfo = Game::PublisherAccountInfo;
 
     /// Only a partner's platform offers servers.
     Ref<ServerAddresses> ServerList = MakeRef<ServerAddresses>();

@@ -3,10 +3,11 @@
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Season/SeasonState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {

@@ -4,8 +4,9 @@
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Shop/ShopState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>

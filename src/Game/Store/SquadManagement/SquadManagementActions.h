@@ -6,10 +6,6 @@
 
 namespace VEXO::Game {
 
-namespace UI {
-class IFieldPlayer;
-}
-
 /// What a tap or a drag does on the pitch and the bench.
 VEXO_ENUM(FieldSelectionMode, None, Select, Drag, PlayerInformation, PlayerComparison, PlayerAdditionalInformation);
 
@@ -106,7 +102,7 @@ struct FieldSelectionModeUpdatedAction {
     Game::FieldSelectionMode FieldSelectionMode{};
 };
 struct SelectedPlayerUpdatedAction {
-    Handle<UI::IFieldPlayer> SelectedPlayer;
+    Ref<PlayerExpanded> SelectedPlayer;
     bool IsSelectedPlayerFielded = false;
 };
 /// A tap while nobody was selected.

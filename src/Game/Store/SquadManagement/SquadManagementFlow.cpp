@@ -1,10 +1,9 @@
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
-#include "Game/ConstantData/TacticConstants.h"
-#include "Game/ConstantData/TeamConstants.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Localization/Localization.h"
@@ -30,66 +29,12 @@ constexpr auto SaveFailureKey = "$M_GROUPMGT_FOMATIONSAVE_FAIL";
 /// The match type that stands for the choice outside any match.
 constexpr int NoMatchType = 0;
 
-/// Work rates and instructions belong to a group of positions, and are reset when the slot leaves it.
-void UpdatePlayerPosition(Server::Position& slot, PlayerPosition position, float offsetX, float offsetY) {
-    constexpr double WorkRate = TacticConstants::DefaultParticipation;
-    if (PlayerPositionHandler::PlayerPositionToGroup(PlayerPosition(slot.Pos)) !=
-        PlayerPositionHandler::PlayerPositionToGroup(position)) {
-        slot.Starting.clear();
-        slot.Instructions = nullptr;
-    }
-    slot.Pos = static_cast<int>(position);
-    slot.Starting.resize(SquadConstants::PositionXIndex, WorkRate);
-    slot.Starting.insert(slot.Starting.end(), {offsetX, offsetY});
-}
-
-ModifiedTeamSquadDataUpdatedAction OnPlayerPositionChanged(const PlayerPositionChangedAction& action) {
-    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
-    for (const auto& slot : copy->LatestTactic()->Positions.value_or(PositionList())) {
-        if (copy->GetPlayerIdAtPosition(*slot) == action.Player->ServerPlayerId())
-            UpdatePlayerPosition(*slot, action.NewPlayerPosition, action.OffsetX, action.OffsetY);
-    }
-    return {copy};
-}
-
-ModifiedTeamSquadDataUpdatedAction OnFieldPlayersPositionsSwapped(const FieldPlayersPositionsSwappedAction& action) {
-    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
-    for (const auto& [first, second] : action.PlayerSwaps)
-        TeamsHandler::SwapPlayersInSquad(*copy, action.PlayerPositions, *first, *second);
-    return {copy};
-}
-
-ModifiedTeamSquadDataUpdatedAction OnFieldPlayerPositionsSwapped(const FieldPlayerPositionsSwappedAction& action) {
-    return OnFieldPlayersPositionsSwapped(
-        {action.TeamSquadData, action.PlayerPositions, {{action.PlayerA, action.PlayerB}}});
-}
-
-/// The formation's entries go to the tactic's slots by their place in the list, whoever stands there.
-ModifiedTeamSquadDataUpdatedAction OnSquadFormationSelected(const SquadFormationSelectedAction& action) {
-    const auto copy = TeamsHandler::CloneTeamSquadData(*action.TeamSquadData);
-    Server::Tactic& tactic = *copy->LatestTactic();
-    if (!tactic.Positions)
-        return {copy};
-
-    const SQLite::Formation& formation = *action.Formation;
-    const auto positions = formation.Positions();
-    tactic.Formation = formation.FormationId;
-    for (std::size_t slot = 0; slot < std::min(positions.size(), tactic.Positions->size()); ++slot) {
-        UpdatePlayerPosition(*tactic.Positions->at(slot), PlayerPosition(positions[slot]), formation.OffsetX()[slot],
-                             formation.OffsetY()[slot]);
-    }
-    return {copy};
-}
-
 } // namespace
 
 void SquadManagementFlow::OnActivated() {
-    Register(&OnPlayerPositionChanged);
-    Register(&OnFieldPlayerPositionsSwapped);
-    Register(&OnFieldPlayersPositionsSwapped);
+    // The pitch's pure edits are the editing copy's reducers; a bench swap is judged here first, against the cards.
     Register(&SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped);
     Register<FieldAndSubPlayerSwapFailedAction>(&SquadManagementFlow::OnFieldAndSubPlayerSwapFailed);
-    Register(&OnSquadFormationSelected);
 
     Register(&SquadManagementFlow::OnSaveFormationRequested);
     Register<SaveFormationRequestedAction>([] { return FieldSelectionModeUpdatedAction{FieldSelectionMode::None}; });
@@ -117,8 +62,8 @@ SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayer
     if (PlayerSwapHandler::IsSamePlayerInSquad(*action.SubPlayer, *action.FieldPlayer, registered,
                                                action.TeamSquadData))
         return FieldAndSubPlayerSwapFailedAction{};
-    return OnFieldPlayerPositionsSwapped(
-        {action.TeamSquadData, action.PlayerPositions, action.SubPlayer, action.FieldPlayer});
+    return ModifiedTeamSquadDataUpdatedAction{SquadManagementHandler::SwapPlayers(
+        *action.TeamSquadData, action.PlayerPositions, {{action.SubPlayer, action.FieldPlayer}})};
 }
 
 void SquadManagementFlow::OnFieldAndSubPlayerSwapFailed() {

@@ -1,6 +1,7 @@
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 
 #include "Game/ConstantData/MatchConstants.h"
+#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Server/MatchRecords.h"
@@ -84,6 +85,21 @@ Ref<TeamSquadData> ModifiedTeamSquadDataState::CopyOfTeam(const std::string& tid
 void ModifiedTeamSquadDataState::Store::OnActivated() {
     Register<ModifiedTeamSquadDataUpdatedAction, ModifiedTeamTacticsUpdatedAction>(
         [](const auto& action, Edits& state) { state.ModifiedTeamSquadData = action.TeamSquadData; });
+    Register([](const PlayerPositionChangedAction& action, Edits& state) {
+        state.ModifiedTeamSquadData = SquadManagementHandler::MovePlayer(
+            *action.TeamSquadData, *action.Player, action.NewPlayerPosition, action.OffsetX, action.OffsetY);
+    });
+    Register([](const FieldPlayerPositionsSwappedAction& action, Edits& state) {
+        state.ModifiedTeamSquadData = SquadManagementHandler::SwapPlayers(*action.TeamSquadData, action.PlayerPositions,
+                                                                          {{action.PlayerA, action.PlayerB}});
+    });
+    Register([](const FieldPlayersPositionsSwappedAction& action, Edits& state) {
+        state.ModifiedTeamSquadData =
+            SquadManagementHandler::SwapPlayers(*action.TeamSquadData, action.PlayerPositions, action.PlayerSwaps);
+    });
+    Register([](const SquadFormationSelectedAction& action, Edits& state) {
+        state.ModifiedTeamSquadData = SquadManagementHandler::ApplyFormation(*action.TeamSquadData, *action.Formation);
+    });
     Register<SaveFormationSuccessfulAction, SaveFormationFromOverCapSalaryPopupSuccessfulAction,
              MatchTacticsFormationResetAction, ManagerModePreMatchScreenNavigatedBack,
              ManagerModeRankedMatchMainScreenRequestedAction, ManagerModeMainScreenClosedAction>(

@@ -12,8 +12,8 @@ struct SquadManagementState : Core::Store::BaseState {
     static constexpr auto FieldSelectionModeGroup = "fieldSelectionMode";
 
     DataGroup<Game::FieldSelectionMode> FieldSelectionMode{this, FieldSelectionModeGroup};
-    /// The one picked first.
-    Handle<UI::IFieldPlayer> SelectedPlayer;
+    /// The card picked first, while selecting or dragging; the pitch knows its own token for it.
+    Ref<PlayerExpanded> SelectedPlayer;
     bool IsSelectedPlayerFielded = false;
     bool IsSaveFailed = false;
     bool IsTacticNameSaveFailed = false;

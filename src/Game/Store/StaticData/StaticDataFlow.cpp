@@ -1,7 +1,8 @@
 #include "Game/Store/StaticData/StaticDataFlow.h"
 
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {

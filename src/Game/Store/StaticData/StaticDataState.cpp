@@ -1,11 +1,16 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 
+#include "Core/Store/StoreRegistry.h"
 #include "Core/Utils/RichTextConverter.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 
 #include <algorithm>
 
 namespace VEXO::Game {
+
+const IStaticTables& CurrentStaticTables() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>();
+}
 
 namespace {
 

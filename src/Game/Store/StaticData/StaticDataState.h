@@ -88,6 +88,7 @@ struct StaticDataState final : Core::Store::BaseState, IStaticTables {
     }
     Ref<Server::StaticCLUBHOUSE_INFO> ClubHouse() const override { return ClubHouseInfo; }
     StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const override { return PlayerCraftReward; }
+    Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const override { return UnitConversion; }
 
 private:
     mutable std::int64_t _maxGrade = 0;

@@ -1,7 +1,7 @@
 #include "Game/Store/Survey/SurveyInfoState.h"
 
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Store/Boot/BootActions.h"

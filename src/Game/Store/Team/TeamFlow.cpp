@@ -14,11 +14,11 @@ using Core::Store::AnyAction;
 
 void TeamFlow::OnActivated() {
     Register(&TeamFlow::OnServerTeamUpdated);
-    Register<TeamSquadListsUpdatedAction, ClubTeamFormationUpdatedAction>(&TeamFlow::UpdateTeamsSquadDataList);
+    Register<TeamSquadListsUpdatedAction, ClubTeamFormationUpdatedAction, SaveTacticNameSuccessfulAction>(
+        &TeamFlow::UpdateTeamsSquadDataList);
     Register(&TeamFlow::OnTeamPresetChanged);
     Register(&TeamFlow::OnTeamsSqlInformationUpdated);
     Register<LoadPresetFormationsRequestedAction>(&TeamFlow::OnPresetFormationsLoadRequested);
-    Register(&TeamFlow::OnSaveTacticNameSuccessful);
     ConnectToResource<ServerTeamUpdatedAction>(Server::ResourceEnums::Teams, &TeamState::ServerTeams);
     ConnectToResource<TeamSquadListsUpdatedAction>(Server::ResourceEnums::TeamSquadLists, &TeamState::TeamSquadLists);
 }
@@ -41,14 +41,11 @@ Task<AnyAction> TeamFlow::OnTeamsSqlInformationUpdated(ExpandedTeamsSqlDataUpdat
     co_return ClubTeamFormationUpdatedAction{formation};
 }
 
+// The team store's reducers have rebuilt the squads by now; this announces them.
 std::optional<ExpandedTeamsUpdatedAction> TeamFlow::UpdateTeamsSquadDataList() {
     const auto& state = GetState<TeamState>();
     if (!state.ClubTeamFormation)
         return std::nullopt;
-    for (const auto& team : state.Teams()) {
-        team->TeamSquadDataList = TeamsHandler::GetTeamsSquadData(team->SquadIds(), *state.TeamSquadLists,
-                                                                  state.ClubTeamFormation, team->DbTeamTactic);
-    }
     return ExpandedTeamsUpdatedAction{state.ExpandedTeams};
 }
 
@@ -64,19 +61,6 @@ void TeamFlow::OnTeamPresetChanged(const ChangeTeamPresetAction& action) {
 
 Task<PresetFormationsLoadedAction> TeamFlow::OnPresetFormationsLoadRequested() {
     co_return PresetFormationsLoadedAction{co_await _teamSqlApi->GetPresetFormations()};
-}
-
-TeamSquadListsUpdatedAction TeamFlow::OnSaveTacticNameSuccessful(const SaveTacticNameSuccessfulAction& action) {
-    const auto squads = GetState<TeamState>().TeamSquadLists;
-    for (const auto& squad : *squads) {
-        if (squad->Id != action.SquadId)
-            continue;
-        auto& tactic = squad->Tactics[std::to_string(action.TacticId)];
-        if (!tactic)
-            tactic = MakeRef<Server::Tactic>();
-        tactic->Name = action.Name;
-    }
-    return {squads};
 }
 
 } // namespace VEXO::Game

@@ -20,7 +20,6 @@ class TeamFlow final : public Core::Store::BaseFlow {
     std::optional<ExpandedTeamsUpdatedAction> UpdateTeamsSquadDataList();
     void OnTeamPresetChanged(const ChangeTeamPresetAction& action);
     Task<PresetFormationsLoadedAction> OnPresetFormationsLoadRequested();
-    TeamSquadListsUpdatedAction OnSaveTacticNameSuccessful(const SaveTacticNameSuccessfulAction& action);
 
     Core::Inject<TeamSqlApi> _teamSqlApi;
     Core::Inject<TeamApi> _teamRestApi;

@@ -1,6 +1,37 @@
 #include "Game/Store/Team/TeamState.h"
 
+#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Store/SquadManagement/SquadManagementActions.h"
+
 namespace VEXO::Game {
+
+namespace {
+
+/// Each team's squads follow the squad lists and the club's formation; they are rebuilt in place here, and nowhere
+/// else. The flow's `UpdateTeamsSquadDataList` then tells the crests, kits and colours.
+void RebuildTeamsSquadDataList(TeamState& state) {
+    if (!state.ClubTeamFormation)
+        return;
+    for (const auto& team : state.Teams()) {
+        team->TeamSquadDataList = TeamsHandler::GetTeamsSquadData(team->SquadIds(), *state.TeamSquadLists,
+                                                                  state.ClubTeamFormation, team->DbTeamTactic);
+    }
+}
+
+/// A renamed tactic keeps its squad; one that the list lacks is made.
+void OnSaveTacticNameSuccessful(const SaveTacticNameSuccessfulAction& action, TeamState& state) {
+    for (const auto& squad : *state.TeamSquadLists) {
+        if (squad->Id != action.SquadId)
+            continue;
+        auto& tactic = squad->Tactics[std::to_string(action.TacticId)];
+        if (!tactic)
+            tactic = MakeRef<Server::Tactic>();
+        tactic->Name = action.Name;
+    }
+    RebuildTeamsSquadDataList(state);
+}
+
+} // namespace
 
 Ref<TeamExpanded> TeamState::FindTeam(TeamType type) const {
     const auto index = static_cast<std::size_t>(type);
@@ -13,10 +44,13 @@ void TeamState::Store::OnActivated() {
         [](const auto& action, TeamState& state) { state.ExpandedTeams = action.ExpandedTeams; });
     Register([](const TeamSquadListsUpdatedAction& action, TeamState& state) {
         state.TeamSquadLists = action.TeamSquadLists ? action.TeamSquadLists : MakeRef<ServerSquadList>();
+        RebuildTeamsSquadDataList(state);
     });
     Register([](const ClubTeamFormationUpdatedAction& action, TeamState& state) {
         state.ClubTeamFormation = action.Formation;
+        RebuildTeamsSquadDataList(state);
     });
+    Register(&OnSaveTacticNameSuccessful);
     Register([](const PresetFormationsLoadedAction& action, TeamState& state) {
         state.PresetFormations = action.Formations;
     });

@@ -1,6 +1,6 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Server/ResourceEnums.h"
 

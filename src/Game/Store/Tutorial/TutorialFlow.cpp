@@ -4,6 +4,7 @@
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Handlers/Tutorial/TutorialHandler.h"
 #include "Game/Navigation/TutorialPopups.h"
+#include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/Store/Jerseys/JerseysActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
@@ -12,6 +13,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/Store/Tutorial/TutorialService.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
@@ -27,7 +29,8 @@ void TutorialFlow::ShowOn(const char* tutorialName, GuidePlayType playType) {
 
 void TutorialFlow::OnActivated() {
     using enum GuidePlayType;
-    ConnectToResource<TutorialGuideUpdatedAction>(Server::ResourceEnums::MPlayGuide, &TutorialState::GuideStatus);
+    ConnectToResource<TutorialGuideUpdatedAction, TutorialState, Ref<Server::MPlayGuide>>(
+        Server::ResourceEnums::MPlayGuide, &TutorialState::GuideStatus);
     Register<TutorialGuideUpdatedAction>(&TutorialFlow::PreFetchPlayers);
 
     ShowOn<PlayerManagementScreenUpdateFinished>("PlayerRegistration", Forced);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
-#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/UI/IScreenManager.h"
-#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
 

@@ -2,9 +2,11 @@
 
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/WebMall/WebMallApi.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
 #include "Server/ResourceEnums.h"

@@ -175,12 +175,23 @@ class TeamCreationSuccessScreen final : public Core::UI::Slice {
             _clubImage->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(club->TeamId));
             _clubName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(club->TeamId));
         }
-        _celebration->Play();
+        _celebration->Play([this] { Drift(); });
+    }
+
+    /// Once it has fallen in, the confetti keeps floating down and back and swaying from side to side.
+    void Drift() const {
+        Tween::Property(*_confetti, "fall", 56, 2600_ms)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::Forever, Tween::Loop::Yoyo);
+        Tween::Property(*_confetti, "sway", 24, 1700_ms)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::Forever, Tween::Loop::Yoyo);
     }
 
     Bound<CdnImage> _clubImage{this, "clubImage"};
     Bound<LocalizedText> _clubName{this, "clubName"};
     Bound<Sequence> _celebration{this, "celebration"};
+    Bound<Node> _confetti{this, "confetti"};
     Bound<Button> _continueButton{this, "continueButton"};
 };
 VEXO_SCREEN(TeamCreationSuccessScreen)

@@ -4,7 +4,19 @@ ScreenFrame {
     hasHeader: false
     backdrop: [
         Picture { anchors.fill: parent; source: "brand/halo"; fillMode: Picture.Crop },
-        Picture { y: -parent.height / 7; width: parent.width; height: parent.height; source: "brand/confetti"; fillMode: Picture.Crop }
+        Picture {
+            id: confetti
+            // Code keeps it falling and swaying on game time.
+            property real fall
+            property real sway
+
+            x: sway
+            y: -parent.height / 7 + fall
+            width: parent.width
+            height: parent.height
+            source: "brand/confetti"
+            fillMode: Picture.Crop
+        }
     ]
 
     Script { type: "TeamCreationSuccessScreen" }
@@ -26,5 +38,7 @@ ScreenFrame {
         id: celebration
         Step { target: clubImage; property: "scale"; from: 0.4; to: 1; duration: 450; easing: Easing.OutBack }
         Step { target: clubImage; property: "opacity"; from: 0; to: 1 }
+        Step { target: confetti; property: "fall"; from: -240; to: 0; duration: 900 }
+        Step { target: confetti; property: "opacity"; from: 0; to: 1; duration: 200 }
     }
 }

@@ -65,15 +65,19 @@ void FieldBase::Start() {
 }
 
 void FieldBase::OnDisable() {
-    if (IsPicking(_fieldSelectionMode))
+    if (IsPicking(SelectionMode()))
         Dispatch(SelectedPlayerUpdatedAction{});
 }
 
+FieldSelectionMode FieldBase::SelectionMode() {
+    return GetState<SquadManagementState>().FieldSelectionMode.Get();
+}
+
 void FieldBase::OnFieldSelectionModeUpdate() {
-    if (_fieldSelectionMode == FieldSelectionMode::PlayerComparison)
+    if (_wasComparing)
         Dispatch(PlayerCompareCanceledAction{});
-    _fieldSelectionMode = GetState<SquadManagementState>().FieldSelectionMode.Get();
-    if (!IsPicking(_fieldSelectionMode))
+    _wasComparing = SelectionMode() == FieldSelectionMode::PlayerComparison;
+    if (!IsPicking(SelectionMode()))
         ResetSelectionVisuals();
 }
 

@@ -127,7 +127,12 @@ private:
     std::vector<Starter> _starters;
     bool _playedSpreadAnimation = false;
 
-    FieldSelectionMode _fieldSelectionMode{};
+    /// The store's mode, read where it decides: a dispatch's reducers have run when it returns.
+    static FieldSelectionMode SelectionMode();
+    /// Whether this pitch had a comparison going when it last followed the mode, so that leaving it cancels the
+    /// comparison.
+    bool _wasComparing = false;
+    /// The token of the store's `SelectedPlayer`, or of the first card to compare.
     Widget _selectedPlayer;
     /// What the pitch previews; absent until a drag has been aimed.
     std::optional<DropTarget> _dropTarget;

@@ -20,6 +20,11 @@ namespace {
 
 using Mode = FieldSelectionMode;
 
+/// The store's mode, read where it decides.
+Mode SelectionMode() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<SquadManagementState>().FieldSelectionMode;
+}
+
 constexpr std::size_t PlayersPerGridSet = 8;
 
 /// No cards make one empty page.
@@ -210,7 +215,7 @@ void FieldGridBase::ShowPage() {
 
     // The selected entry must not come to stand for another card.
     const bool isSelectionGone = selected && (selected->GetPlayerData() != selectedCard || !selected->IsActiveSelf());
-    if (isSelectionGone && _fieldSelectionMode != Mode::PlayerComparison) {
+    if (isSelectionGone && SelectionMode() != Mode::PlayerComparison) {
         _field->ResetSelectionVisuals();
         Dispatch(FieldSelectionModeUpdatedAction{Mode::None});
     }
@@ -233,8 +238,9 @@ FieldGridBase::Entry FieldGridBase::EntryAt(Vector2 pointer) const {
 
 void FieldGridBase::OnEntryPressed(const Entry& entry) {
     _press = Press{entry->PressPosition(), entry};
-    const bool picks = Editable || _fieldSelectionMode == Mode::PlayerComparison;
-    if (picks && _fieldSelectionMode != Mode::PlayerAdditionalInformation)
+    const Mode mode = SelectionMode();
+    const bool picks = Editable || mode == Mode::PlayerComparison;
+    if (picks && mode != Mode::PlayerAdditionalInformation)
         Highlight(entry);
 }
 
@@ -267,8 +273,8 @@ void FieldGridBase::OnGridPlayerSwapAnimated(const Ref<PlayerExpanded>& incoming
 }
 
 void FieldGridBase::OnFieldSelectionModeUpdate() {
-    _fieldSelectionMode = GetState<SquadManagementState>().FieldSelectionMode.Get();
-    if (_fieldSelectionMode != Mode::Select && _fieldSelectionMode != Mode::Drag)
+    const Mode mode = SelectionMode();
+    if (mode != Mode::Select && mode != Mode::Drag)
         Highlight({});
 }
 

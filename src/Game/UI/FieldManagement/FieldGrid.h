@@ -66,7 +66,6 @@ private:
     std::vector<PlayerList> _playerGridSets{1};
     int _currentGridSetIndex = 0;
     int _firstReserveSetIndex = 1;
-    FieldSelectionMode _fieldSelectionMode{};
     std::optional<Press> _press;
 };
 

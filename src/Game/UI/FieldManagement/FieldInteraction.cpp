@@ -9,6 +9,7 @@
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 
 namespace VEXO::Game::UI {
@@ -34,9 +35,9 @@ bool AreSameType(const IFieldPlayer& first, const IFieldPlayer& second) {
 void FieldBase::OnPlayerPointerDown(const FieldPlayerV2& token) const {
     if (_flight.IsPlaying())
         return;
-    if (_fieldSelectionMode == Mode::PlayerComparison && !_selectedPlayer) {
+    if (SelectionMode() == Mode::PlayerComparison && !_selectedPlayer) {
         token.SetHighlight(true);
-    } else if (_fieldSelectionMode == Mode::None && Editable) {
+    } else if (SelectionMode() == Mode::None && Editable) {
         token.SetHighlight(true);
         token.PlayAvatarEnlarge();
     }
@@ -46,11 +47,11 @@ void FieldBase::OnPlayerClicked(const Widget& widget) {
     if (!_currentTeamSquad || _flight.IsPlaying())
         return widget->ResetVisuals();
 
-    switch (_fieldSelectionMode) {
+    switch (SelectionMode()) {
     case Mode::None:
         if (Editable) {
             _selectedPlayer = widget;
-            Dispatch(ClickedFirstPlayerAction{{widget, widget->IsFielded()}});
+            Dispatch(ClickedFirstPlayerAction{{widget->GetPlayerData(), widget->IsFielded()}});
         }
         break;
     case Mode::Select:
@@ -77,9 +78,9 @@ void FieldBase::OnPlayerClicked(const Widget& widget) {
 void FieldBase::OnSecondPlayerClicked(const Widget& widget) {
     if (widget == _selectedPlayer)
         return;
-    if (_selectedPlayer && !_selectedPlayer->IsFielded() && !widget->IsFielded()) {
+    if (_selectedPlayer && !GetState<SquadManagementState>().IsSelectedPlayerFielded && !widget->IsFielded()) {
         _selectedPlayer = widget;
-        Dispatch(SelectedPlayerUpdatedAction{widget, false});
+        Dispatch(SelectedPlayerUpdatedAction{widget->GetPlayerData(), false});
         return;
     }
 
@@ -131,8 +132,8 @@ void FieldBase::ResetSelectionVisuals() {
 // Drags
 
 void FieldBase::OnTokenDragged(const Token& token) {
-    const bool isFree =
-        _fieldSelectionMode == Mode::None || (_fieldSelectionMode == Mode::Select && _selectedPlayer == token);
+    const Mode mode = SelectionMode();
+    const bool isFree = mode == Mode::None || (mode == Mode::Select && _selectedPlayer == token);
     if (!Editable)
         return;
     if (isFree && !token->GetPlayerData()->IsGoalKeeper())
@@ -142,7 +143,7 @@ void FieldBase::OnTokenDragged(const Token& token) {
 }
 
 void FieldBase::OnPlayerDragged(const Widget& widget) {
-    const bool isFree = _fieldSelectionMode == Mode::None || _fieldSelectionMode == Mode::Select;
+    const bool isFree = SelectionMode() == Mode::None || SelectionMode() == Mode::Select;
     if (!_currentTeamSquad || !isFree || _flight.IsPlaying())
         return widget->ResetVisuals();
 
@@ -155,14 +156,13 @@ void FieldBase::OnPlayerDragged(const Widget& widget) {
     _dragPlayerObject->UpdatePlayerData(widget->GetPlayerData(), _currentTeamSquad, _simulatedTeamColorBoosts);
     _dragPlayerObject->SetActive(true);
     _dragPlayerObject->PlayAvatarEnlarge();
-    Dispatch(SelectedPlayerDragStartAction{{widget, widget->IsFielded()}});
-    // Not waiting for the store saves the token a frame of lag.
-    _fieldSelectionMode = Mode::Drag;
+    // The store is in `Drag` once this returns, so the token follows the finger from this frame on.
+    Dispatch(SelectedPlayerDragStartAction{{widget->GetPlayerData(), widget->IsFielded()}});
     Update();
 }
 
 void FieldBase::Update() {
-    if (_fieldSelectionMode != Mode::Drag || !_selectedPlayer)
+    if (SelectionMode() != Mode::Drag || !_selectedPlayer)
         return;
     const Vector2 pointer = Input::PointerPosition() + _dragOffset;
     const Vector2 tokenPosition = _trapezoidField->ClampPosition(pointer);

@@ -132,22 +132,28 @@ void PlayersSalaryWarningsController::Start() {
     Observe(_field->FieldPlayersUpdated, [this] { RefreshWarnings(); });
 }
 
-void PlayersSalaryWarningsController::OnSelectionUpdate() {
+std::pair<Ref<PlayerExpanded>, bool> PlayersSalaryWarningsController::Selection() {
     const auto& state = GetState<SquadManagementState>();
     const FieldSelectionMode mode = state.FieldSelectionMode.Get();
     const bool isPicking = mode == FieldSelectionMode::Select || mode == FieldSelectionMode::Drag;
-    const auto previous = std::exchange(_selectedPlayer, isPicking ? state.SelectedPlayer : nullptr);
+    if (!isPicking || !state.SelectedPlayer)
+        return {nullptr, false};
+    return {state.SelectedPlayer, state.IsSelectedPlayerFielded};
+}
+
+void PlayersSalaryWarningsController::OnSelectionUpdate() {
+    const auto [selected, isStarter] = Selection();
+    const auto previous = std::exchange(_tipFor, selected);
     RefreshWarnings();
 
-    if (!_selectedPlayer || _selectedPlayer->IsFielded() || !CannotReplaceAnyone(*_selectedPlayer->GetPlayerData()))
+    if (!selected || isStarter || !CannotReplaceAnyone(*selected))
         _tip->Hide();
-    else if (_selectedPlayer != previous)
+    else if (selected != previous)
         _tip->Show();
 }
 
 void PlayersSalaryWarningsController::RefreshWarnings() const {
-    const auto selected = _selectedPlayer ? _selectedPlayer->GetPlayerData() : nullptr;
-    const bool isStarter = selected && _selectedPlayer->IsFielded();
+    const auto [selected, isStarter] = Selection();
 
     for (const auto& token : _field->FieldPlayers())
         token->SetSalaryWarningActive(selected && !isStarter && IsSwapOverCap(*token->GetPlayerData(), *selected));

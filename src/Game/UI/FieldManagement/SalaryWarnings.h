@@ -25,13 +25,16 @@ class PlayersSalaryWarningsController final : public Core::UI::ComponentEx {
     bool CannotReplaceAnyone(const PlayerExpanded& benched) const;
     bool IsSwapOverCap(const PlayerExpanded& starter, const PlayerExpanded& benched) const;
     bool IsCapped() const;
+    /// The store's selected card while one is being placed, with whether it starts.
+    static std::pair<Ref<PlayerExpanded>, bool> Selection();
 
     Bound<Node> _fieldItem{this, "field"};
     Bound<FieldGridBase> _fieldGrid{this, "fieldGrid", IfPresent};
     Bound<WarningTip> _tip{this, "tip"};
     Handle<FieldBase> _field;
     std::optional<std::int64_t> _teamSalary;
-    Handle<IFieldPlayer> _selectedPlayer;
+    /// The selection that the tip last answered, so that it shows once for each new one.
+    Ref<PlayerExpanded> _tipFor;
 };
 
 /// "214/230", with the salary in the alarm colour when it is over the cap.

@@ -28,7 +28,10 @@ VEXO_COMPONENT(Carousel)
 void Carousel::OnCreate() {
     for (const char* signal : {"widthChanged", "heightChanged"})
         Keep(GetNode().Watch(signal, [this] { UpdateAllItems(); }));
-    GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) { HoldRow(); });
+    GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent& event) {
+        _pressX = event.PressPosition.X;
+        HoldRow();
+    });
     GetNode().OnPointer(PointerEventType::Move, [this](const PointerEvent& event) { FollowFinger(event); });
     GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent&) { SettleRow(); });
 }
@@ -93,8 +96,23 @@ void Carousel::Initialize(std::function<Item(int)> createItem, std::function<voi
     _newSelectedItem = std::move(newSelectedItem);
     _itemsDataCount = itemsCount;
     Fill(1 - *_firstItemPosition);
-    _swipes = Subscription::Both(_gestureComponent->OnSwipeLeft.Subscribe([this] { MoveRight(); }),
-                                 _gestureComponent->OnSwipeRight.Subscribe([this] { MoveLeft(); }));
+    _swipes = Subscription::Both(Subscription::Both(_gestureComponent->OnSwipeLeft.Subscribe([this] { MoveRight(); }),
+                                                    _gestureComponent->OnSwipeRight.Subscribe([this] { MoveLeft(); })),
+                                 _gestureComponent->OnTap.Subscribe([this] { BringTappedItem(); }));
+}
+
+/// A tap on an item beside the selected one brings it to the middle, as a swipe towards the other side would.
+void Carousel::BringTappedItem() {
+    const Bounds bounds = Rect().WorldBounds();
+    if (bounds.Size().X <= 0)
+        return;
+    const float share = (_pressX - bounds.Min.X) / bounds.Size().X;
+    const float middle = _scaleCurve->at(2).X;
+    const float halfPlace = (middle - _scaleCurve->at(1).X) / 2;
+    if (share < middle - halfPlace)
+        MoveLeft();
+    else if (share > middle + halfPlace)
+        MoveRight();
 }
 
 void Carousel::GoToItemByIndex(int index) {

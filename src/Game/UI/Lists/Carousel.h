@@ -77,6 +77,7 @@ private:
     void FollowFinger(const PointerEvent& event);
     void ShowNextItem(float travel, float place);
     void SettleRow();
+    void BringTappedItem();
 
     Bound<GestureComponent> _gestureComponent{this, "gestureComponent"};
     Bound<TimeSpan> _movementDuration{this, "movementDuration"};
@@ -94,6 +95,8 @@ private:
     std::vector<std::shared_ptr<Entry>> _items;
     Subscription _swipes;
     bool _isHeld = false;
+    /// Where the finger last went down, across the world.
+    float _pressX = 0;
     /// The item that a held row is drawing in from outside.
     std::shared_ptr<Entry> _nextItem;
 };

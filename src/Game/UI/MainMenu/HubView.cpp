@@ -1,6 +1,6 @@
 #include "Game/UI/MainMenu/HubView.h"
 
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"

@@ -6,6 +6,7 @@ HubFrame {
     property alias craftButton: craftButton
     property alias agentButton: agentButton
     property alias tradeButton: tradeButton
+    property alias scroll: scroll
 
     page: ScrollColumn {
         id: scroll

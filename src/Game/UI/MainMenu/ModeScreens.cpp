@@ -4,6 +4,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/Rank/RankState.h"
@@ -125,16 +126,25 @@ class ModeMainScreen final : public Core::UI::Slice {
     Bound<Node> _itemButton{this, "inboxButton"};
 };
 
-template <class AnimationFinished>
+/// A mode's management screen. It opens scrolled as far as it was when it was left.
+template <GameMode Mode, class AnimationFinished>
 class ModeManagementScreen final : public Core::UI::Slice {
     void Start() override {
         HubView::HideIfBlocked(_craftButton, FeatureSetIdBlockCraft);
         HubView::HideIfBlocked(_agentButton, FeatureSetIdBlockAgent);
         HubView::HideIfBlocked(_tradeButton, FeatureSetIdBlockTrade);
+        _scroll->Rect().RebuildLayout();
+        const auto& offsets = GetState<MenuState>().ManagementScrollOffsets;
+        if (const auto offset = offsets.find(Mode); offset != offsets.end())
+            _scroll->SetOffset(std::clamp(offset->second, 0.0f, MaximumOffset()));
     }
 
+    void OnBeforeClose() override { Dispatch(ManagementScreenLeftAction{Mode, _scroll->Offset()}); }
     void OnOpenAnimationFinished() override { Dispatch(AnimationFinished{}); }
 
+    float MaximumOffset() const { return std::max(_scroll->ContentSize().Y - _scroll->Rect().Height(), 0.0f); }
+
+    Bound<ScrollRect> _scroll{this, "scroll"};
     Bound<Node> _craftButton{this, "craftButton"};
     Bound<Node> _agentButton{this, "agentButton"};
     Bound<Node> _tradeButton{this, "tradeButton"};
@@ -144,8 +154,8 @@ using FantasyTeamMainScreen = ModeMainScreen<FantasyTeamMainScreenOpenedAction, 
                                              FantasyTeamMainMenuOpenAnimationFinished>;
 using ClubTeamMainScreen = ModeMainScreen<ClubTeamMainScreenOpenedAction, ClubTeamMainMenuScreenUpdateFinished,
                                           ClubTeamMainMenuOpenAnimationFinished>;
-using FantasyManagementScreen = ModeManagementScreen<FantasyTeamManagementOpenAnimationFinished>;
-using ClubManagementScreen = ModeManagementScreen<ClubManagementOpenAnimationFinished>;
+using FantasyManagementScreen = ModeManagementScreen<GameMode::FantasyTeam, FantasyTeamManagementOpenAnimationFinished>;
+using ClubManagementScreen = ModeManagementScreen<GameMode::ClubTeam, ClubManagementOpenAnimationFinished>;
 
 VEXO_HUB_SCREEN(FantasyTeamMainScreen)
 VEXO_HUB_SCREEN(ClubTeamMainScreen)

@@ -1,5 +1,5 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/MainMenu/ManagerModeTimeLimit.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/GenericPopups.h"

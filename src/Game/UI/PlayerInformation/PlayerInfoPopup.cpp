@@ -1,7 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"

@@ -1,7 +1,7 @@
 #include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
 
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 
 namespace VEXO::Game::UI {
 

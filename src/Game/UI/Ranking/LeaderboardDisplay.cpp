@@ -1,7 +1,7 @@
 #include "Game/UI/Ranking/LeaderboardDisplay.h"
 
 #include "Engine/Base/Strings.h"
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Store/Ugc/UgcState.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
 #include "Server/RankedRecords.h"

@@ -1,6 +1,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Publisher/PublisherState.h"
 
 namespace VEXO::Game::UI {
 

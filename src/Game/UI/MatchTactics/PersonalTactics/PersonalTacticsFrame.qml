@@ -26,6 +26,15 @@ VStack {
                 id: topPlayer
 
                 PlayerSummary { showsSalary: false }
+                // The arrow beside the name is the weekly form, where the pitch shows the match-day condition.
+                HStack {
+                    spacing: Theme.gapSmall
+
+                    Icon { name: "trending_up"; size: 32; color: Theme.accent }
+                    Icon { name: "trending_down"; size: 32; color: Theme.danger }
+                    Caption { id: weeklyFormLegend; key: "$M_TACTICS_WEEKLY_FORM"; color: Theme.muted }
+                    Spacer {}
+                }
                 VStack { id: details }
                 Paragraph { key: "$M_TACTICS_PERSONAL_HINT"; size: Theme.fontCaption; color: Theme.muted }
             }

@@ -20,6 +20,7 @@
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/SalaryWarnings.h"
+#include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/RankedFantasyManagerMode/MatchViews.h"
 #include "Game/UI/RankedFantasyManagerMode/Popups/ModifiedTeamPersonalTacticsPanel.h"
 #include "Game/UI/RankedFantasyManagerMode/TeamColorEmblems.h"
@@ -119,7 +120,12 @@ class PreMatchScreen final : public Core::UI::Slice {
     }
 
     void OnScreenUpdateFinishedOneShot() override { Dispatch(ManagerModePreMatchScreenUpdateFinished{}); }
-    void OnAndroidBackButton() override { Dispatch(ManagerModePreMatchScreenNavigatedBack{}); }
+    /// The back key first shuts the list of tactic slots.
+    void OnAndroidBackButton() override {
+        if (_tacticsDropdown->IsOpen())
+            return _tacticsDropdown->Close();
+        Dispatch(ManagerModePreMatchScreenNavigatedBack{});
+    }
 
     static Ref<TeamExpanded> CurrentTeam() { return GetState<CurrentTeamDerivativeState>().Team; }
     static bool IsIdle() { return GetState<MatchupState>().MatchingState == MatchupStates::NotInMatchNotWaiting; }
@@ -261,6 +267,7 @@ class PreMatchScreen final : public Core::UI::Slice {
     Bound<CurrencyDisplay> _clubValue{this, "clubValue"};
     Bound<TeamColorEmblems> _teamColors{this, "teamColors"};
     Bound<SquadManagementSalaryInfo> _salary{this, "salary"};
+    Bound<TacticsDropdownController> _tacticsDropdown{this, "tacticsDropdown"};
     Bound<Button> _formationTab{this, "formationTab"};
     Bound<Button> _personalTacticsTab{this, "personalTacticsTab"};
     Bound<Node> _formationPanel{this, "formationPanel"};

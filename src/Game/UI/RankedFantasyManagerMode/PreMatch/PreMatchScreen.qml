@@ -44,7 +44,7 @@ ScreenFrame {
             TabButton { id: formationTab; implicitHeight: 96; key: "$M_PRE_MATCH_TAB_FORMATION" }
             TabButton { id: personalTacticsTab; implicitHeight: 96; key: "$M_MATCH_HUD_TAB_INSTRUCTIONS" }
         }
-        MatchTacticsDropdown { id: tacticsDropdown; Layout.fillWidth: false; Layout.preferredWidth: 440; showsFormationName: false }
+        MatchTacticsDropdown { id: tacticsDropdown; Layout.fillWidth: false; Layout.preferredWidth: 440; buttonShowsFormationName: false; bodyWidth: 600 }
     }
     VStack {
         id: formationPanel

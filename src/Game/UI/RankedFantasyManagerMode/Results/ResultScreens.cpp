@@ -1,5 +1,5 @@
 #include "Core/UI/Slice.h"
-#include "Engine/Tasks/Waits.h"
+#include "Engine/Base/Time.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
@@ -55,25 +55,48 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         return std::clamp(static_cast<float>(experience) / std::max(static_cast<float>(required), 1.0f), 0.0f, 1.0f);
     }
 
-    Task<> AnimateGauge(Server::LevelInfo reached, std::int64_t gained) {
+    void AnimateGauge(Server::LevelInfo reached, std::int64_t gained) {
         const std::int64_t previousRequired = RequiredExperience(reached.Level - 1);
         const std::int64_t required = reached.Requiredexp ? *reached.Requiredexp : RequiredExperience(reached.Level);
 
         _proceedButton->SetInteractable(false);
         _ownerLevelLocalizedText->SetKey("$M_MANAGER_MATCHREWARD_COACHEXP_DESC", {reached.Level});
-        _ownerLevelGaugeText->SetText(std::to_string(reached.Level - 1));
-        _ownerLevelGauge->SetFillAmount(ShareOf(reached.Exp + previousRequired - gained, previousRequired));
-        co_await FillGaugeTo(1);
-
-        _ownerLevelGaugeText->SetText(std::to_string(reached.Level));
-        _ownerLevelGauge->SetFillAmount(0);
-        co_await Delay(*_inBetweenGaugeAnimationTimespan);
-        co_await FillGaugeTo(ShareOf(reached.Exp, required));
-        _proceedButton->SetInteractable(true);
+        _gauge = Gauge{.PreviousLevel = reached.Level - 1,
+                       .Level = reached.Level,
+                       .From = ShareOf(reached.Exp + previousRequired - gained, previousRequired),
+                       .To = ShareOf(reached.Exp, required),
+                       .Since = Time::RealtimeSinceStartup()};
+        ShowGauge();
     }
 
-    Task<> FillGaugeTo(float share) const {
-        return Tween::Property(*_ownerLevelGauge, "fillAmount", share, *_gaugeAnimationTimespan).Finished();
+    void Update() override {
+        if (_gauge)
+            ShowGauge();
+    }
+
+    /// The gauge follows the clock rather than the frames, so that a frame that came late, or a main thread that was
+    /// held up, delays neither its end nor the button.
+    void ShowGauge() {
+        const TimeSpan firstStage = *_firstStageOfGaugeAnimationTimespan;
+        const TimeSpan pause = *_inBetweenGaugeAnimationTimespan;
+        const TimeSpan secondStage = *_secondStageOfGaugeAnimationTimespan;
+        const TimeSpan elapsed = Time::RealtimeSinceStartup() - _gauge->Since;
+        const auto eased = [](TimeSpan part, TimeSpan whole) {
+            const double done = whole > TimeSpan() ? std::clamp(part / whole, 0.0, 1.0) : 1.0;
+            return static_cast<float>(1 - (1 - done) * (1 - done));
+        };
+
+        if (elapsed < firstStage) {
+            _ownerLevelGaugeText->SetText(std::to_string(_gauge->PreviousLevel));
+            _ownerLevelGauge->SetFillAmount(std::lerp(_gauge->From, 1.0f, eased(elapsed, firstStage)));
+            return;
+        }
+        _ownerLevelGaugeText->SetText(std::to_string(_gauge->Level));
+        _ownerLevelGauge->SetFillAmount(_gauge->To * eased(elapsed - firstStage - pause, secondStage));
+        if (elapsed >= firstStage + pause + secondStage) {
+            _gauge.reset();
+            _proceedButton->SetInteractable(true);
+        }
     }
 
     /// Item rows are fetched on demand, and the cards wait for all of them.
@@ -98,8 +121,19 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
     Bound<Template> _rewardItemTemplate{this, "rewardItemTemplate"};
     Bound<Node> _rewardItemContainer{this, "rewardItemContainer"};
     Bound<Node> _cpLabel{this, "cpLabel"};
-    Bound<TimeSpan> _gaugeAnimationTimespan{this, "gaugeAnimationTime", 1_s};
+    Bound<TimeSpan> _firstStageOfGaugeAnimationTimespan{this, "firstStageOfGaugeAnimationTime", 1_s};
     Bound<TimeSpan> _inBetweenGaugeAnimationTimespan{this, "inBetweenGaugeAnimationTime", 500_ms};
+    Bound<TimeSpan> _secondStageOfGaugeAnimationTimespan{this, "secondStageOfGaugeAnimationTime", 1_s};
+
+    struct Gauge {
+        std::int64_t PreviousLevel;
+        std::int64_t Level;
+        float From;
+        float To;
+        TimeSpan Since;
+    };
+    /// While it moves.
+    std::optional<Gauge> _gauge;
 
     /// Those that have no card yet.
     std::vector<std::string> _awardedItemCodes;

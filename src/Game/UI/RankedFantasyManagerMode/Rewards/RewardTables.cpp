@@ -1,6 +1,7 @@
 #include "Game/ConstantData/CurrencyItemID.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Season/SeasonStateSelectors.h"
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/RankedFantasyManagerMode/Rewards/RewardItems.h"
 #include "Game/UI/Resources/ResourcesUtils.h"

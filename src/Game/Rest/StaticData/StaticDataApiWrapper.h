@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/Store/StaticData/StaticDataState.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/ConstantData/StaticTables.h"
 
 namespace VEXO::Game {
 

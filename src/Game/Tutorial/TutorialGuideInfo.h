@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Engine/Base/OrderedMap.h"
 #include "Engine/Scene/Geometry.h"
-#include "Game/Rest/Tutorial/TutorialApi.h"
+#include "Server/TutorialRecords.h"
 
 #include <array>
 
@@ -22,6 +23,8 @@ inline constexpr std::array<std::int64_t, 3> PlayersSpidsUsedInManagementTutoria
 inline constexpr std::int64_t PlayerManagementPlayersGrade = 1;
 
 } // namespace TutorialConstants
+
+enum class GuidePlayType { Forced, Select };
 
 /// A step points at the real screen, or shows an illustration in a popup. Templates are no longer shown.
 enum class StepUIType { Real, Popup, Template };
@@ -60,6 +63,12 @@ struct TutorialGuideInfo {
     std::optional<std::int64_t> Check2Num;
     std::string MatchGroupId;
     std::string CheckLogicalFunction;
+};
+
+/// Every guide, and which of them the server counts as completed: what the tutorial's rules choose from.
+struct TutorialGuideBook {
+    Ref<Server::MPlayGuide> GuideStatus = MakeRef<Server::MPlayGuide>();
+    OrderedMap<std::int64_t, TutorialGuideInfo> Guides;
 };
 
 } // namespace VEXO::Game

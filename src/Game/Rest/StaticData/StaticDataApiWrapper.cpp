@@ -1,4 +1,4 @@
-#include "Game/Store/StaticData/StaticDataApiWrapper.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Rest/StaticData/StaticDataApi.h"

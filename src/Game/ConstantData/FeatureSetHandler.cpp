@@ -1,4 +1,4 @@
-#include "Game/Handlers/FeatureSet/FeatureSetHandler.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 
 #include "Engine/Base/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Rest/Tutorial/TutorialGuideInfo.h"
+#include "Game/Tutorial/TutorialGuideInfo.h"
 
 #include "Engine/Base/Strings.h"
 #include "Game/ConstantData/StaticTables.h"
