@@ -286,6 +286,8 @@ Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entrie
         title = "$M_INBOX_RECEIVE_EC_POPUP";
         description = LocalizeKey("M_INBOX_RECEIVE_EC_INFO", {exclusive});
     }
+    // The claim-all confirmation may still be on its way out.
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
     co_await OpenPopup(GenericInfoPopupConfig{
         .PopupTitle = title, .PopupDescription = description, .EnabledButtons = InfoButtons::Confirm});
 }

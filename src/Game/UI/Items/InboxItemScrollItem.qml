@@ -4,7 +4,6 @@ import Vexo
 Item {
     id: row
 
-    property alias button: button
     property alias image: image
     property alias itemName: itemName
     property alias quantity: quantity
@@ -20,20 +19,27 @@ Item {
     implicitHeight: 200
     Script { type: "InboxItemScrollItem" }
 
-    Pressable {
-        id: button
+    Item {
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
 
-        Surface {
-            color: Theme.card
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: button.pressed ? Theme.raised : Theme.card
+        }
+        // Under the content, as the taps reach it through the labels.
+        Pressable { id: button; anchors.fill: parent }
+        Item {
+            anchors.fill: parent
 
             HStack {
                 anchors { fill: parent; margins: Theme.gap }
                 spacing: Theme.gap
 
-                Surface {
+                Rectangle {
                     Layout.preferredWidth: 156
                     Layout.fillHeight: true
+                    radius: Theme.radiusSmall
                     color: Theme.raised
 
                     Picture { id: image; anchors { fill: parent; margins: Theme.gapSmall } }

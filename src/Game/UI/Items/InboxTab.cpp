@@ -281,6 +281,10 @@ void InboxTab::Initialize() {
 void InboxTab::ShowTab() {
     GetNode().SetActive(true);
     _scrollAnimated = false;
+    // A list filled while the tab was hidden measured no room: it is laid out again now that it has some.
+    GetNode().Rect().RebuildLayout();
+    if (_scrollInitialized)
+        OnItemsUpdated(_items);
 }
 
 void InboxTab::HideTab() {

@@ -13,9 +13,10 @@ Item {
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
         spacing: Theme.gap
 
-        Surface {
+        Rectangle {
             Layout.preferredWidth: 96
             Layout.fillHeight: true
+            radius: Theme.radiusSmall
             color: Theme.raised
             Picture { id: image; anchors { fill: parent; margins: 8 } }
         }

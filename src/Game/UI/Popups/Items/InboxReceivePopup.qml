@@ -8,9 +8,10 @@ DialogFrame {
         Layout.fillHeight: false
         spacing: Theme.gap
 
-        Surface {
+        Rectangle {
             Layout.preferredWidth: 240
             Layout.preferredHeight: 240
+            radius: Theme.radiusSmall
             color: Theme.raised
             Picture { id: image; anchors { fill: parent; margins: Theme.gap } }
         }
