@@ -209,8 +209,16 @@ Account& DrawOpponent(Backend& host, const Server::MatchSide& side) {
 }
 
 LineUp LineUpOf(const Server::MatchSide& side) {
-    const std::int64_t mentality = side.Squad->Tactics.at(std::to_string(side.Tacticidx))->Teamtactics->Teammentality;
-    LineUp lineUp{.Mentality = static_cast<int>(std::clamp<std::int64_t>(mentality, 0, LineUp::MaxMentality)),
+    const Server::TeamTacticData& tactic = *side.Squad->Tactics.at(std::to_string(side.Tacticidx))->Teamtactics;
+    const auto value = [](std::int64_t stored) { return static_cast<int>(std::clamp<std::int64_t>(stored, 0, 10)); };
+    LineUp lineUp{.Mentality =
+                      static_cast<int>(std::clamp<std::int64_t>(tactic.Teammentality, 0, LineUp::MaxMentality)),
+                  .Style = {.DefensiveStyle = value(tactic.Defensivestyle),
+                            .DefensiveWidth = value(tactic.Defwidth),
+                            .DefensiveDepth = value(tactic.Defdepth),
+                            .OffensiveWidth = value(tactic.Offwidth),
+                            .PlayersInBox = value(tactic.Offplayerinbox),
+                            .OffensiveStyle = value(tactic.Offensivestyle)},
                   .IsComputer = side.Accounts.front()->IsBot};
     for (int place = 0; place < World::MatchSquadSize; ++place) {
         const Server::MatchPlayer& player = PlayerInPlace(side, place);

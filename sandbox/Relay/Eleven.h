@@ -6,7 +6,7 @@
 namespace VEXO::Sandbox {
 
 /// The simulation measures in metres from the centre spot: X towards the goal that the home side attacks, Y towards
-/// the home side's right. Everything moves about half as fast again as in life.
+/// the home side's right. Players and ball move at the speeds of life.
 namespace Pitch {
 
 inline constexpr float HalfLength = 52.5f;
@@ -19,10 +19,23 @@ inline constexpr float PenaltyDistance = 11;
 inline constexpr int StepsPerSecond = 10;
 inline constexpr float StepSeconds = 1.0f / StepsPerSecond;
 
-inline constexpr float JogSpeed = 8.5f;
-inline constexpr float SprintSpeed = 12.5f;
+inline constexpr float JogSpeed = 4.6f;
+inline constexpr float SprintSpeed = 7.8f;
+/// Team-mates keep this far apart, so that their tokens and names never cover one another.
+inline constexpr float PersonalSpace = 4.5f;
 
-float Distance(Vector2 from, Vector2 to);
+// These few run hundreds of times a step, so they are inline. Length is without hypot, which is several times slower
+// and needs none of its care at these magnitudes.
+inline float Length(Vector2 vector) {
+    return std::sqrt(vector.X * vector.X + vector.Y * vector.Y);
+}
+inline float Distance(Vector2 from, Vector2 to) {
+    return Length(to - from);
+}
+/// The value `amount` of the way from `from` to `to`, as `Lerp` has it.
+inline Vector2 Between(Vector2 from, Vector2 to, float amount) {
+    return {std::lerp(from.X, to.X, amount), std::lerp(from.Y, to.Y, amount)};
+}
 /// Of length 1, or 0 between equal points.
 Vector2 Direction(Vector2 from, Vector2 to);
 Vector2 NearestOnSegment(Vector2 from, Vector2 to, Vector2 point);
@@ -65,6 +78,7 @@ public:
     /// A substitute takes over the place of the player he replaces; one who is sent off stays listed.
     std::array<Footballer, Game::Feed::PlayersPerSide> Players;
     int Mentality;
+    TeamStyle Style;
 
     /// From -1, all defence, to 1, all attack.
     float Attitude() const;
@@ -82,8 +96,14 @@ public:
     /// How far forward, in the opponents' own view, they may stand without being offside.
     float OffsideLine() const;
 
+    /// From 0 for the back line to 1 for the strikers.
+    static float LineOf(const Footballer& player);
+    /// From 0 to 1: how keenly the side goes after the ball when it has lost it.
+    float Pressing() const;
     /// Where the player belongs while the ball is at that point.
     Vector2 PlaceOf(const Footballer& player, Vector2 ball, bool hasBall) const;
+    /// The target moved away from team-mates closer than `Pitch::PersonalSpace`.
+    Vector2 Spaced(const Footballer& player, Vector2 target) const;
     Vector2 KickOffPlaceOf(const Footballer& player) const;
 
 private:

@@ -60,7 +60,7 @@ std::int16_t Across(Vector2 point) {
 /// A runner looks where he is going, anyone else at the ball. 0 is up the screen, and angles turn anticlockwise.
 std::int16_t FaceAngle(const Footballer& player, Vector2 ball) {
     constexpr float RunningSpeed = 3;
-    const Vector2 gaze = player.Velocity.Length() > RunningSpeed ? player.Velocity : ball - player.Position;
+    const Vector2 gaze = Pitch::Length(player.Velocity) > RunningSpeed ? player.Velocity : ball - player.Position;
     return ToWire(std::atan2(-gaze.Y, gaze.X), Feed::Pi);
 }
 

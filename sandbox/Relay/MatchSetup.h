@@ -17,6 +17,19 @@ struct LineUpPlayer {
     Game::PlayerPosition Position = Game::PlayerPosition::SUB;
 };
 
+/// A side's team tactic, in the values that a tactic stores.
+struct TeamStyle {
+    /// 0 sits deep, 1 is balanced, 2 drops off to counter, 3 wins the ball back at once, 4 presses all over.
+    int DefensiveStyle = 1;
+    /// These four run from 1 to 10.
+    int DefensiveWidth = 5;
+    int DefensiveDepth = 5;
+    int OffensiveWidth = 5;
+    int PlayersInBox = 4;
+    /// 0 keeps the ball, 1 is balanced, 2 plays long balls, 3 breaks fast.
+    int OffensiveStyle = 1;
+};
+
 struct LineUp {
     static constexpr int NeutralMentality = 3;
     static constexpr int MaxMentality = 6;
@@ -25,6 +38,7 @@ struct LineUp {
     std::array<LineUpPlayer, Game::Feed::SquadSize> Players;
     /// As a tactic stores it: from 0, which shuts up shop, to 6, which throws everyone forward.
     int Mentality = NeutralMentality;
+    TeamStyle Style;
     /// Nobody can join for this side; it makes its own substitutions and changes of mentality.
     bool IsComputer = false;
 };
@@ -34,7 +48,7 @@ struct MatchSetup {
     /// The same seed and the same commands at the same moments give the same match.
     std::uint64_t Seed = 1;
     int MaxSubstitutions = 5;
-    /// How long the feed runs. Play keeps its pace; it is the match clock that hurries.
+    /// How long the feed runs. Play keeps the pace of life, and the feed cuts between the moments that it shows.
     TimeSpan Length = 3_min;
 };
 

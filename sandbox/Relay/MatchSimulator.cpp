@@ -1,193 +1,186 @@
 #include "sandbox/Relay/MatchSimulator.h"
 
-#include "sandbox/Relay/PlayingAreas.h"
-
 namespace VEXO::Sandbox {
 
-namespace Feed = Game::Feed;
 using Game::MatchHalfType;
 
 namespace {
 
-constexpr int HalfSeconds = 45 * 60;
 constexpr int StepsPerReview = 2 * Pitch::StepsPerSecond;
 constexpr int LongestBreakSteps = 3 * Pitch::StepsPerSecond;
-/// The client ignores goals and substitutions for two seconds after the start, so the kick-off is held a little.
-constexpr int KickOffDelaySteps = Pitch::StepsPerSecond;
-/// The minutes at which a computer manager brings on fresh legs.
-constexpr std::array SubstitutionMinutes{58, 68, 78};
+/// How far the engine plays ahead of the feed, which is as far back as a moment can be seen to begin.
+constexpr int LookaheadSteps = 16 * Pitch::StepsPerSecond;
+/// Play on show runs at least this long before the feed cuts forward, unless the ball is dead.
+constexpr int ShortestShowing = 4 * Pitch::StepsPerSecond;
+/// Each kick-off, and the last moments before each whistle.
+constexpr int KickOffShowing = 6 * Pitch::StepsPerSecond;
+constexpr int WhistleShowing = 3 * Pitch::StepsPerSecond;
+/// The length of feed whose halves show every moment in full.
+constexpr int FullHalfSteps = 87 * Pitch::StepsPerSecond;
+/// Behind the even pace by this many seconds, the feed shows only the goals.
+constexpr int HurryingSeconds = 240;
 
 int StepsOf(TimeSpan length) {
     return std::max(static_cast<int>(length / MatchSimulator::StepLength), 2 * Pitch::StepsPerSecond);
 }
 
-float GoalOddsFor(TimeSpan length) {
-    return std::min(static_cast<float>(StepsOf(MatchSetup().Length)) / static_cast<float>(StepsOf(length)), 2.5f);
+int Total(const MatchFacts& facts, int PlayerFacts::* counter) {
+    return facts[0].Total(counter) + facts[1].Total(counter);
 }
 
 } // namespace
 
 MatchSimulator::MatchSimulator(const MatchSetup& setup)
-    : _setup(setup),
-      _dice(setup.Seed),
-      _sides{Eleven(0, setup.Sides[0]), Eleven(1, setup.Sides[1])},
+    : _engine(setup, std::min(StepsOf(setup.Length) / 10, LongestBreakSteps), true),
       _journal(setup),
-      _play(_sides, _journal, _dice, GoalOddsFor(setup.Length)),
+      _shown(_engine.Sides()),
       _breakSteps(std::min(StepsOf(setup.Length) / 10, LongestBreakSteps)),
-      _halfSteps((StepsOf(setup.Length) - _breakSteps) / 2) {
-    PrepareHalf(MatchHalfType::First);
-    _journal.Keyframe(0, _sides, _play.Ball(), 0);
+      _halfSteps((StepsOf(setup.Length) - _breakSteps) / 2),
+      _editor(setup.Seed ^ 0x5eed) {
+    // A half of the usual length shows about one shot in three besides the goals; a shorter one shows fewer, and
+    // shorter run-ups.
+    const float scale = std::clamp(static_cast<float>(_halfSteps) / FullHalfSteps, 0.3f, 1.0f);
+    _goalRunUp = static_cast<int>(110 * scale);
+    _shotRunUp = static_cast<int>(45 * scale);
+    constexpr float GoalsPerHalf = 1.4f;
+    constexpr float ShotsPerHalf = 12;
+    const float budget = 0.75f * static_cast<float>(_halfSteps) - KickOffShowing - WhistleShowing -
+                         GoalsPerHalf * static_cast<float>(_goalRunUp * 3 / 2);
+    _shotShare = std::clamp(budget / (ShotsPerHalf * static_cast<float>(_shotRunUp + 20)), 0.0f, 1.0f);
+
+    _journal.Keyframe(0, _shown, _engine.Ball(), 0);
     // Nobody can have joined yet, and each who does gets this keyframe in his introduction.
     _journal.TakeFeed();
 }
 
 void MatchSimulator::Step() {
-    if (IsOver())
+    if (_isOver)
         return;
-    _play.Move();
-    _journal.Keyframe(MatchSeconds(), _sides, _play.Ball(), _play.BallHeight());
-    _play.Resolve();
-    RunClock();
-}
-
-int MatchSimulator::MatchSeconds() const {
-    if (_stepOfHalf < 0)
-        return _matchSeconds;
-    const int start = _half == MatchHalfType::First ? 0 : HalfSeconds;
-    return start + (HalfSeconds + 60 * _extraMinutes) * std::min(_stepOfHalf, _halfSteps) / _halfSteps;
-}
-
-void MatchSimulator::PrepareHalf(MatchHalfType half) {
-    const bool isFirst = half == MatchHalfType::First;
-    const int pause = isFirst ? 0 : _breakSteps;
-    _half = half;
-    _stepOfHalf = -pause;
-    _extraMinutes = isFirst ? _dice.Range(1, 4) : _dice.Range(2, 6);
-    _isExtraTimeAnnounced = false;
-    _play.PrepareKickOff(isFirst ? 0 : 1, pause + KickOffDelaySteps);
-}
-
-void MatchSimulator::RunClock() {
-    _matchSeconds = MatchSeconds();
-    const int step = _stepOfHalf++;
-    if (step < 0)
+    ++_feedSteps;
+    Fill();
+    if (_frames.empty()) {
+        _isOver = true;
         return;
-    if (step == 0)
-        _journal.StartHalf(_half);
-    if (step >= _halfSteps && _play.CanEndHalf())
-        return EndHalf();
-
-    Tire();
-    const int regularEnd = Game::MatchTimeConstants::HalfTimesSeconds().at(_half);
-    if (_matchSeconds >= regularEnd - 60 && !std::exchange(_isExtraTimeAnnounced, true))
-        _journal.ExtraMinutes(_extraMinutes);
-    if (step % StepsPerReview != 0)
-        return;
-    for (const int side : {0, 1}) {
-        if (_setup.Sides[side].IsComputer)
-            ManageComputerSide(side);
     }
-    _journal.Review(_sides);
-}
-
-void MatchSimulator::EndHalf() {
-    const MatchHalfType following = _half == MatchHalfType::First ? MatchHalfType::Second : MatchHalfType::EndOfGame;
-    _journal.Review(_sides);
-    _journal.EndHalf(following);
-    if (following == MatchHalfType::Second)
-        PrepareHalf(following);
-    else
-        _half = following;
-}
-
-/// A player who ran flat out all match would lose about two thirds of his stamina, and more when told to attack.
-void MatchSimulator::Tire() {
-    const float perStep = 100.0f / static_cast<float>(2 * _halfSteps);
-    for (Eleven& side : _sides) {
-        for (Footballer* player : side.Active()) {
-            const float effort = 0.08f + 0.6f * player->Velocity.Length() / Pitch::SprintSpeed;
-            player->Stamina = std::max(player->Stamina - perStep * effort * (1 + 0.25f * side.Attitude()), 1.0f);
+    if (MayPassOver(_frames.front())) {
+        const int scheduled = ScheduledSeconds();
+        while (!_frames.empty() && MayPassOver(_frames.front()) &&
+               (_frames.front().Seconds < scheduled || !_frames.front().Possessor)) {
+            Apply(_frames.front());
+            _frames.pop_front();
+            Fill();
+        }
+        _sinceCut = 0;
+        if (_frames.empty()) {
+            _isOver = true;
+            return;
         }
     }
+    Show(_frames.front());
+    _frames.pop_front();
+    ++_sinceCut;
+    if (_engine.IsOver() && _frames.empty())
+        _isOver = true;
 }
 
-void MatchSimulator::Command(int side, const Game::Q7FeEvent& command) {
-    using namespace Game;
-    if (IsOver())
-        return;
-    if (const auto* mentality = dynamic_cast<const Q7FeEventCommandMentality*>(&command)) {
-        SetMentality(side, mentality->Tactic);
-    } else if (const auto* tactic = dynamic_cast<const Q7FeEventCommandTactic*>(&command)) {
-        if (tactic->SelectedIndex < tactic->Tactics->size())
-            SetMentality(side, tactic->Tactics->at(tactic->SelectedIndex));
-    } else if (const auto* swaps = dynamic_cast<const Q7FeEventCommandSwapPlayer*>(&command)) {
-        for (std::size_t i = 0; i < swaps->Num && i < swaps->SwapPlayers->size(); ++i)
-            Substitute(side, swaps->SwapPlayers->at(i));
-    } else if (const auto* squad = dynamic_cast<const Q7FeEventCommandChangeSquadSetting*>(&command)) {
-        if (squad->Flags & FormationChangeFlags::FormationMask)
-            Rearrange(side, *squad->SquadPlayerInfos);
+void MatchSimulator::Fill() {
+    while (std::ssize(_frames) < LookaheadSteps && !_engine.IsOver())
+        Produce();
+}
+
+void MatchSimulator::Produce() {
+    const int possessed = _engine.Book().StepsInPossession(0) + _engine.Book().StepsInPossession(1);
+    const int homePossessed = _engine.Book().StepsInPossession(0);
+    const MatchHalfType half = _engine.Half();
+    const int halfLength = _engine.HalfLength();
+    const bool wasRunning = _engine.IsRunning();
+    _engine.Step();
+
+    Frame frame{.Seconds = _engine.MatchSeconds(),
+                .Half = half,
+                .HalfLength = halfLength,
+                .IsRunning = wasRunning || _engine.IsRunning(),
+                .EndsHalf = _engine.Half() != half,
+                .Sides = _engine.Sides(),
+                .Ball = _engine.Ball(),
+                .BallHeight = _engine.BallHeight(),
+                .Writes = _engine.Book().TakeWrites()};
+    if (_engine.Book().StepsInPossession(0) + _engine.Book().StepsInPossession(1) != possessed)
+        frame.Possessor = _engine.Book().StepsInPossession(0) != homePossessed ? 0 : 1;
+    if (!frame.IsRunning)
+        frame.Interest = 1;
+    if (_interestAhead > 0) {
+        --_interestAhead;
+        frame.Interest = std::max(frame.Interest, _interestLevelAhead);
+    }
+    _frames.push_back(std::move(frame));
+
+    // Each half's kick-off, each whistle, each goal and some of the shots are shown with what led up to them.
+    const MatchFacts& facts = _engine.Facts();
+    const int goals = Total(facts, &PlayerFacts::Goals);
+    const int shots = Total(facts, &PlayerFacts::ShotAttempts);
+    if (wasRunning != _engine.IsRunning() || (_engine.Half() == MatchHalfType::First && _engine.MatchSeconds() == 0))
+        Mark(0, KickOffShowing, 1);
+    if (_frames.back().EndsHalf)
+        Mark(WhistleShowing, 0, 1);
+    if (std::exchange(_totalGoals, goals) != goals)
+        Mark(_goalRunUp, _goalRunUp / 2, 2);
+    else if (std::exchange(_totalShots, shots) != shots && _editor.Chance(_shotShare))
+        Mark(_shotRunUp, 20, 1);
+    _totalShots = shots;
+}
+
+void MatchSimulator::Mark(int before, int after, int interest) {
+    const int count = static_cast<int>(std::min<std::size_t>(before, _frames.size()));
+    for (auto frame = _frames.end() - count; frame != _frames.end(); ++frame)
+        frame->Interest = std::max(frame->Interest, interest);
+    if (after > _interestAhead || interest > _interestLevelAhead) {
+        _interestAhead = std::max(_interestAhead, after);
+        _interestLevelAhead = interest;
     }
 }
 
-void MatchSimulator::SetMentality(int side, const Game::TeamTacticSlotDef& tactic) {
-    _sides.at(side).Mentality = std::min<int>(tactic.TeamMentality, LineUp::MaxMentality);
+int MatchSimulator::ScheduledSeconds() const {
+    if (!_halfShownFrom)
+        return 0;
+    const int start = _shownHalf == MatchHalfType::Second ? MatchEngine::HalfSeconds : 0;
+    return start + _shownHalfLength * std::min(_feedSteps - *_halfShownFrom, _halfSteps) / _halfSteps;
 }
 
-void MatchSimulator::Substitute(int side, Game::SwapPlayerDef swap) {
-    const int firstIndex = side * Feed::SquadSize;
-    if (swap.InPlayerIndex < firstIndex || swap.InPlayerIndex >= firstIndex + Feed::SquadSize)
-        return;
-    const int benchPlace = swap.InPlayerIndex - firstIndex;
-    auto& players = _sides.at(side).Players;
-    const auto leaving = std::ranges::find(players, swap.OutPlayerIndex, &Footballer::Index);
-    if (leaving == players.end() || leaving->IsSentOff || Facts()[side].Players[benchPlace].HasPlayed() ||
-        _journal.SubstitutionsOf(side) >= _setup.MaxSubstitutions)
-        return;
-
-    leaving->Index = swap.InPlayerIndex;
-    leaving->Rating = static_cast<float>(_setup.Sides[side].Players[benchPlace].Rating);
-    leaving->Stamina = 100;
-    _journal.Substitution(swap.OutPlayerIndex, *leaving);
+bool MatchSimulator::MayPassOver(const Frame& frame) const {
+    if (!frame.IsRunning || frame.EndsHalf || !_halfShownFrom || frame.Half != _shownHalf)
+        return false;
+    // Behind the even pace, it shows only the goals; out of time, it shows nothing more until the whistle.
+    const int behind = ScheduledSeconds() - frame.Seconds;
+    const bool isOutOfTime = _feedSteps - *_halfShownFrom >= _halfSteps - WhistleShowing;
+    if (!isOutOfTime && (frame.Interest >= 2 || (frame.Interest == 1 && behind <= HurryingSeconds)))
+        return false;
+    const bool isLive = frame.Possessor.has_value();
+    return _sinceCut >= ShortestShowing || !isLive;
 }
 
-void MatchSimulator::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters) {
-    const auto roleOf = [](const Game::SquadPlayerInfoDef& starter) {
-        return static_cast<Game::PlayerPosition>(starter.Pos);
-    };
-    const bool areAllOnPitch = std::ranges::all_of(
-        starters, [&](const auto& starter) { return PlayingAreaCentres().contains(roleOf(starter)); });
-    if (!areAllOnPitch || std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
-        return;
-
-    auto& players = _sides.at(side).Players;
-    for (std::size_t slot = 0; slot < players.size(); ++slot) {
-        players[slot].Role = roleOf(starters[slot]);
-        _journal.TakePosition(players[slot]);
+void MatchSimulator::Show(Frame& frame) {
+    _journal.Keyframe(frame.Seconds, frame.Sides, frame.Ball, frame.BallHeight);
+    Apply(frame);
+    _shown = frame.Sides;
+    if (frame.IsRunning && (!_halfShownFrom || frame.Half != _shownHalf)) {
+        _halfShownFrom = _feedSteps;
+        _shownHalf = frame.Half;
+        _shownHalfLength = frame.HalfLength;
     }
+    if (_feedSteps % StepsPerReview == 0 && !frame.EndsHalf)
+        _journal.Review(frame.Sides);
 }
 
-/// Late in the match it chases a deficit or guards a lead, and replaces the most tired with the best who are left.
-void MatchSimulator::ManageComputerSide(int side) {
-    const int minute = _matchSeconds / 60;
-    const auto substitutionsDue = std::ranges::count_if(SubstitutionMinutes, [&](int due) { return due <= minute; });
-    const int lead = Facts()[side].Score() - Facts()[1 - side].Score();
-    const int urgency = static_cast<int>(substitutionsDue);
-    _sides[side].Mentality =
-        std::clamp(_setup.Sides[side].Mentality - std::clamp(lead * urgency, -3, 2), 0, LineUp::MaxMentality);
-    if (_journal.SubstitutionsOf(side) >= substitutionsDue)
-        return;
-
-    const auto& squad = _setup.Sides[side].Players;
-    std::optional<int> best;
-    for (int place = Feed::PlayersPerSide; place < Feed::SquadSize; ++place) {
-        const bool isAvailable =
-            !Facts()[side].Players[place].HasPlayed() && squad[place].Position != Game::PlayerPosition::GK;
-        if (isAvailable && (!best || squad[place].Rating > squad[*best].Rating))
-            best = place;
-    }
-    const Footballer* mostTired = std::ranges::min(_sides[side].Active(), {}, &Footballer::Stamina);
-    if (best && !mostTired->IsKeeper())
-        Substitute(side, {.OutPlayerIndex = mostTired->Index, .InPlayerIndex = side * Feed::SquadSize + *best});
+/// Whatever happened at that moment reaches the feed, whether it is shown or passed over.
+void MatchSimulator::Apply(Frame& frame) {
+    if (frame.Possessor)
+        _journal.CountPossession(*frame.Possessor);
+    if (frame.EndsHalf)
+        _journal.Review(frame.Sides);
+    for (const Scorebook::Write& write : frame.Writes)
+        write(_journal);
+    frame.Writes.clear();
 }
 
 } // namespace VEXO::Sandbox

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "sandbox/Relay/Play.h"
+#include "sandbox/Relay/MatchEngine.h"
+
+#include <deque>
 
 namespace VEXO::Sandbox {
 
-/// One match from kick-off to the final whistle: the clock, the halves, tiredness and both benches.
-/// Each step is a tenth of a second and writes one keyframe. A drawn match stays drawn.
+/// What the feed shows of a match. The engine plays the whole ninety minutes at the pace of life a few seconds
+/// ahead of the feed; the feed shows play as it happens and cuts forward between the moments that matter, the build-up
+/// to every goal, some of the other shots and each kick-off, so that the match fits the feed's length. Each step is a
+/// tenth of a second of the feed and writes one keyframe.
 class MatchSimulator {
 public:
     static constexpr TimeSpan StepLength = 100_ms;
@@ -16,46 +20,72 @@ public:
 
     /// Does nothing after the final whistle.
     void Step();
-    bool IsOver() const { return _half == Game::MatchHalfType::EndOfGame; }
+    bool IsOver() const { return _isOver; }
 
-    /// Carries out a manager's command at once, as far as the rules allow it. Other events are ignored.
-    void Command(int side, const Game::Q7FeEvent& command);
+    /// Goes to the engine, which is ahead of the feed by a few seconds of play.
+    void Command(int side, const Game::Q7FeEvent& command) { _engine.Command(side, command); }
 
     /// Whole feed packets: those written since the last call.
     Game::ManagerModePacket TakeFeed() { return _journal.TakeFeed(); }
     /// What a client needs before the feed that is yet to be written.
     Game::ManagerModePacket Introduction() const { return _journal.Introduction(); }
 
+    /// As far as the feed has reported them.
     const MatchFacts& Facts() const { return _journal.Facts(); }
-    const Eleven& Side(int side) const { return _sides.at(side); }
+    /// As last shown.
+    const Eleven& Side(int side) const { return _shown.at(side); }
 
 private:
-    int MatchSeconds() const;
-    void PrepareHalf(Game::MatchHalfType half);
-    void RunClock();
-    void EndHalf();
-    void Tire();
+    struct Frame {
+        int Seconds = 0;
+        Game::MatchHalfType Half{};
+        /// That half's length with its added time, in seconds.
+        int HalfLength = 0;
+        bool IsRunning = false;
+        bool EndsHalf = false;
+        std::array<Eleven, 2> Sides;
+        Vector2 Ball;
+        float BallHeight = 0;
+        std::optional<int> Possessor;
+        std::vector<Scorebook::Write> Writes;
+        /// 0 for play that may be passed over, 1 for a moment worth showing, 2 for the run-up to a goal.
+        int Interest = 0;
+    };
 
-    void SetMentality(int side, const Game::TeamTacticSlotDef& tactic);
-    void Substitute(int side, Game::SwapPlayerDef swap);
-    void Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters);
-    void ManageComputerSide(int side);
+    void Fill();
+    void Produce();
+    void Mark(int before, int after, int interest);
+    /// The match clock that the feed should show by now, if it kept an even pace.
+    int ScheduledSeconds() const;
+    bool MayPassOver(const Frame& frame) const;
+    void Show(Frame& frame);
+    void Apply(Frame& frame);
 
-    MatchSetup _setup;
-    Random _dice;
-    std::array<Eleven, 2> _sides;
+    MatchEngine _engine;
     MatchJournal _journal;
-    Play _play;
+    std::deque<Frame> _frames;
+    std::array<Eleven, 2> _shown;
+    bool _isOver = false;
 
-    /// The pause before each half, and the half itself with its added time.
     int _breakSteps;
     int _halfSteps;
-    Game::MatchHalfType _half = Game::MatchHalfType::None;
-    /// Counts from the start of the half, so it is negative in the pause before it.
-    int _stepOfHalf = 0;
-    int _extraMinutes = 0;
-    bool _isExtraTimeAnnounced = false;
-    int _matchSeconds = 0;
+    /// Frames to mark as interesting after the one that is next produced.
+    int _interestAhead = 0;
+    int _interestLevelAhead = 0;
+    /// The chance that an ordinary shot is shown, which falls with the feed's length.
+    float _shotShare = 1;
+    int _goalRunUp = 0;
+    int _shotRunUp = 0;
+
+    int _feedSteps = 0;
+    /// The feed step at which the half on show kicked off.
+    std::optional<int> _halfShownFrom;
+    Game::MatchHalfType _shownHalf = Game::MatchHalfType::None;
+    int _shownHalfLength = 0;
+    int _sinceCut = 0;
+    int _totalGoals = 0;
+    int _totalShots = 0;
+    Random _editor;
 };
 
 } // namespace VEXO::Sandbox

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Random.h"
-#include "sandbox/Relay/MatchJournal.h"
+#include "sandbox/Relay/Scorebook.h"
 
 #include <functional>
 
@@ -13,8 +13,7 @@ namespace VEXO::Sandbox {
 /// then staged to fit it. At any moment the ball is carried, in flight, or dead.
 class Play {
 public:
-    /// `goalOdds` scales every shot's chance, so that matches of different lengths end in similar scores.
-    Play(std::array<Eleven, 2>& sides, MatchJournal& journal, Random& dice, float goalOdds);
+    Play(std::array<Eleven, 2>& sides, Scorebook& book, Random& dice);
 
     /// Sends everyone to his place; that side kicks off after so many steps.
     void PrepareKickOff(int side, int steps);
@@ -27,6 +26,10 @@ public:
     float BallHeight() const { return _ballHeight; }
     /// The referee lets a kick land and a penalty be taken.
     bool CanEndHalf() const;
+    /// While the ball is dead, the restart that is to come.
+    std::optional<Game::SetPlayType> Stoppage() const;
+    /// Whether the ball is in play and near enough to a goal for something to happen.
+    bool IsDangerous() const;
 
 private:
     enum class Phase { Carry, Flight, Dead };
@@ -52,9 +55,11 @@ private:
     Eleven& Defenders() { return _sides[1 - _carrier->Side]; }
     float Roll(float minimum, float limit) { return static_cast<float>(_dice.Range(double{minimum}, double{limit})); }
 
-    void MovePlayer(Footballer& player, const Footballer& presser, float offsideLine);
+    void MovePlayer(Footballer& player, float offsideLine);
+    void KeepApart(Eleven& side);
     Vector2 OffBallTarget(const Footballer& player, float offsideLine);
     Vector2 DribbleTarget();
+    Vector2 CoverTarget(const Footballer& player);
     void MoveBall();
 
     void TakeBall(Footballer& player);
@@ -67,10 +72,13 @@ private:
     float PassValue(const Footballer& receiver);
     float PassSafety(Vector2 target);
     void Pass(Footballer& receiver, bool canBeOffside);
+    void Cross();
+    void Clear();
     void LosePass(Flight flight);
     void CompletePass(Footballer& receiver);
 
     float GoalChance();
+    float PassSpeed(float distance, bool isLofted) const;
     void Shoot(float goalChance, bool canBeBlocked);
     void MissShot(Flight flight, bool canBeBlocked);
     void Score();
@@ -82,9 +90,8 @@ private:
     void TakeSetPlay();
 
     std::array<Eleven, 2>& _sides;
-    MatchJournal& _journal;
+    Scorebook& _book;
     Random& _dice;
-    float _goalOdds;
 
     int _step = 0;
     Vector2 _ball;
@@ -96,6 +103,11 @@ private:
     Footballer* _carrier = nullptr;
     /// Who passed it to him.
     Footballer* _provider = nullptr;
+    /// The two defenders nearest the ball: one goes to it, the other covers him.
+    Footballer* _presser = nullptr;
+    Footballer* _cover = nullptr;
+    /// Who goes for a ball in flight on the other side.
+    Footballer* _challenger = nullptr;
     Flight _flight;
     int _flightSteps = 0;
     SetPlay _setPlay;

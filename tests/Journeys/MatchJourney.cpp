@@ -45,6 +45,8 @@ public:
 
     /// "half in play" banners.
     int Banners = 0;
+    /// The banners that open a half, each with the clock when it came on: "Kick-off at 00:00".
+    std::vector<std::string> HalfStarts;
     /// The time on each goal card, once for each time it came on screen.
     std::vector<std::string> GoalCards;
     TimeSpan LongestCard;
@@ -64,6 +66,8 @@ private:
         const std::string banner = Label("kickoffText");
         if (banner != _banner && banner.find("half in play") != std::string::npos)
             ++Banners;
+        if (banner != _banner && (banner == "Kick-off" || banner == "Second half"))
+            HalfStarts.push_back(banner + " at " + Label("matchTime"));
         _banner = banner;
 
         const std::string card = Label("goalTime");
@@ -201,6 +205,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Screenshot("PreMatchScreen_Instructions");
     SetLuck(9);
     const BigInteger balanceBefore = BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money);
+    const NoticeLog notices;
     KickOff();
     WaitForText("Kick-off");
 
@@ -219,6 +224,8 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_NE(ShownScore(), "0:0");
 
     const std::string liveScore = WatchToTheEnd();
+    // Goals and restarts raise no banner of their own.
+    EXPECT_THAT(notices.HalfStarts, testing::ElementsAre("Kick-off at 00:00", "Second half at 45:00"));
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());

@@ -1,3 +1,4 @@
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/RankedFantasyManagerMode/Notices/Notices.h"
 #include "tests/Support/Journey.h"
@@ -31,6 +32,26 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     notices->EnqueueKickoffNotification({"Banner"});
     WaitForText("01:01");
     ASSERT_TRUE(RunUntil([&] { return !IsShown("goalTitle") && !IsShown("kickoffText"); }));
+
+    // A goal and a substitution take turns, whichever comes first, and so do a banner and a card: one leaves the
+    // screen before the next comes on.
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const auto slots = Find("notifications").GetComponentsInChildren<IManagerModeNotification>();
+    int together = 0;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        together += std::ranges::count_if(slots, [](const auto& slot) { return !slot->IsHidden(); }) > 1;
+    });
+    notices->EnqueueReplacementNotification({.PlayerOut = cards[0], .PlayerIn = cards[1]}, false);
+    Advance(300_ms);
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 183, .Player = player}, false);
+    notices->EnqueueReplacementNotification({.PlayerOut = cards[1], .PlayerIn = cards[0]}, false);
+    WaitForText("03:03");
+    notices->EnqueueKickoffNotification({"Banner"});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText"); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("playerIn"); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(slots, [](const auto& slot) { return slot->IsHidden(); }); }));
+    EXPECT_EQ(together, 0);
 
     // Nothing is taken while the feed is starved or settling.
     notices->EnqueueGoalNotification({.Player = player}, true);

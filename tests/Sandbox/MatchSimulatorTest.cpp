@@ -1,9 +1,13 @@
 #include "sandbox/Relay/MatchSimulator.h"
 #include "Game/ManagerMode/ManagerModeData.h"
+#include "sandbox/Relay/MatchFigures.h"
 #include "tests/Support/LineUps.h"
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <future>
 #include <map>
 
 namespace VEXO::Tests {
@@ -32,6 +36,10 @@ std::map<std::pair<Q7FeEventTypes, int>, int> TotalsOf(const std::vector<Manager
             totals[{packet.FeEvent->Type(), statistic->IndexOfPlayerDbId}] = statistic->Value;
     }
     return totals;
+}
+
+int ClockOf(const ManagerModeData& keyframe) {
+    return dynamic_cast<const Q7FeEventKeyframeSeconds&>(*keyframe.FeEvent).Seconds;
 }
 
 TEST(MatchSimulator, TheFeedAndALateIntroductionAgreeWithTheFacts) {
@@ -75,14 +83,14 @@ TEST(MatchSimulator, TheFeedAndALateIntroductionAgreeWithTheFacts) {
 }
 
 TEST(MatchSimulator, PlayersRunAndNeverLeapAndKeepNearThePitch) {
-    MatchSimulator simulator(EvenMatch(7));
+    MatchEngine simulator(EvenMatch(7), 30, false);
     while (!simulator.IsOver()) {
         const std::array before{simulator.Side(0), simulator.Side(1)};
         simulator.Step();
         for (const int side : {0, 1}) {
             for (int slot = 0; slot < Feed::PlayersPerSide; ++slot) {
                 const Vector2 position = simulator.Side(side).Players[slot].Position;
-                ASSERT_LT(Pitch::Distance(before[side].Players[slot].Position, position), 3);
+                ASSERT_LT(Pitch::Distance(before[side].Players[slot].Position, position), 1.5);
                 ASSERT_LT(Pitch::Distance(Pitch::Inside(position, 0), position), 3);
             }
         }
@@ -95,20 +103,137 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
     for (int seed = 1; seed <= Matches; ++seed) {
         MatchSetup setup = EvenMatch(seed);
         setup.Sides[0] = EvenLineUp(100, 92);
-        MatchSimulator simulator(setup);
-        Play(simulator);
+        MatchEngine simulator(setup, 0, false);
+        simulator.PlayToEnd();
         const auto& [home, away] = simulator.Facts();
         goals += home.Score() + away.Score();
         wins += home.Score() > away.Score();
         defeats += home.Score() < away.Score();
     }
-    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3, 1);
+    // A little more than between even sides, whose figures the test below checks.
+    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3.5, 1);
     EXPECT_GT(wins, 2 * defeats);
+}
+
+/// Loose bounds around the figures of professional leagues, for few matches.
+TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
+    constexpr int Matches = 12;
+    const MatchFigures even = PlayMatches({.Sides = {AverageLineUp(), AverageLineUp()}, .Seed = 5}, Matches);
+    for (const SideFigures& side : even.Sides) {
+        EXPECT_THAT(side.Goals, testing::AllOf(testing::Ge(0.7), testing::Le(2.3)));
+        EXPECT_THAT(side.Shots, testing::AllOf(testing::Ge(8), testing::Le(18)));
+        EXPECT_THAT(side.ShotsOnTarget / side.Shots, testing::AllOf(testing::Ge(0.2), testing::Le(0.5)));
+        EXPECT_THAT(side.Passes, testing::AllOf(testing::Ge(330), testing::Le(620)));
+        EXPECT_THAT(side.PassAccuracy, testing::AllOf(testing::Ge(72), testing::Le(90)));
+        EXPECT_THAT(side.Tackles, testing::AllOf(testing::Ge(10), testing::Le(30)));
+        EXPECT_THAT(side.Fouls, testing::AllOf(testing::Ge(7), testing::Le(16)));
+        EXPECT_THAT(side.Corners, testing::AllOf(testing::Ge(2), testing::Le(8)));
+        EXPECT_THAT(side.Possession, testing::AllOf(testing::Ge(40), testing::Le(60)));
+    }
+}
+
+/// Each change to the home side against the same opponents, and what it must do to the home side's figures.
+TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
+    constexpr int Matches = 16;
+    LineUp attacking = AverageLineUp();
+    attacking.Mentality = 6;
+    LineUp defensive = AverageLineUp();
+    defensive.Mentality = 0;
+    LineUp keeping = AverageLineUp();
+    keeping.Style.OffensiveStyle = 0;
+    LineUp longBalls = AverageLineUp();
+    longBalls.Style.OffensiveStyle = 2;
+    LineUp pressing = AverageLineUp();
+    pressing.Style.DefensiveStyle = 4;
+    // Each on a thread of its own.
+    std::vector<std::future<MatchFigures>> plays;
+    for (const LineUp& home :
+         {AverageLineUp(), AverageLineUp(83), attacking, defensive, keeping, longBalls, pressing}) {
+        plays.push_back(std::async(std::launch::async, [home] {
+            return PlayMatches({.Sides = {home, AverageLineUp()}, .Seed = 11}, Matches);
+        }));
+    }
+    std::vector<MatchFigures> all;
+    for (auto& play : plays)
+        all.push_back(play.get());
+    // The goal difference says more than the wins of so few matches.
+    const auto margin = [](const MatchFigures& figures) { return figures.Sides[0].Goals - figures.Sides[1].Goals; };
+    EXPECT_GT(margin(all[1]), margin(all[0]) + 0.5);
+    const auto& [even, strong, attack, defence, keeper, direct, press] =
+        std::tie(all[0].Sides[0], all[1].Sides[0], all[2].Sides[0], all[3].Sides[0], all[4].Sides[0], all[5].Sides[0],
+                 all[6].Sides[0]);
+
+    EXPECT_GT(strong.Wins, even.Wins);
+    EXPECT_GT(strong.Possession, even.Possession + 3);
+    EXPECT_GT(attack.Shots, defence.Shots + 2);
+    EXPECT_GT(keeper.Possession, direct.Possession + 4);
+    EXPECT_GT(keeper.PassAccuracy, direct.PassAccuracy + 4);
+    EXPECT_GT(press.Tackles, even.Tackles + 3);
+}
+
+TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
+    // Seed 4 sends a player off, who stays listed where he was and is no longer shown.
+    for (const std::uint64_t seed : {4, 9}) {
+        MatchEngine engine(EvenMatch(seed), 30, false);
+        // Steps for which each pair of team-mates has stood too close, and the most for any pair.
+        std::array<int, 2 * Feed::PlayersPerSide * Feed::PlayersPerSide> crowding{};
+        int longest = 0;
+        std::string worst;
+        while (!engine.IsOver()) {
+            engine.Step();
+            for (const int side : {0, 1}) {
+                const auto& players = engine.Side(side).Players;
+                const Vector2 keeper = engine.Side(side).Own(players[0].Position);
+                ASSERT_LT(keeper.X, Pitch::BoxDepth - Pitch::HalfLength);
+                ASSERT_LT(std::abs(keeper.Y), Pitch::HalfBoxWidth);
+                for (int one = 0; one < Feed::PlayersPerSide; ++one) {
+                    for (int other = one + 1; other < Feed::PlayersPerSide; ++other) {
+                        const bool areOn = !players[one].IsSentOff && !players[other].IsSentOff;
+                        const bool areClose = Pitch::Distance(players[one].Position, players[other].Position) < 2.0f;
+                        int& run = crowding[(side * Feed::PlayersPerSide + one) * Feed::PlayersPerSide + other];
+                        run = areOn && areClose ? run + 1 : 0;
+                        if (run > longest)
+                            worst = fmt::format("{}:{:02} and {} of side {}, {}", engine.MatchSeconds() / 60,
+                                                engine.MatchSeconds() % 60, one, other, side);
+                        longest = std::max(longest, run);
+                    }
+                }
+            }
+        }
+        // A moment, as when two players go for the same ball or the keeper meets a defender on his line.
+        EXPECT_LE(longest, 3 * Pitch::StepsPerSecond / 2) << "at " << worst << " with seed " << seed;
+    }
+}
+
+TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
+    // Seed 4 adds five minutes to the second half, which the feed must fit in too.
+    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}};
+    for (const auto& [length, seed] : matches) {
+        SCOPED_TRACE(seed);
+        MatchSimulator simulator(EvenMatch(seed, length));
+        ManagerModePacket feed = simulator.Introduction();
+        Play(simulator);
+        feed.Write(simulator.TakeFeed().GetData());
+        const auto packets = Decode(feed);
+        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 8);
+        // The clock stands still for the second before each goal, which is shown at the pace of life.
+        std::vector<int> clock;
+        for (const ManagerModeData& packet : packets) {
+            if (packet.IsKeyframe())
+                clock.push_back(ClockOf(packet));
+            if (packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent)) {
+                ASSERT_GE(clock.size(), 10U);
+                EXPECT_LE(clock.back() - clock[clock.size() - 10], 2) << "at " << clock.back();
+            }
+        }
+        EXPECT_EQ(clock.front(), 0);
+        EXPECT_GE(clock.back(), 90 * 60);
+    }
 }
 
 TEST(MatchSimulator, AnAttackingMentalityPushesTheSideUpThePitch) {
     const auto meanDepthWith = [](std::uint8_t mentality) {
-        MatchSimulator simulator(EvenMatch(3));
+        MatchEngine simulator(EvenMatch(3), 30, false);
         simulator.Command(0, Q7FeEventCommandMentality({.Tactic = {.TeamMentality = mentality}}));
         float sum = 0;
         for (int step = 0; step < 1000; ++step) {
@@ -120,18 +245,35 @@ TEST(MatchSimulator, AnAttackingMentalityPushesTheSideUpThePitch) {
     EXPECT_GT(meanDepthWith(6), meanDepthWith(0) + 6);
 }
 
-TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAndFormations) {
+TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAtTheNextStoppage) {
     MatchSetup setup = EvenMatch(1);
     setup.MaxSubstitutions = 2;
     MatchSimulator simulator(setup);
     Play(simulator, 100);
-    simulator.TakeFeed();
+    int lastSeconds = 0;
+    for (const ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+        if (packet.IsKeyframe())
+            lastSeconds = ClockOf(packet);
+    }
     // Lawful, back on, from the other bench, from nowhere, lawful, and one too many.
     const std::vector<SwapPlayerDef> swaps{{9, 12}, {12, 9}, {8, 30}, {-1, 13}, {8, 13}, {7, 14}};
     simulator.Command(0, Q7FeEventCommandSwapPlayer({.Num = 200, .SwapPlayers = RefOf(swaps)}));
-    simulator.Step();
+    const int askedAt = lastSeconds;
+    std::vector<ManagerModeData> packets;
+    int madeAt = -1;
+    for (int afterwards = 2; afterwards > 0 && !simulator.IsOver(); afterwards -= madeAt < 0 ? 0 : 1) {
+        simulator.Step();
+        for (ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+            if (packet.IsKeyframe())
+                lastSeconds = ClockOf(packet);
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSwapPlayer) && madeAt < 0)
+                madeAt = lastSeconds;
+            if (madeAt >= 0 || !packets.empty())
+                packets.push_back(std::move(packet));
+        }
+    }
+    EXPECT_LE(madeAt - askedAt, 3 * 60);
 
-    const auto packets = Decode(simulator.TakeFeed());
     EXPECT_TRUE(*packets.front().FeEvent == Q7FeEventTeamEventSwapPlayer({0, 9, 12}));
     EXPECT_EQ(TotalsOf(packets).at({Q7FeEventTypes::PlayerEventFatigue, 12}), 100);
     const auto& onPitch = std::ranges::find_if(packets, &ManagerModeData::IsKeyframe)->KeyframeContent->PlayerId;
@@ -143,6 +285,8 @@ TEST(MatchSimulator, MakesOnlyLawfulSubstitutionsAndFormations) {
     for (const PlayerPosition role : {PlayerPosition::CAM, PlayerPosition::SUB, PlayerPosition::GK}) {
         starters[9].Pos = static_cast<std::uint8_t>(role);
         simulator.Command(0, Q7FeEventCommandChangeSquadSetting({.Flags = 1, .SquadPlayerInfos = RefOf(starters)}));
+        // The feed reports it once it has shown the moment.
+        Play(simulator, 200);
         EXPECT_EQ(simulator.Facts()[0].Players[12].Position, PlayerPosition::CAM);
     }
 }

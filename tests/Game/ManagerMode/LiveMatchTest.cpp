@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 
 namespace VEXO::Tests {
 namespace {
@@ -152,6 +153,8 @@ TEST_F(LiveMatch, OverABadNetworkEveryEventAndCommandArrivesOnceAndInOrder) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         const MatchSetup setup = EvenMatch(seed, 20_s);
+        // The same match played again without a network, on a thread of its own while the relay plays it.
+        std::future<std::vector<std::string>> expected = std::async(std::launch::async, EventsOf, setup);
         StartMatch(setup, BadNetwork);
         std::vector<int> sent, received;
         const Subscription commands = Relay->CommandReceived().Subscribe([&](int, const Q7FeEvent& command) {
@@ -168,7 +171,7 @@ TEST_F(LiveMatch, OverABadNetworkEveryEventAndCommandArrivesOnceAndInOrder) {
                 Advance(300_ms);
         }
         ASSERT_TRUE(RunUntil([&] { return Result.has_value(); }, 40_s));
-        ASSERT_EQ(Events, EventsOf(setup));
+        ASSERT_EQ(Events, expected.get());
         ASSERT_EQ(received, sent);
     }
     EXPECT_EQ(Host->StateRequests, 0);

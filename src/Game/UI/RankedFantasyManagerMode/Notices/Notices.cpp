@@ -122,7 +122,7 @@ void ManagerModeMatchNotifications::Enqueue(NoticePriorityType kind, Data data) 
         _currentlyProcessing = false;
     }
     if (!_currentlyProcessing)
-        ProcessDisplaying(display);
+        ProcessDisplaying();
 }
 
 void ManagerModeMatchNotifications::EnqueueLoadingNotification(LoadingNotice data) {
@@ -153,18 +153,43 @@ void ManagerModeMatchNotifications::ClearAllNotifications() const {
         display->ClearNotices();
 }
 
+/// A loading notice that waits for its turn counts as shown: the feed is starved either way.
 bool ManagerModeMatchNotifications::Accepts(bool isNetworkDelayed) const {
-    return !isNetworkDelayed &&
-           _notificationDisplays->at(static_cast<std::size_t>(NoticePriorityType::Loading))->IsHidden();
+    const auto& loading = _notificationDisplays->at(static_cast<std::size_t>(NoticePriorityType::Loading));
+    return !isNetworkDelayed && loading->IsHidden() && !loading->HaveNotifications();
 }
 
-Task<> ManagerModeMatchNotifications::ProcessDisplaying(Handle<IManagerModeNotification> display) {
+/// One notice at a time: what was cut short leaves the screen before the next comes on, and a pass that a newer one
+/// has replaced shows nothing more.
+Task<> ManagerModeMatchNotifications::ProcessDisplaying() {
+    const int pass = ++_passes;
     _currentlyProcessing = true;
-    for (; display; display = GetDisplay()) {
+    const Handle<ManagerModeMatchNotifications> self = this;
+    const auto isCurrent = [self, pass] { return self && self->_passes == pass; };
+    const auto isClear = [self] {
+        return !self || std::ranges::all_of(*self->_notificationDisplays,
+                                            [](const auto& display) { return !display || display->IsHidden(); });
+    };
+    // A notice that is called while the screen is clear comes on at once.
+    while (isCurrent()) {
+        if (!isClear())
+            co_await WaitUntil(isClear);
+        const Handle<IManagerModeNotification> display = isCurrent() ? GetDisplay() : nullptr;
+        if (!display)
+            break;
         display->Show();
-        co_await WaitUntil([display] { return !display || display->IsHidden(); });
+        // The commentary stays up while lines keep coming; it makes way for any other notice that waits.
+        const bool isCommentary = display == _notificationDisplays->front();
+        co_await WaitUntil([self, display, isCommentary] {
+            if (!display || display->IsHidden())
+                return true;
+            if (isCommentary && self && self->GetDisplay() && self->GetDisplay() != display)
+                display->Stop();
+            return false;
+        });
     }
-    _currentlyProcessing = false;
+    if (isCurrent())
+        _currentlyProcessing = false;
 }
 
 Handle<IManagerModeNotification> ManagerModeMatchNotifications::GetDisplay() const {

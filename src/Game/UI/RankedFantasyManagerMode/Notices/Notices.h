@@ -118,13 +118,15 @@ private:
     template <class Data>
     void Enqueue(NoticePriorityType kind, Data data);
     bool Accepts(bool isNetworkDelayed) const;
-    Task<> ProcessDisplaying(Handle<IManagerModeNotification> display);
+    Task<> ProcessDisplaying();
     /// The most urgent one with pending notices, if any.
     Handle<IManagerModeNotification> GetDisplay() const;
 
     /// In the order of `NoticePriorityType`.
     Bound<std::vector<IManagerModeNotification>> _notificationDisplays{this, "displays"};
     bool _currentlyProcessing = false;
+    /// Counts the display passes, so that only the latest goes on.
+    int _passes = 0;
 };
 
 } // namespace VEXO::Game::UI
