@@ -199,7 +199,7 @@ void SetState(Account& account, const std::string& cardId, const char* state) {
 }
 
 void SendPlayers(ResourceList& list, const Account& account) {
-    list.Send(ResourceEnums::Players, All(account));
+    list.Send(ResourceEnums::Players, account.Encoded<OwnedCards>().Get("players"));
 }
 
 void SendPlayer(ResourceList& list, const Server::Player& card) {
