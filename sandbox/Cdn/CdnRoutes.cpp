@@ -5,6 +5,8 @@
 #include "sandbox/World/World.h"
 
 #include <fmt/format.h>
+#include <mutex>
+#include <unordered_map>
 
 namespace VEXO::Sandbox {
 
@@ -78,6 +80,21 @@ void GetCatalog(Call& call) {
     Document(catalog.Dump()).Serve(call, "application/json");
 }
 
+/// Drawing a picture takes milliseconds, and every login asks for a few dozen: each version is drawn once for as long
+/// as the process runs, as a real CDN keeps its files.
+std::string DrawnPng(const Gallery::Image& image, const std::string& hash) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::string> drawn;
+    {
+        const std::scoped_lock lock(guard);
+        if (const auto found = drawn.find(hash); found != drawn.end())
+            return found->second;
+    }
+    std::string png = image.ToPng();
+    const std::scoped_lock lock(guard);
+    return drawn.try_emplace(hash, std::move(png)).first->second;
+}
+
 void GetImage(Call& call) {
     const std::optional<Gallery::Image> image = Gallery::Find(call.Param("path"));
     if (!image) {
@@ -87,7 +104,8 @@ void GetImage(Call& call) {
     std::string drawing = std::to_string(image->PixelWidth);
     for (const SvgPicture::Layer& layer : image->Picture.Layers)
         drawing += layer.Elements;
-    AnswerVersion(call, HashOf(drawing), "image/png", [&image] { return image->ToPng(); });
+    const std::string hash = HashOf(drawing);
+    AnswerVersion(call, hash, "image/png", [&] { return DrawnPng(*image, hash); });
 }
 
 const Feature feature([](Routes& routes) {

@@ -7,6 +7,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Sandbox::Cards {
 
@@ -91,8 +92,12 @@ void SendBasePrices(Call& call) {
     if (request.Spids.size() != request.Grades.size())
         throw Refusal::BadRequest("Every spid needs a grade.");
 
+    // Each player is priced once, at the first grade asked for him: the client keys the answer by spid.
     std::vector<Server::BasePriceSummary> summaries;
+    std::set<std::int64_t> priced;
     for (std::size_t index = 0; index < request.Spids.size(); ++index) {
+        if (!priced.insert(request.Spids[index]).second)
+            continue;
         const World::Card* card = World::FindCard(request.Spids[index]);
         const auto grade = request.Grades[index];
         if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
@@ -199,7 +204,7 @@ void SetState(Account& account, const std::string& cardId, const char* state) {
 }
 
 void SendPlayers(ResourceList& list, const Account& account) {
-    list.Send(ResourceEnums::Players, All(account));
+    list.Send(ResourceEnums::Players, account.Encoded<OwnedCards>().Get("players"));
 }
 
 void SendPlayer(ResourceList& list, const Server::Player& card) {

@@ -1,3 +1,5 @@
+#include "sandbox/Endpoints/LivePerformance.h"
+
 #include "Engine/Base/Strings.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Server/Backend.h"
@@ -50,5 +52,9 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+std::string LivePerformance::CurrentVersion(Backend& host) {
+    return std::to_string(WeekOf(host.Now()));
+}
 
 } // namespace VEXO::Sandbox

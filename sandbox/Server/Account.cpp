@@ -72,6 +72,8 @@ void Account::Save(const std::string& path) {
         if (!part.IsEdited)
             continue;
         Json value = part.Type->Write(part.Value.get());
+        // Shared, so that a part that is sent as it was saved is not copied.
+        value.Freeze();
         std::string text = value.Dump();
         if (const auto found = std::ranges::find(texts, part.Name, &std::pair<std::string, std::string>::first);
             found != texts.end())

@@ -3,6 +3,7 @@
 #include "Engine/Base/DateTime.h"
 #include "Engine/Json/Record.h"
 
+#include <algorithm>
 #include <list>
 
 namespace VEXO::Sandbox {
@@ -42,6 +43,17 @@ public:
         OpenPart& part = Open<Part>();
         part.IsEdited = true;
         return *static_cast<Part*>(part.Value.get());
+    }
+
+    /// The part as JSON. A part that this transaction has not edited is given as it was saved, without encoding it
+    /// again: a copy of saved JSON costs nothing, while a part such as the cards is megabytes of it.
+    template <Record Part>
+    Json Encoded() const {
+        const auto open = std::ranges::find(_open, std::string_view(Part::PartName), &OpenPart::Name);
+        if (const Json& saved = _saved[Part::PartName]; saved.HasValue() && (open == _open.end() || !open->IsEdited))
+            return saved;
+        const OpenPart& part = open == _open.end() ? Open<Part>() : *open;
+        return part.Type->Write(part.Value.get());
     }
 
     /// A new secret that signs in to this account. Only its digest is kept, and only the latest few stay valid.

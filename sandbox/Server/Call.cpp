@@ -7,13 +7,23 @@
 
 namespace VEXO::Sandbox {
 
+namespace {
+
+/// Moves the body in: a list of members would copy it, and a body can hold every card of the account.
+Json RecordOf(Server::ResourceEnums resource, Json::Object members, Json body) {
+    members.insert(members.begin(), {"resource", EnumName(resource)});
+    members.push_back({"body", std::move(body)});
+    return members;
+}
+
+} // namespace
+
 ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body) {
-    return SendRecord({{"resource", EnumName(resource)}, {"body", std::move(body)}});
+    return SendRecord(RecordOf(resource, {}, std::move(body)));
 }
 
 ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body) {
-    return SendRecord(
-        {{"resource", EnumName(resource)}, {"path", std::move(path)}, {"delta", false}, {"body", std::move(body)}});
+    return SendRecord(RecordOf(resource, {{"path", std::move(path)}, {"delta", false}}, std::move(body)));
 }
 
 ResourceList& ResourceList::SendItem(Server::ResourceEnums resource, Json item) {
@@ -26,6 +36,8 @@ ResourceList& ResourceList::SendRemoval(Server::ResourceEnums resource, std::str
 }
 
 ResourceList& ResourceList::SendRecord(Json record) {
+    // The reply copies what it sends.
+    record.Freeze();
     _records.push_back(std::move(record));
     return *this;
 }

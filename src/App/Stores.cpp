@@ -15,8 +15,15 @@
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/FeatureSet/FeatureSetFlow.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackFlow.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
+#include "Game/Store/Items/ItemOpeningFlow.h"
 #include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Store/Items/ItemsPreOpenFlow.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenFlow.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/Jerseys/JerseysFlow.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Login/LoginFlow.h"
@@ -187,6 +194,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
     registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<ItemsPreOpenState>();
+    registry.RegisterFlows<ItemOpeningFlow, ItemsPreOpenFlow>();
+    registry.RegisterStores<MultiOpenState, DesignatedPlayerPackState>();
+    registry.RegisterFlows<MultiOpenFlow, DesignatedPlayerPackFlow>();
     registry.RegisterStores<MatchupState>();
     registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();

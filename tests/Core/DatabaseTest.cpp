@@ -119,7 +119,15 @@ TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     const std::string sound = Files::Read(_assetPath).value();
     std::string flipped = sound;
     flipped[flipped.size() / 2] ^= 1;
-    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() - 9), "../" + sound, std::string()}) {
+    // The third line gives the unpacked size: one byte more or less than the stream holds, or more than it could.
+    const auto sizeAt = sound.find('\n', sound.find('\n') + 1) + 1;
+    const auto sizeEnd = sound.find('\n', sizeAt);
+    const auto withSize = [&](std::size_t size) {
+        return sound.substr(0, sizeAt) + std::to_string(size) + sound.substr(sizeEnd);
+    };
+    const std::size_t size = std::stoul(sound.substr(sizeAt, sizeEnd - sizeAt));
+    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() - 9), "../" + sound, std::string(),
+                                       withSize(size + 1), withSize(size - 1), withSize(size << 20)}) {
         Files::Write(_assetPath, damaged);
         EXPECT_THROW(Await(_provider.Initialize()), FormatError);
         EXPECT_FALSE(_provider.IsInitialized());

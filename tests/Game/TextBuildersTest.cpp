@@ -30,14 +30,20 @@ protected:
 
 TEST_F(ItemsTest, TheItemsScreenOpensOnTheInboxOnlyWhenSomethingWaitsThere) {
     Do(InboxItemsCountRequestedAction{});
-    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inventory);
+    const int welcome = StateOf<ItemsState>().InboxItemsCount.Get().value();
+    EXPECT_GT(welcome, 0);
+    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inbox);
 
     server.Run([&](Sandbox::Backend& host) {
         Sandbox::Items::SendToInbox(host, host.FindOrCreateAccount("1001"), 1, 5000, AcquisitionPathFilter::Reward);
     });
     Do(InboxItemsCountRequestedAction{});
-    EXPECT_EQ(StateOf<ItemsState>().InboxItemsCount.Get(), 1);
-    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inbox);
+    EXPECT_EQ(StateOf<ItemsState>().InboxItemsCount.Get(), welcome + 1);
+
+    Do(InboxOpenAllRequestedAction{});
+    Do(InboxItemsCountRequestedAction{});
+    EXPECT_EQ(StateOf<ItemsState>().InboxItemsCount.Get(), 0);
+    EXPECT_EQ(StateOf<ItemsState>().ItemsScreenTab.Get(), ItemsScreenTab::Inventory);
 }
 
 TEST_F(ItemsTest, TheInventoryKeepsWhatHasARowAndHasNotExpired) {

@@ -155,8 +155,15 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/3").size(), 1u);
 
     for (const std::string step : {"1", "2", "3", "4"}) {
-        Find("Tutorial_3_" + step);
-        Advance(500_ms);
+        // The arrow stands in the gap between the target it points at and its text, and covers neither.
+        const std::string screen = "Tutorial_3_" + step;
+        Find(screen);
+        for (int frame = 0; frame < 10; ++frame) {
+            const Bounds arrow = Find(screen + "/arrow").Rect().WorldBounds();
+            EXPECT_FALSE(arrow.Overlaps(Find(screen + "/ring").Rect().WorldBounds())) << "step " << step;
+            EXPECT_FALSE(arrow.Overlaps(Find(screen + "/panel").Rect().WorldBounds())) << "step " << step;
+            Advance(50_ms);
+        }
         Screenshot("TutorialRealScreen-" + step);
         PressBack();
         Tap("fullScreenButton");

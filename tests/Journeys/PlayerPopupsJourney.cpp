@@ -120,6 +120,13 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     const int previewed = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1(), {.Grade = 5});
     EXPECT_GT(previewed, calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()));
     EXPECT_TRUE(ShowsText(std::to_string(previewed)));
+    // Grade and level sit inside every figure, not in the green bonus, so the panel names them.
+    const auto boostOf = [&](PlayerBoostType type) {
+        return std::to_string(calculator.GetBoost(*card, type, PlayerAttributeId::Acceleration, {.Grade = 5}));
+    };
+    EXPECT_EQ(TextOf("boostSource"), "Every figure includes grade +" + boostOf(PlayerBoostType::GradeBoost) +
+                                         " and adaptation level +" + boostOf(PlayerBoostType::LevelBoost) +
+                                         "; the green bonus is training and team colour.");
 
     // The offered boosts need not run 1, 2, 3: a previewed boost comes back on the button of its value.
     const auto& offered = Stores().GetState<StaticDataState>().TeamColorBoostCompare;

@@ -1,4 +1,5 @@
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/LayoutValue.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -254,6 +255,33 @@ TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
     }
 }
 
+TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeAboveThePitch) {
+    // A 1280 x 720 desktop once gave the window this size, and so a scale of a third and a bit.
+    Window.Resize(372, 662);
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    if (Formation() != "4-3-3") {
+        Tap("formationsButton");
+        WaitForScreen("FormationsGridScrollPopup");
+        TapText("4-3-3");
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+        Settle();
+    }
+    Screenshot("SquadManagementScreen_Fractional");
+
+    const auto tokens = Tokens();
+    const auto striker =
+        std::ranges::find_if(tokens, [](const auto& token) { return PositionOf(token->GetPlayerData()) == ST; });
+    ASSERT_NE(striker, tokens.end());
+    const Bounds head = (*striker)->GetNode().FindAll("avatar").at(0).Rect().WorldBounds();
+    const float pitchTop = Find("trapezoidField").Rect().WorldBounds().Max.Y;
+    ASSERT_GT(head.Max.Y, pitchTop + 6) << "The head stands over the goal line's far edge.";
+    // Three canvas units make a pixel here: the one above the grass, over the head's middle, is hair, not backdrop.
+    const std::string backdrop = ThemeColor("background").ToHex();
+    EXPECT_NE(Window.PixelAt({head.Center().X, pitchTop + 3}).ToHex(), backdrop);
+    EXPECT_EQ(Window.PixelAt({head.Min.X - 40, pitchTop + 3}).ToHex(), backdrop);
+}
+
 TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
@@ -294,8 +322,15 @@ TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     Tap("tacticsDropdown");
     Settle();
     Screenshot("SquadManagementScreen_Tactics");
+    // The slot brings its own formation, and the player is told when that moves the eleven.
+    const std::string highPress = FormationsHandler::GetFormationNameFromTactic(*Stored()->Tactics.at(2));
+    const std::string notice = "High press is in use, and it plays " + highPress;
+    ASSERT_NE(highPress, newFormation);
     TapText("High press");
     ASSERT_TRUE(RunUntil([] { return Stored()->LatestTacticId() == 2; }));
+    WaitForText(notice);
+    Advance(500_ms);
+    Screenshot("SquadManagementScreen_TacticFormation");
     EXPECT_EQ(FormationsHandler::GetFormationNameFromTactic(*Stored()->Tactics.at(0)), newFormation);
     Tap("presetB");
     EXPECT_TRUE(RunUntil([&] { return Stored()->Index == 1 && Toggle(Find("presetB")).IsOn(); }));

@@ -37,6 +37,11 @@ protected:
         Sandbox.AddRoutes([](Routes& routes) {
             routes.OnNewAccount(Stage::Rest, [](Backend&, Account& account) { account.Edit<Purse>().Coins = 10; });
             routes.Post("/spend/{amount}", Spend);
+            routes.Get("/purse", [](Call& call) { call.Send(ResourceEnums::Account, call.Me().Encoded<Purse>()); });
+            routes.Post("/refill/{amount}", [](Call& call) {
+                call.Me().Edit<Purse>().Coins = call.NumberParam("amount");
+                call.Send(ResourceEnums::Account, call.Me().Encoded<Purse>());
+            });
         });
         User = Sandbox.SeedAccount();
     }
@@ -69,6 +74,19 @@ TEST_F(BackendTest, AnAnsweredChangeIsOnDiskAndARefusedOneIsUndone) {
 
     Sandbox.Restart();
     EXPECT_EQ(ResourceIn(Sandbox.Ask("POST /spend/1", User), ResourceEnums::Account), Json(5));
+}
+
+TEST_F(BackendTest, APartIsSentAsSavedUnlessTheSameChangeEditedIt) {
+    const auto coinsSent = [&](const std::string& request) {
+        return Sandbox.Ask(request, User)["resources"][0]["body"]["coins"].AsInt64();
+    };
+    EXPECT_EQ(coinsSent("GET /purse"), 10);
+    EXPECT_EQ(coinsSent("POST /refill/25"), 25);
+    EXPECT_EQ(coinsSent("GET /purse"), 25);
+    Sandbox.Ask("POST /spend/30", User);
+    EXPECT_EQ(coinsSent("GET /purse"), 25) << "a refused change is not sent";
+    Sandbox.Restart();
+    EXPECT_EQ(coinsSent("GET /purse"), 25);
 }
 
 TEST_F(BackendTest, AChangeThatCannotBeSavedIsRefused) {

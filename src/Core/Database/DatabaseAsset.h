@@ -16,8 +16,8 @@ public:
     const std::string DatabaseFilePath;
 };
 
-/// The static database as it is shipped: one line with the file's name, one with its CRC-32 in decimal, and then
-/// the file as a raw Deflate stream, which has no check of its own.
+/// The static database as it is shipped: one line with the file's name, one with its CRC-32 in decimal, one with its
+/// size in bytes, and then the file as a raw Deflate stream, which has no check of its own.
 ///
 /// Everything here reads or writes megabytes, so it belongs on a worker thread. Damaged data throws `FormatError`,
 /// and a file that cannot be read or written `FileError`.
@@ -37,6 +37,7 @@ public:
 private:
     std::string _originalFileName;
     std::uint32_t _checksum = 0;
+    std::size_t _size = 0;
     std::string _binaryData;
 };
 

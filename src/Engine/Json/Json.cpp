@@ -29,14 +29,21 @@ std::optional<Number> ParseNumber(std::string_view text) {
 void AppendQuoted(std::string& output, std::string_view text) {
     constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view Escapes = "\"\\bfnrt";
+    const auto isPlain = [](char character) {
+        return static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\';
+    };
     output += '"';
-    for (const char character : text) {
-        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\')
-            output += character;
-        else if (const auto position = Escaped.find(character); position != std::string_view::npos)
+    for (auto start = text.begin(); start != text.end();) {
+        // Runs of plain characters go in whole: most texts have nothing to escape.
+        const auto end = std::find_if_not(start, text.end(), isPlain);
+        output.append(start, end);
+        if (end == text.end())
+            break;
+        if (const auto position = Escaped.find(*end); position != std::string_view::npos)
             output += {'\\', Escapes[position]};
         else
-            output += fmt::format("\\u{:04x}", static_cast<int>(character));
+            output += fmt::format("\\u{:04x}", static_cast<int>(*end));
+        start = end + 1;
     }
     output += '"';
 }
@@ -242,6 +249,19 @@ Json::Object& Json::EditMembers() {
     if (object->IsFrozen)
         MakeEditableCopy(object);
     return object->Values;
+}
+
+void Json::Freeze() {
+    if (auto* array = std::get_if<SharedArray>(&_value); array && !(*array)->IsFrozen) {
+        for (Json& item : (*array)->Values)
+            item.Freeze();
+        (*array)->IsFrozen = true;
+    }
+    if (auto* object = std::get_if<SharedObject>(&_value); object && !(*object)->IsFrozen) {
+        for (Member& member : (*object)->Values)
+            member.Value.Freeze();
+        (*object)->IsFrozen = true;
+    }
 }
 
 void Json::Erase(std::string_view key) {

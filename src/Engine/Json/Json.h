@@ -156,6 +156,11 @@ public:
     Object& EditMembers();
     void Erase(std::string_view key);
 
+    /// Makes this value's containers shared, as parsed ones are: a copy then costs nothing, and an edit of either
+    /// replaces what it edits. Worth it for a large value that is kept and copied; keep no reference into it across
+    /// this call.
+    void Freeze();
+
     /// Numbers compare by value, objects whatever the order of their members.
     bool operator==(const Json& other) const;
 

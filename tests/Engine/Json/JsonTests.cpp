@@ -41,7 +41,7 @@ VEXO_DERIVED_RECORD(Footballer, Person, Key("foot", &Footballer::Preferred), Key
 TEST(Json, TextSurvivesParsingAndWriting) {
     for (const char* text :
          {R"({"b":1,"a":[null,true,{}],"10":"","2":[]})", "123456789012345678901234567890", "-9223372036854775809",
-          "18446744073709551615", "[0.29,0.57,1.0,1e+300]", R"("a\"b\\\n\u0001한")"})
+          "18446744073709551615", "[0.29,0.57,1.0,1e+300]", R"("a\"b\\\n\u0001한")", R"(["\t\u001f",""," \"\" "])"})
         EXPECT_EQ(Json::Parse(text).Dump(), text);
 }
 
@@ -78,6 +78,19 @@ TEST(Json, CopiesAreIndependent) {
     EXPECT_EQ(original.Dump(), R"({"a":{"b":[2]}})");
     EXPECT_EQ(parsed.Dump(), R"({"a":{"b":[1]}})");
     EXPECT_EQ(edited, parsed);
+}
+
+TEST(Json, AFrozenValueStaysIndependentOfItsCopiesAtEveryDepth) {
+    Json built{{"a", Json::Object{{"b", Json(Json::Array{1})}}}, {"c", "x"}};
+    built.Freeze();
+    const Json kept = built;
+    Json edited = built;
+    edited["a"]["b"][0] = 2;
+    edited["c"] = "y";
+    built["a"]["b"].Append(3);
+    EXPECT_EQ(kept.Dump(), R"({"a":{"b":[1]},"c":"x"})");
+    EXPECT_EQ(edited.Dump(), R"({"a":{"b":[2]},"c":"y"})");
+    EXPECT_EQ(built.Dump(), R"({"a":{"b":[1,3]},"c":"x"})");
 }
 
 TEST(Record, RoundTripsEveryKindOfMember) {

@@ -8,7 +8,7 @@ namespace VEXO::Game {
 
 namespace {
 
-/// The names are those of the members from 1 on.
+/// The names are those of the members from 1 on, compared exactly.
 template <class Enum>
 Enum Parse(const std::optional<std::string>& text, std::initializer_list<std::string_view> names) {
     if (!text)
@@ -26,5 +26,45 @@ ItemExpanded::ItemExpanded(Ref<Server::Item> serverItem, Ref<Server::StaticITEM>
       ItemCategory(Parse<Game::ItemCategory>(
           StaticItem->Category, {"All", "OVR", "Position", "League", "WorldBest", "NationalTeam", "Draft", "Price"})),
       ItemType(ItemsHandler::GetItemTypeByCode(std::to_string(ServerItem->Itemcode))) {}
+
+bool ItemExpanded::IsVoucherItem() const {
+    using enum Game::ItemType;
+    return ItemType == ItemTypeVoucherPlayer || ItemType == ItemTypeVoucherCoach ||
+           ItemType == ItemTypeVoucherHeadhunter;
+}
+
+const std::vector<Ref<Server::StaticItemReward>>& ItemExpanded::RewardListData() const {
+    static const std::vector<Ref<Server::StaticItemReward>> none;
+    return StaticItem->RewardList ? *StaticItem->RewardList : none;
+}
+
+InboxItemExpanded::InboxItemExpanded(Ref<Server::InboxItem> serverItem, std::vector<InboxItemContentExpanded> items)
+    : ServerItem(std::move(serverItem)), Items(std::move(items)) {}
+
+const Server::InboxItem_Opts& InboxItemExpanded::Opts() const {
+    static const Server::InboxItem_Opts none;
+    return ServerItem->Opts ? *ServerItem->Opts : none;
+}
+
+InboxItemsExpanded::InboxItemsExpanded(const std::vector<Ref<Server::InboxItem>>& inboxItems,
+                                       const OrderedMap<std::string, Ref<Server::StaticITEM>>& staticItems) {
+    for (const auto& entry : inboxItems) {
+        std::vector<InboxItemContentExpanded> lines;
+        for (const auto& [code, count] : entry->Items) {
+            if (const auto row = staticItems.ValueOr(code))
+                lines.push_back({code, row, count});
+        }
+        ItemsExpanded.push_back(MakeRef<InboxItemExpanded>(entry, std::move(lines)));
+    }
+}
+
+std::vector<std::int64_t> InboxFilterAndSortSettings::GetServerUnderstandableFilterValues() const {
+    std::vector<std::int64_t> values;
+    if (Filter) {
+        for (const auto category : *Filter)
+            values.push_back(static_cast<std::int64_t>(category));
+    }
+    return values;
+}
 
 } // namespace VEXO::Game

@@ -70,11 +70,6 @@ Ref<TeamSquadData> SquadManagementHandler::ApplyFormation(const TeamSquadData& s
     return copy;
 }
 
-bool SquadManagementHandler::IsModifiedSquadDataAppropriate(const Ref<TeamSquadData>& modified,
-                                                            const Ref<TeamSquadData>& current) {
-    return TeamsHandler::IsSameSquad(modified, current);
-}
-
 std::optional<SquadManagementHandler::BoostsInfo> SquadManagementHandler::TryGetBoostsInfo(
     const Ref<TeamSquadData>& squad, const PlayerList& players, const CatchAllAssignment& catchAll,
     const UnlockableTeamColors& unlockable, const TeamColorTable& allTeamColorBoosts,

@@ -15,9 +15,6 @@ public:
         SimulatedTeamColorBoostData::Info Feature;
     };
 
-    /// Whether there is an editing copy, and it is one of that squad.
-    static bool IsModifiedSquadDataAppropriate(const Ref<TeamSquadData>& modified, const Ref<TeamSquadData>& current);
-
     // The edits of the pitch. Each gives a new copy of the squad, and leaves the one it was given as it was.
 
     /// Moves a starter to another position and spot. Work rates and instructions belong to a group of positions, and

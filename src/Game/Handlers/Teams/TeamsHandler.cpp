@@ -204,6 +204,10 @@ bool TeamsHandler::IsSameSquad(const Ref<TeamSquadData>& first, const Ref<TeamSq
     return first && second && first->Index == second->Index && first->Tid() == second->Tid();
 }
 
+bool TeamsHandler::IsCopyOfTeam(const Ref<TeamSquadData>& squad, const std::string& tid) {
+    return squad && squad->Tid() == tid;
+}
+
 Ref<TeamSquadData> TeamsHandler::GetModifiedOrCurrentTeamSquadData(const Ref<TeamSquadData>& modified,
                                                                    const Ref<TeamSquadData>& current) {
     return IsSameSquad(modified, current) ? modified : current;

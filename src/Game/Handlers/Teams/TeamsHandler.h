@@ -65,8 +65,11 @@ public:
 
     /// The team of the mode; null unless it is there and has its squads.
     static Ref<TeamExpanded> TryToRetrieveCurrentSelectedTeam(const TeamList& teams, GameMode gameMode);
-    /// Whether both are there and are the same preset of the same team.
+    /// Whether both are there and are the same preset of the same team: whether an editing copy is one of a squad.
     static bool IsSameSquad(const Ref<TeamSquadData>& first, const Ref<TeamSquadData>& second);
+    /// The looser rule: whether the squad is there and is one of the team's, whichever preset. It decides which copy is
+    /// saved for a team, and what the squad screen's totals are of.
+    static bool IsCopyOfTeam(const Ref<TeamSquadData>& squad, const std::string& tid);
     /// The editing copy if it is one of `current`, or else `current`.
     static Ref<TeamSquadData> GetModifiedOrCurrentTeamSquadData(const Ref<TeamSquadData>& modified,
                                                                 const Ref<TeamSquadData>& current);

@@ -78,15 +78,15 @@ ApiTask<Server::ExtendedBaseResponse> ItemsApi::UseItem(const std::string& id, i
         Provider().PushPostAsync(Path("/item/{}/use/{}", id, count), Server::UseItemRequest{id}), InterceptUseError);
 }
 
-ApiTask<Server::ExtendedBaseResponse> ItemsApi::UsePlayerPack(const std::string& id, int count,
-                                                              const std::string& lpVersion) {
+ApiTask<Server::PlayerPackUseResponse> ItemsApi::UsePlayerPack(const std::string& id, int count,
+                                                               const std::string& lpVersion) {
     return SendPlayerPackUse({.Id = id}, count, lpVersion);
 }
 
-ApiTask<Server::ExtendedBaseResponse> ItemsApi::UseCandidatePlayerPack(const std::string& id, int count,
-                                                                       const std::string& lpVersion,
-                                                                       const std::vector<std::int64_t>& spIds,
-                                                                       const std::string& currentBasePrice) {
+ApiTask<Server::PlayerPackUseResponse> ItemsApi::UseCandidatePlayerPack(const std::string& id, int count,
+                                                                        const std::string& lpVersion,
+                                                                        const std::vector<std::int64_t>& spIds,
+                                                                        const std::string& currentBasePrice) {
     const Server::UsePlayerPackRequest::UsePlayerPackRequestOptionals picks{currentBasePrice, spIds};
     return SendPlayerPackUse({.Id = id, .Optionals = RefOf(picks)}, count, lpVersion);
 }
@@ -95,10 +95,10 @@ Task<Ref<std::vector<Ref<Server::Trainer>>>> ItemsApi::UseCoachPack(const std::s
     return UseItem<std::vector<Ref<Server::Trainer>>>(id, count);
 }
 
-ApiTask<Server::ExtendedBaseResponse> ItemsApi::SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,
-                                                                  const std::string& lpVersion) {
+ApiTask<Server::PlayerPackUseResponse> ItemsApi::SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,
+                                                                   const std::string& lpVersion) {
     const RestPath path = Path("/item/{}/use/{}/lp/{}", body.Id, count, lpVersion);
-    return GetResult<Server::ExtendedBaseResponse>(Provider().PushPostAsync(path, body), InterceptUseError);
+    return GetResult<Server::PlayerPackUseResponse>(Provider().PushPostAsync(path, body), InterceptUseError);
 }
 
 ApiTask<Server::ExtendedBaseResponse> ItemsApi::SendMultiUse(const Server::MultiOpenRequest& body,

@@ -3,6 +3,7 @@
 #include "Game/Rest/Api.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Server/ItemRecords.h"
+#include "Server/ItemUseRecords.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
@@ -38,12 +39,13 @@ public:
     }
 
     ApiTask<Server::ExtendedBaseResponse> UseItem(const std::string& id, int count);
-    ApiTask<Server::ExtendedBaseResponse> UsePlayerPack(const std::string& id, int count, const std::string& lpVersion);
+    ApiTask<Server::PlayerPackUseResponse> UsePlayerPack(const std::string& id, int count,
+                                                         const std::string& lpVersion);
     /// Opens a draft pack with the user's picks, made at the daily prices named `currentBasePrice`.
-    ApiTask<Server::ExtendedBaseResponse> UseCandidatePlayerPack(const std::string& id, int count,
-                                                                 const std::string& lpVersion,
-                                                                 const std::vector<std::int64_t>& spIds,
-                                                                 const std::string& currentBasePrice);
+    ApiTask<Server::PlayerPackUseResponse> UseCandidatePlayerPack(const std::string& id, int count,
+                                                                  const std::string& lpVersion,
+                                                                  const std::vector<std::int64_t>& spIds,
+                                                                  const std::string& currentBasePrice);
     Task<Ref<std::vector<Ref<Server::Trainer>>>> UseCoachPack(const std::string& id, int count);
 
     /// What the item gave.
@@ -59,8 +61,8 @@ public:
     }
 
 private:
-    static ApiTask<Server::ExtendedBaseResponse> SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,
-                                                                   const std::string& lpVersion);
+    static ApiTask<Server::PlayerPackUseResponse> SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,
+                                                                    const std::string& lpVersion);
     static ApiTask<Server::ExtendedBaseResponse> SendMultiUse(const Server::MultiOpenRequest& body,
                                                               const std::string& lpVersion);
 };

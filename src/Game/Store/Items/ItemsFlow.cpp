@@ -1,8 +1,13 @@
 #include "Game/Store/Items/ItemsFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/VipPopups.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Items/ItemsApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -14,40 +19,293 @@ namespace VEXO::Game {
 
 using Core::ServiceLocator;
 
+namespace {
+
+/// The server's answer to a purchase received before its cooling-off period ended.
+constexpr int CoolingOffErrorCode = 30001457;
+
+ItemsApi& Api() {
+    return ServiceLocator::Get<ItemsApi>();
+}
+
+/// Asks for the rows that the static table lacks, then expands whatever has one.
+Task<> FetchMissingRows(StaticTable<Server::StaticITEM> rows, std::vector<std::string> codes, CancellationToken token) {
+    std::erase_if(codes, [&](const std::string& code) { return rows->contains(code); });
+    std::ranges::sort(codes);
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    if (!codes.empty())
+        co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(rows, codes, false, token);
+}
+
+} // namespace
+
 void ItemsFlow::OnActivated() {
     Register(&ItemsFlow::OnServerItemsReceived);
     Register(&ItemsFlow::OnServerItemsUpdated);
+    Register<ItemsExpirationTimerElapsedAction>(&ItemsFlow::OnItemsExpirationTimerElapsed);
+    Register(&ItemsFlow::OnExpandedItemsUpdated);
+    Register<InboxFilterChanged, InboxSortChanged>(&ItemsFlow::OnInboxFilterOrSortChanged);
+    Register(&ItemsFlow::OnInboxScrollReachedLastItem);
+    Register<ItemsScreenInboxTabOpenedAction>(&ItemsFlow::OnItemsScreenInboxTabOpened);
+    Register<ItemsScreenInventoryTabOpenedAction>(&ItemsFlow::OnItemsScreenInventoryTabOpened);
     Register<InboxItemsCountRequestedAction>(&ItemsFlow::OnInboxItemsCountRequested);
+    Register(&ItemsFlow::OnInboxItemsUpdated);
+    Register(&ItemsFlow::OnInboxOpenRequested);
+    Register<InboxOpenAllRequestedAction>(&ItemsFlow::OnInboxOpenAllRequested);
+    Register(&ItemsFlow::OnInboxItemsOpened);
+    Register<InventoryClosedAction>(&ItemsFlow::OnInventoryClosed);
+    Register<InventoryItemsDisplayedAction>(&ItemsFlow::OnInventoryItemsDisplayed);
     Register<BottomMenuItemTabClickedAction>(&ItemsFlow::OnBottomMenuItemTabClicked);
+
     ConnectToResource<ServerItemsReceivedAction>(Server::ResourceEnums::Items, &ItemsState::ServerItems);
+    ConnectToResource(
+        Server::ResourceEnums::OpenedInboxItems, [] { return Ref<Server::OpenedInboxItems>(); },
+        [this](const Ref<Server::OpenedInboxItems>& opened) {
+            return InboxItemsOpenedAction{opened, GetState<ItemsState>().ExpandedInboxItems};
+        });
 }
 
+void ItemsFlow::Reset() {
+    BaseFlow::Reset();
+    StopItemsExpirationTimer();
+}
+
+// The inventory.
+
 ServerItemsUpdatedAction ItemsFlow::OnServerItemsReceived(const ServerItemsReceivedAction& action) const {
-    return {ItemsHandler::GetNonExpiredItems(action.Items, GetStore<SyncTimeState::Store>().SynchronizedDate())};
+    return {ItemsHandler::GetNonExpiredItems(action.ServerItems, GetStore<SyncTimeState::Store>().SynchronizedDate())};
 }
 
 Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpdatedAction action) {
+    ToggleItemsExpirationTimer();
     std::vector<std::string> itemCodes;
-    for (const auto& item : action.Items)
+    for (const auto& item : action.ServerItems)
         itemCodes.push_back(std::to_string(item->Itemcode));
-    co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(GetState<StaticDataState>().Items, itemCodes,
-                                                                          false, FlowCancellationToken());
+    co_await FetchMissingRows(GetState<StaticDataState>().Items, itemCodes, FlowCancellationToken());
 
+    // The list may have changed meanwhile: the latest one wins.
     ExpandedItemsUpdatedAction expanded;
+    const auto& rows = GetState<StaticDataState>().Items.Get();
     for (const auto& item : GetState<ItemsState>().ServerItems) {
-        if (const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(item->Itemcode)))
-            expanded.Items.push_back(MakeRef<ItemExpanded>(item, row));
+        if (const auto row = rows->ValueOr(std::to_string(item->Itemcode)))
+            expanded.ExpandedItems.push_back(MakeRef<ItemExpanded>(item, row));
     }
     co_return expanded;
 }
 
+InventoryAvailableFiltersUpdatedAction
+ItemsFlow::OnExpandedItemsUpdated(const ExpandedItemsUpdatedAction& action) const {
+    InventoryAvailableFiltersUpdatedAction filters{{ItemGroup::None, ItemGroup::New}};
+    for (const auto& item : action.ExpandedItems)
+        filters.AvailableFilters.insert(item->InventoryFilterId());
+    return filters;
+}
+
+std::optional<ServerItemsUpdatedAction> ItemsFlow::OnItemsExpirationTimerElapsed() const {
+    return RemoveExpiredItems();
+}
+
+std::optional<ServerItemsUpdatedAction> ItemsFlow::OnItemsScreenInventoryTabOpened() {
+    ToggleItemsExpirationTimer();
+    return RemoveExpiredItems();
+}
+
+Task<InboxItemsUpdatedAction> ItemsFlow::OnItemsScreenInboxTabOpened() {
+    ToggleItemsExpirationTimer();
+    return LoadFirstInboxItemsBatch();
+}
+
+std::optional<InventoryFilterAndSortResetAction> ItemsFlow::OnInventoryClosed() {
+    StopItemsExpirationTimer();
+    // While an item is being opened, its list keeps its filter and order for the way back.
+    if (GetState<ItemsState>().SelectedInventoryItem.Get())
+        return std::nullopt;
+    return InventoryFilterAndSortResetAction{};
+}
+
+void ItemsFlow::OnInventoryItemsDisplayed() const {
+    Api().SetInventoryItemsViewed().Forget();
+}
+
+void ItemsFlow::ToggleItemsExpirationTimer() {
+    const auto& state = GetState<ItemsState>();
+    if (!state.ServerItems.empty() && state.ItemsScreenTab.Get() == ItemsScreenTab::Inventory)
+        StartItemsExpirationTimer();
+    else
+        StopItemsExpirationTimer();
+}
+
+void ItemsFlow::StartItemsExpirationTimer() {
+    if (_expirationTimer)
+        return;
+    _expirationTimer.emplace();
+    Interval(
+        TimeSpan::FromSeconds(ItemConstants::ExpirationCheckIntervalSeconds),
+        [] { return ItemsExpirationTimerElapsedAction{}; }, _expirationTimer->Token());
+}
+
+void ItemsFlow::StopItemsExpirationTimer() {
+    if (!_expirationTimer)
+        return;
+    _expirationTimer->Cancel();
+    _expirationTimer.reset();
+}
+
+std::optional<ServerItemsUpdatedAction> ItemsFlow::RemoveExpiredItems() const {
+    const auto& items = GetState<ItemsState>().ServerItems;
+    if (items.empty())
+        return std::nullopt;
+    auto remaining = ItemsHandler::GetNonExpiredItems(items, GetStore<SyncTimeState::Store>().SynchronizedDate());
+    if (remaining.size() == items.size())
+        return std::nullopt;
+    return ServerItemsUpdatedAction{std::move(remaining)};
+}
+
+// The inbox.
+
+Task<Ref<Server::InboxItems>> ItemsFlow::LoadInboxItemsBatch(std::optional<std::string> fromId) {
+    const auto settings = GetState<ItemsState>().InboxFilterAndSortSettings;
+    co_return co_await Core::UI::WithLoadingOverlay(
+        Api().GetInboxItems(settings->GetServerUnderstandableFilterValues(),
+                            settings->GetServerUnderstandableSortingValue() ? 1 : 0, fromId));
+}
+
+Task<InboxItemsUpdatedAction> ItemsFlow::LoadFirstInboxItemsBatch() {
+    ++_inboxGeneration;
+    const auto batch = co_await LoadInboxItemsBatch(std::nullopt);
+    if (!batch)
+        co_return InboxItemsUpdatedAction{};
+    co_return InboxItemsUpdatedAction{batch->InboxItemsList, batch->Next};
+}
+
+Task<std::optional<InboxItemsUpdatedAction>> ItemsFlow::PatchInboxItemsWithNextBatch(std::string fromId) {
+    const int generation = _inboxGeneration;
+    auto items = GetState<ItemsState>().InboxItems;
+    const auto batch = co_await LoadInboxItemsBatch(fromId);
+    // A first page loaded meanwhile, under another filter perhaps: this page belongs to a list that is gone.
+    if (generation != _inboxGeneration)
+        co_return std::nullopt;
+    if (!batch)
+        co_return InboxItemsUpdatedAction{std::move(items), false};
+    items.insert(items.end(), batch->InboxItemsList.begin(), batch->InboxItemsList.end());
+    co_return InboxItemsUpdatedAction{std::move(items), batch->Next};
+}
+
+Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxFilterOrSortChanged() {
+    return LoadFirstInboxItemsBatch();
+}
+
+Task<std::optional<InboxItemsUpdatedAction>>
+ItemsFlow::OnInboxScrollReachedLastItem(InboxScrollReachedLastItemAction action) {
+    return PatchInboxItemsWithNextBatch(std::move(action.LastItemId));
+}
+
+Task<ExpandedInboxItemsUpdatedAction> ItemsFlow::OnInboxItemsUpdated(InboxItemsUpdatedAction action) {
+    std::vector<std::string> codes;
+    for (const auto& entry : action.InboxItems) {
+        for (const auto& [code, count] : entry->Items)
+            codes.push_back(code);
+    }
+    co_await FetchMissingRows(GetState<StaticDataState>().Items, codes, FlowCancellationToken());
+    co_return ExpandedInboxItemsUpdatedAction{
+        MakeRef<InboxItemsExpanded>(action.InboxItems, *GetState<StaticDataState>().Items.Get())};
+}
+
 Task<InboxItemsCountUpdatedAction> ItemsFlow::OnInboxItemsCountRequested() {
-    co_return InboxItemsCountUpdatedAction{co_await ServiceLocator::Get<ItemsApi>().GetInboxItemsCount()};
+    co_return InboxItemsCountUpdatedAction{co_await Api().GetInboxItemsCount()};
 }
 
 Task<InboxItemsCountUpdatedAction> ItemsFlow::OnBottomMenuItemTabClicked() {
     Navigate(ScreenNames::ItemScreen);
     return Core::UI::WithLoadingOverlay(OnInboxItemsCountRequested());
+}
+
+Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequestedAction action) {
+    const auto& id = action.Item->Id();
+    const auto result = co_await Core::UI::WithLoadingOverlay(
+        action.ProductId && action.OrderId ? Api().OpenFinalConfirmInbox(id, *action.ProductId, *action.OrderId)
+                                           : Api().OpenInbox(id));
+    if (result.IsSuccess) {
+        ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVE_INFO"), true);
+    } else {
+        GenericInfoPopupConfig popup{.PopupTitle = "",
+                                     .PopupDescription = "$M_POPUP_ERROR_" + result.GetErrorReason(),
+                                     .EnabledButtons = InfoButtons::Confirm | InfoButtons::Close,
+                                     .IsAndroidBackButtonAllowed = true};
+        if (result.Error && result.Error->Code == CoolingOffErrorCode) {
+            popup.PopupTitle = "$M_PRESENT_POPUP_COOLINGOFF_FAILED_TITLE";
+            popup.PopupDescription = "$M_PRESENT_POPUP_COOLINGOFF_FAILED_DESC";
+        }
+        co_await OpenPopup(popup);
+    }
+    co_return co_await LoadFirstInboxItemsBatch();
+}
+
+Task<> ItemsFlow::OnInboxOpenAllRequested() {
+    const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
+    if (result.IsSuccess)
+        ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
+}
+
+Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedAction action) {
+    if (action.OpenedInboxItems && action.AllInboxItems) {
+        std::vector<Ref<InboxItemExpanded>> opened;
+        for (const auto& id : action.OpenedInboxItems->OpenedInboxItemsList) {
+            for (const auto& entry : action.AllInboxItems->ItemsExpanded) {
+                if (entry->Id() == id)
+                    opened.push_back(entry);
+            }
+        }
+        co_await CheckCurrencyOpened(opened);
+        co_await CheckVipOpened(opened);
+    }
+    co_return co_await LoadFirstInboxItemsBatch();
+}
+
+Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries) {
+    std::int64_t cash = 0;
+    std::int64_t exclusive = 0;
+    for (const auto& entry : entries) {
+        for (const auto& line : entry->Items) {
+            // A code that is no 32-bit number is neither currency.
+            const auto code = Strings::TryParseInt(line.ItemCode);
+            if (code == static_cast<int>(CurrencyItemID::VellCash))
+                cash += line.Count;
+            else if (code == static_cast<int>(CurrencyItemID::ExclusiveCurrency))
+                exclusive += line.Count;
+        }
+    }
+    if (cash < 1 && exclusive < 1)
+        co_return;
+    std::string title = "$M_INBOX_RECEIVE_VCEC_POPUP";
+    std::string description = LocalizeKey("M_INBOX_RECEIVE_VCEC_INFO", {cash, exclusive});
+    if (exclusive < 1) {
+        title = "$M_INBOX_RECEIVE_VC_POPUP";
+        description = LocalizeKey("M_INBOX_RECEIVE_VC_INFO", {cash});
+    } else if (cash < 1) {
+        title = "$M_INBOX_RECEIVE_EC_POPUP";
+        description = LocalizeKey("M_INBOX_RECEIVE_EC_INFO", {exclusive});
+    }
+    // The claim-all confirmation may still be on its way out.
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    co_await OpenPopup(GenericInfoPopupConfig{
+        .PopupTitle = title, .PopupDescription = description, .EnabledButtons = InfoButtons::Confirm});
+}
+
+Task<> ItemsFlow::CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries) {
+    std::int64_t level = 0;
+    for (const auto& entry : entries) {
+        for (const auto& line : entry->Items) {
+            if (ItemsHandler::IsVipItem(*line.StaticData) && line.StaticData->ItemLv)
+                level = std::max(level, *line.StaticData->ItemLv);
+        }
+    }
+    if (level < 1)
+        co_return;
+    using Popup = VipStatusExpirationInfoPopupConfig;
+    const auto answer = co_await OpenPopup(Popup{.Type = Popup::PopupType::AcquisitionSuccess, .VipLevel = level});
+    if (answer.Action == Popup::ActionTaken::SeeDetails)
+        OpenPopup(VipBoostPageConfig{}, PopupStrategy::HideAndRemoveFromHistory).Forget();
 }
 
 } // namespace VEXO::Game

@@ -5,14 +5,47 @@
 
 namespace VEXO::Game {
 
-/// Joins the inventory with its static rows, and counts the inbox for the menu.
-class ItemsFlow final : public Core::Store::BaseFlow {
+/// Joins the inventory with its static rows and drops what expires while it is on screen, pages the inbox and
+/// receives from it, and counts it for the menu.
+class ItemsFlow : public Core::Store::BaseFlow {
+public:
+    void Reset() override;
+
+protected:
     void OnActivated() override;
 
+private:
     ServerItemsUpdatedAction OnServerItemsReceived(const ServerItemsReceivedAction& action) const;
     Task<ExpandedItemsUpdatedAction> OnServerItemsUpdated(ServerItemsUpdatedAction action);
+    InventoryAvailableFiltersUpdatedAction OnExpandedItemsUpdated(const ExpandedItemsUpdatedAction& action) const;
+    std::optional<ServerItemsUpdatedAction> OnItemsExpirationTimerElapsed() const;
+    std::optional<ServerItemsUpdatedAction> OnItemsScreenInventoryTabOpened();
+    Task<InboxItemsUpdatedAction> OnItemsScreenInboxTabOpened();
+    std::optional<InventoryFilterAndSortResetAction> OnInventoryClosed();
+    void OnInventoryItemsDisplayed() const;
+
+    Task<InboxItemsUpdatedAction> OnInboxFilterOrSortChanged();
+    Task<std::optional<InboxItemsUpdatedAction>> OnInboxScrollReachedLastItem(InboxScrollReachedLastItemAction action);
+    Task<ExpandedInboxItemsUpdatedAction> OnInboxItemsUpdated(InboxItemsUpdatedAction action);
     Task<InboxItemsCountUpdatedAction> OnInboxItemsCountRequested();
     Task<InboxItemsCountUpdatedAction> OnBottomMenuItemTabClicked();
+    Task<InboxItemsUpdatedAction> OnInboxOpenRequested(InboxOpenRequestedAction action);
+    Task<> OnInboxOpenAllRequested();
+    Task<InboxItemsUpdatedAction> OnInboxItemsOpened(InboxItemsOpenedAction action);
+
+    void StartItemsExpirationTimer();
+    void StopItemsExpirationTimer();
+    void ToggleItemsExpirationTimer();
+    std::optional<ServerItemsUpdatedAction> RemoveExpiredItems() const;
+    Task<Ref<Server::InboxItems>> LoadInboxItemsBatch(std::optional<std::string> fromId);
+    Task<InboxItemsUpdatedAction> LoadFirstInboxItemsBatch();
+    Task<std::optional<InboxItemsUpdatedAction>> PatchInboxItemsWithNextBatch(std::string fromId);
+    Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries);
+    Task<> CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries);
+
+    std::optional<CancellationSource> _expirationTimer;
+    /// Raised by each first page, so that a later page asked for before it is dropped.
+    int _inboxGeneration = 0;
 };
 
 } // namespace VEXO::Game

@@ -1,9 +1,7 @@
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
-#include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
-#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Localization/Localization.h"
@@ -32,7 +30,7 @@ constexpr int NoMatchType = 0;
 } // namespace
 
 void SquadManagementFlow::OnActivated() {
-    // The pitch's pure edits are the editing copy's reducers; a bench swap is judged here first, against the cards.
+    // The pitch's edits are the editing copy's reducers; a bench swap that they refused is told here.
     Register(&SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped);
     Register<FieldAndSubPlayerSwapFailedAction>(&SquadManagementFlow::OnFieldAndSubPlayerSwapFailed);
 
@@ -56,14 +54,11 @@ void SquadManagementFlow::OnActivated() {
     Register(&SquadManagementFlow::OnSaveTeamPreset);
 }
 
-AnyAction
+std::optional<FieldAndSubPlayerSwapFailedAction>
 SquadManagementFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action) {
-    const PlayerList registered = PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().Cards());
-    if (PlayerSwapHandler::IsSamePlayerInSquad(*action.SubPlayer, *action.FieldPlayer, registered,
-                                               action.TeamSquadData))
+    if (RepeatsAPerson(action, PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().Cards())))
         return FieldAndSubPlayerSwapFailedAction{};
-    return ModifiedTeamSquadDataUpdatedAction{SquadManagementHandler::SwapPlayers(
-        *action.TeamSquadData, action.PlayerPositions, {{action.SubPlayer, action.FieldPlayer}})};
+    return std::nullopt;
 }
 
 void SquadManagementFlow::OnFieldAndSubPlayerSwapFailed() {
@@ -71,10 +66,6 @@ void SquadManagementFlow::OnFieldAndSubPlayerSwapFailed() {
                                      .PopupDescription = "$PLAYERLIST_CHANGEPLAYER_FAIL_POPUP_INFO_DUPLICATIONPLAYER",
                                      .EnabledButtons = InfoButtons::Confirm})
         .Forget();
-}
-
-bool SquadManagementFlow::HasEditsOf(const Ref<TeamSquadData>& squad) const {
-    return GetState<ModifiedTeamSquadDataState>().HasEditsOf(squad);
 }
 
 Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
@@ -89,7 +80,7 @@ void SquadManagementFlow::ShowSaveOutcome(bool isSuccess) {
 }
 
 Task<AnyAction> SquadManagementFlow::OnSaveFormationRequested(SaveFormationRequestedAction action) {
-    const bool hasEdits = HasEditsOf(action.NewTeamSquadData);
+    const bool hasEdits = GetState<ModifiedTeamSquadDataState>().HasEditsOf(action.NewTeamSquadData);
     const bool isSaved = hasEdits && co_await TrySavingFormation(action.Tid);
     if (action.NavigateBackOnSuccess)
         NavigateBack();
@@ -112,7 +103,7 @@ SaveFormationRequestedAction SquadManagementFlow::OnChangeTeamPreset(const Chang
 
 Task<AnyAction> SquadManagementFlow::OnSaveFormationFromOverCapSalaryPopupRequested(
     SaveFormationFromOverCapSalaryPopupRequestedAction action) {
-    if (!HasEditsOf(action.NewTeamSquadData)) {
+    if (!GetState<ModifiedTeamSquadDataState>().HasEditsOf(action.NewTeamSquadData)) {
         ClosePopup<OverCapPopup>();
         co_await WaitForNavigationAvailable();
         Navigate(ScreenNames::FantasyManagementScreen, true);
@@ -131,7 +122,7 @@ Task<> SquadManagementFlow::OnSaveFormationFromOverCapPopupSuccessful() {
 
 Task<AnyAction>
 SquadManagementFlow::OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action) {
-    if (!HasEditsOf(action.TeamSquad))
+    if (!GetState<ModifiedTeamSquadDataState>().HasEditsOf(action.TeamSquad))
         co_return LatestTacticIdUpdatedAction{action.Tid, action.TeamSquad, action.TacticIndex};
     if (co_await TrySavingFormation(action.Tid))
         co_return SaveFormationAndChangeTacticSuccessfulAction{action.Tid, action.TeamSquad, action.TacticIndex};

@@ -15,10 +15,10 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
 
     void OnActivated() override;
 
-    AnyAction OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
+    std::optional<FieldAndSubPlayerSwapFailedAction>
+    OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
     void OnFieldAndSubPlayerSwapFailed();
 
-    bool HasEditsOf(const Ref<TeamSquadData>& squad) const;
     Task<bool> TrySavingFormation(std::string tid);
     void ShowSaveOutcome(bool isSuccess);
     Task<AnyAction> OnSaveFormationRequested(SaveFormationRequestedAction action);

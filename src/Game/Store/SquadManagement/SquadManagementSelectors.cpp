@@ -21,7 +21,7 @@ auto WithEditingCopy(const TeamSelectors::Registry& registry, const Cancellation
 Observable<Ref<TeamSquadData>> SquadManagementSelectors::SelectCurrentModifiedTeamSquadData(const Registry& registry,
                                                                                             CancellationToken token) {
     return WithEditingCopy(registry, token, [](const Ref<TeamSquadData>& stored, const Ref<TeamSquadData>& copy) {
-        return copy && copy->Tid() == stored->Tid() ? copy : stored;
+        return TeamsHandler::IsCopyOfTeam(copy, stored->Tid()) ? copy : stored;
     });
 }
 

@@ -10,7 +10,9 @@ class SquadManagementSelectors {
 public:
     using Registry = Core::Store::StoreRegistry;
 
-    /// The editing copy if it belongs to the current team, even as another preset; or else the stored squad.
+    /// The editing copy if it belongs to the current team, even as another preset (`TeamsHandler::IsCopyOfTeam`); or
+    /// else the stored squad. The pitch shows the copy only when it is of the selected preset (`ShownSquad`), so the
+    /// two differ while a copy of another preset is kept: a failed save keeps the copy.
     static Observable<Ref<TeamSquadData>> SelectCurrentModifiedTeamSquadData(const Registry& registry,
                                                                              CancellationToken token = {});
     /// Whether the selected preset has unsaved edits.

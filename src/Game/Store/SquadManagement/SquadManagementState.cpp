@@ -1,9 +1,13 @@
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 
+#include "Core/Store/StoreRegistry.h"
 #include "Game/ConstantData/MatchConstants.h"
+#include "Game/Handlers/Players/PlayerSwapHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Server/MatchRecords.h"
 
 namespace VEXO::Game {
@@ -24,6 +28,11 @@ void EnterMode(Pitch& state, Mode mode) {
 void SelectPlayer(const SelectedPlayerUpdatedAction& action, Pitch& state) {
     state.SelectedPlayer = action.SelectedPlayer;
     state.IsSelectedPlayerFielded = action.IsSelectedPlayerFielded;
+}
+
+PlayerList RegisteredCards() {
+    const auto& cards = Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<PlayersState>().Cards();
+    return PlayersHandler::GetRegisteredPlayers(cards);
 }
 
 void EndSwap(Pitch& state, bool wasSwapped) {
@@ -74,12 +83,16 @@ void SquadManagementState::Store::OnActivated() {
         [](Pitch& state) { state.IsTacticNameSaveFailed = false; });
 }
 
+bool RepeatsAPerson(const FieldAndSubPlayerPositionsSwappedAction& swap, const PlayerList& cards) {
+    return PlayerSwapHandler::IsSamePlayerInSquad(*swap.SubPlayer, *swap.FieldPlayer, cards, swap.TeamSquadData);
+}
+
 bool ModifiedTeamSquadDataState::HasEditsOf(const Ref<TeamSquadData>& squad) const {
     return TeamsHandler::IsSameSquad(ModifiedTeamSquadData, squad);
 }
 
 Ref<TeamSquadData> ModifiedTeamSquadDataState::CopyOfTeam(const std::string& tid) const {
-    return ModifiedTeamSquadData && ModifiedTeamSquadData->Tid() == tid ? ModifiedTeamSquadData : nullptr;
+    return TeamsHandler::IsCopyOfTeam(ModifiedTeamSquadData, tid) ? ModifiedTeamSquadData : nullptr;
 }
 
 void ModifiedTeamSquadDataState::Store::OnActivated() {
@@ -92,6 +105,13 @@ void ModifiedTeamSquadDataState::Store::OnActivated() {
     Register([](const FieldPlayerPositionsSwappedAction& action, Edits& state) {
         state.ModifiedTeamSquadData = SquadManagementHandler::SwapPlayers(*action.TeamSquadData, action.PlayerPositions,
                                                                           {{action.PlayerA, action.PlayerB}});
+    });
+    // A swap with the bench that would repeat a person leaves the copy as it is; the flow tells the user why.
+    Register([](const FieldAndSubPlayerPositionsSwappedAction& action, Edits& state) {
+        if (RepeatsAPerson(action, RegisteredCards()))
+            return;
+        state.ModifiedTeamSquadData = SquadManagementHandler::SwapPlayers(*action.TeamSquadData, action.PlayerPositions,
+                                                                          {{action.SubPlayer, action.FieldPlayer}});
     });
     Register([](const FieldPlayersPositionsSwappedAction& action, Edits& state) {
         state.ModifiedTeamSquadData =

@@ -35,10 +35,16 @@ struct ModifiedTeamSquadDataState : Core::Store::BaseState {
 
     Ref<TeamSquadData> ModifiedTeamSquadData;
 
+    /// Whether the copy is one of that squad (`TeamsHandler::IsSameSquad`).
     bool HasEditsOf(const Ref<TeamSquadData>& squad) const;
-    /// The copy if it is one of any of this team's presets, or else null.
+    /// The copy if it is one of any of this team's presets (`TeamsHandler::IsCopyOfTeam`), or else null.
     Ref<TeamSquadData> CopyOfTeam(const std::string& tid) const;
 };
+
+/// Whether the swap with the bench would put the same person in the squad twice, `cards` being those that the squad is
+/// read with. The pitch asks it with its own cards before it plays the swap, so that no swap is seen to happen before
+/// it is refused; the editing copy's reducer and the flow's notice ask it with the registered cards.
+bool RepeatsAPerson(const FieldAndSubPlayerPositionsSwappedAction& swap, const PlayerList& cards);
 
 class ModifiedTeamSquadDataState::Store final : public Core::Store::BaseStore<ModifiedTeamSquadDataState> {
 public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace VEXO::Server {
+struct DailyBasePriceInfo;
 struct TradeBuyOrder;
 struct TradeSellOrder;
 } // namespace VEXO::Server
@@ -14,6 +15,10 @@ namespace VEXO::Game {
 
 struct PlayerExpanded;
 
+/// The version of the daily base prices that the server prices by.
+struct DailyBasePriceInfoUpdatedAction {
+    Ref<Server::DailyBasePriceInfo> Data;
+};
 struct TradeSellOrdersUpdatedAction {
     std::vector<Ref<Server::TradeSellOrder>> Data;
 };

@@ -6,12 +6,16 @@
 #include "Game/Store/Players/PlayersActions.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
+#include "Server/TransferPriceRecords.h"
 
 namespace VEXO::Game {
 
 void TransferMarketState::Store::OnActivated() {
     Register([](const TradeSellOrdersUpdatedAction& action, TransferMarketState& state) {
         state.ServerSellOrders = action.Data;
+    });
+    Register([](const DailyBasePriceInfoUpdatedAction& action, TransferMarketState& state) {
+        state.DailyBasePriceInfo = action.Data;
     });
     Register([](const TradeBuyOrdersUpdatedAction& action, TransferMarketState& state) {
         state.ServerBuyOrders = action.Data;
@@ -40,6 +44,8 @@ void TransferMarketFlow::OnActivated() {
                                                     &TransferMarketState::ServerSellOrders);
     ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders,
                                                    &TransferMarketState::ServerBuyOrders);
+    ConnectToResource<DailyBasePriceInfoUpdatedAction>(ResourceEnums::DailyBasePriceInfo,
+                                                       &TransferMarketState::DailyBasePriceInfo);
     Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
     Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
     Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);

@@ -20,6 +20,8 @@ struct TransferMarketState : Core::Store::BaseState {
     /// The user's orders, as the server last sent them.
     std::vector<Ref<Server::TradeSellOrder>> ServerSellOrders;
     std::vector<Ref<Server::TradeBuyOrder>> ServerBuyOrders;
+    /// None until the server has named one.
+    Ref<Server::DailyBasePriceInfo> DailyBasePriceInfo;
 
     DataGroup<bool> IsSearchScreenOpen{this, DataGroupSearchScreenVisibility};
     /// The share of a running bulk sale that is done; 1 when it has completed, and `NoBulkSale` when none runs.

@@ -81,10 +81,9 @@ Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlay
         TutorialService::HideBlackscreen();
 }
 
-Task<> TutorialFlow::PreFetchPlayers() {
-    const auto players = GetState<TutorialState>().PlayerManagementPreFetchedDataMap;
-    if (!players->empty())
-        co_return;
+Task<std::optional<TutorialPlayersPreFetchedAction>> TutorialFlow::PreFetchPlayers() {
+    if (!GetState<TutorialState>().PlayerManagementPreFetchedDataMap->empty())
+        co_return std::nullopt;
 
     const Core::Inject<PlayersSqlApi> sql;
     const bool isLpTableReady = GetState<LivePerformanceState>().IsLpTableReady;
@@ -95,14 +94,16 @@ Task<> TutorialFlow::PreFetchPlayers() {
 
     constexpr auto grade = TutorialConstants::PlayerManagementPlayersGrade;
     const auto craftReward = GetState<StaticDataState>().PlayerCraftReward->at(std::to_string(grade));
+    TutorialPlayersPreFetchedAction fetched;
     for (const auto spid : spids) {
         const auto row = std::ranges::find(rows, spid, [](const auto& player) { return player->SpId; });
         if (row == rows.end())
             throw KeyNotFoundError("The database lacks the tutorial's player " + std::to_string(spid) + ".");
-        players->try_emplace(spid, TutorialPlayerManagementPreFetchedData{
-                                       TransferMarketHandler::CreateDummyPlayerBySpId(spid, grade, *craftReward), *row,
-                                       histories.at(PlayersHandler::SpidToPlayerId(spid))});
+        fetched.Players.try_emplace(spid, TutorialPlayerManagementPreFetchedData{
+                                              TransferMarketHandler::CreateDummyPlayerBySpId(spid, grade, *craftReward),
+                                              *row, histories.at(PlayersHandler::SpidToPlayerId(spid))});
     }
+    co_return fetched;
 }
 
 } // namespace VEXO::Game

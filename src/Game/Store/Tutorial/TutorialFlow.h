@@ -5,6 +5,8 @@
 
 namespace VEXO::Game {
 
+struct TutorialPlayersPreFetchedAction;
+
 /// Shows a screen's guides when it announces itself, and reports each to the server. Unless the user logs out, every
 /// request ends with `TutorialGuideFinishedAction`, also when there was nothing to show.
 class TutorialFlow final : public Core::Store::BaseFlow {
@@ -14,7 +16,7 @@ class TutorialFlow final : public Core::Store::BaseFlow {
     void ShowOn(const char* tutorialName, GuidePlayType playType);
     Task<> ShowTutorial(std::string tutorialName, GuidePlayType playType);
     Task<> ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlayType playType);
-    Task<> PreFetchPlayers();
+    Task<std::optional<TutorialPlayersPreFetchedAction>> PreFetchPlayers();
 };
 
 } // namespace VEXO::Game

@@ -24,6 +24,12 @@ void OnFeGuideUpdated(const FeGuideUpdatedAction& action, TutorialState& state) 
 void TutorialState::Store::OnActivated() {
     Register([](const TutorialGuideUpdatedAction& action, TutorialState& state) { state.GuideStatus = action.Guide; });
     Register(&OnFeGuideUpdated);
+    Register([](const TutorialPlayersPreFetchedAction& action, TutorialState& state) {
+        auto players = MakeRef<TutorialState::PreFetchedPlayers>(*state.PlayerManagementPreFetchedDataMap);
+        for (const auto& [spid, data] : action.Players)
+            players->try_emplace(spid, data);
+        state.PlayerManagementPreFetchedDataMap = players;
+    });
 }
 
 } // namespace VEXO::Game

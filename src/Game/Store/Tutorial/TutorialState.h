@@ -19,8 +19,13 @@ struct TutorialState : Core::Store::BaseState, TutorialGuideBook {
     class Store;
     using PreFetchedPlayers = OrderedMap<std::int64_t, TutorialPlayerManagementPreFetchedData>;
 
-    /// The sample players of the registration guide, by spid. The flow fills it directly, and nobody is notified.
+    /// The sample players of the registration guide, by spid, once the flow has read them.
     Ref<PreFetchedPlayers> PlayerManagementPreFetchedDataMap = MakeRef<PreFetchedPlayers>();
+};
+
+/// The sample players have been read; those already there stay as they are.
+struct TutorialPlayersPreFetchedAction {
+    TutorialState::PreFetchedPlayers Players;
 };
 
 class TutorialState::Store final : public Core::Store::BaseStore<TutorialState> {

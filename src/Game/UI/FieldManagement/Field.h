@@ -94,7 +94,8 @@ private:
     FieldPlayerV2::Mark OutcomeOf(const DropTarget& target) const;
     void PreviewDrop(const DropTarget& target);
     void EndPreview();
-    Colors SimulateSwap(const PlayerExpanded& first, const PlayerExpanded& second) const;
+    /// The colours that the squad would earn after the swap.
+    Colors SimulateSwap(const Ref<PlayerExpanded>& first, const Ref<PlayerExpanded>& second) const;
 
     bool CanSwapWith(const Widget& target) const;
     void Drop(Vector2 pointer);

@@ -4,7 +4,7 @@
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
-#include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -239,7 +239,7 @@ void FieldBase::PreviewDrop(const DropTarget& target) {
     if (outcome != Mark::Swap)
         return rateAt(**_dragPlayerObject, outcome == Mark::Move ? target.Position : origin, _simulatedTeamColorBoosts);
 
-    const Colors preview = SimulateSwap(*target.Player->GetPlayerData(), *_selectedPlayer->GetPlayerData());
+    const Colors preview = SimulateSwap(target.Player->GetPlayerData(), _selectedPlayer->GetPlayerData());
     rateAt(**_dragPlayerObject, target.Position, preview);
     rateAt(*target.Player, origin, preview);
     target.Player->SetHighlight(true);
@@ -257,13 +257,13 @@ void FieldBase::EndPreview() {
         target->ShowPreferredPosition();
 }
 
-FieldBase::Colors FieldBase::SimulateSwap(const PlayerExpanded& first, const PlayerExpanded& second) const {
+FieldBase::Colors FieldBase::SimulateSwap(const Ref<PlayerExpanded>& first, const Ref<PlayerExpanded>& second) const {
     const ShownSquad shown = ShownSquad::Of(_source);
     if (!shown.AreColorsKnown())
         return _simulatedTeamColorBoosts;
 
-    const auto swapped = TeamsHandler::CloneTeamSquadData(*_currentTeamSquad);
-    TeamsHandler::SwapPlayersInSquad(*swapped, _playerPositions, first, second);
+    // The squad as the editing copy's reducer would make it.
+    const auto swapped = SquadManagementHandler::SwapPlayers(*_currentTeamSquad, _playerPositions, {{first, second}});
     CatchAllAssignment catchAll = TeamColorBoostingCalculator::CreateEmptyCatchAllDictionary();
     return Core::ServiceLocator::Get<TeamColorBoostingCalculator>().TrySimulateTeamColorBoosting(
         catchAll, shown.Unlockable.PlayerIdsToUnlockableTeamColors, shown.Unlockable.AlreadyHandMadeCatchAllConditions,
@@ -296,8 +296,8 @@ void FieldBase::Swap(const Widget& target, Vector2 selectedFrom) {
         _selectedPlayer->Rect().SetWorldPosition(selectedFrom);
         Dispatch(FieldPlayerPositionsSwappedAction{_currentTeamSquad, _playerPositions, selectedCard,
                                                    target->GetPlayerData()});
-    } else if (PlayerSwapHandler::IsSamePlayerInSquad(*selectedCard, *target->GetPlayerData(), _playerList,
-                                                      _currentTeamSquad)) {
+    } else if (RepeatsAPerson({_currentTeamSquad, _playerPositions, selectedCard, target->GetPlayerData()},
+                              _playerList)) {
         Dispatch(FieldAndSubPlayerSwapFailedAction{});
     } else if (_selectedPlayer->IsFielded()) {
         AnimateBenchSwap(_selectedPlayer, selectedFrom, target, target->GetDragCenter());
@@ -320,7 +320,7 @@ void FieldBase::AnimateBenchSwap(const Widget& token, Vector2 tokenFrom, const W
     const FieldAndSubPlayerPositionsSwappedAction swap{_currentTeamSquad, _playerPositions, entry->GetPlayerData(),
                                                        token->GetPlayerData()};
     const PlayerPosition position = PositionOf(*token);
-    const Colors colors = SimulateSwap(*swap.SubPlayer, *swap.FieldPlayer);
+    const Colors colors = SimulateSwap(swap.SubPlayer, swap.FieldPlayer);
 
     const Token outgoing = LaunchCopy(swap.FieldPlayer, _simulatedTeamColorBoosts, tokenFrom);
     const Token incoming = LaunchCopy(swap.SubPlayer, colors, entryFrom);

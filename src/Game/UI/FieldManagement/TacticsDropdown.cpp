@@ -55,6 +55,13 @@ void TacticsDropdownController::OnTeamUpdate() {
     _dropdownButton->SetText(formation.empty() ? name : name + " · " + formation);
     if (IsOpen())
         _dropdown->CreateItems(static_cast<int>(squad->Tactics.size()));
+    if (_announcedTactic == std::pair{squad->Index, squad->LatestTacticId()}) {
+        _announcedTactic.reset();
+        _notifications->ShowNotification(
+            Localize("$M_TACTICS_FORMATION_CHANGE_NOTICE", {name, FormationsHandler::GetFormationNameFromTactic(
+                                                                      *squad->Tactics.at(squad->LatestTacticId()))}),
+            true);
+    }
 }
 
 void TacticsDropdownController::OnOpen() {
@@ -70,6 +77,13 @@ void TacticsDropdownController::OnItemCreated(int index, const Handle<TacticScro
 
 void TacticsDropdownController::OnTacticClicked(int index) {
     if (const auto squad = SquadData(); squad && index != squad->LatestTacticId()) {
+        // Each slot keeps its own formation, so a new slot may move the players: say so once it applies.
+        const auto formationOf = [&](int slot) {
+            return FormationsHandler::GetFormationNameFromTactic(*squad->Tactics.at(slot));
+        };
+        _announcedTactic.reset();
+        if (formationOf(index) != formationOf(squad->LatestTacticId()))
+            _announcedTactic = std::pair{squad->Index, index};
         TacticPressed.Invoke();
         SendAppropriateAction(index);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 
@@ -49,6 +50,9 @@ private:
     Bound<bool> _allowSavingOnServer{this, "allowSavingOnServer"};
     Bound<bool> _showsFormationName{this, "showsFormationName"};
     Bound<bool> _buttonShowsFormationName{this, "buttonShowsFormationName"};
+    Core::Inject<INotificationManager> _notifications;
+    /// The squad and slot chosen here that bring another formation, until the squad on show plays them.
+    std::optional<std::pair<int, int>> _announcedTactic;
 };
 
 } // namespace VEXO::Game::UI

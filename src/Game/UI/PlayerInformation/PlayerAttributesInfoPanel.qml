@@ -8,4 +8,6 @@ AttributesInfoPanelFrame {
         property Component starRowTemplate: PlayerStarRatingScrollItem {}
         property color dayOfBirthColor: Theme.muted
     }
+    // Where the figures above the cards' own come from: grade and level raise every one of them.
+    Caption { id: boostSource; Layout.fillWidth: true; wrapMode: Text.Wrap; maximumLineCount: 2; visible: text !== "" }
 }

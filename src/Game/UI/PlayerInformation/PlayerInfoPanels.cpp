@@ -109,6 +109,19 @@ void PlayerAttributesInfoPanel::RefreshComponents(const Ref<PlayerExpanded>& pla
                                      [this](AttributesPanelTabs tab) { FillRows(tab); });
     }
     _attributeTabs->RefreshTab();
+    ShowBoostSource();
+}
+
+void PlayerAttributesInfoPanel::ShowBoostSource() const {
+    // Grade and level add the same to every attribute, and sit inside each figure rather than in its green bonus.
+    const PlayerExpanded& player = *_currentlyDisplayedPlayer;
+    const auto& overrides = _currentPlayerInfoOverrides;
+    const auto boost = [&](PlayerBoostType type) {
+        return std::max(0, Calculator().GetBoost(player, type, PlayerAttributeId::Acceleration, overrides));
+    };
+    const int grade = boost(PlayerBoostType::GradeBoost);
+    const int level = boost(PlayerBoostType::LevelBoost);
+    _boostSource->SetText(grade + level == 0 ? "" : LocalizeKey("M_PLAYER_INFO_DETAIL_BOOST_SOURCE", {grade, level}));
 }
 
 void PlayerAttributesInfoPanel::FillRows(AttributesPanelTabs tab) {

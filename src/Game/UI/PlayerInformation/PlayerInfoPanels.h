@@ -84,6 +84,7 @@ private:
     void AddAttributeRow(PlayerAttributeId attribute);
     void AddPositionRow(PlayerPosition position);
     void AddBirthdayRow();
+    void ShowBoostSource() const;
     Handle<PlayerInformationScrollItem> TakeRow();
 
     const PlayerInfoConfig& _playerInfoConfig = PlayerInfoConfig::Default();
@@ -92,6 +93,7 @@ private:
     Bound<Node> _scrollItemParentTransform{this, "itemsParent"};
     Bound<ScrollRect> _scrollRect{this, "scrollRect"};
     Bound<Color> _dayOfBirthColorOverride{this, "dayOfBirthColor"};
+    Bound<LocalizedText> _boostSource{this, "boostSource"};
     Handle<PlayerStarRatingScrollItem> _currentlyDisplayedPlayerStarRatingScrollItem;
     ComponentPool<PlayerInformationScrollItem> _playerInformationScrollItemPool{this, "rowTemplate", "itemsParent"};
     std::vector<Handle<PlayerInformationScrollItem>> _currentlyDisplayedItems;

@@ -41,15 +41,20 @@ Item {
             Icon {
                 id: arrow
 
+                // The arrow keeps to the gap between the target and its text, so that it covers neither; it lands
+                // in the middle of that gap, coming from the text's side.
                 readonly property bool isBelow: textBox.y > mask.y
-                property real distance: 48
+                readonly property real gapStart: isBelow ? mask.height : textBox.y + textBox.height - mask.y
+                readonly property real gapEnd: isBelow ? textBox.y - mask.y : 0
+                readonly property real slack: Math.max(0, gapEnd - gapStart - height) / 2
+                property real lift: 0
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: isBelow ? parent.height + distance : -height - distance
+                y: (gapStart + gapEnd - height) / 2 + (isBelow ? 1 : -1) * slack * lift
                 name: isBelow ? "keyboard_double_arrow_up" : "keyboard_double_arrow_down"
-                size: 128
+                size: Math.min(128, gapEnd - gapStart - 16)
                 color: Theme.accent
-                visible: textBox.visible
+                visible: textBox.visible && size >= 48
             }
         }
         Item {
@@ -81,6 +86,6 @@ Item {
         id: reveal
         Step { target: ring; property: "opacity"; from: 0; to: 1 }
         Step { target: panel; property: "opacity"; from: 0; to: 1 }
-        Step { target: arrow; property: "distance"; from: 96; to: 48; duration: 400; easing: Easing.OutBack }
+        Step { target: arrow; property: "lift"; from: 0.8; to: 0; duration: 400; easing: Easing.OutBack }
     }
 }

@@ -73,6 +73,16 @@ std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::st
     return sections;
 }
 
+std::vector<IndexSection> ArrangeNamedByInitial(const std::vector<std::int64_t>& ids, LocalizationTables names) {
+    const auto& localization = ServiceLocator::Get<Localization>();
+    std::vector<NamedId> entries;
+    for (const std::int64_t id : ids) {
+        if (const auto name = localization.GetStringFromTable(names, std::to_string(id)))
+            entries.emplace_back(*name, id);
+    }
+    return ArrangeByInitial(std::move(entries), localization.GetCurrentLocale().CustomFormatterCode);
+}
+
 Task<> ShowClubTeamCreationPicker(PopupType type, CancellationToken token) {
     const PickerKind& kind = KindOf(type);
     ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(ShowClubTeamCreationPopupAction{type});
@@ -128,16 +138,9 @@ class ClubTeamCreationScroll final
 
     void PrepareContentData() override {
         const auto& state = GetState<ClubTeamCreationState>();
-        const auto& localization = ServiceLocator::Get<Localization>();
         const PickerKind& kind = KindOf(state.CurrentPopupType);
         _currentlySelectedItemId = CurrentChoice(state);
-
-        std::vector<NamedId> entries;
-        for (const std::int64_t id : state.*kind.Ids) {
-            if (const auto name = localization.GetStringFromTable(kind.Names, std::to_string(id)))
-                entries.emplace_back(*name, id);
-        }
-        for (const auto& section : ArrangeByInitial(entries, localization.GetCurrentLocale().CustomFormatterCode)) {
+        for (const auto& section : ArrangeNamedByInitial(state.*kind.Ids, kind.Names)) {
             AddHeader(section.Header);
             for (const std::int64_t id : section.Ids)
                 AddItem(id);

@@ -46,5 +46,7 @@ struct IndexSection {
 /// Sorts by name and divides by initial, as readers of that language ("eng", "kor", "chi") expect. Each header comes
 /// once: a name whose initial has had its turn stays in the section that is running.
 std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode);
+/// The ids that have a name in the table, so arranged in the current language.
+std::vector<IndexSection> ArrangeNamedByInitial(const std::vector<std::int64_t>& ids, LocalizationTables names);
 
 } // namespace VEXO::Game::UI

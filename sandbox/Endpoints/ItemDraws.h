@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Base/Random.h"
+#include "Server/Static/ItemRows.h"
+
+/// What an item gives when it is opened, by its static row. Nothing here touches an account.
+namespace VEXO::Sandbox::ItemDraws {
+
+struct PlayerGrant {
+    std::int64_t Spid = 0;
+    int Grade = 1;
+    int Level = 1;
+};
+
+struct ItemGrant {
+    std::int64_t ItemCode = 0;
+    std::int64_t Count = 0;
+};
+
+/// One card of a player pack: rated at least its "draw_minovr", at a grade between "draw_mingrade" and
+/// "draw_maxgrade". Any card of the world can come out of a pack without a minimum.
+PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck);
+
+/// What one currency pack holds: an amount of its probability table, weighted by "per".
+std::int64_t DrawAmount(const Server::StaticITEM& pack, Random& luck);
+
+/// One prize of a random box, each of its "randombox_rate" entries as likely as the others.
+ItemGrant DrawFromBox(const Server::StaticITEM& box, Random& luck);
+
+/// Everything a package holds.
+std::vector<ItemGrant> Unpack(const Server::StaticITEM& package);
+
+} // namespace VEXO::Sandbox::ItemDraws

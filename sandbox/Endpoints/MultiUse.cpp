@@ -1,0 +1,129 @@
+// Opening many items in one request. Each item of the request answers with its own record, at its item code; the
+// new cards, the balance and the inventory come in the same reply.
+
+#include "Server/ErrorCodes.h"
+#include "Server/ItemRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/ItemDraws.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/Static/Tables.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox {
+
+namespace {
+
+using Server::ResourceEnums;
+
+/// The third and fourth digits of a nine-digit code.
+int TypeOf(std::int64_t itemCode) {
+    const std::string code = std::to_string(itemCode);
+    return code.size() == 9 ? std::stoi(code.substr(2, 2)) : 0;
+}
+
+struct Batch {
+    Call& Call;
+    std::vector<Ref<Server::Player>> NewCards;
+    bool BalanceChanged = false;
+};
+
+/// What `count` of the item give, added to the account; the record that says so.
+Json Open(Batch& batch, const Server::StaticITEM& row, std::int64_t count) {
+    Backend& host = batch.Call.Host;
+    Account& account = batch.Call.Me();
+    Json::Array gave;
+    const auto currency = [&](std::int64_t currencyCode, auto record) {
+        for (std::int64_t unit = 0; unit < count; ++unit) {
+            const std::int64_t amount = ItemDraws::DrawAmount(row, host.Dice());
+            Items::Give(host, account, currencyCode, amount);
+            gave.push_back(record(amount));
+        }
+        batch.BalanceChanged = true;
+    };
+    switch (TypeOf(row.ItemId)) {
+    case 1:
+        for (std::int64_t unit = 0; unit < count; ++unit) {
+            Json::Array contents;
+            for (const auto& grant : ItemDraws::Unpack(row)) {
+                Items::Give(host, account, grant.ItemCode, grant.Count);
+                contents.push_back(Server::ItemUseResult{.Itemcode = grant.ItemCode, .Count = grant.Count});
+            }
+            gave.push_back(Json::Object{{"item", std::move(contents)}});
+        }
+        batch.BalanceChanged = true;
+        return gave;
+    case 2:
+        for (std::int64_t unit = 0; unit < count; ++unit) {
+            const auto drawn = ItemDraws::DrawPlayer(row, host.Dice());
+            const auto card =
+                Cards::Grant(host, account,
+                             {.Spid = drawn.Spid, .Grade = drawn.Grade, .Level = drawn.Level, .State = Cards::Reserve});
+            batch.NewCards.push_back(card);
+            gave.push_back(Server::ItemUseResult_PlayerPack{
+                .Exp = card->Exp, .Grade = card->Grade, .Level = card->Level, .Spid = card->Spid});
+        }
+        return gave;
+    case 3:
+        currency(1, [](std::int64_t amount) { return Server::ItemUseResult_BpPack{BigInteger(amount)}; });
+        return gave;
+    case 17:
+        if (row.Opts && row.Opts->RequiredItemId) {
+            const auto& items = account.Read<Items::Inventory>().Items;
+            const auto key = std::ranges::find(items, *row.Opts->RequiredItemId, &Server::Item::Itemcode);
+            if (key == items.end())
+                throw Refusal::BadRequest("NOT_ENOUGH_KEYS");
+            Items::Take(account, (*key)->Id, row.Opts->RequiredItemNum.value_or(1) * count);
+        }
+        for (std::int64_t unit = 0; unit < count; ++unit) {
+            const auto prize = ItemDraws::DrawFromBox(row, host.Dice());
+            Items::Give(host, account, prize.ItemCode, prize.Count);
+            gave.push_back(Server::ItemUseResult{.Itemcode = prize.ItemCode, .Count = prize.Count});
+        }
+        batch.BalanceChanged = true;
+        return gave;
+    case 23:
+        currency(7, [](std::int64_t amount) { return Server::ItemUseResult_CpPack{amount}; });
+        return gave;
+    case 38:
+        currency(10, [](std::int64_t amount) { return Server::ItemUseResult_SCPack{amount}; });
+        return gave;
+    case 39:
+        currency(11, [](std::int64_t amount) { return Server::ItemUseResult_TCPack{amount}; });
+        return gave;
+    default:
+        throw Refusal::BadRequest("The item cannot be opened in a batch.");
+    }
+}
+
+void UseMany(Call& call) {
+    const auto request = call.Body<Server::MultiOpenRequest>();
+    if (request.Items.empty())
+        throw Refusal::BadRequest("Nothing to open.");
+    Batch batch{call};
+    for (const auto& entry : request.Items) {
+        const auto& items = call.Me().Read<Items::Inventory>().Items;
+        const auto held = std::ranges::find(items, entry.ItemId, [](const auto& item) { return item->Id; });
+        if (held == items.end())
+            throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM);
+        const std::int64_t itemCode = (*held)->Itemcode;
+        const auto row = Tables::FindItem(itemCode);
+        if (!row)
+            throw Refusal::BadRequest("The item has no row.");
+        Items::Take(call.Me(), entry.ItemId, entry.Count);
+        call.SendAt(ResourceEnums::MultiItemUseResult, std::to_string(itemCode), Open(batch, *row, entry.Count));
+    }
+    Items::SendInventory(call, call.Host, call.Me());
+    for (const auto& card : batch.NewCards)
+        Cards::SendPlayer(call, *card);
+    if (batch.BalanceChanged)
+        SendProfile(call, call.Me());
+}
+
+const Feature feature([](Routes& routes) { routes.Post("/item/use/multi/{lp}", UseMany); });
+
+} // namespace
+
+} // namespace VEXO::Sandbox

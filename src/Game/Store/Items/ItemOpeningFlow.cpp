@@ -1,0 +1,274 @@
+#include "Game/Store/Items/ItemOpeningFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Handlers/Items/ItemPackCounts.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+
+namespace VEXO::Game {
+
+using Core::ServiceLocator;
+using Core::Store::AnyAction;
+using Core::UI::PreviousPopupHandlingStrategy;
+
+namespace {
+
+/// Currency and locker-room items are opened ten at a time at most.
+constexpr int MostOpenedAtOnce = 10;
+
+ItemsApi& Api() {
+    return ServiceLocator::Get<ItemsApi>();
+}
+
+BigInteger AmountOf(const Server::ItemUseResult_BpPack& pack) {
+    return pack.Currency_Money;
+}
+BigInteger AmountOf(const Server::ItemUseResult_CpPack& pack) {
+    return pack.Currency_CoachingPoint;
+}
+BigInteger AmountOf(const Server::ItemUseResult_SCPack& pack) {
+    return pack.Currency_SupportersCoin;
+}
+BigInteger AmountOf(const Server::ItemUseResult_TCPack& pack) {
+    return pack.Currency_TrainingCoin;
+}
+
+template <class Pack>
+Task<AnyAction> OpenCurrencyPack(Ref<ItemExpanded> item, int count, CurrencyItemID currency) {
+    const auto packs = co_await Core::UI::WithLoadingOverlay(Api().UseItem<std::vector<Ref<Pack>>>(item->Id(), count));
+    if (!packs || packs->empty())
+        co_return AnyAction();
+    const std::vector<std::pair<std::int64_t, std::vector<Ref<Pack>>>> pairs{{item->ItemCode(), *packs}};
+    co_return CurrencyPackOpenSuccessfulAction{
+        MakeRef<CurrencyPackOpenedResult>(
+            currency, CurrencyPackOpenedResult::TranslatePacks(pairs, [](const Pack& pack) { return AmountOf(pack); })),
+        item->SortingType};
+}
+
+} // namespace
+
+void ItemOpeningFlow::OnActivated() {
+    Register(&ItemOpeningFlow::OnInventoryItemSelected);
+    Register<InventoryItemReselectedAction>(&ItemOpeningFlow::OnInventoryItemReselected);
+    Register(&ItemOpeningFlow::OnPlayerPackSelected);
+    Register(&ItemOpeningFlow::OnSelectItemFailed);
+    Register(&ItemOpeningFlow::OnItemOpenRequested);
+    Register<ItemOpeningAnimationEndedAction>(&ItemOpeningFlow::OnItemOpeningAnimationEnded);
+    Register<OpenedItemResultConfirmedAction>(&ItemOpeningFlow::OnItemOpenSequenceContinued);
+    Register<ItemOpenSequenceFinishedAction>(&ItemOpeningFlow::OnItemOpenSequenceFinished);
+}
+
+void ItemOpeningFlow::NavigateReplacingPopup(const std::string& screen, bool force) const {
+    Screens().Navigate(screen, false, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory, force);
+}
+
+Task<AnyAction> ItemOpeningFlow::OnInventoryItemSelected(InventoryItemSelectedAction action) {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    co_return NavigateOnSelectedItemChange(action.ItemExpanded);
+}
+
+Task<AnyAction> ItemOpeningFlow::OnInventoryItemReselected() {
+    const Ref<ItemExpanded> item = GetState<ItemsState>().SelectedInventoryItem;
+    if (!item)
+        co_return ItemSelectedFailAction{};
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    co_return NavigateOnSelectedItemChange(item);
+}
+
+AnyAction ItemOpeningFlow::NavigateOnSelectedItemChange(const Ref<ItemExpanded>& item) const {
+    switch (item->ItemType) {
+    case ItemType::ItemTypePackage:
+    case ItemType::ItemTypeRandombox:
+        NavigateReplacingPopup(ScreenNames::BoxRandomPreOpenScreen);
+        return PackageOrRandomBoxSelectedAction{item};
+    case ItemType::ItemTypePlayerpack:
+        return PlayerPackSelectedAction{item};
+    case ItemType::ItemTypeTeampackage:
+        return TeamPackageSelectedAction{item};
+    case ItemType::ItemTypeSpecialcoachpack:
+        NavigateReplacingPopup(ScreenNames::CoachPackPreOpenScreen);
+        return CoachPackSelectedAction{item};
+    default:
+        NavigateReplacingPopup(ScreenNames::DefaultPreOpenScreen);
+        return ItemSelectedSuccessAction{};
+    }
+}
+
+Task<AnyAction> ItemOpeningFlow::OnPlayerPackSelected(PlayerPackSelectedAction action) {
+    const Ref<ItemExpanded> item = action.Item;
+    const auto reserve = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
+    const auto free =
+        GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers() - static_cast<std::int64_t>(reserve.size());
+    if (free < 1)
+        co_return ItemSelectedFailAction{.Description = "$ITEMUSE_ERROR_PLAYERMAX"};
+    if (item->ItemCategory == ItemCategory::PlayerPackOvr && item->StaticItem->DrawMinPlayer)
+        co_return PlayerPackOvrSelectedAction{item};
+    if (item->ItemCategory == ItemCategory::PlayerPackDraft)
+        co_return DraftPlayerPackSelectedAction{item};
+    if (ItemPackCounts::IsDrawMinOvrPlayerPricePack(GetState<ItemsPreOpenState>().PackPlayers, *item))
+        co_return MinOvrPlayerPackSelectedAction{item};
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    NavigateReplacingPopup(ScreenNames::PlayerPackPreOpenScreen);
+    co_return ItemSelectedSuccessAction{};
+}
+
+Task<> ItemOpeningFlow::OnSelectItemFailed(ItemSelectedFailAction action) {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    OpenPopup(GenericInfoPopupConfig{.PopupTitle = action.Title.value_or("$INVENTORY_USE_ERROR"),
+                                     .PopupDescription = action.Description.value_or("$M_ITEM_NONUSE_ITEM_DES"),
+                                     .EnabledButtons = InfoButtons::Confirm})
+        .Forget();
+}
+
+Task<AnyAction> ItemOpeningFlow::OnItemOpenRequested(ItemOpenRequestedAction action) {
+    const Ref<ItemExpanded> item = action.ItemExpanded;
+    const std::int64_t code = item->ItemCode();
+    const int count = action.Count;
+    const int capped = std::min(count, MostOpenedAtOnce);
+    AnyAction success;
+    switch (item->ItemType) {
+    case ItemType::ItemTypePackage: {
+        const auto packages = co_await Core::UI::WithLoadingOverlay(
+            Api().UseItem<std::vector<Ref<Server::ItemUseResult_Package>>>(item->Id(), count));
+        if (packages && !packages->empty()) {
+            PackageOpenSuccessfulAction opened;
+            for (const auto& package : *packages)
+                for (const auto& reward : package->Item)
+                    opened.PackageRewards.push_back(MakeRef<PackageOpenedResult>(reward, code));
+            success = std::move(opened);
+        }
+        break;
+    }
+    case ItemType::ItemTypeRandombox: {
+        const auto rewards = co_await Core::UI::WithLoadingOverlay(
+            Api().UseItem<std::vector<Ref<Server::ItemUseResult>>>(item->Id(), count));
+        if (rewards && !rewards->empty()) {
+            PackageOpenSuccessfulAction opened;
+            for (const auto& reward : *rewards)
+                opened.PackageRewards.push_back(MakeRef<PackageOpenedResult>(reward, code));
+            success = std::move(opened);
+        }
+        break;
+    }
+    case ItemType::ItemTypeBpcard:
+        success = co_await OpenCurrencyPack<Server::ItemUseResult_BpPack>(item, capped, CurrencyItemID::Bp);
+        break;
+    case ItemType::ItemTypeCoachingpoint:
+        success = co_await OpenCurrencyPack<Server::ItemUseResult_CpPack>(item, capped, CurrencyItemID::CoachingPoint);
+        break;
+    case ItemType::ItemTypeSupportersCoinPack:
+        success = co_await OpenCurrencyPack<Server::ItemUseResult_SCPack>(item, capped, CurrencyItemID::SupportersCoin);
+        break;
+    case ItemType::ItemTypeTrainingCoinPack:
+        success = co_await OpenCurrencyPack<Server::ItemUseResult_TCPack>(item, capped, CurrencyItemID::TrainingCoin);
+        break;
+    case ItemType::ItemTypeJerseycard:
+    case ItemType::ItemTypeCrestcard:
+    case ItemType::ItemTypeLockerroom: {
+        const auto change =
+            co_await Core::UI::WithLoadingOverlay(Api().UseItem<Server::ItemUseResult_LockerRoom>(item->Id(), capped));
+        if (change)
+            success = LockerRoomItemOpenSuccessfulAction{{MakeRef<LockerRoomOpenedResult>(change, code)}};
+        break;
+    }
+    case ItemType::ItemTypeSpecialcoachpack: {
+        const auto coaches = co_await Core::UI::WithLoadingOverlay(Api().UseCoachPack(item->Id(), count));
+        if (coaches && !coaches->empty()) {
+            CoachesPackOpenSuccessfulAction opened;
+            for (const auto& coach : *coaches)
+                opened.Coaches.push_back(MakeRef<TrainerOpenedResult>(coach, code));
+            success = std::move(opened);
+        }
+        break;
+    }
+    case ItemType::ItemTypePlayerpack:
+    case ItemType::ItemTypeTeampackage:
+        co_return co_await OpenPlayerPack(item, count, std::move(action));
+    default:
+        co_return co_await FailWithCommonError();
+    }
+    if (!success)
+        co_return co_await Fail();
+    co_return success;
+}
+
+Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int count, ItemOpenRequestedAction action) {
+    const Ref<Server::LivePerformanceVersionClient> version = GetState<LivePerformanceState>().LpData;
+    if (!version)
+        co_return co_await FailWithCommonError();
+    const auto result =
+        item->ItemCategory == ItemCategory::PlayerPackDraft
+            ? co_await Api().UseCandidatePlayerPack(item->Id(), count, version->CurrVer,
+                                                    action.SpIds.value_or(std::vector<std::int64_t>{}),
+                                                    action.CurrentBasePriceInfo.value_or(""))
+            : co_await Core::UI::WithLoadingOverlay(Api().UsePlayerPack(item->Id(), count, version->CurrVer));
+    if (result.IsSuccess) {
+        // The week of form has turned on the server: the pack cannot be opened until the client has the new one.
+        if (result.Data->NeedLPUpdate.value_or(false))
+            co_return co_await FailWithCommonError();
+        if (!result.Data->Resources.empty()) {
+            const ResourceReply reply{result.IsSuccess, result.Data, result.Error};
+            const auto timed = ResourceOf<OrderedMap<std::string, Ref<Server::OverlappedTimeLimitedInfoElement>>>(
+                reply, Server::ResourceEnums::OverlappedTimeLimitedInfo);
+            const auto players =
+                ResourceOf<OrderedMap<std::string, Ref<Server::Player>>>(reply, Server::ResourceEnums::Players);
+            if (!players || players->empty())
+                co_return co_await Fail();
+            PlayerPackOpenSuccessfulAction opened{.TimedData = timed ? *timed : decltype(opened.TimedData){},
+                                                  .Type = item->ItemType};
+            for (const auto& [id, card] : *players)
+                opened.Players.push_back(MakeRef<PlayerOpenedResult>(card, item->ItemCode()));
+            co_return opened;
+        }
+    }
+    if (result.GetErrorReason() == "INVALID_DAILY_BASE_PRICE_INFO")
+        co_await ServiceLocator::Get<TransferApi>().GetDailyBasePriceInfo();
+    co_return co_await Fail();
+}
+
+Task<AnyAction> ItemOpeningFlow::FailWithCommonError() {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_COMMON_NOTICE_TITLE",
+                                     .PopupDescription = "$ITEM_COMMON_ERROR_INFO",
+                                     .EnabledButtons = InfoButtons::Confirm})
+        .Forget();
+    co_return co_await Fail();
+}
+
+Task<AnyAction> ItemOpeningFlow::Fail() {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    // The notice of what went wrong goes first: the change of screen would take it away unread.
+    co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
+    Screens().Navigate(ScreenNames::ItemScreen);
+    co_return OpenItemFailedAction{};
+}
+
+Task<> ItemOpeningFlow::OnItemOpeningAnimationEnded() {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    const std::string screen = GetState<ItemsState>().ScreenToNavigateToAfterItemOpening;
+    if (!screen.empty())
+        NavigateReplacingPopup(screen, true);
+}
+
+AnyAction ItemOpeningFlow::OnItemOpenSequenceContinued() const {
+    if (GetState<ItemsState>().SelectedInventoryItem.Get())
+        return InventoryItemReselectedAction{};
+    return ItemOpenSequenceFinishedAction{};
+}
+
+Task<ClearPreUseInfoAction> ItemOpeningFlow::OnItemOpenSequenceFinished() {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    Screens().Navigate(ScreenNames::ItemScreen);
+    co_return ClearPreUseInfoAction{};
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsPreOpenActions.h"
+
+namespace VEXO::Game {
+
+/// Opens one item: from the inventory's choice to its pre-open screen, the server's use call, the opening's
+/// animation and its result screen, and back to the item or to the items screen.
+class ItemOpeningFlow final : public Core::Store::BaseFlow {
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+
+    Task<AnyAction> OnInventoryItemSelected(InventoryItemSelectedAction action);
+    Task<AnyAction> OnInventoryItemReselected();
+    Task<AnyAction> OnPlayerPackSelected(PlayerPackSelectedAction action);
+    Task<> OnSelectItemFailed(ItemSelectedFailAction action);
+    Task<AnyAction> OnItemOpenRequested(ItemOpenRequestedAction action);
+    Task<> OnItemOpeningAnimationEnded();
+    AnyAction OnItemOpenSequenceContinued() const;
+    Task<ClearPreUseInfoAction> OnItemOpenSequenceFinished();
+
+    AnyAction NavigateOnSelectedItemChange(const Ref<ItemExpanded>& item) const;
+    Task<AnyAction> OpenPlayerPack(Ref<ItemExpanded> item, int count, ItemOpenRequestedAction action);
+    /// The notice that something went wrong, then back to the items screen.
+    Task<AnyAction> FailWithCommonError();
+    Task<AnyAction> Fail();
+    /// Keeps the history; replaces the popup on top.
+    void NavigateReplacingPopup(const std::string& screen, bool force = false) const;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,207 @@
+#include "Game/Store/Items/MultiOpen/MultiItemOpeners.h"
+
+#include "Engine/Base/Strings.h"
+#include "Engine/Tasks/Waits.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+
+namespace {
+
+using AnyAction = Core::Store::AnyAction;
+template <class T>
+using List = std::vector<Ref<T>>;
+
+/// The pause after the last answer, so that the ring shows itself full.
+constexpr TimeSpan ProcessedDelay = TimeSpan::FromSeconds(1);
+
+template <class R>
+bool IsEmpty(const R&) {
+    return false;
+}
+template <class T>
+bool IsEmpty(const List<T>& list) {
+    return list.empty();
+}
+
+/// Every record has a body, a non-empty one where it is a list, and the code of the item it came from.
+template <class R>
+bool IsUsable(const std::vector<ResourceAtPath<R>>& answer) {
+    return !answer.empty() && std::ranges::all_of(answer, [](const ResourceAtPath<R>& record) {
+        return record.Value && !IsEmpty(*record.Value) && SourceItemCodeOf(record.Path);
+    });
+}
+
+/// Collects the answer's records with `collect(body, sourceItemCode)`, once all of them have passed.
+template <class R, class Collect>
+Task<bool> Collected(Task<std::vector<ResourceAtPath<R>>> call, Collect collect) {
+    const auto answer = co_await std::move(call);
+    if (!IsUsable(answer))
+        co_return false;
+    for (const auto& record : answer)
+        collect(*record.Value, *SourceItemCodeOf(record.Path));
+    co_return true;
+}
+
+class PlayerPackMultiItemOpener final : public MultiOpenerBase<Ref<TeamPackPlayerOpenedResult>> {
+    using MultiOpenerBase::MultiOpenerBase;
+
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(Send<List<Server::ItemUseResult_PlayerPack>>(request, lpVersion),
+                         [this](const auto& grants, std::int64_t source) {
+                             for (const auto& grant : grants)
+                                 _results.push_back(MakeRef<TeamPackPlayerOpenedResult>(grant, source));
+                         });
+    }
+    AnyAction CreateFinalAction() override { return MultiOpenPlayerTeamPackOpenSuccessfulAction{{_results}}; }
+};
+
+class SpecialCoachPackMultiItemOpener final : public MultiOpenerBase<Ref<TrainerOpenedResult>> {
+    using MultiOpenerBase::MultiOpenerBase;
+
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(Send<List<Server::Trainer>>(request, lpVersion),
+                         [this](const auto& coaches, std::int64_t source) {
+                             for (const auto& coach : coaches)
+                                 _results.push_back(MakeRef<TrainerOpenedResult>(coach, source));
+                         });
+    }
+    AnyAction CreateFinalAction() override { return MultiOpenCoachesPackOpenSuccessfulAction{{_results}}; }
+};
+
+class RandomBoxMultiItemOpener final : public MultiOpenerBase<Ref<PackageOpenedResult>> {
+    using MultiOpenerBase::MultiOpenerBase;
+
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(Send<List<Server::ItemUseResult>>(request, lpVersion),
+                         [this](const auto& rewards, std::int64_t source) {
+                             for (const auto& reward : rewards)
+                                 _results.push_back(MakeRef<PackageOpenedResult>(reward, source));
+                         });
+    }
+    AnyAction CreateFinalAction() override { return MultiOpenPackageOpenSuccessfulAction{{_results}}; }
+};
+
+class PackageMultiItemOpener final : public MultiOpenerBase<Ref<PackageOpenedResult>> {
+    using MultiOpenerBase::MultiOpenerBase;
+
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(Send<List<Server::ItemUseResult_Package>>(request, lpVersion),
+                         [this](const auto& packages, std::int64_t source) {
+                             for (const auto& package : packages)
+                                 for (const auto& reward : package->Item)
+                                     _results.push_back(MakeRef<PackageOpenedResult>(reward, source));
+                         });
+    }
+    AnyAction CreateFinalAction() override { return MultiOpenPackageOpenSuccessfulAction{{_results}}; }
+};
+
+/// One element for each item: the BP of later answers for it is added to the first one, whose change it keeps.
+class JerseyCrestLockerRoomMultiItemOpener final : public MultiOpenerBase<Ref<LockerRoomOpenedResult>> {
+    using MultiOpenerBase::MultiOpenerBase;
+
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(Send<Server::ItemUseResult_LockerRoom>(request, lpVersion),
+                         [this](const Server::ItemUseResult_LockerRoom& change, std::int64_t source) {
+                             const auto earlier = std::ranges::find(
+                                 _results, source, [](const auto& held) { return held->SourceItemCode; });
+                             if (earlier != _results.end())
+                                 (*earlier)->Result->Bpchange += change.Bpchange;
+                             else
+                                 _results.push_back(MakeRef<LockerRoomOpenedResult>(
+                                     RefOf(Server::ItemUseResult_LockerRoom(change)), source));
+                         });
+    }
+    AnyAction CreateFinalAction() override { return MultiOpenLockerRoomItemOpenSuccessfulAction{{_results}}; }
+};
+
+/// A currency pack: what each pack gave, by the item it came from.
+template <class Pack, CurrencyItemID Currency, auto Amount>
+class CurrencyMultiItemOpener final : public MultiOpenerBase<std::pair<std::int64_t, List<Pack>>> {
+public:
+    CurrencyMultiItemOpener(std::vector<Server::MultiOpenRequest> requests, std::string lpVersion,
+                            ItemSortingType sortingType)
+        : MultiOpenerBase<std::pair<std::int64_t, List<Pack>>>(std::move(requests), std::move(lpVersion)),
+          _sortingType(sortingType) {}
+
+private:
+    Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
+        return Collected(
+            this->template Send<List<Pack>>(request, lpVersion),
+            [this](const List<Pack>& packs, std::int64_t source) { this->_results.emplace_back(source, packs); });
+    }
+    AnyAction CreateFinalAction() override {
+        auto result = MakeRef<CurrencyPackOpenedResult>(
+            Currency,
+            CurrencyPackOpenedResult::TranslatePacks(this->_results, [](const Pack& pack) { return pack.*Amount; }));
+        return MultiOpenCurrencyPackOpenSuccessfulAction{{std::move(result), _sortingType}};
+    }
+
+    ItemSortingType _sortingType;
+};
+
+using BpMultiItemOpener = CurrencyMultiItemOpener<Server::ItemUseResult_BpPack, CurrencyItemID::Bp,
+                                                  &Server::ItemUseResult_BpPack::Currency_Money>;
+using CpMultiItemOpener = CurrencyMultiItemOpener<Server::ItemUseResult_CpPack, CurrencyItemID::CoachingPoint,
+                                                  &Server::ItemUseResult_CpPack::Currency_CoachingPoint>;
+using ScMultiItemOpener = CurrencyMultiItemOpener<Server::ItemUseResult_SCPack, CurrencyItemID::SupportersCoin,
+                                                  &Server::ItemUseResult_SCPack::Currency_SupportersCoin>;
+using TcMultiItemOpener = CurrencyMultiItemOpener<Server::ItemUseResult_TCPack, CurrencyItemID::TrainingCoin,
+                                                  &Server::ItemUseResult_TCPack::Currency_TrainingCoin>;
+
+} // namespace
+
+template <class T>
+Task<Core::Store::AnyAction> MultiOpenerBase<T>::ProgressOpening(CancellationToken token) {
+    if (CurrentIndex < std::ssize(_requests)) {
+        if (!co_await ProgressInternal(_requests.at(CurrentIndex), _lpVersion))
+            co_return MultiOpenFailedAction{};
+        ++CurrentIndex;
+        _progress = static_cast<float>(CurrentIndex) / static_cast<float>(_requests.size());
+        co_return MultiOpenProgressAction{Ref<IMultiItemOpener>(this->shared_from_this())};
+    }
+    co_await Delay(ProcessedDelay, token);
+    co_return MultiOpenProcessedAction{};
+}
+
+std::optional<std::int64_t> SourceItemCodeOf(const std::string& path) {
+    return Strings::TryParseInt64(path);
+}
+
+Ref<IMultiItemOpener> MultiItemOpenerFactory::CreateOpener(const std::vector<Ref<ItemExpanded>>& items,
+                                                           std::vector<Server::MultiOpenRequest> requests,
+                                                           std::string lpVersion) {
+    if (items.empty())
+        return nullptr;
+    ItemSortingType sorting = ItemSortingType::Other;
+    for (const auto& item : items)
+        sorting = std::max(sorting, item->SortingType);
+
+    switch (items.front()->ItemType) {
+    case ItemType::ItemTypePackage:
+        return MakeRef<PackageMultiItemOpener>(std::move(requests), std::move(lpVersion));
+    case ItemType::ItemTypePlayerpack:
+        return MakeRef<PlayerPackMultiItemOpener>(std::move(requests), std::move(lpVersion));
+    case ItemType::ItemTypeBpcard:
+        return MakeRef<BpMultiItemOpener>(std::move(requests), std::move(lpVersion), sorting);
+    case ItemType::ItemTypeJerseycard:
+    case ItemType::ItemTypeCrestcard:
+    case ItemType::ItemTypeLockerroom:
+        return MakeRef<JerseyCrestLockerRoomMultiItemOpener>(std::move(requests), std::move(lpVersion));
+    case ItemType::ItemTypeRandombox:
+        return MakeRef<RandomBoxMultiItemOpener>(std::move(requests), std::move(lpVersion));
+    case ItemType::ItemTypeCoachingpoint:
+        return MakeRef<CpMultiItemOpener>(std::move(requests), std::move(lpVersion), sorting);
+    case ItemType::ItemTypeSpecialcoachpack:
+        return MakeRef<SpecialCoachPackMultiItemOpener>(std::move(requests), std::move(lpVersion));
+    case ItemType::ItemTypeSupportersCoinPack:
+        return MakeRef<ScMultiItemOpener>(std::move(requests), std::move(lpVersion), sorting);
+    case ItemType::ItemTypeTrainingCoinPack:
+        return MakeRef<TcMultiItemOpener>(std::move(requests), std::move(lpVersion), sorting);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace VEXO::Game

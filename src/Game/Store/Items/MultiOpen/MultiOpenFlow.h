@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
+
+namespace VEXO::Game {
+
+/// Opening many items of one kind in one batch: which items may take part, the checks and the confirmation, the
+/// requests sent one after another, the two popups of a batch and the result screen.
+class MultiOpenFlow final : public Core::Store::BaseFlow {
+    using AnyAction = Core::Store::AnyAction;
+
+    void OnActivated() override;
+
+    MultiOpenItemsUpdatedAction OnItemsExpandedUpdateMultiOpenItems(const ExpandedItemsUpdatedAction& action) const;
+    Task<AnyAction> OnMultiOpenRequested(MultiOpenRequestedAction action);
+    AnyAction OnMultiOpenConfirmed(const MultiOpenConfirmedAction& action) const;
+    Task<MultiOpenProgressAction> OnMultiOpenStarted(MultiOpenStartedAction action);
+    Task<AnyAction> OnMultiOpenProgress(MultiOpenProgressAction action);
+    Task<AnyAction> OnMultiOpenFinished();
+    Task<> WaitAndNavigateToDesiredScreen();
+
+    /// The free places that a batch of this type may fill, or none when it has no limit.
+    std::optional<std::int64_t> FreePlaces(ItemType itemType) const;
+    Task<> HandleMultiOpenAnimation();
+};
+
+} // namespace VEXO::Game

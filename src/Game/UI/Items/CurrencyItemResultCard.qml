@@ -1,0 +1,29 @@
+import Vexo
+
+// An amount of a currency on a card of its own.
+Rectangle {
+    property int valueSize: Theme.fontTitle
+
+    implicitWidth: 320
+    implicitHeight: 360
+    radius: Theme.radiusLarge
+    color: Theme.raised
+    border { color: Theme.gold; width: Theme.stroke }
+
+    Script { type: "CurrencyItemResultCard" }
+
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gapSmall
+
+        Picture { id: currencyImage; Layout.fillWidth: true; Layout.fillHeight: true; fillMode: Image.PreserveAspectFit }
+        HStack {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            spacing: Theme.gapSmall
+
+            CurrencyIcon { id: currencyIcon }
+            CurrencyValueDisplay { id: currencyDisplay; size: parent.parent.parent.valueSize }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import Vexo
+
+ScreenFrame {
+    id: frame
+
+    readonly property Item closeButton: frame.backButton
+
+    navigatesBack: false
+    transitionIn: cardEntrance
+    backdrop: Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.heroBottom }
+            GradientStop { position: 0.6; color: Theme.background }
+        }
+    }
+
+    Script { type: "CurrencyPackResultScreen" }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 620
+
+        OpeningBurst { id: burst; anchors.fill: parent; glow: 0.8 }
+        CurrencyItemResultCard { id: resultCard; anchors.centerIn: parent; width: 400; height: 440; valueSize: Theme.fontDisplay }
+    }
+    Card {
+        spacing: Theme.gapSmall
+
+        Heading { id: itemName; Layout.fillWidth: true; centered: true }
+        Paragraph { id: message; Layout.fillWidth: true; centered: true; color: Theme.muted }
+        HStack {
+            id: countContainer
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+
+            Label { id: count; color: Theme.gold; weight: Font.Bold }
+        }
+    }
+    Spacer {}
+    PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM" }
+
+    Sequence {
+        id: cardEntrance
+        Step { target: resultCard; property: "scale"; from: 0.4; to: 1; duration: 450; easing: Easing.OutBack }
+        Step { target: burst; property: "spin"; from: 0; to: 60; duration: 1200 }
+    }
+}

@@ -1,0 +1,199 @@
+#include "Core/UI/Slice.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
+
+namespace VEXO::Game::UI {
+
+/// An amount of a currency, with the picture that fits its size.
+class CurrencyItemResultCard final : public Core::UI::ComponentEx {
+public:
+    void SetData(CurrencyItemID currency, const BigInteger& total) {
+        const auto icon = ItemsHandler::GetCurrencyIcon(currency, total, GetState<StaticDataState>(), true);
+        _currencyImage->SetSpriteAsync(CdnManager::GetItemInstantsIcon(icon)).Forget();
+        _currencyIcon->SetCurrency(currency, CurrencyIconsRegistry::Size::Large);
+        _currencyDisplay->SetValue(total);
+    }
+
+private:
+    Bound<CdnImage> _currencyImage{this, "currencyImage"};
+    Bound<CurrencyValueDisplay> _currencyDisplay{this, "currencyDisplay"};
+    Bound<CurrencyIcon> _currencyIcon{this, "currencyIcon"};
+};
+VEXO_COMPONENT(CurrencyItemResultCard)
+
+class RandomCurrencyPackCarouselItem final : public ResultScreenCarouselItem {
+public:
+    void SetData(int index, CurrencyItemID currency, const CurrencyPackContent& content,
+                 std::function<void(int)> onClicked, std::function<void()> onSwipedLeft,
+                 std::function<void()> onSwipedRight) {
+        ResultScreenCarouselItem::SetData(index, onClicked, onSwipedLeft, onSwipedRight);
+        _currencyCard->SetData(currency, content.Amount);
+        SetDuplicatesTextActive(content.Occurrences > 1);
+        SetDuplicatesText(content.Occurrences);
+    }
+
+private:
+    Bound<CurrencyItemResultCard> _currencyCard{this, "currencyCard"};
+};
+VEXO_COMPONENT(RandomCurrencyPackCarouselItem)
+
+class CurrencyScrollItem final : public ResultScreenScrollItem {
+public:
+    void SetData(int index, CurrencyItemID currency, const CurrencyPackContent& content,
+                 std::function<void(int)> onClicked) {
+        ResultScreenScrollItem::SetData(index, std::move(onClicked));
+        const auto icon = ItemsHandler::GetCurrencyIcon(currency, content.Amount, GetState<StaticDataState>(), true);
+        _currencyImage->SetSpriteAsync(CdnManager::GetItemInstantsIcon(icon)).Forget();
+        _currencyAmount->SetValue(content.Amount);
+        _occurrences->SetText(content.Occurrences > 1 ? "×" + std::to_string(content.Occurrences) : std::string());
+    }
+
+private:
+    Bound<CdnImage> _currencyImage{this, "currencyImage"};
+    Bound<CurrencyValueDisplay> _currencyAmount{this, "currencyAmount"};
+    Bound<LocalizedText> _occurrences{this, "occurrences"};
+};
+VEXO_COMPONENT(CurrencyScrollItem)
+
+namespace {
+
+const Ref<CurrencyPackOpenedResult>& CurrencyResultOf(const ItemsState& state) {
+    static const Ref<CurrencyPackOpenedResult> none;
+    const Ref<OpenedItemResult> result = state.OpenedItemResult;
+    return result ? result->CurrencyPackResult : none;
+}
+
+/// The total of currency packs that give a fixed amount, on one card.
+class CurrencyPackResultScreen final : public Core::UI::Slice {
+    void Start() override {
+        Subscribe<ItemsState>(&CurrencyPackResultScreen::OnDataUpdate);
+        _closeButton->SetOnClick([this] {
+            if (!std::exchange(_isClosing, true))
+                Dispatch(ItemOpenSequenceFinishedAction{});
+        });
+        _confirmButton->SetOnClick([this] {
+            if (!std::exchange(_isClosing, true))
+                Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+
+    void OnDataUpdate() {
+        const auto& packs = CurrencyResultOf(GetState<ItemsState>());
+        // A result without a single pack in it has nothing to show.
+        if (_isClosing || !packs || packs->Contents.empty())
+            return;
+        _countContainer->SetActive(packs->Count > 1);
+        _count->SetText(ItemLocalization::GetCountString(packs->Count));
+        ItemLocalization::SetCurrencyPackResultMessage(packs->CurrencyItemID, **_message);
+        const std::int64_t source = packs->Contents.front().SourceItemCode;
+        const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(source));
+        _title->SetKey(
+            ItemLocalization::GetItemOpenTitle(ItemsHandler::GetItemTypeByCode(std::to_string(source)), row, false));
+        _itemName->SetText(row ? row->Name : std::string());
+        _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
+        DataInitialized = true;
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<LocalizedText> _count{this, "count"};
+    Bound<LocalizedText> _itemName{this, "itemName"};
+    Bound<LocalizedText> _message{this, "message"};
+    Bound<Node> _countContainer{this, "countContainer"};
+    Bound<CurrencyItemResultCard> _resultCard{this, "resultCard"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    bool _isClosing = false;
+};
+
+/// Every amount that packs of a drawn amount gave, and their total.
+class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
+    void Start() override {
+        Subscribe<ItemsState>(&RandomCurrencyPackResultScreen::OnDataUpdate);
+        _closeButton->SetOnClick([this] {
+            _isClosing = true;
+            Dispatch(ItemOpenSequenceFinishedAction{});
+        });
+        _confirmButton->SetOnClick([this] {
+            _isClosing = true;
+            Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+
+    void OnDataUpdate() {
+        const auto& packs = CurrencyResultOf(GetState<ItemsState>());
+        if (_isClosing || !packs || packs == _openedPacks)
+            return;
+        _openedPacks = packs;
+        _isFromMultiOpen = GetState<ItemsState>().OpenedItemResult.Get()->IsFromMultiOpen;
+        RefreshCarousel();
+        ShowRows<CurrencyScrollItem>([this](CurrencyScrollItem& row, int index) {
+            row.SetData(index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
+                        [this](int clicked) { OnListClicked(clicked); });
+        });
+        OnCarouselItemClicked(0);
+
+        ItemLocalization::SetCurrencyPackResultTitle(packs->CurrencyItemID, **_title);
+        _topCount->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT", {packs->Count});
+        _totalPrice->SetValue(packs->TotalAmount);
+        DataInitialized = true;
+    }
+
+    void RefreshCarousel() {
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize(
+            [this](int index) {
+                const Handle<RandomCurrencyPackCarouselItem> element = _elements.Get();
+                element->SetData(
+                    index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
+                    [this](int clicked) { OnCarouselItemClicked(clicked); }, [this] { Carousel().MoveRight(); },
+                    [this] { Carousel().MoveLeft(); });
+                return ResultScreenCarousel::Item(element);
+            },
+            [this](const ResultScreenCarousel::Item& item) {
+                if (const auto element = item.As<RandomCurrencyPackCarouselItem>())
+                    _elements.Release(element);
+            },
+            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
+            ItemType::ItemTypeBpcard, false,
+            _isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread);
+    }
+
+    int EntryCount() const override { return _openedPacks ? static_cast<int>(_openedPacks->Contents.size()) : 0; }
+
+    void ShowDetails(int index) override {
+        const auto& content = _openedPacks->Contents.at(index);
+        _partPrice->SetValue(content.Amount);
+        ItemLocalization::SetMultiUseOriginText(**_partName, GetState<StaticDataState>(), content.SourceItemCode);
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<LocalizedText> _topCount{this, "topCount"};
+    Bound<LocalizedText> _partName{this, "partName"};
+    ComponentPool<RandomCurrencyPackCarouselItem> _elements{this, "currencyElement", "cardPool"};
+    Bound<CurrencyValueDisplay> _partPrice{this, "partPrice"};
+    Bound<CurrencyValueDisplay> _totalPrice{this, "totalPrice"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+
+    Ref<CurrencyPackOpenedResult> _openedPacks;
+    bool _isFromMultiOpen = false;
+    bool _isClosing = false;
+};
+
+} // namespace
+
+VEXO_SCREEN(CurrencyPackResultScreen)
+VEXO_SCREEN(RandomCurrencyPackResultScreen)
+
+} // namespace VEXO::Game::UI

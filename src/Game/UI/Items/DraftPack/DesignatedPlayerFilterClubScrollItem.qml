@@ -1,0 +1,5 @@
+import Vexo
+
+EmblemChoiceRow {
+    Script { type: "DesignatedPlayerFilterClubScrollItem" }
+}

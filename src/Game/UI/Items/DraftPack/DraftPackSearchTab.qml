@@ -1,0 +1,53 @@
+import Vexo
+
+// The filters of a draft pack's search, and what it found.
+VStack {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    spacing: Theme.gapSmall
+
+    Script { type: "DraftPackSearchTab" }
+
+    HStack {
+        spacing: Theme.gapSmall
+
+        TextField { id: searchInput; icon: "search" }
+        IconButton { id: resetButton; icon: "restart_alt"; tint: Theme.muted }
+        IconButton { id: closeButton; icon: "close"; tint: Theme.muted }
+        IconButton { id: backToFiltersButton; icon: "tune"; color: Theme.accent; tint: Theme.ink }
+    }
+    ScrollView {
+        id: filtersContainer
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        VStack {
+            width: parent.width
+            spacing: Theme.gap
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.gapSmall
+                rowSpacing: Theme.gapSmall
+
+                BigFilterButton { id: positionFilter; Layout.fillWidth: true; icon: "sports_soccer"; key: "$M_DRAFTPACK_FILTER_POSITION" }
+                BigFilterButton { id: nationalityFilter; Layout.fillWidth: true; icon: "flag"; key: "$TRANSFERMARKET_DETAIL_SEARCH_NATIONALITY_NATION" }
+                BigFilterButton { id: leagueFilter; Layout.fillWidth: true; icon: "emoji_events"; key: "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_LEAGUE" }
+                BigFilterButton { id: teamFilter; Layout.fillWidth: true; icon: "shield"; key: "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_CLUB" }
+            }
+            Overline { key: "$M_DRAFTPACK_FILTER_OVR" }
+            HStack {
+                DraftPackRangeSide { id: ovrMin; key: "$M_DRAFTPACK_MIN" }
+                DraftPackRangeSide { id: ovrMax; key: "$M_DRAFTPACK_MAX" }
+            }
+            Overline { key: "$M_DRAFTPACK_FILTER_SALARY" }
+            HStack {
+                DraftPackRangeSide { id: salaryMin; key: "$M_DRAFTPACK_MIN" }
+                DraftPackRangeSide { id: salaryMax; key: "$M_DRAFTPACK_MAX" }
+            }
+        }
+    }
+    PrimaryButton { id: confirmationButton; icon: "search"; key: "$M_DRAFTPACK_SEARCH" }
+    DraftPackPlayersList { id: resultsList; emptyKey: "$M_TRANSFER_MARKET_SEARCH_ERROR_INFO" }
+}

@@ -1,0 +1,319 @@
+#include "Core/UI/Slice.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/ConstantData/ItemConstants.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Items/ItemPackCounts.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Navigation/SearchPopups.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/FilterButtons.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
+#include "Game/UI/Items/DraftPack/DraftPackFilterLists.h"
+#include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+constexpr int SalaryLowest = ItemConstants::MinSalaryForDesignatedPlayerSearch;
+constexpr int SalaryHighest = ItemConstants::MaxSalaryForDesignatedPlayerSearch;
+
+bool CanNominateMore(const ItemsPreOpenState& preOpen, const DesignatedPlayerPackState& pack,
+                     const Ref<ItemExpanded>& item) {
+    return item && ItemPackCounts::CanNominateMorePlayers(static_cast<std::int64_t>(pack.EditNominatedPlayers.size()),
+                                                          preOpen.PackPlayers, *item);
+}
+
+} // namespace
+
+/// One side of a range filter: a button that shows its bound and asks for a new one.
+class DraftPackRangeSide final : public Core::UI::ComponentEx {
+public:
+    /// `onChosen` receives the new text; an empty answer keeps the old one.
+    Task<> Ask(std::string title, std::pair<int, int> limits, std::function<void(std::string)> onChosen) {
+        const auto answer = co_await OpenPopup(SearchIntInputPopupConfig{
+            .PopupTitle = std::move(title), .MinValue = limits.first, .MaxValue = limits.second});
+        if (answer.Value)
+            onChosen(std::to_string(*answer.Value));
+    }
+
+    void Show(int value, bool isModified) const {
+        _value->SetText(std::to_string(value));
+        GetNode().Set("modified", isModified);
+    }
+
+    const Button& Pressed() const { return *_button; }
+
+private:
+    Bound<Button> _button{this, "button"};
+    Bound<LocalizedText> _value{this, "value"};
+};
+VEXO_COMPONENT(DraftPackRangeSide)
+
+/// The search tab: the filters, the search, and the cards that it found.
+class DraftPackSearchTab final : public Core::UI::ComponentEx {
+public:
+    enum class State { None, Filters, Results };
+
+    Event<> Exit;
+    DraftPackPlayersList& PlayersList() const { return **_playersList; }
+    void OnShow() { _isFilterPopupOpened = false; }
+
+private:
+    void Start() override {
+        _searchInput->Field().Placeholder().SetKey("$" +
+                                                   std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
+        _searchInput->Field().OnEndEdit([this](const std::string&) { OnNameTyped(); });
+        _resetButton->SetOnClick([] { Dispatch(ClearFiltersAction{}); });
+        _closeButton->SetOnClick([this] { ShowResultsOrExit(); });
+        _backToFiltersButton->SetOnClick([this] { ChangeState(State::Filters); });
+        _confirmationButton->SetOnClick([this] {
+            OnNameTyped();
+            Dispatch(DraftPackMainSearchButtonClickedAction{});
+        });
+
+        _positionFilter->ButtonClicked.Subscribe([this] { OpenPositions(); }).Detach();
+        _positionFilter->CheckboxClicked.Subscribe([] { Dispatch(PositionFilterChangedAction{}); }).Detach();
+        _leagueFilter->ButtonClicked.Subscribe([this] { OpenList(DraftPackPopupType::Leagues); }).Detach();
+        _leagueFilter->CheckboxClicked.Subscribe([] { Dispatch(LeagueFilterChangedAction{-1}); }).Detach();
+        _teamFilter->ButtonClicked.Subscribe([this] { OpenList(DraftPackPopupType::Clubs); }).Detach();
+        _teamFilter->CheckboxClicked.Subscribe([] { Dispatch(TeamFilterChangedAction{-1}); }).Detach();
+        _nationalityFilter->ButtonClicked.Subscribe([this] { OpenList(DraftPackPopupType::Nations); }).Detach();
+        _nationalityFilter->CheckboxClicked.Subscribe([] { Dispatch(NationalityFilterChangedAction{-1}); }).Detach();
+
+        BindRange(**_ovrMin, "$M_DRAFTPACK_OVR_MIN", true, true);
+        BindRange(**_ovrMax, "$M_DRAFTPACK_OVR_MAX", true, false);
+        BindRange(**_salaryMin, "$M_DRAFTPACK_SALARY_MIN", false, true);
+        BindRange(**_salaryMax, "$M_DRAFTPACK_SALARY_MAX", false, false);
+
+        ChangeState(GetState<DesignatedPlayerPackState>().FilteredExpandedPlayers->empty() ? State::Filters
+                                                                                           : State::Results);
+        Subscribe<ItemsPreOpenState, DesignatedPlayerPackState>(&DraftPackSearchTab::Refresh);
+    }
+
+    std::pair<int, int> OvrLimits() const {
+        return {ItemConstants::MinOvrForDesignatedPlayerSearch, GetStore<StaticDataState::Store>().GetMaxPlayerOvr()};
+    }
+
+    /// The rating that an open lower bound stands for: the pack's own floor, where it has one.
+    int DefaultOvrMin() const {
+        const Ref<ItemExpanded> item = GetState<ItemsState>().SelectedInventoryItem;
+        return item && item->StaticItem->DrawMinovr ? static_cast<int>(*item->StaticItem->DrawMinovr)
+                                                    : ItemConstants::MinOvrForDesignatedPlayerSearch;
+    }
+
+    void BindRange(DraftPackRangeSide& side, std::string titleKey, bool isOvr, bool isMin) {
+        side.Pressed().SetOnClick([this, &side, titleKey, isOvr, isMin] {
+            if (_isFilterPopupOpened || Screens().IsAnyPopupOpened())
+                return;
+            const auto limits = isOvr ? OvrLimits() : std::pair{SalaryLowest, SalaryHighest};
+            side.Ask(titleKey, limits,
+                     [isOvr, isMin](std::string text) {
+                         const auto& filters = GetState<DesignatedPlayerPackState>().Filters;
+                         const auto range = (isOvr ? filters.Ovr : filters.Salary).value_or(FilterRange{});
+                         std::string min = range.Min == FilterRange::Open ? "" : std::to_string(range.Min);
+                         std::string max = range.Max == FilterRange::Open ? "" : std::to_string(range.Max);
+                         (isMin ? min : max) = std::move(text);
+                         if (isOvr)
+                             Dispatch(OvrFilterChangeRequestedAction{min, max});
+                         else
+                             Dispatch(SalaryFilterChangeRequestedAction{min, max});
+                     })
+                .Forget();
+        });
+    }
+
+    void OnNameTyped() const { Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()}); }
+
+    void ShowResultsOrExit() {
+        if (!GetState<DesignatedPlayerPackState>().FilteredExpandedPlayers->empty())
+            ChangeState(State::Results);
+        else
+            Exit.Invoke();
+    }
+
+    void ChangeState(State state) {
+        if (state == _currentState)
+            return;
+        _currentState = state;
+        (*_playersList)->GetNode().SetActive(state == State::Results);
+        _filtersContainer->SetActive(state == State::Filters);
+        _confirmationButton->SetActive(state == State::Filters);
+        _resetButton->SetActive(state == State::Filters);
+        _closeButton->SetActive(state == State::Filters);
+        _backToFiltersButton->SetActive(state != State::Filters);
+    }
+
+    void OpenPositions() {
+        if (_isFilterPopupOpened || Screens().IsAnyPopupOpened())
+            return;
+        _isFilterPopupOpened = true;
+        Dispatch(PositionFilterRequestedAction{});
+    }
+
+    void OpenList(DraftPackPopupType type) {
+        if (_isFilterPopupOpened || (type != DraftPackPopupType::Nations && Screens().IsAnyPopupOpened()))
+            return;
+        _isFilterPopupOpened = true;
+        ShowDraftPackFilterList(type, DestroyCancellationToken()).Forget();
+    }
+
+    void Refresh() {
+        const auto& pack = GetState<DesignatedPlayerPackState>();
+        if (pack.FilteredExpandedPlayers != _previouslySearchedPlayers && !pack.FilteredExpandedPlayers->empty()) {
+            _previouslySearchedPlayers = pack.FilteredExpandedPlayers;
+            ChangeState(State::Results);
+        }
+        if (_currentState != State::Filters) {
+            PlayerList cards;
+            for (const auto& [spid, card] : *pack.FilteredExpandedPlayers)
+                cards.push_back(card);
+            PlayersList().UpdateListView(
+                std::move(cards), pack.EditNominatedPlayers,
+                CanNominateMore(GetState<ItemsPreOpenState>(), pack, GetState<ItemsState>().SelectedInventoryItem));
+            return;
+        }
+        ShowFilters(pack.Filters);
+    }
+
+    void ShowFilters(const DesignatedPlayerPackState::DraftPlayersFilters& filters) {
+        if (!_searchInput->Field().IsFocused())
+            _searchInput->Field().SetTextWithoutNotify(filters.Name.value_or(""));
+
+        // The set as stored, with what is pending applied: a toggle shows at once what confirming will keep.
+        _positionFilter->SetSelected(!filters.Positions.empty());
+        if (filters.Positions.empty())
+            _positionFilter->ResetBottomText();
+        else
+            _positionFilter->SetBottomText(
+                PlayerPositionHandler::PlayerPositionsToString({filters.Positions.begin(), filters.Positions.end()}),
+                LocalizationTables::MLanguageString);
+
+        ShowChoice(**_leagueFilter, filters.LeagueId, LocalizationTables::LeagueNames,
+                   CdnManager::GetLeagueEmblemDarkCa);
+        _teamFilter->SetEnabled(filters.LeagueId != -1);
+        ShowChoice(**_teamFilter, filters.TeamId, LocalizationTables::TeamNames, CdnManager::GetTeamCrestMediumDark);
+        ShowChoice(**_nationalityFilter, filters.NationId, LocalizationTables::NationNames, CdnManager::GetLargeFlag);
+
+        const auto [ovrLowest, ovrHighest] = OvrLimits();
+        ShowRange(filters.Ovr, DefaultOvrMin(), ovrHighest, **_ovrMin, **_ovrMax);
+        ShowRange(filters.Salary, SalaryLowest, SalaryHighest, **_salaryMin, **_salaryMax);
+    }
+
+    static void ShowChoice(BigFilterButton& button, std::int64_t id, LocalizationTables names,
+                           CdnSpriteTask (*sprite)(std::int64_t)) {
+        button.SetSelected(id != -1);
+        if (id == -1) {
+            button.ResetBottomText();
+            button.ResetSprite();
+            return;
+        }
+        button.SetBottomText(std::to_string(id), names);
+        button.SetSprite(sprite(id));
+    }
+
+    static void ShowRange(const std::optional<FilterRange>& range, int defaultMin, int defaultMax,
+                          const DraftPackRangeSide& min, const DraftPackRangeSide& max) {
+        const auto side = [](int value, int fallback) {
+            const bool isModified = value != FilterRange::Open && value != fallback;
+            return std::pair{isModified ? value : fallback, isModified};
+        };
+        const auto [minValue, minModified] = side(range ? range->Min : FilterRange::Open, defaultMin);
+        const auto [maxValue, maxModified] = side(range ? range->Max : FilterRange::Open, defaultMax);
+        min.Show(minValue, minModified);
+        max.Show(maxValue, maxModified);
+    }
+
+    Bound<SanitizedInputField> _searchInput{this, "searchInput"};
+    Bound<Button> _resetButton{this, "resetButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _backToFiltersButton{this, "backToFiltersButton"};
+    Bound<Node> _filtersContainer{this, "filtersContainer"};
+    Bound<BigFilterButton> _positionFilter{this, "positionFilter"};
+    Bound<BigFilterButton> _leagueFilter{this, "leagueFilter"};
+    Bound<BigFilterButton> _teamFilter{this, "teamFilter"};
+    Bound<BigFilterButton> _nationalityFilter{this, "nationalityFilter"};
+    Bound<DraftPackRangeSide> _ovrMin{this, "ovrMin"};
+    Bound<DraftPackRangeSide> _ovrMax{this, "ovrMax"};
+    Bound<DraftPackRangeSide> _salaryMin{this, "salaryMin"};
+    Bound<DraftPackRangeSide> _salaryMax{this, "salaryMax"};
+    Bound<Button> _confirmationButton{this, "confirmationButton"};
+    Bound<DraftPackPlayersList> _playersList{this, "resultsList"};
+
+    State _currentState = State::None;
+    DraftPackPlayers _previouslySearchedPlayers;
+    bool _isFilterPopupOpened = false;
+};
+VEXO_COMPONENT(DraftPackSearchTab)
+
+/// Changing a draft pack's nomination: the nominated players, and the search for others. Leaving commits the list,
+/// after a warning when it is not complete.
+class DraftPlayersPackEditScreen final : public Core::UI::Slice {
+    enum class Tab { None, SelectedPlayersList, Search };
+
+    void Start() override {
+        _selectedPlayersTabButton->AddOnClickAction([this] { ChangeTab(Tab::SelectedPlayersList); });
+        _searchTabButton->AddOnClickAction([this] { ChangeTab(Tab::Search); });
+        _tabNavigation->Initialize(0);
+        ChangeTab(Tab::SelectedPlayersList);
+        _searchTab->Exit.Subscribe([this] { ChangeTab(Tab::SelectedPlayersList); }).Detach();
+        Subscribe<ItemsPreOpenState, DesignatedPlayerPackState>(&DraftPlayersPackEditScreen::Refresh);
+    }
+
+    void OnShow() override {
+        Slice::OnShow();
+        _searchTab->OnShow();
+    }
+
+    void OnAndroidBackButton() override { Dispatch(DraftPlayerPackEditClosedAction{}); }
+
+    void ChangeTab(Tab tab) {
+        if (tab == _currentTab)
+            return;
+        auto& designated = **_designatedList;
+        auto& found = _searchTab->PlayersList();
+        if (_currentTab == Tab::Search)
+            designated.ApplySorting(found.GetSortingCurrentValues());
+        else if (_currentTab == Tab::SelectedPlayersList)
+            found.ApplySorting(designated.GetSortingCurrentValues());
+        else {
+            designated.ApplySorting({});
+            found.ApplySorting({});
+        }
+        _currentTab = tab;
+        designated.GetNode().SetActive(tab == Tab::SelectedPlayersList);
+        _searchTab->GetNode().SetActive(tab == Tab::Search);
+        _tabNavigation->SetSelectedButton(tab == Tab::Search ? *_searchTabButton : *_selectedPlayersTabButton);
+        _searchTabButton->SetKey(tab == Tab::Search ? ItemLocalization::DraftPackSearchTabSelected
+                                                    : ItemLocalization::DraftPackSearchTabUnselected);
+    }
+
+    void Refresh() {
+        const auto& preOpen = GetState<ItemsPreOpenState>();
+        const auto& pack = GetState<DesignatedPlayerPackState>();
+        const Ref<ItemExpanded> item = GetState<ItemsState>().SelectedInventoryItem;
+        const int nominated = static_cast<int>(pack.EditNominatedPlayers.size());
+        const int available =
+            item ? static_cast<int>(ItemPackCounts::GetAvailablePlayersCount(preOpen.PackPlayers, *item)) : 0;
+        const int required = item ? ItemPackCounts::GetRequiredDraftPackPlayersNumber(preOpen.PackPlayers, *item) : 0;
+        _selectedPlayersTabButton->SetKey(ItemLocalization::GetNominatedPlayersCountKey(nominated, required),
+                                          {nominated, available});
+        (*_designatedList)
+            ->UpdateListView(CardsOfNominated(pack.EditNominatedPlayers, preOpen, pack), pack.EditNominatedPlayers,
+                             CanNominateMore(preOpen, pack, item));
+    }
+
+    Bound<TabNavigation> _tabNavigation{this, "tabs"};
+    Bound<TabButton> _selectedPlayersTabButton{this, "selectedPlayersTabButton"};
+    Bound<TabButton> _searchTabButton{this, "searchTabButton"};
+    Bound<DraftPackPlayersList> _designatedList{this, "designatedList"};
+    Bound<DraftPackSearchTab> _searchTab{this, "searchTab"};
+    Tab _currentTab = Tab::None;
+};
+VEXO_SCREEN(DraftPlayersPackEditScreen)
+
+} // namespace VEXO::Game::UI

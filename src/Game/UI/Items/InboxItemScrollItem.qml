@@ -1,0 +1,88 @@
+import Vexo
+
+// One inbox entry: the first item's picture, its name and count, where it came from and how long it waits.
+Item {
+    id: row
+
+    property alias image: image
+    property alias itemName: itemName
+    property alias quantity: quantity
+    property alias originTag: originTag
+    property alias expireLabel: expireLabel
+    property alias originLabel: originLabel
+
+    // Set by code.
+    property bool isNew
+    property bool expires
+    property int origin
+
+    implicitHeight: 200
+    Script { type: "InboxItemScrollItem" }
+
+    Item {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: button.pressed ? Theme.raised : Theme.card
+        }
+        // Under the content, as the taps reach it through the labels.
+        Pressable { id: button; anchors.fill: parent }
+        Item {
+            anchors.fill: parent
+
+            HStack {
+                anchors { fill: parent; margins: Theme.gap }
+                spacing: Theme.gap
+
+                Rectangle {
+                    Layout.preferredWidth: 156
+                    Layout.fillHeight: true
+                    radius: Theme.radiusSmall
+                    color: Theme.raised
+
+                    Picture { id: image; anchors { fill: parent; margins: Theme.gapSmall } }
+                    Badge {
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                        color: Theme.scrim
+                        implicitWidth: quantity.implicitWidth + 24
+                        Label { id: quantity; anchors.centerIn: parent; size: Theme.fontCaption; weight: Font.Bold }
+                    }
+                }
+                VStack {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    HStack {
+                        Layout.fillHeight: false
+                        spacing: Theme.gapSmall
+
+                        Badge {
+                            color: row.origin === 5 ? Theme.gold : row.origin === 4 ? Theme.blue : Theme.raised
+                            implicitWidth: originTag.implicitWidth + 32
+                            Label {
+                                id: originTag
+                                anchors.centerIn: parent
+                                size: Theme.fontCaption
+                                weight: Font.Bold
+                                color: row.origin === 5 || row.origin === 4 ? Theme.ink : Theme.text
+                            }
+                        }
+                        Badge { key: "$M_CRESTS_NEW"; color: Theme.danger; visible: row.isNew }
+                        Spacer {}
+                    }
+                    Label { id: itemName; Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+                    Caption { id: originLabel; Layout.fillWidth: true; elide: Text.ElideRight }
+                }
+                VStack {
+                    Layout.fillWidth: false
+                    spacing: 6
+
+                    Icon { Layout.alignment: Qt.AlignRight; name: "chevron_right"; color: Theme.muted }
+                    Caption { id: expireLabel; color: Theme.gold; visible: row.expires }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import Vexo
+
+PreOpenFrame {
+    Script { type: "PlayerPackPreOpenScreen" }
+}

@@ -1,0 +1,234 @@
+#include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerSortingHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
+#include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+#include <fmt/format.h>
+
+namespace VEXO::Game::UI {
+
+/// A received card in the carousel.
+class PlayerPackCarouselItem final : public ResultScreenCarouselItem {
+public:
+    void SetData(int index, const Ref<PlayerExpanded>& player, std::function<void(int)> onClicked,
+                 std::function<void()> onSwipedLeft, std::function<void()> onSwipedRight, bool isRestoreActive) {
+        ResultScreenCarouselItem::SetData(index, onClicked, onSwipedLeft, onSwipedRight);
+        _playerCard->Setup(player, {.IsRestoreActive = isRestoreActive}).Forget();
+        _playerCard->SetOnPlayerCardClicked([this, onClicked] {
+            if (onClicked)
+                onClicked(Index);
+        });
+        _playerCard->SetOnPlayerCardSwipedLeft(onSwipedLeft);
+        _playerCard->SetOnPlayerCardSwipedRight(onSwipedRight);
+        GetNode().SetName(fmt::format("Player: {0} ( {1} )", player->Name, player->SpId()));
+    }
+    void PlaySelectionAnimation() override { _playerCard->PlaySelectionAnimation(); }
+
+private:
+    Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
+};
+VEXO_COMPONENT(PlayerPackCarouselItem)
+
+/// A received card in the list.
+class PlayerPackScrollItem final : public ResultScreenScrollItem {
+public:
+    void SetData(int index, const Ref<PlayerExpanded>& player, std::function<void(int)> onClicked) {
+        ResultScreenScrollItem::SetData(index, std::move(onClicked));
+        _playerDataSynchronizer->RefreshComponents(player);
+        GetNode().SetName(fmt::format("Player: {0} ( {1} )", player->Name, player->SpId()));
+    }
+
+private:
+    Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
+};
+VEXO_COMPONENT(PlayerPackScrollItem)
+
+namespace {
+
+/// The cards of a player pack's opening, sorted by price and then rating, once every one of them is in the club.
+class PlayerPackResultScreen final : public ResultScreenFrame {
+    struct PlayerResultScreenItem {
+        Ref<PlayerExpanded> Player;
+        std::int64_t SourceItemCode = 0;
+        int Count = 1;
+    };
+
+    void Start() override {
+        GetNode().SetAlpha(0);
+        Subscribe<ItemsState>(&PlayerPackResultScreen::OnItemsDataUpdate);
+        Subscribe<PlayersState>(&PlayerPackResultScreen::OnPlayersDataUpdate);
+        BindCloseAndConfirm();
+    }
+
+    static bool HasPlayers(const Ref<OpenedItemResult>& result) {
+        return result && (result->OpenedPackPlayers || result->OpenedTeamPackPlayers);
+    }
+
+    void OnItemsDataUpdate() {
+        const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult;
+        if (!HasPlayers(result))
+            return;
+        if (result != _itemResult) {
+            _itemResult = result;
+            _alreadyUpdated = false;
+            UpdateData();
+        }
+    }
+
+    void OnPlayersDataUpdate() {
+        if (HasPlayers(GetState<ItemsState>().OpenedItemResult))
+            UpdateData();
+    }
+
+    std::vector<PlayerResultScreenItem> PreparePlayersData() const {
+        std::vector<PlayerResultScreenItem> collected;
+        const auto& cards = GetState<PlayersState>().Cards();
+        if (_itemResult->OpenedTeamPackPlayers) {
+            for (const auto& entry : *_itemResult->OpenedTeamPackPlayers) {
+                const auto card = std::ranges::find_if(cards, [&](const Ref<PlayerExpanded>& player) {
+                    return player->SpId() == entry->Result->Spid && player->Grade() == entry->Result->Grade &&
+                           player->Level() == entry->Result->Level;
+                });
+                if (card == cards.end())
+                    break;
+                collected.push_back({*card, entry->SourceItemCode, entry->Count});
+            }
+        } else if (_itemResult->OpenedPackPlayers) {
+            for (const auto& entry : *_itemResult->OpenedPackPlayers) {
+                const auto card = std::ranges::find(cards, entry->Result->Id, &PlayerExpanded::ServerPlayerId);
+                if (card == cards.end())
+                    break;
+                collected.push_back({*card, entry->SourceItemCode, entry->Count});
+            }
+        }
+        return collected;
+    }
+
+    void UpdateData() {
+        if (!_itemResult || _alreadyUpdated)
+            return;
+        int total = 0;
+        if (_itemResult->OpenedPackPlayers)
+            for (const auto& entry : *_itemResult->OpenedPackPlayers)
+                total += entry->Count;
+        if (_itemResult->OpenedTeamPackPlayers)
+            for (const auto& entry : *_itemResult->OpenedTeamPackPlayers)
+                total += entry->Count;
+        const bool showsQuantity = _itemResult->OpenedTeamPackPlayers && !_itemResult->OpenedTeamPackPlayers->empty();
+        _quantityText->SetActive(showsQuantity);
+        _quantityTitle->SetActive(showsQuantity);
+        _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(total)});
+
+        auto remaining = PreparePlayersData();
+        int collectedCount = 0;
+        for (const auto& entry : remaining)
+            collectedCount += entry.Count;
+        if (collectedCount != total)
+            return; // The cards reach the club by a later update.
+
+        PlayerList cards;
+        for (const auto& entry : remaining)
+            cards.push_back(entry.Player);
+        using Sorting = PlayerSortingHandler;
+        const auto& team = GetState<CurrentTeamDerivativeState>();
+        const Sorting::DisplayedOvr ovr{
+            Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+            {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
+            team.Squad};
+        const auto sorted = Sorting::GetDoubleSortedPlayers({Sorting::SortingType::Price, false},
+                                                            {Sorting::SortingType::Ovr, false}, cards, ovr, {});
+        _playersData.clear();
+        for (const auto& card : sorted) {
+            const auto same = std::ranges::find_if(
+                remaining, [&](const PlayerResultScreenItem& entry) { return entry.Player->SpId() == card->SpId(); });
+            if (same == remaining.end())
+                continue;
+            _playersData.push_back(*same);
+            remaining.erase(same);
+        }
+
+        _isFromMultiOpen = _itemResult->IsFromMultiOpen;
+        _title->SetKey(ItemLocalization::GetItemOpenTitle(ItemType::ItemTypePlayerpack, nullptr, false));
+        RefreshCarousel();
+        _playerValueText->SetActive(!_isFromMultiOpen);
+        _priceCurrencyDisplay->SetValue(std::to_string(_playersData.size()));
+        RefreshList();
+        OnCarouselItemClicked(0);
+        GetNode().SetAlpha(1);
+        _alreadyUpdated = true;
+    }
+
+    void RefreshCarousel() {
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize([this](int index) { return CreateCarouselItem(index); },
+                              [this](const ResultScreenCarousel::Item& item) {
+                                  if (const auto card = item.As<PlayerPackCarouselItem>())
+                                      _cards.Release(card);
+                              },
+                              [this](int index) { OnNewSelectedItem(index); }, count,
+                              OpeningModeOf(_isFromMultiOpen, count), ItemType::ItemTypePlayerpack, !_isFromMultiOpen,
+                              CarouselShowAnimationType::OneByOne);
+    }
+
+    ResultScreenCarousel::Item CreateCarouselItem(int index) {
+        const Handle<PlayerPackCarouselItem> card = _cards.Get();
+        const auto& entry = _playersData.at(index);
+        card->SetData(
+            index, entry.Player, [this](int clicked) { OnCarouselItemClicked(clicked); },
+            [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); }, false);
+        card->SetDuplicatesTextActive(entry.Count > 1);
+        card->SetDuplicatesText(entry.Count);
+        return card;
+    }
+
+    void RefreshList() {
+        ShowRows<PlayerPackScrollItem>([this](PlayerPackScrollItem& row, int index) {
+            row.SetData(index, _playersData.at(index).Player, [this](int clicked) { OnListClicked(clicked); });
+        });
+    }
+
+    int EntryCount() const override { return static_cast<int>(_playersData.size()); }
+
+    void ShowDetails(int index) override {
+        const auto& entry = _playersData.at(index);
+        _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
+        _derivedFromText->SetActive(_isFromMultiOpen);
+        if (_isFromMultiOpen)
+            ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(),
+                                                    entry.SourceItemCode);
+        _cardCounter->SetText(std::to_string(index + 1) + " / " + std::to_string(_playersData.size()));
+    }
+
+    Bound<LocalizedText> _title{this, "title"};
+    ComponentPool<PlayerPackCarouselItem> _cards{this, "playerCard", "cardPool"};
+    Bound<Node> _playerValueText{this, "playerValueText"};
+    Bound<CurrencyValueDisplay> _priceCurrencyDisplay{this, "priceCurrencyDisplay"};
+    Bound<LocalizedText> _quantityText{this, "quantityText"};
+    Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
+    Bound<LocalizedText> _cardCounter{this, "cardCounter"};
+
+    std::vector<PlayerResultScreenItem> _playersData;
+    Ref<OpenedItemResult> _itemResult;
+    bool _isFromMultiOpen = false;
+    bool _alreadyUpdated = false;
+};
+
+} // namespace
+
+VEXO_SCREEN(PlayerPackResultScreen)
+
+} // namespace VEXO::Game::UI

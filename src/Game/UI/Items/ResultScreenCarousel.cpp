@@ -1,0 +1,311 @@
+#include "Game/UI/Items/ResultScreenCarousel.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+void ResultScreenCarouselItem::OnCreate() {
+    Keep(_gestureComponent->OnTap.Subscribe([this] { OnClicked(); }));
+    Keep(_gestureComponent->OnSwipeLeft.Subscribe([this] {
+        if (_onSwipedLeft)
+            _onSwipedLeft();
+    }));
+    Keep(_gestureComponent->OnSwipeRight.Subscribe([this] {
+        if (_onSwipedRight)
+            _onSwipedRight();
+    }));
+}
+
+void ResultScreenCarouselItem::SetData(int index, std::function<void(int)> onClicked,
+                                       std::function<void()> onSwipedLeft, std::function<void()> onSwipedRight) {
+    Index = index;
+    _onClicked = std::move(onClicked);
+    _onSwipedLeft = std::move(onSwipedLeft);
+    _onSwipedRight = std::move(onSwipedRight);
+    SetDuplicatesTextActive(false);
+}
+
+void ResultScreenCarouselItem::SetDuplicatesTextActive(bool isActive) const {
+    if (*_duplicatesTextParent)
+        _duplicatesTextParent->SetActive(isActive);
+}
+
+void ResultScreenCarouselItem::SetDuplicatesText(int count) const {
+    if (*_duplicatesText)
+        _duplicatesText->SetText("×" + std::to_string(count));
+}
+
+void ResultScreenCarouselItem::SetSelectionArrowActive(bool isActive) const {
+    if (*_selectionArrow)
+        _selectionArrow->SetActive(isActive);
+}
+
+void ResultScreenCarouselItem::OnClicked() const {
+    if (_onClicked)
+        _onClicked(Index);
+}
+
+void ResultScreenScrollItem::OnCreate() {
+    _button->SetOnClick([this] {
+        if (_onClicked)
+            _onClicked(Index);
+    });
+}
+
+void ResultScreenScrollItem::SetData(int index, std::function<void(int)> onClicked) {
+    Index = index;
+    _onClicked = std::move(onClicked);
+}
+
+std::vector<float> ResultScreenCarousel::StaticSlots(float width, int count, float spacing) {
+    const float step = width * spacing;
+    const float first = count % 2 == 1 ? width / 2 - step * static_cast<float>(count / 2)
+                                       : width / 2 - step / 2 - step * static_cast<float>(count / 2 - 1);
+    std::vector<float> slots;
+    for (int index = 0; index < count; ++index)
+        slots.push_back(first + step * static_cast<float>(index));
+    return slots;
+}
+
+void ResultScreenCarousel::Start() {
+    _carouselLeftButton->SetOnClick([this] { MoveLeft(); });
+    _carouselRightButton->SetOnClick([this] { MoveRight(); });
+}
+
+void ResultScreenCarousel::Initialize(std::function<Item(int)> createItem, std::function<void(const Item&)> releaseItem,
+                                      std::function<void(int)> newSelectedItem, int itemsCount,
+                                      PreOpenAnimationController::Mode openingMode, ItemType itemType, bool showDotsBar,
+                                      CarouselShowAnimationType showAnimationType) {
+    _openingMode = openingMode;
+    _itemType = itemType;
+    _showAnimationType = showAnimationType;
+    _selectedIndex = -1;
+    _itemsCount = itemsCount;
+    _createItem = std::move(createItem);
+    _releaseItem = std::move(releaseItem);
+    _newSelectedItem = std::move(newSelectedItem);
+
+    _isScrollingModeActive = static_cast<float>(itemsCount) > *_carouselMovementThreshold && itemsCount > 0;
+    _carousel->SetActive(_isScrollingModeActive);
+    _carouselLeftButton->SetActive(_isScrollingModeActive);
+    _carouselRightButton->SetActive(_isScrollingModeActive);
+    _itemsParent->SetActive(!_isScrollingModeActive);
+    if (*_carouselDotsBar) {
+        _carouselDotsBar->SetDotsCount(_isScrollingModeActive ? itemsCount : 0);
+        _carouselDotsBar->SetActive(_isScrollingModeActive && showDotsBar);
+    }
+
+    if (_isScrollingModeActive) {
+        _carousel->Initialize(
+            [this](int index) { return Carousel::Item(CreateElement(index)); },
+            [this](const Carousel::Item& item) { ReleaseElement(item.As<ResultScreenCarouselItem>()); },
+            [this](int index) { UpdateSelectedItem(index); }, itemsCount);
+    } else {
+        const auto slots = SlotPositions();
+        for (int index = 0; index < itemsCount; ++index) {
+            const Item item = CreateElement(index);
+            const RectTransform rect = item->Rect();
+            rect.SetParent(*_itemsParent);
+            rect.SetAnchors({0, 0}, {0, 0});
+            item->SetPosition(slots.at(index), _itemsParent->Height() / 2);
+            rect.SetSiblingIndex(0);
+        }
+    }
+    UpdateSelectedItem(0);
+    PlayReveal();
+    _isInitialized = true;
+}
+
+std::vector<float> ResultScreenCarousel::SlotPositions() const {
+    if (_isScrollingModeActive)
+        return _carousel->GetItemPositions();
+    const auto& spacing = *_normalizedSpacing;
+    const int count = static_cast<int>(_items.size() > 0 ? _items.size() : _itemsCount);
+    const float chosen = count >= 1 && count <= static_cast<int>(spacing.size()) ? spacing[count - 1]
+                         : spacing.empty()                                       ? 0.15f
+                                                                                 : spacing[0];
+    return StaticSlots(_itemsParent->Width(), _itemsCount, chosen);
+}
+
+ResultScreenCarousel::Item ResultScreenCarousel::CreateElement(int index) {
+    const Item item = _createItem(index);
+    _items.push_back(item);
+    item->Rect().SetAnchors({0, 0}, {0, 0});
+    item->Rect().SetPivot({0.5f, 0.5f});
+    item->SetSelectionArrowActive(false);
+    item->SetActive(_showAnimationType == CarouselShowAnimationType::None || _animationPlayedAlready);
+    return item;
+}
+
+void ResultScreenCarousel::ReleaseElement(const Item& item) {
+    std::erase(_items, item);
+    if (_releaseItem)
+        _releaseItem(item);
+}
+
+void ResultScreenCarousel::Clear() {
+    if (_isScrollingModeActive) {
+        if (*_carouselDotsBar)
+            _carouselDotsBar->Cleanup();
+        _carousel->Cleanup();
+    } else {
+        for (auto item = _items.rbegin(); item != _items.rend(); ++item)
+            if (_releaseItem)
+                _releaseItem(*item);
+    }
+    _items.clear();
+    _isInitialized = false;
+}
+
+void ResultScreenCarousel::UpdateSelectedItem(int index) {
+    for (const Item& item : _items) {
+        const bool isSelected = item->Index == index && !item->IsMarkedForRemoval;
+        item->SetScale(item->Index == index ? *_selectedScale : *_defaultScale);
+        if (isSelected && index != _selectedIndex)
+            item->PlaySelectionAnimation();
+        item->SetSelectionArrowActive(isSelected);
+        if (item->Index == index)
+            item->Rect().SetAsLastSibling();
+        else
+            item->Rect().SetSiblingIndex(0);
+    }
+    _selectedIndex = index;
+    if (*_carouselDotsBar)
+        _carouselDotsBar->SelectDot(index);
+    if (_newSelectedItem)
+        _newSelectedItem(index);
+}
+
+void ResultScreenCarousel::SetSelectedItem(int index) {
+    if (index == _selectedIndex)
+        return;
+    if (!_isScrollingModeActive) {
+        UpdateSelectedItem(index);
+        return;
+    }
+    if (index < _selectedIndex) {
+        _carousel->GoToItemByIndex(index + 1);
+        _carousel->MoveLeft();
+    } else {
+        _carousel->GoToItemByIndex(index - 1);
+        _carousel->MoveRight();
+    }
+}
+
+void ResultScreenCarousel::MoveLeft() const {
+    if (_itemsCount > 0 && _isScrollingModeActive)
+        _carousel->MoveLeft();
+}
+
+void ResultScreenCarousel::MoveRight() const {
+    if (_itemsCount > 0 && _isScrollingModeActive)
+        _carousel->MoveRight();
+}
+
+void ResultScreenCarousel::PlayReveal() {
+    switch (_showAnimationType) {
+    case CarouselShowAnimationType::OneByOne:
+        RevealOneByOne();
+        break;
+    case CarouselShowAnimationType::Spread:
+        Spread();
+        break;
+    case CarouselShowAnimationType::None:
+        break;
+    }
+}
+
+void ResultScreenCarousel::PlayItemOpeningAnimation(const Item& item) const {
+    const auto controller = item->AnimationController();
+    if (!controller || controller->CurrentlyPlaying()) {
+        item->SetAlpha(1);
+        return;
+    }
+    controller
+        ->Play(_itemType, _openingMode,
+               [item] {
+                   if (item)
+                       item->SetAlpha(1);
+               })
+        .Forget();
+}
+
+std::vector<ResultScreenCarousel::Item> ResultScreenCarousel::RevealOrder() const {
+    std::vector<Item> order = _items;
+    if (*_revealsSelectedLast)
+        std::ranges::stable_partition(order, [this](const Item& item) { return item->Index != _selectedIndex; });
+    return order;
+}
+
+void ResultScreenCarousel::RevealOneByOne() {
+    for (const Item& item : _items)
+        item->SetActive(false);
+    _animationSequence.Kill();
+    if (_isScrollingModeActive)
+        _carousel->UpdateAllItems();
+    const bool replays = !(*_playOnce && _animationPlayedAlready);
+    Tween sequence = Tween::Chain(GetNode());
+    if (*_startingDelay > TimeSpan())
+        sequence = sequence.AppendInterval(*_startingDelay);
+    for (const Item& item : RevealOrder()) {
+        sequence = sequence.AppendCallback([this, item, replays] {
+            if (!item)
+                return;
+            item->SetAlpha(0);
+            item->SetActive(true);
+            if (replays)
+                PlayItemOpeningAnimation(item);
+            else
+                item->SetAlpha(1);
+        });
+        sequence = sequence.AppendInterval(*_delayBetweenAnimatingItemsIn);
+    }
+    sequence = sequence.AppendCallback([this] { _animationPlayedAlready = true; });
+    _animationSequence = sequence.OnComplete([this] {
+        for (const Item& item : _items) {
+            item->SetAlpha(1);
+            item->SetActive(true);
+        }
+        _animationSequence = {};
+    });
+}
+
+void ResultScreenCarousel::Spread() {
+    for (const Item& item : _items)
+        item->SetActive(false);
+    _animationSequence.Kill();
+    if (_isScrollingModeActive)
+        _carousel->UpdateAllItems();
+    Tween sequence = Tween::Chain(GetNode());
+    if (*_startingDelay > TimeSpan())
+        sequence = sequence.AppendInterval(*_startingDelay);
+    sequence = sequence.AppendCallback([this] {
+        if (*_playOnce && _animationPlayedAlready)
+            return;
+        const auto slots = SlotPositions();
+        const RectTransform area = _isScrollingModeActive ? _carousel->Rect() : *_itemsParent;
+        for (std::size_t index = 0; index < _items.size() && index < slots.size(); ++index) {
+            const Item& item = _items[index];
+            item->SetAlpha(0);
+            item->SetActive(true);
+            PlayItemOpeningAnimation(item);
+            const Vector2 resting = item->Rect().AnchoredPosition();
+            item->SetPosition(area.Width() / 2, resting.Y);
+            Tween::Move(item->GetNode(), {slots[index], resting.Y}, *_spreadDuration).SetEase(Ease::OutBack);
+        }
+    });
+    sequence = sequence.AppendCallback([this] { _animationPlayedAlready = true; });
+    _animationSequence = sequence.OnComplete([this] {
+        for (const Item& item : _items) {
+            item->SetAlpha(1);
+            item->SetActive(true);
+        }
+        _animationSequence = {};
+    });
+}
+
+VEXO_COMPONENT(ResultScreenCarouselItem)
+VEXO_COMPONENT(ResultScreenScrollItem)
+VEXO_COMPONENT(ResultScreenCarousel)
+
+} // namespace VEXO::Game::UI

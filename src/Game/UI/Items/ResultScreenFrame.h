@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Core/UI/Slice.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
+
+namespace VEXO::Game::UI {
+
+/// What every result screen does around its carousel and its list: one entry selected in both, and its details
+/// shown. The layout names them "carousel" and "scroll".
+class ResultScreenFrame : public Core::UI::Slice {
+protected:
+    /// Close and the back key end the sequence, confirm offers the item again; none of them once closing has begun.
+    void BindCloseAndConfirm() {
+        _closeButton->SetOnClick([this] { EndSequence(); });
+        _confirmButton->SetOnClick([this] {
+            if (!IsClosing)
+                Dispatch(OpenedItemResultConfirmedAction{});
+        });
+    }
+    void OnBeforeClose() override { IsClosing = true; }
+    void OnAndroidBackButton() override { EndSequence(); }
+
+    static PreOpenAnimationController::Mode OpeningModeOf(bool isFromMultiOpen, int count) {
+        using Mode = PreOpenAnimationController::Mode;
+        return isFromMultiOpen ? Mode::Checked : count > 1 ? Mode::Multi : Mode::Single;
+    }
+
+    virtual int EntryCount() const = 0;
+    /// For an index within the entries.
+    virtual void ShowDetails(int index) = 0;
+
+    /// Replaces the rows and stays where the list was scrolled to.
+    template <class Row>
+    void ShowRows(std::function<void(Row&, int index)> bind) {
+        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
+        _scroll->Show<Row>(EntryCount(), [this, bind](Row& row, int index) {
+            bind(row, index);
+            row.SetHighlight(index == SelectedItemIndex);
+        });
+        _scroll->SetPosition(offset);
+    }
+
+    void OnCarouselItemClicked(int index) {
+        _carousel->SetSelectedItem(index);
+        OnNewSelectedItem(index);
+    }
+    /// Also the carousel's report of a new selection.
+    void OnNewSelectedItem(int index) {
+        SelectedItemIndex = index;
+        if (index < 0 || index >= EntryCount())
+            return; // The carousel reports index 0 when it has nothing.
+        _scroll->GoToPosition(index);
+        Select(index);
+    }
+    void OnListClicked(int index) {
+        SelectedItemIndex = index;
+        _carousel->SetSelectedItem(index);
+        Select(index);
+    }
+
+    ResultScreenCarousel& Carousel() const { return **_carousel; }
+    int SelectedItemIndex = 0;
+    bool IsClosing = false;
+
+private:
+    void EndSequence() {
+        if (!IsClosing)
+            Dispatch(ItemOpenSequenceFinishedAction{});
+    }
+
+    void Select(int index) {
+        for (const auto& [shown, item] : _scroll->GetCreatedItems())
+            if (const auto row = item.As<ResultScreenScrollItem>())
+                row->SetHighlight(row->Index == index);
+        ShowDetails(index);
+    }
+
+    Bound<ResultScreenCarousel> _carousel{this, "carousel"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+};
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,115 @@
+#include "Game/Store/Items/ItemsFlow.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/ClubTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Game {
+namespace {
+
+using Sandbox::Items::Codes;
+
+/// Every seeded account has two pages of mail: this many entries, of which so many are gifts.
+constexpr std::size_t WelcomeEntries = 25;
+constexpr std::size_t WelcomeGifts = 8;
+
+class ItemsFlowTest : public Tests::ClubTest {
+protected:
+    ItemsFlowTest() {
+        registry.RegisterStores<ItemsState>();
+        registry.RegisterFlows<ItemsFlow>();
+        SignIn();
+    }
+
+    const ItemsState& Items() const { return StateOf<ItemsState>(); }
+
+    std::int64_t Held(std::int64_t code) const {
+        std::int64_t count = 0;
+        for (const auto& item : Items().ExpandedItems.Get())
+            count += item->ItemCode() == code ? item->Count() : 0;
+        return count;
+    }
+
+    Ref<InboxItemExpanded> Entry(std::size_t index) const {
+        return Items().ExpandedInboxItems->ItemsExpanded.at(index);
+    }
+};
+
+TEST_F(ItemsFlowTest, TheInventoryArrivesWithTheAccountAndOffersAFilterPerGroupHeld) {
+    EXPECT_EQ(Held(Codes::BronzePlayerPack), 3);
+    const auto& filters = Items().InventoryFilterAndSortSetting->AvailableFilters;
+    EXPECT_TRUE(filters.contains(ItemGroup::None) && filters.contains(ItemGroup::New));
+    EXPECT_TRUE(filters.contains(ItemGroup::PlayerPack) && filters.contains(ItemGroup::RandomBox));
+    EXPECT_FALSE(filters.contains(ItemGroup::Vip));
+
+    Do(InventoryFilterUpdatedAction{ItemGroup::Vip});
+    EXPECT_EQ(Items().InventoryFilterAndSortSetting->GroupFilter, ItemGroup::None);
+    Do(InventoryFilterUpdatedAction{ItemGroup::PlayerPack});
+    Do(InventorySortUpdatedAction{InventorySortOption::Expiration});
+    Do(InventoryClosedAction{});
+    EXPECT_EQ(Items().InventoryFilterAndSortSetting->GroupFilter, ItemGroup::None);
+    EXPECT_EQ(Items().InventoryFilterAndSortSetting->SortOption, InventorySortOption::Latest);
+}
+
+TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) {
+    Do(InboxItemsCountRequestedAction{});
+    ASSERT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries));
+
+    Do(ItemsScreenInboxTabOpenedAction{});
+    ASSERT_EQ(Items().InboxItems.size(), 20u);
+    EXPECT_TRUE(Items().InboxHasStillItemsToLoad);
+    EXPECT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries)) << "a page is not the whole inbox";
+
+    Do(InboxScrollReachedLastItemAction{Items().InboxItems.back()->Id});
+    EXPECT_EQ(Items().InboxItems.size(), WelcomeEntries);
+    EXPECT_FALSE(Items().InboxHasStillItemsToLoad);
+    EXPECT_EQ(Items().ExpandedInboxItems->ItemsExpanded.size(), WelcomeEntries);
+
+    Do(InboxFilterChanged{std::vector{AcquisitionPathFilter::Gift}});
+    EXPECT_EQ(Items().InboxItems.size(), WelcomeGifts);
+    EXPECT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries)) << "a filtered list is not the inbox";
+    const auto sent = server.Requests("POST /inbox");
+    EXPECT_EQ(ParseJson<Json>(sent.back().Body).Get("category"), Json(Json::Array{5}));
+}
+
+TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
+    Do(ItemsScreenInboxTabOpenedAction{});
+    const auto newest = Entry(0);
+    ASSERT_NE(newest->FirstItem(), nullptr);
+    const auto code = std::stoll(newest->FirstItem()->ItemCode);
+    const auto before = Held(code);
+
+    Do(InboxOpenRequestedAction{newest});
+    EXPECT_EQ(Held(code), before + newest->FirstItem()->Count);
+    EXPECT_NE(Entry(0)->Id(), newest->Id());
+    EXPECT_THAT(toasts, testing::Contains(Toast{"You have received the items.", true}));
+}
+
+TEST_F(ItemsFlowTest, ARefusedReceiveSaysWhyAndReloads) {
+    Do(ItemsScreenInboxTabOpenedAction{});
+    server.Refuse("POST /inbox/open/{id}", Sandbox::Refusal(Server::ErrorCodeGameServer::INBOX_ITEM_NOT_FOUND), 1);
+    Do(InboxOpenRequestedAction{Entry(0)});
+    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupDescription, "$M_POPUP_ERROR_INBOX_ITEM_NOT_FOUND");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_EQ(Items().InboxItems.size(), 20u);
+}
+
+TEST_F(ItemsFlowTest, ReceivingAllTellsOfThePremiumCashThatCame) {
+    Do(ItemsScreenInboxTabOpenedAction{});
+    Do(InboxScrollReachedLastItemAction{Items().InboxItems.back()->Id});
+    Do(InboxOpenAllRequestedAction{});
+    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupTitle, "$M_INBOX_RECEIVE_VC_POPUP");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_TRUE(Items().InboxItems.empty());
+    EXPECT_EQ(Held(Codes::SilverPlayerPack), 1 + 4);
+}
+
+} // namespace
+} // namespace VEXO::Game

@@ -1,0 +1,118 @@
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Codes = Sandbox::Items::Codes;
+
+class DraftPackJourney : public Journey {
+protected:
+    static const DesignatedPlayerPackState& Pack() { return Stores().GetState<DesignatedPlayerPackState>(); }
+
+    static void Select(std::int64_t code) {
+        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
+        ASSERT_NE(item, items.end()) << code;
+        Stores().Dispatch(InventoryItemSelectedAction{*item});
+    }
+};
+
+TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThem) {
+    EnterHub();
+    Select(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    const auto proposed = Pack().NominatedPlayers;
+    ASSERT_EQ(proposed.size(), 3u);
+    EXPECT_EQ(TextOf("selectedPlayersText"), "3 of 3 chosen");
+    EXPECT_TRUE(IsShown("mainButton"));
+
+    Tap("modifySelectedPlayersButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Tap("designatedList/dismissButton");
+    ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 2; }));
+    EXPECT_EQ(Pack().NominatedPlayers, proposed) << "the nomination changes only when the screen is left";
+
+    Tap("searchTabButton");
+    Tap("leagueFilter");
+    ASSERT_TRUE(RunUntil([] { return !Pack().LeagueIds.empty(); }));
+    const std::int64_t league = Pack().LeagueIds.front();
+    TapText(Core::ServiceLocator::Get<Localization>()
+                .GetStringFromTable(LocalizationTables::LeagueNames, std::to_string(league))
+                .value());
+    ASSERT_TRUE(RunUntil([&] { return Pack().Filters.LeagueId == league; }));
+    Tap("ovrMin");
+    WaitForScreen("SearchIntInputPopup");
+    Type("inputField", "60");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Pack().Filters.Ovr && Pack().Filters.Ovr->Min == 60; }));
+    EXPECT_EQ(TextOf("ovrMin/value"), "60");
+    Screenshot("DraftPackSearchTab");
+
+    Tap("confirmationButton");
+    ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));
+    Screenshot("DraftPackSearchResults");
+    Tap("resultsList/nominateButton");
+    ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));
+    const std::int64_t chosen = Pack().EditNominatedPlayers.back();
+    EXPECT_TRUE(Pack().FilteredExpandedPlayers->contains(chosen));
+
+    PressBack();
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    const auto nominated = Pack().NominatedPlayers;
+    ASSERT_EQ(nominated.size(), 3u);
+    EXPECT_NE(std::ranges::find(nominated, chosen), nominated.end());
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    const auto& result = Stores().GetState<ItemsState>().OpenedItemResult.Get();
+    ASSERT_TRUE(result && result->OpenedPackPlayers && !result->OpenedPackPlayers->empty());
+    const std::int64_t got = result->OpenedPackPlayers->front()->Result->Spid;
+    EXPECT_NE(std::ranges::find(nominated, got), nominated.end()) << got << " was not nominated";
+}
+
+TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {
+    EnterHub();
+    Select(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    Tap("modifySelectedPlayersButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Tap("searchTabButton");
+    Stores().Dispatch(PositionFilterChangedAction{{PlayerPosition::CB}});
+
+    Tap("positionFilter");
+    WaitForScreen("DesignatedPlayerSearchPositionFilterPopup");
+    EXPECT_TRUE(Find("cb").Get("isOn").ToBool());
+    Tap("cb");
+    EXPECT_FALSE(Find("cb").Get("isOn").ToBool()) << "drawn as confirming will leave it";
+    Tap("fwToggle");
+    EXPECT_TRUE(Find("st").Get("isOn").ToBool());
+    Screenshot("DesignatedPlayerSearchPositionFilterPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));
+    EXPECT_EQ(Pack().Filters.Positions,
+              (std::set{PlayerPosition::CF, PlayerPosition::RW, PlayerPosition::ST, PlayerPosition::LW}));
+
+    // Nobody is called so: the pack's price floor has nobody to judge, which is no reason to leave.
+    Type("searchInput", "qqqzzzxxx");
+    Tap("confirmationButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("No player matches these filters."));
+    EXPECT_TRUE(Pack().FilteredExpandedPlayers->empty());
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    EXPECT_TRUE(IsShown("confirmationButton"));
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,240 @@
+#include "Engine/Base/Strings.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Static/Tables.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class ItemOpeningJourney : public Journey {
+protected:
+    static Ref<ItemExpanded> Held(std::int64_t code) {
+        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
+        return item == items.end() ? nullptr : *item;
+    }
+    static std::int64_t CountOf(std::int64_t code) {
+        const auto item = Held(code);
+        return item ? item->Count() : 0;
+    }
+    static std::vector<std::string> ReserveIds() {
+        std::vector<std::string> ids;
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->IsReserve())
+                ids.push_back(card->ServerPlayerId());
+        return ids;
+    }
+    void Select(std::int64_t code) {
+        const auto item = Held(code);
+        ASSERT_TRUE(item) << code;
+        Stores().Dispatch(InventoryItemSelectedAction{item});
+    }
+};
+
+TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
+    EnterHub();
+    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    ASSERT_GE(held, 2);
+    const auto reserveBefore = ReserveIds();
+
+    Select(Sandbox::Items::Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(held));
+    EXPECT_EQ(TextOf("mainButton"), "Open " + std::to_string(held));
+    Tap("whiteButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    Screenshot("PlayerPackResultScreen-single");
+
+    const auto reserveAfter = ReserveIds();
+    ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
+    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held - 1);
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(held - 1));
+}
+
+TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Items::Give(host, account, Codes::BronzePlayerPack, 25 - 3);
+        const auto most = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto spid = Sandbox::Cards::All(account).front()->Spid;
+        for (auto reserve = std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                               &Server::Player::State);
+             reserve < most - 14; ++reserve)
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+    });
+    EnterHub();
+    ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 25);
+    Select(Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 10");
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+    EXPECT_TRUE(IsShown("carouselRightButton"));
+    Screenshot("PlayerPackResultScreen-ten");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    EXPECT_EQ(TextOf("possessionCount"), "15");
+    EXPECT_EQ(TextOf("mainButton"), "Open 4");
+}
+
+TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {
+    EnterHub();
+    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    Select(Sandbox::Items::Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / " + std::to_string(held));
+    Advance(2_s);
+    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), 0);
+    Screenshot("PlayerPackResultScreen");
+
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_FALSE(Stores().GetState<ItemsState>().SelectedInventoryItem.Get());
+}
+
+TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGave) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    ASSERT_EQ(CountOf(Codes::LockedBox), 3);
+    ASSERT_EQ(CountOf(Codes::BoxKey), 7);
+    Select(Codes::LockedBox);
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_EQ(TextOf("requiredCountText"), "3");
+    EXPECT_EQ(TextOf("hasCountText"), "7");
+    EXPECT_TRUE(ShowsText("Bronze Player Pack"));
+    EXPECT_EQ(TextOf("mainButton"), "Open 2");
+    Screenshot(ScreenNames::BoxRandomPreOpenScreen);
+
+    Tap("mainButton");
+    Tap("skipAnimationButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    EXPECT_EQ(CountOf(Codes::LockedBox), 1);
+    EXPECT_EQ(CountOf(Codes::BoxKey), 1);
+    Advance(1_s);
+    Screenshot(ScreenNames::PackageResultScreen);
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_FALSE(IsShown("mainButton"));
+}
+
+TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto bpCards = CountOf(Codes::BronzeBpCard);
+    Select(Codes::StarterPackage);
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
+    EXPECT_EQ(CountOf(Codes::BronzeBpCard), bpCards + 2);
+    EXPECT_EQ(CountOf(Codes::StarterPackage), 0);
+}
+
+TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
+
+    const auto before = balance();
+    Select(Codes::BronzeBpCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::CurrencyPackResultScreen);
+    EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
+    EXPECT_EQ(balance(), before + BigInteger(100'000));
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // Three packs of drawn amounts: every amount once, with how many packs gave it, and their total.
+    const auto drawn = balance();
+    Select(Codes::RandomBpCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 3");
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    Advance(1_s);
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    EXPECT_EQ(balance(), drawn + total);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
+}
+
+TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto packs = Held(Codes::RandomBpCard);
+    ASSERT_TRUE(packs);
+    Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), 3}}});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+    EXPECT_TRUE(IsShown("closeButton"));
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+}
+
+TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
+    const struct {
+        const char* Name;
+        std::function<void(Sandbox::TestSandbox&)> Trouble;
+        const char* Notice;
+    } cases[] = {
+        // The client still asks with last week's form, so the server wants the new week first.
+        {"a new week of form", [](Sandbox::TestSandbox& server) { server.AdvanceClock(TimeSpan::FromDays(7)); },
+         "This item couldn't be used"},
+        {"a refusal",
+         [](Sandbox::TestSandbox& server) {
+             server.Refuse("POST /item/{id}/use/{count}/lp/{version}",
+                           Sandbox::Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER));
+         },
+         "Your club has too many players"},
+    };
+    EnterHub();
+    for (const auto& [name, trouble, notice] : cases) {
+        SCOPED_TRACE(name);
+        const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+        const auto reserve = ReserveIds();
+        Select(Sandbox::Items::Codes::BronzePlayerPack);
+        WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+        trouble(LocalServer);
+        Tap("whiteButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(notice));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held);
+        EXPECT_EQ(ReserveIds(), reserve);
+        EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
+        LocalServer.Heal();
+    }
+}
+
+} // namespace
+} // namespace VEXO::Tests

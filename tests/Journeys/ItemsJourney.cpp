@@ -1,0 +1,123 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::Items::Codes;
+
+class ItemsJourney : public Journey {
+protected:
+    const ItemsState& Items() { return Stores().GetState<ItemsState>(); }
+
+    void OpenItems() {
+        EnterHub();
+        Tap("itemTab");
+        WaitForScreen(ScreenNames::ItemScreen);
+        ASSERT_TRUE(WaitFor([&] { return IsShown("inboxPanel/list/entry0"); }));
+    }
+
+    std::int64_t Held(std::int64_t code) {
+        std::int64_t count = 0;
+        for (const auto& item : Items().ExpandedItems.Get())
+            count += item->ItemCode() == code ? item->Count() : 0;
+        return count;
+    }
+
+    void ScrollInboxToItsEnd() {
+        for (int swipe = 0; swipe < 12 && Items().InboxHasStillItemsToLoad; ++swipe)
+            Drag("inboxPanel/list", {0, 700});
+        // On to the end of the second page.
+        for (int swipe = 0; swipe < 4; ++swipe)
+            Drag("inboxPanel/list", {0, 700});
+        Settle();
+    }
+
+    void Settle() { Advance(2_s); }
+
+    /// Narrows the inventory to one of its filters.
+    void ShowOnly(const std::string& filter) {
+        Tap("inventoryPanel/filterDropdown/dropdownButton");
+        Tap(filter);
+        Settle();
+    }
+};
+
+TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
+    OpenItems();
+    EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
+    ASSERT_EQ(Items().InboxItems.size(), 20u);
+    Screenshot("ItemScreenInbox");
+
+    ScrollInboxToItsEnd();
+    EXPECT_FALSE(Items().InboxHasStillItemsToLoad);
+    Screenshot("ItemScreenInboxScrolled");
+    const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
+    EXPECT_EQ(static_cast<int>(entries.size()), Items().InboxItemsCount.Get());
+
+    // The welcome pack was among the first to arrive, so it is near the end.
+    const auto packs = Held(Codes::BronzePlayerPack);
+    int last = static_cast<int>(entries.size()) - 1;
+    while (last > 0 && entries[last]->FirstItem()->ItemCode != std::to_string(Codes::BronzePlayerPack))
+        --last;
+    Tap("inboxPanel/list/entry" + std::to_string(last));
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_EQ(TextOf("nameLabel"), "Bronze Player Pack");
+    EXPECT_EQ(TextOf("countLabel"), "Quantity: 1");
+    Screenshot("InboxReceivePopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    WaitForText("You have received the items.");
+    EXPECT_EQ(Held(Codes::BronzePlayerPack), packs + 1);
+    EXPECT_EQ(Items().InboxItems.size(), 20u) << "the list starts over from its first page";
+
+    Tap("inventoryTabButton");
+    Settle();
+    Screenshot("ItemScreenInventory");
+    ShowOnly("filter2");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)); }));
+    EXPECT_TRUE(Find("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)).Get("isNew").ToBool());
+    Screenshot("ItemScreenInventory");
+}
+
+TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
+    OpenItems();
+    Tap("inboxPanel/filterDropdown/dropdownButton");
+    Tap("filter5");
+    Tap("filterConfirm");
+    ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 8u; }));
+    EXPECT_EQ(TextOf("inboxPanel/filterDropdown/dropdownButton"), "Gifts");
+
+    Tap("inboxPanel/list/entry0");
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_EQ(TextOf("senderLabel"), "From Vexo");
+    Tap("confirmButton");
+    WaitForText("You have received the items.");
+    ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 7u; }));
+
+    Tap("inboxPanel/claimAllButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForText("You have received everything in your inbox.");
+    // Then what came in premium cash is told, and the list reloads.
+    ASSERT_TRUE(WaitFor([&] { return ShowsText("400 VC have been added to your balance."); }));
+    Screenshot("InboxReceivedCurrency");
+    Tap("confirmButton");
+    Settle();
+    ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.empty(); }));
+    EXPECT_TRUE(ShowsText("Your inbox is empty"));
+
+    Tap("inventoryTabButton");
+    ShowOnly("filter2");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)); }));
+    // The one held from the start, the four gifts, and whatever other mail brought.
+    EXPECT_GE(Held(Codes::SilverPlayerPack), 1 + 4);
+    Screenshot("ItemScreenInventoryFiltered");
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,100 @@
+#include "Server/ItemRecords.h"
+#include "Server/ResourceEnums.h"
+#include "Server/TransferMarketRecords.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+
+class BatchOpeningTest : public testing::Test {
+protected:
+    /// Leaves the account with just these items, and answers their ids in that order.
+    std::vector<std::string> Give(const std::vector<std::pair<std::int64_t, std::int64_t>>& items) {
+        std::vector<std::string> ids;
+        Sandbox.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            account.Edit<Items::Inventory>().Items.clear();
+            for (const auto& [code, count] : items) {
+                Items::Give(host, account, code, count);
+                ids.push_back(account.Read<Items::Inventory>().Items.back()->Id);
+            }
+        });
+        return ids;
+    }
+
+    std::int64_t Held(const std::string& id) {
+        std::int64_t count = 0;
+        Sandbox.Edit(user.Id, [&](Account& account) {
+            for (const auto& item : account.Read<Items::Inventory>().Items)
+                if (item->Id == id)
+                    count = item->Count;
+        });
+        return count;
+    }
+
+    TestSandbox Sandbox;
+    TestUser user = Sandbox.SeedAccount("1001");
+};
+
+TEST_F(BatchOpeningTest, EachItemAnswersAtItsCodeWithItsCardsInTheSameReply) {
+    const auto ids = Give({{Items::Codes::BronzePlayerPack, 3}, {Items::Codes::SilverPlayerPack, 2}});
+    Json::Array entries;
+    entries.push_back(Json::Object{{"count", 2}, {"itemid", ids[0]}, {"data", Json::Object{}}});
+    entries.push_back(Json::Object{{"count", 1}, {"itemid", ids[1]}, {"data", Json::Object{}}});
+    const Json reply = Sandbox.Ask("POST /item/use/multi/w1", user,
+                                   {{"progress", Json::Object{{"curr", 0}, {"total", 3}}}, {"items", entries}});
+
+    ASSERT_TRUE(reply["resources"].IsArray()) << reply.Dump();
+    std::vector<std::pair<std::string, std::size_t>> results;
+    std::set<std::int64_t> granted;
+    std::size_t cards = 0;
+    for (const Json& record : reply["resources"].Items()) {
+        const auto resource = record["resource"].AsString();
+        if (resource == "MultiItemUseResult") {
+            results.emplace_back(record["path"].AsString(), record["body"].Items().size());
+            for (const Json& grant : record["body"].Items())
+                granted.insert(grant["spid"].AsInt64());
+        } else if (resource == "Players") {
+            ++cards;
+        }
+    }
+    EXPECT_THAT(results, testing::ElementsAre(std::pair{std::to_string(Items::Codes::BronzePlayerPack), 2u},
+                                              std::pair{std::to_string(Items::Codes::SilverPlayerPack), 1u}));
+    EXPECT_EQ(cards, 3u) << "every new card is in the reply";
+    EXPECT_EQ(Held(ids[0]), 1);
+    EXPECT_EQ(Held(ids[1]), 1);
+}
+
+TEST_F(BatchOpeningTest, ADraftPackProposesAsManyDifferentPlayersAsItAllows) {
+    const auto ids = Give({{Items::Codes::DraftPlayerPack, 1}});
+    const Json reply = Sandbox.Ask("GET /item/" + ids[0] + "/packplayers", user);
+    const auto players = ResourceIn(reply, ResourceEnums::PackPlayers);
+    ASSERT_TRUE(players.IsObject()) << reply.Dump();
+    std::set<std::int64_t> spids;
+    for (const Json& player : players["players"].Items())
+        spids.insert(player["spid"].AsInt64());
+    EXPECT_EQ(spids.size(), players["availables"].AsInt64());
+    EXPECT_EQ(players["players"].Items().size(), spids.size());
+}
+
+TEST_F(BatchOpeningTest, EachPlayerIsPricedOnceAsDecimalText) {
+    const auto draft =
+        ResourceIn(Sandbox.Ask("GET /item/" + Give({{Items::Codes::DraftPlayerPack, 1}})[0] + "/packplayers", user),
+                   ResourceEnums::PackPlayers);
+    const std::int64_t spid = draft["players"].Items().at(0)["spid"].AsInt64();
+    const Json reply =
+        Sandbox.Ask("POST /trade/baseprice", user, {{"spids", Json::Array{spid, spid}}, {"grades", Json::Array{1, 1}}});
+    const auto summaries = ResourceIn(reply, ResourceEnums::BasePriceSummaries).Items();
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_TRUE(summaries[0]["price"].IsString());
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
