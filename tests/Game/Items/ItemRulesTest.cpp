@@ -8,7 +8,7 @@ namespace {
 
 using enum ItemType;
 
-struct ItemSpec {
+struct ItemShape {
     std::int64_t Code = 100200001;
     std::int64_t Count = 1;
     std::int64_t Group = 2;
@@ -19,16 +19,16 @@ struct ItemSpec {
     bool IsNew = false;
 };
 
-Ref<ItemExpanded> MakeItem(const ItemSpec& spec) {
-    return MakeRef<ItemExpanded>(RefOf(Server::Item{.Id = std::to_string(spec.Code) + "-" + std::to_string(spec.Count),
-                                                    .Itemcode = spec.Code,
-                                                    .Count = spec.Count,
-                                                    .CreatedAt = spec.CreatedAt,
-                                                    .ExpireAt = spec.ExpireAt,
-                                                    .IsNew = spec.IsNew}),
-                                 RefOf(Server::StaticITEM{.Group = spec.Group,
-                                                          .InventoryFilterId = spec.Filter,
-                                                          .SortingType = spec.SortingType}));
+Ref<ItemExpanded> MakeItem(const ItemShape& shape) {
+    return MakeRef<ItemExpanded>(
+        RefOf(Server::Item{.Id = std::to_string(shape.Code) + "-" + std::to_string(shape.Count),
+                           .Itemcode = shape.Code,
+                           .Count = shape.Count,
+                           .CreatedAt = shape.CreatedAt,
+                           .ExpireAt = shape.ExpireAt,
+                           .IsNew = shape.IsNew}),
+        RefOf(Server::StaticITEM{
+            .Group = shape.Group, .InventoryFilterId = shape.Filter, .SortingType = shape.SortingType}));
 }
 
 /// The items by code, for readable failures.
