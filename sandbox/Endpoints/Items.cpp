@@ -35,45 +35,27 @@ bool IsCurrency(std::int64_t code) {
     return code >= 1 && code <= LastCurrency;
 }
 
+/// The balances that a currency code from 3 on adds to, in the order of their codes.
+constexpr std::int64_t Server::RawAccount_Currency::* Balances[] = {
+    &Server::RawAccount_Currency::Vellcash,      &Server::RawAccount_Currency::Cash,
+    &Server::RawAccount_Currency::Starpoint,     &Server::RawAccount_Currency::Mobilecash,
+    &Server::RawAccount_Currency::CoachingPoint, &Server::RawAccount_Currency::Exclusivecurrency,
+    &Server::RawAccount_Currency::Trophy,        &Server::RawAccount_Currency::SupportersCoin,
+    &Server::RawAccount_Currency::TrainingCoin,
+};
+constexpr std::int64_t FirstBalanceCode = 3;
+
 void AddCurrency(Account& account, std::int64_t code, std::int64_t count) {
-    auto& currency = *account.Edit<Profile>().Record.Currency;
-    switch (code) {
-    case 1:
-        AddBp(account, count);
-        break;
-    case 2:
+    if (code == 1)
+        return AddBp(account, count);
+    if (code == 2) {
         account.Edit<Profile>().Record.Fan->Number += count;
-        break;
-    case 3:
-        currency.Vellcash += count;
-        break;
-    case 4:
-        currency.Cash += count;
-        break;
-    case 5:
-        currency.Starpoint += count;
-        break;
-    case 6:
-        currency.Mobilecash += count;
-        break;
-    case 7:
-        currency.CoachingPoint += count;
-        break;
-    case 8:
-        currency.Exclusivecurrency += count;
-        break;
-    case 9:
-        currency.Trophy += count;
-        break;
-    case 10:
-        currency.SupportersCoin += count;
-        break;
-    case 11:
-        currency.TrainingCoin += count;
-        break;
-    default:
-        throw Refusal::BadRequest("NO_SUCH_CURRENCY");
+        return;
     }
+    const auto index = code - FirstBalanceCode;
+    if (index < 0 || index >= std::ssize(Balances))
+        throw Refusal::BadRequest("NO_SUCH_CURRENCY");
+    (*account.Edit<Profile>().Record.Currency).*Balances[index] += count;
 }
 
 bool IsLive(const Server::InboxItem& entry, DateTime now) {
