@@ -220,7 +220,8 @@ void Welcome(Backend& host, Account& account) {
                                        .TrainerType = "train",
                                        .Train = RefOf(Server::ItemOpts_Train{
                                            .Traits = OrderedMap<std::string, std::int64_t>{{"2", 3}, {"9", 2}}})}));
-    SendToInbox(host, account, Codes::HeadhunterVoucher, 1, Reward, Source::Season, RefOf(Server::ItemOpts{.Grade = 3}));
+    SendToInbox(host, account, Codes::HeadhunterVoucher, 1, Reward, Source::Season,
+                RefOf(Server::ItemOpts{.Grade = 3}));
     // Two pages: the newest entries come first, so the welcome pack arrives last.
     for (int round = 0; round < 4; ++round) {
         for (const auto& letter : mail) {
