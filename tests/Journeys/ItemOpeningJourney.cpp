@@ -5,6 +5,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -234,6 +235,70 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
         EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
         LocalServer.Heal();
     }
+}
+
+TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto coaches = [] { return Stores().GetState<TrainingCoachState>().UnfilteredTrainers.size(); };
+    const auto before = coaches();
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    WaitForText("Mateo Arandilla");
+    EXPECT_TRUE(ShowsText("Osric Thornby"));
+    EXPECT_FALSE(IsShown("emptyList"));
+    EXPECT_EQ(TextOf("mainButton"), "Open");
+    EXPECT_FALSE(IsShown("whiteButton")) << "one pack opens only one at a time";
+    Advance(1_s);
+    Screenshot(ScreenNames::CoachPackPreOpenScreen);
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::CoachPackResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(coaches(), before + 1);
+    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 0);
+    EXPECT_EQ(TextOf("coachesCountText"), "1");
+    const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
+    EXPECT_EQ(hired.Type, "special_train");
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().ReserveTrainers->back()->Id, hired.Id);
+    Screenshot(ScreenNames::CoachPackResultScreen);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+}
+
+TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::LockerRoomTheme, 1);
+    });
+    EnterHub();
+    const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
+    ASSERT_EQ(CountOf(Codes::LockerRoomTheme), 2);
+
+    Select(Codes::LockerRoomTheme);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open") << "a locker-room item opens one at a time";
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen);
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("image"));
+    EXPECT_FALSE(IsShown("currencyItemResultCard"));
+    EXPECT_EQ(TextOf("name"), "Locker-Room Theme");
+    Screenshot("LockerRoomItemResultScreen-kept");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    const auto before = balance();
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen);
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("image"));
+    EXPECT_TRUE(IsShown("currencyItemResultCard"));
+    EXPECT_EQ(TextOf("bpBigText"), "50,000");
+    EXPECT_EQ(balance(), before + BigInteger(50'000));
+    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    Screenshot("LockerRoomItemResultScreen-bp");
 }
 
 } // namespace
