@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -264,6 +265,25 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     Screenshot(ScreenNames::CoachPackResultScreen);
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
+}
+
+TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto reserveBefore = ReserveIds();
+    Select(Codes::ClubTeamPackage);
+    WaitForScreen(ScreenNames::TeamPackagePreOpenScreen);
+    ASSERT_TRUE(WaitFor([] { return Stores().GetState<ItemsPreOpenState>().ExpandedPlayersWithPrices.size() == 3; }));
+    Advance(1_s);
+    Screenshot(ScreenNames::TeamPackagePreOpenScreen);
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::TeamPackageResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(ReserveIds().size(), reserveBefore.size() + 3);
+    EXPECT_EQ(CountOf(Codes::ClubTeamPackage), 0);
+    EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
+    Screenshot(ScreenNames::TeamPackageResultScreen);
 }
 
 TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
