@@ -321,5 +321,27 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     Screenshot("LockerRoomItemResultScreen-bp");
 }
 
+TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfTheCopyOwnedAlready) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::LockerRoomTheme, 1);
+    });
+    EnterHub();
+    const auto themes = Held(Codes::LockerRoomTheme);
+    ASSERT_TRUE(themes);
+    ASSERT_EQ(themes->Count(), 2);
+    // The server answers one record for both: the look as it was and is, and the BP of the second copy.
+    Stores().Dispatch(MultiOpenRequestedAction{{themes}, {{themes->Id(), 2}}});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen, 20_s);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
+    EXPECT_EQ(TextOf("bpTopText"), "50,000");
+    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    Screenshot("LockerRoomItemResultScreen-batch");
+}
+
 } // namespace
 } // namespace VEXO::Tests
