@@ -39,6 +39,14 @@ protected:
                 ids.push_back(card->ServerPlayerId());
         return ids;
     }
+    /// A new account has one locker-room theme: the second is owned already once the first is opened.
+    void EnterHubWithTwoThemes() {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::LockerRoomTheme, 1);
+        });
+        EnterHub();
+    }
     void Select(std::int64_t code) {
         const auto item = Held(code);
         ASSERT_TRUE(item) << code;
@@ -288,11 +296,7 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
 
 TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     using Codes = Sandbox::Items::Codes;
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::LockerRoomTheme, 1);
-    });
-    EnterHub();
+    EnterHubWithTwoThemes();
     const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
     ASSERT_EQ(CountOf(Codes::LockerRoomTheme), 2);
 
@@ -323,11 +327,7 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
 
 TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfTheCopyOwnedAlready) {
     using Codes = Sandbox::Items::Codes;
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::LockerRoomTheme, 1);
-    });
-    EnterHub();
+    EnterHubWithTwoThemes();
     const auto themes = Held(Codes::LockerRoomTheme);
     ASSERT_TRUE(themes);
     ASSERT_EQ(themes->Count(), 2);

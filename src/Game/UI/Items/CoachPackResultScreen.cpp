@@ -110,27 +110,15 @@ class CoachPackResultScreen final : public ResultScreenFrame {
     }
 
     void RefreshCarousel() {
-        if (Carousel().IsInitialized())
-            Carousel().Clear();
-        const int count = EntryCount();
-        Carousel().Initialize(
-            [this](int index) {
-                const Handle<CoachPackCarouselItem> card = _cards.Get();
+        ShowCarousel<CoachPackCarouselItem>(
+            _cards,
+            [this](CoachPackCarouselItem& card, int index, auto onClicked, auto onSwipedLeft, auto onSwipedRight) {
                 const auto& entry = _entries.at(index);
-                card->SetData(
-                    index, *entry.Coach, [this](int clicked) { OnCarouselItemClicked(clicked); },
-                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
-                card->SetDuplicatesTextActive(entry.Result->Count > 1);
-                card->SetDuplicatesText(entry.Result->Count);
-                return ResultScreenCarousel::Item(card);
+                card.SetData(index, *entry.Coach, onClicked, onSwipedLeft, onSwipedRight);
+                card.SetDuplicatesTextActive(entry.Result->Count > 1);
+                card.SetDuplicatesText(entry.Result->Count);
             },
-            [this](const ResultScreenCarousel::Item& item) {
-                if (const auto card = item.As<CoachPackCarouselItem>())
-                    _cards.Release(card);
-            },
-            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
-            ItemType::ItemTypeSpecialcoachpack, !_isFromMultiOpen,
-            _isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread);
+            _isFromMultiOpen, ItemType::ItemTypeSpecialcoachpack, RevealOf(_isFromMultiOpen, EntryCount()));
     }
 
     int EntryCount() const override { return static_cast<int>(_entries.size()); }

@@ -191,24 +191,12 @@ class LockerRoomItemResultScreen final : public ResultScreenFrame {
     }
 
     void RefreshCarousel() {
-        if (Carousel().IsInitialized())
-            Carousel().Clear();
-        const int count = EntryCount();
-        Carousel().Initialize(
-            [this](int index) {
-                const Handle<LockerRoomCarouselItem> card = _cards.Get();
-                card->SetData(
-                    index, _rewardsData.at(index), [this](int clicked) { OnCarouselItemClicked(clicked); },
-                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
-                return ResultScreenCarousel::Item(card);
+        ShowCarousel<LockerRoomCarouselItem>(
+            _cards,
+            [this](LockerRoomCarouselItem& card, int index, auto onClicked, auto onSwipedLeft, auto onSwipedRight) {
+                card.SetData(index, _rewardsData.at(index), onClicked, onSwipedLeft, onSwipedRight);
             },
-            [this](const ResultScreenCarousel::Item& item) {
-                if (const auto card = item.As<LockerRoomCarouselItem>())
-                    _cards.Release(card);
-            },
-            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
-            ItemType::ItemTypeLockerroom, !_isFromMultiOpen,
-            _isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread);
+            _isFromMultiOpen, ItemType::ItemTypeLockerroom, RevealOf(_isFromMultiOpen, EntryCount()));
     }
 
     int EntryCount() const override { return static_cast<int>(_rewardsData.size()); }
