@@ -9,6 +9,7 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -273,6 +274,46 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     Screenshot(ScreenNames::CoachPackResultScreen);
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
+}
+
+TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaffIsSentToItsCoaches) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
+    });
+    EnterHub();
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 3");
+    EXPECT_TRUE(IsShown("whiteButton"));
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // A full staff: hiring goes on until the server refuses another coach.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        try {
+            for (;;)
+                Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+        } catch (const Sandbox::Refusal&) {
+        }
+        Sandbox::ResourceList coaches;
+        Sandbox::Coaches::SendTrainers(coaches, account);
+        host.Push(user.Id, coaches);
+    });
+    Advance(1_s);
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open");
+    EXPECT_FALSE(IsShown("whiteButton"));
+    Tap("mainButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("No room for another coach"));
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
+    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 3);
 }
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
