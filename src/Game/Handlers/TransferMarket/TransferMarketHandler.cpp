@@ -2,6 +2,8 @@
 
 #include "Game/ConstantData/StaticTables.h"
 
+#include <algorithm>
+
 namespace VEXO::Game {
 
 Ref<Server::Player> TransferMarketHandler::CreateDummyPlayerBySpId(std::int64_t spId, std::int64_t grade,
@@ -18,6 +20,56 @@ Ref<Server::Player> TransferMarketHandler::CreateDummyPlayerBySpId(std::int64_t 
         .Level = 1,
         .Ovrboost = craftReward.Ovr,
     });
+}
+
+TransferMarketHandler::FilterBounds TransferMarketHandler::GetMinMaxFilterValues(MinMaxFilterType type,
+                                                                                 std::optional<int> storedMin,
+                                                                                 std::optional<int> storedMax) {
+    const auto* defaults = TransferMarketConstants::DefaultMinMaxFilterValues().TryGet(type);
+    const FilterBounds fallback = defaults ? *defaults : FilterBounds{};
+    return {storedMin ? storedMin : fallback.first, storedMax ? storedMax : fallback.second};
+}
+
+bool TransferMarketHandler::IsMinMaxFilterActive(MinMaxFilterType type, const FilterBounds& bounds) {
+    const auto& [min, max] = bounds;
+    if (type == MinMaxFilterType::FootAbility)
+        return min.value_or(0) > 0 || max.value_or(0) > 0;
+    return min.has_value() || max.has_value();
+}
+
+OrderedMap<PlayerAttributeId, TransferMarketHandler::IntRange>
+TransferMarketHandler::GetAttributeFilterValue(const std::array<PlayerAttributeId, StatFilterSlots>& selection,
+                                               const std::array<IntRange, StatFilterSlots>& values) {
+    OrderedMap<PlayerAttributeId, IntRange> attributes;
+    for (std::size_t slot = 0; slot < StatFilterSlots; ++slot) {
+        if (selection.at(slot) != PlayerAttributeId::None)
+            attributes.insert_or_assign(selection.at(slot), values.at(slot));
+    }
+    return attributes;
+}
+
+bool TransferMarketHandler::IsTraitsFilterActive(const std::vector<int>& selectedTraitsIds) {
+    return std::ranges::any_of(selectedTraitsIds, [](int trait) { return trait != -1; });
+}
+
+bool TransferMarketHandler::IsPositionFilterActive(const std::set<PlayerPosition>& positions) {
+    return !positions.empty() &&
+           !std::ranges::all_of(TransferMarketConstants::SearchPositions,
+                                [&](PlayerPosition position) { return positions.contains(position); });
+}
+
+std::vector<TransferMarketHandler::SearchPair> TransferMarketHandler::ExpandSearchRows(std::size_t rowCount,
+                                                                                       IntRange craftLevels) {
+    std::vector<SearchPair> pairs;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        for (int grade = craftLevels.first; grade <= craftLevels.second; ++grade)
+            pairs.push_back({row, grade});
+    }
+    return pairs;
+}
+
+bool TransferMarketHandler::IsOvrInRange(int ovr, IntRange range) {
+    return (range.first == -1 || ovr >= range.first) && (range.second == -1 || ovr <= range.second);
 }
 
 } // namespace VEXO::Game
