@@ -49,6 +49,7 @@ void TransferMarketFlow::OnActivated() {
     Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
     Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
     Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
+    Register(&TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction);
     Register<PlayerInfoPopupClosedAction>(&TransferMarketFlow::OnPlayerInfoPopupClosed);
 }
 
