@@ -2,6 +2,8 @@
 
 #include "Game/ConstantData/StaticTables.h"
 
+#include "Engine/Base/Unicode.h"
+
 #include <algorithm>
 
 namespace VEXO::Game {
@@ -66,6 +68,45 @@ std::vector<TransferMarketHandler::SearchPair> TransferMarketHandler::ExpandSear
             pairs.push_back({row, grade});
     }
     return pairs;
+}
+
+bool TransferMarketHandler::MatchesClassQuery(const std::string& name, const std::string& query) {
+    const std::u32string wanted = Unicode::ToCodePoints(query);
+    std::size_t found = 0;
+    for (const char32_t character : Unicode::ToCodePoints(name)) {
+        if (found < wanted.size() && Unicode::ToLower(character) == Unicode::ToLower(wanted[found]))
+            ++found;
+    }
+    return found == wanted.size();
+}
+
+bool TransferMarketHandler::IsTeamColorTypeListed(const std::string& type, int chosenCategory, int chosenType) {
+    std::optional<TeamColorTypesEnum> parsed;
+    for (const TeamColorTypesEnum candidate : EnumValues<TeamColorTypesEnum>()) {
+        if (Unicode::EqualsIgnoreCase(type, EnumName(candidate)))
+            parsed = candidate;
+    }
+    if (!parsed)
+        return false;
+    if (chosenType != -1)
+        return static_cast<int>(*parsed) == chosenType;
+    using enum TeamColorTypesEnum;
+    switch (chosenCategory) {
+    case static_cast<int>(TeamColorCategoryEnum::Affiliation):
+        return *parsed == Club || *parsed == Nation || *parsed == Special;
+    case static_cast<int>(TeamColorCategoryEnum::Feature):
+        return *parsed == Relation;
+    case static_cast<int>(TeamColorCategoryEnum::Enhance):
+        return false;
+    default:
+        return *parsed == Club || *parsed == Nation || *parsed == Special || *parsed == Relation;
+    }
+}
+
+std::vector<int> TransferMarketHandler::TeamColorTypesOf(int category,
+                                                         const OrderedMap<int, std::vector<int>>& typesByCategory) {
+    const auto* types = typesByCategory.TryGet(category);
+    return types ? *types : std::vector<int>{-1};
 }
 
 bool TransferMarketHandler::IsOvrInRange(int ovr, IntRange range) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/ConstantData/FilterConstants.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Server/PlayerRecords.h"
@@ -38,6 +39,16 @@ public:
     static bool IsTraitsFilterActive(const std::vector<int>& selectedTraitsIds);
     /// Choosing none of the positions, or all of them, leaves the search open.
     static bool IsPositionFilterActive(const std::set<PlayerPosition>& positions);
+
+    /// The query's characters appear in the name in their order, each perhaps after others, whatever their case. An
+    /// empty query matches every name.
+    static bool MatchesClassQuery(const std::string& name, const std::string& query);
+
+    /// Whether the team-colour list shows a colour of the type, its text as the static row has it. A chosen type
+    /// admits itself alone; otherwise the category decides, and grade and normal colours are never listed by it.
+    static bool IsTeamColorTypeListed(const std::string& type, int chosenCategory, int chosenType);
+    /// The types that the list offers under a category; a category without its own list offers all types only.
+    static std::vector<int> TeamColorTypesOf(int category, const OrderedMap<int, std::vector<int>>& typesByCategory);
 
     /// One entry of a search: a database row at one craft level.
     struct SearchPair {
