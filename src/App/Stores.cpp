@@ -94,7 +94,7 @@
 #include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
-#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Store/Ugc/UgcState.h"
