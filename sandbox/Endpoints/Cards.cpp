@@ -23,8 +23,6 @@ struct OwnedCards {
 VEXO_RECORD(OwnedCards, Key("players", &OwnedCards::Players))
 
 constexpr int BestCondition = 5;
-/// How far from the base price an order may lie, as a fraction's denominator.
-constexpr int PriceRangeDivisor = 10;
 
 /// Some of the cards that a new account finds beside its squads.
 struct SpareCards {
@@ -87,57 +85,6 @@ void Release(Call& call) {
     }
 }
 
-void SendBasePrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-
-    // Each player is priced once, at the first grade asked for him: the client keys the answer by spid.
-    std::vector<Server::BasePriceSummary> summaries;
-    std::set<std::int64_t> priced;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        if (!priced.insert(request.Spids[index]).second)
-            continue;
-        const World::Card* card = World::FindCard(request.Spids[index]);
-        const auto grade = request.Grades[index];
-        if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
-            throw Refusal::BadRequest("There is no such card.");
-
-        const std::int64_t price = World::PriceOf(*card, static_cast<int>(grade));
-        auto& summary = summaries.emplace_back(card->Spid, grade, std::to_string(price));
-        if (call.Query("getlimit")) {
-            summary.LowerLimit = std::to_string(price - price / PriceRangeDivisor);
-            summary.UpperLimit = std::to_string(price + price / PriceRangeDivisor);
-        }
-    }
-    call.Send(ResourceEnums::BasePriceSummaries, summaries);
-}
-
-/// Whether the market's traders have the player at that grade on offer. They keep two of every three cards listed,
-/// the same ones on every day.
-bool IsOnOffer(std::int64_t spid, std::int64_t grade) {
-    return (spid + grade) % 3 != 0;
-}
-
-/// The search's prices: one record for each pair asked for, in the order asked, repeats included.
-void SendSearchPrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-    std::vector<Server::PlayerBasePrice> prices;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        const World::Card* card = World::FindCard(request.Spids[index]);
-        const auto grade = request.Grades[index];
-        if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
-            throw Refusal::BadRequest("There is no such card.");
-        prices.push_back({.Spid = card->Spid,
-                          .Grade = grade,
-                          .Price = BigInteger(World::PriceOf(*card, static_cast<int>(grade))),
-                          .Order = IsOnOffer(card->Spid, grade)});
-    }
-    call.Send(ResourceEnums::PlayersBasePrices, prices);
-}
-
 void CompleteTraining(Call& call) {
     const auto request = call.Body<Server::CompletePlayerIntensiveTrainingRequest>();
     Server::Player& card = Edit(call.Me(), request.PlayerId);
@@ -167,8 +114,6 @@ const Feature feature([](Routes& routes) {
     routes.Put("/players/registry/{card}", [](Call& call) { Move(call, Registered); });
     routes.Delete("/players/registry/{card}", [](Call& call) { Move(call, Reserve); });
     routes.Post("/players/delete", Release);
-    routes.Post("/trade/baseprice", SendBasePrices);
-    routes.Post("/trade/baseprice/order", SendSearchPrices);
     // Every login opens the club house, in which the sandbox keeps nothing but the cards' training.
     routes.Post("/clubhouse", [](Call&) {});
     routes.Post("/clubhouse/intensivetraining/complete", CompleteTraining);

@@ -36,7 +36,10 @@ struct TransferMarketPopUpBuyCompleteConfig {
     Ref<PlayerExpanded> Player;
     std::int64_t Grade = 1;
     int Amount = 0;
+    /// The price of one card.
     BigInteger Price;
+    std::string Message;
+    bool ShowInfoButton = true;
 };
 
 /// The prices that the sale popup offers.

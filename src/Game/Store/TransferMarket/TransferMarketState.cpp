@@ -2,10 +2,6 @@
 
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Store/Menu/MenuActions.h"
-#include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
-#include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
-#include "Game/Store/Players/PlayersActions.h"
-#include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
 #include "Server/TransferPriceRecords.h"
 
@@ -278,21 +274,6 @@ void TransferMarketState::Store::OnActivated() {
     });
     Register<TransferMarketSearchBarResetButtonClickedAction>([](TransferMarketState& state) { state.ResetFilters(); });
     Register<MenuShowTabAction>([](TransferMarketState& state) { state.IsSearchScreenOpen = false; });
-}
-
-void TransferMarketFlow::OnActivated() {
-    using Server::ResourceEnums;
-    ConnectToResource<TradeSellOrdersUpdatedAction>(ResourceEnums::TradeSellOrders,
-                                                    &TransferMarketState::ServerSellOrders);
-    ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders,
-                                                   &TransferMarketState::ServerBuyOrders);
-    ConnectToResource<DailyBasePriceInfoUpdatedAction>(ResourceEnums::DailyBasePriceInfo,
-                                                       &TransferMarketState::DailyBasePriceInfo);
-    Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
-    Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
-    Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
-    Register(&TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction);
-    Register<PlayerInfoPopupClosedAction>(&TransferMarketFlow::OnPlayerInfoPopupClosed);
 }
 
 } // namespace VEXO::Game

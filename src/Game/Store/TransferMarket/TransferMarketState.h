@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
@@ -11,9 +10,6 @@
 #include <set>
 
 namespace VEXO::Game {
-
-struct ShowPlayerInformationPopupAction;
-struct PlayerInfoTooltipPopupConfirmedAction;
 
 /// Whether expired orders are being listed again.
 enum class TransferMarketBulkReordering { InProgress, NotReordering };
@@ -108,23 +104,6 @@ class TransferMarketState::Store final : public Core::Store::BaseStore<TransferM
     void RegisterTabs();
     void RegisterSearchFilters();
     void RegisterSearchLookups();
-};
-
-class TransferMarketFlow final : public Core::Store::BaseFlow {
-    void OnActivated() override;
-
-    /// Every single history goes through here, inside the loading overlay; a failure yields an empty history.
-    Task<TradeBasePriceHistoryUpdateAction> RequestPlayerPriceHistory(std::int64_t spId, std::int64_t grade);
-    /// The information popup's graph follows the card and the grade that the popup previews.
-    Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerInformationPopup(ShowPlayerInformationPopupAction action);
-    Task<TradeBasePriceHistoryUpdateAction>
-    OnPlayerInfoTooltipPopupConfirmed(PlayerInfoTooltipPopupConfirmedAction action);
-    /// Shows the previewed card again at its own grade, for the screen below; nothing when no card is previewed.
-    Task<std::optional<TradeBasePriceHistoryUpdateAction>> OnPlayerInfoPopupClosed();
-    Task<TradeBasePriceHistoryUpdateAction>
-    OnTransferMarketResultPopupRequestPriceGraphAction(TransferMarketResultPopupRequestPriceGraphAction action);
-    Task<TradeBaseComparisonPriceHistoryUpdateAction>
-    OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action);
 };
 
 } // namespace VEXO::Game
