@@ -77,3 +77,48 @@ TEST(TransferMarketSearchRules, RowsExpandByLevelAndRatingsKeepInclusiveBounds) 
 
 } // namespace
 } // namespace VEXO::Tests
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Handler = TransferMarketHandler;
+
+TEST(TransferMarketSearchRules, ClassNamesMatchTheQueryInOrderWhateverTheCase) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"A-B-C", "abc", true},         {"Abacus", "abc", true}, {"Cab", "abc", false},
+        {"Legends (2019)", "(2", true}, {"Icons", "[", false},   {"Anything", "", true},
+    };
+    for (const auto& [name, query, matches] : cases)
+        EXPECT_EQ(Handler::MatchesClassQuery(name, query), matches) << name << " / " << query;
+}
+
+TEST(TransferMarketSearchRules, TeamColourTypesFollowTheCategoryUnlessATypeIsChosen) {
+    constexpr int All = -1;
+    constexpr int Affiliation = 0, Enhance = 1, Feature = 2;
+    const std::tuple<const char*, int, int, bool> cases[] = {
+        {"club", All, All, true},
+        {"grade", All, All, false},
+        {"normal", All, All, false},
+        {"Relation", Affiliation, All, false},
+        {"special", Affiliation, All, true},
+        {"relation", Feature, All, true},
+        {"nation", Feature, All, false},
+        {"club", Enhance, All, false},
+        {"grade", All, 3, true},
+        {"club", All, 1, false},
+        {"unknown", All, All, false},
+    };
+    for (const auto& [type, category, chosen, listed] : cases)
+        EXPECT_EQ(Handler::IsTeamColorTypeListed(type, category, chosen), listed) << type << " " << category;
+
+    OrderedMap<int, std::vector<int>> types;
+    types.insert_or_assign(All, std::vector<int>{All, 0, 1, 2, 5});
+    types.insert_or_assign(Feature, std::vector<int>{All, 5});
+    EXPECT_EQ(Handler::TeamColorTypesOf(Feature, types), (std::vector<int>{All, 5}));
+    // A category that the table of types lacks offers all of them, and nothing it cannot name.
+    EXPECT_EQ(Handler::TeamColorTypesOf(Enhance, types), (std::vector<int>{All}));
+}
+
+} // namespace
+} // namespace VEXO::Tests
