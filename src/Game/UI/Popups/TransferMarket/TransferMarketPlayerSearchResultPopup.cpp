@@ -215,10 +215,11 @@ class TransferMarketPlayerSearchResultPopup final
         const auto selected = std::ranges::find_if(_shown, [this](const auto& row) { return IsSelected(row); });
         if (_shown.empty())
             return;
-        const Ref<PlayerExpanded>& player = (selected != _shown.end() ? *selected : _shown.front()).Player;
+        const SearchResultPlayer& row = selected != _shown.end() ? *selected : _shown.front();
+        const Ref<PlayerExpanded>& player = row.Player;
         _details->RefreshComponents(player);
         _playerClassNameDisplay->SetData(*player);
-        _playerPositionDisplay->SetupPositions(player->PreferredPosition1());
+        _playerPositionDisplay->SetupPosition(player->PreferredPosition1(), row.Ovr);
         _starRating->SetRating(player->SkillMoves());
         Dispatch(TransferMarketResultPopupRequestPriceGraphAction{player->SpId(), player->Grade()});
     }
@@ -271,7 +272,7 @@ class TransferMarketPlayerSearchResultPopup final
     Bound<Node> _poolParent{this, "poolParent"};
     ComponentPool<TransferMarketPlayerSearchPopupListItem> _rows{this, "itemTemplate", "poolParent"};
     Bound<float> _itemSize{this, "itemSize", 160};
-    Bound<float> _selectedItemSize{this, "selectedItemSize", 250};
+    Bound<float> _selectedItemSize{this, "selectedItemSize", 300};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<TransferMarketSearchResultSorters> _sorters{this, "sorters"};
     Bound<Button> _closeButton{this, "closeButton"};

@@ -12,7 +12,7 @@ SheetFrame {
         property Component itemTemplate: TransferMarketPlayerSearchPopupListItem {}
         property Component selectedItemTemplate: TransferMarketPlayerSearchPopupSelectedListItem {}
         property real itemSize: 160
-        property real selectedItemSize: 250
+        property real selectedItemSize: 300
         property real delayBetweenAnimatingPlayersIn: 0.03
     }
 

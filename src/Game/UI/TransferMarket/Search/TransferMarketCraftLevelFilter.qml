@@ -19,7 +19,7 @@ VStack {
         id: craftLevelDropdown
 
         Layout.fillWidth: true
-        implicitHeight: levels.implicitHeight + 2 * Theme.gapSmall
+        implicitHeight: craftLevelParent.implicitHeight + 2 * Theme.gapSmall
 
         Pressable { id: searchScreenDim; anchors.fill: parent }
         Rectangle {
@@ -28,13 +28,11 @@ VStack {
             color: Theme.raised
 
             GridLayout {
-                id: levels
+                id: craftLevelParent
                 anchors { fill: parent; margins: Theme.gapSmall }
                 columns: 3
                 columnSpacing: Theme.gapSmall
                 rowSpacing: Theme.gapSmall
-
-                Item { id: craftLevelParent; visible: false }
             }
         }
     }
