@@ -121,9 +121,11 @@ void TransferMarketState::Store::RegisterSale() {
     Register<ClearBulkSalePlayersAction, PlayerSellPopupClosedAction>(
         [](MarketState& state) { state.BulkSellSelectedPlayers.clear(); });
     Register([](const BulkSaleProgressAction& action, MarketState& state) {
+        // A sale of nobody has no share done; it shows no bar rather than a share of 0 / 0.
         const auto& players = action.Result.PlayersToSell;
-        state.BulkSellProgress = players ? static_cast<float>(action.Progress) / static_cast<float>(players->size())
-                                         : MarketState::NoBulkSale;
+        state.BulkSellProgress = players && !players->empty()
+                                     ? static_cast<float>(action.Progress) / static_cast<float>(players->size())
+                                     : MarketState::NoBulkSale;
     });
     Register<BulkSaleCompletedAction>([](MarketState& state) { state.BulkSellProgress = 1; });
     Register<BulkSaleCancelledAction, BulkSaleFailedAction>(
