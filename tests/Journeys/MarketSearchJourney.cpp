@@ -49,9 +49,10 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     const auto suggestions = Await(Core::ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries(
         striker.FamilyName.substr(0, 4), {}, false));
     ASSERT_FALSE(suggestions.empty());
-    WaitForText(suggestions.front().Name.substr(0, 2));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
     Screenshot("TransferMarketSearchSuggestions");
-    TapText(suggestions.front().Name);
+    Tap(Find("autocompleteDropdownContent").Children().at(0));
+    EXPECT_EQ(InputField(Find("searchInput")).GetText(), suggestions.front().Name);
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
 
     Tap("ovrFilter/minInput");

@@ -117,6 +117,19 @@ protected:
     }
 
     virtual void Confirm() const = 0;
+    /// Otherwise a choice replaces the one before.
+    virtual bool AllowsSeveral() const { return false; }
+
+    void OnItemSelected(int, std::int64_t id) override {
+        if (!AllowsSeveral())
+            SelectedItemsIds.clear();
+        SelectedItemsIds.insert(id);
+        Rebuild();
+    }
+    void OnItemUnselected(int, std::int64_t id) override {
+        SelectedItemsIds.erase(id);
+        Rebuild();
+    }
 
     void Rebuild() {
         const float position = Scroll->GetPosition();
@@ -226,14 +239,6 @@ class TransferMarketSearchNationsScroll final : public TransferMarketSearchScrol
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
-    void OnItemSelected(int, std::int64_t id) override {
-        SelectedItemsIds = {id};
-        Rebuild();
-    }
-    void OnItemUnselected(int, std::int64_t id) override {
-        SelectedItemsIds.erase(id);
-        Rebuild();
-    }
     void Confirm() const override {
         Dispatch(SearchSelectedContinentAndNationUpdateAction{
             _selectedContinentId, SelectedItemsIds.empty() ? AnyId : *SelectedItemsIds.begin()});
@@ -289,14 +294,7 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
             _selectedSection.insert(AddItem(id));
     }
 
-    void OnItemSelected(int, std::int64_t id) override {
-        SelectedItemsIds.insert(id);
-        Rebuild();
-    }
-    void OnItemUnselected(int, std::int64_t id) override {
-        SelectedItemsIds.erase(id);
-        Rebuild();
-    }
+    bool AllowsSeveral() const override { return true; }
     void Confirm() const override {
         Dispatch(SearchSelectedLeagueAndTeamsUpdateAction{_selectedLeagueId, SelectedItemsIds});
     }
@@ -431,14 +429,6 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
-    void OnItemSelected(int, std::int64_t id) override {
-        SelectedItemsIds = {id};
-        Rebuild();
-    }
-    void OnItemUnselected(int, std::int64_t id) override {
-        SelectedItemsIds.erase(id);
-        Rebuild();
-    }
     void Confirm() const override {
         Ref<const TeamColorFilter> chosen;
         if (!SelectedItemsIds.empty()) {

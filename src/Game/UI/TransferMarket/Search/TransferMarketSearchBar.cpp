@@ -49,18 +49,20 @@ void TransferMarketSearchBar::Initialize(Handle<TransferMarketSearchScreen> sear
         return;
     _isInitialized = true;
     _searchScreen = std::move(searchScreen);
-    _autocompleteDropdown->Hide();
+    HideSuggestions();
     _resetButton->SetOnClick([this] {
         _sanitizedInput->Field().SetTextWithoutNotify("");
         Dispatch(TransferMarketSearchBarResetButtonClickedAction{});
     });
     Keep(_sanitizedInput->Field().ValueChanged().Subscribe([this](const std::string&) { OnInputChanged(); }));
-    Keep(_autocompleteDropdown->EntryClicked.Subscribe([this](const std::string& name) {
-        _sanitizedInput->Field().SetTextWithoutNotify(name);
-        _autocompleteDropdown->Hide();
-    }));
+    if (*_autocompleteDropdown) {
+        Keep(_autocompleteDropdown->EntryClicked.Subscribe([this](const std::string& name) {
+            _sanitizedInput->Field().SetTextWithoutNotify(name);
+            HideSuggestions();
+        }));
+    }
     Keep(_searchScreen->ConfirmButtonClicked.Subscribe([this] {
-        _autocompleteDropdown->Hide();
+        HideSuggestions();
         _searchScreen->Search(_sanitizedInput->GetSanitizedString());
     }));
     Subscribe<TransferMarketState>(&TransferMarketSearchBar::Draw);
@@ -68,7 +70,7 @@ void TransferMarketSearchBar::Initialize(Handle<TransferMarketSearchScreen> sear
 
 void TransferMarketSearchBar::Close() {
     _sanitizedInput->Field().Unfocus();
-    _autocompleteDropdown->Hide();
+    HideSuggestions();
     if (_searchScreen)
         _searchScreen->Close();
 }
@@ -87,9 +89,14 @@ void TransferMarketSearchBar::OnSanitizedInputSelected(const std::string&) {
 void TransferMarketSearchBar::OnInputChanged() {
     const std::string text = _sanitizedInput->GetSanitizedString();
     if (text.empty())
-        _autocompleteDropdown->Hide();
-    else
+        HideSuggestions();
+    else if (*_autocompleteDropdown)
         _autocompleteDropdown->Show(text, GetState<LivePerformanceState>().IsLpTableReady);
+}
+
+void TransferMarketSearchBar::HideSuggestions() const {
+    if (*_autocompleteDropdown)
+        _autocompleteDropdown->Hide();
 }
 
 void TransferMarketSearchBar::Draw() {

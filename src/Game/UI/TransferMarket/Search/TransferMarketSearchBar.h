@@ -37,10 +37,12 @@ private:
     void OnSearchButtonClicked() override;
     void OnSanitizedInputSelected(const std::string& text) override;
     void OnInputChanged();
+    void HideSuggestions() const;
     void Draw();
 
     Bound<Button> _resetButton{this, "resetButton"};
-    Bound<AutocompleteDropdown> _autocompleteDropdown{this, "autocompleteDropdown"};
+    /// The owner places it, over what the bar opens; without one no names are proposed.
+    Bound<AutocompleteDropdown> _autocompleteDropdown{this, "autocompleteDropdown", IfPresent};
     Handle<TransferMarketSearchScreen> _searchScreen;
     bool _isInitialized = false;
 };
