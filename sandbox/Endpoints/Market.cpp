@@ -510,47 +510,46 @@ void SendOrderBook(Call& call) {
     call.Send(ResourceEnums::OrderSummaries, books);
 }
 
-void SendBulkOrderBooks(Call& call) {
+/// Answers each (spid, grade) pair of the request, in the order asked. An empty request is refused.
+template <class Answer>
+std::vector<Answer> ForEachPair(const Call& call, const std::function<Answer(std::int64_t, std::int64_t)>& answer) {
     const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size())
+    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
         throw Refusal::BadRequest("Every spid needs a grade.");
-    std::vector<Server::OrderSummary> books;
+    std::vector<Answer> answers;
     for (std::size_t index = 0; index < request.Spids.size(); ++index)
-        books.push_back(BookOf(&call.Me(), request.Spids[index], request.Grades[index], call.Host.Now()));
+        answers.push_back(answer(request.Spids[index], request.Grades[index]));
+    return answers;
+}
+
+void SendBulkOrderBooks(Call& call) {
+    const auto books = ForEachPair<Server::OrderSummary>(
+        call, [&](std::int64_t spid, std::int64_t grade) { return BookOf(&call.Me(), spid, grade, call.Host.Now()); });
     call.Send(ResourceEnums::OrderSummaries, books);
 }
 
 void SendBasePrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-    // One summary for each pair asked, in the order asked; a grade of 0 is priced as the lowest grade.
-    std::vector<Server::BasePriceSummary> summaries;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        const std::int64_t spid = request.Spids[index];
-        const std::int64_t grade = request.Grades[index];
+    // A grade of 0 is priced as the lowest grade.
+    const bool withLimits = call.Query("getlimit").has_value();
+    const auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
-        auto& summary = summaries.emplace_back(spid, grade, std::to_string(BasePrice(spid, grade)));
-        if (call.Query("getlimit")) {
+        Server::BasePriceSummary summary{spid, grade, std::to_string(BasePrice(spid, grade))};
+        if (withLimits) {
             const auto [lower, upper] = Limits(spid, grade);
             summary.LowerLimit = std::to_string(lower);
             summary.UpperLimit = std::to_string(upper);
         }
-    }
+        return summary;
+    });
     call.Send(ResourceEnums::BasePriceSummaries, summaries);
 }
 
 void SendOrderPrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-    std::vector<Server::PlayerBasePrice> prices;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        const std::int64_t spid = request.Spids[index];
-        const std::int64_t grade = request.Grades[index];
+    const auto prices = ForEachPair<Server::PlayerBasePrice>(call, [](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
-        prices.push_back({.Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1});
-    }
+        return Server::PlayerBasePrice{
+            .Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1};
+    });
     call.Send(ResourceEnums::PlayersBasePrices, prices);
 }
 
