@@ -14,6 +14,7 @@ DialogFrame {
     }
     ScrollView {
         Layout.fillWidth: true
+        contentHeight: classButtonsParent.implicitHeight
         Layout.preferredHeight: 560
 
         Flow {

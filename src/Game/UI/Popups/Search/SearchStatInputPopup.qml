@@ -7,6 +7,7 @@ DialogFrame {
     Title { id: popupTitleText; Layout.fillWidth: true }
     ScrollView {
         Layout.fillWidth: true
+        contentHeight: statButtonsParent.implicitHeight
         Layout.preferredHeight: 760
 
         Flow {

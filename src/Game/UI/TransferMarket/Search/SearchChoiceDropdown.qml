@@ -20,6 +20,7 @@ Item {
 
         ScrollView {
             Layout.fillWidth: true
+            contentHeight: dropdownChoices.implicitHeight
             Layout.preferredHeight: Math.min(dropdownChoices.implicitHeight, 640)
 
             Flow { id: dropdownChoices; width: parent.width; spacing: Theme.gapSmall }

@@ -38,19 +38,20 @@ Rectangle {
                 textColor: active ? Theme.ink : Theme.muted
             }
         }
-        ScrollView {
+        ScrollColumn {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            spacing: Theme.gapLarge
 
             VStack {
-                width: parent.width
+                Layout.fillWidth: true
                 spacing: Theme.gapLarge
 
                 VStack {
                     id: basicFilters
                     spacing: Theme.gapLarge
 
-                    TransferMarketSearchPositionFilterButton {}
+                    TransferMarketSearchPositionFilterButton { id: positionFilterButton }
                     TransferMarketRangeFilter { id: ovrFilter; titleKey: "$M_TRANSFER_MARKET_OVR"; Script { type: "TransferMarketOVRFilter" } }
                     TransferMarketCraftLevelFilter {}
                     GridLayout {
@@ -59,10 +60,10 @@ Rectangle {
                         columnSpacing: Theme.gapSmall
                         rowSpacing: Theme.gapSmall
 
-                        TransferMarketNationAndContinentFilter {}
-                        TransferMarketTeamsAndLeagueFilter {}
-                        TransferMarketClassFilter {}
-                        TransferMarketTeamColorFilter {}
+                        TransferMarketNationAndContinentFilter { id: nationFilter }
+                        TransferMarketTeamsAndLeagueFilter { id: clubFilter }
+                        TransferMarketClassFilter { id: classFilter }
+                        TransferMarketTeamColorFilter { id: teamColorFilter }
                     }
                 }
                 VStack {
@@ -74,8 +75,8 @@ Rectangle {
                     TransferMarketRangeFilter { titleKey: "$M_TM_SEARCH_HEIGHT_TITLE"; Script { type: "TransferMarketHeightFilter" } }
                     TransferMarketRangeFilter { titleKey: "$M_TM_SEARCH_WEIGHT_TITLE"; Script { type: "TransferMarketWeightFilter" } }
                     TransferMarketFootAbilityLevelFilter {}
-                    TransferMarketBodyTypeFilter {}
-                    TransferMarketSkillFilter {}
+                    TransferMarketBodyTypeFilter { id: bodyTypeFilter }
+                    TransferMarketSkillFilter { id: skillFilter }
                     TransferMarketTraitsFilter {}
                     TransferMarketStatFilter {}
                 }

@@ -15,19 +15,19 @@ VStack {
     Overline { key: "$M_TM_SEARCH_STAT_TITLE" }
     HStack {
         spacing: Theme.gapSmall
-        SecondaryButton { id: stat1Button; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
+        SecondaryButton { id: stat1Button; Layout.fillWidth: false; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
         SearchRangeSide { id: stat1Min; key: "$M_TM_SEARCH_MIN" }
         SearchRangeSide { id: stat1Max; key: "$M_TM_SEARCH_MAX" }
     }
     HStack {
         spacing: Theme.gapSmall
-        SecondaryButton { id: stat2Button; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
+        SecondaryButton { id: stat2Button; Layout.fillWidth: false; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
         SearchRangeSide { id: stat2Min; key: "$M_TM_SEARCH_MIN" }
         SearchRangeSide { id: stat2Max; key: "$M_TM_SEARCH_MAX" }
     }
     HStack {
         spacing: Theme.gapSmall
-        SecondaryButton { id: stat3Button; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
+        SecondaryButton { id: stat3Button; Layout.fillWidth: false; Layout.preferredWidth: 360; property bool chosen; textColor: chosen ? Theme.accent : Theme.text }
         SearchRangeSide { id: stat3Min; key: "$M_TM_SEARCH_MIN" }
         SearchRangeSide { id: stat3Max; key: "$M_TM_SEARCH_MAX" }
     }
