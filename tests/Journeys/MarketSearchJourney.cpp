@@ -141,6 +141,15 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Screenshot("SearchClassInputPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().ClassFilterValue.size() == 1; }));
+    Tap("teamColorFilter/filterButton");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
+    Tap("scroll/teamColorEmblem");
+    Screenshot("TransferMarketSearchTeamColorFilter");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamColorFilter.SelectedTeamColorFilter != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TransferMarketScreen; }));
+    Advance(1_s);
     Screenshot("TransferMarketSearchBasicFilters");
 
     Tap("advancedFiltersButton");
@@ -151,6 +160,9 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
         const auto& min = Market().MinFiltersValues;
         return min.contains(MinMaxFilterType::FootAbility) && min.at(MinMaxFilterType::FootAbility) == 5;
     }));
+    Tap("bodyTypeFilter/mainFilterButton");
+    Tap("bodyTypeFilter/choice3");
+    ASSERT_TRUE(RunUntil([] { return Market().BodyTypeFilterValue == BodyTypeFilter::Stocky; }));
     Tap("skillFilter/mainFilterButton");
     Tap("skillFilter/choice4");
     ASSERT_TRUE(RunUntil([] { return Market().SkillFilterValue == 4; }));
