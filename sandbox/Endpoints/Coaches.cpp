@@ -116,9 +116,13 @@ Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, co
     return coach;
 }
 
-const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account) { return account.Read<Coaches>().Trainers; }
+const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account) {
+    return account.Read<Coaches>().Trainers;
+}
 
-std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account) { return account.Edit<Coaches>().Trainers; }
+std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account) {
+    return account.Edit<Coaches>().Trainers;
+}
 
 namespace {
 

@@ -31,7 +31,9 @@ struct Recruiters {
 VEXO_RECORD(Recruiters, Key("levels", &Recruiters::Levels), Key("current", &Recruiters::Current),
             Key("next", &Recruiters::Next), Key("reset_at", &Recruiters::ResetAt))
 
-const Server::StaticPLAYER_GROWTH& Growth() { return *Tables::Rows().StaticplayerGrowth; }
+const Server::StaticPLAYER_GROWTH& Growth() {
+    return *Tables::Rows().StaticplayerGrowth;
+}
 
 std::vector<Ref<Server::TrainerCandidateInfo>>& TeamOf(Server::TrainerCandidateSlates& slates, int team) {
     return team == 0 ? slates.A : team == 1 ? slates.B : slates.C;
@@ -43,8 +45,8 @@ Ref<Server::TrainerCandidateInfo> Draw(Backend& host, std::int64_t grade) {
     for (const auto& [id, row] : Tables::Rows().StatictrainingcoachTraits)
         if (row->Use)
             traits.push_back(id);
-    auto candidate = MakeRef<Server::TrainerCandidateInfo>(Server::TrainerCandidateInfo{
-        .Code = host.Dice().Range(FirstNormalCode, NormalCodeLimit), .Grade = grade});
+    auto candidate = MakeRef<Server::TrainerCandidateInfo>(
+        Server::TrainerCandidateInfo{.Code = host.Dice().Range(FirstNormalCode, NormalCodeLimit), .Grade = grade});
     const auto startMost = std::max<std::int64_t>(1, Growth().Setting->TraitStartMaxLv);
     while (std::ssize(candidate->Traits) < hiring->TraitCount && !traits.empty()) {
         const auto index = host.Dice().Range(0, static_cast<int>(traits.size()));
@@ -64,7 +66,8 @@ Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& 
         auto& candidates = TeamOf(*slates, team);
         for (int slot = 0; slot < CandidatesPerTeam; ++slot) {
             auto grade = condition->Coach1Grade;
-            if (condition->Coach2Grade && host.Dice().Chance(static_cast<double>(condition->Coach2Prop.value_or(0)) / 100))
+            if (condition->Coach2Grade &&
+                host.Dice().Chance(static_cast<double>(condition->Coach2Prop.value_or(0)) / 100))
                 grade = *condition->Coach2Grade;
             candidates.push_back(Draw(host, grade));
         }
@@ -74,7 +77,9 @@ Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& 
     return slates;
 }
 
-TimeSpan SlateLife() { return TimeSpan::FromSeconds(static_cast<double>(Growth().Setting->RecruitingTime)); }
+TimeSpan SlateLife() {
+    return TimeSpan::FromSeconds(static_cast<double>(Growth().Setting->RecruitingTime));
+}
 
 /// A slate runs until its reset time, when the next one takes its place and a new next one is drawn.
 void Renew(Backend& host, Account& account) {

@@ -1,0 +1,40 @@
+import Vexo
+
+// The recruitment tab: the three recruitment teams, then the countdown to the next slate and the instant recruitment.
+ColumnLayout {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    spacing: Theme.gap
+
+    Script {
+        type: "TrainingCoachRecruitmentTab"
+        property list<Item> recruitmentTeams: [teamA, teamB, teamC]
+    }
+
+    LoadingState { id: loading; Layout.fillWidth: true; Layout.fillHeight: true }
+    ScrollColumn {
+        id: teams
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: false
+        spacing: Theme.gap
+
+        RecruitmentTeamPanel { id: teamA }
+        RecruitmentTeamPanel { id: teamB }
+        RecruitmentTeamPanel { id: teamC }
+    }
+    Card {
+        HStack {
+            Icon { name: "schedule"; color: Theme.muted }
+            Caption { key: "$M_TR_COACH_RECRUIT_NEXT_SLATE"; color: Theme.muted }
+            Label { id: remainingTime; weight: Font.Bold; Layout.fillWidth: true }
+            PrimaryButton {
+                id: instantRecruitmentButton
+                compact: true
+                key: "$M_TR_COACH_RECRUIT_JUST"
+                icon: "bolt"
+            }
+            Label { id: instantRecruitmentCost; weight: Font.Bold; color: Theme.gold }
+        }
+    }
+}
