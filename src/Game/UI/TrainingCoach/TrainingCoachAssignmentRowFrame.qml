@@ -38,8 +38,8 @@ Item {
                 PlayerSummary { Layout.fillWidth: true }
                 Item {
                     id: coachInfoDisplay
-                    Layout.preferredWidth: 250
-                    Layout.preferredHeight: 120
+                    Layout.preferredWidth: 400
+                    Layout.preferredHeight: 140
                     visible: false
 
                     Script { type: "CoachInfoDisplay" }
@@ -62,18 +62,18 @@ Item {
                                 }
                                 Caption { id: level; color: Theme.muted; Layout.fillWidth: true }
                             }
+                            TraitsDisplay { id: traitButtons; count: 4; traitType: 1; size: 44 }
                         }
                     }
                 }
                 VStack {
                     id: coachUnassignedContainer
-                    Layout.preferredWidth: 250
+                    Layout.preferredWidth: 400
                     spacing: 4
 
                     Icon { name: "person_add"; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }
                     Caption { key: "$M_TR_COACH_ASSIGN_NO_COACH"; color: Theme.muted; centered: true; Layout.fillWidth: true }
                 }
-                TraitsDisplay { id: traitButtons; count: 4; traitType: 1; size: 48; Layout.preferredWidth: 220; Layout.fillWidth: false }
             }
             HStack {
                 id: buttonRow
