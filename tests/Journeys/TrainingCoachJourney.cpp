@@ -121,5 +121,25 @@ TEST_F(TrainingCoachJourney, ARefusedTeamUpgradeRestoresTheLevel) {
     EXPECT_EQ(TextOf("teamB/recruitmentLevelLabel"), "1");
 }
 
+TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
+    EnterHubWithoutCoaches();
+    OpenCoachScreen();
+    Tap("teamA/recruitmentAbilityInfoButton");
+    WaitForScreen(RecruitmentAbilityPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("Grade 4 or 5"));
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+
+    const auto pointsBefore = CoachingPoints();
+    const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
+    Tap("instantRecruitmentButton");
+    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("priceLabel"), "50");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(CoachingPoints(), pointsBefore - 50);
+    EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
+}
+
 } // namespace
 } // namespace VEXO::Tests
