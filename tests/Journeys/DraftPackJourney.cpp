@@ -25,11 +25,21 @@ protected:
         ASSERT_NE(item, items.end()) << code;
         Stores().Dispatch(InventoryItemSelectedAction{*item});
     }
+    /// From the hub to the inventory's player packs, and a tap on one of them.
+    void TapPlayerPack(std::int64_t code) {
+        Tap("itemTab");
+        WaitForScreen(ScreenNames::ItemScreen);
+        Tap("inventoryTabButton");
+        Tap("inventoryPanel/filterDropdown/dropdownButton");
+        Tap("filter2");
+        Advance(1_s);
+        Tap("inventoryPanel/grid/item" + std::to_string(code));
+    }
 };
 
 TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThem) {
     EnterHub();
-    Select(Codes::DraftPlayerPack);
+    TapPlayerPack(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
     const auto proposed = Pack().NominatedPlayers;
     ASSERT_EQ(proposed.size(), 3u);
