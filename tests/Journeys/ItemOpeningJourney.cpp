@@ -5,6 +5,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -36,6 +37,22 @@ protected:
             if (card->IsReserve())
                 ids.push_back(card->ServerPlayerId());
         return ids;
+    }
+    /// The list of a result screen ends above its confirm button, so that its last rows can be read.
+    void ExpectListClearOfConfirm() {
+        const Bounds area = Find("scroll").Rect().WorldBounds();
+        const Bounds confirm = Find("confirmButton").Rect().WorldBounds();
+        EXPECT_GE(area.Min.Y, confirm.Max.Y) << "the list runs under the button";
+        // Scrolled to its end, its last row is whole inside the list.
+        for (int swipe = 0; swipe < 6; ++swipe)
+            Drag("scroll", {0, 600});
+        Advance(2_s);
+        const auto list = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        float lowest = area.Max.Y;
+        for (const Node& row : list->Content().Children())
+            if (row.IsActive())
+                lowest = std::min(lowest, row.Rect().WorldBounds().Min.Y);
+        EXPECT_GE(lowest, area.Min.Y - 1) << "the last row is cut off";
     }
     void Select(std::int64_t code) {
         const auto item = Held(code);
@@ -93,6 +110,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
     EXPECT_TRUE(IsShown("carouselRightButton"));
     Screenshot("PlayerPackResultScreen-ten");
+    ExpectListClearOfConfirm();
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -137,6 +155,7 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_EQ(CountOf(Codes::BoxKey), 1);
     Advance(1_s);
     Screenshot(ScreenNames::PackageResultScreen);
+    ExpectListClearOfConfirm();
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
@@ -184,6 +203,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_EQ(balance(), drawn + total);
     EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
     Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
+    ExpectListClearOfConfirm();
 }
 
 TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
