@@ -232,6 +232,10 @@ void SendInventory(ResourceList& resources, Backend& host, const Account& accoun
     resources.Send(ResourceEnums::Items, live);
 }
 
+std::size_t WaitingInInbox(const Account& account) {
+    return account.Read<Inbox>().Entries.size();
+}
+
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source) {
     using enum Game::AcquisitionPathFilter;

@@ -55,6 +55,9 @@ void Take(Account& account, const std::string& itemId, std::int64_t count);
 /// The whole inventory, without what has expired.
 void SendInventory(ResourceList& resources, Backend& host, const Account& account);
 
+/// How many entries wait in the account's inbox, expired ones included.
+std::size_t WaitingInInbox(const Account& account);
+
 /// Puts a reward into the account's inbox.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source = {});
