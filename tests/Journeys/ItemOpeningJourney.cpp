@@ -147,6 +147,11 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_TRUE(ShowsText("Bronze Player Pack"));
     EXPECT_EQ(TextOf("mainButton"), "Open 2");
     Screenshot(ScreenNames::BoxRandomPreOpenScreen);
+    // A reward tells what it is when tapped.
+    Tap("scroll/reward" + std::to_string(Codes::BronzePlayerPack));
+    Advance(1_s);
+    EXPECT_TRUE(Find("scroll/reward" + std::to_string(Codes::BronzePlayerPack)).Get("selected").ToBool());
+    Screenshot("BoxRandomPreOpenScreen-hint");
 
     Tap("mainButton");
     Tap("skipAnimationButton");

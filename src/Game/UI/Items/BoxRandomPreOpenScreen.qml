@@ -71,11 +71,22 @@ ScreenFrame {
         emptyKey: "$M_RANDOMBOX_REWARDS"
         itemTemplate: Component {
             Item {
+                id: reward
+
+                // Set by code.
+                property bool selected
+
                 implicitHeight: 120
 
                 Script { type: "PackageContentsScrollItem" }
 
-                Rectangle { anchors { fill: parent; bottomMargin: Theme.gapSmall } radius: Theme.radius; color: Theme.card }
+                Rectangle {
+                    anchors { fill: parent; bottomMargin: Theme.gapSmall }
+                    radius: Theme.radius
+                    color: reward.selected ? Theme.raised : Theme.card
+                    border { color: Theme.gold; width: reward.selected ? Theme.stroke : 0 }
+                }
+                Pressable { id: button; anchors { fill: parent; bottomMargin: Theme.gapSmall } }
                 HStack {
                     anchors { fill: parent; margins: 16; bottomMargin: 16 + Theme.gapSmall }
 
