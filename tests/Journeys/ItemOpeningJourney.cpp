@@ -142,6 +142,8 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     ASSERT_EQ(CountOf(Codes::BoxKey), 7);
     Select(Codes::LockedBox);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    // With enough keys the lock opens before the buttons take a tap.
+    ASSERT_TRUE(RunUntil([&] { return Find(ScreenNames::BoxRandomPreOpenScreen).Get("unlocked").ToBool(); }));
     EXPECT_EQ(TextOf("requiredCountText"), "3");
     EXPECT_EQ(TextOf("hasCountText"), "7");
     EXPECT_TRUE(ShowsText("Bronze Player Pack"));

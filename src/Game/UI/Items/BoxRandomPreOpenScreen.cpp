@@ -145,7 +145,10 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem;
         if (!selected || (_itemData && selected->Id() == _itemData->Id()))
             return;
+        const bool isFirst = !_itemData;
         _itemData = selected;
+        if (isFirst)
+            PlayEntryAnimations();
 
         _skipAnimationButton->SetActive(false);
         _openButtonsParent->SetActive(false);
@@ -224,6 +227,35 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         _scroll->SetPosition(offset);
     }
 
+    /// A locked box whose requirement is met shows its lock first, then opens it, and takes no tap meanwhile.
+    void PlayEntryAnimations() {
+        if (!IsLockedItem()) {
+            _onEnableAnimation->Play();
+            return;
+        }
+        _onEnableLockedAnimation->Play();
+        if (!IsLocked())
+            PlayUnlockAnimation().Forget();
+    }
+
+    Task<> PlayUnlockAnimation() {
+        const CancellationToken token = _unlockCancellation.Renew();
+        _buttonsCanvasGroup->SetInteractable(false);
+        try {
+            co_await Delay(*_onEnableLockedAnimationLength, token);
+        } catch (const OperationCanceled&) {
+            co_return;
+        }
+        GetNode().Set("unlocked", true);
+        _onUnlockAnimation->Play();
+        _buttonsCanvasGroup->SetInteractable(true);
+    }
+
+    void OnDestroy() override {
+        _unlockCancellation.Cancel();
+        _animationCancellation.Cancel();
+    }
+
     void SelectReward(int index) {
         _selectedRewardIndex = index;
         for (const auto& row : _scroll->GetVisibleItems<PackageContentsScrollItem>())
@@ -247,6 +279,10 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         if (_closeButtonClicked || std::exchange(_animationPlaying, true))
             co_return;
         _buttonsCanvasGroup->SetInteractable(false);
+        if (IsLockedItem()) {
+            _onUnlockAnimation->SkipToEnd();
+            _onClickLockedAnimation->Play();
+        }
         (single ? *_onClickAnimation : *_onClickMultipleAnimation).Play();
         _skipAnimationButton->SetActive(true);
         const CancellationToken token = _animationCancellation.Renew();
@@ -308,6 +344,11 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
     Bound<Button> _whiteButton{this, "whiteButton"};
     Bound<Button> _mainButton{this, "mainButton"};
     Bound<LocalizedText> _multiItemButtonText{this, "multiItemButtonText"};
+    Bound<Sequence> _onEnableAnimation{this, "onEnableAnimation"};
+    Bound<Sequence> _onEnableLockedAnimation{this, "onEnableLockedAnimation"};
+    Bound<TimeSpan> _onEnableLockedAnimationLength{this, "onEnableLockedAnimationLength", TimeSpan::FromSeconds(2)};
+    Bound<Sequence> _onUnlockAnimation{this, "onUnlockAnimation"};
+    Bound<Sequence> _onClickLockedAnimation{this, "onClickLockedAnimation"};
     Bound<Sequence> _onClickAnimation{this, "onClickAnimation"};
     Bound<Sequence> _onClickMultipleAnimation{this, "onClickMultipleAnimation"};
     Bound<TimeSpan> _onClickAnimationLength{this, "onClickAnimationLength", TimeSpan::FromSeconds(1)};
@@ -316,6 +357,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
     std::vector<std::pair<std::int64_t, std::int64_t>> _itemRewards;
     Ref<ItemExpanded> _itemData;
     CancellationSource _animationCancellation;
+    CancellationSource _unlockCancellation;
     bool _openButtonClicked = false;
     bool _closeButtonClicked = false;
     bool _animationPlaying = false;
