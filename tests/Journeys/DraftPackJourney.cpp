@@ -5,6 +5,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
 #include <algorithm>
@@ -112,6 +113,19 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));
     EXPECT_EQ(Pack().Filters.Positions,
               (std::set{PlayerPosition::CF, PlayerPosition::RW, PlayerPosition::ST, PlayerPosition::LW}));
+
+    // Part of a name suggests whole ones; a suggestion taken becomes the name searched for.
+    const auto* person = Sandbox::World::FindPerson(Sandbox::World::Cards().front().PersonId());
+    ASSERT_TRUE(person);
+    Type("searchInput", person->FamilyName.substr(0, 4));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("suggestion0"); }));
+    Screenshot("DraftPackSearchSuggestions");
+    Tap("suggestion0");
+    ASSERT_TRUE(RunUntil([] { return Pack().Filters.Name && Pack().Filters.Name->size() > 4; }));
+    EXPECT_FALSE(IsShown("suggestion0"));
+    Type("searchInput", *Pack().Filters.Name);
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("suggestion0")) << "the name just taken suggests nothing more";
 
     // Nobody is called so: the pack's price floor has nobody to judge, which is no reason to leave.
     Type("searchInput", "qqqzzzxxx");
