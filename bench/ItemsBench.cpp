@@ -170,20 +170,22 @@ private:
 /// thread's work per frame of a glide down each list, under 4. Painting is not in it: the stage draws nothing here.
 void ItemsScreen(benchmark::State& state) {
     ItemsTour tour;
+    const auto scroll = [&](const std::string& name, const std::string& path) {
+        Bench::FrameTimes frames;
+        state.counters[name + "_glided"] = tour.Glide(path, 600, frames);
+        frames.Report(state);
+        state.counters[name + "_scroll_p99_ms"] = state.counters["p99_ms"];
+        for (const auto* shared : {"median_ms", "p99_ms", "median_of_frame", "p99_of_frame"})
+            state.counters.erase(shared);
+    };
     for (auto _ : state) {
         state.counters["inbox_open_ms"] = tour.OpenInbox();
         state.counters["inbox_page_ms"] = tour.LoadWholeInbox();
-        Bench::FrameTimes inbox;
-        state.counters["inbox_glided"] = tour.Glide("inboxPanel/list", 600, inbox);
-        inbox.Report(state);
-        state.counters["inbox_scroll_p99_ms"] = state.counters["p99_ms"];
+        scroll("inbox", "inboxPanel/list");
         state.counters["inbox_entries"] = static_cast<double>(tour.InboxListed());
 
         state.counters["inventory_open_ms"] = tour.OpenInventory();
-        Bench::FrameTimes inventory;
-        state.counters["inventory_glided"] = tour.Glide("inventoryPanel/grid", 600, inventory);
-        inventory.Report(state);
-        state.counters["inventory_scroll_p99_ms"] = state.counters["p99_ms"];
+        scroll("inventory", "inventoryPanel/grid");
         state.counters["inventory_cells"] = static_cast<double>(tour.Cells());
     }
 }
