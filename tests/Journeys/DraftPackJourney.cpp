@@ -63,10 +63,13 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     ASSERT_TRUE(RunUntil([&] { return Pack().Filters.LeagueId == league; }));
     Tap("ovrMin");
     WaitForScreen("SearchIntInputPopup");
+    EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 1.0) << "the side asked for is marked";
     Type("inputField", "60");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Pack().Filters.Ovr && Pack().Filters.Ovr->Min == 60; }));
     EXPECT_EQ(TextOf("ovrMin/value"), "60");
+    Advance(1_s);
+    EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 0.0);
     Screenshot("DraftPackSearchTab");
 
     Tap("confirmationButton");

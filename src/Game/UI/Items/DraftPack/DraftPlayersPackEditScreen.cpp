@@ -42,8 +42,17 @@ class DraftPackRangeSide final : public Core::UI::ComponentEx {
 public:
     /// `onChosen` receives the new text; an empty answer keeps the old one.
     Task<> Ask(std::string title, std::pair<int, int> limits, std::function<void(std::string)> onChosen) {
+        // Handles, as the side may be gone once the popup answers.
+        const Sequence select = *_selectAnimation;
+        const Sequence unselect = *_unselectAnimation;
+        unselect.Stop();
+        select.Play();
         const auto answer = co_await OpenPopup(SearchIntInputPopupConfig{
             .PopupTitle = std::move(title), .MinValue = limits.first, .MaxValue = limits.second});
+        if (select && unselect) {
+            select.Stop();
+            unselect.Play();
+        }
         if (answer.Value)
             onChosen(std::to_string(*answer.Value));
     }
@@ -58,6 +67,8 @@ public:
 private:
     Bound<Button> _button{this, "button"};
     Bound<LocalizedText> _value{this, "value"};
+    Bound<Sequence> _selectAnimation{this, "selectAnimation"};
+    Bound<Sequence> _unselectAnimation{this, "unselectAnimation"};
 };
 VEXO_COMPONENT(DraftPackRangeSide)
 
