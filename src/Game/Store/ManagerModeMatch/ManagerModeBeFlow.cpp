@@ -70,6 +70,7 @@ void ManagerModeBeFlow::OnActivated() {
     });
     Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>([this] { _managerMode->Activate(); });
     Register<LogoutSuccessfulAction>([this] {
+        _slotsRevision = 0;
         _managerMode->DisconnectRelayServer();
         _managerMode->Deactivate();
     });
@@ -86,7 +87,8 @@ void ManagerModeBeFlow::RegisterEdits() {
         MarkChanged(action.TeamSquadData, Flags::TeamTactics);
     });
     Register(&ManagerModeBeFlow::OnFieldAndSubPlayerPositionsSwapped);
-    Register<PersonalTacticsUpdatedAction>(&ManagerModeBeFlow::OnPlayersTactic);
+    Register<PersonalTacticsUpdatedAction, ParticipationUpdatedAction, InstructionUpdatedAction>(
+        &ManagerModeBeFlow::OnPlayersTactic);
     Register<ManagerModeMatchMentalityBarUpdatedAction>(&ManagerModeBeFlow::OnTeamMentalityUpdated);
 
     Register(&ManagerModeBeFlow::OnTeamTacticsSaveRequested);
@@ -130,14 +132,11 @@ void ManagerModeBeFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPla
                                         PlayerPositionHandler::GetPlayerPosition(*action.SubPlayer, *squad));
 }
 
-AnyAction ManagerModeBeFlow::OnPlayersTactic() {
-    const auto& personalTactics = GetState<PersonalTacticsState>();
-    if (!IsEditingLiveSquad() || !personalTactics.ModifiedStatus)
-        return std::nullopt;
-    const Ref<TeamSquadData> squad = ModifiedSquad();
-    squad->LatestTactic()->Positions = personalTactics.Positions;
-    MarkChanged(squad, Flags::WorkRate | Flags::Instruction);
-    return ModifiedTeamSquadDataUpdatedAction{squad};
+/// The squad in play has taken the slots in its reducer; the next command is to carry them.
+void ManagerModeBeFlow::OnPlayersTactic() {
+    const int revision = GetState<PersonalTacticsState>().Revision;
+    if (std::exchange(_slotsRevision, revision) != revision && IsEditingLiveSquad())
+        MarkChanged(ModifiedSquad(), Flags::WorkRate | Flags::Instruction);
 }
 
 AnyAction ManagerModeBeFlow::OnTeamMentalityUpdated() {

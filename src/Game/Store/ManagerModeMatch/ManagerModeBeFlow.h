@@ -25,7 +25,7 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     // Edits.
     void MarkChanged(const Ref<TeamSquadData>& squad, int flag);
     void OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
-    AnyAction OnPlayersTactic();
+    void OnPlayersTactic();
     AnyAction OnTeamMentalityUpdated();
 
     // Commands.
@@ -54,6 +54,8 @@ class ManagerModeBeFlow final : public MatchFlowBase {
 
     /// Made anew for every configuration.
     Ref<ManagerModeSwapPlayersData> _swapPlayersData;
+    /// The working copy's slots as last seen.
+    int _slotsRevision = 0;
     std::set<PlayersSwap> _processedSwaps;
     /// As it was at the kick-off.
     Ref<TeamSquadData> _originalSquadData;
