@@ -174,6 +174,20 @@ protected:
         EXPECT_TRUE(Find(tab).Get("selected").ToBool());
     }
 
+    /// Drags the first outfield substitute onto the first outfield starter in the HUD's squad tab, and gives the
+    /// player who is to come on.
+    auto SubstituteAnOutfielder() {
+        OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+        const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
+        const auto starters = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+        const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+        const auto starter = *std::ranges::find_if(starters, isOutfield);
+        const auto substitute = *std::ranges::find_if(bench, isOutfield);
+        auto incoming = substitute->GetPlayerData();
+        Drag(substitute->GetDragCenter(), starter->GetDragCenter());
+        return incoming;
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
     std::optional<ShortMatches> matches;
 };
@@ -330,14 +344,7 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     ASSERT_EQ(Sent<Q7FeEventCommandMentality>(), sentBefore + 1);
     EXPECT_EQ(savedMentality(), mentalityBefore);
 
-    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
-    const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
-    const auto starters = Find("field").GetComponent<FieldBase>()->FieldPlayers();
-    const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
-    const auto starter = *std::ranges::find_if(starters, isOutfield);
-    const auto substitute = *std::ranges::find_if(bench, isOutfield);
-    const auto incoming = substitute->GetPlayerData();
-    Drag(substitute->GetDragCenter(), starter->GetDragCenter());
+    const auto incoming = SubstituteAnOutfielder();
 
     OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
     EXPECT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
@@ -367,6 +374,19 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     PressBack();
     OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
     EXPECT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+}
+
+TEST_F(MatchJourney, TheUsersOwnSubstitutionInTheSecondHalfOfAShortMatchShowsItsCard) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    KickOff();
+    ASSERT_TRUE(RunUntil([&] { return TextOf("matchTime") >= "48:00"; }, 1_min));
+    const auto incoming = SubstituteAnOutfielder();
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
+    const std::string madeAt = TextOf("matchTime");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("playerIn"); }, 40_s)) << "made at " << madeAt;
+    EXPECT_NE(TextOf("playerIn").find(incoming->Name), std::string::npos);
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
@@ -460,6 +480,10 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
+    // A match given up has no figures, but its players and sides are still named.
+    EXPECT_NE(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
+    EXPECT_EQ(TextOf(Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton"),
+              TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
     Screenshot("MatchFactsAndRewardsScreen_Abandoned");
 
     Tap("proceedButton");
