@@ -83,7 +83,7 @@ std::string FiguresTable(int matches) {
     }
 
     std::string table = "| Home side | Goals | Shots | On target | Passes | Accuracy | Tackles | Fouls | Corners | "
-                        "Possession | Won |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
+                        "Offsides | Possession | Won |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const Variant& variant = variants[row];
         const MatchFigures figures = rows[row].get();
@@ -91,12 +91,12 @@ std::string FiguresTable(int matches) {
             return fmt::format("{:.1f}{} – {:.1f}{}", home, unit, away, unit);
         };
         const auto& [home, away] = figures.Sides;
-        table += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.0f} % |\n", variant.Name,
-                             cell(home.Goals, away.Goals), cell(home.Shots, away.Shots),
-                             cell(home.ShotsOnTarget, away.ShotsOnTarget), cell(home.Passes, away.Passes),
-                             cell(home.PassAccuracy, away.PassAccuracy, " %"), cell(home.Tackles, away.Tackles),
-                             cell(home.Fouls, away.Fouls), cell(home.Corners, away.Corners),
-                             cell(home.Possession, away.Possession, " %"), home.Wins);
+        table += fmt::format(
+            "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.0f} % |\n", variant.Name,
+            cell(home.Goals, away.Goals), cell(home.Shots, away.Shots), cell(home.ShotsOnTarget, away.ShotsOnTarget),
+            cell(home.Passes, away.Passes), cell(home.PassAccuracy, away.PassAccuracy, " %"),
+            cell(home.Tackles, away.Tackles), cell(home.Fouls, away.Fouls), cell(home.Corners, away.Corners),
+            cell(home.Offsides, away.Offsides), cell(home.Possession, away.Possession, " %"), home.Wins);
     }
     return table;
 }
