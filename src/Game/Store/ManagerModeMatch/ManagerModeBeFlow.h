@@ -41,7 +41,9 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     void OnConfigDataReceived();
     AnyAction OnTeamSwapReceived(const Q7FeEventTeamEventSwapPlayerReceivedAction& action);
     AnyAction ConfirmOurSwap(const PlayersSwap& swap);
-    AnyAction FollowOpponentSwap(int side, const PlayersSwap& swap);
+    AnyAction FollowOpponentSwap(const Q7FeEventTeamEventSwapPlayer& event, const PlayersSwap& swap);
+    void OnOpponentSwapped(const NotifySwapPlayerOpponentSideAction& action);
+    bool IsOnOpponentsPitch(const PlayerExpanded& player) const;
     AnyAction OnPlayerSwapSyncRequested(const ManagerModePlayerSwapSyncRequestedAction& action);
     void RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap);
     CompletedSwapLookup CompletedSwapsOf(int side) const;
