@@ -376,10 +376,16 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     EXPECT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
 }
 
-TEST_F(MatchJourney, TheUsersOwnSubstitutionInTheSecondHalfOfAShortMatchShowsItsCard) {
+TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();
     KickOff();
+    WaitForText("Kick-off");
+    Advance(300_ms);
+    // Both sides stand up to the halfway line, and the banner covers none of them.
+    const Bounds banner = Find("kickoffNotice").Rect().WorldBounds();
+    for (const auto& token : Find("gameField").GetComponentsInChildren<PlayerGoStone>())
+        EXPECT_FALSE(token->IsActiveSelf() && token->Rect().WorldBounds().Overlaps(banner));
     ASSERT_TRUE(RunUntil([&] { return TextOf("matchTime") >= "48:00"; }, 1_min));
     const auto incoming = SubstituteAnOutfielder();
     Tap("closeButton");
