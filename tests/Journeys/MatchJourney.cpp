@@ -379,6 +379,8 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
 TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();
+    // With this luck the opponent substitutes at the same stoppage, after a goal.
+    SetLuck(4);
     KickOff();
     WaitForText("Kick-off");
     Advance(300_ms);
@@ -390,9 +392,12 @@ TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubsti
     const auto incoming = SubstituteAnOutfielder();
     Tap("closeButton");
     ASSERT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
-    const std::string madeAt = TextOf("matchTime");
-    ASSERT_TRUE(RunUntil([&] { return IsShown("playerIn"); }, 40_s)) << "made at " << madeAt;
-    EXPECT_NE(TextOf("playerIn").find(incoming->Name), std::string::npos);
+    // The cards of one stoppage queue behind the goal's, the one for the lowest-rated player going off first; the
+    // user's own comes in its turn.
+    const auto namesIncoming = [&] {
+        return IsShown("playerIn") && TextOf("playerIn").find(incoming->Name) != std::string::npos;
+    };
+    ASSERT_TRUE(RunUntil(namesIncoming, 40_s));
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
