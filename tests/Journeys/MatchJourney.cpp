@@ -361,6 +361,15 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     Tap("detailPicker");
     Advance(300_ms);
     Screenshot("RankedManagerHudScreen_Substitution");
+    // However the players crowd, no two names overprint.
+    std::vector<Bounds> names;
+    for (const Node& plate : Find("gameField").FindAll("nameAndStamina"))
+        if (plate.IsActive())
+            names.push_back(plate.Rect().WorldBounds());
+    EXPECT_GE(names.size(), 5u);
+    for (std::size_t one = 0; one < names.size(); ++one)
+        for (std::size_t other = one + 1; other < names.size(); ++other)
+            EXPECT_FALSE(names[one].Overlaps(names[other]));
     const auto name =
         Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(static_cast<int>(incoming->Id)));
     EXPECT_NE(TextOf("gameField").find(name.value()), std::string::npos);
