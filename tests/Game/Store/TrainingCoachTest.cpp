@@ -1,11 +1,11 @@
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachRecruitment.h"
 #include "Game/Players/PlayerExpanded.h"
-#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
-#include "Server/TeamRecords.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Server/Static/GrowthRows.h"
+#include "Server/TeamRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -185,7 +185,8 @@ TEST(TrainingCoachTest, TheCoachesOfEachSquadComeFromTheFirstTwoTeams) {
     const auto team = [](std::vector<std::string> squads) {
         return MakeRef<Server::Team>(Server::Team{.Squadids = std::move(squads)});
     };
-    const auto squads = TrainingCoachHandler::BuildReserveTrainersSquadList(&coaches, {team({"s1", "s2"}), team({"s4"})});
+    const auto squads =
+        TrainingCoachHandler::BuildReserveTrainersSquadList(&coaches, {team({"s1", "s2"}), team({"s4"})});
     ASSERT_EQ(squads.size(), 3U);
     EXPECT_THAT(IdsOf(squads.at("s1")), ElementsAre("a", "b"));
     EXPECT_TRUE(squads.at("s2").empty());
@@ -228,8 +229,8 @@ TEST(TrainingCoachTest, AnExpiredSlateIsExchangedOnceAndWithoutANextOneANewSlate
 }
 
 TEST(TrainingCoachTest, ARefusedUpgradeIsTakenBackUnlessTheServerHasSetTheLevelSince) {
-    const std::vector<std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>> cases = {
-        {{1, 3, 1}, {1, 2, 1}}, {{1, 5, 1}, {1, 5, 1}}};
+    const std::vector<std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>> cases = {{{1, 3, 1}, {1, 2, 1}},
+                                                                                                {{1, 5, 1}, {1, 5, 1}}};
     for (const auto& [before, after] : cases) {
         TrainingCoachState state;
         state.TrainerTeamInfos->RecruiterTeamLevels = before;

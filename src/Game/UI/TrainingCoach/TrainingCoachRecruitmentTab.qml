@@ -28,13 +28,11 @@ ColumnLayout {
             Icon { name: "schedule"; color: Theme.muted }
             Caption { key: "$M_TR_COACH_RECRUIT_NEXT_SLATE"; color: Theme.muted }
             Label { id: remainingTime; weight: Font.Bold; Layout.fillWidth: true }
-            PrimaryButton {
-                id: instantRecruitmentButton
-                compact: true
-                key: "$M_TR_COACH_RECRUIT_JUST"
-                icon: "bolt"
-            }
-            Label { id: instantRecruitmentCost; weight: Font.Bold; color: Theme.gold }
+        }
+        HStack {
+            PrimaryButton { id: instantRecruitmentButton; key: "$M_TR_COACH_RECRUIT_JUST"; icon: "bolt"; Layout.fillWidth: true }
+            Label { id: instantRecruitmentCost; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold }
+            CPCurrency {}
         }
     }
 }

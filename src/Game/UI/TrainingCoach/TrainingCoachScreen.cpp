@@ -38,15 +38,23 @@ class TrainingCoachScreen final : public Core::UI::Slice {
             [] { Dispatch(TrainingCoachTabOpenedAction{TrainingCoachScreenTab::Management}); });
         Observe(GetStore<TrainingCoachState::Store>().SelectOpenedTab(DestroyCancellationToken()),
                 &TrainingCoachScreen::SwitchTab);
-        const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
-        const auto tab =
-            coaches && !coaches->empty() ? TrainingCoachScreenTab::Assignment : TrainingCoachScreenTab::Recruitment;
+        const auto tab = InitialTab();
         Dispatch(TrainingCoachTabOpenedAction{tab});
         _tabNavigation->Initialize(static_cast<int>(tab));
         Dispatch(TrainingCoachFiltersClearedAction{CoachFilterSource::CoachManagementTab});
     }
 
     void OnShow() override { _assignPanel->OnShow(); }
+
+    /// Assignment for a user with coaches, else Recruitment. The start never picks Management, so a Management tab in
+    /// the state was asked for by the feature that led here (a full staff sent to its coaches), and it stays.
+    static TrainingCoachScreenTab InitialTab() {
+        const auto& state = GetState<TrainingCoachState>();
+        if (state.OpenedTab == TrainingCoachScreenTab::Management)
+            return TrainingCoachScreenTab::Management;
+        return state.TrainingCoaches && !state.TrainingCoaches->empty() ? TrainingCoachScreenTab::Assignment
+                                                                        : TrainingCoachScreenTab::Recruitment;
+    }
 
     bool ProcessAndroidBackButton() override {
         if (!_assignPanel->ProcessAndroidBackButton())
