@@ -130,6 +130,12 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     Tap("closeButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);
 
+    Tap("coachPointTooltipButton");
+    Find("coachingPointTooltip");
+    Screenshot("TrainingCoachScreen-CoachingPoints");
+    Tap("coachingPointTooltip/closeButton");
+    EXPECT_FALSE(IsShown("coachingPointTooltip"));
+
     const auto pointsBefore = CoachingPoints();
     const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
     Tap("instantRecruitmentButton");

@@ -56,6 +56,19 @@ TEST(TrainingCoachTest, NamesTheSquadByTeamAndPlace) {
         EXPECT_EQ(TrainingCoachHandler::GetTraitSquadNameKey(mode, index), key) << index;
 }
 
+TEST(TrainingCoachTest, NamesAndDescribesTheFourTendencies) {
+    const std::vector<std::tuple<std::int64_t, std::string, std::string>> cases = {
+        {1, "$TR_COACH_INFO_POPUP_TRAIT_TENDENCY_ATTACK", "$M_TRAINING_TRAIT_TENDENCY_ATTACK"},
+        {4, "$TR_COACH_INFO_POPUP_TRAIT_TENDENCY_GK", "$M_TRAINING_TRAIT_TENDENCY_GK"},
+        {0, "", ""},
+        {5, "", ""},
+    };
+    for (const auto& [tendency, name, description] : cases) {
+        EXPECT_EQ(TrainingCoachHandler::GetTendencyTranslationKeyById(tendency), name) << tendency;
+        EXPECT_EQ(TrainingCoachHandler::GetTendencyDescTranslationKeyById(tendency), description) << tendency;
+    }
+}
+
 Ref<Server::TrainerCandidateInfo> Candidate(std::int64_t code) {
     return MakeRef<Server::TrainerCandidateInfo>(Server::TrainerCandidateInfo{.Code = code});
 }

@@ -50,20 +50,12 @@ public:
     static constexpr auto NormalCoachType = "train";
     static constexpr auto SpecialCoachType = "special_train";
 
-    /// Empty for an unknown tendency.
+    /// The name and the description of a tendency; empty for an unknown one.
     static std::string GetTendencyTranslationKeyById(std::int64_t tendencyId) {
-        constexpr std::array Names = {"ATTACK", "COMMON", "DEFENSE", "GK"};
-        if (tendencyId < 1 || tendencyId > std::ssize(Names))
-            return {};
-        return std::string("$TR_COACH_INFO_POPUP_TRAIT_TENDENCY_") + Names.at(tendencyId - 1);
+        return TendencyKey("$TR_COACH_INFO_POPUP_TRAIT_TENDENCY_", tendencyId);
     }
-
-    /// Empty for an unknown tendency.
     static std::string GetTendencyDescTranslationKeyById(std::int64_t tendencyId) {
-        constexpr std::array Names = {"ATTACK", "COMMON", "DEFENSE", "GK"};
-        if (tendencyId < 1 || tendencyId > std::ssize(Names))
-            return {};
-        return std::string("$M_TRAINING_TRAIT_TENDENCY_") + Names.at(tendencyId - 1);
+        return TendencyKey("$M_TRAINING_TRAIT_TENDENCY_", tendencyId);
     }
 
     static bool IsSpecialCoach(const Server::Trainer& coach);
@@ -105,6 +97,14 @@ public:
                                                                 const std::string& squadId);
     /// Names a squad by its place in its team, as the club's or the fantasy team's; empty for an index beyond three.
     static std::string GetTraitSquadNameKey(GameMode gameMode, std::int64_t squadIndex);
+
+private:
+    static std::string TendencyKey(const char* prefix, std::int64_t tendencyId) {
+        constexpr std::array Names = {"ATTACK", "COMMON", "DEFENSE", "GK"};
+        if (tendencyId < 1 || tendencyId > std::ssize(Names))
+            return {};
+        return prefix + std::string(Names.at(tendencyId - 1));
+    }
 };
 
 } // namespace VEXO::Game

@@ -9,8 +9,8 @@ Card {
 
     Script {
         type: "RecruitmentTeamPanel"
-        property list<Item> cards: [card0, card1, card2]
-        property list<Item> placeholders: [placeholder0, placeholder1, placeholder2]
+        property list<Item> coachInfoDisplays: [card0, card1, card2]
+        property list<Item> coachPlaceholders: [placeholder0, placeholder1, placeholder2]
     }
 
     component Placeholder: Rectangle {
@@ -45,12 +45,12 @@ Card {
         spacing: Theme.gap
 
         HStack {
-            id: firstCoachChance
+            id: firstCoachChanceParent
             Caption { id: firstCoachChanceLabel; color: Theme.muted }
             Label { id: firstCoachChancePercent; weight: Font.Bold }
         }
         HStack {
-            id: secondCoachChance
+            id: secondCoachChanceParent
             Caption { id: secondCoachChanceLabel; color: Theme.muted }
             Label { id: secondCoachChancePercent; weight: Font.Bold; color: Theme.gold }
         }
@@ -59,7 +59,7 @@ Card {
     HStack {
         spacing: Theme.gapSmall
 
-        CheckBox { id: guaranteeToggle; key: "$M_TR_COACH_RECRUIT_GUARANTEE"; Layout.fillWidth: true }
+        CheckBox { id: guaranteeCheckbox; key: "$M_TR_COACH_RECRUIT_GUARANTEE"; Layout.fillWidth: true }
         HStack {
             id: guaranteeCostParent
             Icon { name: "add_circle"; color: Theme.gold }

@@ -41,7 +41,7 @@ public:
         _recruitmentLevelLabel->SetText(std::to_string(_level));
 
         const bool canGuarantee = _level >= setting.TrainingCoachRecruitSetLv5Grade;
-        _guaranteeToggle->SetInteractable(canGuarantee);
+        _guaranteeCheckbox->SetInteractable(canGuarantee);
         _recruitmentAbilityInfoButton->SetOnClick([] { OpenPopup(RecruitmentAbilityPopupConfig{}).Forget(); });
         _guaranteeCostParent->SetActive(canGuarantee);
         _guaranteeLock->SetActive(!canGuarantee);
@@ -55,13 +55,13 @@ public:
             _upgradeButton->SetOnClick([this] { OnUpgradeButtonClicked(); });
 
         const auto& condition = data.RecruitCondition;
-        _firstCoachChance->SetActive(condition != nullptr);
+        _firstCoachChanceParent->SetActive(condition != nullptr);
         if (condition) {
             _firstCoachChanceLabel->SetKey("$M_TC_RECRUIT_HIRETEAM_GRADE_MARKING",
                                            {std::to_string(condition->Coach1Grade)});
             _firstCoachChancePercent->SetKey("$M_TR_COACH_RECRUIT_HIRETEAM_ABILITY_PROP", {"100"});
         }
-        _secondCoachChance->SetActive(condition && condition->Coach2Grade);
+        _secondCoachChanceParent->SetActive(condition && condition->Coach2Grade);
         if (condition && condition->Coach2Grade) {
             _secondCoachChanceLabel->SetKey("$M_TC_RECRUIT_HIRETEAM_GRADE_MARKING",
                                             {std::to_string(*condition->Coach2Grade)});
@@ -70,17 +70,17 @@ public:
                 {condition->Coach2Prop ? std::to_string(*condition->Coach2Prop) : std::string()});
         }
 
-        for (std::size_t slot = 0; slot < _cards->size(); ++slot) {
+        for (std::size_t slot = 0; slot < _coachInfoDisplays->size(); ++slot) {
             const bool isFilled = slot < data.Candidates.size() && data.Candidates[slot];
-            _cards->at(slot)->SetActive(isFilled);
-            if (slot < _placeholders->size())
-                _placeholders->at(slot).SetActive(!isFilled);
+            _coachInfoDisplays->at(slot)->SetActive(isFilled);
+            if (slot < _coachPlaceholders->size())
+                _coachPlaceholders->at(slot).SetActive(!isFilled);
             if (isFilled)
-                _cards->at(slot)->SetCandidate(data.Candidates[slot]);
+                _coachInfoDisplays->at(slot)->SetCandidate(data.Candidates[slot]);
         }
         if (!_isToggleBound) {
             _isToggleBound = true;
-            _guaranteeToggle->OnValueChanged([this](bool isOn) { OnGuaranteeToggleChanged(isOn); });
+            _guaranteeCheckbox->OnValueChanged([this](bool isOn) { OnGuaranteeToggleChanged(isOn); });
         }
     }
 
@@ -89,10 +89,10 @@ public:
     }
 
     /// Reported like a user's change when it was on.
-    void ResetGuaranteeToggle() const { _guaranteeToggle->SetIsOn(false); }
+    void ResetGuaranteeToggle() const { _guaranteeCheckbox->SetIsOn(false); }
 
 private:
-    void Start() override { _guaranteeToggle->SetIsOnWithoutNotify(false); }
+    void Start() override { _guaranteeCheckbox->SetIsOnWithoutNotify(false); }
 
     void OnGuaranteeToggleChanged(bool isOn) const {
         if (_guaranteeCheckboxCallback)
@@ -108,21 +108,21 @@ private:
     Bound<Image> _recruitmentTeamNameImage{this, "recruitmentTeamNameImage"};
     Bound<Text> _recruitmentTeamName{this, "recruitmentTeamName"};
     Bound<Text> _recruitmentLevelLabel{this, "recruitmentLevelLabel"};
-    Bound<Toggle> _guaranteeToggle{this, "guaranteeToggle"};
+    Bound<Toggle> _guaranteeCheckbox{this, "guaranteeCheckbox"};
     Bound<Button> _recruitmentAbilityInfoButton{this, "recruitmentAbilityInfoButton"};
     Bound<Node> _guaranteeCostParent{this, "guaranteeCostParent"};
     Bound<Node> _guaranteeLock{this, "guaranteeLock"};
     Bound<Text> _guaranteeCostText{this, "guaranteeCostText"};
     Bound<Button> _upgradeButton{this, "upgradeButton"};
     Bound<Node> _maxLevelTextContainer{this, "maxLevelTextContainer"};
-    Bound<Node> _firstCoachChance{this, "firstCoachChance"};
+    Bound<Node> _firstCoachChanceParent{this, "firstCoachChanceParent"};
     Bound<LocalizedText> _firstCoachChanceLabel{this, "firstCoachChanceLabel"};
     Bound<LocalizedText> _firstCoachChancePercent{this, "firstCoachChancePercent"};
-    Bound<Node> _secondCoachChance{this, "secondCoachChance"};
+    Bound<Node> _secondCoachChanceParent{this, "secondCoachChanceParent"};
     Bound<LocalizedText> _secondCoachChanceLabel{this, "secondCoachChanceLabel"};
     Bound<LocalizedText> _secondCoachChancePercent{this, "secondCoachChancePercent"};
-    Bound<std::vector<TrainerCandidateDisplay>> _cards{this, "cards"};
-    Bound<std::vector<Node>> _placeholders{this, "placeholders"};
+    Bound<std::vector<TrainerCandidateDisplay>> _coachInfoDisplays{this, "coachInfoDisplays"};
+    Bound<std::vector<Node>> _coachPlaceholders{this, "coachPlaceholders"};
 
     int _teamIndex = 0;
     std::string _teamName;
@@ -140,8 +140,7 @@ class TrainingCoachRecruitmentTab final : public Core::UI::ComponentEx {
                         TrainingCoachSelectors::SelectRecruitConditions(Registry(), DestroyCancellationToken()),
                         [](const auto& current, const auto& conditions) { return std::pair(current, conditions); }),
                 [this](const auto& pair) { UpdateTeamInfo(pair.first, pair.second); });
-        Observe(coaches.SelectResetTime(DestroyCancellationToken()),
-                [this](const std::optional<DateTime>& resetAt) { _resetTime = resetAt; });
+        Observe(coaches.SelectResetTime(DestroyCancellationToken()), &TrainingCoachRecruitmentTab::OnResetTimeUpdated);
         const auto& state = GetState<TrainingCoachState>();
         if (!state.CurrentCandidate || !state.NextCandidate)
             Dispatch(TrainerCandidatesUpdateRequestedAction{});
@@ -180,14 +179,22 @@ class TrainingCoachRecruitmentTab final : public Core::UI::ComponentEx {
             const auto name = localization.GetRecruitTeamName(static_cast<int>(index));
             if (!name || name->empty())
                 continue;
-            auto& panel = *_recruitmentTeams->at(index);
-            panel.SetUp({static_cast<int>(index), *name, conditions.at(*name), *lists.at(index)});
-            panel.SetGuaranteeToggleCallback(
-                [this](int teamIndex, bool isOn) { OnGuaranteeToggleChanged(teamIndex, isOn); });
+            UpdateTeamPanel(static_cast<int>(index), *name, *_recruitmentTeams->at(index), *lists.at(index),
+                            conditions.at(*name));
         }
         _loading->SetActive(false);
         _teams->SetActive(true);
     }
+
+    void UpdateTeamPanel(int index, const std::string& teamName, RecruitmentTeamPanel& panel,
+                         const std::vector<Ref<Server::TrainerCandidateInfo>>& candidates,
+                         const Ref<Server::StaticPLAYER_GROWTH_RecruitCondition>& condition) {
+        panel.SetUp({index, teamName, condition, candidates});
+        panel.SetGuaranteeToggleCallback(
+            [this](int teamIndex, bool isOn) { OnGuaranteeToggleChanged(teamIndex, isOn); });
+    }
+
+    void OnResetTimeUpdated(const std::optional<DateTime>& resetAt) { _resetTime = resetAt; }
 
     void OnGuaranteeToggleChanged(int teamIndex, bool isOn) {
         if (isOn)

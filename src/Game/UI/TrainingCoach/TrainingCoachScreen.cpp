@@ -41,6 +41,10 @@ class TrainingCoachScreen final : public Core::UI::Slice {
         const auto tab = InitialTab();
         Dispatch(TrainingCoachTabOpenedAction{tab});
         _tabNavigation->Initialize(static_cast<int>(tab));
+        ClearManagementTabFilters();
+    }
+
+    static void ClearManagementTabFilters() {
         Dispatch(TrainingCoachFiltersClearedAction{CoachFilterSource::CoachManagementTab});
     }
 
@@ -84,6 +88,35 @@ class TrainingCoachScreen final : public Core::UI::Slice {
     Bound<Node> _managePanel{this, "managePanel"};
 };
 
+/// What coaching points are for, with the coach books as they stand: merged into one or three of them.
+class CoachingPointTooltip final : public Core::UI::ComponentEx {
+public:
+    void SetActive(bool isActive) const { GetNode().SetActive(isActive); }
+
+private:
+    void Start() override {
+        _closeButton->SetOnClick([this] { OnCloseButtonClicked(); });
+        const bool isIntegrated = IsFeatureOn(FeatureSetConstants::FeatureSetIdTrainingCoachBookIntegrated);
+        _integratedMaterialIcon->SetActive(isIntegrated);
+        _nonIntegratedMaterialIcon->SetActive(!isIntegrated);
+    }
+    void OnCloseButtonClicked() const { SetActive(false); }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Node> _integratedMaterialIcon{this, "integratedMaterialIcon"};
+    Bound<Node> _nonIntegratedMaterialIcon{this, "nonIntegratedMaterialIcon"};
+};
+
+class CoachPointTooltipButton final : public Core::UI::ComponentEx {
+    void Start() override {
+        _button->SetOnClick([this] { OpenCoachPointTooltip(); });
+    }
+    void OpenCoachPointTooltip() const { _coachingPointTooltip->SetActive(true); }
+
+    Bound<Button> _button{this, "button"};
+    Bound<CoachingPointTooltip> _coachingPointTooltip{this, "coachingPointTooltip"};
+};
+
 /// Opens the coach screen, unless a screen is on its way in or a popup is open.
 class TrainingCoachButton final : public Core::UI::ComponentEx {
     void Start() override {
@@ -96,5 +129,7 @@ class TrainingCoachButton final : public Core::UI::ComponentEx {
 
 VEXO_SCREEN(TrainingCoachScreen)
 VEXO_COMPONENT(TrainingCoachButton)
+VEXO_COMPONENT(CoachingPointTooltip)
+VEXO_COMPONENT(CoachPointTooltipButton)
 
 } // namespace VEXO::Game::UI
