@@ -61,6 +61,14 @@ Task<> OpenDatabase() {
     }
 }
 
+/// Waits for the task and leaves its failure to whoever awaits it next.
+Task<> Settle(Task<> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+    }
+}
+
 bool IsDiskFull(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -229,16 +237,26 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
+/// The database is copied on its own thread while the CDN and the static tables load; the static step waits for it.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
-    co_await OpenDatabase();
-    co_await InitializeCdn();
+    if (!_databaseOpening || _databaseOpening->IsCompleted() || _databaseSession.IsCancellationRequested()) {
+        _databaseOpening = OpenDatabase();
+        _databaseSession = FlowCancellationToken();
+    }
+    Task<> cdn = InitializeCdn();
+    co_await Settle(cdn);
+    if (!cdn.IsSucceeded())
+        co_await WhenAll({std::move(cdn), *_databaseOpening});
     co_return StaticDataLoadingRequestedAction{};
 }
 
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    LoadingLadder::Require(co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(), "static");
+    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    if (_databaseOpening)
+        co_await *_databaseOpening;
+    LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};
 }
 
