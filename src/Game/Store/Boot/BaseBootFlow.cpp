@@ -45,10 +45,16 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-Task<> OpenDatabase() {
+/// Unpacks the database: the loading's first use of the disk, before anything else of it.
+Task<> UnpackDatabase() {
     auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (!database.IsInitialized())
         co_await database.Initialize();
+}
+
+/// Connects to the unpacked database and copies its players table, in memory.
+Task<> CopyDatabase() {
+    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (database.IsConnected())
         co_return;
     database.Connect();
@@ -237,16 +243,18 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
-/// The database is copied on its own thread while the CDN and the static tables load; the static step waits for it.
+/// The database's players are copied on its own thread while the CDN and the static tables load; the static step
+/// waits for the copy.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
+    co_await UnpackDatabase();
     if (!_databaseOpening || _databaseOpening->IsCompleted() || _databaseSession.IsCancellationRequested()) {
-        _databaseOpening = OpenDatabase();
+        _databaseOpening = CopyDatabase();
         _databaseSession = FlowCancellationToken();
     }
     Task<> cdn = InitializeCdn();
     co_await Settle(cdn);
     if (!cdn.IsSucceeded())
-        co_await WhenAll({std::move(cdn), *_databaseOpening});
+        co_await WhenAll({*_databaseOpening, std::move(cdn)});
     co_return StaticDataLoadingRequestedAction{};
 }
 
