@@ -65,8 +65,8 @@ public:
     Game::UI::AdaptiveScroll& Scroll() { return *Find("reserveTab/scroll").GetComponent<Game::UI::AdaptiveScroll>(); }
 };
 
-/// One frame of a glide up and down the player list's reserve: its real rows, each with its card's picture, marks and buttons.
-/// `p99_ms` stays under 2 and flat across the lengths.
+/// One frame of a glide up and down the player list's reserve: its real rows, each with its card's picture, marks and
+/// buttons. `p99_ms` stays under 2 and flat across the lengths.
 void PlayerListScrollingFrame(benchmark::State& state) {
     constexpr float Stride = 60;
     PlayerList screen(static_cast<std::size_t>(state.range()));
