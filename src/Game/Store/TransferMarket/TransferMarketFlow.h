@@ -101,8 +101,9 @@ private:
 
 public:
     /// The orders of the list that a "Transfers" record of the reply names, in the list's order.
-    static std::vector<Ref<BuyOrderExpanded>> GetTransferredPlayers(const ApiResult<Server::ExtendedBaseResponse>& reply,
-                                                                    const std::vector<Ref<BuyOrderExpanded>>& orders);
+    static std::vector<Ref<BuyOrderExpanded>>
+    GetTransferredPlayers(const ApiResult<Server::ExtendedBaseResponse>& reply,
+                          const std::vector<Ref<BuyOrderExpanded>>& orders);
 
 private:
     bool _buyPopupOpenedByAgent = false;
