@@ -233,6 +233,19 @@ TEST_F(TransferMarketSaleTest, ABulkSaleOffersItsCardsTenAtATimeAndFollowsItsPro
     EXPECT_TRUE(ReserveCardIds(spid).empty());
 }
 
+TEST_F(TransferMarketSaleTest, AnEmptySaleSendsNothingAndCompletesWithoutAnUndefinedShare) {
+    SignIn();
+    std::vector<float> progress;
+    const auto watch = registry.GetStore<TransferMarketState::Store>()
+                           .SelectReactiveDistinct([](const TransferMarketState& state) {
+                               return static_cast<float>(state.BulkSellProgress.Get());
+                           })
+                           .Subscribe([&](float value) { progress.push_back(value); });
+    Sell({}, 1000);
+    EXPECT_TRUE(server.Requests(SellRoute).empty());
+    EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 1}));
+}
+
 TEST_F(TransferMarketSaleTest, ABatchThatFailsIsPassedOverButTheSaleEndsAsFailed) {
     const std::int64_t spid = TradedSpid();
     GiveReserveCards(15, spid);
