@@ -5,6 +5,7 @@
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Navigation/TransferMarketPopups.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/TransferMarket/ExpandedOrders.h"
 #include "Game/TransferMarket/MarketSummaries.h"
@@ -21,6 +22,7 @@ struct TradePopularPlayers;
 namespace VEXO::Game {
 
 struct PlayerExpanded;
+struct ItemExpanded;
 class TeamColorFilter;
 
 // The flow as a whole.
@@ -156,10 +158,41 @@ struct BulkSaleProgressAction {
     TransferMarketPopUpSaleConfig::Result Result;
     TransferOrderSellPlace OrderSource = TransferOrderSellPlace::TradeOwn;
     int Progress = 0;
+    /// A batch before failed to reach the server: the run goes on, and ends as failed.
+    bool BatchFailed = false;
 };
 struct BulkSaleCompletedAction {};
 struct BulkSaleCancelledAction {};
 struct BulkSaleFailedAction {};
+/// The summaries of a card to sell could not be had.
+struct FailureToOpenPlayerSellPopupAction {};
+
+// Collecting what sold and what was bought.
+
+/// Collects the proceeds of one sold order.
+struct TransferMarketReceiveBpPopupRequestedAction {
+    Ref<IExpandedOrder> Order;
+};
+/// Collects the proceeds of every sold order.
+struct TransferMarketReceiveAllBpPopupRequestedAction {};
+/// A receive popup asks which coupon lowers the fee of one order. The popup's callbacks are called only while it
+/// lives.
+struct TransferMarketChooseCouponRequestedAction {
+    int VipLvl = 0;
+    std::string OrderId;
+    BigInteger Price;
+    std::vector<Ref<ItemExpanded>> Coupons;
+    std::optional<std::string> SelectedCouponItemId;
+    std::int64_t Spid = 0;
+    std::function<void(Ref<TransferMarketSelectCouponItemData>)> CouponApplyHandler;
+    std::function<std::int64_t(const ItemExpanded&)> CouponCounter;
+};
+/// Brings in the players of every completed buy order.
+struct TransferMarketReceiveAllPlayersPopupRequestedAction {};
+/// Brings in the players of one row of buy orders.
+struct TransferMarketReceivePlayersPopupRequestedAction {
+    Ref<IExpandedOrder> Order;
+};
 
 // Cancelling and listing again.
 

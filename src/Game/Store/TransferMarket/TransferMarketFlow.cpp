@@ -105,6 +105,7 @@ void TransferMarketFlow::OnActivated() {
     Register<RequestQueueProcessApiAction>(&TransferMarketFlow::OnRequestQueueProcessApi);
     Register<RequestOrdersRefreshAction>(&TransferMarketFlow::OnRequestOrdersRefresh);
     Register<LivePerformanceUpdateStartedAction>(&TransferMarketFlow::OnLivePerformanceUpdateStarted);
+    RegisterSelling();
 }
 
 void TransferMarketFlow::InitializeRuntimeBehaviour() {
