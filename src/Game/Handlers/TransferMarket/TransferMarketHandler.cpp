@@ -238,14 +238,15 @@ bool TransferMarketHandler::IsValidCoupon(const ItemExpanded& coupon, std::int64
            IsInConstraintRange(constraints->Grade.Get(), grade) && IsInConstraintRange(constraints->Ovr.Get(), ovr);
 }
 
-bool TransferMarketHandler::IsValidCouponWithClass(const Server::ConstraintClass* classConstraint,
-                                                   std::int64_t spid) {
+bool TransferMarketHandler::IsValidCouponWithClass(const Server::ConstraintClass* classConstraint, std::int64_t spid) {
     if (!classConstraint)
         return true;
     const std::int64_t classId = spid / 1000000;
-    if (classConstraint->Blacklist && std::ranges::find(*classConstraint->Blacklist, classId) != classConstraint->Blacklist->end())
+    if (classConstraint->Blacklist &&
+        std::ranges::find(*classConstraint->Blacklist, classId) != classConstraint->Blacklist->end())
         return false;
-    return !classConstraint->Whitelist || std::ranges::find(*classConstraint->Whitelist, classId) != classConstraint->Whitelist->end();
+    return !classConstraint->Whitelist ||
+           std::ranges::find(*classConstraint->Whitelist, classId) != classConstraint->Whitelist->end();
 }
 
 bool TransferMarketHandler::IsInConstraintRange(const Server::Constraint* constraint, std::int64_t value) {

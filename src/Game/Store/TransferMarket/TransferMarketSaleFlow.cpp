@@ -217,9 +217,10 @@ Task<> TransferMarketFlow::ShowPlayersSellExceptionPopup(Ref<Server::TradeSellRe
 Task<> TransferMarketFlow::OnReceiveBpPopupRequested(TransferMarketReceiveBpPopupRequestedAction action) {
     const Ref<IExpandedOrder> order = action.Order;
     const auto preview = co_await Api().GetPreviewOfSoldPlayers({{order->Id(), order->Price()}});
-    const auto found = preview ? std::ranges::find_if(preview->Orders,
-                                                      [&](const auto& entry) { return entry && entry->Id == order->Id(); })
-                               : decltype(preview->Orders.end()){};
+    const auto found = preview
+                           ? std::ranges::find_if(preview->Orders,
+                                                  [&](const auto& entry) { return entry && entry->Id == order->Id(); })
+                           : decltype(preview->Orders.end()){};
     if (!preview || found == preview->Orders.end()) {
         OpenPopup(Information("Can't retrieve preview of sold players")).Forget();
         co_return;
@@ -248,8 +249,8 @@ Task<> TransferMarketFlow::OnReceiveAllBpPopupRequest() {
     // An order that the preview does not price cannot be shown with its fee, so it waits for the next collection.
     TransferMarketPopUpReceiveAllBpConfig config;
     for (const auto& order : completed) {
-        const auto found = std::ranges::find_if(preview->Orders,
-                                                [&](const auto& entry) { return entry && entry->Id == order->Id(); });
+        const auto found =
+            std::ranges::find_if(preview->Orders, [&](const auto& entry) { return entry && entry->Id == order->Id(); });
         if (found != preview->Orders.end())
             config.CompletedSaleOrders.emplace_back(*found, order->Player());
     }
@@ -338,8 +339,9 @@ TransferMarketFlow::ReceiveBoughtPlayers(std::vector<Ref<BuyOrderExpanded>> orde
     co_return GetTransferredPlayers(reply, orders);
 }
 
-std::vector<Ref<BuyOrderExpanded>> TransferMarketFlow::GetTransferredPlayers(const ResourceReply& reply,
-                                                                            const std::vector<Ref<BuyOrderExpanded>>& orders) {
+std::vector<Ref<BuyOrderExpanded>>
+TransferMarketFlow::GetTransferredPlayers(const ResourceReply& reply,
+                                          const std::vector<Ref<BuyOrderExpanded>>& orders) {
     if (!HasResources(reply))
         return {};
     using Core::ResourceSerializer;
