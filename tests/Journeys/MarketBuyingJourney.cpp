@@ -2,6 +2,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/TransferMarket/OrderDisplays.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Market.h"
 #include "tests/Support/Journey.h"
@@ -30,11 +31,16 @@ protected:
         Advance(500_ms);
     }
 
+    Handle<TransferMarketOrderCombinedBuyPriceDisplay> Panel() {
+        return Find("combinedBuyPrice").GetComponent<TransferMarketOrderCombinedBuyPriceDisplay>();
+    }
+    bool BuyEnabled() { return Button(Find("buyButton")).IsInteractable(); }
+
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     static BigInteger Balance() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
 };
 
-TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtFromTheBookAtTheDefaultPrice) {
+TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyTheUserOrANewSummaryChanges) {
     SeedClub(LocalServer);
     SignIn();
     SelectFirstRegisteredCard();
@@ -53,6 +59,41 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtFromTheBookAtTheDef
     Advance(300_ms);
     EXPECT_EQ(TextOf("amountSlider/countText"), "2");
     Screenshot("TransferMarketPopUpBuy");
+    const BigInteger defaultPrice = Panel()->CurrentPrice();
+    EXPECT_TRUE(BuyEnabled());
+
+    // A price picked from the book stays through any later change of the market.
+    Tap("ordersList/buy1");
+    Advance(300_ms);
+    const BigInteger picked = Panel()->CurrentPrice();
+    EXPECT_NE(picked, defaultPrice);
+    Stores().Dispatch(OrdersTabOpenedAction{});
+    Advance(300_ms);
+    EXPECT_EQ(Panel()->CurrentPrice(), picked);
+
+    // After a typed price only the tap that closed the input is lost; a later one picks its row.
+    Find("ordersList").GetComponent<TransferMarketOrdersList>()->SetIgnoreClickEvent();
+    Advance(300_ms);
+    Tap("ordersList/buy0");
+    Advance(300_ms);
+    EXPECT_NE(Panel()->CurrentPrice(), picked);
+
+    // Without a summary for the grade there are no limits to judge by, so nothing can be bought.
+    LocalServer.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("BUSY"));
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade3");
+    Advance(1_s);
+    EXPECT_FALSE(Market().SelectedPlayerBaseSummary);
+    EXPECT_FALSE(BuyEnabled());
+    LocalServer.Heal();
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade2");
+    Advance(1_s);
+    EXPECT_TRUE(BuyEnabled());
+    EXPECT_EQ(Panel()->CurrentPrice(), defaultPrice);
+    EXPECT_EQ(TextOf("amountSlider/countText"), "2");
 
     Tap("priceGraphTab");
     Advance(1_s);
