@@ -94,6 +94,7 @@
 #include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
+#include "Game/Store/TransferMarket/PopularPlayersFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
 #include "Game/Store/Tutorial/TutorialState.h"
@@ -168,7 +169,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
-    registry.RegisterFlows<TransferMarketFlow, FavoritePlayersFlow>();
+    registry.RegisterFlows<TransferMarketFlow, FavoritePlayersFlow, PopularPlayersFlow>();
     registry.RegisterStores<TrainingCoachState>();
     registry.RegisterFlows<TrainingCoachFlow>();
     registry.RegisterStores<PlayerCompareState>();

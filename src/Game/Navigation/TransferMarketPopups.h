@@ -31,7 +31,7 @@ struct TransferMarketPopUpBuyConfig {
 
 /// Tells what was bought, with the way to the orders tab.
 struct TransferMarketPopUpBuyCompleteConfig {
-    static constexpr const char* PopupName = "TransferMarketPopUpBuyComplete";
+    static constexpr const char* PopupName = "TransferMarketBuyCompletePopup";
 
     Ref<PlayerExpanded> Player;
     std::int64_t Grade = 1;

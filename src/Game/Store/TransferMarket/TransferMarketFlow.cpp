@@ -81,6 +81,7 @@ void TransferMarketFlow::OnActivated() {
         [](const std::vector<Ref<Server::DailyBasePrice>>& prices) { return DailyBasePriceChanged{prices}; });
 
     Register(&TransferMarketFlow::OnTransferMarketFlowError);
+    Register(&TransferMarketFlow::OnPlayerPriceHistoryRequested);
     Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
     Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
     Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);

@@ -61,6 +61,8 @@ private:
     // Price histories.
     /// Every single history goes through here, inside the loading overlay; a failure yields an empty history.
     Task<TradeBasePriceHistoryUpdateAction> RequestPlayerPriceHistory(std::int64_t spId, std::int64_t grade);
+    Task<TradeBasePriceHistoryUpdateAction>
+    OnPlayerPriceHistoryRequested(TradeBasePriceHistoryUpdateRequestAction action);
     /// The information popup's graph follows the card and the grade that the popup previews.
     Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerInformationPopup(ShowPlayerInformationPopupAction action);
     Task<TradeBasePriceHistoryUpdateAction>

@@ -20,6 +20,12 @@ struct TradeBasePriceHistoryUpdateAction {
     PriceHistory Data;
 };
 
+/// The buy popup shows another grade, or has finished opening: its graph follows.
+struct TradeBasePriceHistoryUpdateRequestAction {
+    Ref<PlayerExpanded> Player;
+    std::int64_t Grade = 1;
+};
+
 /// Asks for the histories of two cards, each at its own grade, one after the other.
 struct TradeBaseComparisonPriceHistoryRequestAction {
     Ref<PlayerExpanded> FirstPlayer;
