@@ -90,6 +90,23 @@ TEST(TransferMarketSaleRules, TheBulkSaleAsksItsFairPriceAndNothingForAFailedPri
     EXPECT_FALSE(TransferMarketHandler::IsBulkSalePriced(nullptr));
 }
 
+TEST(TransferMarketSaleRules, ASellPriceReadsAsTheFirstWayOfChoosingItThatItMatches) {
+    using enum TransferOrderSellPriceType;
+    const TransferMarketHandler::PriceLevels buys{RefOf(Server::OrderSummaryElement{.Price = 2000, .Count = 1})};
+    const TransferMarketHandler::PriceLevels sells{RefOf(Server::OrderSummaryElement{.Price = 3000, .Count = 2})};
+    const struct {
+        std::int64_t Price, Base, Fair;
+        TransferOrderSellPriceType Type;
+    } cases[] = {
+        {1000, 2500, 2990, Lower},  {9000, 2500, 2990, Upper},  {2500, 2500, 2990, Base}, {3000, 3000, 3000, Base},
+        {3000, 2500, 3000, Select}, {2000, 2500, 2990, Select}, {2990, 2500, 2990, Fair}, {2770, 2500, 2990, Other},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(TransferMarketHandler::GetSellPriceType(each.Price, 1000, 9000, each.Base, each.Fair, buys, sells),
+                  each.Type)
+            << each.Price;
+}
+
 Ref<ItemExpanded> Coupon(Ref<Server::Constraints> constraints) {
     auto row = RefOf(Server::StaticITEM{.ItemId = 102000001, .Group = 20, .Constraints = std::move(constraints)});
     return MakeRef<ItemExpanded>(RefOf(Server::Item{.Id = "coupon", .Itemcode = 102000001, .Count = 1}), row);
