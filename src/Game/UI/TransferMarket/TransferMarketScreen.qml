@@ -38,13 +38,7 @@ HubFrame {
         key: "$M_TRANSFER_MARKET_POPULAR_EMPTY"
         detailKey: "$M_TRANSFER_MARKET_POPULAR_EMPTY_DESC"
     }
-    EmptyState {
-        id: ownedPlayersTab
-        icon: "groups"
-        key: "$M_TRANSFER_MARKET_OWNED_EMPTY"
-        detailKey: "$M_TRANSFER_MARKET_OWNED_EMPTY_DESC"
-        visible: false
-    }
+    TransferMarketOwnedPlayersTab { id: ownedPlayersTab; visible: false }
     EmptyState {
         id: favoritesTab
         icon: "star_outline"
