@@ -343,6 +343,9 @@ TEST_F(TransferMarketSaleTest, CollectingASaleWithACouponPaysThePriceLessTheFeeP
     EXPECT_LE(discount, preview->Fee);
 
     const std::int64_t couponsBefore = coupons.front()->Count();
+    choice->ApplyCouponHandler(choice->Coupons.front());
+    Answer<TransferMarketSelectCouponHalfPopupConfig>();
+    ASSERT_EQ(applied.size(), 1u);
     Answer<TransferMarketPopUpReceiveBpConfig>(
         {.IsConfirmed = true, .OrderId = preview->Id, .CouponId = coupons.front()->Id()});
     EXPECT_EQ(ServerBp(), before + preview->ContractPrice - preview->Fee + discount);

@@ -5,7 +5,6 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Handlers/Tutorial/TutorialHandler.h"
-#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
@@ -103,7 +102,7 @@ public:
     void SetCurrentPrice(const BigInteger& price) {
         _currentPrice = price;
         _priceDisplay->SetValue(price);
-        _convertedPrice->SetValue(CurrencyFormatHandler::FormatCurrency(price));
+        _convertedPrice->SetValue(price);
     }
 
     TransferOrderSellPriceType GetPriceType() const {

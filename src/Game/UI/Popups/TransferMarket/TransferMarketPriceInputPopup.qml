@@ -13,8 +13,15 @@ DialogFrame {
 
             CurrencyIcon { currency: "Bp"; size: Theme.fontTitle }
             Spacer { Layout.preferredWidth: Theme.gapSmall; Layout.fillWidth: false }
-            TextField { id: priceInput; digitsOnly: true; hasFrame: false; Layout.fillWidth: true }
-            Label { id: unitDisplay; size: Theme.fontHeading; weight: Font.Bold; color: Theme.muted }
+            // As wide as its digits, so that the fixed ones follow them.
+            TextField {
+                id: priceInput
+                hasFrame: false
+                Layout.fillWidth: false
+                Layout.preferredWidth: Math.max(96, editor.contentWidth + 2 * Theme.gapLarge)
+            }
+            Label { id: unitDisplay; Layout.leftMargin: -Theme.gapLarge; size: Theme.fontBody; weight: Font.Medium; color: Theme.muted }
+            Spacer {}
         }
     }
     Label {
