@@ -173,7 +173,14 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
 
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
     const std::int64_t spid = TradedSpid(1);
-    const std::string cardId = GiveReserveCards(spid, 25);
+    // The reserve holds 25 cards that can be sold: the club's own and copies of one player.
+    int sellable = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
+            sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
+                        !card->IsTimeLimited && Sandbox::World::FindCard(card->Spid);
+    });
+    const std::string cardId = GiveReserveCards(spid, 25 - sellable);
     EnterHub();
     OpenOwnedReserve();
     OpenSalePopupFor(cardId);
@@ -189,8 +196,12 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     Tap("saleType4");
     Advance(500_ms);
     EXPECT_EQ(Market().BulkSalePriceType, TransferOrderSellPriceType::Upper);
-    const auto [lower, upper] = Sandbox::Market::Limits(spid, 1);
-    EXPECT_EQ(TextOf("totalSellingPriceText"), Shown(BigInteger(upper) * BigInteger(25)));
+    BigInteger total;
+    for (const auto& player : Market().BulkSellSelectedPlayers) {
+        const auto [low, high] = Sandbox::Market::Limits(player->SpId(), player->Grade());
+        total += BigInteger(high);
+    }
+    EXPECT_EQ(TextOf("totalSellingPriceText"), Shown(total));
     Screenshot("TransferMarketBulkSaleTab");
 
     std::vector<float> progress;
@@ -204,6 +215,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 25; }));
     Advance(1_s);
     EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 0.4f, 0.8f, 1}));
+    Screenshot("TransferMarketBulkSaleDone");
     EXPECT_EQ(LocalServer.Requests("POST /trade/sell").size(), 3U);
 
     Tap("ordersTabButton");
