@@ -117,8 +117,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     const std::string cardId = GiveReserveCards(spid, 1);
     // A few steps over the traders' best bid: a buyer meets it minutes later.
     const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
-    const std::int64_t unit = static_cast<std::int64_t>(
-        TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
+    const std::int64_t unit = static_cast<std::int64_t>(TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
     const std::int64_t price = bid + 4 * unit;
     EnterHub();
     OpenOwnedReserve();
@@ -220,7 +219,8 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
 
     Tap("ordersTabButton");
     Advance(1_s);
-    const std::size_t reserveBefore = PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
+    const std::size_t reserveBefore =
+        PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
     Tap("ordersTab/list/order0/cancelOrderButton");
@@ -228,6 +228,42 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
     EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    const std::int64_t spid = TradedSpid(2);
+    // At the upper limit the traders' cheapest seller meets both orders at once.
+    const std::int64_t price = Sandbox::Market::Limits(spid, 2).second;
+    for (int order = 0; order < 2; ++order) {
+        const Json reply =
+            LocalServer.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedBuyOrders.size() == 2; }));
+    Advance(1_s);
+    const auto reserveOf = [] {
+        return std::ranges::count_if(Stores().GetState<PlayersState>().Cards(),
+                                     [](const auto& card) { return card->IsReserve(); });
+    };
+    const auto reserveBefore = reserveOf();
+    const BigInteger paid = Market().ExpandedBuyOrders.at(0)->Price() + Market().ExpandedBuyOrders.at(1)->Price();
+
+    Tap("ordersTab/acceptAllPlayersButton");
+    WaitForScreen("TransferMarketPopupReceivePlayers");
+    Advance(1_s);
+    EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), Shown(paid));
+    Screenshot("TransferMarketPopupReceivePlayers");
+    EXPECT_EQ(reserveOf(), reserveBefore + 2);
+    EXPECT_TRUE(Market().ExpandedBuyOrders.empty());
+    EXPECT_EQ(ClientBp(), ServerBp());
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
 }
 
 } // namespace
