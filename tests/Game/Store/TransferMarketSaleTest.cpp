@@ -260,7 +260,7 @@ TEST_F(TransferMarketSaleTest, AnEmptySaleSendsNothingAndCompletesWithoutAnUndef
                            .Subscribe([&](float value) { progress.push_back(value); });
     Sell({}, 1000);
     EXPECT_TRUE(server.Requests(SellRoute).empty());
-    EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 1}));
+    EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 1}));
 }
 
 TEST_F(TransferMarketSaleTest, ABatchThatFailsIsPassedOverButTheSaleEndsAsFailed) {

@@ -13,6 +13,10 @@
 #include <set>
 #include <vector>
 
+namespace VEXO::SQLite {
+struct PlayerLp;
+}
+
 namespace VEXO::Server {
 struct DailyBasePriceInfo;
 struct StaticPLAYERTRAIT;
@@ -22,6 +26,7 @@ struct TradePopularPlayers;
 namespace VEXO::Game {
 
 struct PlayerExpanded;
+class PlayersQuery;
 struct ItemExpanded;
 class TeamColorFilter;
 
@@ -223,8 +228,16 @@ struct TransferMarketSearchScreenOpenedAction {};
 struct TransferMarketSearchScreenClosedAction {};
 struct TransferMarketSearchScreenBasicFiltersButtonClickedAction {};
 struct TransferMarketSearchScreenAdvancedFiltersButtonClickedAction {};
-struct TransferMarketSearchScreenSearchStartedAction {};
-struct TransferMarketSearchScreenSearchFinishedAction {};
+/// The confirm button; the name is the search bar's sanitized text, perhaps empty.
+struct TransferMarketSearchScreenSearchStartedAction {
+    std::string SanitizedInputString;
+};
+/// The local query is done. A query that failed finishes with no rows.
+struct TransferMarketSearchScreenSearchFinishedAction {
+    /// As it was built and run; it knows the rating and craft ranges.
+    Ref<const PlayersQuery> OriginalQuery;
+    std::vector<Ref<SQLite::PlayerLp>> Results;
+};
 struct TransferMarketSearchBarResetButtonClickedAction {};
 struct SearchScreenPositionsConfirmedAction {
     std::set<PlayerPosition> Positions;
