@@ -208,7 +208,7 @@ public:
     }
 
 private:
-    Bound<PlayerDataSynchronizer> _synchronizer{this, "line"};
+    Bound<PlayerDataSynchronizer> _synchronizer{this, "row"};
     Bound<Button> _button{this, "rowButton"};
     Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
     Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};

@@ -50,7 +50,6 @@ Card {
                 }
                 CurrencyDisplay { id: weeklyPriceDisplay; Layout.alignment: Qt.AlignRight; size: Theme.fontCaption; color: Theme.accent; icon.visible: false }
             }
-            FavoritePlayerIndicator { id: favorite }
         }
     }
     HStack {
@@ -58,6 +57,7 @@ Card {
         spacing: Theme.gapSmall
         visible: false
 
+        FavoritePlayerIndicator { id: favorite }
         SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true }
         SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true }
         PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
