@@ -48,6 +48,15 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     WaitForScreen("TransferMarketPopUpBuy");
     const BigInteger before = Balance();
 
+    // The prices of every grade, from which one is chosen for the popup below.
+    Tap("playerCraftInfoButton");
+    WaitForScreen("TransferMarketCraftInfoPopup");
+    EXPECT_TRUE(IsShown("craft1"));
+    Tap("craft4/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, 4);
+
     Tap("gradeDropdown/dropdownButton");
     Advance(300_ms);
     Screenshot("TransferMarketPopUpBuy_Grades");

@@ -23,6 +23,7 @@ namespace VEXO::Game {
 
 struct PlayerExpanded;
 struct ItemExpanded;
+struct TeamSquadData;
 class TeamColorFilter;
 
 // The flow as a whole.
@@ -122,6 +123,14 @@ struct OrdersTabRequestedAction {};
 struct OrdersTabOpenedAction {};
 
 // Buying.
+
+/// Shows a card's base price at every grade; from the buy popup, the callback switches it to the grade chosen.
+struct TransferMarketCraftInfoPopupRequestedAction {
+    Ref<PlayerExpanded> Player;
+    Ref<TeamSquadData> TeamSquadData;
+    bool IsBuy = false;
+    std::function<void(std::int64_t grade)> BuyButtonClickedCallback;
+};
 
 /// Any screen starts buying a card with this.
 struct TransferMarketBuyPopUpRequestedAction {
