@@ -4,14 +4,17 @@
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferOrderRecords.h"
+#include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
+#include "sandbox/World/Football.h"
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Sandbox::Market {
 
@@ -507,48 +510,111 @@ void SendOrderBook(Call& call) {
     call.Send(ResourceEnums::OrderSummaries, books);
 }
 
-void SendBulkOrderBooks(Call& call) {
+/// Answers each (spid, grade) pair of the request, in the order asked. An empty request is refused.
+template <class Answer>
+std::vector<Answer> ForEachPair(const Call& call, const std::function<Answer(std::int64_t, std::int64_t)>& answer) {
     const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size())
+    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
         throw Refusal::BadRequest("Every spid needs a grade.");
-    std::vector<Server::OrderSummary> books;
+    std::vector<Answer> answers;
     for (std::size_t index = 0; index < request.Spids.size(); ++index)
-        books.push_back(BookOf(&call.Me(), request.Spids[index], request.Grades[index], call.Host.Now()));
+        answers.push_back(answer(request.Spids[index], request.Grades[index]));
+    return answers;
+}
+
+void SendBulkOrderBooks(Call& call) {
+    const auto books = ForEachPair<Server::OrderSummary>(
+        call, [&](std::int64_t spid, std::int64_t grade) { return BookOf(&call.Me(), spid, grade, call.Host.Now()); });
     call.Send(ResourceEnums::OrderSummaries, books);
 }
 
 void SendBasePrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-    // One summary for each pair asked, in the order asked; a grade of 0 is priced as the lowest grade.
-    std::vector<Server::BasePriceSummary> summaries;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        const std::int64_t spid = request.Spids[index];
-        const std::int64_t grade = request.Grades[index];
+    // A grade of 0 is priced as the lowest grade.
+    const bool withLimits = call.Query("getlimit").has_value();
+    const auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
-        auto& summary = summaries.emplace_back(spid, grade, std::to_string(BasePrice(spid, grade)));
-        if (call.Query("getlimit")) {
+        Server::BasePriceSummary summary{spid, grade, std::to_string(BasePrice(spid, grade))};
+        if (withLimits) {
             const auto [lower, upper] = Limits(spid, grade);
             summary.LowerLimit = std::to_string(lower);
             summary.UpperLimit = std::to_string(upper);
         }
-    }
+        return summary;
+    });
     call.Send(ResourceEnums::BasePriceSummaries, summaries);
 }
 
 void SendOrderPrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-    std::vector<Server::PlayerBasePrice> prices;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        const std::int64_t spid = request.Spids[index];
-        const std::int64_t grade = request.Grades[index];
+    const auto prices = ForEachPair<Server::PlayerBasePrice>(call, [](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
-        prices.push_back({.Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1});
-    }
+        return Server::PlayerBasePrice{
+            .Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1};
+    });
     call.Send(ResourceEnums::PlayersBasePrices, prices);
+}
+
+/// The community's interest in players, from the same daily dice as the traders: the most searched of each line, the
+/// week's risers by amount and by rate, and the dearest deals of the last day.
+Server::TradePopularPlayers Popularity(DateTime now) {
+    constexpr std::size_t SearchedPerLine = 10;
+    constexpr std::size_t Risers = 5;
+    constexpr std::size_t TopDeals = 10;
+    const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
+    Random dice(day * 31 + 17);
+
+    struct Interest {
+        const World::Card* Card;
+        std::int64_t Searches;
+        double WeekRate;
+    };
+    std::vector<Interest> interests;
+    const auto& cards = World::Cards();
+    for (std::size_t index = day % 7; index < cards.size(); index += 37)
+        interests.push_back({&cards[index], dice.Range(10, 5000), dice.Range(-0.2, 0.45)});
+    const auto byDescending = [](auto key) {
+        return [key](const Interest& left, const Interest& right) { return key(left) > key(right); };
+    };
+
+    auto popular = MakeRef<Server::TradePopularPlayers_Search>();
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.Searches; }));
+    for (const Interest& entry : interests) {
+        const int position = entry.Card->Position;
+        auto& line = position == World::GK    ? popular->Gk
+                     : position <= World::LWB ? popular->Df
+                     : position <= World::LAM ? popular->Mf
+                                              : popular->Fw;
+        if (line.size() < SearchedPerLine)
+            line.push_back(RefOf(
+                Server::TradeSearchPopularPlayer{entry.Card->Spid, entry.Searches, BasePrice(entry.Card->Spid, 1)}));
+    }
+
+    auto week = MakeRef<Server::TradePopularPlayers_Week>();
+    const auto riser = [&](const Interest& entry) {
+        const std::int64_t price = BasePrice(entry.Card->Spid, 1);
+        const auto before = static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate));
+        return RefOf(Server::TradeWeekPopularPlayer{
+            entry.Card->Spid, price,
+            RefOf(Server::TradeWeekPopularPlayer_WeekDiff{price - before, std::round(entry.WeekRate * 1000) / 10})});
+    };
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.WeekRate; }));
+    for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)
+        week->Rate.push_back(riser(interests[index]));
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) {
+                                 return static_cast<double>(BasePrice(entry.Card->Spid, 1)) * entry.WeekRate;
+                             }));
+    for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)
+        week->Price.push_back(riser(interests[index]));
+
+    std::vector<Ref<Server::TradeTopOrderPopularPlayer>> deals;
+    for (const Interest& entry : interests) {
+        const std::int64_t grade = dice.Range(1, static_cast<int>(std::min<std::int64_t>(MaxGrade(), 8)) + 1);
+        deals.push_back(
+            RefOf(Server::TradeTopOrderPopularPlayer{entry.Card->Spid, grade, BasePrice(entry.Card->Spid, grade),
+                                                     now - TimeSpan::FromMinutes(dice.Range(1, 24 * 60))}));
+    }
+    std::ranges::stable_sort(deals, [](const auto& left, const auto& right) { return left->Price > right->Price; });
+    deals.resize(std::min(deals.size(), TopDeals));
+    return {.Search = popular, .Week = week, .TopOrder = std::move(deals)};
 }
 
 void SettleAndSend(Call& call) {
@@ -575,6 +641,8 @@ const Feature feature([](Routes& routes) {
     routes.Post("/trade/orders/bulk", SendBulkOrderBooks);
     routes.Post("/trade/baseprice", SendBasePrices);
     routes.Post("/trade/baseprice/order", SendOrderPrices);
+    routes.Get("/trade/popular",
+               [](Call& call) { call.Send(ResourceEnums::TradePopularPlayers, Popularity(call.Host.Now())); });
 });
 
 } // namespace

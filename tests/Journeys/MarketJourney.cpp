@@ -120,6 +120,18 @@ TEST_F(MarketJourney, AFailedCancelShowsTheErrorAndAnEmptyListClearsTheBottomBar
     EXPECT_EQ(TextOf("ordersTab/ordersCount"), "0");
     EXPECT_FALSE(Button(Find("ordersTab/acceptAllPlayersButton")).IsInteractable());
     Screenshot("TransferMarketOrdersEmpty");
+
+    // A popup's request for the orders tab is served once; the tab bar then chooses freely again.
+    Tap("popularPlayersTabButton");
+    Settle();
+    EXPECT_TRUE(IsShown("popularPlayersTab"));
+    Stores().Dispatch(OrdersTabRequestedAction{});
+    Settle();
+    EXPECT_TRUE(IsShown("ordersTab"));
+    EXPECT_FALSE(Market().OrdersTabRequested);
+    Tap("favoritesTabButton");
+    Settle();
+    EXPECT_TRUE(IsShown("favoritesTab") && !IsShown("ordersTab"));
 }
 
 TEST_F(MarketJourney, AnOrderThatExpiresTurnsExpiredAndOrdersSurviveARestart) {

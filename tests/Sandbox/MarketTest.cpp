@@ -125,6 +125,19 @@ TEST_F(MarketTest, ABulkAskHasAnAnswerForEveryPairAndTheFirstRecordIsTheWantedOn
               BigInteger::Parse(summaries[2]["upper_limit"].AsString()));
 }
 
+TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
+    const Json popular = ResourceIn(Sandbox.Ask("GET /trade/popular", user), ResourceEnums::TradePopularPlayers);
+    for (const char* line : {"GK", "DF", "MF", "FW"})
+        EXPECT_EQ(popular["search"][line].Size(), 10U) << line;
+    ASSERT_EQ(popular["week"]["rate"].Size(), 5U);
+    EXPECT_TRUE(popular["week"]["rate"][0]["week_diff"].IsObject());
+    const Json& deals = popular["top_order"];
+    ASSERT_EQ(deals.Size(), 10U);
+    for (std::size_t deal = 1; deal < deals.Size(); ++deal)
+        EXPECT_GE(BigInteger::Parse(deals[deal - 1]["price"].ToString()),
+                  BigInteger::Parse(deals[deal]["price"].ToString()));
+}
+
 TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     const auto ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
     const BigInteger before = Bp();

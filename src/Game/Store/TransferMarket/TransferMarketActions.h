@@ -13,6 +13,10 @@
 #include <set>
 #include <vector>
 
+namespace VEXO::SQLite {
+struct PlayerLp;
+}
+
 namespace VEXO::Server {
 struct DailyBasePriceInfo;
 struct StaticPLAYERTRAIT;
@@ -24,6 +28,7 @@ namespace VEXO::Game {
 struct PlayerExpanded;
 struct ItemExpanded;
 struct TeamSquadData;
+class PlayersQuery;
 class TeamColorFilter;
 
 // The flow as a whole.
@@ -231,8 +236,16 @@ struct TransferMarketSearchScreenOpenedAction {};
 struct TransferMarketSearchScreenClosedAction {};
 struct TransferMarketSearchScreenBasicFiltersButtonClickedAction {};
 struct TransferMarketSearchScreenAdvancedFiltersButtonClickedAction {};
-struct TransferMarketSearchScreenSearchStartedAction {};
-struct TransferMarketSearchScreenSearchFinishedAction {};
+/// The confirm button; the name is the search bar's sanitized text, perhaps empty.
+struct TransferMarketSearchScreenSearchStartedAction {
+    std::string SanitizedInputString;
+};
+/// The local query is done. A query that failed finishes with no rows.
+struct TransferMarketSearchScreenSearchFinishedAction {
+    /// As it was built and run; it knows the rating and craft ranges.
+    Ref<const PlayersQuery> OriginalQuery;
+    std::vector<Ref<SQLite::PlayerLp>> Results;
+};
 struct TransferMarketSearchBarResetButtonClickedAction {};
 struct SearchScreenPositionsConfirmedAction {
     std::set<PlayerPosition> Positions;

@@ -85,6 +85,7 @@ void TransferMarketFlow::OnActivated() {
     Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
     Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
     Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
+    Register(&TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction);
     Register<PlayerInfoPopupClosedAction>(&TransferMarketFlow::OnPlayerInfoPopupClosed);
     Register<TransferMarketBuyPopUpDataRequestedAction>(
         [this](TransferMarketBuyPopUpDataRequestedAction action) { return RequestOrderSummary(std::move(action)); });

@@ -71,6 +71,8 @@ private:
     OnPlayerInfoTooltipPopupConfirmed(PlayerInfoTooltipPopupConfirmedAction action);
     /// Shows the previewed card again at its own grade, for the screen below; nothing when no card is previewed.
     Task<std::optional<TradeBasePriceHistoryUpdateAction>> OnPlayerInfoPopupClosed();
+    Task<TradeBasePriceHistoryUpdateAction>
+    OnTransferMarketResultPopupRequestPriceGraphAction(TransferMarketResultPopupRequestPriceGraphAction action);
     Task<TradeBaseComparisonPriceHistoryUpdateAction>
     OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action);
 

@@ -41,6 +41,11 @@ TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed(PlayerInfoTooltipPopupConf
     return RequestPlayerPriceHistory(action.SpId, action.Grade);
 }
 
+Task<TradeBasePriceHistoryUpdateAction> TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction(
+    TransferMarketResultPopupRequestPriceGraphAction action) {
+    return RequestPlayerPriceHistory(action.Spid, action.Grade);
+}
+
 Task<std::optional<TradeBasePriceHistoryUpdateAction>> TransferMarketFlow::OnPlayerInfoPopupClosed() {
     const Ref<PlayerExpanded> previewed = GetState<PreviewPlayerInfoState>().Player;
     if (!previewed)

@@ -25,6 +25,11 @@ struct TradeBasePriceHistoryUpdateRequestAction {
     Ref<PlayerExpanded> Player;
     std::int64_t Grade = 1;
 };
+/// The search's results show the history of the row in their details.
+struct TransferMarketResultPopupRequestPriceGraphAction {
+    std::int64_t Spid = 0;
+    std::int64_t Grade = 0;
+};
 
 /// Asks for the histories of two cards, each at its own grade, one after the other.
 struct TradeBaseComparisonPriceHistoryRequestAction {

@@ -121,9 +121,11 @@ void TransferMarketState::Store::RegisterSale() {
     Register<ClearBulkSalePlayersAction, PlayerSellPopupClosedAction>(
         [](MarketState& state) { state.BulkSellSelectedPlayers.clear(); });
     Register([](const BulkSaleProgressAction& action, MarketState& state) {
+        // A sale of nobody has no share done; it shows no bar rather than a share of 0 / 0.
         const auto& players = action.Result.PlayersToSell;
-        state.BulkSellProgress = players ? static_cast<float>(action.Progress) / static_cast<float>(players->size())
-                                         : MarketState::NoBulkSale;
+        state.BulkSellProgress = players && !players->empty()
+                                     ? static_cast<float>(action.Progress) / static_cast<float>(players->size())
+                                     : MarketState::NoBulkSale;
     });
     Register<BulkSaleCompletedAction>([](MarketState& state) { state.BulkSellProgress = 1; });
     Register<BulkSaleCancelledAction, BulkSaleFailedAction>(
@@ -178,47 +180,32 @@ void TransferMarketState::Store::RegisterSearchFilters() {
 }
 
 void TransferMarketState::Store::RegisterSearchLookups() {
+    // The filters are values, so a lookup's answer replaces its list and leaves the choice as it was.
     Register([](const SearchLeaguesUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenTeamAndLeagueFilter;
-        filter.LeaguesIds = action.LeaguesIds;
-        state.SearchScreenTeamAndLeagueFilter = std::move(filter);
+        state.SearchScreenTeamAndLeagueFilter.LeaguesIds = action.LeaguesIds;
     });
     Register([](const SearchTeamsUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenTeamAndLeagueFilter;
-        filter.TeamsIds = action.TeamsIds;
-        state.SearchScreenTeamAndLeagueFilter = std::move(filter);
+        state.SearchScreenTeamAndLeagueFilter.TeamsIds = action.TeamsIds;
     });
     Register([](const SearchSelectedLeagueAndTeamsUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenTeamAndLeagueFilter;
-        filter.SelectedLeagueId = action.SelectedLeagueId;
-        filter.SelectedTeamsIds = action.SelectedTeamsIds;
-        state.SearchScreenTeamAndLeagueFilter = std::move(filter);
+        state.SearchScreenTeamAndLeagueFilter.SelectedLeagueId = action.SelectedLeagueId;
+        state.SearchScreenTeamAndLeagueFilter.SelectedTeamsIds = action.SelectedTeamsIds;
     });
     Register([](const SearchContinentsUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenNationAndContinentFilter;
-        filter.ContinentsIds = action.ContinentsIds;
-        state.SearchScreenNationAndContinentFilter = std::move(filter);
+        state.SearchScreenNationAndContinentFilter.ContinentsIds = action.ContinentsIds;
     });
     Register([](const SearchNationsUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenNationAndContinentFilter;
-        filter.NationsIds = action.NationsIds;
-        state.SearchScreenNationAndContinentFilter = std::move(filter);
+        state.SearchScreenNationAndContinentFilter.NationsIds = action.NationsIds;
     });
     Register([](const SearchSelectedContinentAndNationUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenNationAndContinentFilter;
-        filter.SelectedContinentId = action.SelectedContinentId;
-        filter.SelectedNationId = action.SelectedNationId;
-        state.SearchScreenNationAndContinentFilter = std::move(filter);
+        state.SearchScreenNationAndContinentFilter.SelectedContinentId = action.SelectedContinentId;
+        state.SearchScreenNationAndContinentFilter.SelectedNationId = action.SelectedNationId;
     });
     Register([](const SearchTraitsUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenTraitsFilter;
-        filter.Traits = action.Traits;
-        state.SearchScreenTraitsFilter = std::move(filter);
+        state.SearchScreenTraitsFilter.Traits = action.Traits;
     });
     Register([](const SearchTraitsFilterIndexUpdateAction& action, MarketState& state) {
-        auto filter = state.SearchScreenTraitsFilter;
-        filter.TraitsFilterIndex = action.TraitsFilterIndex;
-        state.SearchScreenTraitsFilter = std::move(filter);
+        state.SearchScreenTraitsFilter.TraitsFilterIndex = action.TraitsFilterIndex;
     });
     Register([](const SearchSelectedTraitUpdateAction& action, MarketState& state) {
         auto& filter = state.SearchScreenTraitsFilter;

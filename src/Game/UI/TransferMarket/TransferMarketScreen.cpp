@@ -5,6 +5,7 @@
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/MainMenu/HubView.h"
+#include "Game/UI/TransferMarket/Search/TransferMarketSearchBar.h"
 
 #include <array>
 #include <cmath>
@@ -19,6 +20,7 @@ class TransferMarketScreen final : public Core::UI::Slice {
 
     void Start() override {
         _circularProgressBar->GetNode().SetActive(false);
+        _searchBar->Initialize(*_searchScreen);
         _tabNavigation->Initialize(0);
         for (int tab = 0; tab < TabCount; ++tab) {
             Button(tab)->SetButtonAction([this, tab] {
@@ -39,8 +41,13 @@ class TransferMarketScreen final : public Core::UI::Slice {
     bool ProcessAndroidBackButton() override {
         if (!GetState<TransferMarketState>().IsSearchScreenOpen)
             return Slice::ProcessAndroidBackButton();
-        Dispatch(TransferMarketSearchScreenClosedAction{});
+        _searchBar->Close();
         return true;
+    }
+
+    void OnClose() override {
+        _searchBar->Close();
+        Slice::OnClose();
     }
 
     void OnOpenAnimationFinished() override { Dispatch(TransferMarketOpenAnimationFinished{}); }
@@ -98,6 +105,8 @@ class TransferMarketScreen final : public Core::UI::Slice {
     Bound<Node> _favoritesTab{this, "favoritesTab"};
     Bound<Node> _ordersTab{this, "ordersTab"};
     Bound<CircularProgressBar> _circularProgressBar{this, "bulkSaleProgress"};
+    Bound<TransferMarketSearchBar> _searchBar{this, "searchBar"};
+    Bound<TransferMarketSearchScreen> _searchScreen{this, "searchScreen"};
 };
 
 VEXO_HUB_SCREEN(TransferMarketScreen)

@@ -30,6 +30,7 @@ HubFrame {
             }
         }
     }
+    TransferMarketSearchBar { id: searchBar; autocompleteDropdown: autocompleteDropdown }
     CircularProgressBar { id: bulkSaleProgress; Layout.alignment: Qt.AlignHCenter; size: 200; z: 2 }
     // The tabs that are yet to list anything show the market's own empty state.
     TransferMarketPopularityTab { id: popularPlayersTab }
@@ -42,4 +43,19 @@ HubFrame {
     }
     TransferMarketFavoritesTab { id: favoritesTab; visible: false }
     TransferMarketOrdersTab { id: ordersTab; visible: false }
+    // It lies over the tabs, below the search bar that opens it.
+    TransferMarketSearchScreen {
+        id: searchScreen
+        parent: screen
+        anchors { topMargin: Theme.headerHeight + searchBar.y + searchBar.height; bottomMargin: Theme.bottomMenuHeight }
+        z: 10
+    }
+    AutocompleteDropdown {
+        id: autocompleteDropdown
+        parent: screen
+        x: Theme.margin
+        y: Theme.headerHeight + searchBar.y + searchBar.height + Theme.gapSmall
+        width: parent.width - 2 * Theme.margin
+        z: 11
+    }
 }

@@ -38,13 +38,13 @@ VStack {
             }
             Overline { key: "$M_DRAFTPACK_FILTER_OVR" }
             HStack {
-                DraftPackRangeSide { id: ovrMin; key: "$M_DRAFTPACK_MIN" }
-                DraftPackRangeSide { id: ovrMax; key: "$M_DRAFTPACK_MAX" }
+                SearchRangeSide { id: ovrMin; key: "$M_DRAFTPACK_MIN" }
+                SearchRangeSide { id: ovrMax; key: "$M_DRAFTPACK_MAX" }
             }
             Overline { key: "$M_DRAFTPACK_FILTER_SALARY" }
             HStack {
-                DraftPackRangeSide { id: salaryMin; key: "$M_DRAFTPACK_MIN" }
-                DraftPackRangeSide { id: salaryMax; key: "$M_DRAFTPACK_MAX" }
+                SearchRangeSide { id: salaryMin; key: "$M_DRAFTPACK_MIN" }
+                SearchRangeSide { id: salaryMax; key: "$M_DRAFTPACK_MAX" }
             }
         }
     }

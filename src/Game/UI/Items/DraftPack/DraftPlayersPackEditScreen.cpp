@@ -14,6 +14,7 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Items/DraftPack/DraftPackFilterLists.h"
 #include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
+#include "Game/UI/Search/SearchRangeSide.h"
 
 namespace VEXO::Game::UI {
 
@@ -29,30 +30,6 @@ bool CanNominateMore(const ItemsPreOpenState& preOpen, const DesignatedPlayerPac
 }
 
 } // namespace
-
-/// One side of a range filter: a button that shows its bound and asks for a new one.
-class DraftPackRangeSide final : public Core::UI::ComponentEx {
-public:
-    /// `onChosen` receives the new text; an empty answer keeps the old one.
-    Task<> Ask(std::string title, std::pair<int, int> limits, std::function<void(std::string)> onChosen) {
-        const auto answer = co_await OpenPopup(SearchIntInputPopupConfig{
-            .PopupTitle = std::move(title), .MinValue = limits.first, .MaxValue = limits.second});
-        if (answer.Value)
-            onChosen(std::to_string(*answer.Value));
-    }
-
-    void Show(int value, bool isModified) const {
-        _value->SetText(std::to_string(value));
-        GetNode().Set("modified", isModified);
-    }
-
-    const Button& Pressed() const { return *_button; }
-
-private:
-    Bound<Button> _button{this, "button"};
-    Bound<LocalizedText> _value{this, "value"};
-};
-VEXO_COMPONENT(DraftPackRangeSide)
 
 /// The search tab: the filters, the search, and the cards that it found.
 class DraftPackSearchTab final : public Core::UI::ComponentEx {
@@ -106,7 +83,7 @@ private:
                                                     : ItemConstants::MinOvrForDesignatedPlayerSearch;
     }
 
-    void BindRange(DraftPackRangeSide& side, std::string titleKey, bool isOvr, bool isMin) {
+    void BindRange(SearchRangeSide& side, std::string titleKey, bool isOvr, bool isMin) {
         side.Pressed().SetOnClick([this, &side, titleKey, isOvr, isMin] {
             if (_isFilterPopupOpened || Screens().IsAnyPopupOpened())
                 return;
@@ -217,7 +194,7 @@ private:
     }
 
     static void ShowRange(const std::optional<FilterRange>& range, int defaultMin, int defaultMax,
-                          const DraftPackRangeSide& min, const DraftPackRangeSide& max) {
+                          const SearchRangeSide& min, const SearchRangeSide& max) {
         const auto side = [](int value, int fallback) {
             const bool isModified = value != FilterRange::Open && value != fallback;
             return std::pair{isModified ? value : fallback, isModified};
@@ -237,10 +214,10 @@ private:
     Bound<BigFilterButton> _leagueFilter{this, "leagueFilter"};
     Bound<BigFilterButton> _teamFilter{this, "teamFilter"};
     Bound<BigFilterButton> _nationalityFilter{this, "nationalityFilter"};
-    Bound<DraftPackRangeSide> _ovrMin{this, "ovrMin"};
-    Bound<DraftPackRangeSide> _ovrMax{this, "ovrMax"};
-    Bound<DraftPackRangeSide> _salaryMin{this, "salaryMin"};
-    Bound<DraftPackRangeSide> _salaryMax{this, "salaryMax"};
+    Bound<SearchRangeSide> _ovrMin{this, "ovrMin"};
+    Bound<SearchRangeSide> _ovrMax{this, "ovrMax"};
+    Bound<SearchRangeSide> _salaryMin{this, "salaryMin"};
+    Bound<SearchRangeSide> _salaryMax{this, "salaryMax"};
     Bound<Button> _confirmationButton{this, "confirmationButton"};
     Bound<DraftPackPlayersList> _playersList{this, "resultsList"};
 

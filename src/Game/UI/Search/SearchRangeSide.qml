@@ -10,7 +10,7 @@ Pressable {
     Layout.fillWidth: true
     implicitHeight: 132
 
-    Script { type: "DraftPackRangeSide" }
+    Script { type: "SearchRangeSide" }
 
     readonly property Item button: side
 
