@@ -255,6 +255,26 @@ bool IsPlaceholderPrice(const std::optional<std::string>& price) {
 
 } // namespace
 
+TransferOrderSellPriceType
+TransferMarketHandler::GetSellPriceType(const BigInteger& price, const BigInteger& minPrice, const BigInteger& maxPrice,
+                                        const BigInteger& basePrice, const BigInteger& fairPrice,
+                                        const PriceLevels& buyOrders, const PriceLevels& sellOrders) {
+    using enum TransferOrderSellPriceType;
+    const auto inBook = [&](const PriceLevels& levels) {
+        return std::ranges::any_of(levels,
+                                   [&](const auto& level) { return level && BigInteger(level->Price) == price; });
+    };
+    if (price == minPrice)
+        return Lower;
+    if (price == maxPrice)
+        return Upper;
+    if (price == basePrice)
+        return Base;
+    if (inBook(buyOrders) || inBook(sellOrders))
+        return Select;
+    return price == fairPrice ? Fair : Other;
+}
+
 BigInteger TransferMarketHandler::GetBulkFairPrice(const Server::BasePriceSummary& summary,
                                                    const PriceLevels& sellOrders) {
     const BigInteger upper = ParsedOrZero(summary.UpperLimit);

@@ -107,6 +107,11 @@ public:
     /// shown card always among them when it is sellable.
     static std::vector<Server::TransferMarketSellPlayerInfo>
     GetPlayersToSell(const PlayerList& sellable, const PlayerExpanded& presented, int count, const BigInteger& price);
+    /// How a sell price was chosen, first match winning: a limit, the base price, a price of the book, the fair price.
+    static TransferOrderSellPriceType GetSellPriceType(const BigInteger& price, const BigInteger& minPrice,
+                                                       const BigInteger& maxPrice, const BigInteger& basePrice,
+                                                       const BigInteger& fairPrice, const PriceLevels& buyOrders,
+                                                       const PriceLevels& sellOrders);
     /// The bulk sale's fair price: just under the cheapest seller, else the upper limit; within the limits.
     static BigInteger GetBulkFairPrice(const Server::BasePriceSummary& summary, const PriceLevels& sellOrders);
     /// What a bulk-sale row asks under a pricing rule; 0 when its base price is the placeholder "0" of a failed

@@ -181,14 +181,8 @@ struct BulkSaleFailedAction {};
 /// The summaries of a card to sell could not be had.
 struct FailureToOpenPlayerSellPopupAction {};
 
-// Collecting what sold and what was bought.
+// Collecting what sold.
 
-/// Collects the proceeds of one sold order.
-struct TransferMarketReceiveBpPopupRequestedAction {
-    Ref<IExpandedOrder> Order;
-};
-/// Collects the proceeds of every sold order.
-struct TransferMarketReceiveAllBpPopupRequestedAction {};
 /// A receive popup asks which coupon lowers the fee of one order. The popup's callbacks are called only while it
 /// lives.
 struct TransferMarketChooseCouponRequestedAction {
@@ -200,12 +194,6 @@ struct TransferMarketChooseCouponRequestedAction {
     std::int64_t Spid = 0;
     std::function<void(Ref<TransferMarketSelectCouponItemData>)> CouponApplyHandler;
     std::function<std::int64_t(const ItemExpanded&)> CouponCounter;
-};
-/// Brings in the players of every completed buy order.
-struct TransferMarketReceiveAllPlayersPopupRequestedAction {};
-/// Brings in the players of one row of buy orders.
-struct TransferMarketReceivePlayersPopupRequestedAction {
-    Ref<IExpandedOrder> Order;
 };
 
 // Cancelling and listing again.

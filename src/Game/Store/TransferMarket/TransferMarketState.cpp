@@ -121,11 +121,13 @@ void TransferMarketState::Store::RegisterSale() {
     Register<ClearBulkSalePlayersAction, PlayerSellPopupClosedAction>(
         [](MarketState& state) { state.BulkSellSelectedPlayers.clear(); });
     Register([](const BulkSaleProgressAction& action, MarketState& state) {
-        // A sale of nobody has no share done; it shows no bar rather than a share of 0 / 0.
         const auto& players = action.Result.PlayersToSell;
-        state.BulkSellProgress = players && !players->empty()
-                                     ? static_cast<float>(action.Progress) / static_cast<float>(players->size())
-                                     : MarketState::NoBulkSale;
+        // An empty sale has nothing done yet, rather than a share of 0 / 0.
+        if (!players)
+            state.BulkSellProgress = MarketState::NoBulkSale;
+        else
+            state.BulkSellProgress =
+                players->empty() ? 0.0f : static_cast<float>(action.Progress) / static_cast<float>(players->size());
     });
     Register<BulkSaleCompletedAction>([](MarketState& state) { state.BulkSellProgress = 1; });
     Register<BulkSaleCancelledAction, BulkSaleFailedAction>(
