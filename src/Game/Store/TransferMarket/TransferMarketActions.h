@@ -218,6 +218,19 @@ struct TransferMarketRestartOrderFinishedAction {};
 struct TransferMarketRestartOrderFailedAction {};
 struct TransferMarketRestartOrderCancelledAction {};
 
+// Collecting what the market produced.
+
+/// The proceeds of one completed sale.
+struct TransferMarketReceiveBpPopupRequestedAction {
+    Ref<IExpandedOrder> Order;
+};
+struct TransferMarketReceiveAllBpPopupRequestedAction {};
+/// The cards of one group of completed purchases.
+struct TransferMarketReceivePlayersPopupRequestedAction {
+    Ref<IExpandedOrder> Order;
+};
+struct TransferMarketReceiveAllPlayersPopupRequestedAction {};
+
 // The search screen.
 
 struct TransferMarketSearchScreenOpenedAction {};
