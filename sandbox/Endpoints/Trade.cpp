@@ -2,7 +2,6 @@
 #include "Server/PlayerRecords.h"
 #include "Server/RecycleRecords.h"
 #include "Server/TransferPriceRecords.h"
-#include "sandbox/Endpoints/PriceHistory.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
@@ -14,7 +13,7 @@
 namespace VEXO::Sandbox {
 namespace {
 
-constexpr int HistoryDays = PriceHistoryDays;
+constexpr int HistoryDays = 30;
 /// The most that a day's price moves, as a share of the day before.
 constexpr double DailySwing = 0.04;
 
@@ -26,10 +25,10 @@ std::int64_t RoundedPrice(double price) {
     return digits * scale;
 }
 
-} // namespace
-
-/// The prices wander towards today's base price. A card that came out lately has no price on its first days.
-Server::TradeBasePriceHistories PriceHistoryOf(const World::Card& card, int grade, DateTime now) {
+/// Thirty daily prices, oldest first, that wander towards today's base price. They follow from the card, the grade
+/// and the day alone, so every account sees the same market. A card that came out lately has no price on its first
+/// days.
+Server::TradeBasePriceHistories HistoryOf(const World::Card& card, int grade, DateTime now) {
     const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
     const auto basePrice = World::PriceOf(card, grade);
     Random random(static_cast<std::uint64_t>(card.Spid) * 31 + static_cast<std::uint64_t>(grade) * 7919 + day);
@@ -45,15 +44,13 @@ Server::TradeBasePriceHistories PriceHistoryOf(const World::Card& card, int grad
     return {.Spid = card.Spid, .Grade = grade, .Price = basePrice, .History = std::move(history)};
 }
 
-namespace {
-
 void SendPriceHistory(Call& call) {
     const World::Card* card = World::FindCard(call.NumberParam("spid"));
     const std::int64_t grade = call.NumberParam("grade");
     if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
         throw Refusal::BadRequest("There is no such card.");
     call.Send(Server::ResourceEnums::TradeBasePriceHistories,
-              PriceHistoryOf(*card, static_cast<int>(grade), call.Host.Now()));
+              HistoryOf(*card, static_cast<int>(grade), call.Host.Now()));
 }
 
 // Trading is always open here, and no player is barred from it or from the market.

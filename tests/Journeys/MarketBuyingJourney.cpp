@@ -48,6 +48,15 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     WaitForScreen("TransferMarketPopUpBuy");
     const BigInteger before = Balance();
 
+    // The prices of every grade, from which one is chosen for the popup below.
+    Tap("playerCraftInfoButton");
+    WaitForScreen("TransferMarketCraftInfoPopup");
+    EXPECT_TRUE(IsShown("craft1"));
+    Tap("craft4/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, 4);
+
     Tap("gradeDropdown/dropdownButton");
     Advance(300_ms);
     Screenshot("TransferMarketPopUpBuy_Grades");
@@ -111,6 +120,67 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     EXPECT_EQ(TextOf("playerCount"), "X2");
     EXPECT_EQ(TextOf("bpUsed/value"), TextOf("bpUsed/value"));
     EXPECT_EQ(Balance(), before - BigInteger(price * 2));
+}
+
+TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    Advance(2_s);
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("player2/rowButton");
+    Advance(500_ms);
+    Tap("player2/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade2");
+    Advance(1_s);
+    Tap("amountSlider/increaseButton");
+    // At the lower limit no trader sells, so the orders wait in the book.
+    Tap("priceInfo/lowerPrice");
+    Advance(300_ms);
+    const BigInteger price = Panel()->CurrentPrice();
+    EXPECT_EQ(price, BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()));
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    EXPECT_EQ(TextOf("playerCount"), "X2");
+
+    Tap("infoButton");
+    Advance(1_s);
+    Tap("closeButton");
+    Advance(500_ms);
+    ASSERT_TRUE(IsShown("ordersTab/list/order0"));
+    EXPECT_FALSE(IsShown("ordersTab/list/order1"));
+    EXPECT_EQ(TextOf("ordersTab/list/order0/ordersCount"), "x2");
+    Screenshot("TransferMarketScreen_OrdersAfterBuy");
+
+    // Expired, the row is bought again as it was: the same count and price, at its own grade.
+    Skip(25_h);
+    Advance(2_s);
+    Tap("ordersTab/list/order0/rowButton");
+    Advance(500_ms);
+    Tap("ordersTab/list/order0/restartOrderButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    EXPECT_EQ(TextOf("amountSlider/countText"), "2");
+    EXPECT_FALSE(Button(Find("amountSlider/increaseButton")).IsInteractable());
+    EXPECT_FALSE(Button(Find("gradeDropdown/dropdownButton")).IsInteractable());
+    EXPECT_EQ(Panel()->CurrentPrice(), price);
+    EXPECT_TRUE(BuyEnabled());
+    Screenshot("TransferMarketPopUpBuy_Relist");
+    Tap("buyButton");
+    Advance(2_s);
+    const auto& buys = Market().ServerBuyOrders;
+    ASSERT_EQ(buys.size(), 2u);
+    for (const auto& order : buys) {
+        EXPECT_EQ(order->Grade, 2);
+        EXPECT_EQ(BigInteger(order->Price), price);
+    }
 }
 
 } // namespace

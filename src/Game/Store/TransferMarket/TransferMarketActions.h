@@ -26,8 +26,9 @@ struct TradePopularPlayers;
 namespace VEXO::Game {
 
 struct PlayerExpanded;
-class PlayersQuery;
 struct ItemExpanded;
+struct TeamSquadData;
+class PlayersQuery;
 class TeamColorFilter;
 
 // The flow as a whole.
@@ -127,6 +128,14 @@ struct OrdersTabRequestedAction {};
 struct OrdersTabOpenedAction {};
 
 // Buying.
+
+/// Shows a card's base price at every grade; from the buy popup, the callback switches it to the grade chosen.
+struct TransferMarketCraftInfoPopupRequestedAction {
+    Ref<PlayerExpanded> Player;
+    Ref<TeamSquadData> TeamSquadData;
+    bool IsBuy = false;
+    std::function<void(std::int64_t grade)> BuyButtonClickedCallback;
+};
 
 /// Any screen starts buying a card with this.
 struct TransferMarketBuyPopUpRequestedAction {

@@ -92,6 +92,7 @@ void TransferMarketFlow::OnActivated() {
     Register<TradeBasePriceSummaryUpdateRequestedAction>(
         [this](TradeBasePriceSummaryUpdateRequestedAction action) { return RequestOrderSummary(std::move(action)); });
     Register(&TransferMarketFlow::ShowBuyPopup);
+    Register(&TransferMarketFlow::OpenCraftInfoPopup);
     Register(&TransferMarketFlow::OnTransferMarketCancelOrderRequested);
     Register(&TransferMarketFlow::OnTransferMarketRestartOrderRequested);
     Register(&TransferMarketFlow::OnTransferMarketSellRestartOrderServerDataReceived);

@@ -47,6 +47,8 @@ private:
                                                           std::function<bool(const ApiError&)> interceptor);
 
     // Buying.
+    void OpenCraftInfoPopup(TransferMarketCraftInfoPopupRequestedAction action) const;
+    static Task<> ShowCraftInfo(TransferMarketCraftInfoPopupRequestedAction action, std::int64_t maxGrade);
     Task<> ShowBuyPopup(TransferMarketBuyPopUpRequestedAction action);
     static Task<> HandleFailureToOpenPlayerBuyPopup(ApiError error);
 

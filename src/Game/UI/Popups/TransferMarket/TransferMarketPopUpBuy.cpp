@@ -4,6 +4,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
@@ -84,6 +85,12 @@ class TransferMarketPopUpBuy final : public Core::UI::PopupOf<TransferMarketPopU
         _gradeDropdownController->Initialize();
         // An order placed again keeps its card: only its price is new.
         _gradeDropdownController->SetInteractable(!_restartedOrder);
+        _playerCraftInfoButton->SetInteractable(!_restartedOrder);
+        _playerCraftInfoButton->SetOnClick([this] {
+            Dispatch(TransferMarketCraftInfoPopupRequestedAction{
+                _player, GetState<CurrentTeamDerivativeState>().Squad, true,
+                [this](std::int64_t grade) { UpdatePlayerCraftLevel(grade); }});
+        });
         _orderListTabButton->AddOnClickAction([this] { SwitchTab(TransferMarketOrderTabs::OrderList); });
         _priceGraphTabButton->AddOnClickAction([this] { SwitchTab(TransferMarketOrderTabs::Graph); });
         SwitchTab(TransferMarketOrderTabs::OrderList);
@@ -160,6 +167,7 @@ class TransferMarketPopUpBuy final : public Core::UI::PopupOf<TransferMarketPopU
     Bound<Button> _cancelButton{this, "cancelButton"};
     Bound<Button> _buyButton{this, "buyButton"};
     Bound<Button> _helpButton{this, "helpButton"};
+    Bound<Button> _playerCraftInfoButton{this, "playerCraftInfoButton"};
     Bound<GradeDropdownController> _gradeDropdownController{this, "gradeDropdown"};
     Bound<TransferMarketOrderPlayerInfo> _playerInfo{this, "playerInfo"};
     Bound<TransferMarketOrdersList> _ordersList{this, "ordersList"};

@@ -26,6 +26,7 @@ DialogFrame {
 
                 Script { type: "GradeDropdownController" }
             }
+            TextButton { id: playerCraftInfoButton; key: "$M_TRANSFER_MARKET_CRAFT_INFO_BUTTON"; icon: "stacked_bar_chart"; compact: true }
             TextButton { id: helpButton; key: "$M_TRANSFER_MARKET_HELP"; icon: "help"; compact: true }
         }
     }
