@@ -152,6 +152,11 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Advance(1_s);
     Screenshot("TransferMarketSearchBasicFilters");
 
+    // A press beside the suggestions puts them away.
+    Type("searchInput", "an");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
+    Tap("popularPlayersTabButton");
+    EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
     Tap("leftFootButton");

@@ -15,6 +15,13 @@ Item {
         border { width: Theme.stroke; color: Theme.line }
         visible: false
 
-        VStack { id: autocompleteDropdownContent; spacing: 0 }
+        // Five names show at once; the others scroll.
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(autocompleteDropdownContent.implicitHeight, 5 * 104)
+            contentHeight: autocompleteDropdownContent.implicitHeight
+
+            VStack { id: autocompleteDropdownContent; width: parent.width; spacing: 0 }
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "Game/UI/TransferMarket/Search/TransferMarketSearchBar.h"
 
+#include "Engine/Scene/Pointer.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -73,6 +74,14 @@ void TransferMarketSearchBar::Close() {
     HideSuggestions();
     if (_searchScreen)
         _searchScreen->Close();
+}
+
+void TransferMarketSearchBar::Update() {
+    if (!*_autocompleteDropdown || !_autocompleteDropdown->IsShown() || !Input::HasPointerPressBegan())
+        return;
+    const Vector2 position = Input::PointerPosition();
+    if (!GetNode().Rect().WorldBounds().Contains(position) && !_autocompleteDropdown->Covers(position))
+        HideSuggestions();
 }
 
 void TransferMarketSearchBar::OnSearchButtonClicked() {

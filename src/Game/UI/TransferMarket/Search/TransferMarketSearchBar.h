@@ -11,6 +11,7 @@ public:
     void Show(const std::string& input, bool useLivePerformance);
     void Hide();
     bool IsShown() const { return _frame->IsActive(); }
+    bool Covers(Vector2 position) const { return IsShown() && _frame->Rect().WorldBounds().Contains(position); }
 
     Event<std::string> EntryClicked;
 
@@ -34,6 +35,8 @@ public:
     void Close();
 
 private:
+    /// A press anywhere but on the bar or the names hides them.
+    void Update() override;
     void OnSearchButtonClicked() override;
     void OnSanitizedInputSelected(const std::string& text) override;
     void OnInputChanged();
