@@ -1,9 +1,15 @@
-#include "Server/TrainerRecords.h"
+#include "sandbox/Endpoints/Coaches.h"
+
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
 
-namespace VEXO::Sandbox {
+#include <algorithm>
+
+namespace VEXO::Sandbox::Coaches {
 namespace {
 
 using Teams::TeamType;
@@ -29,7 +35,7 @@ const std::array FirstCoaches = {
     FirstCoach{8, 2, {{"15", 2}}},
 };
 
-void Hire(Backend& host, Account& account) {
+void HireFirstCoaches(Backend& host, Account& account) {
     auto& trainers = account.Edit<Coaches>().Trainers;
     for (const FirstCoach& coach : FirstCoaches) {
         auto train = MakeRef<Server::Trainer_Train>();
@@ -65,13 +71,65 @@ void TakeUpPosts(Account& account, TeamType type) {
     }
 }
 
+/// A special coach's versus traits grow to this level at most.
+constexpr std::int64_t SpecialVersusCap = 7;
+
+/// The special coaches of each pack: a coach, his grade, how many traits he has, the traits he always has and those
+/// that the rest are drawn from.
+struct PackCoach {
+    std::int64_t CoachId;
+    std::int64_t Grade;
+    std::int64_t TraitCount;
+    std::int64_t TraitStartLevel;
+    std::vector<std::int64_t> FixedTraits;
+    std::vector<std::int64_t> CandidateTraits;
+};
+const std::vector<std::pair<std::int64_t, std::vector<PackCoach>>> PackContents = {
+    {Items::Codes::SpecialCoachPack,
+     {
+         {11, 6, 3, 3, {1, 15}, {2, 3, 4}},
+         {12, 6, 3, 3, {9, 16}, {10, 11, 12}},
+         {11, 7, 4, 3, {5}, {6, 7, 8, 13}},
+     }},
+};
+
+Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, const char* type, std::int64_t grade,
+                          const OrderedMap<std::string, std::int64_t>& traits) {
+    const auto most = Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax;
+    auto& trainers = account.Edit<Coaches>().Trainers;
+    if (std::ssize(trainers) >= most)
+        throw Refusal::BadRequest("TRAINER_COUNT_IS_OVER");
+    auto train = MakeRef<Server::Trainer_Train>();
+    train->Traits = traits;
+    auto coach = MakeRef<Server::Trainer>(Server::Trainer{.Id = host.NewId(),
+                                                          .Aid = account.Id(),
+                                                          .Code = code,
+                                                          .Type = type,
+                                                          .Grade = grade,
+                                                          .Recruit = MakeRef<Server::Trainer_Recruit>(),
+                                                          .Train = train});
+    if (std::string(type) == "special_train")
+        coach->MaxLevels["2"] = SpecialVersusCap;
+    trainers.push_back(coach);
+    return coach;
+}
+
+void SendPackCoaches(Call& call) {
+    const auto coaches = PackCoaches(call.NumberParam("code"));
+    if (coaches.empty())
+        throw Refusal::BadRequest("NOT_A_COACH_PACK");
+    call.Send(Server::ResourceEnums::ItemUseResult, coaches);
+}
+
 void HireAndPost(Backend& host, Account& account) {
-    Hire(host, account);
+    HireFirstCoaches(host, account);
     for (const TeamType type : EnumValues<TeamType>())
         TakeUpPosts(account, type);
 }
 
 const Feature feature([](Routes& routes) {
+    // The pre-use information is the reply's only resource record.
+    routes.Get("/item/specialcoach/{code}/info", SendPackCoaches);
     routes.OnNewAccount(Stage::Rest, HireAndPost);
     // A club's squads are made when it is founded.
     Teams::OnTeamBased(TakeUpPosts);
@@ -81,4 +139,54 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
-} // namespace VEXO::Sandbox
+
+std::vector<Ref<Server::SpecialCoach>> PackCoaches(std::int64_t packCode) {
+    std::vector<Ref<Server::SpecialCoach>> coaches;
+    const auto pack = std::ranges::find(PackContents, packCode, [](const auto& entry) { return entry.first; });
+    if (pack == PackContents.end())
+        return coaches;
+    for (const PackCoach& coach : pack->second)
+        coaches.push_back(RefOf(Server::SpecialCoach{.CoachId = coach.CoachId,
+                                                     .Grade = coach.Grade,
+                                                     .TraitCount = coach.TraitCount,
+                                                     .TraitStartLv = coach.TraitStartLevel,
+                                                     .FixedTraits = coach.FixedTraits,
+                                                     .CandidateTraits = coach.CandidateTraits}));
+    return coaches;
+}
+
+Ref<Server::Trainer> HireFromPack(Backend& host, Account& account, std::int64_t packCode) {
+    const auto pack = std::ranges::find(PackContents, packCode, [](const auto& entry) { return entry.first; });
+    if (pack == PackContents.end())
+        throw Refusal::BadRequest("NOT_A_COACH_PACK");
+    const PackCoach& drawn = host.Dice().Pick(pack->second);
+    OrderedMap<std::string, std::int64_t> traits;
+    for (const auto trait : drawn.FixedTraits)
+        traits[std::to_string(trait)] = drawn.TraitStartLevel;
+    auto candidates = drawn.CandidateTraits;
+    while (std::ssize(traits) < drawn.TraitCount && !candidates.empty()) {
+        const auto index = host.Dice().Range(0, static_cast<int>(candidates.size()));
+        traits[std::to_string(candidates.at(index))] = drawn.TraitStartLevel;
+        candidates.erase(candidates.begin() + index);
+    }
+    return Hire(host, account, drawn.CoachId, "special_train", drawn.Grade, traits);
+}
+
+Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Server::ItemOpts& voucher) {
+    const bool isSpecial = voucher.TrainerType == "special_train";
+    const auto grade = voucher.Grade.value_or(1);
+    OrderedMap<std::string, std::int64_t> traits;
+    if (voucher.Train && voucher.Train->Traits)
+        traits = *voucher.Train->Traits;
+    // A headhunter's voucher names only the grade: the coach comes with one trait of his own.
+    if (traits.empty())
+        traits[std::to_string(host.Dice().Range(1, 15))] = 1;
+    const std::int64_t code = isSpecial ? host.Dice().Range(11, 13) : host.Dice().Range(1, 11);
+    return Hire(host, account, code, isSpecial ? "special_train" : "train", grade, traits);
+}
+
+void SendTrainers(ResourceList& list, const Account& account) {
+    list.Send(Server::ResourceEnums::Trainers, account.Read<Coaches>().Trainers);
+}
+
+} // namespace VEXO::Sandbox::Coaches

@@ -3,10 +3,12 @@
 
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/DraftPacks.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/LivePerformance.h"
+#include "sandbox/Endpoints/LockerRoom.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
@@ -25,6 +27,10 @@ using Server::ResourceEnums;
 constexpr std::int64_t MostOpenedAtOnce = 10;
 /// Of a pack's candidates.
 constexpr std::size_t MostCandidatesShown = 50;
+
+/// A team package's players, their grade and level.
+constexpr std::size_t TeamPackageSize = 3;
+constexpr int TeamPackageGrade = 3;
 
 /// The two digits after the first two.
 int TypeOf(std::int64_t itemCode) {
@@ -67,6 +73,23 @@ void TakeKeys(Account& account, std::int64_t keyCode, std::int64_t count) {
     if (key == items.end())
         throw Refusal::BadRequest("NOT_ENOUGH_KEYS");
     Items::Take(account, (*key)->Id, count);
+}
+
+/// A team package gives the best players of the first club of the world.
+std::vector<Ref<Server::TeamPackagePlayer>> TeamPackagePlayers() {
+    const auto club = std::ranges::find_if(World::Teams(), &World::Team::IsClub)->TeamId;
+    std::vector<const World::Card*> cards;
+    for (const auto& card : World::Cards())
+        if (card.TeamId == club)
+            cards.push_back(&card);
+    std::ranges::stable_sort(cards, std::greater{}, &World::Card::Overall);
+    std::vector<Ref<Server::TeamPackagePlayer>> players;
+    for (const auto* card : cards | std::views::take(TeamPackageSize))
+        players.push_back(RefOf(Server::TeamPackagePlayer{.Spid = card->Spid,
+                                                          .Grade = TeamPackageGrade,
+                                                          .Level = 1,
+                                                          .Price = World::PriceOf(*card, TeamPackageGrade)}));
+    return players;
 }
 
 Json AmountRecord(int type, std::int64_t amount) {
@@ -138,6 +161,21 @@ void UseItem(Call& call) {
         }
         changedBalance = true;
         break;
+    case 4:
+    case 5:
+    case 24: {
+        // One record for the whole opening, not a list.
+        const auto change = LockerRoom::Open(call.Host, account, call, opened.Item->Itemcode, opened.Count);
+        Items::Take(account, opened.Item->Id, opened.Count);
+        Items::SendInventory(call, call.Host, account);
+        call.Send(ResourceEnums::ItemUseResult, LockerRoom::ToWire(change));
+        return;
+    }
+    case 26:
+        for (std::int64_t each = 0; each < opened.Count; ++each)
+            results.push_back(Json(*Coaches::HireFromPack(call.Host, account, opened.Item->Itemcode)));
+        Coaches::SendTrainers(call, account);
+        break;
     default:
         throw Refusal::BadRequest("ITEM_NOT_USABLE_HERE");
     }
@@ -156,9 +194,11 @@ void UsePlayerPack(Call& call) {
         return;
     }
     const auto opened = Find(call);
+    const bool isTeamPackage = TypeOf(opened.Item->Itemcode) == 25;
+    const auto package = isTeamPackage ? TeamPackagePlayers() : std::vector<Ref<Server::TeamPackagePlayer>>();
     const auto reserve = std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
     const auto room = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value - reserve;
-    if (opened.Count > room)
+    if ((isTeamPackage ? opened.Count * std::ssize(package) : opened.Count) > room)
         throw Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER);
 
     // A draft pack draws among the players whom the user nominated.
@@ -172,7 +212,18 @@ void UsePlayerPack(Call& call) {
             throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
     }
     OrderedMap<std::string, Ref<Server::Player>> cards;
-    for (std::int64_t each = 0; each < opened.Count; ++each) {
+    for (std::int64_t each = 0; isTeamPackage && each < opened.Count; ++each) {
+        for (const auto& player : package) {
+            const auto card = Cards::Grant(call.Host, account,
+                                           {.Spid = player->Spid,
+                                            .Grade = static_cast<int>(player->Grade),
+                                            .Level = static_cast<int>(player->Level),
+                                            .State = Cards::Reserve});
+            card->IsNew = true;
+            cards[card->Id] = card;
+        }
+    }
+    for (std::int64_t each = 0; !isTeamPackage && each < opened.Count; ++each) {
         auto grant = ItemDraws::DrawPlayer(*opened.Row, call.Host.Dice());
         if (!nominated.empty())
             grant.Spid = call.Host.Dice().Pick(nominated);
@@ -209,8 +260,28 @@ void GetMinimumRatingCandidates(Call& call) {
     call.Send(ResourceEnums::PackPlayers, candidates);
 }
 
+/// Whether a pack that draws above a rating has players enough to draw from.
+void CheckRatedPool(Call& call) {
+    const auto& items = call.Me().Read<Items::Inventory>().Items;
+    const auto item = std::ranges::find(items, call.Param("id"), &Server::Item::Id);
+    const auto row = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
+    if (!row)
+        throw Refusal::BadRequest("ITEM_NOT_FOUND");
+    const auto pool = World::CardsRated(static_cast<int>(row->DrawMinovr.value_or(0)), 200);
+    if (std::ssize(pool) < row->DrawMinPlayer.value_or(1))
+        throw Refusal::BadRequest("NOT_ENOUGH_OVR_SPID_POOL");
+}
+
+void SendTeamPackage(Call& call) {
+    if (TypeOf(call.NumberParam("code")) != 25)
+        throw Refusal::BadRequest("NOT_A_TEAM_PACKAGE");
+    call.Send(ResourceEnums::TeamPackagePlayers, TeamPackagePlayers());
+}
+
 const Feature feature([](Routes& routes) {
     routes.Get("/item/{id}/packplayers", GetMinimumRatingCandidates);
+    routes.Get("/item/{id}/ovrpackplayers", CheckRatedPool);
+    routes.Get("/item/{code}/teampackage", SendTeamPackage);
     routes.Post("/item/{id}/use/{count}", UseItem);
     routes.Post("/item/{id}/use/{count}/lp/{version}", UsePlayerPack);
 });

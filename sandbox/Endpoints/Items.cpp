@@ -4,8 +4,11 @@
 #include "sandbox/Endpoints/Items.h"
 
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 
 #include <algorithm>
 
@@ -58,6 +61,36 @@ void AddCurrency(Account& account, std::int64_t code, std::int64_t count) {
     (*account.Edit<Profile>().Record.Currency).*Balances[index] += count;
 }
 
+/// Player, coach and headhunter vouchers are redeemed as they are received: they never reach the inventory.
+bool IsVoucher(std::int64_t code) {
+    const auto type = code / 100000 % 100;
+    return code > LastCurrency && type >= 31 && type <= 33;
+}
+
+/// What a voucher gives is the account's at once.
+struct Redeemed {
+    std::vector<Ref<Server::Player>> Cards;
+    bool HiredCoaches = false;
+};
+
+void Redeem(Backend& host, Account& account, std::int64_t code, std::int64_t count, const Server::ItemOpts& voucher,
+            Redeemed& redeemed) {
+    for (std::int64_t each = 0; each < count; ++each) {
+        if (code / 100000 % 100 == 31) {
+            if (!voucher.Spid || !World::FindCard(*voucher.Spid))
+                throw Refusal::BadRequest("VOUCHER_HAS_NO_PLAYER");
+            const auto card = Cards::Grant(
+                host, account,
+                {.Spid = *voucher.Spid, .Grade = static_cast<int>(voucher.Grade.value_or(1)), .State = Cards::Reserve});
+            card->IsNew = true;
+            redeemed.Cards.push_back(card);
+        } else {
+            Coaches::HireFromVoucher(host, account, voucher);
+            redeemed.HiredCoaches = true;
+        }
+    }
+}
+
 bool IsLive(const Server::InboxItem& entry, DateTime now) {
     return entry.DeleteAt > now;
 }
@@ -101,11 +134,16 @@ void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     auto& account = call.Me();
     Server::OpenedInboxItems opened;
     bool paidCurrency = false;
+    Redeemed redeemed;
     for (const auto& entry : received) {
         for (const auto& [code, count] : entry->Items) {
             const auto itemCode = std::stoll(code);
             paidCurrency |= IsCurrency(itemCode);
-            Give(call.Host, account, itemCode, count);
+            if (IsVoucher(itemCode))
+                Redeem(call.Host, account, itemCode, count, entry->ItemOpts ? *entry->ItemOpts : Server::ItemOpts(),
+                       redeemed);
+            else
+                Give(call.Host, account, itemCode, count);
         }
         opened.OpenedInboxItemsList.push_back(entry->Id);
     }
@@ -114,6 +152,10 @@ void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     SendInventory(call, call.Host, account);
     if (paidCurrency)
         SendProfile(call, account);
+    for (const auto& card : redeemed.Cards)
+        Cards::SendPlayer(call, *card);
+    if (redeemed.HiredCoaches)
+        Coaches::SendTrainers(call, account);
     call.Send(ResourceEnums::OpenedInboxItems, opened);
 }
 
@@ -168,6 +210,18 @@ void Welcome(Backend& host, Account& account) {
         {Codes::CoachingPointCard, 1, Event, Source::Event}, {Codes::BronzeBpCard, 1, Mission, Source::Mission},
         {Codes::SeasonBox, 1, Reward, Source::Season},
     };
+    // Vouchers come with what they give.
+    const auto star = World::CardsRated(85, 200);
+    if (!star.empty())
+        SendToInbox(host, account, Codes::PlayerVoucher, 1, Event, Source::Event,
+                    RefOf(Server::ItemOpts{.Spid = star.front()->Spid, .Grade = 2}));
+    SendToInbox(host, account, Codes::CoachVoucher, 1, Event, Source::Event,
+                RefOf(Server::ItemOpts{.Grade = 4,
+                                       .TrainerType = "train",
+                                       .Train = RefOf(Server::ItemOpts_Train{
+                                           .Traits = OrderedMap<std::string, std::int64_t>{{"2", 3}, {"9", 2}}})}));
+    SendToInbox(host, account, Codes::HeadhunterVoucher, 1, Reward, Source::Season,
+                RefOf(Server::ItemOpts{.Grade = 3}));
     // Two pages: the newest entries come first, so the welcome pack arrives last.
     for (int round = 0; round < 4; ++round) {
         for (const auto& letter : mail) {
@@ -233,7 +287,7 @@ void SendInventory(ResourceList& resources, Backend& host, const Account& accoun
 }
 
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
-                 Game::AcquisitionPathFilter category, std::optional<Source> source) {
+                 Game::AcquisitionPathFilter category, std::optional<Source> source, Ref<Server::ItemOpts> voucher) {
     using enum Game::AcquisitionPathFilter;
     const auto from = source.value_or(category == Mission    ? Source::Mission
                                       : category == Event    ? Source::Event
@@ -250,6 +304,7 @@ void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::in
     entry->Source = static_cast<int>(from);
     entry->Items[std::to_string(itemCode)] = count;
     entry->Opts = MakeRef<Server::InboxItem_Opts>();
+    entry->ItemOpts = std::move(voucher);
     if (from == Source::Gift)
         entry->Opts->SenderName = "Vexo";
     account.Edit<Inbox>().Entries.push_back(entry);

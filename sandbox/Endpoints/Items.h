@@ -34,6 +34,9 @@ struct Codes {
     static constexpr std::int64_t LockerRoomTheme = 102400001;
     static constexpr std::int64_t ClubTeamPackage = 102500001;
     static constexpr std::int64_t SpecialCoachPack = 102600001;
+    static constexpr std::int64_t PlayerVoucher = 103100001;
+    static constexpr std::int64_t CoachVoucher = 103200001;
+    static constexpr std::int64_t HeadhunterVoucher = 103300001;
     static constexpr std::int64_t SupportersCoinPack = 103800001;
     static constexpr std::int64_t TrainingCoinPack = 103900001;
 };
@@ -55,8 +58,9 @@ void Take(Account& account, const std::string& itemId, std::int64_t count);
 /// The whole inventory, without what has expired.
 void SendInventory(ResourceList& resources, Backend& host, const Account& account);
 
-/// Puts a reward into the account's inbox.
+/// Puts a reward into the account's inbox. A voucher's options say what it gives.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
-                 Game::AcquisitionPathFilter category, std::optional<Source> source = {});
+                 Game::AcquisitionPathFilter category, std::optional<Source> source = {},
+                 Ref<Server::ItemOpts> voucher = {});
 
 } // namespace VEXO::Sandbox::Items

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace VEXO::Sandbox::Market {
 
@@ -535,9 +536,10 @@ void SendBulkOrderBooks(Call& call) {
 }
 
 void SendBasePrices(Call& call) {
-    // A grade of 0 is priced as the lowest grade.
+    // A grade of 0 is priced as the lowest grade. A pair asked twice is answered once: the client keys the answer by
+    // player and grade.
     const bool withLimits = call.Query("getlimit").has_value();
-    const auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
+    auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
         Server::BasePriceSummary summary{spid, grade, std::to_string(BasePrice(spid, grade))};
         if (withLimits) {
@@ -546,6 +548,10 @@ void SendBasePrices(Call& call) {
             summary.UpperLimit = std::to_string(upper);
         }
         return summary;
+    });
+    std::set<std::pair<std::int64_t, std::int64_t>> answered;
+    std::erase_if(summaries, [&](const Server::BasePriceSummary& summary) {
+        return !answered.emplace(summary.Spid, summary.Grade).second;
     });
     call.Send(ResourceEnums::BasePriceSummaries, summaries);
 }

@@ -4,8 +4,10 @@
 #include "Server/ErrorCodes.h"
 #include "Server/ItemRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LockerRoom.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
@@ -28,6 +30,7 @@ struct Batch {
     Call& Call;
     std::vector<Ref<Server::Player>> NewCards;
     bool BalanceChanged = false;
+    bool CoachesChanged = false;
 };
 
 /// What `count` of the item give, added to the account; the record that says so.
@@ -84,6 +87,16 @@ Json Open(Batch& batch, const Server::StaticITEM& row, std::int64_t count) {
         }
         batch.BalanceChanged = true;
         return gave;
+    case 4:
+    case 5:
+    case 24:
+        // One record for all of the item, with the BP of every copy that was paid out.
+        return LockerRoom::ToWire(LockerRoom::Open(host, account, batch.Call, row.ItemId, count));
+    case 26:
+        for (std::int64_t unit = 0; unit < count; ++unit)
+            gave.push_back(Json(*Coaches::HireFromPack(host, account, row.ItemId)));
+        batch.CoachesChanged = true;
+        return gave;
     case 23:
         currency(7, [](std::int64_t amount) { return Server::ItemUseResult_CpPack{amount}; });
         return gave;
@@ -120,6 +133,8 @@ void UseMany(Call& call) {
         Cards::SendPlayer(call, *card);
     if (batch.BalanceChanged)
         SendProfile(call, call.Me());
+    if (batch.CoachesChanged)
+        Coaches::SendTrainers(call, call.Me());
 }
 
 const Feature feature([](Routes& routes) { routes.Post("/item/use/multi/{lp}", UseMany); });

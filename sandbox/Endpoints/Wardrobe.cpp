@@ -159,6 +159,26 @@ void GrantJersey(Backend& host, Account& account, std::int64_t kitId, std::optio
     Grant(host, account, account.Edit<OwnedLooks>().Jerseys, kitId, lifetime);
 }
 
+namespace {
+
+template <class Item>
+std::optional<Copy> Find(const std::vector<Ref<Item>>& items, std::int64_t code) {
+    const auto copy = std::ranges::find(items, code, [](const auto& item) { return item->Code; });
+    if (copy == items.end())
+        return std::nullopt;
+    return Copy{(*copy)->ExpireAt};
+}
+
+} // namespace
+
+std::optional<Copy> FindCrest(const Account& account, std::int64_t teamId) {
+    return Find(account.Read<OwnedLooks>().Crests, teamId);
+}
+
+std::optional<Copy> FindJersey(const Account& account, std::int64_t kitId) {
+    return Find(account.Read<OwnedLooks>().Jerseys, kitId);
+}
+
 void SendCrests(ResourceList& list, const Account& account) {
     list.Send(ResourceEnums::Crests, account.Read<OwnedLooks>().Crests);
 }

@@ -11,6 +11,13 @@ namespace VEXO::Sandbox::Wardrobe {
 void GrantCrest(Backend& host, Account& account, std::int64_t teamId, std::optional<TimeSpan> lifetime = {});
 void GrantJersey(Backend& host, Account& account, std::int64_t kitId, std::optional<TimeSpan> lifetime = {});
 
+/// The account's copy of a crest or kit; no expiry means that it is the account's for good.
+struct Copy {
+    std::optional<DateTime> ExpireAt;
+};
+std::optional<Copy> FindCrest(const Account& account, std::int64_t teamId);
+std::optional<Copy> FindJersey(const Account& account, std::int64_t kitId);
+
 /// Send the whole lists.
 void SendCrests(ResourceList& list, const Account& account);
 void SendJerseys(ResourceList& list, const Account& account);

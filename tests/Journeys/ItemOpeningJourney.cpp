@@ -2,11 +2,14 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -36,6 +39,14 @@ protected:
             if (card->IsReserve())
                 ids.push_back(card->ServerPlayerId());
         return ids;
+    }
+    /// A new account has one locker-room theme: the second is owned already once the first is opened.
+    void EnterHubWithTwoThemes() {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::LockerRoomTheme, 1);
+        });
+        EnterHub();
     }
     void Select(std::int64_t code) {
         const auto item = Held(code);
@@ -234,6 +245,143 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
         EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
         LocalServer.Heal();
     }
+}
+
+TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto coaches = [] { return Stores().GetState<TrainingCoachState>().UnfilteredTrainers.size(); };
+    const auto before = coaches();
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    WaitForText("Mateo Arandilla");
+    EXPECT_TRUE(ShowsText("Osric Thornby"));
+    EXPECT_FALSE(IsShown("emptyList"));
+    EXPECT_EQ(TextOf("mainButton"), "Open");
+    EXPECT_FALSE(IsShown("whiteButton")) << "one pack opens only one at a time";
+    Advance(1_s);
+    Screenshot(ScreenNames::CoachPackPreOpenScreen);
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::CoachPackResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(coaches(), before + 1);
+    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 0);
+    EXPECT_EQ(TextOf("coachesCountText"), "1");
+    const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
+    EXPECT_EQ(hired.Type, "special_train");
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().ReserveTrainers->back()->Id, hired.Id);
+    Screenshot(ScreenNames::CoachPackResultScreen);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+}
+
+TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaffIsSentToItsCoaches) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
+    });
+    EnterHub();
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open 3");
+    EXPECT_TRUE(IsShown("whiteButton"));
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // A full staff: hiring goes on until the server refuses another coach.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        try {
+            for (;;)
+                Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+        } catch (const Sandbox::Refusal&) {
+        }
+        Sandbox::ResourceList coaches;
+        Sandbox::Coaches::SendTrainers(coaches, account);
+        host.Push(user.Id, coaches);
+    });
+    Advance(1_s);
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open");
+    EXPECT_FALSE(IsShown("whiteButton"));
+    Tap("mainButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("No room for another coach"));
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
+    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 3);
+}
+
+TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHub();
+    const auto reserveBefore = ReserveIds();
+    Select(Codes::ClubTeamPackage);
+    WaitForScreen(ScreenNames::TeamPackagePreOpenScreen);
+    ASSERT_TRUE(WaitFor([] { return Stores().GetState<ItemsPreOpenState>().ExpandedPlayersWithPrices.size() == 3; }));
+    Advance(1_s);
+    Screenshot(ScreenNames::TeamPackagePreOpenScreen);
+
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::TeamPackageResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(ReserveIds().size(), reserveBefore.size() + 3);
+    EXPECT_EQ(CountOf(Codes::ClubTeamPackage), 0);
+    EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
+    Screenshot(ScreenNames::TeamPackageResultScreen);
+}
+
+TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHubWithTwoThemes();
+    const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
+    ASSERT_EQ(CountOf(Codes::LockerRoomTheme), 2);
+
+    Select(Codes::LockerRoomTheme);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    EXPECT_EQ(TextOf("mainButton"), "Open") << "a locker-room item opens one at a time";
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen);
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("image"));
+    EXPECT_FALSE(IsShown("currencyItemResultCard"));
+    EXPECT_EQ(TextOf("name"), "Locker-Room Theme");
+    Screenshot("LockerRoomItemResultScreen-kept");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    const auto before = balance();
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen);
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("image"));
+    EXPECT_TRUE(IsShown("currencyItemResultCard"));
+    EXPECT_EQ(TextOf("bpBigText"), "50,000");
+    EXPECT_EQ(balance(), before + BigInteger(50'000));
+    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    Screenshot("LockerRoomItemResultScreen-bp");
+}
+
+TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfTheCopyOwnedAlready) {
+    using Codes = Sandbox::Items::Codes;
+    EnterHubWithTwoThemes();
+    const auto themes = Held(Codes::LockerRoomTheme);
+    ASSERT_TRUE(themes);
+    ASSERT_EQ(themes->Count(), 2);
+    // The server answers one record for both: the look as it was and is, and the BP of the second copy.
+    Stores().Dispatch(MultiOpenRequestedAction{{themes}, {{themes->Id(), 2}}});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::LockerRoomItemResultScreen, 20_s);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
+    EXPECT_EQ(TextOf("bpTopText"), "50,000");
+    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    Screenshot("LockerRoomItemResultScreen-batch");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -38,6 +40,24 @@ protected:
     }
 
     void Settle() { Advance(2_s); }
+
+    /// Receives the inbox's entry of that item through its popup.
+    void Receive(std::int64_t code) {
+        const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
+        const auto entry = std::ranges::find_if(entries, [&](const auto& each) {
+            return each->FirstItem() && each->FirstItem()->ItemCode == std::to_string(code);
+        });
+        ASSERT_NE(entry, entries.end()) << code;
+        const std::string row = "inboxPanel/list/entry" + std::to_string(entry - entries.begin());
+        for (int swipe = 0; swipe < 6 && !IsShown(row); ++swipe)
+            Drag("inboxPanel/list", {0, 700});
+        Settle();
+        Tap(row);
+        WaitForScreen("InboxReceivePopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        Settle();
+    }
 
     /// Narrows the inventory to one of its filters.
     void ShowOnly(const std::string& filter) {
@@ -117,6 +137,30 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     // The one held from the start, the four gifts, and whatever other mail brought.
     EXPECT_GE(Held(Codes::SilverPlayerPack), 1 + 4);
     Screenshot("ItemScreenInventoryFiltered");
+}
+
+TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {
+    OpenItems();
+    // Both came with an event.
+    Tap("inboxPanel/filterDropdown/dropdownButton");
+    Tap("filter2");
+    Tap("filterConfirm");
+    Settle();
+    const auto cards = [] { return Stores().GetState<PlayersState>().Cards().size(); };
+    const auto coaches = [] { return Stores().GetState<TrainingCoachState>().UnfilteredTrainers.size(); };
+    const auto cardsBefore = cards();
+    const auto coachesBefore = coaches();
+
+    Receive(Codes::PlayerVoucher);
+    EXPECT_EQ(cards(), cardsBefore + 1);
+    EXPECT_EQ(Held(Codes::PlayerVoucher), 0) << "a voucher never reaches the inventory";
+
+    Receive(Codes::CoachVoucher);
+    ASSERT_EQ(coaches(), coachesBefore + 1);
+    const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
+    EXPECT_EQ(hired.Grade, 4);
+    EXPECT_EQ(hired.Train->Traits.at("2"), 3);
+    EXPECT_EQ(Held(Codes::CoachVoucher), 0);
 }
 
 } // namespace

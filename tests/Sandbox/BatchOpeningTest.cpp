@@ -72,6 +72,30 @@ TEST_F(BatchOpeningTest, EachItemAnswersAtItsCodeWithItsCardsInTheSameReply) {
     EXPECT_EQ(Held(ids[1]), 1);
 }
 
+TEST_F(BatchOpeningTest, CoachPacksAnswerTheirCoachesAndLockerRoomItemsOneRecordForAllTheirCopies) {
+    const auto ids = Give({{Items::Codes::SpecialCoachPack, 2}, {Items::Codes::LockerRoomTheme, 2}});
+    Json::Array entries;
+    for (const auto& id : ids)
+        entries.push_back(Json::Object{{"count", 2}, {"itemid", id}, {"data", Json::Object{}}});
+    const Json reply = Sandbox.Ask("POST /item/use/multi/w1", user,
+                                   {{"progress", Json::Object{{"curr", 0}, {"total", 4}}}, {"items", entries}});
+    ASSERT_TRUE(reply["resources"].IsArray()) << reply.Dump();
+    Json coaches;
+    Json theme;
+    for (const Json& record : reply["resources"].Items()) {
+        if (record["resource"].AsString() != "MultiItemUseResult")
+            continue;
+        (record["path"].AsString() == std::to_string(Items::Codes::SpecialCoachPack) ? coaches : theme) =
+            record["body"];
+    }
+    ASSERT_TRUE(coaches.IsArray());
+    EXPECT_EQ(coaches.Items().size(), 2u);
+    EXPECT_EQ(coaches.Items().front()["type"].AsString(), "special_train");
+    EXPECT_TRUE(ResourceIn(reply, ResourceEnums::Trainers).IsArray()) << "the new coaches come in the same reply";
+    ASSERT_TRUE(theme.IsObject());
+    EXPECT_EQ(theme["bpChange"].AsInt64(), 50'000) << "the second copy is owned already";
+}
+
 TEST_F(BatchOpeningTest, ADraftPackProposesAsManyDifferentPlayersAsItAllows) {
     const auto ids = Give({{Items::Codes::DraftPlayerPack, 1}});
     const Json reply = Sandbox.Ask("GET /item/" + ids[0] + "/packplayers", user);

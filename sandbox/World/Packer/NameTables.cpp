@@ -50,6 +50,7 @@ void WriteNameTables(const std::string& folder) {
     }
     for (const CardClass& cardClass : Classes()) {
         collections["LANGUAGESTRING"]["CLASS_NAME_" + to_string(cardClass.ClassId)] = cardClass.Name;
+        collections["LANGUAGESTRING"]["CLASS_NAME_SHORT_" + to_string(cardClass.ClassId)] = cardClass.Code;
         addTeamColour(ClassColourBase + cardClass.ClassId, cardClass.Name, "Field " + cardClass.Name + " cards.");
     }
     for (const Manager& manager : Managers())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Core/UI/IScreenManager.h"
 #include "Engine/Base/Enum.h"
+#include "Server/TrainerRecords.h"
 
 #include <map>
 #include <vector>
@@ -17,6 +19,38 @@ struct TraitInfoPopupConfig {
     /// By trait id; empty for traits without levels.
     std::map<int, int> TraitLevels;
     Game::TraitType TraitType{};
+};
+
+/// Asks before a candidate of a slate is hired, and hires him.
+struct TrainingCoachHirePopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachHirePopup";
+
+    struct Result : Core::UI::PopupResult {
+        bool Confirmed = false;
+        bool Succeeded = false;
+    };
+
+    Ref<Server::TrainerCandidateInfo> TrainerToHire;
+};
+struct TrainingCoachHireSuccessPopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachHireSuccessPopup";
+    Ref<Server::TrainerCandidateInfo> HiredTrainer;
+};
+struct TrainingCoachHireFailPopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachHireFailPopup";
+};
+
+/// A coach's information, growth and firing.
+struct TrainingCoachManagementPopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachManagementPopup";
+};
+/// What a growth gave.
+struct TrainingCoachGrowthResultPopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachGrowthResultPopup";
+};
+/// Asks before a new slate of candidates is bought.
+struct InstantRecruitmentConfirmationPopupConfig {
+    static constexpr const char* PopupName = "InstantRecruitmentConfirmationPopup";
 };
 
 } // namespace VEXO::Game

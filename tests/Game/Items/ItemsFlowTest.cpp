@@ -12,8 +12,9 @@ namespace {
 
 using Sandbox::Items::Codes;
 
-/// Every seeded account has two pages of mail: this many entries, of which so many are gifts.
-constexpr std::size_t WelcomeEntries = 25;
+/// Every seeded account has two pages of mail, three vouchers among them: this many entries, of which so many are
+/// gifts.
+constexpr std::size_t WelcomeEntries = 28;
 constexpr std::size_t WelcomeGifts = 8;
 
 class ItemsFlowTest : public Tests::ClubTest {
@@ -52,6 +53,15 @@ TEST_F(ItemsFlowTest, TheInventoryArrivesWithTheAccountAndOffersAFilterPerGroupH
     Do(InventoryClosedAction{});
     EXPECT_EQ(Items().InventoryFilterAndSortSetting->GroupFilter, ItemGroup::None);
     EXPECT_EQ(Items().InventoryFilterAndSortSetting->SortOption, InventorySortOption::Latest);
+}
+
+TEST_F(ItemsFlowTest, AnExpiredCraftProtectionFetchesTheInventoryAgain) {
+    const auto held = Held(Codes::BronzeBpCard);
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::BronzeBpCard, 2);
+    });
+    Do(CraftLevelProtectionExpiredAction{});
+    EXPECT_EQ(Held(Codes::BronzeBpCard), held + 2);
 }
 
 TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) {

@@ -2,9 +2,67 @@
 
 #include "Game/ConstantData/MenuConstants.h"
 #include "Game/Players/PlayerExpanded.h"
+#include "Server/Static/GrowthRows.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
+
+namespace {
+
+constexpr std::int64_t NormalTraitType = 1;
+/// The cap of a special coach's other traits.
+constexpr auto SpecialVersusCapKey = "2";
+
+std::int64_t MaxLevelByGrade(std::int64_t grade, const Ref<Server::StaticTRAININGCOACH_TRAITS>& trait,
+                             const Server::StaticPLAYER_GROWTH& growth) {
+    const auto* hiring = growth.HiringCondition.TryGet(std::to_string(grade));
+    if (!hiring || !*hiring)
+        return 0;
+    return trait && trait->Type == NormalTraitType ? (*hiring)->TraitMaxLevel : (*hiring)->VersusTraitMaxLevel;
+}
+
+template <class MaxOf>
+CoachLevelInfo LevelOf(const OrderedMap<std::string, std::int64_t>& levels,
+                       const TrainingCoachHandler::TraitRows& traits, MaxOf maxOf) {
+    CoachLevelInfo info;
+    for (const auto& [id, level] : levels) {
+        const auto* row = traits.TryGet(id);
+        info.CurrentLevel += level;
+        info.MaxLevel += maxOf(row ? *row : nullptr);
+    }
+    return info;
+}
+
+} // namespace
+
+std::int64_t TrainingCoachHandler::GetTraitMaxLevel(const Server::TrainerCandidateInfo& candidate,
+                                                    const Ref<Server::StaticTRAININGCOACH_TRAITS>& trait,
+                                                    const Server::StaticPLAYER_GROWTH& growth) {
+    return MaxLevelByGrade(candidate.Grade.value_or(0), trait, growth);
+}
+
+std::int64_t TrainingCoachHandler::GetTraitMaxLevel(const Server::Trainer& coach,
+                                                    const Ref<Server::StaticTRAININGCOACH_TRAITS>& trait,
+                                                    const Server::StaticPLAYER_GROWTH& growth) {
+    const bool isNormal = trait && trait->Type == NormalTraitType;
+    if (!isNormal && IsSpecialCoach(coach))
+        if (const auto* cap = coach.MaxLevels.TryGet(SpecialVersusCapKey))
+            return *cap;
+    return MaxLevelByGrade(coach.Grade, trait, growth);
+}
+
+CoachLevelInfo TrainingCoachHandler::MakeCoachLevelInfo(const Server::TrainerCandidateInfo& candidate,
+                                                        const TraitRows& traits,
+                                                        const Server::StaticPLAYER_GROWTH& growth) {
+    return LevelOf(candidate.Traits, traits, [&](const auto& row) { return GetTraitMaxLevel(candidate, row, growth); });
+}
+
+CoachLevelInfo TrainingCoachHandler::MakeCoachLevelInfo(const Server::Trainer& coach, const TraitRows& traits,
+                                                        const Server::StaticPLAYER_GROWTH& growth) {
+    if (!coach.Train)
+        return {};
+    return LevelOf(coach.Train->Traits, traits, [&](const auto& row) { return GetTraitMaxLevel(coach, row, growth); });
+}
 
 bool TrainingCoachHandler::IsSpecialCoach(const Server::Trainer& coach) {
     return coach.Type == SpecialCoachType;

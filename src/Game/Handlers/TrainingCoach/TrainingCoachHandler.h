@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Ref.h"
 
 #include <array>
@@ -9,6 +10,9 @@
 namespace VEXO::Server {
 struct Trainer;
 struct TrainerInfo;
+struct TrainerCandidateInfo;
+struct StaticPLAYER_GROWTH;
+struct StaticTRAININGCOACH_TRAITS;
 } // namespace VEXO::Server
 
 namespace VEXO::Game {
@@ -16,9 +20,19 @@ namespace VEXO::Game {
 struct PlayerExpanded;
 enum class GameMode : std::int32_t;
 
+/// A coach's level: the sum of his traits' levels, and of their highest levels.
+struct CoachLevelInfo {
+    std::int64_t CurrentLevel = 0;
+    std::int64_t MaxLevel = 0;
+    bool operator==(const CoachLevelInfo&) const = default;
+};
+
 /// The rules of training coaches.
 class TrainingCoachHandler {
 public:
+    /// Trait rows by trait id; a null row for an unknown trait.
+    using TraitRows = OrderedMap<std::string, Ref<Server::StaticTRAININGCOACH_TRAITS>>;
+
     static constexpr auto NormalCoachType = "train";
     static constexpr auto SpecialCoachType = "special_train";
 
@@ -31,6 +45,20 @@ public:
     }
 
     static bool IsSpecialCoach(const Server::Trainer& coach);
+
+    /// How far a trait of a candidate or a coach of that grade grows: a normal trait (type 1) to the grade's
+    /// `TraitMaxLevel`, any other to its `VersusTraitMaxLevel`; a special coach's other traits to his own cap "2"
+    /// where he has one. An unknown grade caps nothing above 0.
+    static std::int64_t GetTraitMaxLevel(const Server::TrainerCandidateInfo& candidate,
+                                         const Ref<Server::StaticTRAININGCOACH_TRAITS>& trait,
+                                         const Server::StaticPLAYER_GROWTH& growth);
+    static std::int64_t GetTraitMaxLevel(const Server::Trainer& coach,
+                                         const Ref<Server::StaticTRAININGCOACH_TRAITS>& trait,
+                                         const Server::StaticPLAYER_GROWTH& growth);
+    static CoachLevelInfo MakeCoachLevelInfo(const Server::TrainerCandidateInfo& candidate, const TraitRows& traits,
+                                             const Server::StaticPLAYER_GROWTH& growth);
+    static CoachLevelInfo MakeCoachLevelInfo(const Server::Trainer& coach, const TraitRows& traits,
+                                             const Server::StaticPLAYER_GROWTH& growth);
 
     /// The coach that trains the card in that squad; null for an empty squad id, or when none does.
     static Ref<Server::TrainerInfo> GetSquadAssignedTrainerInfo(const PlayerExpanded& player,

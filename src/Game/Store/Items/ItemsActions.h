@@ -36,6 +36,8 @@ struct InventoryFilterAndSortResetAction {};
 /// The user has seen the new items.
 struct InventoryItemsDisplayedAction {};
 struct InventoryClosedAction {};
+/// A card's craft protection has run out: the items that it held back are the inventory's again.
+struct CraftLevelProtectionExpiredAction {};
 struct InventoryItemSelectedAction {
     Ref<Game::ItemExpanded> ItemExpanded;
 };

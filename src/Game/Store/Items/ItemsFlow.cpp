@@ -55,6 +55,7 @@ void ItemsFlow::OnActivated() {
     Register(&ItemsFlow::OnInboxItemsOpened);
     Register<InventoryClosedAction>(&ItemsFlow::OnInventoryClosed);
     Register<InventoryItemsDisplayedAction>(&ItemsFlow::OnInventoryItemsDisplayed);
+    Register<CraftLevelProtectionExpiredAction>(&ItemsFlow::OnCraftLevelProtectionExpired);
     Register<BottomMenuItemTabClickedAction>(&ItemsFlow::OnBottomMenuItemTabClicked);
 
     ConnectToResource<ServerItemsReceivedAction>(Server::ResourceEnums::Items, &ItemsState::ServerItems);
@@ -125,6 +126,11 @@ std::optional<InventoryFilterAndSortResetAction> ItemsFlow::OnInventoryClosed() 
 
 void ItemsFlow::OnInventoryItemsDisplayed() const {
     Api().SetInventoryItemsViewed().Forget();
+}
+
+void ItemsFlow::OnCraftLevelProtectionExpired() const {
+    // The items arrive as a resource.
+    Api().GetInventories().Forget();
 }
 
 void ItemsFlow::ToggleItemsExpirationTimer() {

@@ -23,6 +23,7 @@ private:
     Task<InboxItemsUpdatedAction> OnItemsScreenInboxTabOpened();
     std::optional<InventoryFilterAndSortResetAction> OnInventoryClosed();
     void OnInventoryItemsDisplayed() const;
+    void OnCraftLevelProtectionExpired() const;
 
     Task<InboxItemsUpdatedAction> OnInboxFilterOrSortChanged();
     Task<std::optional<InboxItemsUpdatedAction>> OnInboxScrollReachedLastItem(InboxScrollReachedLastItemAction action);

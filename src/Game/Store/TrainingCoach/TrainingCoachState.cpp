@@ -1,12 +1,53 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/TrainingCoachPopups.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
+#include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
+
+#include <algorithm>
 
 namespace VEXO::Game {
 
+using Core::ServiceLocator;
+using Core::UI::PreviousPopupHandlingStrategy;
+
+namespace {
+
+/// The coach books, whose rows the growth tab shows.
+const std::vector<std::string> GrowthMaterialCodes = {"101800004", "101800005", "101800006"};
+
+TrainingCoachApi& Api() {
+    return ServiceLocator::Get<TrainingCoachApi>();
+}
+
+} // namespace
+
+void TrainingCoachState::Store::ExchangeCandidates(TrainingCoachState& state) {
+    if (!state.NextCandidate)
+        return;
+    state.CurrentCandidate = MakeRef<Server::TrainerCandidate_Current>(Server::TrainerCandidate_Current{
+        .A = state.NextCandidate->A, .B = state.NextCandidate->B, .C = state.NextCandidate->C});
+    if (state.ResetAt)
+        state.ResetAt = *state.ResetAt + TimeSpan::FromDays(1);
+    state.NextCandidate = nullptr;
+}
+
+void TrainingCoachState::Store::RaiseTeamLevel(TrainingCoachState& state, int teamIndex, int nextLevel) {
+    auto& levels = state.TrainerTeamInfos->RecruiterTeamLevels;
+    if (teamIndex >= 0 && teamIndex < std::ssize(levels))
+        levels[teamIndex] = nextLevel;
+}
+
 void TrainingCoachState::Store::OnActivated() {
+    Register([](const TrainerTeamInfosDataUpdatedAction& action, TrainingCoachState& state) {
+        state.TrainerTeamInfos = action.Data ? action.Data : MakeRef<Server::TrainerTeamInfos>();
+    });
     Register([](const TrainersDataUpdatedAction& action, TrainingCoachState& state) {
         state.UnfilteredTrainers = action.Data;
     });
@@ -14,6 +55,73 @@ void TrainingCoachState::Store::OnActivated() {
         state.TrainingCoaches = action.TrainingCoaches;
         state.ReserveTrainers = action.ReserveTrainers;
     });
+    Register([](const TrainerCandidateWithExtraDataUpdatedAction& action, TrainingCoachState& state) {
+        state.TrainerCandidate = action.Data;
+        state.CurrentCandidate = action.Data ? action.Data->Current : nullptr;
+        state.NextCandidate = action.Data ? action.Data->Next : nullptr;
+        state.ResetAt = action.Data ? std::optional(action.Data->ResetAt) : std::nullopt;
+    });
+    Register(
+        [](const TrainingCoachTabOpenedAction& action, TrainingCoachState& state) { state.OpenedTab = action.Tab; });
+    Register<TrainingCoachExchangeCandidateAction>(&ExchangeCandidates);
+    Register([](const RecruitmentTeamUpgradeConfirmedAction& action, TrainingCoachState& state) {
+        RaiseTeamLevel(state, action.TeamIndex, action.NextLevel);
+    });
+}
+
+Observable<Ref<Server::TrainerCandidate_Current>>
+TrainingCoachState::Store::SelectCurrentTrainerCandidate(CancellationToken token) const {
+    return SelectReactive(&TrainingCoachState::CurrentCandidate, std::move(token));
+}
+
+Observable<Ref<Server::TrainerCandidate_Next>>
+TrainingCoachState::Store::SelectNextTrainerCandidate(CancellationToken token) const {
+    return SelectReactive(&TrainingCoachState::NextCandidate, std::move(token));
+}
+
+Observable<std::optional<DateTime>> TrainingCoachState::Store::SelectResetTime(CancellationToken token) const {
+    return SelectReactive(&TrainingCoachState::ResetAt, std::move(token));
+}
+
+Observable<std::vector<std::int64_t>>
+TrainingCoachState::Store::SelectRecruiterTeamLevels(CancellationToken token) const {
+    return SelectReactiveNotNull(&TrainingCoachState::TrainerTeamInfos, std::move(token))
+        .Select([](const Ref<Server::TrainerTeamInfos>& infos) { return infos->RecruiterTeamLevels; });
+}
+
+Observable<TrainerList> TrainingCoachState::Store::SelectTrainingCoaches(CancellationToken token) const {
+    return SelectReactive(&TrainingCoachState::TrainingCoaches, std::move(token))
+        .Where([](const std::optional<TrainerList>& coaches) { return coaches.has_value(); })
+        .Select([](const std::optional<TrainerList>& coaches) { return *coaches; });
+}
+
+Observable<TrainingCoachScreenTab> TrainingCoachState::Store::SelectOpenedTab(CancellationToken token) const {
+    return SelectReactive(&TrainingCoachState::OpenedTab, std::move(token));
+}
+
+TrainingCoachSelectors::Conditions
+TrainingCoachSelectors::RecruitConditionsOf(const std::vector<std::int64_t>& levels,
+                                            const Server::StaticPLAYER_GROWTH* growth) {
+    Conditions conditions;
+    const auto& localization = ServiceLocator::Get<Localization>();
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const auto name = localization.GetRecruitTeamName(index);
+        if (!name || name->empty())
+            continue;
+        const auto* row = growth ? growth->RecruitCondition.TryGet(std::to_string(levels[index])) : nullptr;
+        conditions[*name] = row ? *row : nullptr;
+    }
+    return conditions;
+}
+
+Observable<TrainingCoachSelectors::Conditions>
+TrainingCoachSelectors::SelectRecruitConditions(const Core::Store::StoreRegistry& registry, CancellationToken token) {
+    const auto& statics = registry.GetStore<StaticDataState::Store>();
+    return registry.GetStore<TrainingCoachState::Store>()
+        .SelectRecruiterTeamLevels(std::move(token))
+        .Select([&statics](const std::vector<std::int64_t>& levels) {
+            return RecruitConditionsOf(levels, statics.PlayerGrowth().Get());
+        });
 }
 
 FilteredCoachesDataUpdatedAction TrainingCoachFlow::FilterCoaches(const TrainerList& trainers,
@@ -32,11 +140,58 @@ FilteredCoachesDataUpdatedAction TrainingCoachFlow::FilterCoaches(const TrainerL
 }
 
 void TrainingCoachFlow::OnActivated() {
+    ConnectToResource<TrainerTeamInfosDataUpdatedAction>(Server::ResourceEnums::TrainerTeamInfos,
+                                                         &TrainingCoachState::TrainerTeamInfos);
     ConnectToResource<TrainersDataUpdatedAction>(Server::ResourceEnums::Trainers,
                                                  &TrainingCoachState::UnfilteredTrainers);
+    ConnectToResource<TrainerCandidateWithExtraDataUpdatedAction>(Server::ResourceEnums::TrainerCandidateWithExtraData,
+                                                                  &TrainingCoachState::TrainerCandidate);
+    Register(&TrainingCoachFlow::OnTrainerCandidatesUpdateRequested);
+    Register(&TrainingCoachFlow::OnInstantRecruitmentConfirmed);
+    Register(&TrainingCoachFlow::OnFireTrainingCoach);
+    Register(&TrainingCoachFlow::OnGrowTrainingCoach);
+    Register(&TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed);
     Register([](const TrainersDataUpdatedAction& action) {
         return FilterCoaches(action.Data, IsFeatureOn(FeatureSetConstants::FeatureSetIdSpecialCoach));
     });
+    Register<TrainingCoachTabOpenedAction>(&TrainingCoachFlow::OnTrainingCoachTabOpened);
+}
+
+void TrainingCoachFlow::OnTrainerCandidatesUpdateRequested(const TrainerCandidatesUpdateRequestedAction& action) {
+    Api().UpdateTrainerCandidates(action.FiveGradeTrainerEnsuredTeamList, action.CpValue).Forget();
+}
+
+Task<> TrainingCoachFlow::OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action) {
+    // Only the base cost is the server's to check; it prices the guarantees itself.
+    co_await Core::UI::WithLoadingOverlay(
+        Api().UpdateTrainerCandidates(action.FiveGradeGuaranteeTeamList, action.BaseCostCp));
+    ClosePopup<InstantRecruitmentConfirmationPopupConfig>();
+}
+
+Task<> TrainingCoachFlow::OnFireTrainingCoach(FireTrainingCoachAction action) {
+    const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
+    if (!coaches || std::ranges::none_of(*coaches, [&](const auto& coach) { return coach->Id == action.CoachId; }))
+        co_return;
+    co_await Core::UI::WithLoadingOverlay(Api().FireTrainers({action.CoachId}));
+    ClosePopup<TrainingCoachManagementPopupConfig>();
+}
+
+Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {
+    const auto result =
+        co_await Core::UI::WithLoadingOverlay(Api().LevelUpTrainer(action.CoachId, action.DesiredTraitLevels));
+    if (result.IsSuccess)
+        OpenPopup(TrainingCoachGrowthResultPopupConfig{}, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory)
+            .Forget();
+}
+
+Task<> TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action) {
+    co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
+}
+
+void TrainingCoachFlow::OnTrainingCoachTabOpened() {
+    ServiceLocator::Get<StaticDataApiWrapper>()
+        .FetchStaticItems(GetState<StaticDataState>().Items, GrowthMaterialCodes, false, FlowCancellationToken())
+        .Forget();
 }
 
 } // namespace VEXO::Game

@@ -2,12 +2,22 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
+#include "Engine/Tasks/Reactive.h"
+#include "Server/Static/GrowthRows.h"
 #include "Server/TrainerRecords.h"
+
+#include <map>
 
 namespace VEXO::Game {
 
 using TrainerList = std::vector<Ref<Server::Trainer>>;
 
+/// The tabs of the coach screen.
+enum class TrainingCoachScreenTab { Recruitment, Assignment, Management };
+
+struct TrainingCoachTabOpenedAction {
+    TrainingCoachScreenTab Tab{};
+};
 struct TrainersDataUpdatedAction {
     TrainerList Data;
 };
@@ -15,21 +25,86 @@ struct FilteredCoachesDataUpdatedAction {
     std::optional<TrainerList> TrainingCoaches;
     std::optional<TrainerList> ReserveTrainers;
 };
+struct TrainerTeamInfosDataUpdatedAction {
+    Ref<Server::TrainerTeamInfos> Data;
+};
+struct TrainerCandidateWithExtraDataUpdatedAction {
+    Ref<Server::TrainerCandidateWithExtraData> Data;
+};
+/// The listed recruitment teams are guaranteed a grade-five candidate.
+struct TrainerCandidatesUpdateRequestedAction {
+    std::vector<int> FiveGradeTrainerEnsuredTeamList;
+    int CpValue = 0;
+};
+struct RecruitmentTeamUpgradeConfirmedAction {
+    int TeamIndex = 0;
+    int NextLevel = 0;
+};
+struct InstantRecruitmentConfirmedAction {
+    std::int64_t BaseCostCp = 0;
+    std::int64_t TotalCostCp = 0;
+    std::vector<int> FiveGradeGuaranteeTeamList;
+};
+struct FireTrainingCoachAction {
+    std::string CoachId;
+};
+struct GrowTrainingCoachAction {
+    std::string CoachId;
+    /// The level to reach, by trait id.
+    OrderedMap<std::int64_t, std::int64_t> DesiredTraitLevels;
+};
+/// The reset time has passed: the next slate is the current one.
+struct TrainingCoachExchangeCandidateAction {};
 
-/// The user's training coaches.
+/// The user's training coaches, the recruitment teams and their slates of candidates.
 struct TrainingCoachState : Core::Store::BaseState {
     class Store;
 
+    Ref<Server::TrainerCandidate_Current> CurrentCandidate;
+    Ref<Server::TrainerCandidate_Next> NextCandidate;
+    std::optional<DateTime> ResetAt;
+    /// The candidate record as it was last received.
+    Ref<Server::TrainerCandidateWithExtraData> TrainerCandidate;
+    Ref<Server::TrainerTeamInfos> TrainerTeamInfos = MakeRef<Server::TrainerTeamInfos>();
     /// Every trainer of the account, as the server last sent them.
     TrainerList UnfilteredTrainers;
     /// The coaches that this client handles, in the server's order; absent until the trainers have arrived.
     std::optional<TrainerList> TrainingCoaches;
     /// Those of them that train nobody.
     std::optional<TrainerList> ReserveTrainers;
+    TrainingCoachScreenTab OpenedTab = TrainingCoachScreenTab::Recruitment;
 };
 
 class TrainingCoachState::Store final : public Core::Store::BaseStore<TrainingCoachState> {
+public:
+    // Each yields the value at once and again after every change of the store, until the token ends.
+    Observable<Ref<Server::TrainerCandidate_Current>> SelectCurrentTrainerCandidate(CancellationToken token) const;
+    Observable<Ref<Server::TrainerCandidate_Next>> SelectNextTrainerCandidate(CancellationToken token) const;
+    Observable<std::optional<DateTime>> SelectResetTime(CancellationToken token) const;
+    Observable<std::vector<std::int64_t>> SelectRecruiterTeamLevels(CancellationToken token) const;
+    /// Holds back until the coaches have arrived.
+    Observable<TrainerList> SelectTrainingCoaches(CancellationToken token) const;
+    Observable<TrainingCoachScreenTab> SelectOpenedTab(CancellationToken token) const;
+
+    /// The slate moves on a day; without a next slate nothing changes.
+    static void ExchangeCandidates(TrainingCoachState& state);
+    /// A level in place, before the server has confirmed it; an index beyond the teams changes nothing.
+    static void RaiseTeamLevel(TrainingCoachState& state, int teamIndex, int nextLevel);
+
+private:
     void OnActivated() override;
+};
+
+class TrainingCoachSelectors {
+public:
+    using Conditions = std::map<std::string, Ref<Server::StaticPLAYER_GROWTH_RecruitCondition>>;
+
+    /// For each list of team levels: the recruitment condition of every named team's level, by the team's name; none
+    /// for a level without one.
+    static Observable<Conditions> SelectRecruitConditions(const Core::Store::StoreRegistry& registry,
+                                                          CancellationToken token = {});
+    static Conditions RecruitConditionsOf(const std::vector<std::int64_t>& levels,
+                                          const Server::StaticPLAYER_GROWTH* growth);
 };
 
 class TrainingCoachFlow final : public Core::Store::BaseFlow {
@@ -40,6 +115,12 @@ public:
 
 private:
     void OnActivated() override;
+    void OnTrainerCandidatesUpdateRequested(const TrainerCandidatesUpdateRequestedAction& action);
+    Task<> OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action);
+    Task<> OnFireTrainingCoach(FireTrainingCoachAction action);
+    Task<> OnGrowTrainingCoach(GrowTrainingCoachAction action);
+    Task<> OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action);
+    void OnTrainingCoachTabOpened();
 };
 
 } // namespace VEXO::Game

@@ -10,6 +10,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/Items/PlayerPackScrollItem.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 
 #include <algorithm>
 
@@ -194,5 +196,37 @@ VEXO_SCREEN(DefaultPreOpenScreen)
 /// The same screen for a player pack, whose count is bounded by the free places of the reserve.
 class PlayerPackPreOpenScreen final : public DefaultPreOpenScreen {};
 VEXO_SCREEN(PlayerPackPreOpenScreen)
+
+/// A team package, with the players it gives.
+class TeamPackagePreOpenScreen final : public DefaultPreOpenScreen {
+    void Start() override {
+        DefaultPreOpenScreen::Start();
+        Subscribe<ItemsPreOpenState>(&TeamPackagePreOpenScreen::OnPreOpenStateUpdated);
+    }
+
+    void OnSelectedItemUpdate() override {
+        DefaultPreOpenScreen::OnSelectedItemUpdate();
+        OnPreOpenStateUpdated();
+    }
+
+    void OnPreOpenStateUpdated() {
+        if (GetState<ItemsState>().SelectedInventoryItem.Get() && GetState<ItemsPreOpenState>().TeamPackagePlayers)
+            UpdateDataAndScroll();
+    }
+
+    /// The cards arrive after the players, once they are priced.
+    void UpdateDataAndScroll() {
+        _playersData.clear();
+        for (const auto& [spid, player] : GetState<ItemsPreOpenState>().ExpandedPlayersWithPrices)
+            _playersData.push_back(player);
+        _scroll->Show<PlayerPackScrollItem>(
+            static_cast<int>(_playersData.size()),
+            [this](PlayerPackScrollItem& row, int index) { row.SetData(index, _playersData.at(index), {}); });
+    }
+
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    PlayerList _playersData;
+};
+VEXO_SCREEN(TeamPackagePreOpenScreen)
 
 } // namespace VEXO::Game::UI

@@ -34,6 +34,8 @@ private:
     void OnItemOpeningAnimationFinished();
     void OnOpenButtonClicked();
     void OnGreenOpenButtonClicked();
+
+protected:
     void OnCloseButtonClicked();
 
     Bound<Button> _closeButton{this, "closeButton"};
@@ -55,6 +57,7 @@ private:
     Bound<LocalizedText> _unusableBarText{this, "unusableBarText"};
     Bound<PreOpenAnimationController> _preOpenAnimationController{this, "preOpenAnimationController", IfPresent};
 
+    /// Once an open is asked for, the buttons and the back key do nothing more.
     bool _openButtonClicked = false;
 };
 

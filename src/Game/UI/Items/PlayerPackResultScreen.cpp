@@ -10,6 +10,7 @@
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/PlayerPackScrollItem.h"
 #include "Game/UI/Items/ResultScreenFrame.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
@@ -40,24 +41,20 @@ private:
 };
 VEXO_COMPONENT(PlayerPackCarouselItem)
 
-/// A received card in the list.
-class PlayerPackScrollItem final : public ResultScreenScrollItem {
-public:
-    void SetData(int index, const Ref<PlayerExpanded>& player, std::function<void(int)> onClicked) {
-        ResultScreenScrollItem::SetData(index, std::move(onClicked));
-        _playerDataSynchronizer->RefreshComponents(player);
-        GetNode().SetName(fmt::format("Player: {0} ( {1} )", player->Name, player->SpId()));
-    }
-
-private:
-    Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
-};
 VEXO_COMPONENT(PlayerPackScrollItem)
 
 namespace {
 
 /// The cards of a player pack's opening, sorted by price and then rating, once every one of them is in the club.
-class PlayerPackResultScreen final : public ResultScreenFrame {
+class PlayerPackResultScreen : public ResultScreenFrame {
+protected:
+    virtual ItemType GetItemType() const { return ItemType::ItemTypePlayerpack; }
+    /// One by one, the best card last.
+    virtual CarouselShowAnimationType RevealOf() const { return CarouselShowAnimationType::OneByOne; }
+    /// The selected card's price; a team package shows how many cards it gave instead.
+    virtual bool ShowsSelectedPrice() const { return true; }
+
+private:
     struct PlayerResultScreenItem {
         Ref<PlayerExpanded> Player;
         std::int64_t SourceItemCode = 0;
@@ -179,8 +176,7 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
                                       _cards.Release(card);
                               },
                               [this](int index) { OnNewSelectedItem(index); }, count,
-                              OpeningModeOf(_isFromMultiOpen, count), ItemType::ItemTypePlayerpack, !_isFromMultiOpen,
-                              CarouselShowAnimationType::OneByOne);
+                              OpeningModeOf(_isFromMultiOpen, count), GetItemType(), !_isFromMultiOpen, RevealOf());
     }
 
     ResultScreenCarousel::Item CreateCarouselItem(int index) {
@@ -204,7 +200,8 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
 
     void ShowDetails(int index) override {
         const auto& entry = _playersData.at(index);
-        _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
+        if (ShowsSelectedPrice())
+            _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
         _derivedFromText->SetActive(_isFromMultiOpen);
         if (_isFromMultiOpen)
             ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(),
@@ -227,8 +224,16 @@ class PlayerPackResultScreen final : public ResultScreenFrame {
     bool _alreadyUpdated = false;
 };
 
+/// The cards of a team package, all at once, with how many there are.
+class TeamPackageResultScreen final : public PlayerPackResultScreen {
+    ItemType GetItemType() const override { return ItemType::ItemTypeTeampackage; }
+    CarouselShowAnimationType RevealOf() const override { return CarouselShowAnimationType::None; }
+    bool ShowsSelectedPrice() const override { return false; }
+};
+
 } // namespace
 
 VEXO_SCREEN(PlayerPackResultScreen)
+VEXO_SCREEN(TeamPackageResultScreen)
 
 } // namespace VEXO::Game::UI

@@ -2,6 +2,7 @@
 
 #include "Core/UI/Slice.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/Items/ResultScreenCarousel.h"
 
 namespace VEXO::Game::UI {
@@ -24,6 +25,38 @@ protected:
     static PreOpenAnimationController::Mode OpeningModeOf(bool isFromMultiOpen, int count) {
         using Mode = PreOpenAnimationController::Mode;
         return isFromMultiOpen ? Mode::Checked : count > 1 ? Mode::Multi : Mode::Single;
+    }
+
+    /// One by one for a batch or a single entry, spread out otherwise.
+    static CarouselShowAnimationType RevealOf(bool isFromMultiOpen, int count) {
+        return isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread;
+    }
+
+    /// Fills the carousel afresh, with an element of the pool for each entry. `fill` is given the callbacks of a
+    /// click, which selects, and of the swipes, which turn the carousel.
+    template <class Element>
+    using FillElement = std::function<void(Element&, int index, std::function<void(int)> onClicked,
+                                           std::function<void()> onSwipedLeft, std::function<void()> onSwipedRight)>;
+    template <class Element>
+    void ShowCarousel(ComponentPool<Element>& pool, FillElement<Element> fill, bool isFromMultiOpen, ItemType itemType,
+                      CarouselShowAnimationType reveal) {
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        const int count = EntryCount();
+        Carousel().Initialize(
+            [this, &pool, fill](int index) {
+                const Handle<Element> element = pool.Get();
+                fill(
+                    *element, index, [this](int clicked) { OnCarouselItemClicked(clicked); },
+                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
+                return ResultScreenCarousel::Item(element);
+            },
+            [&pool](const ResultScreenCarousel::Item& item) {
+                if (const auto element = item.As<Element>())
+                    pool.Release(element);
+            },
+            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(isFromMultiOpen, count), itemType,
+            !isFromMultiOpen, reveal);
     }
 
     virtual int EntryCount() const = 0;

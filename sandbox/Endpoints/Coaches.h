@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Server/ItemRecords.h"
+#include "Server/TrainerRecords.h"
+#include "sandbox/Server/Backend.h"
+
+/// The account's training coaches.
+namespace VEXO::Sandbox::Coaches {
+
+/// The coaches that a special coach pack can give; none for any other item.
+std::vector<Ref<Server::SpecialCoach>> PackCoaches(std::int64_t packCode);
+
+/// Hires one of the pack's coaches, drawn at random, with his fixed traits and the rest drawn from his candidates.
+/// Refuses when the account has no room for another coach.
+Ref<Server::Trainer> HireFromPack(Backend& host, Account& account, std::int64_t packCode);
+/// Hires the coach that a coach or headhunter voucher describes: its grade and traits, normal or special.
+Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Server::ItemOpts& voucher);
+
+/// The whole list.
+void SendTrainers(ResourceList& list, const Account& account);
+
+} // namespace VEXO::Sandbox::Coaches

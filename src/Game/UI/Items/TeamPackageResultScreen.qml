@@ -1,0 +1,5 @@
+import Vexo
+
+PlayerPackResultFrame {
+    Script { type: "TeamPackageResultScreen" }
+}
