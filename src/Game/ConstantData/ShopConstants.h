@@ -21,6 +21,9 @@ enum class CashShopSource {
     TargetShopPopup,
 };
 
+/// Why the currency charge popup was opened.
+enum class BillingSource { None = -1, ShopCharge, QuickCharge, BuyProduct, BuyStamina, WebMallCharge };
+
 enum class VipSystemEventType {
     VipSystemWantsToShowExpiredPopup = 1,
     VipSystemWantsToShowSoonToBeExpiredPopup,
