@@ -57,11 +57,7 @@ Pressable {
 
                     CurrencyIcon { id: currencyIcon; size: 40 }
                     ShopCountryIcon { country: cell.priceCountry; size: 40; color: Theme.ink }
-                    CurrencyValueDisplay {
-                        id: price
-                        size: Theme.fontBody
-                        visible: !cell.isStorePriced
-                    }
+                    CurrencyValueDisplay { id: price; size: Theme.fontBody }
                     Label {
                         text: cell.storePrice
                         size: Theme.fontBody

@@ -162,6 +162,7 @@ void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {
         const auto signs =
             ShopBillingCurrencies::Signs(LocalizeKey("MONEY_CNY"), LocalizeKey("MONEY_KRW"), LocalizeKey("MONEY_USD"));
         const auto info = ShopBillingCurrencies::GetPriceInfo(product.FormatPrice, signs);
+        _price->GetNode().SetActive(false);
         GetNode().Set("priceCountry", static_cast<int>(info.Icon));
         GetNode().Set("storePrice", info.Prefix + info.Value + info.Postfix);
         GetNode().Set("isStorePriced", true);

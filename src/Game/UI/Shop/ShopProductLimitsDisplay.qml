@@ -7,6 +7,7 @@ ColumnLayout {
     property alias serverCountLimitText: serverCountLimitText
 
     Layout.fillWidth: true
+    Layout.fillHeight: false
     spacing: 2
 
     Script { type: "ShopProductLimitsDisplay" }

@@ -25,8 +25,7 @@ constexpr std::array<const char*, 10> TabScreens = {"ShopHotNewTabScreen",   "Sh
                                                     "ShopTargetedTabScreen", "ShopEvent0TabScreen",
                                                     "ShopEvent1TabScreen",   "ShopEvent2TabScreen"};
 
-/// The event tabs that have buttons: the strip has room for three.
-constexpr std::size_t EventTabButtons = 3;
+using ShopConstants::EventTabButtons;
 
 } // namespace
 

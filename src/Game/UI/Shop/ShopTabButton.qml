@@ -10,7 +10,6 @@ TabButton {
     Layout.fillWidth: false
     implicitWidth: label.implicitWidth + 72
     implicitHeight: 88
-    color: Theme.raised
     underline.visible: false
 
     AlertDot {
