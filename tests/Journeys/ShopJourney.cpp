@@ -162,5 +162,49 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     EXPECT_GE(packages.size(), 60u);
 }
 
+TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
+    OpenShop();
+    OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
+    Tap("bannerArea");
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("productName"), "Gold Bundle");
+    Tap("closeButton");
+    WaitForScreen("ShopHotNewTabScreen");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+
+    Stores().Dispatch(ShopDisplayUpdatedAction{RefOf(Server::ShopDisplay{
+        .Banner = {RefOf(Server::ShopDisplayItem{.Productid = 0, .BannerImg = "banner_notice"})}})});
+    Settle();
+    Tap("bannerArea");
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
+TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing) {
+    OpenShop();
+    const auto offer = Shop().GetProductInfo(6001);
+    ASSERT_TRUE(offer);
+    Tap("grid/product6001");
+    WaitForScreen("ShopPurchasePopup");
+    const ShopItemProceedPurchaseAction confirm{
+        .Quantity = 1, .DataToGoBack = offer, .Source = CashShopSource::TargetShop};
+    Stores().Dispatch(confirm);
+    Stores().Dispatch(confirm);
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Settle();
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    Tap("mainButton");
+    Settle();
+
+    const auto unpriced = RefOf(Server::ShopProduct{*offer});
+    unpriced->Price.reset();
+    Stores().Dispatch(ShopItemProceedPurchaseAction{.Quantity = 1, .DataToGoBack = unpriced});
+    WaitForText("Something went wrong.");
+    EXPECT_EQ(TakeLogs("has no price or currency"), 1);
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
 } // namespace
 } // namespace VEXO::Tests
