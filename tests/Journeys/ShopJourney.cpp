@@ -206,5 +206,37 @@ TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing)
     EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
 }
 
+TEST_F(ShopJourney, APersistentOfferComesBackAfterItsPurchaseAndClosesWhenNothingIsLeft) {
+    OpenShop();
+    Stores().Dispatch(
+        ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    EXPECT_EQ(TextOf("productName"), "Collector's Offer");
+    Tap("tab1");
+    Settle();
+    EXPECT_EQ(TextOf("productName"), "Comeback Offer");
+    Screenshot("ShopPurchasePopupOffers");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+
+    // Closing brings the offer back without what was bought.
+    Tap("closeButton");
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(Shop().SelectedShopProducts.size(), 2u);
+    EXPECT_FALSE(IsShown("tab1"));
+    EXPECT_EQ(TextOf("productName"), "Collector's Offer");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+
+    // Nothing is left to offer, and the popup goes all the same.
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
 } // namespace
 } // namespace VEXO::Tests

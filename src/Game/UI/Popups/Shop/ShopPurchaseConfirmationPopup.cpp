@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/ShopPopups.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -14,8 +15,8 @@ namespace VEXO::Game::UI {
 class ShopPurchaseConfirmationPopup final : public Core::UI::PopupOf<ShopPurchaseConfirmationPopupConfig> {
     void Start() override {
         const auto config = GetConfig();
-        _closeButton->SetOnClick([] { Leave(); });
-        _mainButton->SetOnClick([config] { config->SuccessfulPurchase ? Leave() : Charge(*config); });
+        _closeButton->SetOnClick([this] { Leave(); });
+        _mainButton->SetOnClick([this, config] { config->SuccessfulPurchase ? Leave() : Charge(*config); });
         _secondaryButton->SetOnClick([config] {
             if (!config->SuccessfulPurchase) {
                 NavigateBack();
@@ -46,16 +47,21 @@ class ShopPurchaseConfirmationPopup final : public Core::UI::PopupOf<ShopPurchas
 
     void OnAndroidBackButton() override { Leave(); }
 
-    /// A persistent selection comes back: this popup is closed first, so that it never stays when nothing replaces
-    /// it.
-    static void Leave() {
-        const auto config = GetConfig();
+    /// A persistent selection comes back, and its purchase popup takes this one's place. When the selection ends
+    /// without one, as when nothing is left to offer or its counters could not be had, this one closes all the same.
+    void Leave() {
         const auto& shop = GetState<ShopState>();
-        const bool isPersistent = shop.PersistentShopPopup;
-        ShopProductList selection = shop.SelectedShopProducts;
+        if (!shop.PersistentShopPopup) {
+            Close({});
+            return;
+        }
+        Dispatch(ShopProductSelectedAction{shop.SelectedShopProducts, GetConfig()->Source, true});
+        CloseOnceTheSelectionEnds().Forget();
+    }
+
+    Task<> CloseOnceTheSelectionEnds() {
+        co_await WaitWhile([] { return GetState<ShopState>().ShopScreenState == ScreenState::Locked; });
         Close({});
-        if (isPersistent)
-            Dispatch(ShopProductSelectedAction{std::move(selection), config->Source, true});
     }
 
     static void Charge(const ShopPurchaseConfirmationPopupConfig& config) {
