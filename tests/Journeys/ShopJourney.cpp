@@ -158,6 +158,10 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
         OpenTab(button, screen);
         Screenshot(screen);
     }
+    // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
+    EXPECT_EQ(TextOf("first/currencyValue"), "1,250");
+    EXPECT_TRUE(IsShown("first/infoMark"));
+    EXPECT_FALSE(IsShown("second"));
     const auto& packages = Shop().ShopProducts.Get();
     EXPECT_GE(packages.size(), 60u);
 }

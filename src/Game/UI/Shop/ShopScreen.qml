@@ -28,12 +28,14 @@ Item {
             height: 200
             color: Theme.background
 
-            Title {
+            RowLayout {
                 id: title
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 height: 96
-                key: "$M_CASHSHOP_TITLE"
+
+                Title { key: "$M_CASHSHOP_TITLE"; Layout.fillWidth: true }
+                CurrenciesBar {}
             }
             ScrollView {
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
