@@ -1,6 +1,8 @@
 #include "Game/Localization/Localization.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersQuery.h"
+#include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/PlayerRecords.h"
 #include "tests/Support/TestDatabase.h"
 #include "tests/Support/TestEngine.h"
@@ -29,6 +31,17 @@ struct Search : benchmark::Fixture {
         return query.AddNameFilter("an").AddOvrAndCraftLevelFilter({60, 110}, {1, 1}).AddSalaryFilter({5, 30});
     }
 
+    /// The search screen's filters as a user sets them: a rating from 80, the forwards, and one continent.
+    static PlayersQuery Screen() {
+        TransferMarketState filters;
+        filters.MinFiltersValues[MinMaxFilterType::Ovr] = 80;
+        filters.SelectedSearchPositions = {PlayerPosition::ST, PlayerPosition::LW, PlayerPosition::RW};
+        filters.SearchScreenNationAndContinentFilter.SelectedContinentId = 2;
+        PlayersQuery query({}, MakeRef<CraftRewards::element_type>(), nullptr, false);
+        TransferMarketSearchFlow::AddFiltersToQuery(query, filters, "");
+        return query;
+    }
+
     void RunBare(benchmark::State& state, const Sql& query) {
         Engine->Await(
             ServiceLocator::Get<Core::Database::IDatabaseProvider>().WithDirectConnection([&](auto& connection) {
@@ -54,6 +67,17 @@ BENCHMARK_DEFINE_F(Search, Market)(benchmark::State& state) {
         Engine->Await(Market().Execute());
 }
 BENCHMARK_REGISTER_F(Search, Market)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(Search, MarketScreenBare)(benchmark::State& state) {
+    RunBare(state, Screen().ToSql());
+}
+BENCHMARK_REGISTER_F(Search, MarketScreenBare)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(Search, MarketScreen)(benchmark::State& state) {
+    for (auto _ : state)
+        Engine->Await(Screen().Execute());
+}
+BENCHMARK_REGISTER_F(Search, MarketScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, NamesBare)(benchmark::State& state) {
     RunBare(state, AutocompletePlayersName::LoadPlayerNamesSql("an", {}, false));

@@ -23,8 +23,6 @@ struct OwnedCards {
 VEXO_RECORD(OwnedCards, Key("players", &OwnedCards::Players))
 
 constexpr int BestCondition = 5;
-/// How far from the base price an order may lie, as a fraction's denominator.
-constexpr int PriceRangeDivisor = 10;
 
 /// Some of the cards that a new account finds beside its squads.
 struct SpareCards {
@@ -87,32 +85,6 @@ void Release(Call& call) {
     }
 }
 
-void SendBasePrices(Call& call) {
-    const auto request = call.Body<Server::PlayerBasePriceRequest>();
-    if (request.Spids.size() != request.Grades.size())
-        throw Refusal::BadRequest("Every spid needs a grade.");
-
-    // Each player is priced once, at the first grade asked for him: the client keys the answer by spid.
-    std::vector<Server::BasePriceSummary> summaries;
-    std::set<std::int64_t> priced;
-    for (std::size_t index = 0; index < request.Spids.size(); ++index) {
-        if (!priced.insert(request.Spids[index]).second)
-            continue;
-        const World::Card* card = World::FindCard(request.Spids[index]);
-        const auto grade = request.Grades[index];
-        if (!card || grade < 1 || !Tables::Rows().Staticplayercraftreward.contains(std::to_string(grade)))
-            throw Refusal::BadRequest("There is no such card.");
-
-        const std::int64_t price = World::PriceOf(*card, static_cast<int>(grade));
-        auto& summary = summaries.emplace_back(card->Spid, grade, std::to_string(price));
-        if (call.Query("getlimit")) {
-            summary.LowerLimit = std::to_string(price - price / PriceRangeDivisor);
-            summary.UpperLimit = std::to_string(price + price / PriceRangeDivisor);
-        }
-    }
-    call.Send(ResourceEnums::BasePriceSummaries, summaries);
-}
-
 void CompleteTraining(Call& call) {
     const auto request = call.Body<Server::CompletePlayerIntensiveTrainingRequest>();
     Server::Player& card = Edit(call.Me(), request.PlayerId);
@@ -142,7 +114,6 @@ const Feature feature([](Routes& routes) {
     routes.Put("/players/registry/{card}", [](Call& call) { Move(call, Registered); });
     routes.Delete("/players/registry/{card}", [](Call& call) { Move(call, Reserve); });
     routes.Post("/players/delete", Release);
-    routes.Post("/trade/baseprice", SendBasePrices);
     // Every login opens the club house, in which the sandbox keeps nothing but the cards' training.
     routes.Post("/clubhouse", [](Call&) {});
     routes.Post("/clubhouse/intensivetraining/complete", CompleteTraining);

@@ -94,7 +94,8 @@
 #include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
-#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
+#include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Store/Ugc/UgcState.h"
@@ -168,7 +169,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
-    registry.RegisterFlows<TransferMarketFlow, FavoritePlayersFlow>();
+    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow>();
     registry.RegisterStores<TrainingCoachState>();
     registry.RegisterFlows<TrainingCoachFlow>();
     registry.RegisterStores<PlayerCompareState>();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Engine/Base/OrderedMap.h"
+#include "Game/ConstantData/PlayerConstants.h"
+
+#include <array>
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +39,12 @@ inline constexpr int WeekPopularPlayersLimit = 5;
 inline constexpr int TopOrderPopularPlayersLimit = 10;
 inline constexpr int SearchPopularPlayersLimit = 10;
 inline constexpr float HideProgressBarConstant = -1;
+
+/// The positions that the search offers, in the order it lists them.
+inline constexpr std::array SearchPositions = [] {
+    using enum PlayerPosition;
+    return std::array{LW, ST, RW, CF, CAM, LM, CM, RM, CDM, LWB, RWB, LB, CB, RB, GK};
+}();
 
 inline constexpr std::pair FootAbilityDefaultMinMaxFilterValues = {-1, -1};
 inline constexpr std::pair CraftLevelDefaultMinMaxFilterValues = {1, 1};

@@ -1,7 +1,7 @@
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
 #include "Game/Store/Players/PlayersActions.h"
-#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"

@@ -1,6 +1,15 @@
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/StaticTables.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
+#include "Server/TransferOrderRecords.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace VEXO::Game {
 
@@ -18,6 +27,184 @@ Ref<Server::Player> TransferMarketHandler::CreateDummyPlayerBySpId(std::int64_t 
         .Level = 1,
         .Ovrboost = craftReward.Ovr,
     });
+}
+
+TransferMarketHandler::FilterBounds TransferMarketHandler::GetMinMaxFilterValues(MinMaxFilterType type,
+                                                                                 std::optional<int> storedMin,
+                                                                                 std::optional<int> storedMax) {
+    const auto* defaults = TransferMarketConstants::DefaultMinMaxFilterValues().TryGet(type);
+    const FilterBounds fallback = defaults ? *defaults : FilterBounds{};
+    return {storedMin ? storedMin : fallback.first, storedMax ? storedMax : fallback.second};
+}
+
+bool TransferMarketHandler::IsMinMaxFilterActive(MinMaxFilterType type, const FilterBounds& bounds) {
+    const auto& [min, max] = bounds;
+    if (type == MinMaxFilterType::FootAbility)
+        return min.value_or(0) > 0 || max.value_or(0) > 0;
+    return min.has_value() || max.has_value();
+}
+
+OrderedMap<PlayerAttributeId, TransferMarketHandler::IntRange>
+TransferMarketHandler::GetAttributeFilterValue(const std::array<PlayerAttributeId, StatFilterSlots>& selection,
+                                               const std::array<IntRange, StatFilterSlots>& values) {
+    OrderedMap<PlayerAttributeId, IntRange> attributes;
+    for (std::size_t slot = 0; slot < StatFilterSlots; ++slot) {
+        if (selection.at(slot) != PlayerAttributeId::None)
+            attributes.insert_or_assign(selection.at(slot), values.at(slot));
+    }
+    return attributes;
+}
+
+bool TransferMarketHandler::IsTraitsFilterActive(const std::vector<int>& selectedTraitsIds) {
+    return std::ranges::any_of(selectedTraitsIds, [](int trait) { return trait != -1; });
+}
+
+bool TransferMarketHandler::IsPositionFilterActive(const std::set<PlayerPosition>& positions) {
+    return !positions.empty() &&
+           !std::ranges::all_of(TransferMarketConstants::SearchPositions,
+                                [&](PlayerPosition position) { return positions.contains(position); });
+}
+
+std::vector<TransferMarketHandler::SearchPair> TransferMarketHandler::ExpandSearchRows(std::size_t rowCount,
+                                                                                       IntRange craftLevels) {
+    std::vector<SearchPair> pairs;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        for (int grade = craftLevels.first; grade <= craftLevels.second; ++grade)
+            pairs.push_back({row, grade});
+    }
+    return pairs;
+}
+
+bool TransferMarketHandler::MatchesClassQuery(const std::string& name, const std::string& query) {
+    const std::u32string wanted = Unicode::ToCodePoints(query);
+    std::size_t found = 0;
+    for (const char32_t character : Unicode::ToCodePoints(name)) {
+        if (found < wanted.size() && Unicode::ToLower(character) == Unicode::ToLower(wanted[found]))
+            ++found;
+    }
+    return found == wanted.size();
+}
+
+bool TransferMarketHandler::IsTeamColorTypeListed(const std::string& type, int chosenCategory, int chosenType) {
+    std::optional<TeamColorTypesEnum> parsed;
+    for (const TeamColorTypesEnum candidate : EnumValues<TeamColorTypesEnum>()) {
+        if (Unicode::EqualsIgnoreCase(type, EnumName(candidate)))
+            parsed = candidate;
+    }
+    if (!parsed)
+        return false;
+    if (chosenType != -1)
+        return static_cast<int>(*parsed) == chosenType;
+    using enum TeamColorTypesEnum;
+    switch (chosenCategory) {
+    case static_cast<int>(TeamColorCategoryEnum::Affiliation):
+        return *parsed == Club || *parsed == Nation || *parsed == Special;
+    case static_cast<int>(TeamColorCategoryEnum::Feature):
+        return *parsed == Relation;
+    case static_cast<int>(TeamColorCategoryEnum::Enhance):
+        return false;
+    default:
+        return *parsed == Club || *parsed == Nation || *parsed == Special || *parsed == Relation;
+    }
+}
+
+std::vector<int> TransferMarketHandler::TeamColorTypesOf(int category,
+                                                         const OrderedMap<int, std::vector<int>>& typesByCategory) {
+    const auto* types = typesByCategory.TryGet(category);
+    return types ? *types : std::vector<int>{-1};
+}
+
+bool TransferMarketHandler::IsOvrInRange(int ovr, IntRange range) {
+    return (range.first == -1 || ovr >= range.first) && (range.second == -1 || ovr <= range.second);
+}
+
+BigInteger TransferMarketHandler::GetPriceUnit(const BigInteger& money) {
+    constexpr std::size_t significantDigits = 3;
+    const auto length = money.ToString().size();
+    return BigInteger::Pow(10, static_cast<unsigned>(length > significantDigits ? length - significantDigits : 0));
+}
+
+BigInteger TransferMarketHandler::GetFairPrice(const BigInteger& basePrice, const PriceLevels& buyOrders,
+                                               const PriceLevels& sellOrders, const BigInteger& minPrice,
+                                               const BigInteger& maxPrice,
+                                               const std::optional<BigInteger>& preferredPrice) {
+    const auto priceOf = [](const Ref<Server::OrderSummaryElement>& level) { return level->Price; };
+    BigInteger candidate = preferredPrice.value_or(basePrice);
+    if (!sellOrders.empty()) {
+        const BigInteger lowest = std::ranges::min(sellOrders | std::views::transform(priceOf));
+        candidate = lowest - GetPriceUnit(lowest);
+    } else if (!buyOrders.empty()) {
+        const BigInteger highest = std::ranges::max(buyOrders | std::views::transform(priceOf));
+        candidate = highest + GetPriceUnit(highest);
+    }
+    if (candidate < minPrice)
+        return minPrice;
+    return candidate > maxPrice ? maxPrice : candidate;
+}
+
+int TransferMarketHandler::GetRemainingOrderCapacity(int buyOrderCount, int sellOrderCount, int maxOrderCapacity) {
+    return std::clamp(maxOrderCapacity - buyOrderCount - sellOrderCount, 0, std::max(maxOrderCapacity, 0));
+}
+
+const char* TransferMarketHandler::GetOrderStatusKey(OrderType type, OrderTransferState state) {
+    static constexpr auto expired = "$M_TRANSFER_MARKET_SELLLIST_TIPS_OVERTIME";
+    switch (type) {
+    case OrderType::Sell:
+        return state == OrderTransferState::Registered  ? "$M_TRANSFER_MARKET_SELLLIST_TIPS_SELLING"
+               : state == OrderTransferState::Completed ? "$M_TRANSFER_MARKET_SELLLIST_TIPS_SOLD"
+                                                        : expired;
+    case OrderType::Buy:
+        return state == OrderTransferState::Registered  ? "$M_TRANSFER_MARKET_SELLLIST_TIPS_BUYING"
+               : state == OrderTransferState::Completed ? "$M_TRANSFER_MARKET_SELLLIST_TIPS_BOUGHT"
+                                                        : expired;
+    case OrderType::Contract:
+        break;
+    }
+    throw KeyNotFoundError("An order of the user is bought or sold.");
+}
+
+PlayerList TransferMarketHandler::GetSellablePlayers(const PlayerList& reservedPlayers, std::int64_t spid,
+                                                     std::int64_t grade, bool checkLock, DateTime currentTime) {
+    PlayerList sellable;
+    for (const auto& player : reservedPlayers) {
+        if (player->SpId() != spid || player->Grade() != grade)
+            continue;
+        if (!PlayersHandler::IsSpendablePlayer(*player, false) || player->IsJoinedMultisquadLeague())
+            continue;
+        if (checkLock && PlayerLockHandler::IsLockedPlayer(player->LockInfo(), currentTime))
+            continue;
+        sellable.push_back(player);
+    }
+    return sellable;
+}
+
+namespace {
+
+/// The characters of the unit part: the digits after the three leading ones, with one separator for every three.
+std::size_t UnitLength(std::size_t digits) {
+    constexpr std::size_t editableDigits = 3;
+    const std::size_t unitDigits = digits > editableDigits ? digits - editableDigits : 0;
+    return unitDigits + unitDigits / 3;
+}
+
+} // namespace
+
+TransferMarketHandler::BpInputData TransferMarketHandler::MoneyIntoBpInputData(const BigInteger& money,
+                                                                               const CurrencyFormatConfig& format) {
+    const std::string digits = money.ToString();
+    std::string formatted = CurrencyFormatHandler::Format(digits, format, true);
+    const std::size_t unitLength = std::min(UnitLength(digits.size()), formatted.size());
+    const std::size_t split = formatted.size() - unitLength;
+    return {.Unit = formatted.substr(split), .Editable = formatted.substr(0, split)};
+}
+
+std::string TransferMarketHandler::MoneyIntoBpEditableInputData(const BigInteger& money, const std::string& unitsString,
+                                                                const CurrencyFormatConfig& format) {
+    std::string formatted = CurrencyFormatHandler::Format(money.ToString(), format, true);
+    if (formatted.size() <= unitsString.size())
+        return {};
+    formatted.resize(formatted.size() - unitsString.size());
+    return formatted;
 }
 
 } // namespace VEXO::Game

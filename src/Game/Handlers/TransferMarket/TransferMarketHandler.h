@@ -1,19 +1,98 @@
 #pragma once
 
+#include "Engine/Base/BigInteger.h"
+#include "Engine/Base/DateTime.h"
+#include "Game/ConstantData/FilterConstants.h"
+#include "Game/ConstantData/PlayerConstants.h"
+#include "Game/ConstantData/TransferMarketConstants.h"
+#include "Game/Players/PlayerExpanded.h"
+#include "Game/TransferMarket/ExpandedOrders.h"
 #include "Server/PlayerRecords.h"
+
+#include <array>
+#include <set>
 
 namespace VEXO::Server {
 struct StaticPLAYERCRAFTREWARD;
-}
+struct OrderSummaryElement;
+} // namespace VEXO::Server
 
 namespace VEXO::Game {
+
+struct CurrencyFormatConfig;
 
 /// The rules of the transfer market.
 class TransferMarketHandler {
 public:
+    using FilterBounds = TransferMarketConstants::FilterBounds;
+    /// A lower and an upper bound; -1 leaves a side open.
+    using IntRange = std::pair<int, int>;
+    static constexpr std::size_t StatFilterSlots = 3;
+
+    using PriceLevels = std::vector<Ref<Server::OrderSummaryElement>>;
+
     /// A card that stands for a player whom the user does not own. `craftReward` is the row of that grade.
     static Ref<Server::Player> CreateDummyPlayerBySpId(std::int64_t spId, std::int64_t grade,
                                                        const Server::StaticPLAYERCRAFTREWARD& craftReward);
+
+    /// A range filter's stored bounds, each side falling back to the type's default where nothing is stored.
+    static FilterBounds GetMinMaxFilterValues(MinMaxFilterType type, std::optional<int> storedMin,
+                                              std::optional<int> storedMax);
+    /// The feet count only from level 1 up; every other range as soon as one side holds a value.
+    static bool IsMinMaxFilterActive(MinMaxFilterType type, const FilterBounds& bounds);
+    /// Each chosen attribute with its bounds; of two slots on one attribute the later one counts.
+    static OrderedMap<PlayerAttributeId, IntRange>
+    GetAttributeFilterValue(const std::array<PlayerAttributeId, StatFilterSlots>& selection,
+                            const std::array<IntRange, StatFilterSlots>& values);
+    /// A slot holds a trait unless it is -1; trait 0 is a trait like any other.
+    static bool IsTraitsFilterActive(const std::vector<int>& selectedTraitsIds);
+    /// Choosing none of the positions, or all of them, leaves the search open.
+    static bool IsPositionFilterActive(const std::set<PlayerPosition>& positions);
+
+    /// The query's characters appear in the name in their order, each perhaps after others, whatever their case. An
+    /// empty query matches every name.
+    static bool MatchesClassQuery(const std::string& name, const std::string& query);
+
+    /// Whether the team-colour list shows a colour of the type, its text as the static row has it. A chosen type
+    /// admits itself alone; otherwise the category decides, and grade and normal colours are never listed by it.
+    static bool IsTeamColorTypeListed(const std::string& type, int chosenCategory, int chosenType);
+    /// The types that the list offers under a category; a category without its own list offers all types only.
+    static std::vector<int> TeamColorTypesOf(int category, const OrderedMap<int, std::vector<int>>& typesByCategory);
+
+    /// One entry of a search: a database row at one craft level.
+    struct SearchPair {
+        std::size_t Row = 0;
+        std::int64_t Grade = 1;
+    };
+    /// Every row once for each level of the range, the levels ascending within a row.
+    static std::vector<SearchPair> ExpandSearchRows(std::size_t rowCount, IntRange craftLevels);
+    /// Whether a card's rating passes the search's range; both ends are inclusive.
+    static bool IsOvrInRange(int ovr, IntRange range);
+
+    /// The step of a price, which keeps its three leading digits significant: 1 below 1,000, then 10, 100, ...
+    static BigInteger GetPriceUnit(const BigInteger& money);
+    /// Just under the cheapest seller, else just over the dearest buyer, else the preferred or the base price; always
+    /// within the limits, the lower one first.
+    static BigInteger GetFairPrice(const BigInteger& basePrice, const PriceLevels& buyOrders,
+                                   const PriceLevels& sellOrders, const BigInteger& minPrice,
+                                   const BigInteger& maxPrice, const std::optional<BigInteger>& preferredPrice = {});
+    /// How many more orders the user may place, between 0 and the maximum.
+    static int GetRemainingOrderCapacity(int buyOrderCount, int sellOrderCount, int maxOrderCapacity);
+    /// The text key of an order's status. Throws `KeyNotFoundError` for a contract.
+    static const char* GetOrderStatusKey(OrderType type, OrderTransferState state);
+    /// The reserve's cards of this player and grade that can be put on sale now.
+    static PlayerList GetSellablePlayers(const PlayerList& reservedPlayers, std::int64_t spid, std::int64_t grade,
+                                         bool checkLock, DateTime currentTime);
+
+    /// A price as the price input shows it: the fixed unit text, then the editable leading digits.
+    struct BpInputData {
+        std::string Unit;
+        std::string Editable;
+    };
+    static BpInputData MoneyIntoBpInputData(const BigInteger& money, const CurrencyFormatConfig& format);
+    /// The editable text of a new amount shown with the same unit text; empty when the amount is shorter than it.
+    static std::string MoneyIntoBpEditableInputData(const BigInteger& money, const std::string& unitsString,
+                                                    const CurrencyFormatConfig& format);
 };
 
 } // namespace VEXO::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/ConstantData/FilterConstants.h"
+#include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/SQL/Players/PlayerConditions.h"
 #include "SQLite/PlayerRows.h"
 
@@ -16,10 +17,7 @@ class TeamColorFilter;
 class PlayersQuery {
 public:
     /// The positions that the search offers.
-    static constexpr std::array AllPositionsForFilter = [] {
-        using enum PlayerPosition;
-        return std::array{LW, ST, RW, CF, CAM, LM, CM, RM, CDM, LWB, RWB, LB, CB, RB, GK};
-    }();
+    static constexpr std::array AllPositionsForFilter = TransferMarketConstants::SearchPositions;
 
     /// Classes with a price alias in the trade configuration, which may be empty, are never found.
     PlayersQuery(const Server::BlackList& blackList, CraftRewards playerCraftReward,

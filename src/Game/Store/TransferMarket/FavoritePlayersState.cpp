@@ -6,12 +6,14 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Players/PlayerExpanded.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferPriceRecords.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Game {
 
@@ -41,13 +43,28 @@ bool FavoritePlayersState::IsFull() const {
            std::ssize(TradeFavoritePlayers->Spids) >= TransferMarketConstants::MaxFavoritePlayersAllowed;
 }
 
+std::vector<Ref<PlayerExpanded>> FavoritePlayersState::FavoritesAndCachedFavorites() const {
+    std::vector<Ref<PlayerExpanded>> players;
+    std::set<std::string> ids;
+    for (const auto* list : {&ExpandedFavoritePlayers.Get(), &CachedExpandedFavoritePlayers.Get()})
+        for (const auto& player : *list)
+            if (ids.insert(player->ServerPlayerId()).second)
+                players.push_back(player);
+    return players;
+}
+
 void FavoritePlayersState::Store::OnActivated() {
     Register([](const TradeFavoritePlayersUpdatedAction& action, FavoritePlayersState& state) {
         state.TradeFavoritePlayers = action.Data;
     });
     Register([](const CacheExpandedFavoritePlayerAction& action, FavoritePlayersState& state) {
-        state.CachedExpandedFavoritePlayers.push_back(action.Player);
+        state.CachedExpandedFavoritePlayers.GetForChange().push_back(action.Player);
     });
+    Register([](const TradeFavoritePlayersExpandedAction& action, FavoritePlayersState& state) {
+        state.ExpandedFavoritePlayers.GetForChange() = action.Data;
+    });
+    Register<ClearFavoritesCacheAction>(
+        [](FavoritePlayersState& state) { state.CachedExpandedFavoritePlayers.GetForChange().clear(); });
 }
 
 void FavoritePlayersFlow::OnActivated() {

@@ -25,6 +25,11 @@ struct RemoveFavoritePlayerAction {
 struct CacheExpandedFavoritePlayerAction {
     Ref<PlayerExpanded> Player;
 };
+struct TradeFavoritePlayersExpandedAction {
+    std::vector<Ref<PlayerExpanded>> Data;
+};
+/// The favourites tab has gone: former favourites leave the view.
+struct ClearFavoritesCacheAction {};
 
 /// The cards that the user follows on the market. A favourite is one player at one grade.
 struct FavoritePlayersState : Core::Store::BaseState {
@@ -33,11 +38,17 @@ struct FavoritePlayersState : Core::Store::BaseState {
     bool IsFavorite(std::int64_t spId, std::int64_t grade) const;
     /// The limit counts players, however many grades of each are followed.
     bool IsFull() const;
+    /// The favourites, then the former ones; a card is listed once, at its first place.
+    std::vector<Ref<PlayerExpanded>> FavoritesAndCachedFavorites() const;
+
+    static constexpr auto FavoritesTabGroup = "FavoritesTabGroup";
 
     /// As the server last sent them.
     Ref<Server::TradeFavoritePlayers> TradeFavoritePlayers;
+    /// The favourites as cards.
+    DataGroup<std::vector<Ref<PlayerExpanded>>> ExpandedFavoritePlayers{this, FavoritesTabGroup};
     /// Former favourites that a list of favourites keeps in view.
-    std::vector<Ref<PlayerExpanded>> CachedExpandedFavoritePlayers;
+    DataGroup<std::vector<Ref<PlayerExpanded>>> CachedExpandedFavoritePlayers{this, FavoritesTabGroup};
 };
 
 class FavoritePlayersState::Store final : public Core::Store::BaseStore<FavoritePlayersState> {

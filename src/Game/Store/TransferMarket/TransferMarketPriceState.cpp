@@ -5,7 +5,7 @@
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
 #include "Game/Store/Players/PlayersActions.h"
-#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Server/TransferPriceRecords.h"
 
 namespace VEXO::Game {
@@ -34,6 +34,11 @@ TransferMarketFlow::OnShowPlayerInformationPopup(ShowPlayerInformationPopupActio
 Task<TradeBasePriceHistoryUpdateAction>
 TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed(PlayerInfoTooltipPopupConfirmedAction action) {
     return RequestPlayerPriceHistory(action.SpId, action.Grade);
+}
+
+Task<TradeBasePriceHistoryUpdateAction> TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction(
+    TransferMarketResultPopupRequestPriceGraphAction action) {
+    return RequestPlayerPriceHistory(action.Spid, action.Grade);
 }
 
 Task<std::optional<TradeBasePriceHistoryUpdateAction>> TransferMarketFlow::OnPlayerInfoPopupClosed() {

@@ -20,6 +20,12 @@ struct TradeBasePriceHistoryUpdateAction {
     PriceHistory Data;
 };
 
+/// The search's results show the history of the row in their details.
+struct TransferMarketResultPopupRequestPriceGraphAction {
+    std::int64_t Spid = 0;
+    std::int64_t Grade = 0;
+};
+
 /// Asks for the histories of two cards, each at its own grade, one after the other.
 struct TradeBaseComparisonPriceHistoryRequestAction {
     Ref<PlayerExpanded> FirstPlayer;

@@ -2,11 +2,15 @@
 
 #include "Engine/Base/Ref.h"
 
+#include <cstdint>
+
 namespace VEXO::Server {
 struct MPlayGuide;
 }
 
 namespace VEXO::Game {
+
+struct PlayerExpanded;
 
 struct TutorialGuideUpdatedAction {
     Ref<Server::MPlayGuide> Guide;
@@ -17,7 +21,11 @@ struct TutorialGuideFinishedAction {};
 // A screen has been drawn, so the guides that the user has yet to see there can begin.
 struct PlayerManagementScreenUpdateFinished {};
 struct PlayerBuyPopupScreenUpdateFinishedAction {};
-struct PlayerSellPopupScreenUpdateFinishedAction {};
+/// The sale popup has been laid out for this card.
+struct PlayerSellPopupScreenUpdateFinishedAction {
+    Ref<PlayerExpanded> Player;
+    std::int64_t Grade = 1;
+};
 
 // The user asks to see a screen's guides again.
 struct PlayerManagementHelpButtonPressedAction {};

@@ -1,0 +1,672 @@
+#include "sandbox/Endpoints/Market.h"
+
+#include "Engine/Base/Random.h"
+#include "Server/ErrorCodes.h"
+#include "Server/TransferMarketRecords.h"
+#include "Server/TransferOrderRecords.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/Football.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace VEXO::Sandbox::Market {
+
+namespace {
+
+using Server::ResourceEnums;
+
+constexpr auto OrderLife = 24_h;
+/// How long the market takes to meet an order one price step away from its best counter-offer; each further step adds
+/// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
+constexpr auto FillStep = 1_min;
+constexpr std::int64_t FarthestFilledSteps = 5;
+/// How far an order's price may stray from the base price, as a share of it.
+constexpr std::int64_t LimitDivisor = 10;
+constexpr auto Transfer = "transfer";
+
+struct Book {
+    static constexpr auto PartName = "market";
+
+    std::vector<Server::TradeBuyOrder> Buys;
+    std::vector<Server::TradeSellOrder> Sells;
+    /// When the market meets each open order, if it ever does.
+    OrderedMap<std::string, DateTime> FillAt;
+    std::int64_t LastOrderNo = 0;
+
+    static const Schema& Keys();
+};
+VEXO_RECORD(Book, Key("buys", &Book::Buys), Key("sells", &Book::Sells), Key("fill_at", &Book::FillAt),
+            Key("last_order_no", &Book::LastOrderNo))
+
+std::int64_t MaxGrade() {
+    return std::ssize(Tables::Rows().Staticplayercraftreward);
+}
+
+std::int64_t MaxOrders() {
+    const auto& table = Tables::Rows().StaticmaxTradelist;
+    return table && table->MaxTradelist ? table->MaxTradelist->Value : 0;
+}
+
+const World::Card& CardOf(std::int64_t spid) {
+    const World::Card* card = World::FindCard(spid);
+    if (!card)
+        throw Refusal::BadRequest("There is no such player.");
+    return *card;
+}
+
+std::int64_t CheckedGrade(std::int64_t grade) {
+    if (grade < 1 || grade > MaxGrade())
+        throw Refusal::BadRequest("INVALID_GRADE");
+    return grade;
+}
+
+std::int64_t ParsePrice(const std::string& text) {
+    const auto price = BigInteger::TryParse(text);
+    if (!price || *price <= 0 || *price > BigInteger(std::numeric_limits<std::int64_t>::max()))
+        throw Refusal::BadRequest("INVALID_PRICE");
+    return price->ToInt64();
+}
+
+constexpr std::int64_t Completed = 1;
+
+bool IsOpen(const auto& order) {
+    return order.State != Completed;
+}
+
+bool IsExpired(const auto& order, DateTime now) {
+    return IsOpen(order) && order.ExpireAt <= now;
+}
+
+std::int64_t Unit(std::int64_t price) {
+    std::int64_t unit = 1;
+    for (std::int64_t rest = price; rest >= 1000; rest /= 10)
+        unit *= 10;
+    return unit;
+}
+
+std::int64_t RoundDown(std::int64_t price) {
+    return price / Unit(price) * Unit(price);
+}
+
+} // namespace
+
+std::int64_t BasePrice(std::int64_t spid, std::int64_t grade) {
+    return World::PriceOf(CardOf(spid), static_cast<int>(std::clamp<std::int64_t>(grade, 1, MaxGrade())));
+}
+
+std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade) {
+    const std::int64_t base = BasePrice(spid, grade);
+    return {RoundDown(base - base / LimitDivisor), RoundDown(base + base / LimitDivisor)};
+}
+
+std::int64_t Fee(std::int64_t contractPrice) {
+    return contractPrice * FeePercent / 100;
+}
+
+PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell) {
+    // The fictional traders change their minds once a day; a player's book is the same for everyone that day.
+    const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
+    Random dice(static_cast<std::uint64_t>(spid) * 7919 + static_cast<std::uint64_t>(grade) * 104729 + day * 2 +
+                (sell ? 1 : 0));
+    const std::int64_t base = BasePrice(spid, grade);
+    const auto [lower, upper] = Limits(spid, grade);
+    const int depth = dice.Range(3, 13);
+    PriceLevels levels;
+    std::int64_t price = base;
+    for (int level = 0; level < depth; ++level) {
+        price = sell ? price + Unit(price) : price - Unit(price - 1);
+        if (price < lower || price > upper)
+            break;
+        levels.push_back({price, dice.Range(1, 25)});
+    }
+    return levels;
+}
+
+namespace {
+
+Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int64_t grade, DateTime now) {
+    Server::OrderSummary summary{.Grade = grade, .Spid = spid};
+    if (grade < 1 || grade > MaxGrade() || !World::FindCard(spid))
+        return summary;
+    auto merged = [&](bool sell) {
+        PriceLevels levels = TraderLevels(spid, grade, now, sell);
+        // The user's own open orders stand in the book beside the traders'.
+        const auto add = [&](std::int64_t price) {
+            const auto level = std::ranges::find(levels, price, &PriceLevel::Price);
+            if (level == levels.end())
+                levels.push_back({price, 1});
+            else
+                ++level->Count;
+        };
+        if (account) {
+            const Book& book = account->Read<Book>();
+            if (sell) {
+                for (const auto& order : book.Sells)
+                    if (order.Spid == spid && order.Grade == grade && IsOpen(order) && !IsExpired(order, now))
+                        add(order.Price);
+            } else {
+                for (const auto& order : book.Buys)
+                    if (order.Spid == spid && order.Grade == grade && IsOpen(order) && !IsExpired(order, now))
+                        add(order.Price);
+            }
+        }
+        std::ranges::sort(levels, [&](const PriceLevel& left, const PriceLevel& right) {
+            return sell ? left.Price < right.Price : left.Price > right.Price;
+        });
+        std::vector<Ref<Server::OrderSummaryElement>> elements;
+        for (const auto& level : levels)
+            elements.push_back(RefOf(Server::OrderSummaryElement{level.Price, level.Count}));
+        return elements;
+    };
+    summary.Buy = merged(false);
+    summary.Sell = merged(true);
+    return summary;
+}
+
+std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
+    const auto levels = TraderLevels(spid, grade, now, true);
+    return levels.empty() ? Limits(spid, grade).second : levels.front().Price;
+}
+
+std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now) {
+    const auto levels = TraderLevels(spid, grade, now, false);
+    return levels.empty() ? Limits(spid, grade).first : levels.front().Price;
+}
+
+/// How many price steps an order lies from being met at once; 0 when it is met now.
+std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell) {
+    const std::int64_t gap = sell ? price - counter : counter - price;
+    return gap <= 0 ? 0 : (gap + Unit(counter) - 1) / Unit(counter);
+}
+
+void CheckPrice(std::int64_t spid, std::int64_t grade, std::int64_t price) {
+    const auto [lower, upper] = Limits(spid, grade);
+    if (price < lower || price > upper)
+        throw Refusal::BadRequest("The price lies outside the player's limits.");
+}
+
+void CheckCapacity(const Book& book, std::int64_t adding) {
+    const auto open = std::ssize(book.Buys) + std::ssize(book.Sells);
+    if (MaxOrders() <= 0 || open + adding > MaxOrders())
+        throw Refusal::BadRequest("The transfer list is full.");
+}
+
+void Schedule(Backend& host, Book& book, const std::string& accountId, const std::string& orderId, DateTime from,
+              std::int64_t steps, DateTime expireAt) {
+    book.FillAt.erase(orderId);
+    if (steps > FarthestFilledSteps)
+        return;
+    const DateTime at = from + FillStep * static_cast<double>(steps);
+    if (at >= expireAt)
+        return;
+    book.FillAt.insert_or_assign(orderId, at);
+    // Tells the client that the queue holds a change for it; it asks for it with "/queue/process".
+    host.After(at - host.Now(), [&host, accountId] {
+        ResourceList enqueue;
+        enqueue.Send(ResourceEnums::Enqueue, Json::Object{});
+        host.Push(accountId, enqueue);
+    });
+}
+
+void FillBuy(Account& account, Server::TradeBuyOrder& order, std::int64_t contractPrice, DateTime now) {
+    order.State = Completed;
+    order.ContractPrice = contractPrice;
+    order.UpdatedAt = now;
+    // Only what the deal cost stays taken; the rest of what the order held goes back.
+    AddBp(account, order.Price - contractPrice);
+    account.Edit<Book>().FillAt.erase(order.Id);
+}
+
+void FillSell(Account& account, Server::TradeSellOrder& order, std::int64_t contractPrice, DateTime now) {
+    order.State = Completed;
+    order.ContractPrice = contractPrice;
+    order.UpdatedAt = now;
+    Cards::Remove(account, order.Pid);
+    account.Edit<Book>().FillAt.erase(order.Id);
+}
+
+/// Meets the orders whose time has come.
+void Settle(Account& account, DateTime now) {
+    if (account.Read<Book>().FillAt.empty())
+        return;
+    auto& book = account.Edit<Book>();
+    const auto due = [&](const auto& order) {
+        const auto* at = book.FillAt.TryGet(order.Id);
+        return IsOpen(order) && at && *at <= now && *at < order.ExpireAt;
+    };
+    for (auto& order : book.Buys)
+        if (due(order))
+            FillBuy(account, order, order.Price, now);
+    for (auto& order : book.Sells)
+        if (due(order))
+            FillSell(account, order, order.Price, now);
+}
+
+void SendOrders(ResourceList& list, const Account& account) {
+    const Book& book = account.Read<Book>();
+    list.Send(ResourceEnums::TradeSellOrders, book.Sells);
+    list.Send(ResourceEnums::TradeBuyOrders, book.Buys);
+}
+
+void SendChanges(Call& call) {
+    SendOrders(call, call.Me());
+    SendProfile(call, call.Me());
+}
+
+Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
+    Account& me = call.Me();
+    const DateTime now = call.Host.Now();
+    CardOf(spid);
+    CheckedGrade(grade);
+    CheckPrice(spid, grade, price);
+    CheckCapacity(me.Read<Book>(), 1);
+    AddBp(me, -price);
+
+    auto& book = me.Edit<Book>();
+    auto& order = book.Buys.emplace_back(Server::TradeBuyOrder{.Id = call.Host.NewId(),
+                                                               .OrderNo = ++book.LastOrderNo,
+                                                               .Aid = me.Id(),
+                                                               .Spid = spid,
+                                                               .Grade = grade,
+                                                               .Price = price,
+                                                               .CreatedAt = now,
+                                                               .UpdatedAt = now,
+                                                               .ExpireAt = now + OrderLife,
+                                                               .ReorderCount = 0,
+                                                               .IsNew = true,
+                                                               .OrderedIp = "127.0.0.1",
+                                                               .Owner = me.Owner()});
+    const std::int64_t ask = BestAsk(spid, grade, now);
+    if (price >= ask)
+        FillBuy(me, order, ask, now);
+    else
+        Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, ask, false), order.ExpireAt);
+    return order;
+}
+
+void Buy(Call& call) {
+    const auto request = call.Body<Server::TransferMarketPlayerBuyRequest>();
+    const auto& order = PlaceBuy(call, request.Spid, request.Grade, ParsePrice(request.Price));
+    // The client reads this record as the one order placed, and its broker puts it into the list.
+    call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Server::TradeBuyOrder(order));
+    SendProfile(call, call.Me());
+}
+
+void Sell(Call& call) {
+    const auto request = call.Body<Server::TransferMarketPlayerSellRequest>();
+    Account& me = call.Me();
+    const DateTime now = call.Host.Now();
+    Server::TradeSellResult result;
+    CheckCapacity(me.Read<Book>(), std::ssize(request.Players));
+    for (const auto& entry : request.Players) {
+        const auto fail = [&](const std::string& reason) {
+            result.Fail.push_back(RefOf(Server::TradeSellResult_Fail{
+                entry.PlayerId, entry.Price, RefOf(Server::TradeFailReason{Refusal::BadRequestCode, reason})}));
+        };
+        const auto card = Cards::Find(me, entry.PlayerId);
+        const auto price = BigInteger::TryParse(entry.Price);
+        if (!card || card->State != std::string(Cards::Reserve) || card->IsTimeLimited || card->Grade < 1 ||
+            !World::FindCard(card->Spid)) {
+            fail("The card cannot be sold.");
+            continue;
+        }
+        const auto [lower, upper] = Limits(card->Spid, card->Grade);
+        if (!price || *price < lower || *price > upper) {
+            fail("The price lies outside the player's limits.");
+            continue;
+        }
+        Cards::Edit(me, entry.PlayerId).State = Transfer;
+        auto& book = me.Edit<Book>();
+        auto& order =
+            book.Sells.emplace_back(Server::TradeSellOrder{.Id = call.Host.NewId(),
+                                                           .OrderNo = ++book.LastOrderNo,
+                                                           .Aid = me.Id(),
+                                                           .Pid = card->Id,
+                                                           .Spid = card->Spid,
+                                                           .Grade = card->Grade,
+                                                           .Price = price->ToInt64(),
+                                                           .CreatedAt = now,
+                                                           .UpdatedAt = now,
+                                                           .ExpireAt = now + OrderLife,
+                                                           .ReorderCount = 0,
+                                                           .IsNew = true,
+                                                           .IsAbuse = false,
+                                                           .OrderedIp = "127.0.0.1",
+                                                           .Owner = me.Owner(),
+                                                           .SellType = request.SellType,
+                                                           .PriceState = request.PriceType,
+                                                           .ActionshotId = card->ActionshotId,
+                                                           .ActionshotVersion = card->ActionshotVersion.value_or(0)});
+        ++result.Success;
+        const std::int64_t bid = BestBid(order.Spid, order.Grade, now);
+        const std::string cardId = card->Id;
+        if (order.Price <= bid)
+            FillSell(me, order, bid, now);
+        else
+            Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(order.Price, bid, true), order.ExpireAt);
+        if (const auto still = Cards::Find(me, cardId))
+            Cards::SendPlayer(call, *still);
+        else
+            call.SendRemoval(ResourceEnums::Players, cardId);
+    }
+    call.Send(ResourceEnums::TradeSellResult, result);
+    SendOrders(call, me);
+}
+
+void Cancel(Call& call) {
+    const auto request = call.Body<Server::TransferMarketCancelOrderRequest>();
+    Account& me = call.Me();
+    Server::TradeCancelResult result;
+    for (const auto& info : request.OrderInfos) {
+        auto& book = me.Edit<Book>();
+        const auto fail = [&](const std::string& reason) {
+            result.Fail.push_back(RefOf(Server::TradeCancelResult_Fail{
+                info.OrderId, info.SpId, RefOf(Server::TradeFailReason{Refusal::BadRequestCode, reason})}));
+        };
+        if (request.OrderType == static_cast<int>(OrderKind::Buy)) {
+            const auto order = std::ranges::find(book.Buys, info.OrderId, &Server::TradeBuyOrder::Id);
+            if (order == book.Buys.end() || !IsOpen(*order)) {
+                fail("The order cannot be cancelled.");
+                continue;
+            }
+            const std::int64_t locked = order->Price;
+            book.FillAt.erase(order->Id);
+            book.Buys.erase(order);
+            AddBp(me, locked);
+        } else {
+            const auto order = std::ranges::find(book.Sells, info.OrderId, &Server::TradeSellOrder::Id);
+            if (order == book.Sells.end() || !IsOpen(*order)) {
+                fail("The order cannot be cancelled.");
+                continue;
+            }
+            const std::string cardId = order->Pid;
+            book.FillAt.erase(order->Id);
+            book.Sells.erase(order);
+            Cards::SetState(me, cardId, Cards::Reserve);
+            Cards::SendPlayer(call, *Cards::Find(me, cardId));
+        }
+        ++result.Success;
+    }
+    call.Send(ResourceEnums::TradeCancelResult, result);
+    SendChanges(call);
+}
+
+void Reorder(Call& call) {
+    const auto request = call.Body<Server::TransferMarketReOrderRequest>();
+    Account& me = call.Me();
+    const DateTime now = call.Host.Now();
+    Settle(me, now);
+    const std::int64_t price = ParsePrice(request.Price);
+    Server::TradeReorderResult result;
+    const auto fail = [&](const std::string& reason) {
+        result.Fail.push_back(RefOf(Server::TradeReorderResult_Fail{
+            request.OrderId, request.Price, RefOf(Server::TradeFailReason{Refusal::BadRequestCode, reason})}));
+    };
+    auto& book = me.Edit<Book>();
+    const auto relist = [&](auto& order, bool sell) {
+        if (!IsExpired(order, now))
+            return fail("Only an expired order can be listed again.");
+        CheckPrice(order.Spid, order.Grade, price);
+        if (!sell)
+            AddBp(me, order.Price - price);
+        order.Price = price;
+        order.CreatedAt = now;
+        order.UpdatedAt = now;
+        order.ExpireAt = now + OrderLife;
+        order.ReorderCount = order.ReorderCount.value_or(0) + 1;
+        ++result.Success;
+        const std::int64_t counter =
+            sell ? BestBid(order.Spid, order.Grade, now) : BestAsk(order.Spid, order.Grade, now);
+        if (sell ? price <= counter : price >= counter) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(order)>, Server::TradeSellOrder>)
+                FillSell(me, order, counter, now);
+            else
+                FillBuy(me, order, counter, now);
+        } else {
+            Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, counter, sell), order.ExpireAt);
+        }
+    };
+    if (request.OrderType == static_cast<int>(OrderKind::Buy)) {
+        const auto order = std::ranges::find(book.Buys, request.OrderId, &Server::TradeBuyOrder::Id);
+        if (order == book.Buys.end())
+            fail("There is no such order.");
+        else
+            relist(*order, false);
+    } else {
+        const auto order = std::ranges::find(book.Sells, request.OrderId, &Server::TradeSellOrder::Id);
+        if (order == book.Sells.end())
+            fail("There is no such order.");
+        else
+            relist(*order, true);
+    }
+    call.Send(ResourceEnums::TradeReorderResult, result);
+    SendChanges(call);
+}
+
+void ReceiveSold(Call& call) {
+    const auto request = call.Body<Server::TransferMarketReceiveBpForOrderRequest>();
+    Account& me = call.Me();
+    for (const auto& wanted : request.Orders) {
+        auto& book = me.Edit<Book>();
+        const auto order = std::ranges::find(book.Sells, wanted.OrderId, &Server::TradeSellOrder::Id);
+        if (order == book.Sells.end() || IsOpen(*order))
+            throw Refusal::BadRequest("The order has not been sold.");
+        const std::int64_t contract = order->ContractPrice.value_or(order->Price);
+        book.Sells.erase(order);
+        AddBp(me, contract - Fee(contract));
+    }
+    SendChanges(call);
+}
+
+void PreviewSold(Call& call) {
+    const auto request = call.Body<Server::TransferMarketReceiveOrderPreviewRequest>();
+    const Book& book = call.Me().Read<Book>();
+    Server::TradePreviewOrders preview;
+    for (const auto& wanted : request.Orders) {
+        const auto order = std::ranges::find(book.Sells, wanted.OrderId, &Server::TradeSellOrder::Id);
+        if (order == book.Sells.end() || IsOpen(*order))
+            throw Refusal::BadRequest("The order has not been sold.");
+        // The server's own figures: what the client thinks the deal was worth plays no part.
+        const std::int64_t contract = order->ContractPrice.value_or(order->Price);
+        preview.Orders.push_back(RefOf(Server::TradePreviewOrder{.Id = order->Id,
+                                                                 .Fee = Fee(contract),
+                                                                 .ContractPrice = contract,
+                                                                 .Discount = RefOf(Server::TradePreviewDiscount{})}));
+    }
+    call.SendRecord(Json::Object{{"resource", "TradePreviewOrders"}, {"body", Json(preview)}});
+}
+
+void ReceiveBought(Call& call) {
+    const auto request = call.Body<Server::TransferMarketReceivePlayerRequest>();
+    Account& me = call.Me();
+    for (const auto& orderId : request.Orderids) {
+        auto& book = me.Edit<Book>();
+        const auto order = std::ranges::find(book.Buys, orderId, &Server::TradeBuyOrder::Id);
+        if (order == book.Buys.end() || IsOpen(*order))
+            throw Refusal::BadRequest("The order has not been bought.");
+        const Server::TradeBuyOrder bought = *order;
+        book.Buys.erase(order);
+        const auto card = Cards::Grant(
+            call.Host, me, {.Spid = bought.Spid, .Grade = static_cast<int>(bought.Grade), .State = Cards::Reserve});
+        Cards::SetState(me, card->Id, Cards::Reserve);
+        Cards::SendPlayer(call, *card);
+    }
+    SendChanges(call);
+}
+
+void SendOrderBook(Call& call) {
+    const std::int64_t spid = call.NumberParam("spid");
+    CardOf(spid);
+    std::vector<Server::OrderSummary> books;
+    for (std::int64_t grade = 1; grade <= MaxGrade(); ++grade)
+        books.push_back(BookOf(&call.Me(), spid, grade, call.Host.Now()));
+    call.Send(ResourceEnums::OrderSummaries, books);
+}
+
+/// Answers each (spid, grade) pair of the request, in the order asked. An empty request is refused.
+template <class Answer>
+std::vector<Answer> ForEachPair(const Call& call, const std::function<Answer(std::int64_t, std::int64_t)>& answer) {
+    const auto request = call.Body<Server::PlayerBasePriceRequest>();
+    if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
+        throw Refusal::BadRequest("Every spid needs a grade.");
+    std::vector<Answer> answers;
+    for (std::size_t index = 0; index < request.Spids.size(); ++index)
+        answers.push_back(answer(request.Spids[index], request.Grades[index]));
+    return answers;
+}
+
+void SendBulkOrderBooks(Call& call) {
+    const auto books = ForEachPair<Server::OrderSummary>(
+        call, [&](std::int64_t spid, std::int64_t grade) { return BookOf(&call.Me(), spid, grade, call.Host.Now()); });
+    call.Send(ResourceEnums::OrderSummaries, books);
+}
+
+void SendBasePrices(Call& call) {
+    // A grade of 0 is priced as the lowest grade. A pair asked twice is answered once: the client keys the answer by
+    // player and grade.
+    const bool withLimits = call.Query("getlimit").has_value();
+    auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
+        CardOf(spid);
+        Server::BasePriceSummary summary{spid, grade, std::to_string(BasePrice(spid, grade))};
+        if (withLimits) {
+            const auto [lower, upper] = Limits(spid, grade);
+            summary.LowerLimit = std::to_string(lower);
+            summary.UpperLimit = std::to_string(upper);
+        }
+        return summary;
+    });
+    std::set<std::pair<std::int64_t, std::int64_t>> answered;
+    std::erase_if(summaries, [&](const Server::BasePriceSummary& summary) {
+        return !answered.emplace(summary.Spid, summary.Grade).second;
+    });
+    call.Send(ResourceEnums::BasePriceSummaries, summaries);
+}
+
+void SendOrderPrices(Call& call) {
+    const auto prices = ForEachPair<Server::PlayerBasePrice>(call, [](std::int64_t spid, std::int64_t grade) {
+        CardOf(spid);
+        return Server::PlayerBasePrice{
+            .Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1};
+    });
+    call.Send(ResourceEnums::PlayersBasePrices, prices);
+}
+
+/// The community's interest in players, from the same daily dice as the traders: the most searched of each line, the
+/// week's risers by amount and by rate, and the dearest deals of the last day.
+Server::TradePopularPlayers Popularity(DateTime now) {
+    constexpr std::size_t SearchedPerLine = 10;
+    constexpr std::size_t Risers = 5;
+    constexpr std::size_t TopDeals = 10;
+    const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
+    Random dice(day * 31 + 17);
+
+    struct Interest {
+        const World::Card* Card;
+        std::int64_t Searches;
+        double WeekRate;
+    };
+    std::vector<Interest> interests;
+    const auto& cards = World::Cards();
+    for (std::size_t index = day % 7; index < cards.size(); index += 37)
+        interests.push_back({&cards[index], dice.Range(10, 5000), dice.Range(-0.2, 0.45)});
+    const auto byDescending = [](auto key) {
+        return [key](const Interest& left, const Interest& right) { return key(left) > key(right); };
+    };
+
+    auto popular = MakeRef<Server::TradePopularPlayers_Search>();
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.Searches; }));
+    for (const Interest& entry : interests) {
+        const int position = entry.Card->Position;
+        auto& line = position == World::GK    ? popular->Gk
+                     : position <= World::LWB ? popular->Df
+                     : position <= World::LAM ? popular->Mf
+                                              : popular->Fw;
+        if (line.size() < SearchedPerLine)
+            line.push_back(RefOf(
+                Server::TradeSearchPopularPlayer{entry.Card->Spid, entry.Searches, BasePrice(entry.Card->Spid, 1)}));
+    }
+
+    auto week = MakeRef<Server::TradePopularPlayers_Week>();
+    const auto riser = [&](const Interest& entry) {
+        const std::int64_t price = BasePrice(entry.Card->Spid, 1);
+        const auto before = static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate));
+        return RefOf(Server::TradeWeekPopularPlayer{
+            entry.Card->Spid, price,
+            RefOf(Server::TradeWeekPopularPlayer_WeekDiff{price - before, std::round(entry.WeekRate * 1000) / 10})});
+    };
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.WeekRate; }));
+    for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)
+        week->Rate.push_back(riser(interests[index]));
+    std::ranges::stable_sort(interests, byDescending([](const Interest& entry) {
+                                 return static_cast<double>(BasePrice(entry.Card->Spid, 1)) * entry.WeekRate;
+                             }));
+    for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)
+        week->Price.push_back(riser(interests[index]));
+
+    std::vector<Ref<Server::TradeTopOrderPopularPlayer>> deals;
+    for (const Interest& entry : interests) {
+        const std::int64_t grade = dice.Range(1, static_cast<int>(std::min<std::int64_t>(MaxGrade(), 8)) + 1);
+        deals.push_back(
+            RefOf(Server::TradeTopOrderPopularPlayer{entry.Card->Spid, grade, BasePrice(entry.Card->Spid, grade),
+                                                     now - TimeSpan::FromMinutes(dice.Range(1, 24 * 60))}));
+    }
+    std::ranges::stable_sort(deals, [](const auto& left, const auto& right) { return left->Price > right->Price; });
+    deals.resize(std::min(deals.size(), TopDeals));
+    return {.Search = popular, .Week = week, .TopOrder = std::move(deals)};
+}
+
+void SettleAndSend(Call& call) {
+    Settle(call.Me(), call.Host.Now());
+    SendChanges(call);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.OnGetAccount(Stage::Rest, [](Call& call) {
+        Settle(call.Me(), call.Host.Now());
+        SendOrders(call, call.Me());
+    });
+    routes.Post("/trade/buy", Buy);
+    routes.Post("/trade/sell", Sell);
+    routes.Put("/trade/cancel", Cancel);
+    routes.Put("/trade/reorder", Reorder);
+    routes.Get("/trade/myorders", SettleAndSend);
+    // Answers with what changed, never with another "Enqueue", which would have the client ask again forever.
+    routes.Post("/queue/process", SettleAndSend);
+    routes.Put("/trade/sold", ReceiveSold);
+    routes.Post("/trade/sold/preview", PreviewSold);
+    routes.Put("/trade/bought", ReceiveBought);
+    routes.Get("/trade/orders/{spid}", SendOrderBook);
+    routes.Post("/trade/orders/bulk", SendBulkOrderBooks);
+    routes.Post("/trade/baseprice", SendBasePrices);
+    routes.Post("/trade/baseprice/order", SendOrderPrices);
+    routes.Get("/trade/popular",
+               [](Call& call) { call.Send(ResourceEnums::TradePopularPlayers, Popularity(call.Host.Now())); });
+});
+
+} // namespace
+
+BigInteger LockedBp(const Account& account) {
+    BigInteger locked;
+    for (const auto& order : account.Read<Book>().Buys)
+        if (IsOpen(order))
+            locked += order.Price;
+    return locked;
+}
+
+std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account) {
+    return account.Read<Book>().Buys;
+}
+
+std::vector<Server::TradeSellOrder> SellOrders(const Account& account) {
+    return account.Read<Book>().Sells;
+}
+
+} // namespace VEXO::Sandbox::Market

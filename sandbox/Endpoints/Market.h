@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Base/BigInteger.h"
+#include "Engine/Base/DateTime.h"
+#include "Server/TransferOrderRecords.h"
+#include "sandbox/Server/Account.h"
+
+/// The transfer market: a book of orders for each player and grade, where fictional traders buy and sell, and which
+/// meets the account's own orders over the server's clock.
+namespace VEXO::Sandbox::Market {
+
+/// The protocol's kinds of order.
+enum class OrderKind { Sell, Buy };
+
+/// The share of a sale's price that the market keeps, in percent.
+inline constexpr std::int64_t FeePercent = 5;
+
+struct PriceLevel {
+    std::int64_t Price = 0;
+    std::int64_t Count = 0;
+};
+using PriceLevels = std::vector<PriceLevel>;
+
+std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
+/// The lowest and the highest price that an order may ask.
+std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
+std::int64_t Fee(std::int64_t contractPrice);
+/// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.
+PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell);
+
+/// What the account's open buy orders hold back from its balance.
+BigInteger LockedBp(const Account& account);
+std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account);
+std::vector<Server::TradeSellOrder> SellOrders(const Account& account);
+
+} // namespace VEXO::Sandbox::Market

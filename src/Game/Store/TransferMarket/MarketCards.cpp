@@ -1,0 +1,58 @@
+#include "Game/Store/TransferMarket/MarketCards.h"
+
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/Players/PlayerExpansion.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+
+namespace VEXO::Game {
+
+Task<MarketCardMap> CreateExpandedDummyPlayersFromSpIds(std::vector<SpidGrade> pairs, bool getBasePrices) {
+    MarketCardMap cards;
+    if (pairs.empty())
+        co_return cards;
+
+    const Core::Inject<Core::Store::StoreRegistry> registry;
+    const auto& rewards = registry->GetState<StaticDataState>().PlayerCraftReward;
+    std::vector<SpidGrade> built;
+    ServerPlayerList dummies;
+    for (const auto& pair : pairs) {
+        const auto [spid, grade] = pair;
+        const auto reward = rewards ? rewards->ValueOr(std::to_string(grade)) : nullptr;
+        if (!reward) {
+            Loggers::DefaultLogger.LogWarning("No craft reward for grade " + std::to_string(grade) + " of player " +
+                                              std::to_string(spid) + "; the market leaves the card out.");
+            continue;
+        }
+        built.push_back(pair);
+        dummies.push_back(TransferMarketHandler::CreateDummyPlayerBySpId(spid, grade, *reward));
+    }
+
+    const PlayerExpansion expansion = co_await ExpandPlayers(dummies);
+    for (const auto spid : expansion.MissingSpids)
+        Loggers::DefaultLogger.LogWarning("Player " + std::to_string(spid) +
+                                          " is missing from the database; the market leaves the card out.");
+    for (const auto& card : expansion.Cards)
+        cards.insert_or_assign({card->SpId(), card->Grade()}, card);
+
+    if (!getBasePrices || cards.empty())
+        co_return cards;
+    std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> grades;
+    for (const auto& [pair, card] : cards) {
+        spids.push_back(pair.Spid);
+        grades.push_back(pair.Grade);
+    }
+    const auto summaries = co_await Core::ServiceLocator::Get<TransferApi>().GetBasePriceSummaries(spids, grades, true);
+    if (!summaries) {
+        Loggers::DefaultLogger.LogError("Failed to get players base prices!");
+        co_return cards;
+    }
+    for (const auto& summary : *summaries)
+        if (const auto* card = cards.TryGet({summary->Spid, summary->Grade}); card && !summary->IsFailed)
+            (*card)->ServerPlayer->BasePrice = summary->Price;
+    co_return cards;
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,402 @@
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/ErrorHandling/ErrorFormatter.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/ReplyResources.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
+#include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
+#include "Game/Store/Players/PlayersActions.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
+#include "Server/ErrorCodes.h"
+#include "Server/ResourceEnums.h"
+#include "Server/TransferOrderRecords.h"
+#include "Server/TransferPriceRecords.h"
+
+namespace VEXO::Game {
+
+namespace {
+
+using Core::ServiceLocator;
+using Server::ResourceEnums;
+
+TransferApi& Api() {
+    return ServiceLocator::Get<TransferApi>();
+}
+
+void Toast(const std::string& text) {
+    ServiceLocator::Get<INotificationManager>().ShowNotification(text, true);
+}
+
+/// The row's own order first, then those grouped under it.
+std::vector<Server::TransferMarketOrderInfo> OrderInfosOf(const IExpandedOrder& order) {
+    std::vector<Server::TransferMarketOrderInfo> infos{{order.Id(), order.SpId()}};
+    for (const auto& connected : order.ConnectedOrders())
+        infos.push_back({connected->Id(), connected->SpId()});
+    return infos;
+}
+
+/// The server's word on a refused part of a batch, or the general message.
+std::string FailureKeyOf(const std::vector<Ref<Server::TradeFailReason>>& reasons) {
+    for (const auto& reason : reasons)
+        if (reason && !reason->Message.empty())
+            return reason->Message;
+    return "$M_SEVER_ERROR_MESSAGE_2";
+}
+
+template <class View>
+std::vector<SpidGrade> PairsOf(const View& records) {
+    std::vector<SpidGrade> pairs;
+    for (const auto& record : records)
+        if (std::ranges::find(pairs, SpidGrade{record->Spid, record->Grade}) == pairs.end())
+            pairs.push_back({record->Spid, record->Grade});
+    return pairs;
+}
+
+} // namespace
+
+void TransferMarketFlow::OnActivated() {
+    ConnectToResource<TradeSellOrdersUpdatedAction>(ResourceEnums::TradeSellOrders,
+                                                    &TransferMarketState::ServerSellOrders);
+    ConnectToResource<TradeBuyOrdersUpdatedAction>(ResourceEnums::TradeBuyOrders,
+                                                   &TransferMarketState::ServerBuyOrders);
+    ConnectToResource(
+        ResourceEnums::Enqueue, [] { return Json(); }, [](const Json&) { return RequestQueueProcessApiAction{}; });
+    ConnectToResource<TradePopularPlayersUpdatedAction>(ResourceEnums::TradePopularPlayers,
+                                                        &TransferMarketState::TradePopularPlayers);
+    ConnectToResource<DailyBasePriceInfoUpdatedAction>(ResourceEnums::DailyBasePriceInfo,
+                                                       &TransferMarketState::DailyBasePriceInfo);
+    ConnectToResource(
+        ResourceEnums::DailyBasePrices, [] { return std::vector<Ref<Server::DailyBasePrice>>(); },
+        [](const std::vector<Ref<Server::DailyBasePrice>>& prices) { return DailyBasePriceChanged{prices}; });
+
+    Register(&TransferMarketFlow::OnTransferMarketFlowError);
+    Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
+    Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
+    Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
+    Register(&TransferMarketFlow::OnTransferMarketResultPopupRequestPriceGraphAction);
+    Register<PlayerInfoPopupClosedAction>(&TransferMarketFlow::OnPlayerInfoPopupClosed);
+    Register<TransferMarketBuyPopUpDataRequestedAction>(
+        [this](TransferMarketBuyPopUpDataRequestedAction action) { return RequestOrderSummary(std::move(action)); });
+    Register<TradeBasePriceSummaryUpdateRequestedAction>(
+        [this](TradeBasePriceSummaryUpdateRequestedAction action) { return RequestOrderSummary(std::move(action)); });
+    Register(&TransferMarketFlow::ShowBuyPopup);
+    Register(&TransferMarketFlow::OnTransferMarketCancelOrderRequested);
+    Register(&TransferMarketFlow::OnTransferMarketRestartOrderRequested);
+    Register(&TransferMarketFlow::OnTransferMarketSellRestartOrderServerDataReceived);
+    Register(&TransferMarketFlow::OnTransferMarketBuyRestartOrderRequested);
+    Register<TradeSellOrdersUpdatedAction>(&TransferMarketFlow::OnTradeSellOrdersUpdated);
+    Register<TradeBuyOrdersUpdatedAction>(&TransferMarketFlow::OnTradeBuyOrdersUpdated);
+    Register<TradeSellOrdersExpandedAction>([] { return GroupExpandedSellOrdersAction{}; });
+    Register<TradeBuyOrdersExpandedAction>([] { return GroupExpandedBuyOrdersAction{}; });
+    Register<GroupExpandedSellOrdersAction>(&TransferMarketFlow::GroupExpandedSellOrders);
+    Register<GroupExpandedBuyOrdersAction>(&TransferMarketFlow::GroupExpandedBuyOrders);
+    Register<HandleBuyOrdersExpirationAction>(&TransferMarketFlow::OnHandleBuyOrdersExpiration);
+    Register<HandleSellOrdersExpirationAction>(&TransferMarketFlow::OnHandleSellOrdersExpiration);
+    Register<RequestQueueProcessApiAction>(&TransferMarketFlow::OnRequestQueueProcessApi);
+    Register<RequestOrdersRefreshAction>(&TransferMarketFlow::OnRequestOrdersRefresh);
+    Register<LivePerformanceUpdateStartedAction>(&TransferMarketFlow::OnLivePerformanceUpdateStarted);
+}
+
+void TransferMarketFlow::InitializeRuntimeBehaviour() {
+    _buyPopupOpenedByAgent = false;
+    Interval(TimeSpan::FromSeconds(1), [] { return HandleBuyOrdersExpirationAction{}; });
+    Interval(TimeSpan::FromSeconds(1), [] { return HandleSellOrdersExpirationAction{}; });
+}
+
+void TransferMarketFlow::OnTransferMarketFlowError(TransferMarketFlowErrorAction action) {
+    OpenPopup(GenericInfoPopupConfig::Message(std::move(action.ErrorKey))).Forget();
+}
+
+void TransferMarketFlow::OnRequestQueueProcessApi() {
+    Api().RequestQueueProcess().Forget();
+}
+
+Task<> TransferMarketFlow::OnRequestOrdersRefresh() {
+    co_await Api().RequestQueueProcess();
+    co_await Api().GetMyOrders();
+}
+
+void TransferMarketFlow::OnLivePerformanceUpdateStarted() const {
+    if (_buyPopupOpenedByAgent)
+        ClosePopup<TransferMarketPopUpBuyConfig>({.IsConfirmed = false, .ClosedByLpUpdate = true});
+}
+
+DateTime TransferMarketFlow::ServerNow() const {
+    return GetStore<SyncTimeState::Store>().SynchronizedDate();
+}
+
+// The order chain. The records are read from the state, which the reducer has just filled; an expansion that a later
+// one has overtaken is dropped, so an old list never replaces a newer one.
+
+Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSellOrdersUpdated() {
+    const int expansion = ++_sellExpansion;
+    const auto records = GetState<TransferMarketState>().ServerSellOrders;
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(PairsOf(records), false);
+    if (expansion != _sellExpansion)
+        co_return std::nullopt;
+
+    SellOrderList views;
+    for (const auto& record : records) {
+        const auto* shared = cards.TryGet({record->Spid, record->Grade});
+        if (!shared)
+            continue;
+        Ref<PlayerExpanded> card = *shared;
+        // Each sale shows its own action shot, so it has a card of its own.
+        if (card->ActionshotId() != record->ActionshotId || card->ActionshotVersion() != record->ActionshotVersion)
+            card = card->CloneWithUpdatedServerPlayer();
+        card->ServerPlayer->ActionshotId = record->ActionshotId;
+        card->SetActionshotVersion(record->ActionshotVersion);
+        views.push_back(MakeRef<SellOrderExpanded>(record, card, ServerNow()));
+    }
+    co_return TradeSellOrdersExpandedAction{std::move(views)};
+}
+
+Task<std::optional<TradeBuyOrdersExpandedAction>> TransferMarketFlow::OnTradeBuyOrdersUpdated() {
+    const int expansion = ++_buyExpansion;
+    const auto records = GetState<TransferMarketState>().ServerBuyOrders;
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(PairsOf(records), false);
+    if (expansion != _buyExpansion)
+        co_return std::nullopt;
+
+    BuyOrderList views;
+    for (const auto& record : records)
+        if (const auto* card = cards.TryGet({record->Spid, record->Grade}))
+            views.push_back(MakeRef<BuyOrderExpanded>(record, *card, ServerNow()));
+    co_return TradeBuyOrdersExpandedAction{std::move(views)};
+}
+
+ExpandedSellOrdersGroupedAction TransferMarketFlow::GroupExpandedSellOrders() const {
+    return {GroupOrders(GetState<TransferMarketState>().ExpandedSellOrders)};
+}
+
+ExpandedBuyOrdersGroupedAction TransferMarketFlow::GroupExpandedBuyOrders() const {
+    return {GroupOrders(GetState<TransferMarketState>().ExpandedBuyOrders)};
+}
+
+std::optional<GroupExpandedSellOrdersAction> TransferMarketFlow::OnHandleSellOrdersExpiration() const {
+    const auto& orders = GetState<TransferMarketState>().ExpandedSellOrders;
+    if (orders.empty() || !RefreshOrderStates(orders, ServerNow()))
+        return std::nullopt;
+    return GroupExpandedSellOrdersAction{};
+}
+
+std::optional<GroupExpandedBuyOrdersAction> TransferMarketFlow::OnHandleBuyOrdersExpiration() const {
+    const auto& orders = GetState<TransferMarketState>().ExpandedBuyOrders;
+    if (orders.empty() || !RefreshOrderStates(orders, ServerNow()))
+        return std::nullopt;
+    return GroupExpandedBuyOrdersAction{};
+}
+
+// Summaries.
+
+Task<TradeBasePriceSummaryUpdatedAction>
+TransferMarketFlow::RequestOrderSummary(TransferMarketBuyPopUpDataRequestedAction action) {
+    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {}, {});
+    co_return TradeBasePriceSummaryUpdatedAction{result.Data.value_or(TradeBasePriceSummaryData{})};
+}
+
+Task<TradeBasePriceSummaryUpdatedAction>
+TransferMarketFlow::RequestOrderSummary(TradeBasePriceSummaryUpdateRequestedAction action) {
+    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {}, {});
+    co_return TradeBasePriceSummaryUpdatedAction{result.Data.value_or(TradeBasePriceSummaryData{})};
+}
+
+Task<TransferMarketFlow::OrderSummaryData>
+TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int64_t grade,
+                                            std::vector<Ref<PlayerExpanded>> bulkPlayers,
+                                            std::function<bool(const ApiError&)> interceptor) {
+    using Core::UI::WithLoadingOverlay;
+    auto request = Api().GetOrderSummary(player->SpId());
+    if (interceptor)
+        request.WithInterceptor(interceptor);
+    const auto reply = co_await WithLoadingOverlay(request.Send());
+    if (interceptor && !reply.IsSuccess)
+        co_return OrderSummaryData{.Error = reply.Error};
+
+    TradeBasePriceSummaryData data;
+    if (HasResources(reply))
+        if (const auto books = FirstResourceOf<std::vector<Ref<Server::OrderSummary>>>(reply))
+            data.SelectedPlayerOrderSummaries = *books;
+    data.SelectedPlayerBasePriceSummary =
+        co_await WithLoadingOverlay(Api().GetPlayerBasePriceSummary(player->SpId(), grade, true));
+    if (bulkPlayers.empty())
+        co_return OrderSummaryData{.Data = std::move(data)};
+
+    std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> grades;
+    for (const auto& bulk : bulkPlayers) {
+        spids.push_back(bulk->SpId());
+        grades.push_back(bulk->Grade());
+    }
+    data.BulkPlayersOrderSummaries = co_await WithLoadingOverlay(Api().GetOrderSummaries(spids, grades));
+    data.BulkPlayersPriceSummaries = co_await WithLoadingOverlay(Api().GetBasePriceSummaries(spids, grades, true));
+    co_return OrderSummaryData{.Data = std::move(data)};
+}
+
+// Buying.
+
+Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction action) {
+    using Server::ErrorCodeGameServer;
+    const auto check = co_await RequestOrderSummaryData(
+        action.Player, action.Grade, {},
+        InterceptCodes(ErrorCodeGameServer::BLACKLISTED_PLAYER, ErrorCodeGameServer::BLACKLISTED_PLAYER_BY_OPTOOL));
+    if (check.Error) {
+        co_await HandleFailureToOpenPlayerBuyPopup(*check.Error);
+        co_return;
+    }
+
+    _buyPopupOpenedByAgent = action.Source == TransferOrderSource::Agent;
+    const auto result =
+        co_await OpenPopup(TransferMarketPopUpBuyConfig{.Player = action.Player, .Grade = action.Grade});
+    _buyPopupOpenedByAgent = false;
+
+    if (result.IsConfirmed && result.Amount && result.Grade && result.Price) {
+        const int amount = *result.Amount;
+        const auto replies = co_await WhenAll(
+            Api().BuyPlayer(*result.Grade, *result.Price, action.Player->SpId(), amount, action.Source));
+        if (std::ranges::any_of(replies, [](const auto& reply) { return !reply.IsSuccess; }))
+            co_return;
+        std::string key = amount > 1 ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
+                                     : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
+        if (replies.size() == 1 && HasResources(replies.front()))
+            if (const auto order = ResourceOf<Server::TradeBuyOrder>(replies.front(), ResourceEnums::TradeBuyOrders);
+                order && order->State == TransferMarketConstants::OrderStateCompleted)
+                key = "M_TRANSFER_MARKET_BUY_POPUP_TITLE";
+        const std::string message = LocalizeKey(key);
+        OpenPopup(TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
+                                                       .Grade = *result.Grade,
+                                                       .Amount = amount,
+                                                       .Price = *result.Price,
+                                                       .Message = message})
+            .Forget();
+        Toast(message);
+    } else if (result.ClosedByLpUpdate) {
+        co_await OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_AGENT_PLAYERPOPUP_LPCHANGE_TITLE",
+                                                  .PopupDescription = "$M_AGENT_PLAYERPOPUP_LPCHANGE_DESC",
+                                                  .EnabledButtons = InfoButtons::Confirm});
+        NavigateBack();
+    }
+}
+
+Task<> TransferMarketFlow::HandleFailureToOpenPlayerBuyPopup(ApiError error) {
+    co_await OpenPopup(GenericInfoPopupConfig::Message(ErrorFormatter::GetFormattedApiError(error)),
+                       PopupStrategy::Keep, true);
+}
+
+// Cancelling and listing again. Both report only what the server confirms: a toast for what it did, and the flow's
+// error popup for what it refused or could not be asked.
+
+Task<> TransferMarketFlow::OnTransferMarketCancelOrderRequested(TransferMarketCancelOrderRequestedAction action) {
+    const Ref<IExpandedOrder> order = action.Order;
+    if (order->Type() == OrderType::Sell) {
+        const auto reserve = PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get());
+        const auto maximum = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+        if (std::ssize(reserve) + order->Count() > maximum) {
+            OpenPopup(GenericInfoPopupConfig::Message("$M_TRANSFER_MARKET_SELLLIST_POPUP_CANCEL_ERRORINFO")).Forget();
+            co_return;
+        }
+    }
+    const auto result = co_await Api().CancelOrder(OrderInfosOf(*order), order->Type());
+    if (!result) {
+        Dispatch(TransferMarketFlowErrorAction{"$M_SEVER_ERROR_MESSAGE_2"});
+        co_return;
+    }
+    if (result->Success > 0)
+        Toast(LocalizeKey("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL") + " " + order->Player()->Name);
+    if (!result->Fail.empty()) {
+        std::vector<Ref<Server::TradeFailReason>> reasons;
+        for (const auto& fail : result->Fail)
+            reasons.push_back(fail ? fail->Reason : nullptr);
+        Dispatch(TransferMarketFlowErrorAction{FailureKeyOf(reasons)});
+    }
+}
+
+Task<TransferMarketFlow::AnyAction>
+TransferMarketFlow::OnTransferMarketRestartOrderRequested(TransferMarketRestartOrderRequestedAction action) {
+    const Ref<IExpandedOrder> order = action.Order;
+    if (order->Type() == OrderType::Buy)
+        co_return TransferMarketBuyRestartOrderRequestedAction{order};
+
+    const auto reply = co_await Api().GetOrderSummary(order->SpId()).Send();
+    if (!reply.IsSuccess)
+        co_return TransferMarketRestartOrderFinishedAction{};
+    std::vector<Ref<Server::OrderSummary>> books;
+    if (HasResources(reply))
+        if (const auto found = FirstResourceOf<std::vector<Ref<Server::OrderSummary>>>(reply))
+            books = *found;
+    const auto summary = co_await Api().GetPlayerBasePriceSummary(order->SpId(), order->Grade(), true);
+    co_return TransferMarketSellRestartOrderServerDataReceivedAction{summary, std::move(books), order};
+}
+
+Task<TransferMarketFlow::AnyAction> TransferMarketFlow::OnTransferMarketSellRestartOrderServerDataReceived(
+    TransferMarketSellRestartOrderServerDataReceivedAction action) {
+    // The book of the order's grade, found by its grade: the list need not hold every grade, nor in order.
+    const auto& summary = action.PriceInfo;
+    const auto book = std::ranges::find_if(action.OrderSummary, [&](const Ref<Server::OrderSummary>& candidate) {
+        return candidate && candidate->Grade == action.RestartOrder->Grade();
+    });
+    const auto lower = summary && summary->LowerLimit ? BigInteger::TryParse(*summary->LowerLimit) : std::nullopt;
+    const auto upper = summary && summary->UpperLimit ? BigInteger::TryParse(*summary->UpperLimit) : std::nullopt;
+    const auto base = summary && summary->Price ? BigInteger::TryParse(*summary->Price) : std::nullopt;
+    if (book == action.OrderSummary.end() || !lower || !upper || !base || summary->IsFailed) {
+        Dispatch(TransferMarketFlowErrorAction{"$M_SEVER_ERROR_MESSAGE_2"});
+        co_return TransferMarketRestartOrderFailedAction{};
+    }
+
+    const BigInteger fair = TransferMarketHandler::GetFairPrice(*base, (*book)->Buy, (*book)->Sell, *lower, *upper);
+    const auto result = co_await OpenPopup(TransferMarketPopUpSaleConfig{
+        .Player = action.RestartOrder->Player(),
+        .Grade = action.RestartOrder->Grade(),
+        .PriceData = {.MinPrice = *lower, .MaxPrice = *upper, .BasePrice = *base, .FairPrice = fair},
+        .ContractsCount = summary->PrevContractsCount,
+        .RestartedOrder = action.RestartOrder});
+    if (result.Outcome != TransferMarketPopUpSaleConfig::Outcome::Confirmed || !result.PlayersToSell ||
+        result.PlayersToSell->empty())
+        co_return TransferMarketRestartOrderFinishedAction{};
+    co_return co_await RestartOrder(action.RestartOrder, result.PlayersToSell->front().Price);
+}
+
+Task<TransferMarketFlow::AnyAction>
+TransferMarketFlow::OnTransferMarketBuyRestartOrderRequested(TransferMarketBuyRestartOrderRequestedAction action) {
+    const auto result = co_await OpenPopup(TransferMarketPopUpBuyConfig{
+        .Player = action.Order->Player(), .Grade = action.Order->Grade(), .RestartedOrder = action.Order});
+    if (!result.IsConfirmed)
+        co_return TransferMarketRestartOrderCancelledAction{};
+    co_return co_await RestartOrder(action.Order, result.Price ? result.Price->ToString() : std::string());
+}
+
+Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpandedOrder> order, std::string price) {
+    const auto result = co_await Api().RestartOrder(price, OrderInfosOf(*order), order->Type());
+    if (!result) {
+        Dispatch(TransferMarketFlowErrorAction{"$M_SEVER_ERROR_MESSAGE_2"});
+        co_return TransferMarketRestartOrderFailedAction{};
+    }
+    if (result->Success > 0) {
+        const bool many = result->Success >= 2;
+        const bool sell = order->Type() == OrderType::Sell;
+        Toast(LocalizeKey(sell ? (many ? "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"
+                                       : "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS")
+                               : (many ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
+                                       : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS")));
+    }
+    if (result->Fail.empty() && result->Success > 0)
+        co_return TransferMarketRestartOrderFinishedAction{};
+    std::vector<Ref<Server::TradeFailReason>> reasons;
+    for (const auto& fail : result->Fail)
+        reasons.push_back(fail ? fail->Reason : nullptr);
+    Dispatch(TransferMarketFlowErrorAction{FailureKeyOf(reasons)});
+    co_return TransferMarketRestartOrderFailedAction{};
+}
+
+} // namespace VEXO::Game

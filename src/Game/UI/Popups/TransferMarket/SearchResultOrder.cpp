@@ -1,0 +1,72 @@
+#include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
+
+namespace VEXO::Game::UI::SearchResultOrder {
+
+namespace {
+
+template <class T>
+int Compare(const T& left, const T& right) {
+    return left < right ? -1 : right < left ? 1 : 0;
+}
+
+int HigherFirst(std::int64_t left, std::int64_t right) {
+    return Compare(right, left);
+}
+
+int BySpidTie(const SearchResultPlayer& left, const SearchResultPlayer& right) {
+    return HigherFirst(left.Player->SpId(), right.Player->SpId());
+}
+
+int ByOvrThenSpidTie(const SearchResultPlayer& left, const SearchResultPlayer& right) {
+    const int ovr = HigherFirst(left.Ovr, right.Ovr);
+    return ovr != 0 ? ovr : BySpidTie(left, right);
+}
+
+/// A key in each direction, with a tie-break that keeps its own direction.
+template <class Key, class Tie>
+Comparers Keyed(Key key, Tie tie) {
+    return {[key, tie](const SearchResultPlayer& left, const SearchResultPlayer& right) {
+                const int order = Compare(key(left), key(right));
+                return order != 0 ? order : tie(left, right);
+            },
+            [key, tie](const SearchResultPlayer& left, const SearchResultPlayer& right) {
+                const int order = Compare(key(right), key(left));
+                return order != 0 ? order : tie(left, right);
+            }};
+}
+
+} // namespace
+
+PlayerPosition PositionOf(const SearchResultPlayer& row) {
+    return static_cast<int>(row.Position) > static_cast<int>(PlayerPosition::LW) ? row.Player->PreferredPosition1()
+                                                                                 : row.Position;
+}
+
+BigInteger ValueOf(const SearchResultPlayer& row) {
+    if (row.Player->IsTimeLimited())
+        return {};
+    return BigInteger::TryParse(row.Player->BasePrice().value_or("0")).value_or(BigInteger());
+}
+
+Comparers ByOvr() {
+    return Keyed([](const SearchResultPlayer& row) { return row.Ovr; }, BySpidTie);
+}
+
+Comparers ByPosition() {
+    return Keyed([](const SearchResultPlayer& row) { return static_cast<int>(PositionOf(row)); }, ByOvrThenSpidTie);
+}
+
+Comparers ByCraft() {
+    const auto byPerson = [](const SearchResultPlayer& left, const SearchResultPlayer& right) {
+        const int ovr = HigherFirst(left.Ovr, right.Ovr);
+        return ovr != 0 ? ovr : HigherFirst(left.Player->Id, right.Player->Id);
+    };
+    // Ascending here means the highest grade first.
+    return Keyed([](const SearchResultPlayer& row) { return -row.Player->Grade(); }, byPerson);
+}
+
+Comparers ByValue() {
+    return Keyed(ValueOf, ByOvrThenSpidTie);
+}
+
+} // namespace VEXO::Game::UI::SearchResultOrder

@@ -1,0 +1,68 @@
+import Vexo
+
+// One row of a search's results: the player at one craft level and his price, dark while someone sells him.
+Item {
+    id: row
+
+    property bool inSellOrders
+    property bool showsButtons: false
+    default property alias buttons: buttonGrid.data
+
+    implicitHeight: 160
+
+    Script { type: "TransferMarketPlayerSearchPopupListItem" }
+
+    Item {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: row.showsButtons || rowButton.pressed ? Theme.raised : Theme.card
+            border { color: Theme.accent; width: row.showsButtons ? Theme.stroke : 0 }
+        }
+        Pressable { id: rowButton; anchors.fill: parent }
+        ColumnLayout {
+            anchors { fill: parent; margins: 16 }
+            spacing: Theme.gapSmall
+
+            HStack {
+                Layout.fillHeight: false
+
+                PlayerSummary {}
+                VStack {
+                    Layout.fillWidth: false
+                    spacing: 4
+
+                    Label {
+                        id: playerPriceText
+                        Layout.alignment: Qt.AlignRight
+                        weight: Font.Bold
+                        color: row.inSellOrders ? Theme.text : Theme.faint
+                    }
+                    Caption {
+                        key: row.inSellOrders ? "$M_TM_SEARCH_RESULT_ON_SALE" : "$M_TM_SEARCH_RESULT_NOT_ON_SALE"
+                        Layout.alignment: Qt.AlignRight
+                    }
+                }
+            }
+            GridLayout {
+                id: buttonGrid
+
+                Layout.fillWidth: true
+                visible: row.showsButtons
+                columns: 3
+                columnSpacing: Theme.gapSmall
+            }
+            Spacer {}
+        }
+        Rectangle {
+            id: inactiveOverlay
+
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.wash(Theme.background, 0.62)
+            visible: false
+        }
+    }
+}

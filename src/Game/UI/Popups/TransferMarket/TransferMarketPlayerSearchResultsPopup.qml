@@ -1,0 +1,73 @@
+import Vexo
+
+// The players that a search found, the selected one's details and price history above the list.
+SheetFrame {
+    id: popup
+
+    tall: true
+    titleKey: "$M_TM_SEARCH_RESULT_TITLE"
+
+    Script {
+        type: "TransferMarketPlayerSearchResultPopup"
+        property Component itemTemplate: TransferMarketPlayerSearchPopupListItem {}
+        property Component selectedItemTemplate: TransferMarketPlayerSearchPopupSelectedListItem {}
+        property real itemSize: 160
+        property real selectedItemSize: 300
+        property real delayBetweenAnimatingPlayersIn: 0.03
+    }
+
+    Card {
+        id: details
+
+        Layout.fillWidth: true
+        padding: Theme.gap
+
+        HStack {
+            spacing: Theme.gap
+
+            PlayerImageDisplay { Layout.preferredWidth: 160; Layout.preferredHeight: 160 }
+            VStack {
+                spacing: Theme.gapSmall
+
+                PlayerClassNameDisplay { id: playerClassNameDisplay; Layout.fillWidth: true; shrinks: true }
+                PlayerPositionDisplay { id: playerPositionDisplay }
+                StarRatingDisplay { id: starRating; size: 32 }
+            }
+        }
+        PriceGraphContainer { id: priceGraphContainer }
+    }
+    Card {
+        id: tooManyResultsInfo
+
+        Layout.fillWidth: true
+        padding: Theme.gapSmall
+        color: Theme.wash(Theme.accent, 0.12)
+
+        Paragraph { key: "$M_TM_SEARCH_RESULT_LIMIT"; Layout.fillWidth: true; color: Theme.accent }
+    }
+    TransferMarketSearchResultSorters { id: sorters }
+    Card {
+        id: focusedPlayerPanel
+
+        Layout.fillWidth: true
+        padding: Theme.gapSmall
+        visible: focusedPlayerObject.visible
+        color: Theme.wash(Theme.accent, 0.1)
+
+        HStack {
+            Overline { key: "$M_PLAYERLIST_FOCUS_PICK_PARTNER"; Layout.fillWidth: true; color: Theme.accent }
+            IconButton { id: focusedPlayerCancelButton; icon: "close"; tint: Theme.muted }
+        }
+        TransferMarketPlayerSearchPopupListItem { id: focusedPlayerObject; Layout.fillWidth: true; Layout.preferredHeight: 160 }
+    }
+    AdaptiveScroll {
+        id: scroll
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: 0
+        emptyIcon: "search_off"
+        emptyKey: "$M_TRANSFER_MARKET_SEARCH_ERROR_INFO"
+    }
+    Item { id: poolParent; visible: false }
+}

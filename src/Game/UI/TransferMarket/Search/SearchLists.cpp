@@ -1,0 +1,448 @@
+#include "Engine/Base/Unicode.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Localization/LocalizationKeys.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/Lists/ScrollableListPopup.h"
+#include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
+#include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
+#include "Server/Static/GrowthRows.h"
+#include "Server/Static/TeamColorRows.h"
+
+namespace VEXO::Game::UI {
+
+using Core::ServiceLocator;
+
+namespace {
+
+constexpr std::int64_t AnyId = -1;
+
+std::string Text(const std::string& key) {
+    return ServiceLocator::Get<Localization>().GetString(key, "");
+}
+
+} // namespace
+
+/// What one row of a search list shows.
+struct TransferMarketSearchScrollItemContent {
+    /// -1 stands for any choice.
+    std::int64_t Id = AnyId;
+    int Index = 0;
+    bool IsSelected = false;
+    /// The row is one of the chosen ones listed above the others.
+    bool IsFromAdditionalSelectedSection = false;
+    std::function<void(int index, std::int64_t id)> SelectedCallback;
+    std::function<void(int index, std::int64_t id)> UnselectedCallback;
+};
+
+/// A row of a search list, on an `EmblemChoiceRow`. A tap flips it and reports which way.
+class TransferMarketSearchScrollItemBase : public Core::UI::ComponentEx {
+public:
+    void SetData(const TransferMarketSearchScrollItemContent& content) {
+        _content = content;
+        GetNode().Set("selected", content.IsSelected);
+        GetNode().Set("inSelectedSection", content.IsFromAdditionalSelectedSection);
+        GetNode().Set("clearsFilter", content.Id == AnyId);
+        Show(content.Id);
+        Button(GetNode()).SetOnClick([this] {
+            const auto& callback = _content.IsSelected ? _content.UnselectedCallback : _content.SelectedCallback;
+            _content.IsSelected = !_content.IsSelected;
+            if (callback)
+                callback(_content.Index, _content.Id);
+        });
+    }
+
+protected:
+    virtual void Show(std::int64_t id) = 0;
+
+    Bound<LocalizedText> _text{this, "label"};
+    Bound<CdnImage> _logo{this, "emblem"};
+
+private:
+    TransferMarketSearchScrollItemContent _content;
+};
+
+class TransferMarketSearchNationsScrollItem final : public TransferMarketSearchScrollItemBase {
+    void Show(std::int64_t id) override {
+        _text->SetTable(LocalizationTables::NationNames).SetKey(std::to_string(id));
+        _logo->SetSpriteAsync(CdnManager::GetLargeFlag(id));
+    }
+};
+VEXO_COMPONENT(TransferMarketSearchNationsScrollItem)
+
+class TransferMarketSearchTeamsScrollItem final : public TransferMarketSearchScrollItemBase {
+    void Show(std::int64_t id) override {
+        _text->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(id));
+        _logo->SetSpriteAsync(CdnManager::GetTeamCrestSmallDark(id));
+    }
+};
+VEXO_COMPONENT(TransferMarketSearchTeamsScrollItem)
+
+class TransferMarketSearchTraitsScrollItem final : public TransferMarketSearchScrollItemBase {
+    void Show(std::int64_t id) override {
+        if (id == AnyId) {
+            const int slot = GetState<TransferMarketState>().SearchScreenTraitsFilter.TraitsFilterIndex + 1;
+            _text->SetText(Text("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot)));
+            return;
+        }
+        const auto trait = GetStore<StaticDataState::Store>().GetStaticPlayerTraitById(static_cast<int>(id));
+        _text->SetText(trait ? Text(trait->TraitName) : "");
+    }
+};
+VEXO_COMPONENT(TransferMarketSearchTraitsScrollItem)
+
+/// Base of the search lists: rows under letter headers, a working choice that only confirming stores, and a rebuild
+/// on every change of the market's store that keeps where the list is scrolled to.
+class TransferMarketSearchScrollWithSortersBase
+    : public ScrollableListWithDynamicContent<TransferMarketSearchScrollItemBase,
+                                              TransferMarketSearchScrollItemContent> {
+protected:
+    virtual LocalizationTables Names() const = 0;
+    virtual std::vector<std::int64_t> Ids() const = 0;
+    /// The chosen ones above the others, if the list has such a section.
+    virtual void TryAddSelectedItemsSectionContentData() {}
+
+    void Start() override {
+        _confirmButton->SetOnClick([this] {
+            Confirm();
+            ClosePopup();
+        });
+        Subscribe<TransferMarketState>([this] { Rebuild(); });
+    }
+
+    virtual void Confirm() const = 0;
+    /// Otherwise a choice replaces the one before.
+    virtual bool AllowsSeveral() const { return false; }
+
+    void OnItemSelected(int, std::int64_t id) override {
+        if (!AllowsSeveral())
+            SelectedItemsIds.clear();
+        SelectedItemsIds.insert(id);
+        Rebuild();
+    }
+    void OnItemUnselected(int, std::int64_t id) override {
+        SelectedItemsIds.erase(id);
+        Rebuild();
+    }
+
+    void Rebuild() {
+        const float position = Scroll->GetPosition();
+        InitializeScroll();
+        Scroll->SetPosition(position);
+        if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
+            OrderedMap<int, std::string> letters;
+            for (const auto& [index, text] : SortersContentData) {
+                if (Unicode::ToCodePoints(text).size() < 2)
+                    letters.insert_or_assign(index, text);
+            }
+            _signBar->SetupButtons(letters, Scroll);
+            _signBar->SquishButtons();
+        } else {
+            _signBar->SetupButtons({}, Scroll);
+        }
+    }
+
+    void PrepareContentData() override {
+        _selectedSection.clear();
+        TryAddSelectedItemsSectionContentData();
+        for (const auto& section : ArrangeNamedByInitial(Ids(), Names())) {
+            AddHeader(section.Header);
+            for (const std::int64_t id : section.Ids)
+                AddItem(id);
+        }
+    }
+
+    TransferMarketSearchScrollItemContent GetItemContentData(int index) override {
+        const std::int64_t id = ItemsContentData.at(index);
+        return {.Id = id,
+                .Index = index,
+                .IsSelected = SelectedItemsIds.contains(id),
+                .IsFromAdditionalSelectedSection = _selectedSection.contains(index),
+                .SelectedCallback = [this](int row, std::int64_t picked) { OnItemSelected(row, picked); },
+                .UnselectedCallback = [this](int row, std::int64_t picked) { OnItemUnselected(row, picked); }};
+    }
+
+    std::set<int> _selectedSection;
+    Bound<SortersBar> _signBar{this, "signBar"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+};
+
+/// A panel of choices under a button that shows the current one; a choice closes it and is reported.
+class SearchChoiceDropdown : public Core::UI::ComponentEx {
+public:
+    std::function<void(std::int64_t id)> Chosen;
+
+    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current) {
+        _button->SetOnClick([this] { _panel->SetActive(!_panel->IsActive()); });
+        _panel->SetActive(false);
+        while (_choices.size() < choices.size())
+            _choices.push_back(_choiceTemplate->Instantiate(*_choicesParent));
+        for (std::size_t index = 0; index < _choices.size(); ++index) {
+            const Button choice(_choices.at(index));
+            choice.SetActive(index < choices.size());
+            if (index >= choices.size())
+                continue;
+            const auto& [id, name] = choices.at(index);
+            choice.Label().SetText(name);
+            choice.Set("selected", id == current);
+            choice.SetOnClick([this, id] {
+                _panel->SetActive(false);
+                if (Chosen)
+                    Chosen(id);
+            });
+            if (id == current)
+                _button->Label().SetText(name);
+        }
+    }
+
+private:
+    Bound<Button> _button{this, "dropdownButton"};
+    Bound<Node> _panel{this, "dropdownPanel"};
+    Bound<Node> _choicesParent{this, "dropdownChoices"};
+    Bound<Template> _choiceTemplate{this, "choiceTemplate"};
+    std::vector<Node> _choices;
+};
+VEXO_COMPONENT(SearchChoiceDropdown)
+
+/// Nations, of one continent or all; one nation at most.
+class TransferMarketSearchNationsScroll final : public TransferMarketSearchScrollWithSortersBase {
+    const SearchScreenNationAndContinentFilter& Filter() const {
+        return GetState<TransferMarketState>().SearchScreenNationAndContinentFilter;
+    }
+    LocalizationTables Names() const override { return LocalizationTables::NationNames; }
+    std::vector<std::int64_t> Ids() const override { return Filter().NationsIds; }
+
+    void Start() override {
+        _selectedContinentId = Filter().SelectedContinentId;
+        if (Filter().SelectedNationId != AnyId)
+            SelectedItemsIds = {Filter().SelectedNationId};
+        _continentsDropdown->Chosen = [this](std::int64_t continent) {
+            if (continent == _selectedContinentId)
+                return;
+            _selectedContinentId = static_cast<std::int32_t>(continent);
+            Dispatch(SearchNationsRequestedAction{_selectedContinentId});
+        };
+        TransferMarketSearchScrollWithSortersBase::Start();
+    }
+
+    void PrepareContentData() override {
+        std::vector<std::pair<std::int64_t, std::string>> continents = {{AnyId, Text("M_TM_SEARCH_COUNTRY_ALL")}};
+        for (const std::int32_t id : Filter().ContinentsIds)
+            continents.emplace_back(id, Text(LocalizationKeys::GetContinentKey(static_cast<Continent>(id)).substr(1)));
+        _continentsDropdown->Show(continents, _selectedContinentId);
+        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+    }
+
+    void Confirm() const override {
+        Dispatch(SearchSelectedContinentAndNationUpdateAction{
+            _selectedContinentId, SelectedItemsIds.empty() ? AnyId : *SelectedItemsIds.begin()});
+    }
+
+    Bound<SearchChoiceDropdown> _continentsDropdown{this, "continentsDropdown"};
+    std::int32_t _selectedContinentId = -1;
+};
+VEXO_COMPONENT(TransferMarketSearchNationsScroll)
+
+/// Clubs, of one league or all; any number of them, the chosen ones listed first as well.
+class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollWithSortersBase {
+    const SearchScreenTeamAndLeagueFilter& Filter() const {
+        return GetState<TransferMarketState>().SearchScreenTeamAndLeagueFilter;
+    }
+    LocalizationTables Names() const override { return LocalizationTables::TeamNames; }
+    std::vector<std::int64_t> Ids() const override { return Filter().TeamsIds; }
+
+    void Start() override {
+        _selectedLeagueId = Filter().SelectedLeagueId;
+        for (const std::int64_t team : Filter().SelectedTeamsIds)
+            SelectedItemsIds.insert(team);
+        _leaguesDropdown->Chosen = [this](std::int64_t league) {
+            if (league == _selectedLeagueId)
+                return;
+            _selectedLeagueId = league;
+            Dispatch(SearchTeamsRequestedAction{AnyId, league});
+        };
+        TransferMarketSearchScrollWithSortersBase::Start();
+    }
+
+    void PrepareContentData() override {
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<std::pair<std::int64_t, std::string>> leagues = {{AnyId, Text("M_TM_SEARCH_CLUB_ALL")}};
+        for (const std::int64_t id : Filter().LeaguesIds)
+            leagues.emplace_back(id, localization.GetLeagueName(id).value_or(""));
+        _leaguesDropdown->Show(leagues, _selectedLeagueId);
+        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+    }
+
+    void TryAddSelectedItemsSectionContentData() override {
+        if (SelectedItemsIds.empty())
+            return;
+        AddHeader(Text("M_TM_SEARCH_CLUB_SELECTED"));
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<std::pair<std::string, std::int64_t>> named;
+        for (const std::int64_t id : SelectedItemsIds) {
+            if (const auto name = localization.GetTeamName(id))
+                named.emplace_back(*name, id);
+        }
+        std::ranges::stable_sort(named, {}, &std::pair<std::string, std::int64_t>::first);
+        for (const auto& [name, id] : named)
+            _selectedSection.insert(AddItem(id));
+    }
+
+    bool AllowsSeveral() const override { return true; }
+    void Confirm() const override {
+        Dispatch(SearchSelectedLeagueAndTeamsUpdateAction{_selectedLeagueId, SelectedItemsIds});
+    }
+
+    Bound<SearchChoiceDropdown> _leaguesDropdown{this, "leaguesDropdown"};
+    std::int64_t _selectedLeagueId = AnyId;
+};
+VEXO_COMPONENT(TransferMarketSearchTeamsScroll)
+
+/// The traits for the slot being chosen for; the first row empties it.
+class TransferMarketSearchTraitsScroll final
+    : public ScrollableListWithDynamicContent<TransferMarketSearchScrollItemBase,
+                                              TransferMarketSearchScrollItemContent> {
+    void Start() override {
+        const auto& filter = GetState<TransferMarketState>().SearchScreenTraitsFilter;
+        const int slot = filter.TraitsFilterIndex;
+        _selected = slot >= 0 && slot < SearchScreenTraitsFilter::SlotCount ? filter.SelectedTraitsIds.at(slot) : -1;
+        _confirmButton->SetOnClick([this] {
+            Dispatch(SearchSelectedTraitUpdateAction{static_cast<int>(_selected)});
+            ClosePopup();
+        });
+        Subscribe<TransferMarketState>([this] { Rebuild(); });
+    }
+
+    void Rebuild() {
+        const float position = Scroll->GetPosition();
+        InitializeScroll();
+        Scroll->SetPosition(position);
+    }
+
+    void PrepareContentData() override {
+        AddItem(AnyId);
+        std::vector<std::pair<std::string, std::int64_t>> named;
+        for (const auto& trait : GetState<TransferMarketState>().SearchScreenTraitsFilter.Traits)
+            named.emplace_back(Text(trait->TraitName), trait->TraitId);
+        for (const auto& section : ArrangeByInitial(
+                 std::move(named), ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode)) {
+            for (const std::int64_t id : section.Ids)
+                AddItem(id);
+        }
+    }
+
+    TransferMarketSearchScrollItemContent GetItemContentData(int index) override {
+        const std::int64_t id = ItemsContentData.at(index);
+        return {.Id = id,
+                .Index = index,
+                .IsSelected = id == _selected,
+                .SelectedCallback =
+                    [this](int, std::int64_t picked) {
+                        _selected = picked;
+                        Rebuild();
+                    },
+                .UnselectedCallback =
+                    [this](int, std::int64_t) {
+                        _selected = AnyId;
+                        Rebuild();
+                    }};
+    }
+
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    std::int64_t _selected = AnyId;
+};
+VEXO_COMPONENT(TransferMarketSearchTraitsScroll)
+
+class TransferMarketSearchTeamColorsScrollItem final : public TransferMarketSearchScrollItemBase {
+    void Show(std::int64_t id) override {
+        _text->SetText(ServiceLocator::Get<Localization>().GetTeamColorBoostName(std::to_string(id)));
+        _emblem->SetData(1, id, {});
+    }
+
+    Bound<TeamColorCategoryEmblemContainer> _emblem{this, "teamColorEmblem"};
+};
+VEXO_COMPONENT(TransferMarketSearchTeamColorsScrollItem)
+
+/// The team colours that are in force now, narrowed by category and type; one at most is chosen.
+class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchScrollWithSortersBase {
+    const SearchScreenTeamColorFilter& Filter() const {
+        return GetState<TransferMarketState>().SearchScreenTeamColorFilter;
+    }
+    LocalizationTables Names() const override { return LocalizationTables::TeamColorBoostNames; }
+
+    void Start() override {
+        if (const auto& chosen = Filter().SelectedTeamColorFilter)
+            SelectedItemsIds = {chosen->ServerTeamColorData().Id};
+        _selectedCategoryId = Filter().SelectedCategoryId;
+        _selectedTypeId = Filter().SelectedTypeId;
+        _categoriesDropdown->Chosen = [this](std::int64_t category) {
+            if (category == _selectedCategoryId)
+                return;
+            _selectedCategoryId = static_cast<int>(category);
+            _selectedTypeId = -1;
+            InitializeScroll();
+        };
+        _typesDropdown->Chosen = [this](std::int64_t type) {
+            if (type == _selectedTypeId)
+                return;
+            _selectedTypeId = static_cast<int>(type);
+            InitializeScroll();
+        };
+        TransferMarketSearchScrollWithSortersBase::Start();
+    }
+
+    std::vector<std::int64_t> Ids() const override {
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        std::vector<std::int64_t> ids;
+        for (const auto& [id, colour] : *Filter().AllParsedTeamColorBoosts) {
+            // A parsed colour always has conditions: one without is left out when the table is read.
+            const auto& row = colour->ServerTeamColorData();
+            if (colour->CheckIfTeamColorIsActive(now) &&
+                TransferMarketHandler::IsTeamColorTypeListed(row.Type, _selectedCategoryId, _selectedTypeId))
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    void PrepareContentData() override {
+        const auto label = [](std::int64_t id, auto keyOf) {
+            return id == -1 ? Text("M_TRANSFER_MARKET_ALL") : Text(keyOf().substr(1));
+        };
+        std::vector<std::pair<std::int64_t, std::string>> categories = {{-1, Text("M_TRANSFER_MARKET_ALL")}};
+        for (const TeamColorCategoryEnum category : Filter().CategoriesIds)
+            categories.emplace_back(static_cast<int>(category),
+                                    label(0, [&] { return LocalizationKeys::GetTeamColorCategoryKey(category); }));
+        _categoriesDropdown->Show(categories, _selectedCategoryId);
+        std::vector<std::pair<std::int64_t, std::string>> types;
+        for (const int type :
+             TransferMarketHandler::TeamColorTypesOf(_selectedCategoryId, *Filter().TypesIdsToCategoriesIdsMap))
+            types.emplace_back(type, label(type, [&] {
+                                   return LocalizationKeys::GetTeamColorTypeKey(static_cast<TeamColorTypesEnum>(type));
+                               }));
+        _typesDropdown->Show(types, _selectedTypeId);
+        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+    }
+
+    void Confirm() const override {
+        Ref<const TeamColorFilter> chosen;
+        if (!SelectedItemsIds.empty()) {
+            if (const auto* found = Filter().AllParsedTeamColorBoosts->TryGet(*SelectedItemsIds.begin()))
+                chosen = *found;
+        }
+        Dispatch(SearchTeamColorPopupConfirmedAction{_selectedCategoryId, _selectedTypeId, chosen});
+    }
+
+    Bound<SearchChoiceDropdown> _categoriesDropdown{this, "categoriesDropdown"};
+    Bound<SearchChoiceDropdown> _typesDropdown{this, "typesDropdown"};
+    int _selectedCategoryId = -1;
+    int _selectedTypeId = -1;
+};
+VEXO_COMPONENT(TransferMarketSearchTeamColorsScroll)
+
+} // namespace VEXO::Game::UI

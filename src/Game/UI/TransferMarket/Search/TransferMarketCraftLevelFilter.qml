@@ -1,0 +1,39 @@
+import Vexo
+
+// The lowest and highest craft level of the cards to find; a tap on either opens the levels it may take.
+VStack {
+    Layout.fillWidth: true
+    spacing: Theme.gapSmall
+
+    Script { type: "TransferMarketCraftLevelFilter"; property Component levelTemplate: Grade2 { Layout.fillWidth: true } }
+
+    Overline { key: "$M_TM_SEARCH_CRAFT_TITLE" }
+    HStack {
+        spacing: Theme.gap
+
+        Grade2 { id: minLevel; Layout.fillWidth: true; property bool expanded }
+        Icon { name: "arrow_forward"; color: Theme.muted; size: 40 }
+        Grade2 { id: maxLevel; Layout.fillWidth: true; property bool expanded }
+    }
+    Item {
+        id: craftLevelDropdown
+
+        Layout.fillWidth: true
+        implicitHeight: craftLevelParent.implicitHeight + 2 * Theme.gapSmall
+
+        Pressable { id: searchScreenDim; anchors.fill: parent }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.raised
+
+            GridLayout {
+                id: craftLevelParent
+                anchors { fill: parent; margins: Theme.gapSmall }
+                columns: 3
+                columnSpacing: Theme.gapSmall
+                rowSpacing: Theme.gapSmall
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import Vexo
+
+Item {
+    Layout.fillWidth: true
+    implicitHeight: filterButton.implicitHeight
+
+    Script { type: "TransferMarketNationAndContinentFilter" }
+
+    BigFilterButton {
+        id: filterButton
+        width: parent.width
+        icon: "flag"
+        key: "$M_TM_SEARCH_COUNTRY_TITLE"
+    }
+}

@@ -1,0 +1,7 @@
+import Vexo
+
+EmblemChoiceRow {
+    property bool inSelectedSection
+
+    Script { type: "TransferMarketSearchNationsScrollItem" }
+}

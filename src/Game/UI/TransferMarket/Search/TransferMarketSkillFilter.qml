@@ -1,0 +1,58 @@
+import Vexo
+
+// A choice of one value in a list that opens in place.
+VStack {
+    Layout.fillWidth: true
+    spacing: Theme.gapSmall
+
+    Script { type: "TransferMarketSkillFilter"; property list<Item> choices: [choice0, choice1, choice2, choice3, choice4, choice5] }
+
+    Overline { key: "$M_TM_SEARCH_SKILL_TITLE_LABEL" }
+    Pressable {
+        id: mainFilterButton
+
+        property bool expanded
+        property int stars
+
+        Layout.fillWidth: true
+        implicitHeight: Theme.buttonHeight
+
+        Surface {
+            radius: Theme.radius
+            color: Theme.raised
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+
+                Label { id: filterValueText; Layout.fillWidth: true; weight: Font.Bold }
+                Row {
+                    Repeater {
+                        model: mainFilterButton.stars
+                        Icon { name: "star"; size: 40; color: Theme.gold }
+                    }
+                }
+                Icon { name: mainFilterButton.expanded ? "expand_less" : "expand_more"; color: Theme.muted }
+            }
+        }
+    }
+    Card {
+        id: dropdown
+
+        padding: Theme.gapSmall
+        color: Theme.raised
+
+        Pressable { id: searchScreenDim; visible: false }
+        Caption { key: "$M_TM_SEARCH_SKILL_BOTTOM_TEXT" }
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            SkillToggleButton { id: choice0 }
+            SkillToggleButton { id: choice1 }
+            SkillToggleButton { id: choice2 }
+            SkillToggleButton { id: choice3 }
+            SkillToggleButton { id: choice4 }
+            SkillToggleButton { id: choice5 }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import Vexo
+
+// The looks of one group of the user's orders. The list sizes it; the card keeps a gap below. The selected row shows
+// what can be done with the group in place of its status.
+Item {
+    id: row
+
+    property alias rowButton: rowButton
+    property alias ordersCount: ordersCount
+    property alias orderStatus: orderStatus
+    property alias orderPrice: orderPrice
+    property alias receivePlayerButton: receivePlayerButton
+    property alias receiveBpButton: receiveBpButton
+    property bool isSelected: false
+    default property alias buttons: buttonRow.data
+
+    // Set by code: `OrderTransferState` and whether the group sells.
+    property int orderState
+    property bool isSell
+
+    implicitHeight: 228
+
+    Item {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: row.isSelected || rowButton.pressed ? Theme.raised : Theme.card
+            border { color: Theme.accent; width: row.isSelected ? Theme.stroke : 0 }
+        }
+        Pressable { id: rowButton; anchors.fill: parent }
+        ColumnLayout {
+            anchors { fill: parent; margins: 20 }
+            spacing: Theme.gap
+
+            HStack {
+                Layout.fillHeight: false
+
+                PlayerSummary { showsSalary: false }
+                VStack {
+                    Layout.fillWidth: false
+                    spacing: 6
+
+                    HStack {
+                        Layout.alignment: Qt.AlignRight
+                        Layout.fillWidth: false
+                        spacing: Theme.gapSmall
+
+                        Badge {
+                            color: row.isSell ? Theme.blue : Theme.gold
+                            implicitWidth: kind.implicitWidth + 28
+                            Label {
+                                id: kind
+                                anchors.centerIn: parent
+                                key: row.isSell ? "$M_TRANSFER_MARKET_ORDER_SELL" : "$M_TRANSFER_MARKET_ORDER_BUY"
+                                size: Theme.fontCaption
+                                weight: Font.Bold
+                                color: Theme.ink
+                            }
+                        }
+                        Label { id: ordersCount; weight: Font.Bold; color: Theme.muted }
+                    }
+                    CurrencyDisplay { id: orderPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontButton }
+                    Caption {
+                        id: orderStatus
+                        Layout.alignment: Qt.AlignRight
+                        color: row.orderState === 1 ? Theme.accent : row.orderState === 2 ? Theme.danger : Theme.muted
+                    }
+                    PrimaryButton { id: receiveBpButton; Layout.alignment: Qt.AlignRight; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_BP"; visible: false }
+                    PrimaryButton { id: receivePlayerButton; Layout.alignment: Qt.AlignRight; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_PLAYER"; visible: false }
+                }
+            }
+            HStack {
+                id: buttonRow
+                Layout.fillWidth: true
+                visible: row.isSelected
+                spacing: Theme.gapSmall
+            }
+            Spacer {}
+        }
+    }
+}

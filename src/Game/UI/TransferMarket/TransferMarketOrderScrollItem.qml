@@ -1,0 +1,6 @@
+import Vexo
+
+// One group of the user's orders.
+TransferMarketOrderRowFrame {
+    Script { type: "TransferMarketOrderScrollItem" }
+}

@@ -1,0 +1,114 @@
+#include "Core/UI/Slice.h"
+#include "Engine/Base/Strings.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/CommonComponents/SmallDisplays.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/MainMenu/HubView.h"
+#include "Game/UI/TransferMarket/Search/TransferMarketSearchBar.h"
+
+#include <array>
+#include <cmath>
+
+namespace VEXO::Game::UI {
+
+/// The market's tab of the hub. It decides only which of its four tabs shows: the one last chosen on its tab bar,
+/// which the market's state remembers, or the orders tab when a popup asks for it. The tabs fill themselves when first
+/// shown.
+class TransferMarketScreen final : public Core::UI::Slice {
+    enum Tab { PopularPlayers, OwnedPlayers, Favorites, Orders, TabCount };
+
+    void Start() override {
+        _circularProgressBar->GetNode().SetActive(false);
+        _searchBar->Initialize(*_searchScreen);
+        _tabNavigation->Initialize(0);
+        for (int tab = 0; tab < TabCount; ++tab) {
+            Button(tab)->SetButtonAction([this, tab] {
+                Dispatch(TransferMarketActiveTabIndexAction{tab, true});
+                SwitchTab(tab);
+            });
+        }
+        Subscribe<TransferMarketState>(&TransferMarketScreen::OnStoreChanged);
+        const int stored = GetState<TransferMarketState>().TransferMarketActiveTabIndex;
+        if (stored != PopularPlayers)
+            SwitchTab(stored);
+        else {
+            Dispatch(TransferMarketActiveTabIndexAction{PopularPlayers, true});
+            SwitchTab(PopularPlayers);
+        }
+    }
+
+    bool ProcessAndroidBackButton() override {
+        if (!GetState<TransferMarketState>().IsSearchScreenOpen)
+            return Slice::ProcessAndroidBackButton();
+        _searchBar->Close();
+        return true;
+    }
+
+    void OnClose() override {
+        _searchBar->Close();
+        Slice::OnClose();
+    }
+
+    void OnOpenAnimationFinished() override { Dispatch(TransferMarketOpenAnimationFinished{}); }
+
+    const Handle<TabButton>& Button(int tab) const {
+        const std::array buttons{&_popularPlayersTabButton, &_ownedPlayersTabButton, &_favoritesTabButton,
+                                 &_ordersTabButton};
+        return **buttons.at(static_cast<std::size_t>(tab));
+    }
+
+    void SwitchTab(int tab) {
+        const std::array contents{&_popularPlayersTab, &_ownedPlayersTab, &_favoritesTab, &_ordersTab};
+        if (tab >= 0 && tab < TabCount)
+            _tabNavigation->SetSelectedButton(Button(tab));
+        for (int each = 0; each < TabCount; ++each)
+            (*contents.at(static_cast<std::size_t>(each)))->SetActive(each == tab);
+    }
+
+    void OnStoreChanged() {
+        const auto& state = GetState<TransferMarketState>();
+        // The request is served here, once: left set, it would hold the orders tab against every other choice.
+        if (state.OrdersTabRequested) {
+            SwitchTab(Orders);
+            Dispatch(OrdersTabOpenedAction{});
+        }
+        ShowCollectableCount(state);
+
+        const float progress = state.BulkSellProgress;
+        if (progress < 1)
+            _circularProgressBar->GetNode().SetActive(
+                std::abs(progress - TransferMarketState::NoBulkSale) >=
+                std::max(1e-6f * std::max(std::abs(progress), 1.0f), 8 * std::numeric_limits<float>::denorm_min()));
+        if (_circularProgressBar->GetNode().IsActiveSelf()) {
+            _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
+            _circularProgressBar->SetProgress(progress);
+        }
+    }
+
+    /// The orders tab's badge counts what waits to be collected.
+    void ShowCollectableCount(const TransferMarketState& state) const {
+        int waiting = 0;
+        for (const auto& order : state.GroupedOrders())
+            if (order->State() == OrderTransferState::Completed)
+                waiting += order->Count();
+        GetNode().Set("collectableCount", waiting);
+    }
+
+    Bound<TabNavigation> _tabNavigation{this, "tabs"};
+    Bound<TabButton> _popularPlayersTabButton{this, "popularPlayersTabButton"};
+    Bound<TabButton> _ownedPlayersTabButton{this, "ownedPlayersTabButton"};
+    Bound<TabButton> _favoritesTabButton{this, "favoritesTabButton"};
+    Bound<TabButton> _ordersTabButton{this, "ordersTabButton"};
+    Bound<Node> _popularPlayersTab{this, "popularPlayersTab"};
+    Bound<Node> _ownedPlayersTab{this, "ownedPlayersTab"};
+    Bound<Node> _favoritesTab{this, "favoritesTab"};
+    Bound<Node> _ordersTab{this, "ordersTab"};
+    Bound<CircularProgressBar> _circularProgressBar{this, "bulkSaleProgress"};
+    Bound<TransferMarketSearchBar> _searchBar{this, "searchBar"};
+    Bound<TransferMarketSearchScreen> _searchScreen{this, "searchScreen"};
+};
+
+VEXO_HUB_SCREEN(TransferMarketScreen)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,12 @@
+import Vexo
+
+// The selected group: an open one can be cancelled or listed again; a completed one shows its price.
+TransferMarketOrderRowFrame {
+    isSelected: true
+    implicitHeight: 300
+
+    Script { type: "TransferMarketOrderScrollItem" }
+
+    SecondaryButton { id: cancelOrderButton; key: "$M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL"; Layout.fillWidth: true }
+    PrimaryButton { id: restartOrderButton; key: "$M_TRANSFER_MARKET_SELLLIST_BUTTON_RESTART"; Layout.fillWidth: true }
+}

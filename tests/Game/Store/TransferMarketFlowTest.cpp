@@ -1,0 +1,235 @@
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/ClubTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Game {
+namespace {
+
+using testing::ElementsAre;
+
+class TransferMarketFlowTest : public Tests::ClubTest {
+protected:
+    TransferMarketFlowTest() {
+        registry.RegisterStores<TransferMarketState, TransferMarketPriceState>();
+        registry.RegisterFlows<TransferMarketFlow>();
+        server.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+        SignIn();
+    }
+
+    const TransferMarketState& Market() const { return StateOf<TransferMarketState>(); }
+
+    static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 97 + 5).Spid; }
+    static std::int64_t WaitingPrice(std::int64_t spid, std::int64_t grade) {
+        return Sandbox::Market::Limits(spid, grade).first;
+    }
+
+    void PlaceBuy(std::int64_t spid, std::int64_t grade, std::int64_t price) {
+        server.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
+    }
+
+    /// Has the orders that the server holds delivered to the client.
+    void Refresh() {
+        Do(RequestOrdersRefreshAction{});
+        Settle();
+    }
+
+    Ref<IExpandedOrder> OnlyBuyRow() const {
+        EXPECT_EQ(Market().GroupedExpandedBuyOrders->size(), 1U);
+        return Market().GroupedExpandedBuyOrders->front();
+    }
+
+    Ref<PlayerExpanded> CardOf(std::int64_t spid) const {
+        for (const auto& order : Market().ExpandedBuyOrders)
+            if (order->SpId() == spid)
+                return order->Player();
+        return nullptr;
+    }
+
+    const std::int64_t spid = TradedSpid(0);
+};
+
+TEST_F(TransferMarketFlowTest, EqualOrdersGroupAndAnOrderWithoutADatabaseRowIsLeftOutAlone) {
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2) + 1000);
+    Refresh();
+    ASSERT_EQ(Market().GroupedExpandedBuyOrders->size(), 2U);
+    EXPECT_EQ(Market().GroupedExpandedBuyOrders->front()->Count(), 2);
+
+    // A record of a player that the client's database lacks: the others still show.
+    auto records = Market().ServerBuyOrders;
+    auto stranger = RefOf(*records.front());
+    stranger->Id = "000000000000000000000abc";
+    stranger->Spid = 999'999'999;
+    records.insert(records.begin(), stranger);
+    Do(TradeBuyOrdersUpdatedAction{records});
+    EXPECT_EQ(Market().ExpandedBuyOrders.size(), 3U);
+    EXPECT_EQ(Market().ServerBuyOrders.size(), 4U);
+    EXPECT_EQ(Market().GroupedExpandedBuyOrders->size(), 2U);
+}
+
+TEST_F(TransferMarketFlowTest, ALaterOrderListIsNeverReplacedByAnEarlierOneThatFinishesLast) {
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    PlaceBuy(TradedSpid(1), 1, WaitingPrice(TradedSpid(1), 1));
+    Refresh();
+    const auto both = Market().ServerBuyOrders;
+    ASSERT_EQ(both.size(), 2U);
+    registry.Dispatch(TradeBuyOrdersUpdatedAction{both});
+    registry.Dispatch(TradeBuyOrdersUpdatedAction{{both.front()}});
+    Settle();
+    ASSERT_EQ(Market().ExpandedBuyOrders.size(), 1U);
+    EXPECT_EQ(Market().ExpandedBuyOrders.front()->Id(), both.front()->Id);
+}
+
+TEST_F(TransferMarketFlowTest, AnOpenOrderExpiresByTheServerClockAndSplitsFromItsGroup) {
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    Refresh();
+    ASSERT_EQ(OnlyBuyRow()->State(), OrderTransferState::Registered);
+    Skip(25_h);
+    Settle();
+    EXPECT_EQ(OnlyBuyRow()->State(), OrderTransferState::Expired);
+}
+
+TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
+    const auto card = Cards().at(0);
+    const std::int64_t price = WaitingPrice(card->SpId(), 3);
+    registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, 2, TransferOrderSource::OwnedPlayer});
+    Settle();
+    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    server.ForgetRequests();
+    Answer<TransferMarketPopUpBuyConfig>({.IsConfirmed = true, .Amount = 2, .Grade = 3, .Price = price});
+    Settle();
+    const auto buys = server.Requests("POST /trade/buy");
+    ASSERT_EQ(buys.size(), 2U);
+    EXPECT_THAT(buys.front().Body, testing::HasSubstr("\"grade\":3"));
+    EXPECT_THAT(buys.front().Body, testing::HasSubstr("\"price\":\"" + std::to_string(price) + "\""));
+    EXPECT_THAT(toasts, ElementsAre(Toast{"Your buy orders are on the market.", true}));
+    const auto complete = screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>();
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(complete->Amount, 2);
+    EXPECT_EQ(complete->Grade, 3) << "the grade bought, not the one offered";
+}
+
+TEST_F(TransferMarketFlowTest, ABlacklistedPlayerGetsOneNoticeAndNoBuyPopup) {
+    server.Refuse("GET /trade/orders/{spid}", Sandbox::Refusal(Server::ErrorCodeGameServer::BLACKLISTED_PLAYER), 1);
+    Do(TransferMarketBuyPopUpRequestedAction{Cards().at(0), 1, TransferOrderSource::Search});
+    EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+}
+
+// Only what the server confirms is reported: a toast for what it did, the flow's error popup for the rest, and every
+// re-listing ends, so the orders tab never stays frozen.
+TEST_F(TransferMarketFlowTest, ReListingReportsOnlyRealSuccessesAndAlwaysEnds) {
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    Refresh();
+    const auto row = OnlyBuyRow();
+
+    // Not expired yet: the server lists nothing again.
+    Do(TransferMarketRestartOrderRequestedAction{row});
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::InProgress);
+    const auto offered = screens.OpenedPopup<TransferMarketPopUpBuyConfig>();
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->RestartedOrder == row);
+    Answer<TransferMarketPopUpBuyConfig>(
+        {.IsConfirmed = true, .Amount = 2, .Grade = 2, .Price = WaitingPrice(spid, 2)});
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+    Answer<GenericInfoPopupConfig>();
+
+    Skip(25_h);
+    Settle();
+    server.ForgetRequests();
+    const auto expired = OnlyBuyRow();
+    ASSERT_EQ(expired->State(), OrderTransferState::Expired);
+    Do(TransferMarketRestartOrderRequestedAction{expired});
+    Answer<TransferMarketPopUpBuyConfig>(
+        {.IsConfirmed = true, .Amount = 2, .Grade = 2, .Price = WaitingPrice(spid, 2) + 1000});
+    EXPECT_THAT(toasts, ElementsAre(Toast{"Your buy orders are on the market.", true}));
+    EXPECT_EQ(server.Requests("PUT /trade/reorder").size(), 2U);
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+
+    // Closing the popup cancels the re-listing.
+    Do(TransferMarketRestartOrderRequestedAction{OnlyBuyRow()});
+    Answer<TransferMarketPopUpBuyConfig>({});
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+}
+
+TEST_F(TransferMarketFlowTest, ASellReListingWithoutAPriceSummaryEndsWithTheFlowError) {
+    const auto card = Cards().at(0);
+    server.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        ::VEXO::Sandbox::Cards::SetState(account, card->ServerPlayerId(), ::VEXO::Sandbox::Cards::Reserve);
+    });
+    const auto [lower, upper] = Sandbox::Market::Limits(card->SpId(), card->Grade());
+    server.Ask("POST /trade/sell", user,
+               {{"players", Json::Array{{{"playerid", card->ServerPlayerId()}, {"price", std::to_string(upper)}}}},
+                {"order_place", 0},
+                {"sell_type", 0},
+                {"price_type", 1},
+                {"bundle_id", ""}});
+    Refresh();
+    ASSERT_EQ(Market().GroupedExpandedSellOrders->size(), 1U);
+
+    server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
+    Do(TransferMarketRestartOrderRequestedAction{Market().GroupedExpandedSellOrders->front()});
+    EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpSaleConfig>());
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+    Answer<GenericInfoPopupConfig>();
+
+    // With its summary the sale popup offers the fair price between the limits.
+    Do(TransferMarketRestartOrderRequestedAction{Market().GroupedExpandedSellOrders->front()});
+    const auto sale = screens.OpenedPopup<TransferMarketPopUpSaleConfig>();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->PriceData.MinPrice, BigInteger(lower));
+    EXPECT_GE(sale->PriceData.FairPrice, BigInteger(lower));
+    EXPECT_LE(sale->PriceData.FairPrice, BigInteger(upper));
+    Answer<TransferMarketPopUpSaleConfig>({});
+    EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+}
+
+TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    Refresh();
+    const auto row = OnlyBuyRow();
+    server.Refuse("PUT /trade/cancel", Sandbox::Refusal::BadRequest("NO"), 1);
+    Do(TransferMarketCancelOrderRequestedAction{row});
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    Answer<GenericInfoPopupConfig>();
+
+    Do(TransferMarketCancelOrderRequestedAction{row});
+    EXPECT_THAT(toasts, ElementsAre(Toast{"Cancel order " + row->Player()->Name, true}));
+    EXPECT_TRUE(Market().GroupedExpandedBuyOrders->empty());
+
+    // Cancelled already: the server's refusal of it is shown, and no toast.
+    toasts.clear();
+    Do(TransferMarketCancelOrderRequestedAction{row});
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+}
+
+TEST_F(TransferMarketFlowTest, AnEnqueueRecordAsksTheQueueOnceAndItsAnswerAsksNoMore) {
+    server.Answer("GET /trade/myorders", {.Body = R"({"result":true,"resources":[{"resource":"Enqueue","body":{}}]})"},
+                  1);
+    server.ForgetRequests();
+    Refresh();
+    // The refresh asks the queue, then the orders; their "Enqueue" asks the queue once more, and that answer has none.
+    EXPECT_EQ(server.Requests("POST /queue/process").size(), 2U);
+    EXPECT_EQ(server.Requests("GET /trade/myorders").size(), 1U);
+}
+
+} // namespace
+} // namespace VEXO::Game

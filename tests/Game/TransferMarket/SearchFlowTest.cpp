@@ -1,0 +1,94 @@
+#include "Game/Navigation/TransferMarketSearchPopups.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Server/Static/GrowthRows.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/ClubTest.h"
+
+#include <set>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Config = TransferMarketPlayerSearchResultPopupConfig;
+
+class TransferMarketSearchFlowTest : public ClubTest {
+protected:
+    TransferMarketSearchFlowTest() {
+        registry.RegisterStores<TransferMarketState, TransferMarketPriceState>();
+        registry.RegisterFlows<TransferMarketSearchFlow>();
+        SignIn();
+    }
+
+    const TransferMarketState& Market() const { return StateOf<TransferMarketState>(); }
+};
+
+TEST_F(TransferMarketSearchFlowTest, EveryLevelOfTheRangeIsACardPricedAtItsOwnGradeWithinTheRatings) {
+    Do(TransferMarketSearchMinFilterValueInputAction{MinMaxFilterType::Ovr, 90});
+    Do(TransferMarketSearchMaxFilterValueInputAction{MinMaxFilterType::CraftLevel, 3});
+    Do(TransferMarketSearchScreenSearchStartedAction{""});
+    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
+
+    const auto config = screens.OpenedPopup<Config>();
+    ASSERT_TRUE(config);
+    ASSERT_FALSE(config->Results.empty());
+    EXPECT_LT(config->Results.size(), 500u);
+    std::set<std::pair<std::int64_t, std::int64_t>> pairs;
+    std::set<std::int64_t> grades;
+    for (const auto& entry : config->Results) {
+        const auto spid = entry.Player->SpId();
+        const auto grade = entry.Player->Grade();
+        EXPECT_GE(entry.Ovr, 90) << spid;
+        EXPECT_EQ(entry.BasePrice, BigInteger(Sandbox::World::PriceOf(Sandbox::World::GetCard(spid), grade))) << spid;
+        EXPECT_TRUE(pairs.insert({spid, grade}).second) << spid;
+        grades.insert(grade);
+    }
+    EXPECT_EQ(grades, (std::set<std::int64_t>{1, 2, 3}));
+}
+
+TEST_F(TransferMarketSearchFlowTest, ASearchThatFindsNothingOrFailsEndsAndOpensNoResults) {
+    Do(TransferMarketSearchScreenSearchStartedAction{"zzzzqqqq"});
+    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
+    EXPECT_FALSE(screens.OpenedPopup<Config>());
+
+    // A players table that is not there fails the query itself.
+    Do(LivePerformanceTableReadyAction{true});
+    Do(TransferMarketSearchScreenSearchStartedAction{""});
+    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
+    EXPECT_FALSE(screens.OpenedPopup<Config>());
+    EXPECT_EQ(TakeLogs("The market's player search failed"), 1);
+    // The players' own store tried that table too.
+    TakeLogs("no such table: players_lp");
+}
+
+TEST_F(TransferMarketSearchFlowTest, LookupsFillTheFiltersAndTheLatestRequestWins) {
+    Do(SearchContinentsRequestedAction{});
+    EXPECT_EQ(Market().SearchScreenNationAndContinentFilter.ContinentsIds,
+              (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7}));
+    Do(SearchLeaguesIdsRequestedAction{});
+    const auto leagues = Market().SearchScreenTeamAndLeagueFilter.LeaguesIds;
+    ASSERT_GE(leagues.size(), 2u);
+
+    Do(SearchTeamsRequestedAction{-1, leagues.at(1)});
+    const auto second = Market().SearchScreenTeamAndLeagueFilter.TeamsIds;
+    EXPECT_FALSE(second.empty());
+    registry.Dispatch(SearchTeamsRequestedAction{-1, -1});
+    registry.Dispatch(SearchTeamsRequestedAction{-1, leagues.at(1)});
+    Settle();
+    EXPECT_EQ(Market().SearchScreenTeamAndLeagueFilter.TeamsIds, second);
+
+    Do(SearchNationsRequestedAction{2});
+    const auto europe = Market().SearchScreenNationAndContinentFilter.NationsIds;
+    Do(SearchNationsRequestedAction{-1});
+    EXPECT_GT(Market().SearchScreenNationAndContinentFilter.NationsIds.size(), europe.size());
+
+    Do(SearchTraitsRequestedAction{});
+    EXPECT_FALSE(Market().SearchScreenTraitsFilter.Traits.empty());
+    for (const auto& trait : Market().SearchScreenTraitsFilter.Traits)
+        EXPECT_FALSE(trait->NotUsed || trait->OnlyAi) << trait->TraitId;
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,84 @@
+#include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+struct Row {
+    std::int64_t Spid;
+    std::int64_t Grade;
+    int Ovr;
+    PlayerPosition Position;
+    std::optional<std::string> Price;
+};
+
+std::vector<SearchResultPlayer> Rows(std::initializer_list<Row> rows) {
+    std::vector<SearchResultPlayer> made;
+    for (const auto& row : rows) {
+        auto card = MakeRef<PlayerExpanded>();
+        card->ServerPlayer = RefOf(Server::Player{.Spid = row.Spid, .Grade = row.Grade, .BasePrice = row.Price});
+        auto databaseRow = MakeRef<SQLite::PlayerLp>();
+        databaseRow->PreferredPosition1 = static_cast<int>(PlayerPosition::ST);
+        card->DatabasePlayer = databaseRow;
+        card->Id = row.Spid % 1000000;
+        made.push_back({.Player = card, .Position = row.Position, .Ovr = row.Ovr});
+    }
+    return made;
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>>
+Sorted(std::vector<SearchResultPlayer> rows, const SearchResultOrder::Comparers& comparers, bool ascending) {
+    const auto& compare = ascending ? comparers.ComparerAscending : comparers.ComparerDescending;
+    std::ranges::stable_sort(rows, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
+    std::vector<std::pair<std::int64_t, std::int64_t>> keys;
+    for (const auto& row : rows)
+        keys.emplace_back(row.Player->SpId(), row.Player->Grade());
+    return keys;
+}
+
+TEST(SearchResultOrder, KeysTurnButTheirTieBreaksDoNot) {
+    using enum PlayerPosition;
+    using Keys = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    const auto rows = Rows({
+        {100000001, 1, 80, CB, "500"},
+        {100000002, 1, 80, ST, std::nullopt},
+        {100000001, 3, 86, CB, "1200"},
+        {100000003, 2, 75, GROUP_FW, "500"},
+    });
+    struct Case {
+        const char* Name;
+        SearchResultOrder::Comparers Comparers;
+        bool Ascending;
+        Keys Expected;
+    };
+    const Case cases[] = {
+        {"ovr up", SearchResultOrder::ByOvr(), true, {{100000003, 2}, {100000002, 1}, {100000001, 1}, {100000001, 3}}},
+        {"ovr down",
+         SearchResultOrder::ByOvr(),
+         false,
+         {{100000001, 3}, {100000002, 1}, {100000001, 1}, {100000003, 2}}},
+        // A group is no place on the pitch: the card's own position stands in for it.
+        {"position",
+         SearchResultOrder::ByPosition(),
+         true,
+         {{100000001, 3}, {100000001, 1}, {100000002, 1}, {100000003, 2}}},
+        {"craft first",
+         SearchResultOrder::ByCraft(),
+         true,
+         {{100000001, 3}, {100000003, 2}, {100000002, 1}, {100000001, 1}}},
+        // No price sorts as nothing, and equal prices fall back to the rating.
+        {"value up",
+         SearchResultOrder::ByValue(),
+         true,
+         {{100000002, 1}, {100000001, 1}, {100000003, 2}, {100000001, 3}}},
+    };
+    for (const auto& [name, comparers, ascending, expected] : cases)
+        EXPECT_EQ(Sorted(rows, comparers, ascending), expected) << name;
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,158 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
+#include "Server/AccountRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class MarketJourney : public Journey {
+protected:
+    void Settle() { Advance(2_s); }
+
+    static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 97 + 5).Spid; }
+
+    /// A price that no trader meets before the order expires.
+    static std::int64_t WaitingPrice(std::int64_t spid, std::int64_t grade) {
+        return Sandbox::Market::Limits(spid, grade).first;
+    }
+
+    void Buy(std::int64_t spid, std::int64_t grade, std::int64_t price) {
+        const Json reply = LocalServer.Ask("POST /trade/buy", user,
+                                           {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+
+    BigInteger ServerBp() {
+        BigInteger bp;
+        LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(user.Id)); });
+        return bp;
+    }
+
+    static BigInteger ClientBp() {
+        return BigInteger::Parse(Stores().GetState<AccountState>().Account->Currency->Money);
+    }
+
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+
+    void OpenOrders() {
+        EnterHub();
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        ASSERT_TRUE(IsShown("ordersTab")) << "the hub's market shortcut opens the orders tab";
+    }
+
+    Sandbox::TestUser user = SeedClub(LocalServer);
+    const std::int64_t first = TradedSpid(0);
+    const std::int64_t second = TradedSpid(1);
+};
+
+TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedBp) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    Buy(first, 2, WaitingPrice(first, 2));
+    Buy(first, 2, WaitingPrice(first, 2));
+    Buy(second, 1, WaitingPrice(second, 1));
+    const auto ask = Sandbox::Market::TraderLevels(second, 3, LocalServer.Now(), true).front().Price;
+    Buy(second, 3, ask);
+
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 3; }));
+    Settle();
+    EXPECT_EQ(TextOf("ordersTab/ordersCount"), "4");
+    EXPECT_EQ(TextOf("ordersTab/maxOrdersCount"), "30");
+    EXPECT_TRUE(Button(Find("ordersTab/acceptAllPlayersButton")).IsInteractable()) << "one purchase is complete";
+    EXPECT_FALSE(Button(Find("ordersTab/acceptAllBpButton")).IsInteractable());
+    EXPECT_EQ(ClientBp(), ServerBp());
+    Screenshot("TransferMarketOrdersTab");
+
+    // The pair of equal orders is one row, "x2"; selecting it offers to cancel both.
+    int pair = -1;
+    for (int row = 0; row < 3 && pair < 0; ++row)
+        if (TextOf("ordersTab/list/order" + std::to_string(row) + "/ordersCount") == "x2")
+            pair = row;
+    ASSERT_GE(pair, 0);
+    const std::string row = "ordersTab/list/order" + std::to_string(pair);
+    EXPECT_EQ(TextOf(row + "/orderStatus"), "Buying");
+    Tap(row + "/rowButton");
+    Settle();
+    Screenshot("TransferMarketOrderSelected");
+    const BigInteger before = ServerBp();
+    Tap(row + "/cancelOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 2; }));
+    EXPECT_FALSE(IsShown("GenericInfoPopup")) << "the server cancelled both";
+    EXPECT_EQ(ServerBp(), before + 2 * WaitingPrice(first, 2));
+    EXPECT_EQ(ClientBp(), ServerBp());
+    Settle();
+    EXPECT_EQ(TextOf("ordersTab/ordersCount"), "2");
+}
+
+TEST_F(MarketJourney, AFailedCancelShowsTheErrorAndAnEmptyListClearsTheBottomBar) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    Buy(first, 1, WaitingPrice(first, 1));
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 1; }));
+    Settle();
+    EXPECT_EQ(TextOf("ordersTab/ordersCount"), "1");
+
+    LocalServer.Refuse("PUT /trade/cancel", Sandbox::Refusal::BadRequest("busy"), 1);
+    Tap("ordersTab/list/order0/rowButton");
+    Settle();
+    Tap("ordersTab/list/order0/cancelOrderButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(Market().GroupedExpandedBuyOrders->size(), 1U) << "the server still holds the order";
+
+    Tap("ordersTab/list/order0/rowButton");
+    Settle();
+    Tap("ordersTab/list/order0/cancelOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->empty(); }));
+    Settle();
+    EXPECT_TRUE(IsShown("ordersTab/noOrdersMessage"));
+    EXPECT_EQ(TextOf("ordersTab/ordersCount"), "0");
+    EXPECT_FALSE(Button(Find("ordersTab/acceptAllPlayersButton")).IsInteractable());
+    Screenshot("TransferMarketOrdersEmpty");
+
+    // A popup's request for the orders tab is served once; the tab bar then chooses freely again.
+    Tap("popularPlayersTabButton");
+    Settle();
+    EXPECT_TRUE(IsShown("popularPlayersTab"));
+    Stores().Dispatch(OrdersTabRequestedAction{});
+    Settle();
+    EXPECT_TRUE(IsShown("ordersTab"));
+    EXPECT_FALSE(Market().OrdersTabRequested);
+    Tap("favoritesTabButton");
+    Settle();
+    EXPECT_TRUE(IsShown("favoritesTab") && !IsShown("ordersTab"));
+}
+
+TEST_F(MarketJourney, AnOrderThatExpiresTurnsExpiredAndOrdersSurviveARestart) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    Buy(first, 1, WaitingPrice(first, 1));
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 1; }));
+
+    Skip(25_h);
+    ASSERT_TRUE(
+        WaitFor([&] { return Market().GroupedExpandedBuyOrders->front()->State() == OrderTransferState::Expired; }));
+    Settle();
+    EXPECT_EQ(TextOf("ordersTab/list/order0/orderStatus"), "Expired");
+
+    Quit();
+    LocalServer.Restart();
+    Launch();
+    SignIn();
+    ASSERT_TRUE(WaitFor([&] { return Market().ServerBuyOrders.size() == 1; }));
+    EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,199 @@
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/TransferMarketSearchPopups.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Server/Static/GrowthRows.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class MarketSearchJourney : public Journey {
+protected:
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+
+    void OpenSearch() {
+        EnterHub();
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("searchButton");
+        ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+        Find("searchScreen/confirmButton");
+    }
+
+    Sandbox::TestUser user = SeedClub(LocalServer);
+};
+
+/// A strong player whose family name is his own among the world's best.
+const Sandbox::World::Person& Striker() {
+    const auto& people = Sandbox::World::People();
+    return *std::ranges::max_element(people, {}, [](const Sandbox::World::Person& person) {
+        return person.Spids.empty() || person.IsRetired ? 0 : Sandbox::World::GetCard(person.Spids.back()).Overall;
+    });
+}
+
+TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPricedCardsAndARowShowsItsPrices) {
+    OpenSearch();
+    const auto& striker = Striker();
+    const int best = Sandbox::World::GetCard(striker.Spids.back()).Overall;
+    Type("searchInput", striker.FamilyName.substr(0, 4));
+    const auto suggestions = Await(Core::ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries(
+        striker.FamilyName.substr(0, 4), {}, false));
+    ASSERT_FALSE(suggestions.empty());
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
+    Screenshot("TransferMarketSearchSuggestions");
+    Tap(Find("autocompleteDropdownContent").Children().at(0));
+    EXPECT_EQ(InputField(Find("searchInput")).GetText(), suggestions.front().Name);
+    EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
+
+    Tap("ovrFilter/minInput");
+    WaitForScreen("SearchIntInputPopup");
+    Type("inputField", std::to_string(best));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& min = Market().MinFiltersValues;
+        return min.contains(MinMaxFilterType::Ovr) && min.at(MinMaxFilterType::Ovr) == best;
+    }));
+    EXPECT_EQ(TextOf("ovrFilter/minInput/value"), std::to_string(best));
+    Tap("maxLevel");
+    Find("craftLevelDropdown");
+    Screenshot("TransferMarketSearchCraftLevels");
+    // The levels are in order, the first being +1.
+    Tap(Find("craftLevelParent").Children().at(2));
+    ASSERT_TRUE(RunUntil([] { return Market().MaxFiltersValues.contains(MinMaxFilterType::CraftLevel); }));
+    Screenshot("TransferMarketSearchScreen");
+
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
+    const auto config = Screens().OpenConfig<TransferMarketPlayerSearchResultPopupConfig>();
+    ASSERT_TRUE(config);
+    ASSERT_FALSE(config->Results.empty());
+    for (const auto& row : config->Results) {
+        EXPECT_GE(row.Ovr, best);
+        EXPECT_GT(row.BasePrice, BigInteger(0));
+    }
+
+    Tap("valueSorter");
+    Tap("scroll/rowButton");
+    Find("buyButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<TransferMarketPriceState>().TradeHistory != nullptr; }));
+    EXPECT_EQ(Stores().GetState<TransferMarketPriceState>().TradeHistory->History.size(), 30u);
+    Screenshot(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+}
+
+} // namespace
+} // namespace VEXO::Tests
+
+namespace VEXO::Tests {
+namespace {
+
+TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
+    OpenSearch();
+    Tap("positionFilterButton");
+    WaitForScreen("SearchPositionFilterPopup");
+    Tap("fwToggle");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().SelectedSearchPositions.size() == 4; }));
+    EXPECT_EQ(TextOf("positionFilterButton/text"), "CF,RW,ST,LW") << "in the order of their values";
+
+    Tap("nationFilter/filterButton");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenNationAndContinentFilter.NationsIds.empty(); }));
+    const std::int64_t nation = Market().SearchScreenNationAndContinentFilter.NationsIds.front();
+    const std::string nationName = Core::ServiceLocator::Get<Localization>().GetNationName(nation).value();
+    TapText(nationName);
+    Screenshot("TransferMarketSearchNationAndContinentFilter");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenNationAndContinentFilter.SelectedNationId == nation; }));
+    EXPECT_EQ(TextOf("nationFilter/filterButton/label"), nationName);
+
+    Tap("clubFilter/filterButton");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamAndLeagueFilter.TeamsIds.size() > 2; }));
+    // The two that the list shows first.
+    std::vector<std::string> clubs;
+    for (const std::int64_t team : Market().SearchScreenTeamAndLeagueFilter.TeamsIds)
+        clubs.push_back(Core::ServiceLocator::Get<Localization>().GetTeamName(team).value_or(""));
+    std::ranges::sort(clubs);
+    std::erase(clubs, "");
+    const std::string firstClub = clubs.at(0);
+    const std::string secondClub = clubs.at(1);
+    TapText(firstClub);
+    TapText(secondClub);
+    Screenshot("TransferMarketSearchTeamsAndLeagueFilter");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamAndLeagueFilter.SelectedTeamsIds.size() == 2; }));
+    EXPECT_EQ(TextOf("clubFilter/filterButton/label"), "Several clubs");
+
+    Tap("classFilter/button");
+    WaitForScreen("SearchClassInputPopup");
+    Tap("classButtonsParent/playerClassIcon");
+    Screenshot("SearchClassInputPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().ClassFilterValue.size() == 1; }));
+    Tap("teamColorFilter/filterButton");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
+    Tap("scroll/teamColorEmblem");
+    Screenshot("TransferMarketSearchTeamColorFilter");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamColorFilter.SelectedTeamColorFilter != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TransferMarketScreen; }));
+    Advance(1_s);
+    Screenshot("TransferMarketSearchBasicFilters");
+
+    // A press beside the suggestions puts them away.
+    Type("searchInput", "an");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
+    Tap("popularPlayersTabButton");
+    EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
+    Tap("advancedFiltersButton");
+    ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
+    Tap("leftFootButton");
+    Tap("level5");
+    ASSERT_TRUE(RunUntil([] {
+        const auto& min = Market().MinFiltersValues;
+        return min.contains(MinMaxFilterType::FootAbility) && min.at(MinMaxFilterType::FootAbility) == 5;
+    }));
+    Tap("bodyTypeFilter/mainFilterButton");
+    Tap("bodyTypeFilter/choice3");
+    ASSERT_TRUE(RunUntil([] { return Market().BodyTypeFilterValue == BodyTypeFilter::Stocky; }));
+    Tap("skillFilter/mainFilterButton");
+    Tap("skillFilter/choice4");
+    ASSERT_TRUE(RunUntil([] { return Market().SkillFilterValue == 4; }));
+    Tap("trait2");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTraitsFilter.Traits.empty(); }));
+    const auto& traits = Market().SearchScreenTraitsFilter.Traits;
+    TapText(Core::ServiceLocator::Get<Localization>().GetString(traits.front()->TraitName));
+    Screenshot("TransferMarketSearchTraitsFilter");
+    Tap("confirmButton");
+    Tap("stat1Button");
+    WaitForScreen("SearchStatInputPopup");
+    Screenshot("SearchStatInputPopup");
+    TapText("Finishing");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Market().StatFilterSelection.at(0) == PlayerAttributeId::Finishing; }));
+    Screenshot("TransferMarketSearchAdvancedFilters");
+
+    // The back button closes the panel, and that forgets every choice but the tab.
+    Tap("searchScreen/backButton");
+    ASSERT_TRUE(RunUntil([] { return !Market().IsSearchScreenOpen.Get(); }));
+    EXPECT_TRUE(Market().SelectedSearchPositions.empty());
+    EXPECT_TRUE(Market().SearchScreenTeamAndLeagueFilter.SelectedTeamsIds.empty());
+    EXPECT_EQ(Market().SkillFilterValue, 0);
+    EXPECT_TRUE(Market().AdvancedSearchFiltersActive);
+}
+
+} // namespace
+} // namespace VEXO::Tests

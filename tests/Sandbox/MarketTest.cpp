@@ -1,0 +1,281 @@
+#include "sandbox/Endpoints/Market.h"
+#include "Server/ResourceEnums.h"
+#include "Server/TransferOrderRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+
+/// Players of the world that every account can trade.
+std::int64_t TradedSpid(std::size_t index = 0) {
+    return World::Cards().at(index * 101).Spid;
+}
+
+bool HasThreeSignificantDigits(std::int64_t price) {
+    while (price >= 1000) {
+        if (price % 10 != 0)
+            return false;
+        price /= 10;
+    }
+    return true;
+}
+
+class MarketTest : public testing::Test {
+protected:
+    MarketTest() {
+        Sandbox.Run([&](Backend& host) { AddBp(Me(host), 50'000'000); });
+    }
+
+    Account& Me(Backend& host) { return *host.Accounts().Find(user.Id); }
+
+    BigInteger Bp() {
+        BigInteger bp;
+        Sandbox.Run([&](Backend& host) { bp = BpOf(Me(host)); });
+        return bp;
+    }
+
+    BigInteger Locked() {
+        BigInteger locked;
+        Sandbox.Run([&](Backend& host) { locked = Market::LockedBp(Me(host)); });
+        return locked;
+    }
+
+    std::vector<Server::TradeBuyOrder> Buys() {
+        std::vector<Server::TradeBuyOrder> orders;
+        Sandbox.Run([&](Backend& host) { orders = Market::BuyOrders(Me(host)); });
+        return orders;
+    }
+
+    std::vector<Server::TradeSellOrder> Sells() {
+        std::vector<Server::TradeSellOrder> orders;
+        Sandbox.Run([&](Backend& host) { orders = Market::SellOrders(Me(host)); });
+        return orders;
+    }
+
+    std::vector<std::string> ReserveCards() {
+        std::vector<std::string> cards;
+        Sandbox.Run([&](Backend& host) {
+            for (const auto& card : Cards::All(Me(host)))
+                if (card->State == std::string(Cards::Reserve) && card->Grade >= 1 && !card->IsTimeLimited &&
+                    World::FindCard(card->Spid))
+                    cards.push_back(card->Id);
+        });
+        return cards;
+    }
+
+    std::int64_t SpidOfCard(const std::string& cardId) {
+        std::int64_t spid = 0;
+        Sandbox.Run([&](Backend& host) { spid = Cards::Find(Me(host), cardId)->Spid; });
+        return spid;
+    }
+
+    Json Buy(std::int64_t spid, std::int64_t grade, std::int64_t price) {
+        return Sandbox.Ask("POST /trade/buy", user,
+                           {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
+    }
+
+    TestSandbox Sandbox;
+    TestUser user = Sandbox.SeedAccount();
+    const std::int64_t Spid = TradedSpid();
+};
+
+TEST_F(MarketTest, TheBookHasEveryGradeInOrderWithPricesAtThreeDigits) {
+    const Json reply = Sandbox.Ask("GET /trade/orders/" + std::to_string(Spid), user);
+    const Json books = reply["resources"][0]["body"];
+    ASSERT_EQ(books.Size(), std::ssize(Tables::Rows().Staticplayercraftreward));
+
+    std::size_t deepest = 0;
+    for (std::size_t grade = 0; grade < books.Size(); ++grade) {
+        const Json& book = books[grade];
+        EXPECT_EQ(book["grade"], Json(static_cast<std::int64_t>(grade + 1)));
+        EXPECT_EQ(book["spid"], Json(Spid));
+        for (const char* side : {"buy", "sell"}) {
+            deepest = std::max(deepest, book[side].Size());
+            for (const Json& level : book[side].Items())
+                EXPECT_TRUE(HasThreeSignificantDigits(level["price"].AsInt64())) << level["price"].ToString();
+        }
+        ASSERT_GT(book["sell"].Size(), 0U);
+        ASSERT_GT(book["buy"].Size(), 0U);
+        EXPECT_GT(book["sell"][0]["price"].AsInt64(), book["buy"][0]["price"].AsInt64());
+    }
+    EXPECT_GT(deepest, 8U) << "the order book needs a side deeper than the screen shows";
+}
+
+TEST_F(MarketTest, ABulkAskHasAnAnswerForEveryPairAndTheFirstRecordIsTheWantedOne) {
+    const Json pairs = {{"spids", Json::Array{Spid, Spid, Spid}}, {"grades", Json::Array{0, 1, 3}}};
+    const Json books = Sandbox.Ask("POST /trade/orders/bulk", user, pairs)["resources"][0]["body"];
+    ASSERT_EQ(books.Size(), 3U);
+    EXPECT_EQ(books[0]["spid"], Json(Spid));
+    EXPECT_EQ(books[0]["sell"].Size(), 0U) << "grade 0 is on no market";
+    EXPECT_GT(books[2]["sell"].Size(), 0U);
+
+    const Json prices = Sandbox.Ask("POST /trade/baseprice?getlimit=true", user, pairs);
+    const Json summaries = ResourceIn(prices, ResourceEnums::BasePriceSummaries);
+    ASSERT_EQ(summaries.Size(), 3U);
+    EXPECT_EQ(summaries[2]["grade"], Json(3));
+    EXPECT_LT(BigInteger::Parse(summaries[2]["lower_limit"].AsString()),
+              BigInteger::Parse(summaries[2]["upper_limit"].AsString()));
+}
+
+TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
+    const Json popular = ResourceIn(Sandbox.Ask("GET /trade/popular", user), ResourceEnums::TradePopularPlayers);
+    for (const char* line : {"GK", "DF", "MF", "FW"})
+        EXPECT_EQ(popular["search"][line].Size(), 10U) << line;
+    ASSERT_EQ(popular["week"]["rate"].Size(), 5U);
+    EXPECT_TRUE(popular["week"]["rate"][0]["week_diff"].IsObject());
+    const Json& deals = popular["top_order"];
+    ASSERT_EQ(deals.Size(), 10U);
+    for (std::size_t deal = 1; deal < deals.Size(); ++deal)
+        EXPECT_GE(BigInteger::Parse(deals[deal - 1]["price"].ToString()),
+                  BigInteger::Parse(deals[deal]["price"].ToString()));
+}
+
+TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
+    const auto ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
+    const BigInteger before = Bp();
+
+    const Json filled = Buy(Spid, 2, ask);
+    const Json order = ResourceIn(filled, ResourceEnums::TradeBuyOrders);
+    EXPECT_EQ(order["state"], Json(1));
+    EXPECT_THAT(filled.Dump(), testing::HasSubstr("\"path\":\"$" + order["_id"].AsString() + "\""));
+    EXPECT_EQ(Bp(), before - ask);
+
+    const auto below = ask - Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price / 100;
+    const Json placed = Buy(Spid, 2, below);
+    const Json waiting = ResourceIn(placed, ResourceEnums::TradeBuyOrders);
+    ASSERT_TRUE(waiting.IsObject()) << placed.Dump();
+    EXPECT_EQ(waiting["state"], Json(0));
+    EXPECT_EQ(Locked(), BigInteger(below));
+
+    Sandbox.AdvanceClock(10_min);
+    const Json processed = Sandbox.Ask("POST /queue/process", user);
+    EXPECT_THAT(processed.Dump(), testing::Not(testing::HasSubstr("\"Enqueue\"")));
+    EXPECT_EQ(Buys().back().State, 1);
+    EXPECT_EQ(Locked(), BigInteger());
+}
+
+TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled) {
+    const auto [lower, upper] = Market::Limits(Spid, 1);
+    Buy(Spid, 1, lower);
+    const std::string id = Buys().front().Id;
+    const Json early =
+        Sandbox.Ask("PUT /trade/reorder", user,
+                    {{"orderid", id}, {"spid", Spid}, {"ordertype", 1}, {"price", std::to_string(lower)}});
+    EXPECT_EQ(ResourceIn(early, ResourceEnums::TradeReorderResult)["success"], Json(0)) << "it has not expired yet";
+
+    Sandbox.AdvanceClock(25_h);
+    const BigInteger before = Bp();
+    const auto higher = lower + (upper - lower) / 2 / 10 * 10;
+    const Json relisted =
+        Sandbox.Ask("PUT /trade/reorder", user,
+                    {{"orderid", id}, {"spid", Spid}, {"ordertype", 1}, {"price", std::to_string(higher)}});
+    EXPECT_EQ(ResourceIn(relisted, ResourceEnums::TradeReorderResult)["success"], Json(1));
+    EXPECT_EQ(Bp() + Locked(), before + lower);
+
+    const BigInteger held = Bp() + Locked();
+    const Json cancelled = Sandbox.Ask(
+        "PUT /trade/cancel", user, {{"order_infos", Json::Array{{{"orderid", id}, {"spid", Spid}}}}, {"ordertype", 1}});
+    if (!Buys().empty()) {
+        EXPECT_EQ(ResourceIn(cancelled, ResourceEnums::TradeCancelResult)["success"], Json(0)) << "filled meanwhile";
+    } else {
+        EXPECT_EQ(ResourceIn(cancelled, ResourceEnums::TradeCancelResult)["success"], Json(1));
+        EXPECT_EQ(Bp(), held);
+    }
+}
+
+// Whatever the user does, BP is only ever spent on what was bought and earned by what was sold, less the fee; and all
+// of it is still there after a restart.
+TEST_F(MarketTest, NoSequenceOfTradesLosesOrMakesMoney) {
+    Sandbox.Run([&](Backend& host) {
+        for (const std::int64_t spid : {TradedSpid(0), TradedSpid(1), TradedSpid(2)})
+            for (int copy = 0; copy < 4; ++copy)
+                Cards::Grant(host, Me(host), {.Spid = spid, .Grade = 2, .State = Cards::Reserve});
+    });
+    const BigInteger start = Bp() + Locked();
+    BigInteger spent;
+    BigInteger earned;
+    std::set<std::string> counted;
+    const auto countFilledBuys = [&] {
+        for (const auto& order : Buys())
+            if (order.State == 1 && counted.insert(order.Id).second)
+                spent += order.ContractPrice.value();
+    };
+
+    Random dice(7);
+    for (int step = 0; step < 120; ++step) {
+        const int choice = dice.Range(0, 7);
+        const std::int64_t spid = TradedSpid(static_cast<std::size_t>(dice.Range(0, 3)));
+        const std::int64_t grade = dice.Range(1, 4);
+        const auto [lower, upper] = Market::Limits(spid, grade);
+        const auto price = [&](std::int64_t low, std::int64_t high) {
+            const auto raw = static_cast<std::int64_t>(dice.Range(static_cast<double>(low), static_cast<double>(high)));
+            std::int64_t unit = 1;
+            for (std::int64_t rest = raw; rest >= 1000; rest /= 10)
+                unit *= 10;
+            return std::max(raw / unit * unit, low);
+        };
+        if (choice == 0) {
+            Buy(spid, grade, price(lower, upper));
+        } else if (choice == 1 && !ReserveCards().empty()) {
+            const std::string card = ReserveCards().front();
+            const auto [low, high] = Market::Limits(SpidOfCard(card), 2);
+            Sandbox.Ask("POST /trade/sell", user,
+                        {{"players", Json::Array{{{"playerid", card}, {"price", std::to_string(price(low, high))}}}},
+                         {"order_place", 0},
+                         {"sell_type", 0},
+                         {"price_type", 1},
+                         {"bundle_id", ""}});
+        } else if (choice == 2 && !Buys().empty()) {
+            const auto order = Buys().at(dice.Range(0, static_cast<int>(Buys().size())));
+            countFilledBuys();
+            Sandbox.Ask(
+                "PUT /trade/cancel", user,
+                {{"order_infos", Json::Array{{{"orderid", order.Id}, {"spid", order.Spid}}}}, {"ordertype", 1}});
+        } else if (choice == 3 && !Sells().empty()) {
+            const auto order = Sells().at(dice.Range(0, static_cast<int>(Sells().size())));
+            Sandbox.Ask(
+                "PUT /trade/cancel", user,
+                {{"order_infos", Json::Array{{{"orderid", order.Id}, {"spid", order.Spid}}}}, {"ordertype", 0}});
+        } else if (choice == 4) {
+            for (const auto& order : Sells())
+                if (order.State == 1) {
+                    Sandbox.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", order.Id}}}}});
+                    earned += order.ContractPrice.value() - Market::Fee(order.ContractPrice.value());
+                }
+        } else if (choice == 5) {
+            countFilledBuys();
+            std::vector<Json> ids;
+            for (const auto& order : Buys())
+                if (order.State == 1)
+                    ids.emplace_back(order.Id);
+            if (!ids.empty() && ReserveCards().size() < 20)
+                Sandbox.Ask("PUT /trade/bought", user, {{"orderids", Json::Array(ids.begin(), ids.end())}});
+        } else {
+            Sandbox.AdvanceClock(TimeSpan::FromMinutes(dice.Range(1, 300)));
+            Sandbox.Ask("POST /queue/process", user);
+        }
+        countFilledBuys();
+        ASSERT_EQ(Bp() + Locked(), start - spent + earned) << "after step " << step << ", choice " << choice;
+    }
+    EXPECT_GT(counted.size(), 2U);
+    EXPECT_GT(earned, BigInteger());
+
+    const auto buys = Buys();
+    const auto sells = Sells();
+    const BigInteger bp = Bp();
+    Sandbox.Restart();
+    EXPECT_EQ(Bp(), bp);
+    EXPECT_EQ(Buys().size(), buys.size());
+    EXPECT_EQ(Sells().size(), sells.size());
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
