@@ -76,6 +76,13 @@ bool ShopHandler::CanCurrencyBeCombined(const Server::ShopProduct& product) {
     return product.MinSp.has_value() || product.MaxSp.has_value();
 }
 
+std::vector<std::int64_t> ShopHandler::ProductIds(const std::vector<Ref<Server::ShopProduct>>& products) {
+    std::vector<std::int64_t> ids;
+    for (const auto& product : products)
+        ids.push_back(product->Productid);
+    return ids;
+}
+
 Ref<Server::ShopProduct> ShopHandler::GetProductInfo(std::int64_t productId, const ShopProductsById& infos,
                                                      const std::vector<Ref<Server::ShopProduct>>& products) {
     if (const auto* details = infos.TryGet(productId))

@@ -47,6 +47,8 @@ public:
     /// Whether star points may pay part of the price.
     static bool CanCurrencyBeCombined(const Server::ShopProduct& product);
 
+    /// Their numbers, in their order.
+    static std::vector<std::int64_t> ProductIds(const std::vector<Ref<Server::ShopProduct>>& products);
     /// The product's details, or else the first catalogue entry of that id; empty when there is neither.
     static Ref<Server::ShopProduct> GetProductInfo(std::int64_t productId, const ShopProductsById& infos,
                                                    const std::vector<Ref<Server::ShopProduct>>& products);

@@ -63,13 +63,6 @@ PubPurchaseInfoRequestAction FilterCurrencyTab(const ShopProductsUpdatedAction& 
     return {ByPriority(std::move(products))};
 }
 
-std::vector<std::int64_t> IdsOf(const ShopProductList& products) {
-    std::vector<std::int64_t> ids;
-    for (const auto& product : products)
-        ids.push_back(product->Productid);
-    return ids;
-}
-
 ShopProductInfoRequestedAction OnInboxItemsUpdated(const InboxItemsUpdatedAction& action) {
     std::set<std::int64_t> ids;
     for (const auto& item : action.InboxItems) {
@@ -183,7 +176,7 @@ Task<UpdateTabDataLoadingAction> ShopFlow::OnShopChainProductsTabOpened() {
     const ShopProductList chains = GetState<ShopState>().ChainProducts;
     if (chains.empty())
         co_return {ShopScreenTab::ChainPackageTab, true};
-    co_await WithLoadingOverlay(Api().PostPurchaseInfo(IdsOf(chains)));
+    co_await WithLoadingOverlay(Api().PostPurchaseInfo(ShopHandler::ProductIds(chains)));
 
     std::vector<std::int64_t> unknown;
     for (const auto& chain : chains) {

@@ -3,6 +3,7 @@
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 #include "Game/Store/Menu/MenuActions.h"
@@ -93,8 +94,13 @@ class ShopScreen final : public Core::UI::Slice {
 
     Task<> NavigateWhenFree(std::string screen) {
         co_await WaitWhile([] { return Screens().IsNavigating(); });
-        if (Screens().GetTopScreenName() != screen)
-            Navigate(screen);
+        const std::string top = Screens().GetTopScreenName();
+        if (top == screen)
+            co_return;
+        // The strip alone is never gone back to.
+        if (top == ScreenNames::ShopScreen)
+            Screens().RemoveCurrentFromHistory();
+        Navigate(screen);
     }
 
     void OnWebMallDataUpdated() {

@@ -9,17 +9,6 @@
 #include <algorithm>
 
 namespace VEXO::Game::UI {
-namespace {
-
-std::vector<std::int64_t> IdsOf(const ShopProductList& products) {
-    std::vector<std::int64_t> ids;
-    for (const auto& product : products)
-        ids.push_back(product->Productid);
-    return ids;
-}
-
-} // namespace
-
 /// A tab of products in a grid. It shows nothing until the shop has loaded what its products need, and takes no taps
 /// while a selection is being handled.
 class ShopGridBasedTab : public Core::UI::Slice {
@@ -36,7 +25,7 @@ protected:
 
     void OnOpenAnimationFinished() override {
         Slice::OnOpenAnimationFinished();
-        DispatchOpeningAction(IdsOf(GetShopProducts()));
+        DispatchOpeningAction(ShopHandler::ProductIds(GetShopProducts()));
     }
 
     void Clear() override {

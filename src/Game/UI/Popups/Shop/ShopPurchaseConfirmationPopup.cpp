@@ -95,8 +95,6 @@ class CurrencyChargePopup final : public Core::UI::PopupOf<CurrencyChargePopupCo
         Subscribe<ShopState>(&CurrencyChargePopup::OnShopUpdated);
     }
 
-    void OnAndroidBackButton() override { Close({}); }
-
     void OnShopUpdated() {
         _products = GetState<ShopState>().CurrencyProducts;
         std::erase_if(_products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
