@@ -242,5 +242,18 @@ TEST_F(ShopJourney, APersistentOfferComesBackAfterItsPurchaseAndClosesWhenNothin
     EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
 }
 
+TEST_F(ShopJourney, AProductWhoseItemsAreUnknownCannotBeConfirmed) {
+    OpenShop();
+    const auto mystery = RefOf(Server::ShopProduct{*Shop().GetProductInfo(6001)});
+    mystery->Items = {RefOf(Server::ShopProductItem{.Id = 199999999, .Count = 1})};
+    Stores().Dispatch(ShopProductSelectedAction{{mystery}, CashShopSource::Item, false});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+    EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
+}
+
 } // namespace
 } // namespace VEXO::Tests
