@@ -63,6 +63,14 @@ PubPurchaseInfoRequestAction FilterCurrencyTab(const ShopProductsUpdatedAction& 
     return {ByPriority(std::move(products))};
 }
 
+/// Limited products first, each group by number from the highest.
+ShopProductList SortProductsForItemsTab(ShopProductList products, const PurchaseInfosById& purchaseInfos) {
+    std::ranges::stable_sort(products, std::greater(), [&](const auto& product) {
+        return std::pair(ShopHandler::HasAnyLimits(product, purchaseInfos), product->Productid);
+    });
+    return products;
+}
+
 ShopProductInfoRequestedAction OnInboxItemsUpdated(const InboxItemsUpdatedAction& action) {
     std::set<std::int64_t> ids;
     for (const auto& item : action.InboxItems) {
@@ -105,8 +113,9 @@ void ShopFlow::OnActivated() {
     Register(&ShopFlow::OnPurchaseComplete);
     Register(&ShopFlow::OpenCurrencyPopup);
     Register(&ShopFlow::ProceedPurchase);
-    Register<FantasyTeamMainScreenOpenedAction>([this] { return OfferTargetedProducts("MainScreenFantasyTeam"); });
-    Register<ClubTeamMainScreenOpenedAction>([this] { return OfferTargetedProducts("MainScreenClubTeam"); });
+    Register<FantasyTeamMainScreenOpenedAction>(
+        [this] { return TryOpeningTargetedProductsPopup("MainScreenFantasyTeam"); });
+    Register<ClubTeamMainScreenOpenedAction>([this] { return TryOpeningTargetedProductsPopup("MainScreenClubTeam"); });
     Register<ShopChainProductsTabOpenedAction>(&ShopFlow::OnShopChainProductsTabOpened);
     Register(&ShopFlow::OnShopVipProductsTabOpened);
 }
@@ -134,10 +143,7 @@ StoreItemsTabProductsFilteredAction ShopFlow::FilterItemsTab() const {
     const auto& shop = GetState<ShopState>();
     ShopProductList products = shop.ShopProducts;
     std::erase_if(products, [&](const auto& product) { return !PassesFilter(*product, shop.CurrentItemsFilter); });
-    std::ranges::stable_sort(products, std::greater(), [&](const auto& product) {
-        return std::pair(ShopHandler::HasAnyLimits(product, shop.CachedShopPurchaseInfos), product->Productid);
-    });
-    return {products};
+    return {SortProductsForItemsTab(std::move(products), shop.CachedShopPurchaseInfos)};
 }
 
 Task<CurrencyShopProductsUpdatedAction> ShopFlow::UpdateCurrencyInfo(PubPurchaseInfoCompleteAction action) {
@@ -195,7 +201,7 @@ void ShopFlow::OnShopProductInfoRequested(const ShopProductInfoRequestedAction& 
         Api().FetchProductInfo(action.ProductIds).Forget();
 }
 
-Task<AnyAction> ShopFlow::OfferTargetedProducts(std::string tutorialName) {
+Task<AnyAction> ShopFlow::TryOpeningTargetedProductsPopup(std::string tutorialName) {
     const auto& guides = ServiceLocator::Get<TutorialRegistry>().GetGuideData(tutorialName).GuideList;
     if (!TutorialHandler::GetGuidesForTutorial(guides, GetState<TutorialState>(), GuidePlayType::Forced).empty())
         co_return TargetedProductsBlockedByTutorialAction{};

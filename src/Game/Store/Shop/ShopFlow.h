@@ -25,7 +25,7 @@ class ShopFlow final : public Core::Store::BaseFlow {
     Task<UpdateTabDataLoadingAction> OnShopVipProductsTabOpened(ShopVipProductsTabOpenedAction action);
     Task<UpdateTabDataLoadingAction> OnShopChainProductsTabOpened();
     void OnShopProductInfoRequested(const ShopProductInfoRequestedAction& action) const;
-    Task<AnyAction> OfferTargetedProducts(std::string tutorialName);
+    Task<AnyAction> TryOpeningTargetedProductsPopup(std::string tutorialName);
 
     // The purchase.
     Task<AnyAction> OnShopProductSelected(ShopProductSelectedAction action);
