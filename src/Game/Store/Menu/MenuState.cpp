@@ -1,6 +1,7 @@
 #include "Game/Store/Menu/MenuState.h"
 
 #include "Game/ConstantData/TeamConstants.h"
+#include "Game/Store/Shop/ShopActions.h"
 
 namespace VEXO::Game {
 
@@ -20,7 +21,8 @@ void MenuState::Store::OnActivated() {
     Register([](const ManagementScreenLeftAction& action, MenuState& state) {
         state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
-    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
+    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
+             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 
