@@ -12,7 +12,7 @@ HStack {
         property color notFulfilledColor: Theme.faint
     }
 
-    Icon { id: fulfilledCheckmark; name: "check_circle"; size: 36; color: Theme.faint }
+    Icon { id: fulfilledCheckmark; property bool fulfilled; name: fulfilled ? "check_circle" : "radio_button_unchecked"; size: 36; color: Theme.faint }
     Label { id: conditionDescription; Layout.fillWidth: true; size: Theme.fontCaption; wrapMode: Text.Wrap }
     Item {
         id: classList

@@ -160,14 +160,13 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
         _scouterMaxValueLimit = GetConfig()->ScouterMaxValueLimit;
         _confirmButton->OnClick([this] { ClosePopup(); });
         _autoSelectToggle->OnValueChanged([this](bool isOn) { OnAutoSelectToggleValueChanged(isOn); });
+        // A tap on the order in use turns its direction round.
         for (std::size_t index = 0; index < _sorterToggles->size(); ++index) {
-            _sorterToggles->at(index).OnValueChanged([this, index](bool isOn) {
-                if (isOn)
-                    SelectSorter(index);
-            });
             Button(_sorterToggles->at(index)).OnClick([this, index] {
                 if (index == _sortKey)
                     FlipOrder();
+                else
+                    SelectSorter(index);
             });
         }
         SelectSorter(0);
@@ -217,8 +216,8 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
 
     void FlipOrder() {
         _ascending = !_ascending;
+        SelectSorter(_sortKey);
         _order->Set("ascending", _ascending);
-        UpdateScrollSort();
     }
 
     void UpdateScrollSort() {
