@@ -93,7 +93,6 @@ std::vector<Server::Scouter> Catalogue(DateTime now) {
                         .ScouterId = "winter",
                         .Image = "scouter_4.png",
                         .UseSlotId = 4,
-                        .Limits = {Limit("period", 0)},
                         .StartDate = week.AddDays(10),
                         .EndDate = week.AddDays(40),
                         .MaximumLimit = "20000000000"});

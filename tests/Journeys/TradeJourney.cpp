@@ -50,7 +50,7 @@ protected:
         Tap("tradeButton");
         WaitForScreen(ScreenNames::TradeScoutScreen);
         WaitForText("Youth scout");
-        EXPECT_TRUE(TextOf("scoutersCounter").ends_with(">2</color>/4")) << "the members' scouter and the coming one wait";
+        EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
         Screenshot("TradeScoutScreen");
 
         TapText("Youth scout");
@@ -134,12 +134,15 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
 TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextClaimPays) {
     TradeTenCards();
     const BigInteger bp = ServerBp();
-    LocalServer.Refuse("POST /recycle/reward/{result}",
+    LocalServer.Refuse("POST /recycle/reward/" + Trade().RecycleRewards->ResultId,
                        Sandbox::Refusal(Server::ErrorCodeGameServer::SCOUTER_DATA_CHANGED), 1);
     RevealAndChoose(0);
 
-    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
+    // The refusal is told first; the screen learns of it once the user has read it.
+    ASSERT_TRUE(RunUntil([] { return Screens().IsAnyPopupOpened(); }));
+    Screenshot("TradeRewardClaimRefused");
     TapText("Confirm");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
     ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
     EXPECT_FALSE(IsShown("claimedBpCard") || IsShown("claimedPlayerCardCard"));
     EXPECT_TRUE(IsShown("slot0"));

@@ -37,11 +37,18 @@ ScreenFrame {
             visible: false
 
             PlayerCardContainer { id: claimedPlayerCardCard; Layout.alignment: Qt.AlignHCenter }
-            Badge { id: claimedPlayerValueParent; Layout.alignment: Qt.AlignHCenter; color: Theme.raised
-                Label { id: claimedPlayerValueLabel; anchors.centerIn: parent; weight: Font.Bold; color: Theme.gold } }
+            HStack {
+                id: claimedPlayerValueParent
+                Layout.alignment: Qt.AlignHCenter
+                Icon { name: "person"; size: 40; color: Theme.muted }
+                Label { id: claimedPlayerValueLabel; weight: Font.Bold; color: Theme.gold }
+            }
             CurrencyItemResultCard { id: claimedBpCard; Layout.alignment: Qt.AlignHCenter }
-            Badge { id: claimedBpValueParent; Layout.alignment: Qt.AlignHCenter; color: Theme.raised
-                Label { id: claimedBpValueLabel; anchors.centerIn: parent; weight: Font.Bold; color: Theme.gold } }
+            HStack {
+                id: claimedBpValueParent
+                Layout.alignment: Qt.AlignHCenter
+                Label { id: claimedBpValueLabel; weight: Font.Bold; color: Theme.gold }
+            }
         }
         Badge { id: navigateBackMessage; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } key: "$M_TRADE_RESULT_BACK_MESSAGE"; color: Theme.raised; textColor: Theme.text; visible: false }
     }

@@ -186,7 +186,7 @@ class TradeScoutScreen final : public Core::UI::Slice {
             const Color color = Core::ServiceLocator::Get<ColorTheme>().GetAvailableScouterCountColor("group");
             count = "<color=#" + color.ToHex() + ">" + count + "</color>";
         }
-        const std::string text = LocalizeKey("M_TRADE_SCOUTER_COUNT_NUMBER", {count, _totalScouts});
+        const std::string text = LocalizeKey("M_TRADE_SCOUTER_COUNT_NUMBER", {AsMarkup{count}, _totalScouts});
         if (text != _counterText) {
             _counterText = text;
             _scoutersCounter->SetMarkup(text);

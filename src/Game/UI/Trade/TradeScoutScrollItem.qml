@@ -5,7 +5,7 @@ Pressable {
     id: buttonOverlay
 
     width: parent ? parent.width : 0
-    implicitHeight: 330
+    implicitHeight: 400
 
     Script { type: "TradeScoutScrollItem" }
 
