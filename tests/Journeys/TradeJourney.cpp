@@ -122,7 +122,11 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     Step(5);
     Screenshot("TradeRewardSelectionScreenResult");
 
-    Tap("nextButton");
+    // The new card waits in the reserve, and the reserve list leads back to the scouters.
+    Tap("playerManagementButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Tap("reserveTabButton");
+    Tap("reserveTradeButton");
     WaitForScreen(ScreenNames::TradeScoutScreen);
     const auto& youth = *std::ranges::find(Trade().Scouters, std::string("youth"),
                                            [](const auto& scouter) { return scouter->ScouterId; });
@@ -140,6 +144,7 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
 
     // The refusal is told first; the screen learns of it once the user has read it.
     ASSERT_TRUE(RunUntil([] { return Screens().IsAnyPopupOpened(); }));
+    Step(10);
     Screenshot("TradeRewardClaimRefused");
     TapText("Confirm");
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
