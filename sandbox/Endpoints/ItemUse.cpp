@@ -120,6 +120,7 @@ std::int64_t CurrencyOf(int type) {
 
 void UseItem(Call& call) {
     auto& account = call.Me();
+    const Items::InventoryPatch patch(account);
     const auto opened = Find(call);
     const int type = TypeOf(opened.Item->Itemcode);
     auto& luck = call.Host.Dice();
@@ -167,7 +168,7 @@ void UseItem(Call& call) {
         // One record for the whole opening, not a list.
         const auto change = LockerRoom::Open(call.Host, account, call, opened.Item->Itemcode, opened.Count);
         Items::Take(account, opened.Item->Id, opened.Count);
-        Items::SendInventory(call, call.Host, account);
+        patch.Send(call, account);
         call.Send(ResourceEnums::ItemUseResult, LockerRoom::ToWire(change));
         return;
     }
@@ -181,7 +182,7 @@ void UseItem(Call& call) {
     }
 
     Items::Take(account, opened.Item->Id, opened.Count);
-    Items::SendInventory(call, call.Host, account);
+    patch.Send(call, account);
     if (changedBalance)
         SendProfile(call, account);
     call.Send(ResourceEnums::ItemUseResult, std::move(results));
@@ -189,6 +190,7 @@ void UseItem(Call& call) {
 
 void UsePlayerPack(Call& call) {
     auto& account = call.Me();
+    const Items::InventoryPatch patch(account);
     if (call.Param("version") != LivePerformance::CurrentVersion(call.Host)) {
         call.Answer({{"needLPUpdate", true}});
         return;
@@ -234,7 +236,7 @@ void UsePlayerPack(Call& call) {
         cards[card->Id] = card;
     }
     Items::Take(account, opened.Item->Id, opened.Count);
-    Items::SendInventory(call, call.Host, account);
+    patch.Send(call, account);
     // A patch of the club's cards, which the opening also reads as what it gave.
     call.SendAt(ResourceEnums::Players, "$", Json(cards));
 }

@@ -11,6 +11,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Sandbox::Items {
 
@@ -132,6 +133,7 @@ void GetInboxPage(Call& call) {
 /// Moves the entries' contents into the account and answers with what changed.
 void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     auto& account = call.Me();
+    const InventoryPatch patch(account);
     Server::OpenedInboxItems opened;
     bool paidCurrency = false;
     Redeemed redeemed;
@@ -149,7 +151,7 @@ void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     }
     std::erase_if(account.Edit<Inbox>().Entries,
                   [&](const auto& entry) { return std::ranges::count(opened.OpenedInboxItemsList, entry->Id) > 0; });
-    SendInventory(call, call.Host, account);
+    patch.Send(call, account);
     if (paidCurrency)
         SendProfile(call, account);
     for (const auto& card : redeemed.Cards)
@@ -284,6 +286,28 @@ void SendInventory(ResourceList& resources, Backend& host, const Account& accoun
             live.push_back(item);
     }
     resources.Send(ResourceEnums::Items, live);
+}
+
+InventoryPatch::InventoryPatch(const Account& account) {
+    for (const auto& item : account.Read<Inventory>().Items)
+        _before.insert_or_assign(item->Id, item->Count);
+}
+
+void InventoryPatch::Send(ResourceList& resources, const Account& account) const {
+    std::set<std::string> kept;
+    for (const auto& item : account.Read<Inventory>().Items) {
+        kept.insert(item->Id);
+        const auto before = _before.find(item->Id);
+        if (before == _before.end() || before->second != item->Count)
+            resources.SendItem(ResourceEnums::Items, *item);
+    }
+    for (const auto& [id, count] : _before)
+        if (!kept.contains(id))
+            resources.SendRemoval(ResourceEnums::Items, id);
+}
+
+std::size_t WaitingInInbox(const Account& account) {
+    return account.Read<Inbox>().Entries.size();
 }
 
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Game/ConstantData/ItemConstants.h"
 #include "Server/ItemRecords.h"
 #include "sandbox/Server/Routes.h"
@@ -57,6 +59,20 @@ void Give(Backend& host, Account& account, std::int64_t itemCode, std::int64_t c
 void Take(Account& account, const std::string& itemId, std::int64_t count);
 /// The whole inventory, without what has expired.
 void SendInventory(ResourceList& resources, Backend& host, const Account& account);
+
+/// What a call changes in the inventory, sent as a patch: the items that came or changed, and the removal of those
+/// that are gone. Made before the call changes anything.
+class InventoryPatch {
+public:
+    explicit InventoryPatch(const Account& account);
+    void Send(ResourceList& resources, const Account& account) const;
+
+private:
+    std::map<std::string, std::int64_t> _before;
+};
+
+/// How many entries wait in the account's inbox, expired ones included.
+std::size_t WaitingInInbox(const Account& account);
 
 /// Puts a reward into the account's inbox. A voucher's options say what it gives.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,

@@ -115,6 +115,7 @@ void UseMany(Call& call) {
     const auto request = call.Body<Server::MultiOpenRequest>();
     if (request.Items.empty())
         throw Refusal::BadRequest("Nothing to open.");
+    const Items::InventoryPatch patch(call.Me());
     Batch batch{call};
     for (const auto& entry : request.Items) {
         const auto& items = call.Me().Read<Items::Inventory>().Items;
@@ -128,7 +129,7 @@ void UseMany(Call& call) {
         Items::Take(call.Me(), entry.ItemId, entry.Count);
         call.SendAt(ResourceEnums::MultiItemUseResult, std::to_string(itemCode), Open(batch, *row, entry.Count));
     }
-    Items::SendInventory(call, call.Host, call.Me());
+    patch.Send(call, call.Me());
     for (const auto& card : batch.NewCards)
         Cards::SendPlayer(call, *card);
     if (batch.BalanceChanged)

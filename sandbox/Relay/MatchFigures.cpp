@@ -17,6 +17,16 @@ LineUp AverageLineUp(int rating) {
     return lineUp;
 }
 
+namespace {
+
+/// The starters in these places.
+void Arrange(LineUp& side, const std::array<Game::PlayerPosition, 11>& places) {
+    for (std::size_t place = 0; place < places.size(); ++place)
+        side.Players[place].Position = places[place];
+}
+
+} // namespace
+
 MatchFigures PlayMatches(MatchSetup setup, int matches) {
     MatchFigures figures{.Matches = matches};
     const std::uint64_t firstSeed = setup.Seed;
@@ -59,17 +69,23 @@ MatchFigures PlayMatches(MatchSetup setup, int matches) {
 std::string FiguresTable(int matches) {
     struct Variant {
         const char* Name;
-        void (*Change)(LineUp& home);
+        void (*Change)(LineUp& home, LineUp& away);
     };
-    const Variant variants[] = {{"Even sides", [](LineUp&) {}},
-                                {"Home rated 82, away 75", [](LineUp& home) { home = AverageLineUp(82); }},
-                                {"Home attacking (mentality 5)", [](LineUp& home) { home.Mentality = 5; }},
-                                {"Home defensive (mentality 1)", [](LineUp& home) { home.Mentality = 1; }},
-                                {"Home keeps the ball", [](LineUp& home) { home.Style.OffensiveStyle = 0; }},
-                                {"Home plays long balls", [](LineUp& home) { home.Style.OffensiveStyle = 2; }},
-                                {"Home presses high", [](LineUp& home) {
+    const Variant variants[] = {{"Even sides", [](LineUp&, LineUp&) {}},
+                                {"Home rated 82, away 75", [](LineUp& home, LineUp&) { home = AverageLineUp(82); }},
+                                {"Home attacking (mentality 5)", [](LineUp& home, LineUp&) { home.Mentality = 5; }},
+                                {"Home defensive (mentality 1)", [](LineUp& home, LineUp&) { home.Mentality = 1; }},
+                                {"Home keeps the ball", [](LineUp& home, LineUp&) { home.Style.OffensiveStyle = 0; }},
+                                {"Home plays long balls", [](LineUp& home, LineUp&) { home.Style.OffensiveStyle = 2; }},
+                                {"Home presses high",
+                                 [](LineUp& home, LineUp&) {
                                      home.Style.DefensiveStyle = 4;
                                      home.Style.DefensiveDepth = 8;
+                                 }},
+                                {"Home 4-2-2-2, away 5-2-3", [](LineUp& home, LineUp& away) {
+                                     using enum Game::PlayerPosition;
+                                     Arrange(home, {GK, RB, RCB, LCB, LB, RDM, LDM, RAM, LAM, RS, LS});
+                                     Arrange(away, {GK, RWB, RCB, CB, LCB, LWB, RCM, LCM, RW, ST, LW});
                                  }}};
 
     // Each row on a thread of its own.
@@ -77,13 +93,13 @@ std::string FiguresTable(int matches) {
     for (const Variant& variant : variants) {
         rows.push_back(std::async(std::launch::async, [&variant, matches] {
             MatchSetup setup{.Sides = {AverageLineUp(), AverageLineUp()}, .Seed = 1};
-            variant.Change(setup.Sides[0]);
+            variant.Change(setup.Sides[0], setup.Sides[1]);
             return PlayMatches(setup, matches);
         }));
     }
 
     std::string table = "| Home side | Goals | Shots | On target | Passes | Accuracy | Tackles | Fouls | Corners | "
-                        "Possession | Won |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
+                        "Offsides | Possession | Won |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const Variant& variant = variants[row];
         const MatchFigures figures = rows[row].get();
@@ -91,12 +107,12 @@ std::string FiguresTable(int matches) {
             return fmt::format("{:.1f}{} – {:.1f}{}", home, unit, away, unit);
         };
         const auto& [home, away] = figures.Sides;
-        table += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.0f} % |\n", variant.Name,
-                             cell(home.Goals, away.Goals), cell(home.Shots, away.Shots),
-                             cell(home.ShotsOnTarget, away.ShotsOnTarget), cell(home.Passes, away.Passes),
-                             cell(home.PassAccuracy, away.PassAccuracy, " %"), cell(home.Tackles, away.Tackles),
-                             cell(home.Fouls, away.Fouls), cell(home.Corners, away.Corners),
-                             cell(home.Possession, away.Possession, " %"), home.Wins);
+        table += fmt::format(
+            "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.0f} % |\n", variant.Name,
+            cell(home.Goals, away.Goals), cell(home.Shots, away.Shots), cell(home.ShotsOnTarget, away.ShotsOnTarget),
+            cell(home.Passes, away.Passes), cell(home.PassAccuracy, away.PassAccuracy, " %"),
+            cell(home.Tackles, away.Tackles), cell(home.Fouls, away.Fouls), cell(home.Corners, away.Corners),
+            cell(home.Offsides, away.Offsides), cell(home.Possession, away.Possession, " %"), home.Wins);
     }
     return table;
 }

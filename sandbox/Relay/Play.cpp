@@ -413,8 +413,8 @@ void Play::Pass(Footballer& receiver, bool canBeOffside) {
     const float offsideLine = std::max(Defenders().OffsideLine(), Attackers().Own(_ball).X);
     const float beyondLine = Attackers().Own(receiver.Position).X - offsideLine;
     const bool isThroughBall = Attackers().Own(receiver.Position - _ball).X > 5;
-    // A forward on the last defender's shoulder sometimes starts his run too soon.
-    if (canBeOffside && isThroughBall && (beyondLine > 0.5f || (beyondLine > -5 && _dice.Chance(0.2)))) {
+    // A forward near the last defender sometimes starts his run too soon; one well onside never does.
+    if (canBeOffside && isThroughBall && (beyondLine > 0.5f || (beyondLine > -2 && _dice.Chance(0.2)))) {
         flight.OnLanding = [this, &receiver] {
             _book.Count(receiver, &PlayerFacts::Offsides);
             AwardSetPlay(SetPlayType::FreeKick, 1 - receiver.Side, _ball);

@@ -5,6 +5,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
 #include <algorithm>
@@ -25,11 +26,21 @@ protected:
         ASSERT_NE(item, items.end()) << code;
         Stores().Dispatch(InventoryItemSelectedAction{*item});
     }
+    /// From the hub to the inventory's player packs, and a tap on one of them.
+    void TapPlayerPack(std::int64_t code) {
+        Tap("itemTab");
+        WaitForScreen(ScreenNames::ItemScreen);
+        Tap("inventoryTabButton");
+        Tap("inventoryPanel/filterDropdown/dropdownButton");
+        Tap("filter2");
+        Advance(1_s);
+        Tap("inventoryPanel/grid/item" + std::to_string(code));
+    }
 };
 
 TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThem) {
     EnterHub();
-    Select(Codes::DraftPlayerPack);
+    TapPlayerPack(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
     const auto proposed = Pack().NominatedPlayers;
     ASSERT_EQ(proposed.size(), 3u);
@@ -52,10 +63,13 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     ASSERT_TRUE(RunUntil([&] { return Pack().Filters.LeagueId == league; }));
     Tap("ovrMin");
     WaitForScreen("SearchIntInputPopup");
+    EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 1.0) << "the side asked for is marked";
     Type("inputField", "60");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Pack().Filters.Ovr && Pack().Filters.Ovr->Min == 60; }));
     EXPECT_EQ(TextOf("ovrMin/value"), "60");
+    Advance(1_s);
+    EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 0.0);
     Screenshot("DraftPackSearchTab");
 
     Tap("confirmationButton");
@@ -102,6 +116,19 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));
     EXPECT_EQ(Pack().Filters.Positions,
               (std::set{PlayerPosition::CF, PlayerPosition::RW, PlayerPosition::ST, PlayerPosition::LW}));
+
+    // Part of a name suggests whole ones; a suggestion taken becomes the name searched for.
+    const auto* person = Sandbox::World::FindPerson(Sandbox::World::Cards().front().PersonId());
+    ASSERT_TRUE(person);
+    Type("searchInput", person->FamilyName.substr(0, 4));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("suggestion0"); }));
+    Screenshot("DraftPackSearchSuggestions");
+    Tap("suggestion0");
+    ASSERT_TRUE(RunUntil([] { return Pack().Filters.Name && Pack().Filters.Name->size() > 4; }));
+    EXPECT_FALSE(IsShown("suggestion0"));
+    Type("searchInput", *Pack().Filters.Name);
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("suggestion0")) << "the name just taken suggests nothing more";
 
     // Nobody is called so: the pack's price floor has nobody to judge, which is no reason to leave.
     Type("searchInput", "qqqzzzxxx");

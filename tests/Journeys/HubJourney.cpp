@@ -279,6 +279,13 @@ TEST_F(HubJourney, ToastsReplaceEachOtherAndAnnouncementsTakeTurnsInTheHub) {
     notifications.ShowNotification("Squad saved", true);
     Advance(300_ms);
     Screenshot("Notifications");
+    // The announcement and the toast lie apart, each over the hub.
+    std::vector<Bounds> pills;
+    for (const Node& pill : Node::Canvas().FindAll("pill"))
+        if (pill.IsActive())
+            pills.push_back(pill.Rect().WorldBounds());
+    ASSERT_EQ(pills.size(), 2u);
+    EXPECT_FALSE(pills[0].Overlaps(pills[1]));
     EXPECT_FALSE(ShowsText("Second notice"));
     WaitForText("Second notice");
 

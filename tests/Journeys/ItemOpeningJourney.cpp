@@ -7,6 +7,7 @@
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
@@ -39,6 +40,22 @@ protected:
             if (card->IsReserve())
                 ids.push_back(card->ServerPlayerId());
         return ids;
+    }
+    /// The list of a result screen ends above its confirm button, so that its last rows can be read.
+    void ExpectListClearOfConfirm() {
+        const Bounds area = Find("scroll").Rect().WorldBounds();
+        const Bounds confirm = Find("confirmButton").Rect().WorldBounds();
+        EXPECT_GE(area.Min.Y, confirm.Max.Y) << "the list runs under the button";
+        // Scrolled to its end, its last row is whole inside the list.
+        for (int swipe = 0; swipe < 6; ++swipe)
+            Drag("scroll", {0, 600});
+        Advance(2_s);
+        const auto list = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        float lowest = area.Max.Y;
+        for (const Node& row : list->Content().Children())
+            if (row.IsActive())
+                lowest = std::min(lowest, row.Rect().WorldBounds().Min.Y);
+        EXPECT_GE(lowest, area.Min.Y - 1) << "the last row is cut off";
     }
     /// A new account has one locker-room theme: the second is owned already once the first is opened.
     void EnterHubWithTwoThemes() {
@@ -104,6 +121,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
     EXPECT_TRUE(IsShown("carouselRightButton"));
     Screenshot("PlayerPackResultScreen-ten");
+    ExpectListClearOfConfirm();
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -135,11 +153,18 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     ASSERT_EQ(CountOf(Codes::BoxKey), 7);
     Select(Codes::LockedBox);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    // With enough keys the lock opens before the buttons take a tap.
+    ASSERT_TRUE(RunUntil([&] { return Find(ScreenNames::BoxRandomPreOpenScreen).Get("unlocked").ToBool(); }));
     EXPECT_EQ(TextOf("requiredCountText"), "3");
     EXPECT_EQ(TextOf("hasCountText"), "7");
     EXPECT_TRUE(ShowsText("Bronze Player Pack"));
     EXPECT_EQ(TextOf("mainButton"), "Open 2");
     Screenshot(ScreenNames::BoxRandomPreOpenScreen);
+    // A reward tells what it is when tapped.
+    Tap("scroll/reward" + std::to_string(Codes::BronzePlayerPack));
+    Advance(1_s);
+    EXPECT_TRUE(Find("scroll/reward" + std::to_string(Codes::BronzePlayerPack)).Get("selected").ToBool());
+    Screenshot("BoxRandomPreOpenScreen-hint");
 
     Tap("mainButton");
     Tap("skipAnimationButton");
@@ -148,6 +173,7 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_EQ(CountOf(Codes::BoxKey), 1);
     Advance(1_s);
     Screenshot(ScreenNames::PackageResultScreen);
+    ExpectListClearOfConfirm();
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
@@ -195,6 +221,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_EQ(balance(), drawn + total);
     EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
     Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
+    ExpectListClearOfConfirm();
 }
 
 TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {

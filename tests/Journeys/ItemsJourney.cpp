@@ -1,3 +1,4 @@
+#include "Engine/Scene/LayoutValue.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -78,6 +79,10 @@ TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
     Screenshot("ItemScreenInboxScrolled");
     const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
     EXPECT_EQ(static_cast<int>(entries.size()), Items().InboxItemsCount.Get());
+    // Rows kept just past the list's top stay inside it: beside the title above the tabs there is only backdrop.
+    const Bounds list = Find("inboxPanel/list").Rect().WorldBounds();
+    const Bounds tabs = Find("tabs").Rect().WorldBounds();
+    EXPECT_EQ(Window.PixelAt({list.Max.X - 60, tabs.Max.Y + 60}).ToHex(), ThemeColor("background").ToHex());
 
     // The welcome pack was among the first to arrive, so it is near the end.
     const auto packs = Held(Codes::BronzePlayerPack);

@@ -174,6 +174,20 @@ protected:
         EXPECT_TRUE(Find(tab).Get("selected").ToBool());
     }
 
+    /// Drags the first outfield substitute onto the first outfield starter in the HUD's squad tab, and gives the
+    /// player who is to come on.
+    auto SubstituteAnOutfielder() {
+        OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+        const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
+        const auto starters = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+        const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+        const auto starter = *std::ranges::find_if(starters, isOutfield);
+        const auto substitute = *std::ranges::find_if(bench, isOutfield);
+        auto incoming = substitute->GetPlayerData();
+        Drag(substitute->GetDragCenter(), starter->GetDragCenter());
+        return incoming;
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
     std::optional<ShortMatches> matches;
 };
@@ -330,14 +344,7 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     ASSERT_EQ(Sent<Q7FeEventCommandMentality>(), sentBefore + 1);
     EXPECT_EQ(savedMentality(), mentalityBefore);
 
-    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
-    const auto isOutfield = [](const auto& widget) { return !widget->GetPlayerData()->IsGoalKeeper(); };
-    const auto starters = Find("field").GetComponent<FieldBase>()->FieldPlayers();
-    const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
-    const auto starter = *std::ranges::find_if(starters, isOutfield);
-    const auto substitute = *std::ranges::find_if(bench, isOutfield);
-    const auto incoming = substitute->GetPlayerData();
-    Drag(substitute->GetDragCenter(), starter->GetDragCenter());
+    const auto incoming = SubstituteAnOutfielder();
 
     OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
     EXPECT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
@@ -354,6 +361,15 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     Tap("detailPicker");
     Advance(300_ms);
     Screenshot("RankedManagerHudScreen_Substitution");
+    // However the players crowd, no two names overprint.
+    std::vector<Bounds> names;
+    for (const Node& plate : Find("gameField").FindAll("nameAndStamina"))
+        if (plate.IsActive())
+            names.push_back(plate.Rect().WorldBounds());
+    EXPECT_GE(names.size(), 5u);
+    for (std::size_t one = 0; one < names.size(); ++one)
+        for (std::size_t other = one + 1; other < names.size(); ++other)
+            EXPECT_FALSE(names[one].Overlaps(names[other]));
     const auto name =
         Await(Core::ServiceLocator::Get<Localization>().GetPlayerShortName(static_cast<int>(incoming->Id)));
     EXPECT_NE(TextOf("gameField").find(name.value()), std::string::npos);
@@ -367,6 +383,30 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     PressBack();
     OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
     EXPECT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+}
+
+TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    // With this luck the opponent substitutes at the same stoppage, after a goal.
+    SetLuck(4);
+    KickOff();
+    WaitForText("Kick-off");
+    Advance(300_ms);
+    // Both sides stand up to the halfway line, and the banner covers none of them.
+    const Bounds banner = Find("kickoffNotice").Rect().WorldBounds();
+    for (const auto& token : Find("gameField").GetComponentsInChildren<PlayerGoStone>())
+        EXPECT_FALSE(token->IsActiveSelf() && token->Rect().WorldBounds().Overlaps(banner));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("matchTime") >= "48:00"; }, 1_min));
+    const auto incoming = SubstituteAnOutfielder();
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
+    // The cards of one stoppage queue behind the goal's, the one for the lowest-rated player going off first; the
+    // user's own comes in its turn.
+    const auto namesIncoming = [&] {
+        return IsShown("playerIn") && TextOf("playerIn").find(incoming->Name) != std::string::npos;
+    };
+    ASSERT_TRUE(RunUntil(namesIncoming, 40_s));
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
@@ -460,6 +500,10 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
+    // A match given up has no figures, but its players and sides are still named.
+    EXPECT_NE(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
+    EXPECT_EQ(TextOf(Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton"),
+              TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
     Screenshot("MatchFactsAndRewardsScreen_Abandoned");
 
     Tap("proceedButton");

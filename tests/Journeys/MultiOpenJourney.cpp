@@ -1,4 +1,6 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -37,6 +39,23 @@ protected:
         Stores().Dispatch(MultiOpenRequestedAction{{item}, {{item->Id(), static_cast<int>(item->Count())}}});
     }
     static const MultiOpenState& Batch() { return Stores().GetState<MultiOpenState>(); }
+    static BigInteger Balance() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
+    static std::string Cell(std::int64_t code) { return "inventoryPanel/grid/item" + std::to_string(code); }
+
+    /// In the inventory, turns multi-open on and narrows the list to one filter.
+    void StartMultiOpen(const std::string& filter) {
+        if (!IsShown("inventoryPanel/multiOpenToggleButton")) {
+            Tap("itemTab");
+            WaitForScreen(ScreenNames::ItemScreen);
+            Tap("inventoryTabButton");
+            Advance(1_s);
+        }
+        Tap("inventoryPanel/multiOpenToggleButton");
+        EXPECT_TRUE(IsShown("inventoryPanel/multiOpenTip"));
+        Tap("inventoryPanel/filterDropdown/dropdownButton");
+        Tap(filter);
+        Advance(1_s);
+    }
 };
 
 TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) {
@@ -57,7 +76,12 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 7);
     const auto reserveBefore = ReserveCount();
 
-    OpenAll(Codes::BronzePlayerPack);
+    StartMultiOpen("filter2");
+    Tap(Cell(Codes::BronzePlayerPack));
+    EXPECT_TRUE(Find(Cell(Codes::BronzePlayerPack)).Get("ticked").ToBool());
+    EXPECT_EQ(TextOf("inventoryPanel/openButton"), "Open 7");
+    Screenshot("ItemScreenInventoryMultiOpen");
+    Tap("inventoryPanel/openButton");
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("room for 5 more cards"));
     Tap("confirmButton");
@@ -69,8 +93,32 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     EXPECT_EQ(Batch().Progress.Get(), 1.f) << "the ring is full before the animation";
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 5");
     EXPECT_EQ(ReserveCount(), reserveBefore + 5);
     EXPECT_EQ(CountOf(Codes::BronzePlayerPack), 2);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // A run whose opening is closed early, then another straight after: the second still fills its ring first.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::RandomBpCard, 4);
+    });
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        // Closing an opening keeps multi-open mode, with what is left of the selection.
+        if (IsShown("inventoryPanel/multiOpenToggleButton")) {
+            StartMultiOpen("filter3");
+            Tap(Cell(Codes::RandomBpCard));
+        }
+        Tap("inventoryPanel/openButton");
+        WaitForScreen("GenericInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+        EXPECT_EQ(Batch().Progress.Get(), 1.f) << "the ring is full before the animation";
+        Tap("closeButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+    }
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
 }
 
 TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
@@ -88,6 +136,40 @@ TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EXPECT_EQ(Batch().Progress.Get(), 0.f);
     EXPECT_FALSE(Batch().ItemsToOpen);
     EXPECT_EQ(CountOf(Codes::BronzeBpCard), 0) << "what the server opened stays opened";
+}
+
+TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndTheTotal) {
+    EnterHub();
+    const auto packs = CountOf(Codes::RandomBpCard);
+    ASSERT_GE(packs, 2);
+    const auto before = Balance();
+    StartMultiOpen("filter3");
+    Tap(Cell(Codes::RandomBpCard));
+    // A fixed BP pack cannot join a drawn one.
+    EXPECT_FALSE(IsShown(Cell(Codes::BronzeBpCard)));
+    Tap("inventoryPanel/deselectAllButton");
+    EXPECT_FALSE(Find(Cell(Codes::RandomBpCard)).Get("ticked").ToBool());
+    Tap("inventoryPanel/selectAllButton");
+    EXPECT_TRUE(Find(Cell(Codes::RandomBpCard)).Get("ticked").ToBool());
+    EXPECT_EQ(TextOf("inventoryPanel/openButton"), "Open " + std::to_string(packs));
+
+    Tap("inventoryPanel/openButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+    WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("topCount"), "×" + std::to_string(packs));
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    EXPECT_GT(total, BigInteger(0));
+    EXPECT_TRUE(IsShown("scroll/row/occurrences"));
+    Screenshot("RandomCurrencyPackResultScreen-multi");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    EXPECT_EQ(Balance(), before + total);
+    EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
 }
 
 } // namespace

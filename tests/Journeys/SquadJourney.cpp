@@ -290,13 +290,18 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     WaitForScreen("FormationsGridScrollPopup");
     Settle();
     std::vector<std::string> names;
-    for (const Text& label : Stage::LabelsIn(Find("gridScroll")))
-        if (label.IsActive() && !label.GetText().empty())
+    for (const Text& label : Stage::LabelsIn(Find("gridScroll"))) {
+        if (label.IsActive() && !label.GetText().empty()) {
             names.push_back(label.GetText());
+            // Each name is whole, however long.
+            EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
+        }
+    }
     ASSERT_GE(names.size(), 3u);
     EXPECT_TRUE(names.front().ends_with("club's own")) << names.front();
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
+    Screenshot("FormationsGridScrollPopup_Club");
 }
 
 TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {

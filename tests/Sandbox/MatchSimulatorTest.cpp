@@ -128,6 +128,7 @@ TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
         EXPECT_THAT(side.Tackles, testing::AllOf(testing::Ge(10), testing::Le(30)));
         EXPECT_THAT(side.Fouls, testing::AllOf(testing::Ge(7), testing::Le(16)));
         EXPECT_THAT(side.Corners, testing::AllOf(testing::Ge(2), testing::Le(8)));
+        EXPECT_THAT(side.Offsides, testing::AllOf(testing::Ge(0.5), testing::Le(4.5)));
         EXPECT_THAT(side.Possession, testing::AllOf(testing::Ge(40), testing::Le(60)));
     }
 }

@@ -21,7 +21,8 @@ std::string GetVariableName(int code) {
 
 std::string GetTextByCode(const Localization& localization, const ApiError& error) {
     const std::string partner = error.ThirdPartyCode.empty() ? "" : "_" + Strings::Join(error.ThirdPartyCode, "_");
-    std::string message;
+    // A code that the tables do not name still gets words; the numbers below them are for support.
+    std::string message = localization.GetString("M_SERVER_ERROR_UNNAMED");
     if (const std::string name = GetVariableName(error.Code); !name.empty())
         message = localization.GetString(name + partner, localization.GetString(name, name));
     return fmt::format("{}\n({}{}, {})", message, error.Code, Markup::Escape(partner),

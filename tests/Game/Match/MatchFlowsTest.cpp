@@ -259,12 +259,18 @@ TEST_F(MatchFlows, FollowsAnOpponentsSwapOnceHoweverOftenItIsReported) {
                                                                Sides().OpponentTeam);
     };
     const PlayerPosition vacated = positionOf(7);
+    const Ref<TeamSquadData> before = Sides().OpponentTeam;
+    const std::vector<std::string> cardsBefore = Sides().OpponentSide->Squad->Pids;
     for (int report = 0; report < 2; ++report) {
         Do(Q7FeEventTeamEventSwapPlayerReceivedAction{
             Q7FeEventTeamEventSwapPlayer({side, 18 * side + 7, 18 * side + 15})});
         EXPECT_EQ(positionOf(7), PlayerPosition::SUB);
         EXPECT_EQ(positionOf(15), vacated);
     }
+    // The state holds new copies: the match's record and what a reader kept from before the swap are as they were.
+    EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*Sides().OpponentPlayers.at(7), before), vacated);
+    const auto& match = *Matchup().CurrentMatch;
+    EXPECT_EQ((side == 0 ? match.Home : match.Away)->Squad->Pids, cardsBefore);
 }
 
 TEST_F(MatchFlows, ReentersARunningMatchAndCatchesUpWithItsSubstitutions) {

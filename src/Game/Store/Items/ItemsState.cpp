@@ -40,6 +40,15 @@ void OnInboxItemsUpdated(const InboxItemsUpdatedAction& action, ItemsState& stat
         state.InboxItemsCount = static_cast<int>(action.InboxItems.size());
 }
 
+/// What the server confirms as received no longer waits, even while the inbox is not listed whole.
+void OnInboxItemsOpened(const InboxItemsOpenedAction& action, ItemsState& state) {
+    const auto waiting = state.InboxItemsCount.Get();
+    if (!action.OpenedInboxItems || !waiting)
+        return;
+    const auto received = static_cast<int>(action.OpenedInboxItems->OpenedInboxItemsList.size());
+    state.InboxItemsCount = std::max(0, *waiting - received);
+}
+
 void SetInventorySetting(ItemsState& state, std::set<ItemGroup> filters, ItemGroup group, InventorySortOption sort) {
     state.InventoryFilterAndSortSetting = MakeRef<InventoryFilterAndSortSetting>(std::move(filters), group, sort);
 }
@@ -160,6 +169,7 @@ void Self::OnActivated() {
     Register([](const ServerItemsUpdatedAction& action, ItemsState& state) { state.ServerItems = action.ServerItems; });
     Register(&OnExpandedItemsUpdated);
     Register(&OnInboxItemsUpdated);
+    Register(&OnInboxItemsOpened);
     Register([](const ExpandedInboxItemsUpdatedAction& action, ItemsState& state) {
         state.ExpandedInboxItems = action.InboxItemsExpanded;
     });

@@ -46,6 +46,14 @@ struct NotifyUnknownSwapPlayerOurSideAction {
     std::int64_t OutPlayerId = 0;
     std::int64_t InPlayerId = 0;
 };
-struct NotifySwapPlayerOpponentSideAction {};
+/// The match has made a substitution in the opponent's squad: the card `OutCardId` leaves the pitch for `InCardId`.
+/// The indices are the two players' in the feed.
+struct NotifySwapPlayerOpponentSideAction {
+    int Side = 0;
+    std::string OutCardId;
+    std::string InCardId;
+    int OutPlayerIndex = 0;
+    int InPlayerIndex = 0;
+};
 
 } // namespace VEXO::Game

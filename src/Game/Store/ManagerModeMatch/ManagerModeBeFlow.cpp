@@ -22,45 +22,6 @@ namespace VEXO::Game {
 using Core::Store::AnyAction;
 namespace Flags = FormationChangeFlags;
 
-namespace {
-
-/// Null when the squad does not list the card, or no slot holds it.
-Ref<Server::Position> SlotOf(const std::string& cardId, const std::vector<std::string>& cardIds,
-                             const PositionList& slots) {
-    const auto listed = std::ranges::find(cardIds, cardId);
-    if (listed == cardIds.end())
-        return nullptr;
-    const auto slot =
-        std::ranges::find_if(slots, [&](const auto& each) { return each->Idx == listed - cardIds.begin(); });
-    return slot == slots.end() ? nullptr : *slot;
-}
-
-/// The tactics' slots point into the list of ids, and the squad's own slots run parallel to the side's players, so both
-/// have to follow. Returns false, after logging why, when the squad does not have the two.
-bool SwapInOpponentSquad(Server::PresetSquad& squad, TeamSquadData& team, const std::string& outCardId,
-                         const std::string& inCardId) {
-    const auto outEntry = std::ranges::find(squad.Pids, outCardId);
-    const auto inEntry = std::ranges::find(squad.Pids, inCardId);
-    if (outEntry == squad.Pids.end() || inEntry == squad.Pids.end()) {
-        Loggers::DefaultLogger.LogError("We were requested to swap PC players, but couldn't find them in PID list, so "
-                                        "we don't know which positions they occupy");
-        return false;
-    }
-    const auto outSlot = SlotOf(outCardId, squad.Pids, team.Positions());
-    const auto inSlot = SlotOf(inCardId, squad.Pids, team.Positions());
-    if (!outSlot || !inSlot) {
-        Loggers::DefaultLogger.LogError("We were requested to swap PC players, but couldn't find their idx in "
-                                        "positions list, so we don't know which positions they occupy");
-        return false;
-    }
-    std::iter_swap(outEntry, inEntry);
-    team.TeamSquadList->Pids = squad.Pids;
-    std::swap(outSlot->Pos, inSlot->Pos);
-    return true;
-}
-
-} // namespace
-
 void ManagerModeBeFlow::OnActivated() {
     RegisterEdits();
     RegisterFeed();
@@ -70,6 +31,7 @@ void ManagerModeBeFlow::OnActivated() {
     });
     Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>([this] { _managerMode->Activate(); });
     Register<LogoutSuccessfulAction>([this] {
+        _slotsRevision = 0;
         _managerMode->DisconnectRelayServer();
         _managerMode->Deactivate();
     });
@@ -86,7 +48,8 @@ void ManagerModeBeFlow::RegisterEdits() {
         MarkChanged(action.TeamSquadData, Flags::TeamTactics);
     });
     Register(&ManagerModeBeFlow::OnFieldAndSubPlayerPositionsSwapped);
-    Register<PersonalTacticsUpdatedAction>(&ManagerModeBeFlow::OnPlayersTactic);
+    Register<PersonalTacticsUpdatedAction, ParticipationUpdatedAction, InstructionUpdatedAction>(
+        &ManagerModeBeFlow::OnPlayersTactic);
     Register<ManagerModeMatchMentalityBarUpdatedAction>(&ManagerModeBeFlow::OnTeamMentalityUpdated);
 
     Register(&ManagerModeBeFlow::OnTeamTacticsSaveRequested);
@@ -105,6 +68,7 @@ void ManagerModeBeFlow::RegisterFeed() {
     });
 
     Register(&ManagerModeBeFlow::OnTeamSwapReceived);
+    Register(&ManagerModeBeFlow::OnOpponentSwapped);
     Register([](const ManagerModePlayerSwapsDispatchedAction& action) {
         return ManagerModePlayerSwapSyncRequestedAction{action.PlayerSwaps};
     });
@@ -130,14 +94,11 @@ void ManagerModeBeFlow::OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPla
                                         PlayerPositionHandler::GetPlayerPosition(*action.SubPlayer, *squad));
 }
 
-AnyAction ManagerModeBeFlow::OnPlayersTactic() {
-    const auto& personalTactics = GetState<PersonalTacticsState>();
-    if (!IsEditingLiveSquad() || !personalTactics.ModifiedStatus)
-        return std::nullopt;
-    const Ref<TeamSquadData> squad = ModifiedSquad();
-    squad->LatestTactic()->Positions = personalTactics.Positions;
-    MarkChanged(squad, Flags::WorkRate | Flags::Instruction);
-    return ModifiedTeamSquadDataUpdatedAction{squad};
+/// The squad in play has taken the slots in its reducer; the next command is to carry them.
+void ManagerModeBeFlow::OnPlayersTactic() {
+    const int revision = GetState<PersonalTacticsState>().Revision;
+    if (std::exchange(_slotsRevision, revision) != revision && IsEditingLiveSquad())
+        MarkChanged(ModifiedSquad(), Flags::WorkRate | Flags::Instruction);
 }
 
 AnyAction ManagerModeBeFlow::OnTeamMentalityUpdated() {
@@ -256,7 +217,9 @@ AnyAction ManagerModeBeFlow::OnTeamSwapReceived(const Q7FeEventTeamEventSwapPlay
     if (isOurs && _processedSwaps.contains(swap))
         return std::nullopt;
 
-    const AnyAction notice = isOurs ? ConfirmOurSwap(swap) : FollowOpponentSwap(event.Side, swap);
+    if (!isOurs)
+        return FollowOpponentSwap(event, swap);
+    const AnyAction notice = ConfirmOurSwap(swap);
     RefreshPlayer(event.Side, event.IndexOfCurrentPlayerDbId, slotMap);
     RefreshPlayer(event.Side, event.IndexOfTargetPlayerDbId, slotMap);
     return notice;
@@ -278,24 +241,36 @@ AnyAction ManagerModeBeFlow::ConfirmOurSwap(const PlayersSwap& swap) {
     return NotifyKnownSwapPlayerOurSideAction{.OutPlayerId = swap.InPlayerId, .InPlayerId = swap.OutPlayerId};
 }
 
-AnyAction ManagerModeBeFlow::FollowOpponentSwap(int side, const PlayersSwap& swap) {
+AnyAction ManagerModeBeFlow::FollowOpponentSwap(const Q7FeEventTeamEventSwapPlayer& event, const PlayersSwap& swap) {
     const MatchupPlayersState& players = Players();
-    const auto isOnPitch = [&](const PlayerExpanded& player) {
-        return PlayerPositionHandler::IsFieldPlayerPosition(
-            PlayerPositionHandler::GetPlayerPositionInSquad(player, players.OpponentTeam));
-    };
     // A swap may be reported twice, and every new link repeats the past ones.
     const auto outPlayer = players.FindPlayer(false, swap.OutPlayerId);
     const auto inPlayer = players.FindPlayer(false, swap.InPlayerId);
-    if (!isOnPitch(*outPlayer) || !SwapInOpponentSquad(*players.OpponentSide->Squad, *players.OpponentTeam,
-                                                       outPlayer->ServerPlayerId(), inPlayer->ServerPlayerId()))
+    if (!IsOnOpponentsPitch(*outPlayer))
         return std::nullopt;
+    return NotifySwapPlayerOpponentSideAction{.Side = event.Side,
+                                              .OutCardId = outPlayer->ServerPlayerId(),
+                                              .InCardId = inPlayer->ServerPlayerId(),
+                                              .OutPlayerIndex = event.IndexOfCurrentPlayerDbId,
+                                              .InPlayerIndex = event.IndexOfTargetPlayerDbId};
+}
 
+/// The opponent's squad has taken the swap in its reducer; the players on the pitch stand where it now puts them.
+void ManagerModeBeFlow::OnOpponentSwapped(const NotifySwapPlayerOpponentSideAction& action) {
+    const MatchupPlayersState& players = Players();
+    if (!_swapPlayersData)
+        return;
     for (const auto& player : players.OpponentPlayers) {
-        if (const int* index = players.IdMapOf(side).TryGet(player->Id); index && isOnPitch(*player))
-            RefreshPlayer(side, *index, _swapPlayersData->SlotMap());
+        if (const int* index = players.IdMapOf(action.Side).TryGet(player->Id); index && IsOnOpponentsPitch(*player))
+            RefreshPlayer(action.Side, *index, _swapPlayersData->SlotMap());
     }
-    return NotifySwapPlayerOpponentSideAction{};
+    RefreshPlayer(action.Side, action.OutPlayerIndex, _swapPlayersData->SlotMap());
+    RefreshPlayer(action.Side, action.InPlayerIndex, _swapPlayersData->SlotMap());
+}
+
+bool ManagerModeBeFlow::IsOnOpponentsPitch(const PlayerExpanded& player) const {
+    return PlayerPositionHandler::IsFieldPlayerPosition(
+        PlayerPositionHandler::GetPlayerPositionInSquad(player, Players().OpponentTeam));
 }
 
 AnyAction ManagerModeBeFlow::OnPlayerSwapSyncRequested(const ManagerModePlayerSwapSyncRequestedAction& action) {

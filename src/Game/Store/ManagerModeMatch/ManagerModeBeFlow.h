@@ -25,7 +25,7 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     // Edits.
     void MarkChanged(const Ref<TeamSquadData>& squad, int flag);
     void OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
-    AnyAction OnPlayersTactic();
+    void OnPlayersTactic();
     AnyAction OnTeamMentalityUpdated();
 
     // Commands.
@@ -41,7 +41,9 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     void OnConfigDataReceived();
     AnyAction OnTeamSwapReceived(const Q7FeEventTeamEventSwapPlayerReceivedAction& action);
     AnyAction ConfirmOurSwap(const PlayersSwap& swap);
-    AnyAction FollowOpponentSwap(int side, const PlayersSwap& swap);
+    AnyAction FollowOpponentSwap(const Q7FeEventTeamEventSwapPlayer& event, const PlayersSwap& swap);
+    void OnOpponentSwapped(const NotifySwapPlayerOpponentSideAction& action);
+    bool IsOnOpponentsPitch(const PlayerExpanded& player) const;
     AnyAction OnPlayerSwapSyncRequested(const ManagerModePlayerSwapSyncRequestedAction& action);
     void RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap);
     CompletedSwapLookup CompletedSwapsOf(int side) const;
@@ -54,6 +56,8 @@ class ManagerModeBeFlow final : public MatchFlowBase {
 
     /// Made anew for every configuration.
     Ref<ManagerModeSwapPlayersData> _swapPlayersData;
+    /// The working copy's slots as last seen.
+    int _slotsRevision = 0;
     std::set<PlayersSwap> _processedSwaps;
     /// As it was at the kick-off.
     Ref<TeamSquadData> _originalSquadData;

@@ -2,16 +2,63 @@
 
 #include "Core/Utils/Collections.h"
 #include "Game/ConstantData/MatchConstants.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/ManagerModeMatch/InMatchActions.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Server/MatchRecords.h"
+#include "Server/TeamRecords.h"
 
 #include <algorithm>
 
 namespace VEXO::Game {
 
 namespace {
+
+/// The tactics' slots point into the list of ids, and the squad's own slots run parallel to the side's players, so both
+/// have to follow. The squad's record and the team's share their slots, and both get the same new ones. Leaves the
+/// state as it is, after logging why, when the squad does not have the two.
+void SwapInOpponentSquad(const NotifySwapPlayerOpponentSideAction& swap, MatchupPlayersState& state) {
+    if (!state.OpponentSide || !state.OpponentSide->Squad || !state.OpponentTeam)
+        return;
+    auto squad = MakeRef<Server::PresetSquad>(*state.OpponentSide->Squad);
+    const auto outEntry = std::ranges::find(squad->Pids, swap.OutCardId);
+    const auto inEntry = std::ranges::find(squad->Pids, swap.InCardId);
+    if (outEntry == squad->Pids.end() || inEntry == squad->Pids.end()) {
+        Loggers::DefaultLogger.LogError("We were requested to swap PC players, but couldn't find them in PID list, so "
+                                        "we don't know which positions they occupy");
+        return;
+    }
+    const PositionList& slots = state.OpponentTeam->Positions();
+    const auto outSlot = SlotOf(swap.OutCardId, squad->Pids, slots);
+    const auto inSlot = SlotOf(swap.InCardId, squad->Pids, slots);
+    if (!outSlot || !inSlot) {
+        Loggers::DefaultLogger.LogError("We were requested to swap PC players, but couldn't find their idx in "
+                                        "positions list, so we don't know which positions they occupy");
+        return;
+    }
+    std::iter_swap(outEntry, inEntry);
+    auto newOut = MakeRef<Server::Position>(*outSlot);
+    auto newIn = MakeRef<Server::Position>(*inSlot);
+    std::swap(newOut->Pos, newIn->Pos);
+    const auto withNewSlots = [&](PositionList list) {
+        for (auto& slot : list)
+            slot = slot == outSlot ? newOut : slot == inSlot ? newIn : slot;
+        return list;
+    };
+    squad->Positions = withNewSlots(squad->Positions);
+
+    auto list = MakeRef<Server::TeamSquadList>(*state.OpponentTeam->TeamSquadList);
+    list->Pids = squad->Pids;
+    list->Positions = withNewSlots(list->Positions);
+    auto team = MakeRef<TeamSquadData>(*state.OpponentTeam);
+    team->TeamSquadList = list;
+    auto side = MakeRef<Server::MatchSide>(*state.OpponentSide);
+    side->Squad = squad;
+    state.OpponentSide = side;
+    state.OpponentTeam = team;
+}
 
 void OnMatchInformationProcessed(const MatchInformationProcessedAction& action, MatchupPlayersState& state) {
     state.OurSide = action.OurSide;
@@ -57,6 +104,16 @@ Ref<PlayerExpanded> MatchupPlayersState::FindPlayer(bool isOurSide, std::int64_t
     return found == players.end() ? nullptr : *found;
 }
 
+Ref<Server::Position> SlotOf(const std::string& cardId, const std::vector<std::string>& cardIds,
+                             const PositionList& slots) {
+    const auto listed = std::ranges::find(cardIds, cardId);
+    if (listed == cardIds.end())
+        return nullptr;
+    const auto slot =
+        std::ranges::find_if(slots, [&](const auto& each) { return each->Idx == listed - cardIds.begin(); });
+    return slot == slots.end() ? nullptr : *slot;
+}
+
 PlayersInMatchInfo MatchupPlayersState::InfoOf(int side, std::int64_t playerId) const {
     const auto found = AdditionalInfo.find({side, playerId});
     return found == AdditionalInfo.end() ? PlayersInMatchInfo() : found->second;
@@ -89,7 +146,8 @@ void MatchupPlayersState::Store::OnActivated() {
     Register<ManagerModeMatchFactsAndRewardsScreenClosedAction, RankedManagerModeMatchRequested>(
         [](MatchupPlayersState& state) { state = {}; });
     // The squads have been changed in place, and their readers are to hear of it.
-    Register<NotifyUnknownSwapPlayerOurSideAction, NotifySwapPlayerOpponentSideAction>([](MatchupPlayersState&) {});
+    Register<NotifyUnknownSwapPlayerOurSideAction>([](MatchupPlayersState&) {});
+    Register(&SwapInOpponentSquad);
     Register(&OnConfigDataReceived);
     Register(&OnTeamPossessionOverallUpdated);
     Register([](const Q7FeEventGoalEventReceivedAction& action, MatchupPlayersState& state) {

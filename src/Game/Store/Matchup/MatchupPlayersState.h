@@ -55,7 +55,7 @@ struct MatchupPlayersState : Core::Store::BaseState {
     Ref<Server::MatchSide> OpponentSide;
     PlayerList OurPlayers;
     PlayerList OpponentPlayers;
-    /// The opponent's substitutions are made in it, and in `OpponentSide`, in place.
+    /// The opponent's substitutions are made in new copies of it and of `OpponentSide`.
     Ref<TeamSquadData> OpponentTeam;
 
     /// Empty until the feed's configuration has come.
@@ -81,6 +81,11 @@ struct MatchupPlayersState : Core::Store::BaseState {
     /// With the own goals of the other side.
     int ScoreOf(int side) const;
 };
+
+/// The slot that holds the card, by its place in the squad's list of cards; null when the squad does not list the card,
+/// or no slot holds it.
+Ref<Server::Position> SlotOf(const std::string& cardId, const std::vector<std::string>& cardIds,
+                             const PositionList& slots);
 
 class MatchupPlayersState::Store final : public Core::Store::BaseStore<MatchupPlayersState> {
     void OnActivated() override;

@@ -6,7 +6,7 @@
 
 namespace VEXO::Game {
 
-/// The slots are edited in place, so pass a clone unless the squad itself is to change.
+/// The working copy takes these slots as they are: pass a clone unless they are to stay shared with their squad.
 struct PersonalTacticsInitializedAction {
     PositionList Positions;
 };
@@ -29,7 +29,6 @@ struct InstructionUpdatedAction {
     int InstructionTypeIndex = 0;
     std::int64_t PositionIdx = 0;
 };
-struct PersonalTacticsUpdateRedundantAction {};
 
 struct PersonalTacticsSaveRequestedAction {
     Ref<Game::TeamExpanded> TeamExpanded;
@@ -46,7 +45,13 @@ struct PersonalTacticsState : Core::Store::BaseState {
     PositionList Positions;
     /// Set by every update since the last initialization or reset. A save does not clear it.
     bool ModifiedStatus = false;
+    /// Rises with every update that changes the slots, so that a reader can tell an edit from one that changed nothing.
+    int Revision = 0;
 };
+
+/// The slots with the edit made, the edited slot a new one; none when the edit changes nothing or names no slot.
+std::optional<PositionList> EditedSlots(const PositionList& slots, const ParticipationUpdatedAction& edit);
+std::optional<PositionList> EditedSlots(const PositionList& slots, const InstructionUpdatedAction& edit);
 
 class PersonalTacticsState::Store final : public Core::Store::BaseStore<PersonalTacticsState> {
     void OnActivated() override;

@@ -7,6 +7,8 @@
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/PersonalTactics/PersonalTacticsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Server/MatchRecords.h"
 
@@ -30,9 +32,25 @@ void SelectPlayer(const SelectedPlayerUpdatedAction& action, Pitch& state) {
     state.IsSelectedPlayerFielded = action.IsSelectedPlayerFielded;
 }
 
+template <class State>
+const State& StateOf() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<State>();
+}
+
 PlayerList RegisteredCards() {
-    const auto& cards = Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<PlayersState>().Cards();
-    return PlayersHandler::GetRegisteredPlayers(cards);
+    return PlayersHandler::GetRegisteredPlayers(StateOf<PlayersState>().Cards());
+}
+
+/// In a match the editing copy is the squad in play, and it plays the working copy of the slots.
+void PlaySlots(Edits& state, const std::optional<PositionList>& slots) {
+    if (!slots || !state.ModifiedTeamSquadData)
+        return;
+    const auto& matchup = StateOf<MatchupState>();
+    if (!matchup.MatchState || matchup.ServerState() == MatchServerState::NotInMatch)
+        return;
+    const Ref<TeamSquadData> squad = TeamsHandler::CloneTeamSquadData(*state.ModifiedTeamSquadData);
+    squad->LatestTactic()->Positions = *slots;
+    state.ModifiedTeamSquadData = squad;
 }
 
 void EndSwap(Pitch& state, bool wasSwapped) {
@@ -119,6 +137,12 @@ void ModifiedTeamSquadDataState::Store::OnActivated() {
     });
     Register([](const SquadFormationSelectedAction& action, Edits& state) {
         state.ModifiedTeamSquadData = SquadManagementHandler::ApplyFormation(*action.TeamSquadData, *action.Formation);
+    });
+    Register([](const PersonalTacticsUpdatedAction& action, Edits& state) { PlaySlots(state, action.Positions); });
+    // This store is registered ahead of the working copy's, so it reads the slots as they stood before the edit, and
+    // an edit that changes nothing changes nothing here either.
+    Register<ParticipationUpdatedAction, InstructionUpdatedAction>([](const auto& edit, Edits& state) {
+        PlaySlots(state, EditedSlots(StateOf<PersonalTacticsState>().Positions, edit));
     });
     Register<SaveFormationSuccessfulAction, SaveFormationFromOverCapSalaryPopupSuccessfulAction,
              MatchTacticsFormationResetAction, ManagerModePreMatchScreenNavigatedBack,

@@ -18,11 +18,8 @@ struct UserInfoOpenWithAccountIdRequestedAction {
     std::string AccountId;
 };
 
-/// A profile as it arrives, and as it is to be shown.
+/// A profile as it arrives. The state keeps a copy of it, as it is to be shown.
 struct UserInfoDataUpdateAction {
-    Ref<Server::UserProfile> Data;
-};
-struct UserInfoDataReceivedAction {
     Ref<Server::UserProfile> Data;
 };
 

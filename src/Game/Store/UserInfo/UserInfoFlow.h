@@ -12,8 +12,6 @@ class UserInfoFlow final : public UserInfoFlowBase {
     void OnOpenRequested(const UserInfoOpenRequestedAction& action);
     /// An empty id opens the screen alone.
     Task<> OpenProfile(std::string accountId);
-    UserInfoDataReceivedAction OnProfileArrived(const UserInfoDataUpdateAction& action) const;
-    std::int64_t OwnIconId() const;
 };
 
 } // namespace VEXO::Game

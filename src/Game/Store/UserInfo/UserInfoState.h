@@ -14,14 +14,7 @@ struct UserInfoState : Core::Store::BaseState {
 };
 
 class UserInfoState::Store final : public Core::Store::BaseStore<UserInfoState> {
-    void OnActivated() override {
-        Register(
-            [](const UserInfoDataReceivedAction& action, UserInfoState& state) { state.UserProfile = action.Data; });
-        Register([](const UserInfoOpenRequestedAction& action, UserInfoState& state) {
-            state.OpenMyInfo = action.IsMyInfo;
-        });
-        Register<UserInfoOpenWithAccountIdRequestedAction>([](UserInfoState& state) { state.OpenMyInfo = false; });
-    }
+    void OnActivated() override;
 };
 
 } // namespace VEXO::Game

@@ -9,24 +9,62 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
 #include <algorithm>
 
 namespace VEXO::Game::UI {
 
-/// One thing that a box or a package may give.
+/// One thing that a box or a package may give. A tap selects it and tells what it is: a currency its name, a box what
+/// it may give in turn, anything else its name and description.
 class PackageContentsScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
 public:
-    void SetData(int index, std::int64_t itemId, std::int64_t number) {
+    void SetData(int index, std::int64_t itemId, std::int64_t number, std::function<void(int)> onClicked) {
         Index = index;
         _itemId = itemId;
         _number = number;
+        _onClicked = std::move(onClicked);
+        GetNode().SetName("reward" + std::to_string(itemId));
         UpdateItemData();
+    }
+    void ToggleFrame(bool selected) const { GetNode().Set("selected", selected); }
+
+    /// What the hint of a reward says, from its static row.
+    static HintData GetHintData(const IStaticTables& statics, std::int64_t itemId, std::int64_t number,
+                                const Server::StaticITEM& row) {
+        if (ItemsHandler::IsCurrency(itemId))
+            return BaseHintData{Core::ServiceLocator::Get<Localization>().GetCurrencyName(itemId, BigInteger(number)),
+                                row.Desc};
+        if (row.Opts && row.Opts->RandomboxRate) {
+            RewardHintData hint{.Title = row.Name, .Description = row.Desc};
+            for (const auto& rate : *row.Opts->RandomboxRate)
+                hint.Items.push_back({.ItemCode = rate->ItemId,
+                                      .ItemName = ItemsHandler::GetItemName(statics, std::to_string(rate->ItemId)),
+                                      .ItemIcon = std::to_string(rate->ItemId),
+                                      .Amount = rate->ItemNum});
+            return hint;
+        }
+        return BaseHintData{row.Name, row.Desc};
     }
 
 private:
-    void Start() override { Subscribe<StaticDataState>(&PackageContentsScrollItem::UpdateItemData); }
+    void Start() override {
+        Subscribe<StaticDataState>(&PackageContentsScrollItem::UpdateItemData);
+        _button->SetOnClick([this] { OnClicked(); });
+    }
+    void OnRelease() override { _onClicked = {}; }
+
+    void OnClicked() const {
+        const auto& statics = GetState<StaticDataState>();
+        const auto row = statics.FindItemRow(std::to_string(_itemId));
+        if (!row)
+            return;
+        if (_onClicked)
+            _onClicked(Index);
+        ShowHint({_icon->GetNode(), HintOnBoundsPosition::Up, HintDirection::Up},
+                 GetHintData(statics, _itemId, _number, *row));
+    }
 
     void UpdateItemData() {
         if (_itemId == 0)
@@ -39,11 +77,13 @@ private:
         _amount->SetText(_number > 1 ? "×" + std::to_string(_number) : std::string());
     }
 
+    Bound<Button> _button{this, "button"};
     Bound<CdnImage> _icon{this, "icon"};
     Bound<LocalizedText> _name{this, "name"};
     Bound<LocalizedText> _amount{this, "amount"};
     std::int64_t _itemId = 0;
     std::int64_t _number = 0;
+    std::function<void(int)> _onClicked;
 };
 VEXO_COMPONENT(PackageContentsScrollItem)
 
@@ -105,7 +145,10 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem;
         if (!selected || (_itemData && selected->Id() == _itemData->Id()))
             return;
+        const bool isFirst = !_itemData;
         _itemData = selected;
+        if (isFirst)
+            PlayEntryAnimations();
 
         _skipAnimationButton->SetActive(false);
         _openButtonsParent->SetActive(false);
@@ -175,12 +218,48 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         if (_itemRewards.empty() || !known)
             return; // The rows are on their way.
         const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-        _scroll->Show<PackageContentsScrollItem>(static_cast<int>(_itemRewards.size()),
-                                                 [this](PackageContentsScrollItem& cell, int index) {
-                                                     const auto& [id, number] = _itemRewards.at(index);
-                                                     cell.SetData(index, id, number);
-                                                 });
+        _scroll->Show<PackageContentsScrollItem>(
+            static_cast<int>(_itemRewards.size()), [this](PackageContentsScrollItem& cell, int index) {
+                const auto& [id, number] = _itemRewards.at(index);
+                cell.SetData(index, id, number, [this](int at) { SelectReward(at); });
+                cell.ToggleFrame(index == _selectedRewardIndex);
+            });
         _scroll->SetPosition(offset);
+    }
+
+    /// A locked box whose requirement is met shows its lock first, then opens it, and takes no tap meanwhile.
+    void PlayEntryAnimations() {
+        if (!IsLockedItem()) {
+            _onEnableAnimation->Play();
+            return;
+        }
+        _onEnableLockedAnimation->Play();
+        if (!IsLocked())
+            PlayUnlockAnimation().Forget();
+    }
+
+    Task<> PlayUnlockAnimation() {
+        const CancellationToken token = _unlockCancellation.Renew();
+        _buttonsCanvasGroup->SetInteractable(false);
+        try {
+            co_await Delay(*_onEnableLockedAnimationLength, token);
+        } catch (const OperationCanceled&) {
+            co_return;
+        }
+        GetNode().Set("unlocked", true);
+        _onUnlockAnimation->Play();
+        _buttonsCanvasGroup->SetInteractable(true);
+    }
+
+    void OnDestroy() override {
+        _unlockCancellation.Cancel();
+        _animationCancellation.Cancel();
+    }
+
+    void SelectReward(int index) {
+        _selectedRewardIndex = index;
+        for (const auto& row : _scroll->GetVisibleItems<PackageContentsScrollItem>())
+            row->ToggleFrame(row->Index == index);
     }
 
     void Open(int count) {
@@ -200,6 +279,10 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         if (_closeButtonClicked || std::exchange(_animationPlaying, true))
             co_return;
         _buttonsCanvasGroup->SetInteractable(false);
+        if (IsLockedItem()) {
+            _onUnlockAnimation->SkipToEnd();
+            _onClickLockedAnimation->Play();
+        }
         (single ? *_onClickAnimation : *_onClickMultipleAnimation).Play();
         _skipAnimationButton->SetActive(true);
         const CancellationToken token = _animationCancellation.Renew();
@@ -255,11 +338,17 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
     Bound<Node> _unusableBar{this, "unusableBar"};
     Bound<LocalizedText> _unusableBarText{this, "unusableBarText"};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    int _selectedRewardIndex = -1;
     Bound<CanvasGroup> _buttonsCanvasGroup{this, "buttonsCanvasGroup"};
     Bound<Node> _openButtonsParent{this, "openButtonsParent"};
     Bound<Button> _whiteButton{this, "whiteButton"};
     Bound<Button> _mainButton{this, "mainButton"};
     Bound<LocalizedText> _multiItemButtonText{this, "multiItemButtonText"};
+    Bound<Sequence> _onEnableAnimation{this, "onEnableAnimation"};
+    Bound<Sequence> _onEnableLockedAnimation{this, "onEnableLockedAnimation"};
+    Bound<TimeSpan> _onEnableLockedAnimationLength{this, "onEnableLockedAnimationLength", TimeSpan::FromSeconds(2)};
+    Bound<Sequence> _onUnlockAnimation{this, "onUnlockAnimation"};
+    Bound<Sequence> _onClickLockedAnimation{this, "onClickLockedAnimation"};
     Bound<Sequence> _onClickAnimation{this, "onClickAnimation"};
     Bound<Sequence> _onClickMultipleAnimation{this, "onClickMultipleAnimation"};
     Bound<TimeSpan> _onClickAnimationLength{this, "onClickAnimationLength", TimeSpan::FromSeconds(1)};
@@ -268,6 +357,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
     std::vector<std::pair<std::int64_t, std::int64_t>> _itemRewards;
     Ref<ItemExpanded> _itemData;
     CancellationSource _animationCancellation;
+    CancellationSource _unlockCancellation;
     bool _openButtonClicked = false;
     bool _closeButtonClicked = false;
     bool _animationPlaying = false;

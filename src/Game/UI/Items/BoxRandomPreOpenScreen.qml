@@ -5,6 +5,8 @@ ScreenFrame {
 
     readonly property Item closeButton: frame.backButton
     readonly property Item multiItemButtonText: mainButton.label
+    // Set by code: a locked box whose requirement is met.
+    property bool unlocked
 
     navigatesBack: false
     backdrop: Rectangle {
@@ -15,7 +17,11 @@ ScreenFrame {
         }
     }
 
-    Script { type: "BoxRandomPreOpenScreen"; property int onClickAnimationLength: 1100 }
+    Script {
+        type: "BoxRandomPreOpenScreen"
+        property int onClickAnimationLength: 1100
+        property int onEnableLockedAnimationLength: 1200
+    }
 
     Item {
         Layout.fillWidth: true
@@ -32,6 +38,18 @@ ScreenFrame {
             border { color: Theme.gold; width: Theme.stroke }
 
             Picture { id: itemIcon; anchors { fill: parent; margins: Theme.gap } }
+            Rectangle {
+                id: lockBadge
+                anchors { right: parent.right; bottom: parent.bottom; margins: -Theme.gapSmall }
+                width: 104
+                height: 104
+                radius: 52
+                color: frame.unlocked ? Theme.accent : Theme.raised
+                border { color: Theme.gold; width: Theme.stroke }
+                opacity: 0
+
+                Icon { anchors.centerIn: parent; name: frame.unlocked ? "lock_open" : "lock"; size: 60; color: frame.unlocked ? Theme.ink : Theme.gold }
+            }
         }
         Rectangle { id: flash; anchors.fill: parent; color: Theme.text; opacity: 0 }
     }
@@ -71,11 +89,22 @@ ScreenFrame {
         emptyKey: "$M_RANDOMBOX_REWARDS"
         itemTemplate: Component {
             Item {
+                id: reward
+
+                // Set by code.
+                property bool selected
+
                 implicitHeight: 120
 
                 Script { type: "PackageContentsScrollItem" }
 
-                Rectangle { anchors { fill: parent; bottomMargin: Theme.gapSmall } radius: Theme.radius; color: Theme.card }
+                Rectangle {
+                    anchors { fill: parent; bottomMargin: Theme.gapSmall }
+                    radius: Theme.radius
+                    color: reward.selected ? Theme.raised : Theme.card
+                    border { color: Theme.gold; width: reward.selected ? Theme.stroke : 0 }
+                }
+                Pressable { id: button; anchors { fill: parent; bottomMargin: Theme.gapSmall } }
                 HStack {
                     anchors { fill: parent; margins: 16; bottomMargin: 16 + Theme.gapSmall }
 
@@ -128,5 +157,31 @@ ScreenFrame {
         Step { target: itemCard; property: "scale"; from: 0.85; to: 1.35; at: 550; duration: 300; easing: Easing.OutBack }
         Step { target: flash; property: "opacity"; from: 0; to: 0.85; at: 800; duration: 150 }
         Step { target: flash; property: "opacity"; from: 0.85; to: 0; at: 950; duration: 150 }
+    }
+    Sequence {
+        id: onEnableAnimation
+        Step { target: itemCard; property: "scale"; from: 0.7; to: 1; duration: 350; easing: Easing.OutBack }
+        Step { target: burst; property: "glow"; from: 0; to: 0.35; duration: 500 }
+    }
+    Sequence {
+        id: onEnableLockedAnimation
+        Step { target: itemCard; property: "scale"; from: 0.7; to: 1; duration: 350; easing: Easing.OutBack }
+        Step { target: lockBadge; property: "opacity"; from: 0; to: 1; at: 250; duration: 200 }
+        Step { target: lockBadge; property: "scale"; from: 1.6; to: 1; at: 250; duration: 300; easing: Easing.OutBack }
+        Step { target: itemCard; property: "rotation"; from: 0; to: -5; at: 700; duration: 90 }
+        Step { target: itemCard; property: "rotation"; from: -5; to: 5; at: 790; duration: 120 }
+        Step { target: itemCard; property: "rotation"; from: 5; to: 0; at: 910; duration: 90 }
+    }
+    Sequence {
+        id: onUnlockAnimation
+        Step { target: lockBadge; property: "scale"; from: 1; to: 1.35; duration: 160; easing: Easing.OutCubic }
+        Step { target: lockBadge; property: "scale"; from: 1.35; to: 1; at: 160; duration: 200; easing: Easing.OutBack }
+        Step { target: burst; property: "glow"; from: 0.35; to: 0.7; duration: 300 }
+        Step { target: burst; property: "glow"; from: 0.7; to: 0.35; at: 300; duration: 400 }
+    }
+    Sequence {
+        id: onClickLockedAnimation
+        Step { target: lockBadge; property: "opacity"; from: 1; to: 0; duration: 250 }
+        Step { target: lockBadge; property: "scale"; from: 1; to: 0.4; duration: 250 }
     }
 }

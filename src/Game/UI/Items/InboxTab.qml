@@ -11,18 +11,13 @@ VStack {
 
     Script { type: "InboxTab" }
 
-    // Above the list, so that a row scrolled past its top edge stays out of sight.
+    // Above the list, so that its dropdowns open over the rows.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: false
         implicitHeight: filters.implicitHeight
         z: 1
 
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.gap }
-            height: 420
-            color: Theme.background
-        }
         HStack {
             id: filters
             anchors.fill: parent
@@ -46,7 +41,6 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InboxItemScrollItem {} }
-        visibilityThreshold: 0
         emptyIcon: "inbox"
         emptyKey: "$M_INBOX_EMPTY"
         emptyDetailKey: "$M_INBOX_EMPTY_DESC"

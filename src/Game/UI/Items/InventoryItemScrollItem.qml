@@ -12,6 +12,10 @@ Pressable {
     // Set by code.
     property bool isNew
     property bool showsCount: true
+    // Multi-open mode: the cell can be ticked, is ticked, or is dimmed as the cap is reached.
+    property bool checkable
+    property bool ticked
+    property bool dimmed
 
     implicitHeight: 330
     Script { type: "InventoryItemScrollItem" }
@@ -21,6 +25,7 @@ Pressable {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.card
+        border { width: cell.ticked ? 6 : 0; color: Theme.accent }
 
         VStack {
             anchors { fill: parent; margins: Theme.gapSmall }
@@ -34,6 +39,19 @@ Pressable {
 
                 Picture { id: image; anchors { fill: parent; margins: Theme.gapSmall } }
                 Badge { x: 10; y: 10; key: "$M_CRESTS_NEW"; color: Theme.danger; visible: cell.isNew }
+                Rectangle {
+                    id: checkbox
+                    objectName: "checkbox"
+                    anchors { right: parent.right; top: parent.top; margins: 10 }
+                    width: 52
+                    height: 52
+                    radius: 26
+                    visible: cell.checkable
+                    color: cell.ticked ? Theme.accent : Theme.scrim
+                    border { width: cell.ticked ? 0 : Theme.stroke; color: Theme.faint }
+
+                    Icon { anchors.centerIn: parent; name: "check"; size: 40; color: Theme.ink; visible: cell.ticked }
+                }
                 Badge {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
                     implicitWidth: quantity.implicitWidth + 24
@@ -51,6 +69,12 @@ Pressable {
                 elide: Text.ElideRight
             }
             Caption { id: expiry; Layout.fillWidth: true; size: Theme.fontCaption }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.scrim
+            visible: cell.dimmed
         }
     }
 }

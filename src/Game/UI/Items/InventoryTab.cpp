@@ -3,6 +3,8 @@
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 
@@ -16,6 +18,21 @@ public:
         _fill = {};
         return Fill(index, std::move(item), std::move(onClicked), _fill.Token());
     }
+
+    /// What multi-open mode shows on the cell: its tick, its dimming and the quantity it adds.
+    void SetMultiOpenStatus(bool isMultiOpenEnabled, const MultiOpenCellStatus& status) {
+        SetCheckboxActive(isMultiOpenEnabled);
+        SetCheckboxToggle(status.IsTicked);
+        SetDarkOverlayActive(status.IsDimmed);
+        TextArguments bindings;
+        for (const auto value : status.Bindings)
+            bindings.push_back(value);
+        UpdateQuantity(status.QuantityKey, std::move(bindings));
+    }
+    void SetCheckboxToggle(bool on) { GetNode().Set("ticked", on); }
+    void SetCheckboxActive(bool visible) { GetNode().Set("checkable", visible); }
+    void SetDarkOverlayActive(bool visible) { GetNode().Set("dimmed", visible); }
+    void UpdateQuantity(const std::string& key, TextArguments bindings) { _quantity->SetKey(key, std::move(bindings)); }
 
     static Ref<ItemInfo> GetItemInfo(const ItemExpanded& item) {
         auto info = MakeRef<ItemInfo>();
@@ -104,7 +121,7 @@ void InventorySortDropdownController::OnStateUpdate() {
 }
 
 void InventoryFilterDropdownController::OnAfterInitialize() {
-    Subscribe<ItemsState>(&InventoryFilterDropdownController::OnStateUpdate);
+    Subscribe<ItemsState, MultiOpenState>(&InventoryFilterDropdownController::OnStateUpdate);
 }
 
 void InventoryFilterDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
@@ -118,7 +135,10 @@ void InventoryFilterDropdownController::OnItemCreated(int index, const Handle<Dr
 }
 
 bool InventoryFilterDropdownController::UpdateFilters() {
-    const auto& offered = GetState<ItemsState>().InventoryFilterAndSortSetting->AvailableFilters;
+    const auto& multiOpen = GetState<MultiOpenState>();
+    const auto& offered = multiOpen.IsMultiOpenEnabled
+                              ? multiOpen.MultiOpenFilters.Get()
+                              : GetState<ItemsState>().InventoryFilterAndSortSetting->AvailableFilters;
     if (offered == _lastAllowedFiltersSet)
         return false;
     _lastAllowedFiltersSet = offered;
@@ -142,10 +162,21 @@ void InventoryFilterDropdownController::OnStateUpdate() {
 }
 
 void InventoryTab::Initialize() {
+    _isMultiOpenEnabled = false;
+    _selectedItemGroup = ItemGroup::None;
     _filterDropdownController->Initialize();
     _filterDropdownController->Close();
     _sortDropdownController->Initialize();
     _sortDropdownController->Close();
+}
+
+void InventoryTab::OnCreate() {
+    _multiOpenToggleButton->SetOnClick([this] { OnMultiOpenToggleButtonPressed(); });
+    _mainCancelButton->SetOnClick([this] { OnMultiOpenCancelButtonPressed(); });
+    _secondaryCancelButton->SetOnClick([this] { OnMultiOpenCancelButtonPressed(); });
+    _openButton->SetOnClick([this] { OnMultiOpenOpenButtonPressed(); });
+    _deselectAllButton->SetOnClick([this] { OnMultiOpenDeselectButtonPressed(); });
+    _selectAllButton->SetOnClick([this] { OnMultiOpenSelectAllButtonPressed(); });
 }
 
 void InventoryTab::ShowTab() {
@@ -185,27 +216,145 @@ void InventoryTab::OnDestroy() {
 
 void InventoryTab::OnItemsUpdated(const std::vector<Ref<ItemExpanded>>& source) {
     _source = source;
+    const auto& multiOpen = GetState<MultiOpenState>();
+    _isMultiOpenEnabled = multiOpen.IsMultiOpenEnabled;
+    const Ref<ItemExpanded>& firstItem = multiOpen.MultiOpenFirstItem;
+    _selectedItemGroup = firstItem ? firstItem->InventoryFilterId() : ItemGroup::None;
     const auto& setting = *GetState<ItemsState>().InventoryFilterAndSortSetting.Get();
-    ItemsHandler::FilterItemsExpanded(source, _itemsData, setting.GroupFilter);
+    if (IsGrouped())
+        ItemsHandler::FilterItemsExpanded(source, _itemsData, _selectedItemGroup, firstItem);
+    else
+        ItemsHandler::FilterItemsExpanded(source, _itemsData, setting.GroupFilter);
     ItemsHandler::SortItemsExpanded(_itemsData, setting.SortOption);
+    _filterDropdownController->SetInteractable(!IsGrouped());
 
     _gridScroll->Show<InventoryItemScrollItem>(
         static_cast<int>(_itemsData.size()), [this](InventoryItemScrollItem& cell, int index) {
-            cell.SetData(index, _itemsData.at(index), [this](int at) { OnItemClicked(at); }).Forget();
+            const auto& item = _itemsData.at(index);
+            cell.SetData(index, item, [this](int at) { OnItemClicked(at); }).Forget();
+            cell.SetMultiOpenStatus(_isMultiOpenEnabled,
+                                    GetMultiOpenCellStatus(_isMultiOpenEnabled, _selection, item->Id(), item->Count()));
         });
     if (!_scrollAnimated && !_itemsData.empty()) {
         _gridScroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsAnimationDelay));
         _scrollAnimated = true;
     }
+    if (_isMultiOpenEnabled)
+        RecalculateSelectedItemsData();
+    UpdateMultiOpenUI();
+}
+
+bool InventoryTab::IsGrouped() const {
+    return _isMultiOpenEnabled && _selectedItemGroup != ItemGroup::None;
+}
+
+std::optional<std::int64_t> InventoryTab::CountOf(const std::string& id) const {
+    const auto item = GetItemById(id);
+    return item ? std::optional(item->Count()) : std::nullopt;
+}
+
+void InventoryTab::RecalculateSelectedItemsData() {
+    _selection.SetCap(GetStore<StaticDataState::Store>().GetMultiOpenMaxSelect());
+    _selection.Recalculate([this](const std::string& id) { return CountOf(id); });
+}
+
+bool InventoryTab::AreAllItemsSelected() const {
+    return _selection.Size() == _itemsData.size();
+}
+
+void InventoryTab::UpdateMultiOpenUI() {
+    _selection.SetCap(GetStore<StaticDataState::Store>().GetMultiOpenMaxSelect());
+    const bool picking = _isMultiOpenEnabled && !IsGrouped();
+    const bool grouped = IsGrouped();
+    _multiOpenToggleButton->SetActive(!_isMultiOpenEnabled);
+    _multiOpenCounter->SetActive(_isMultiOpenEnabled && !_selection.IsEmpty());
+    _mainCancelButton->SetActive(picking);
+    _multiOpenTip->SetActive(picking);
+    _openButton->SetActive(grouped);
+    _openButton->SetInteractable(!_selection.IsEmpty());
+    _bottomButtonsTopLine->SetActive(grouped);
+    _secondaryCancelButton->SetActive(grouped);
+    const bool isFull = _selection.IsCapReached() || AreAllItemsSelected();
+    _deselectAllButton->SetActive(grouped && isFull);
+    _selectAllButton->SetActive(grouped && !isFull);
+    _openButtonText->SetKey("$ITEM_OPEN_MULTIPLE", {_selection.Sum()});
+    if (_isMultiOpenEnabled && !_selection.IsEmpty())
+        _multiOpenCounterText->SetKey(
+            _selection.IsCapReached() ? "$M_MULTI_ITEM_USE_INVENTORY_OBJECT_COUNT_MAX"
+                                      : "$M_MULTI_ITEM_USE_INVENTORY_OBJECT_COUNT",
+            {ItemLocalization::GetGroupLabel(_selectedItemGroup), _selection.Sum(), _selection.Cap()});
+    for (const auto& cell : _gridScroll->GetVisibleItems<InventoryItemScrollItem>())
+        UpdateScrollItemMultiOpenStatus(*cell);
+}
+
+void InventoryTab::UpdateScrollItemMultiOpenStatus(InventoryItemScrollItem& cell) const {
+    const auto item = GetItemAtIndex(cell.Index);
+    if (!item)
+        return;
+    cell.SetMultiOpenStatus(_isMultiOpenEnabled,
+                            GetMultiOpenCellStatus(_isMultiOpenEnabled, _selection, item->Id(), item->Count()));
+}
+
+void InventoryTab::OnMultiOpenToggleButtonPressed() {
+    if (GetState<MultiOpenState>().IsMultiOpenEnabled)
+        return;
+    _selection.Clear();
+    Dispatch(MultiOpenToggleButtonPressedAction{});
+}
+
+void InventoryTab::OnMultiOpenCancelButtonPressed() const {
+    if (GetState<MultiOpenState>().IsMultiOpenEnabled)
+        Dispatch(MultiOpenCancelButtonPressedAction{});
+}
+
+void InventoryTab::OnMultiOpenDeselectButtonPressed() {
+    _selection.Clear();
+    UpdateMultiOpenUI();
+}
+
+void InventoryTab::OnMultiOpenSelectAllButtonPressed() {
+    _selection.SetCap(GetStore<StaticDataState::Store>().GetMultiOpenMaxSelect());
+    for (const auto& item : _itemsData)
+        _selection.TryAdd(item->Id(), item->Count());
+    UpdateMultiOpenUI();
+}
+
+void InventoryTab::OnMultiOpenOpenButtonPressed() const {
+    MultiOpenRequestedAction request;
+    for (const auto& [id, quantity] : _selection.Entries()) {
+        if (const auto item = GetItemById(id)) {
+            request.SelectedItems.push_back(item);
+            request.SelectedItemQuantities.insert_or_assign(id, quantity);
+        }
+    }
+    Dispatch(std::move(request));
 }
 
 Ref<ItemExpanded> InventoryTab::GetItemAtIndex(int index) const {
     return index < 0 || index >= static_cast<int>(_itemsData.size()) ? nullptr : _itemsData[index];
 }
 
-void InventoryTab::OnItemClicked(int index) const {
-    if (const auto item = GetItemAtIndex(index))
+Ref<ItemExpanded> InventoryTab::GetItemById(const std::string& id) const {
+    const auto item = std::ranges::find_if(_itemsData, [&](const auto& held) { return held->Id() == id; });
+    return item == _itemsData.end() ? nullptr : *item;
+}
+
+void InventoryTab::OnItemClicked(int index) {
+    const auto item = GetItemAtIndex(index);
+    if (!item)
+        return;
+    if (!_isMultiOpenEnabled) {
         Dispatch(InventoryItemSelectedAction{item});
+        return;
+    }
+    if (!IsGrouped())
+        Dispatch(MultiOpenFirstItemSelectedAction{item});
+    _selection.SetCap(GetStore<StaticDataState::Store>().GetMultiOpenMaxSelect());
+    if (_selection.QuantityOf(item->Id()))
+        _selection.Remove(item->Id());
+    else
+        _selection.TryAdd(item->Id(), item->Count());
+    UpdateMultiOpenUI();
 }
 
 VEXO_COMPONENT(InventoryTab)

@@ -7,20 +7,17 @@ VStack {
     Layout.preferredHeight: 0
     spacing: Theme.gap
 
+    readonly property Item openButtonText: openButton.label
+
     Script { type: "InventoryTab" }
 
-    // Above the list, so that a row scrolled past its top edge stays out of sight.
+    // Above the list, so that its dropdowns open over the rows.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: false
         implicitHeight: filters.implicitHeight
         z: 1
 
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.gap }
-            height: 420
-            color: Theme.background
-        }
         HStack {
             id: filters
             anchors.fill: parent
@@ -37,7 +34,29 @@ VStack {
                 icon: "swap_vert"
                 Script { type: "InventorySortDropdownController" }
             }
+            SecondaryButton {
+                id: multiOpenToggleButton
+                Layout.fillWidth: false
+                compact: true
+                icon: "library_add_check"
+                key: "$M_INVENTORY_MULTI_OPEN"
+            }
+            SecondaryButton {
+                id: mainCancelButton
+                Layout.fillWidth: false
+                compact: true
+                icon: "close"
+                key: "$M_INVENTORY_MULTI_OPEN_CANCEL"
+                visible: false
+            }
         }
+    }
+    Caption {
+        id: multiOpenTip
+        Layout.fillWidth: true
+        key: "$M_INVENTORY_MULTI_OPEN_TIP"
+        wrapMode: Text.Wrap
+        visible: false
     }
     GridAdaptiveScroll {
         id: grid
@@ -48,5 +67,29 @@ VStack {
         emptyIcon: "inventory_2"
         emptyKey: "$M_INVENTORY_EMPTY"
         emptyDetailKey: "$M_INVENTORY_EMPTY_DESC"
+    }
+    // The multi-open bar, under the grid so that the last cells scroll clear of it.
+    Divider { id: bottomButtonsTopLine; visible: false }
+    Item {
+        id: multiOpenCounter
+        Layout.fillWidth: true
+        implicitHeight: multiOpenCounterText.implicitHeight
+        visible: false
+
+        Label {
+            id: multiOpenCounterText
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            size: Theme.fontSmall
+            color: Theme.muted
+        }
+    }
+    HStack {
+        Layout.fillHeight: false
+
+        SecondaryButton { id: secondaryCancelButton; key: "$M_INVENTORY_MULTI_OPEN_CANCEL"; visible: false }
+        SecondaryButton { id: selectAllButton; key: "$M_INVENTORY_SELECT_ALL"; visible: false }
+        SecondaryButton { id: deselectAllButton; key: "$M_INVENTORY_DESELECT_ALL"; visible: false }
+        PrimaryButton { id: openButton; visible: false }
     }
 }

@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
@@ -21,8 +22,11 @@ class ItemScreen final : public Core::UI::Slice {
         Subscribe<ItemsState>(&ItemScreen::OnInboxItemsCountUpdated, ItemsState::InboxItemsCountGroup);
         Subscribe<ItemsState>(&ItemScreen::OnInboxUpdated, ItemsState::ItemsScreenInboxGroup);
         Subscribe<ShopState>(&ItemScreen::OnProductsInfoUpdate, ShopState::ShopProductInfosDataGroup);
-        Subscribe<ItemsState>(&ItemScreen::OnInventoryUpdated, ItemsState::ItemsScreenInventoryGroup,
-                              ItemsState::ItemsScreenTabGroup);
+        Subscribe(&ItemScreen::OnInventoryUpdated,
+                  {StoreSubscription::To<ItemsState>(ItemsState::ItemsScreenInventoryGroup),
+                   StoreSubscription::To<ItemsState>(ItemsState::ItemsScreenTabGroup),
+                   StoreSubscription::To<MultiOpenState>(MultiOpenState::MultiOpenEnabledGroup),
+                   StoreSubscription::To<MultiOpenState>(MultiOpenState::MultiOpenItemsGroup)});
         Subscribe<ItemsState>(&ItemScreen::SwitchTab, ItemsState::ItemsScreenTabGroup);
     }
 
@@ -61,9 +65,12 @@ class ItemScreen final : public Core::UI::Slice {
 
     void OnInventoryUpdated() {
         const auto& items = GetState<ItemsState>();
-        if (!DataInitialized || _isScreenClosing || items.ItemOpeningStatus.Get() == ItemOpeningStatus::InProgress)
+        const auto& multiOpen = GetState<MultiOpenState>();
+        if (!DataInitialized || _isScreenClosing || items.ItemOpeningStatus.Get() == ItemOpeningStatus::InProgress ||
+            multiOpen.IsOpening())
             return;
-        _inventoryPanel->OnItemsUpdated(items.ExpandedItems);
+        _inventoryPanel->OnItemsUpdated(multiOpen.IsMultiOpenEnabled ? multiOpen.MultiOpenItems.Get()
+                                                                     : items.ExpandedItems.Get());
     }
 
     void OnInboxUpdated() {

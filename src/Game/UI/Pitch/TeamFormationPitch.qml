@@ -46,6 +46,15 @@ Item {
                 }
             }
         }
-        Heading { id: formationText; anchors.bottom: parent.bottom; width: parent.width; centered: true; visible: pitch.showsName }
+        // A long name, as the club's own formation has, takes a smaller size rather than being cut.
+        Heading {
+            id: formationText
+            anchors.bottom: parent.bottom
+            width: parent.width
+            centered: true
+            visible: pitch.showsName
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
+        }
     }
 }

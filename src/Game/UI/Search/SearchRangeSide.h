@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Engine/Scene/Tween.h"
 #include "Game/Localization/LocalizedText.h"
 
 namespace VEXO::Game::UI {
@@ -20,6 +21,9 @@ public:
 private:
     Bound<Button> _button{this, "button"};
     Bound<LocalizedText> _value{this, "value"};
+    /// Mark the side while its value is being asked for.
+    Bound<Sequence> _selectAnimation{this, "selectAnimation"};
+    Bound<Sequence> _unselectAnimation{this, "unselectAnimation"};
 };
 
 } // namespace VEXO::Game::UI

@@ -16,6 +16,26 @@ VStack {
         IconButton { id: closeButton; icon: "close"; tint: Theme.muted }
         IconButton { id: backToFiltersButton; icon: "tune"; color: Theme.accent; tint: Theme.ink }
     }
+    // Names for what is being typed, over the filters.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: false
+        implicitHeight: 0
+        z: 2
+
+        Card {
+            id: suggestions
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            spacing: 0
+            visible: false
+
+            AutocompleteDropdownEntry { id: suggestion0; Layout.fillWidth: true }
+            AutocompleteDropdownEntry { id: suggestion1; Layout.fillWidth: true }
+            AutocompleteDropdownEntry { id: suggestion2; Layout.fillWidth: true }
+            AutocompleteDropdownEntry { id: suggestion3; Layout.fillWidth: true }
+            AutocompleteDropdownEntry { id: suggestion4; Layout.fillWidth: true }
+        }
+    }
     ScrollView {
         id: filtersContainer
         Layout.fillWidth: true

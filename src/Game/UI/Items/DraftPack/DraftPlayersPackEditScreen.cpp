@@ -1,20 +1,27 @@
 #include "Core/UI/Slice.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Navigation/SearchPopups.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/FilterButtons.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Items/DraftPack/DraftPackFilterLists.h"
 #include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
+#include "Game/UI/Search/SearchBar.h"
 #include "Game/UI/Search/SearchRangeSide.h"
+
+#include <boost/algorithm/string/predicate.hpp>
 
 namespace VEXO::Game::UI {
 
@@ -45,6 +52,8 @@ private:
         _searchInput->Field().Placeholder().SetKey("$" +
                                                    std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
         _searchInput->Field().OnEndEdit([this](const std::string&) { OnNameTyped(); });
+        _searchInput->Field().OnValueChanged([this](const std::string&) { RefreshSuggestions(); });
+        HideSuggestions();
         _resetButton->SetOnClick([] { Dispatch(ClearFiltersAction{}); });
         _closeButton->SetOnClick([this] { ShowResultsOrExit(); });
         _backToFiltersButton->SetOnClick([this] { ChangeState(State::Filters); });
@@ -105,6 +114,48 @@ private:
     }
 
     void OnNameTyped() const { Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()}); }
+
+    void OnDestroy() override { _suggestionLookup.Cancel(); }
+
+    /// Up to five names for what is being typed; none for a blank text or the name just taken from them.
+    void RefreshSuggestions() {
+        _suggestionLookup.Cancel();
+        const std::string text = _searchInput->GetSanitizedString();
+        if (Strings::IsBlank(text) || boost::algorithm::iequals(text, _acceptedSuggestion)) {
+            HideSuggestions();
+            return;
+        }
+        LookUpSuggestions(text, _suggestionLookup.Renew()).Forget();
+    }
+
+    Task<> LookUpSuggestions(std::string text, CancellationToken token) {
+        const auto& blacklist = GetState<PlayersState>().BlacklistedPlayers->BlackList;
+        const auto entries = co_await Core::ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries(
+            text, blacklist ? *blacklist : Server::BlackList{}, GetState<LivePerformanceState>().IsLpTableReady);
+        if (token.IsCancellationRequested())
+            co_return;
+        for (std::size_t index = 0; index < _suggestions.size(); ++index) {
+            const Handle<AutocompleteDropdownEntry>& entry = *_suggestions[index];
+            entry->GetNode().SetActive(index < entries.size());
+            if (index < entries.size())
+                entry->Setup(entries[index], [this](const std::string& name) { OnSuggestionTapped(name); });
+        }
+        _suggestionsParent->SetActive(!entries.empty());
+    }
+
+    void OnSuggestionTapped(const std::string& name) {
+        _acceptedSuggestion = name;
+        _searchInput->Field().SetText(name);
+        OnNameTyped();
+        HideSuggestions();
+    }
+
+    void HideSuggestions() {
+        _suggestionLookup.Cancel();
+        for (const auto& entry : _suggestions)
+            (*entry)->GetNode().SetActive(false);
+        _suggestionsParent->SetActive(false);
+    }
 
     void ShowResultsOrExit() {
         if (!GetState<DesignatedPlayerPackState>().FilteredExpandedPlayers->empty())
@@ -206,6 +257,13 @@ private:
     }
 
     Bound<SanitizedInputField> _searchInput{this, "searchInput"};
+    Bound<Node> _suggestionsParent{this, "suggestions"};
+    std::array<Bound<AutocompleteDropdownEntry>, 5> _suggestions{
+        Bound<AutocompleteDropdownEntry>{this, "suggestion0"}, Bound<AutocompleteDropdownEntry>{this, "suggestion1"},
+        Bound<AutocompleteDropdownEntry>{this, "suggestion2"}, Bound<AutocompleteDropdownEntry>{this, "suggestion3"},
+        Bound<AutocompleteDropdownEntry>{this, "suggestion4"}};
+    CancellationSource _suggestionLookup;
+    std::string _acceptedSuggestion;
     Bound<Button> _resetButton{this, "resetButton"};
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _backToFiltersButton{this, "backToFiltersButton"};

@@ -97,8 +97,10 @@ class MultiOpenAnimationScreen final : public Core::UI::PopupOf<MultiOpenAnimati
     void OnCloseButtonClicked() {
         if (std::exchange(_nextScreenRequested, true))
             return;
-        Dispatch(ItemOpenSequenceFinishedAction{});
+        // Off the screen first: the action sends the user back to the items screen at once, and a popup that is still
+        // closing while another screen is prepared stays registered, so that the next batch's could not open.
         Close();
+        Dispatch(ItemOpenSequenceFinishedAction{});
     }
 
     Bound<LocalizedText> _title{this, "title"};

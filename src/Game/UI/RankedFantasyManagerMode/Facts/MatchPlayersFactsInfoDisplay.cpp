@@ -84,12 +84,17 @@ public:
         _cells.front().SetColor(ThemeColor(HasPlayed(matchPlayer) ? "gold" : "muted"));
     }
 
-    void SetNoData() const {
-        _nameDisplay->SetActive(false);
+    /// A row for a player whose match has no figures: one that ended before its facts were recorded.
+    void SetNoStats() const {
         for (const Text& cell : _cells) {
             cell.SetText("-");
             cell.SetColor(ThemeColor("muted"));
         }
+    }
+
+    void SetNoData() const {
+        _nameDisplay->SetActive(false);
+        SetNoStats();
     }
 
 private:
@@ -164,7 +169,10 @@ void MatchPlayersFactsInfoDisplay::ShowTeam(bool isHome) const {
             continue;
         const auto& [player, facts] = data[index];
         row->SetPlayerDisplays(player, squad, colorBoost);
-        row->SetPlayerStats(*facts, *player);
+        if (facts)
+            row->SetPlayerStats(*facts, *player);
+        else
+            row->SetNoStats();
     }
 }
 

@@ -14,9 +14,10 @@ class ManagerModeMatchResultPlayerInfoItem;
 /// Each player's statistics of a finished match, one side at a time. The names stay put while the numbers scroll.
 class MatchPlayersFactsInfoDisplay final : public Core::UI::ComponentEx {
 public:
+    /// A player without facts is listed with dashes for his figures.
     using PlayersData = std::vector<std::pair<Ref<PlayerExpanded>, Ref<Server::MobileManagerMatchFactPlayer>>>;
 
-    /// Call one of these two, once.
+    /// Call one of these two, once. Without data the rows have no names either.
     void InitializeWithData(PlayersData homePlayersData, PlayersData awayPlayersData, bool startFromHome);
     void InitializeWithoutData(std::size_t playersCount);
 

@@ -71,7 +71,8 @@ void PlayerGoStone::Rotate(float angleInRad) const {
 
 void PlayerGoStone::OnPlayerRepresentationNeedsToUpdate() {
     const auto& hud = GetState<RankedManagerHudState>();
-    _nameAndStamina->SetActive(!_opponentPlayer && hud.ShouldShowOurPlayersStaminaAndNames);
+    _wantsName = !_opponentPlayer && hud.ShouldShowOurPlayersStaminaAndNames;
+    _nameAndStamina->SetActive(_wantsName);
     _currentDetailMode = hud.CurrentPlayerDetailMode;
     RefreshDetails();
 }
@@ -105,6 +106,30 @@ void ManagerModeGameField::Draw(const ManagerSimUpdater& playback) {
     MoveCameraToPosition(_ball->AnchoredPosition());
     DrawTeam(playback, MatchupConstants::HomeSide);
     DrawTeam(playback, MatchupConstants::AwaySide);
+    KeepNamesApart();
+}
+
+/// Names are wider than the room between two team-mates, so where two would overprint, the one farther from the ball
+/// gives way until they part.
+void ManagerModeGameField::KeepNamesApart() const {
+    std::vector<const PlayerGoStone*> named;
+    for (const auto& token : _tokens) {
+        if (token->IsActiveSelf() && token->WantsName())
+            named.push_back(&*token);
+    }
+    const Vector2 ball = _ball->AnchoredPosition();
+    const auto distance = [&](const PlayerGoStone* token) {
+        return (token->Rect().AnchoredPosition() - ball).Length();
+    };
+    std::ranges::sort(named, {}, distance);
+    std::vector<Bounds> shown;
+    for (const PlayerGoStone* token : named) {
+        const Bounds name = token->NameBounds();
+        const bool hasRoom = std::ranges::none_of(shown, [&](const Bounds& other) { return other.Overlaps(name); });
+        token->SetNameRoom(hasRoom);
+        if (hasRoom)
+            shown.push_back(name);
+    }
 }
 
 Vector2 ManagerModeGameField::ServerPosToGameFieldPos(Vector2 position) const {

@@ -23,6 +23,10 @@ public:
     void MoveTo(Vector2 position) const { Rect().SetAnchoredPosition(position); }
     /// Anticlockwise from up the screen.
     void Rotate(float angleInRad) const;
+    /// Whether the HUD asks for its name and stamina; a name shows where `SetNameRoom` last found room for it.
+    bool WantsName() const { return _wantsName; }
+    Bounds NameBounds() const { return _nameAndStamina->Rect().WorldBounds(); }
+    void SetNameRoom(bool hasRoom) const { _nameAndStamina->SetActive(_wantsName && hasRoom); }
 
 private:
     void Start() override;
@@ -39,6 +43,7 @@ private:
     ManagerModePlayer _player;
     std::int64_t _playerId = 0;
     bool _opponentPlayer = false;
+    bool _wantsName = false;
     PlayerGoStoneDetailedInformationEnum _currentDetailMode{};
 };
 
@@ -58,6 +63,7 @@ private:
     void DrawBall(PitchPoint ball);
     void MoveCameraToPosition(Vector2 position) const;
     void DrawTeam(const ManagerSimUpdater& playback, int team) const;
+    void KeepNamesApart() const;
 
     Bound<RectTransform> _pitch{this, "pitch"};
     Bound<RectTransform> _playingArea{this, "playingArea"};

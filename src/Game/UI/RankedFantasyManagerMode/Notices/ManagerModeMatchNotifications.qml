@@ -70,15 +70,16 @@ Item {
         }
         Picture { id: scoringCrest; implicitWidth: 112; implicitHeight: 112 }
     }
+    // On the commentary's line under the pitch, since at a kick-off both sides stand up to the halfway line.
     NoticeFrame {
         id: kickoffNotice
-        y: area.height * 0.3
-        height: 136
+        y: area.height - height
+        height: topNotice.height
 
         Script { type: "ManagerModeMatchKickoffNotification" }
 
-        Icon { name: "sports"; size: 64; color: Theme.accent }
-        Title { id: kickoffText }
+        Icon { name: "sports"; size: 40; color: Theme.accent }
+        Label { id: kickoffText; weight: Font.Bold }
     }
     NoticeFrame {
         id: loadingNotice

@@ -217,11 +217,26 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
         _proceedButton->OnClick([] { Dispatch(ManagerModeMatchFactsAndRewardsScreenClosedAction{}); });
 
         const auto& matchup = GetState<MatchupState>();
-        if (matchup.MatchEndedByForfeit || matchup.MatchAbandoned)
-            _playersFacts->InitializeWithoutData(MatchupConstants::MaxPlayersCount);
-        else if (const auto facts = GetState<ManagerModeMatchFactState>().MatchFact)
+        const auto& sides = GetState<MatchupPlayersState>();
+        // A match that was given up or forfeited has no facts, but its players are still known.
+        if (matchup.MatchEndedByForfeit || matchup.MatchAbandoned) {
+            if (sides.OurPlayers.empty() || sides.OpponentPlayers.empty())
+                return _playersFacts->InitializeWithoutData(MatchupConstants::MaxPlayersCount);
+            const bool isUserAtHome = IsUserAtHome(matchup.CurrentMatch);
+            const auto home = WithoutFacts(isUserAtHome ? sides.OurPlayers : sides.OpponentPlayers);
+            const auto away = WithoutFacts(isUserAtHome ? sides.OpponentPlayers : sides.OurPlayers);
+            _playersFacts->InitializeWithData(home, away, isUserAtHome);
+        } else if (const auto facts = GetState<ManagerModeMatchFactState>().MatchFact) {
             _playersFacts->InitializeWithData(WithCards(*facts->Home), WithCards(*facts->Away),
                                               IsUserAtHome(matchup.CurrentMatch));
+        }
+    }
+
+    static MatchPlayersFactsInfoDisplay::PlayersData WithoutFacts(const PlayerList& players) {
+        MatchPlayersFactsInfoDisplay::PlayersData data;
+        for (const auto& player : players)
+            data.emplace_back(player, nullptr);
+        return data;
     }
 
     static MatchPlayersFactsInfoDisplay::PlayersData WithCards(const Server::MobileManagerMatchFactSide& side) {
