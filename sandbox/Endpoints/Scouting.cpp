@@ -254,9 +254,9 @@ void Claim(Call& call) {
         SendProfile(call, me);
     }
     if (reward.Spid) {
-        const auto card = Cards::Grant(call.Host, me,
-                                       {.Spid = *reward.Spid, .Grade = static_cast<int>(reward.Grade.value_or(1)),
-                                        .State = Cards::Reserve});
+        const auto card = Cards::Grant(
+            call.Host, me,
+            {.Spid = *reward.Spid, .Grade = static_cast<int>(reward.Grade.value_or(1)), .State = Cards::Reserve});
         call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
     }
     me.Edit<Scouting>().Pending = nullptr;

@@ -21,7 +21,8 @@ Ref<PlayerExpanded> Card(std::string id, std::int64_t spid = 101000001, std::int
 
 Ref<Server::ScouterConditionPart> Part(std::string type, std::vector<std::int64_t> value,
                                        std::optional<std::int64_t> players = std::nullopt) {
-    return RefOf(Server::ScouterConditionPart{.Type = std::move(type), .Value = std::move(value), .PlayerNum = players});
+    return RefOf(
+        Server::ScouterConditionPart{.Type = std::move(type), .Value = std::move(value), .PlayerNum = players});
 }
 
 Ref<Server::ScouterLimit> Limit(std::string type, std::int64_t value) {
@@ -43,12 +44,19 @@ TEST(TradeRulesTest, AScouterIsUsableInsideItsWindowOutsideItsCoolTimeAndBelowIt
         {"starts now", {.StartDate = Now}, 0, true},
         {"starts later", {.StartDate = Now.AddMinutes(1)}, 0, false},
         {"cool time of 60 used 59.5 minutes ago",
-         {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-59.5)}, 0, false},
-        {"cool time of 60 used an hour ago", {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-60)}, 0, true},
+         {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-59.5)},
+         0,
+         false},
+        {"cool time of 60 used an hour ago",
+         {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-60)},
+         0,
+         true},
         {"daily count reached", {.Limits = {Limit("daily_count", 3)}, .DailyUsedCount = 3}, 0, false},
         {"total count below", {.Limits = {Limit("total_count", 3)}, .TotalUsedCount = 2}, 0, true},
         {"members only, daily count reached, member",
-         {.Limits = {Limit("daily_count", 1)}, .DailyUsedCount = 1, .VipOnly = true}, 1, true},
+         {.Limits = {Limit("daily_count", 1)}, .DailyUsedCount = 1, .VipOnly = true},
+         1,
+         true},
         {"members only, not a member", {.VipOnly = true}, 0, false},
     };
     for (const Case& test : cases)
@@ -101,14 +109,10 @@ TEST(TradeRulesTest, ACardIsOfferedOnlyInsideThePriceBoundsAndUnlessItIsBarred) 
         std::optional<TradeEnums::LimitReason> Reason;
     };
     const std::vector<Case> cases = {
-        {Card("cheap", 9, 1, "999"), PriceCheap},
-        {Card("unpriced", 9, 1, std::nullopt), PriceCheap},
-        {Card("lowest", 9, 1, "1000"), std::nullopt},
-        {Card("highest", 9, 1, "5000"), std::nullopt},
-        {Card("dear", 9, 1, "5001"), PriceExpensive},
-        {Card("barred grade", 7, 3, "2000"), BannedPlayer},
-        {Card("other grade", 7, 4, "2000"), std::nullopt},
-        {Card("barred at every grade", 8, 9, "2000"), BannedPlayer},
+        {Card("cheap", 9, 1, "999"), PriceCheap},          {Card("unpriced", 9, 1, std::nullopt), PriceCheap},
+        {Card("lowest", 9, 1, "1000"), std::nullopt},      {Card("highest", 9, 1, "5000"), std::nullopt},
+        {Card("dear", 9, 1, "5001"), PriceExpensive},      {Card("barred grade", 7, 3, "2000"), BannedPlayer},
+        {Card("other grade", 7, 4, "2000"), std::nullopt}, {Card("barred at every grade", 8, 9, "2000"), BannedPlayer},
     };
     for (const Case& test : cases)
         EXPECT_EQ(TradeHandler::GetTradeLimitReason(*test.Card, maximum, status, 1000), test.Reason)
@@ -126,9 +130,12 @@ TEST(TradeRulesTest, ChosenCardsThatHaveGoneAreLeftOut) {
 
 TEST(TradeRulesTest, EachRefusedUseHasItsMessage) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {30000647, "$M_TRADE_PLAYERLIST_SCOUTER_DATA_ERROR"}, {30000648, "$M_TRADE_SCOUTER_ERROR_PRICE_CHANGED"},
-        {30000650, "$COMMON_ERROR_INFO"},                      {30000652, "$M_TRADE_SCOUTER_ERROR_PRICE_CHANGED"},
-        {30000654, "$M_TRADE_PLAYERLIST_SCOUTER_DATA_ERROR"}, {0, "$COMMON_ERROR_INFO"},
+        {30000647, "$M_TRADE_PLAYERLIST_SCOUTER_DATA_ERROR"},
+        {30000648, "$M_TRADE_SCOUTER_ERROR_PRICE_CHANGED"},
+        {30000650, "$COMMON_ERROR_INFO"},
+        {30000652, "$M_TRADE_SCOUTER_ERROR_PRICE_CHANGED"},
+        {30000654, "$M_TRADE_PLAYERLIST_SCOUTER_DATA_ERROR"},
+        {0, "$COMMON_ERROR_INFO"},
     };
     for (const auto& [code, key] : cases)
         EXPECT_EQ(TradeFlow::GetErrorPopupDesc(code), key) << code;

@@ -127,7 +127,8 @@ TradeHandler::GetRecommendationReasons(const PlayerExpanded& player, const Serve
 bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerExpanded& player) {
     switch (TradeEnums::StringToConditionType(condition.Type)) {
     case ConditionType::Class:
-        return std::ranges::find(condition.Value, PlayersHandler::SpidToClassId(player.SpId())) != condition.Value.end();
+        return std::ranges::find(condition.Value, PlayersHandler::SpidToClassId(player.SpId())) !=
+               condition.Value.end();
     case ConditionType::MinimumValue:
         return PriceOf(player) >= BigInteger(FirstValue(condition));
     case ConditionType::Grade:
@@ -154,8 +155,7 @@ bool TradeHandler::IsConditionMatched(const Server::ScouterCondition& condition,
 bool TradeHandler::IsVipEffectAvailableInTrade(const Ref<Server::RecycleStatus>& status,
                                                const Ref<Server::StaticRECYCLE_CONFIG>& configuration,
                                                const TradeFeatureOptions& options) {
-    return configuration && configuration->VipResultBonusReward && options.IsEnabled() &&
-           IsTradeFeatureEnabled(status);
+    return configuration && configuration->VipResultBonusReward && options.IsEnabled() && IsTradeFeatureEnabled(status);
 }
 
 PlayerList TradeHandler::ExpandMaterials(const std::vector<std::string>& materials, const PlayerList& expandedPlayers) {
@@ -181,13 +181,14 @@ bool TradeHandler::IsBlockedPlayer(std::int64_t spId, std::int64_t grade, const 
     const auto entry = status->BlockedPlayers.find(std::to_string(spId));
     if (entry == status->BlockedPlayers.end() || !entry->second)
         return false;
-    return std::ranges::any_of(entry->second->Grades, [grade](std::int64_t listed) { return listed == -1 || listed == grade; });
+    return std::ranges::any_of(entry->second->Grades,
+                               [grade](std::int64_t listed) { return listed == -1 || listed == grade; });
 }
 
 std::optional<TradeEnums::LimitReason> TradeHandler::GetTradeLimitReason(const PlayerExpanded& player,
-                                                                        const BigInteger& scouterMaxValueLimit,
-                                                                        const Ref<Server::RecycleStatus>& status,
-                                                                        std::int64_t minimumValue) {
+                                                                         const BigInteger& scouterMaxValueLimit,
+                                                                         const Ref<Server::RecycleStatus>& status,
+                                                                         std::int64_t minimumValue) {
     const BigInteger value = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player) ? BigInteger(0) : PriceOf(player);
     if (value < BigInteger(minimumValue))
         return TradeEnums::LimitReason::PriceCheap;

@@ -28,7 +28,8 @@ public:
     static int GetRemainingCoolTimeMinutes(const Server::Scouter& scouter, DateTime currentDate);
 
     /// The "current" condition, or "next" once it has started; null without one.
-    static Ref<Server::ScouterCondition> GetCurrentConditions(const Server::Scouter& scouter, DateTime synchronizedDate);
+    static Ref<Server::ScouterCondition> GetCurrentConditions(const Server::Scouter& scouter,
+                                                              DateTime synchronizedDate);
     /// The parts that the one player helps with, in their order; a total never counts.
     static std::vector<Ref<Server::ScouterConditionPart>>
     GetRecommendationReasons(const PlayerExpanded& player, const Server::ScouterCondition& conditions);
@@ -51,9 +52,9 @@ public:
     static bool IsBlockedPlayer(std::int64_t spId, std::int64_t grade, const Ref<Server::RecycleStatus>& status);
     /// None when the card may be offered to a scouter that takes cards of at most `scouterMaxValueLimit`.
     static std::optional<TradeEnums::LimitReason> GetTradeLimitReason(const PlayerExpanded& player,
-                                                                     const BigInteger& scouterMaxValueLimit,
-                                                                     const Ref<Server::RecycleStatus>& status,
-                                                                     std::int64_t minimumValue);
+                                                                      const BigInteger& scouterMaxValueLimit,
+                                                                      const Ref<Server::RecycleStatus>& status,
+                                                                      std::int64_t minimumValue);
     /// The number of offers that this many materials earn, with the VIP's extra one.
     static int OfferCount(const Server::StaticRECYCLE_CONFIG& configuration, std::int64_t materialCount, bool vipBonus);
 };

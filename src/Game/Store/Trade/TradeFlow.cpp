@@ -102,8 +102,8 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedActio
     std::vector<Ref<Server::Player>> materials;
     for (const auto& card : action.Materials)
         materials.push_back(card->ServerPlayer);
-    const auto result = co_await Core::UI::WithLoadingOverlay(
-        _tradeApi->UseScouter(*action.Scouter, materials, isConditionMatched));
+    const auto result =
+        co_await Core::UI::WithLoadingOverlay(_tradeApi->UseScouter(*action.Scouter, materials, isConditionMatched));
     if (result.IsSuccess) {
         if (!result.Data->NeedLpUpdate.value_or(false))
             co_return TradeSuccessfulAction{};

@@ -9,9 +9,8 @@ void TradeState::Store::OnActivated() {
         state.NavigateBackOverride = action.NavigateBackScreenOverride;
     });
     Register([](const TradeScoutersUpdatedAction& action, TradeState& state) { state.Scouters = action.Scouters; });
-    Register([](const TradeStatusUpdatedAction& action, TradeState& state) {
-        state.RecycleStatus = action.RecycleStatus;
-    });
+    Register(
+        [](const TradeStatusUpdatedAction& action, TradeState& state) { state.RecycleStatus = action.RecycleStatus; });
     Register([](const TradeScouterSelectedAction& action, TradeState& state) {
         state.SelectedScouter = action.SelectedScouter;
         state.SelectedMaterials.GetForChange().clear();
@@ -28,7 +27,8 @@ void TradeState::Store::OnActivated() {
         if (const auto found = std::ranges::find(materials, action.RemovedMaterial); found != materials.end())
             materials.erase(found);
     });
-    Register([](const TradeMaterialClearedAction&, TradeState& state) { state.SelectedMaterials.GetForChange().clear(); });
+    Register(
+        [](const TradeMaterialClearedAction&, TradeState& state) { state.SelectedMaterials.GetForChange().clear(); });
     Register([](const TradeSuccessfulAction&, TradeState& state) { state.SelectedMaterials.GetForChange().clear(); });
     // The crests and ratings of the set before belong to other rewards: they must not be shown with these.
     Register([](const TradeRewardsUpdatedAction& action, TradeState& state) {
@@ -49,9 +49,8 @@ void TradeState::Store::OnActivated() {
         state.ClaimedRewardPlayer = action.ClaimedPlayer;
         state.ClaimOutcome = TradeClaimOutcome::Succeeded;
     });
-    Register([](const TradeRewardClaimFailedAction&, TradeState& state) {
-        state.ClaimOutcome = TradeClaimOutcome::Failed;
-    });
+    Register(
+        [](const TradeRewardClaimFailedAction&, TradeState& state) { state.ClaimOutcome = TradeClaimOutcome::Failed; });
 }
 
 } // namespace VEXO::Game

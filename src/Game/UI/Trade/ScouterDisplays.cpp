@@ -13,9 +13,9 @@
 namespace VEXO::Game::UI {
 namespace {
 
+using CurrencyFormatHandler::FormatCurrency;
 using TradeEnums::ConditionType;
 using TradeEnums::LimitType;
-using CurrencyFormatHandler::FormatCurrency;
 
 std::string TwoDigits(int value) {
     return fmt::format("{:02}", value);
@@ -23,8 +23,8 @@ std::string TwoDigits(int value) {
 
 std::string DateText(const std::string& key, DateTime utc) {
     const DateTime local = utc.ToLocalTime();
-    return LocalizeKey(key, {local.Year(), local.Month(), local.Day(), TwoDigits(local.Hour()),
-                             TwoDigits(local.Minute())});
+    return LocalizeKey(key,
+                       {local.Year(), local.Month(), local.Day(), TwoDigits(local.Hour()), TwoDigits(local.Minute())});
 }
 
 std::string PlayerNumText(const Server::ScouterConditionPart& part) {
@@ -66,8 +66,8 @@ void TradeScoutPropertiesDisplay::SetData(const Ref<Server::Scouter>& scouter) {
     AddProperty(*scouter, index, LimitType::MaxInputValue, 0);
 }
 
-void TradeScoutPropertiesDisplay::AddProperty(const Server::Scouter& scouter, std::size_t index,
-                                              LimitType limitType, std::int64_t limitValue) const {
+void TradeScoutPropertiesDisplay::AddProperty(const Server::Scouter& scouter, std::size_t index, LimitType limitType,
+                                              std::int64_t limitValue) const {
     if (index >= _limits->size())
         return;
     LocalizedText& line = *_limits->at(index);

@@ -2,6 +2,8 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -10,8 +12,6 @@
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Items/CurrencyItemResultCard.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
-#include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Vip/VipEmblemHolder.h"
@@ -118,9 +118,8 @@ private:
         const auto playerValue = PlayerValueOf(reward);
         _playerValue->SetText(playerValue ? LocalizeKey("M_TRADE_RESULT_PLAYER_PRICE", {FormatCurrency(*playerValue)})
                                           : none);
-        _transferFee->SetText(HasBp(reward) ? LocalizeKey("M_TRADE_RESULT_BP_PRICE",
-                                                          {FormatCurrency(AmountOf(reward.Bp), true)})
-                                            : none);
+        _transferFee->SetText(
+            HasBp(reward) ? LocalizeKey("M_TRADE_RESULT_BP_PRICE", {FormatCurrency(AmountOf(reward.Bp), true)}) : none);
     }
 
     Task<> LoadName(std::int64_t spid) {
@@ -254,8 +253,9 @@ private:
     /// a refusal returns to the choice with every offer still there.
     Task<> DisplayReward() {
         const auto& reward = *_rewardsData->Rewards.at(static_cast<std::size_t>(_selectedRewardIndex));
-        co_await Core::UI::WithLoadingOverlay(WaitUntil(
-            [] { return GetState<TradeState>().ClaimOutcome != TradeClaimOutcome::Pending; }, DestroyCancellationToken()));
+        co_await Core::UI::WithLoadingOverlay(
+            WaitUntil([] { return GetState<TradeState>().ClaimOutcome != TradeClaimOutcome::Pending; },
+                      DestroyCancellationToken()));
         if (GetState<TradeState>().ClaimOutcome != TradeClaimOutcome::Succeeded) {
             for (const auto& slot : *_rewardSlots)
                 slot->Show();

@@ -31,8 +31,7 @@ bool IsActiveAt(const Server::Scouter& scouter, DateTime now) {
 }
 
 /// The scouter of a slot: an active one, else the one that starts soonest. A blocked one empties the slot.
-Ref<Server::Scouter> ScouterOfSlot(const std::vector<Ref<Server::Scouter>>& scouters, std::int64_t slot,
-                                   DateTime now) {
+Ref<Server::Scouter> ScouterOfSlot(const std::vector<Ref<Server::Scouter>>& scouters, std::int64_t slot, DateTime now) {
     Ref<Server::Scouter> promising;
     for (const auto& scouter : scouters) {
         if (scouter->UseSlotId != slot)
@@ -178,9 +177,8 @@ class TradeScoutScreen final : public Core::UI::Slice {
 
     void Update() override {
         const DateTime now = TradeNow();
-        const auto usable = std::ranges::count_if(_listContent, [&](const auto& scouter) {
-            return TradeHandler::IsUsable(scouter, now, VipLevel());
-        });
+        const auto usable = std::ranges::count_if(
+            _listContent, [&](const auto& scouter) { return TradeHandler::IsUsable(scouter, now, VipLevel()); });
         std::string count = std::to_string(usable);
         if (usable >= 1) {
             const Color color = Core::ServiceLocator::Get<ColorTheme>().GetAvailableScouterCountColor("group");

@@ -120,8 +120,7 @@ private:
     void OnOverpricedIconClick() const {
         if (!_row.Limit)
             return;
-        const HintPositioningConfig where(*_overpricedIcon, HintOnBoundsPosition::UpRight,
-                                          HintDirection::UpLeft);
+        const HintPositioningConfig where(*_overpricedIcon, HintOnBoundsPosition::UpRight, HintDirection::UpLeft);
         BaseHintData hint{.Title = LocalizeKey("M_TRADE_PLAYERLIST_TRADE_LIMIT_TITLE"),
                           .Description = LocalizeKey(LimitReasonKey(*_row.Limit))};
         hint.Overrides.PaddingOverride = BaseHintDataOverrides::Padding{30, 30, 30, 30};
@@ -201,7 +200,8 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
         const auto condition = scouter ? TradeHandler::GetCurrentConditions(*scouter, TradeNow()) : nullptr;
         for (const auto& player : _candidates) {
             if (condition)
-                _recommendations[player->ServerPlayerId()] = TradeHandler::GetRecommendationReasons(*player, *condition);
+                _recommendations[player->ServerPlayerId()] =
+                    TradeHandler::GetRecommendationReasons(*player, *condition);
         }
         UpdateScrollSort();
         UpdateAutoSelectToggle();
@@ -225,8 +225,8 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
             Core::ServiceLocator::Get<PlayerOvrCalculator>(),
             {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
             GetState<CurrentTeamDerivativeState>().Squad};
-        _availablePlayers = Sorting::GetTradeSortedPlayers(static_cast<Sorting::TradeSortingType>(_sortKey),
-                                                           _ascending, _candidates, ovr, _recommendations);
+        _availablePlayers = Sorting::GetTradeSortedPlayers(static_cast<Sorting::TradeSortingType>(_sortKey), _ascending,
+                                                           _candidates, ovr, _recommendations);
         UpdateScroll();
     }
 
