@@ -53,10 +53,6 @@ const Server::ScouterLimit* FirstLimit(const Server::Scouter& scouter, std::stri
     return nullptr;
 }
 
-BigInteger PriceOf(const PlayerExpanded& player) {
-    return player.BasePrice() ? player.BasePriceValue() : BigInteger(0);
-}
-
 std::int64_t FirstValue(const Server::ScouterConditionPart& part) {
     return part.Value.empty() ? 0 : part.Value.front();
 }
@@ -130,7 +126,7 @@ bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& cond
         return std::ranges::find(condition.Value, PlayersHandler::SpidToClassId(player.SpId())) !=
                condition.Value.end();
     case ConditionType::MinimumValue:
-        return PriceOf(player) >= BigInteger(FirstValue(condition));
+        return BasePriceOf(player) >= BigInteger(FirstValue(condition));
     case ConditionType::Grade:
         return player.Grade() >= FirstValue(condition);
     case ConditionType::TotalValue:
@@ -168,10 +164,14 @@ PlayerList TradeHandler::ExpandMaterials(const std::vector<std::string>& materia
     return cards;
 }
 
+BigInteger TradeHandler::BasePriceOf(const PlayerExpanded& player) {
+    return player.BasePrice() ? player.BasePriceValue() : BigInteger(0);
+}
+
 BigInteger TradeHandler::TotalBasePrice(const PlayerList& players) {
     BigInteger total(0);
     for (const auto& player : players)
-        total += PriceOf(*player);
+        total += BasePriceOf(*player);
     return total;
 }
 
@@ -189,7 +189,8 @@ std::optional<TradeEnums::LimitReason> TradeHandler::GetTradeLimitReason(const P
                                                                          const BigInteger& scouterMaxValueLimit,
                                                                          const Ref<Server::RecycleStatus>& status,
                                                                          std::int64_t minimumValue) {
-    const BigInteger value = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player) ? BigInteger(0) : PriceOf(player);
+    const BigInteger value =
+        TimeLimitedPlayerHandler::IsPlayerTimeLimited(player) ? BigInteger(0) : BasePriceOf(player);
     if (value < BigInteger(minimumValue))
         return TradeEnums::LimitReason::PriceCheap;
     if (value > scouterMaxValueLimit)

@@ -48,6 +48,8 @@ public:
 
     /// The cards of the chosen ids, in their order. An id whose card has gone since it was chosen is left out.
     static PlayerList ExpandMaterials(const std::vector<std::string>& materials, const PlayerList& expandedPlayers);
+    /// 0 for a card without a base price.
+    static BigInteger BasePriceOf(const PlayerExpanded& player);
     static BigInteger TotalBasePrice(const PlayerList& players);
     static bool IsBlockedPlayer(std::int64_t spId, std::int64_t grade, const Ref<Server::RecycleStatus>& status);
     /// None when the card may be offered to a scouter that takes cards of at most `scouterMaxValueLimit`.

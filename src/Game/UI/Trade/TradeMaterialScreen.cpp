@@ -25,10 +25,6 @@ BigInteger MaximumOf(const Ref<Server::Scouter>& scouter) {
     return scouter ? BigInteger::TryParse(scouter->MaximumLimit).value_or(BigInteger(0)) : BigInteger(0);
 }
 
-BigInteger PriceOf(const PlayerExpanded& player) {
-    return player.BasePrice() ? player.BasePriceValue() : BigInteger(0);
-}
-
 } // namespace
 
 /// One of the material slots: a chosen card, or room for one.
@@ -127,7 +123,7 @@ class TradeMaterialScreen final : public Core::UI::Slice {
         const std::int64_t threshold = config->AlertMin;
         PlayerList alertPlayers;
         for (const auto& material : materials) {
-            if (PriceOf(*material) > BigInteger(threshold))
+            if (TradeHandler::BasePriceOf(*material) > BigInteger(threshold))
                 alertPlayers.push_back(material);
         }
         if (!alertPlayers.empty() &&
