@@ -43,8 +43,8 @@ protected:
         return bp;
     }
 
-    /// From the Manage tab to the youth scout, ten cards chosen dearest first, through the price alert to the offers.
-    void TradeTenCards() {
+    /// From the Manage tab to the youth scout, with ten cards chosen dearest first.
+    void ChooseTenCards() {
         EnterHub();
         Tap("managementTab");
         Tap("tradeButton");
@@ -74,7 +74,10 @@ protected:
         EXPECT_EQ(TextOf("selectedPlayerCount"), "10/10");
         EXPECT_TRUE(Find("part0/fulfilledCheckmark").Get("fulfilled").ToBool()) << "ten cards of grade 1 or more";
         Screenshot("TradeMaterialScreen");
+    }
 
+    void TradeTenCards() {
+        ChooseTenCards();
         Tap("confirmButton");
         WaitForScreen("TradePriceAlertPopup");
         EXPECT_TRUE(ShowsText("worth more than 1,000,000. Trade them")) << TextOf("description");
@@ -160,6 +163,23 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
     if (!reward.Bp.empty())
         EXPECT_EQ(ServerBp(), bp + BigInteger::Parse(reward.Bp));
     Find("result");
+}
+
+TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatusAgain) {
+    ChooseTenCards();
+    const auto checks = LocalServer.Requests("GET /recycle/status").size();
+    LocalServer.Refuse("POST /recycle/scouter/use/youth",
+                       Sandbox::Refusal(Server::ErrorCodeGameServer::SCOUTER_PRICE_CHANGED), 1);
+    Tap("confirmButton");
+    WaitForScreen("TradePriceAlertPopup");
+    Tap("confirmButton");
+    WaitForText("Player prices have just changed. Please choose again.");
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /recycle/status").size() == checks + 1; }));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeMaterialScreen);
+    EXPECT_EQ(Trade().SelectedMaterials.Get(), chosen);
+    for (const auto& id : chosen)
+        EXPECT_TRUE(Owns(id));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Game/Store/Menu/MenuState.h"
 
 #include "Game/ConstantData/TeamConstants.h"
+#include "Game/Store/Trade/TradeActions.h"
 
 namespace VEXO::Game {
 
@@ -20,8 +21,8 @@ void MenuState::Store::OnActivated() {
     Register([](const ManagementScreenLeftAction& action, MenuState& state) {
         state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
-    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
-        [](MenuState& state) { state.MenuTab = MenuTab::Item; });
+    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
+             TradeScoutScreenNavigatedToItemsScreenAction>([](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 
 } // namespace VEXO::Game
