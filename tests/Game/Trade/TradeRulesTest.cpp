@@ -2,6 +2,7 @@
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/Trade/TradeState.h"
+#include "Game/UI/Trade/ScouterDisplays.h"
 #include "tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,41 @@ TEST(TradeRulesTest, EachRefusedUseHasItsMessage) {
     };
     for (const auto& [code, key] : cases)
         EXPECT_EQ(TradeFlow::GetErrorPopupDesc(code), key) << code;
+}
+
+TEST(TradeRulesTest, EachSlotShowsItsActiveScouterElseTheNextToStartAndABlockedOneEmptiesIt) {
+    const auto scouter = [](std::string id, std::int64_t slot, std::optional<DateTime> start = std::nullopt,
+                            std::optional<DateTime> end = std::nullopt, bool blocked = false) {
+        return RefOf(Server::Scouter{
+            .ScouterId = std::move(id), .UseSlotId = slot, .StartDate = start, .EndDate = end, .IsBlocked = blocked});
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Ref<Server::Scouter>> Scouters;
+        std::vector<std::string> Slots;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {"", "", "", ""}},
+        {"slots 2 and 6", {scouter("a", 2), scouter("b", 6)}, {"", "a", "", "", "", "b"}},
+        {"the active one before a later one",
+         {scouter("later", 1, Now.AddDays(1)), scouter("now", 1, Now.AddDays(-1), Now.AddDays(1))},
+         {"now", "", "", ""}},
+        {"the sooner of two to come",
+         {scouter("far", 1, Now.AddDays(3)), scouter("near", 1, Now.AddDays(1)), scouter("ended", 1, {}, Now)},
+         {"near", "", "", ""}},
+        {"a blocked one hides an active one after it",
+         {scouter("blocked", 1, {}, {}, true), scouter("active", 1)},
+         {"", "", "", ""}},
+        {"an active one before a blocked one stays",
+         {scouter("active", 1), scouter("blocked", 1, {}, {}, true)},
+         {"active", "", "", ""}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> slots;
+        for (const auto& shown : UI::GetScoutersData(test.Scouters, Now))
+            slots.push_back(shown ? shown->ScouterId : "");
+        EXPECT_EQ(slots, test.Slots) << test.Name;
+    }
 }
 
 class TradeStateTest : public Tests::EngineTest {

@@ -11,6 +11,10 @@ DateTime TradeNow();
 /// The three switches that gate the trade, as the server has set them.
 TradeFeatureOptions TradeOptions();
 
+/// The scouter of each slot from 1 to the highest used, but at least four: an active one, else the one that starts
+/// soonest; none when a blocked one stands first in its slot.
+std::vector<Ref<Server::Scouter>> GetScoutersData(const std::vector<Ref<Server::Scouter>>& scouters, DateTime now);
+
 /// A scouter's name, description and one line for each of its limits.
 class TradeScoutPropertiesDisplay final : public Core::UI::ComponentEx {
 public:

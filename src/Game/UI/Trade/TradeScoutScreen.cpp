@@ -53,7 +53,6 @@ Ref<Server::Scouter> ScouterOfSlot(const std::vector<Ref<Server::Scouter>>& scou
 
 } // namespace
 
-/// The scouters of the slots, one for each slot from 1 to the highest used, but at least four.
 std::vector<Ref<Server::Scouter>> GetScoutersData(const std::vector<Ref<Server::Scouter>>& scouters, DateTime now) {
     std::int64_t slots = TradeConstants::DefaultScouterCount;
     for (const auto& scouter : scouters)
