@@ -52,6 +52,12 @@ protected:
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
         Screenshot("TradeScoutScreen");
+        Tap("conditionsCheckbox");
+        WaitForText("Worth 3,000,000 together");
+        EXPECT_TRUE(ShowsText("2 players of grade +2 or more"));
+        Screenshot("TradeScoutScreenConditions");
+        Tap("conditionsCheckbox");
+        WaitForText("Rests 30 min after a trade");
 
         TapText("Youth scout");
         WaitForScreen(ScreenNames::TradeMaterialScreen);
