@@ -1,0 +1,72 @@
+#include "Game/UI/Popups/TransferMarket/TransferMarketCompletedOrders.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+using namespace Game::UI::TransferMarketCompletedOrdersOrder;
+
+struct Made {
+    std::int64_t Spid;
+    int Ovr;
+    std::int64_t Price;
+    std::int64_t Available;
+    bool Applied;
+};
+
+std::vector<TransferMarketCompletedOrderItemContent> Rows(std::initializer_list<Made> rows) {
+    std::vector<TransferMarketCompletedOrderItemContent> made;
+    for (const auto& row : rows) {
+        auto card = MakeRef<PlayerExpanded>();
+        card->ServerPlayer = RefOf(Server::Player{.Spid = row.Spid, .Grade = 1});
+        auto order = MakeRef<Server::TradePreviewOrder>();
+        order->ContractPrice = BigInteger(row.Price);
+        made.push_back(TransferMarketCompletedOrderItemContent{.Order = order, .Player = card, .Ovr = row.Ovr}
+                           .SetAvailableCouponsCount(row.Available)
+                           .SetAppliedCoupon(row.Applied ? MakeRef<TransferMarketSelectCouponItemData>() : nullptr));
+    }
+    return made;
+}
+
+std::vector<std::int64_t> Sorted(std::vector<TransferMarketCompletedOrderItemContent> rows,
+                                 int (*compare)(const TransferMarketCompletedOrderItemContent&,
+                                                const TransferMarketCompletedOrderItemContent&)) {
+    std::ranges::stable_sort(rows, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
+    std::vector<std::int64_t> spids;
+    for (const auto& row : rows)
+        spids.push_back(row.Player->SpId());
+    return spids;
+}
+
+TEST(CompletedOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToTheLowerSpid) {
+    const auto rows = Rows({
+        {104, 80, 500, 0, false},
+        {101, 86, 500, 2, false},
+        {103, 80, 1200, 0, true},
+        {102, 75, 900, 0, false},
+    });
+    using Comparer =
+        int (*)(const TransferMarketCompletedOrderItemContent&, const TransferMarketCompletedOrderItemContent&);
+    struct Case {
+        const char* Name;
+        Comparer Compare;
+        std::vector<std::int64_t> Expected;
+    };
+    const Case cases[] = {
+        {"ovr", &CompletedOrderOvrComparer, {101, 103, 104, 102}},
+        {"ovr reversed", &CompletedOrderOvrReverseComparer, {102, 104, 103, 101}},
+        {"price", &CompletedOrderPriceComparer, {103, 102, 101, 104}},
+        {"price reversed", &CompletedOrderPriceReverseComparer, {104, 101, 102, 103}},
+        // Orders with nothing to apply first, then an applied coupon before one only offered.
+        {"coupons", &CompletedOrderCouponsComparer, {102, 104, 103, 101}},
+        {"coupons reversed", &CompletedOrderCouponsReverseComparer, {101, 103, 104, 102}},
+    };
+    for (const auto& [name, compare, expected] : cases)
+        EXPECT_EQ(Sorted(rows, compare), expected) << name;
+}
+
+} // namespace
+} // namespace VEXO::Tests
