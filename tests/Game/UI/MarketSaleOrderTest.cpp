@@ -1,3 +1,4 @@
+#include "Game/UI/Popups/TransferMarket/TransferMarketBulkSale.h"
 #include "Game/UI/Popups/TransferMarket/TransferMarketCompletedOrders.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@ namespace {
 
 using namespace Game;
 using namespace Game::UI;
-using namespace Game::UI::TransferMarketCompletedOrdersOrder;
 
 struct Made {
     std::int64_t Spid;
@@ -55,6 +55,7 @@ TEST(CompletedOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToTheLowerSpi
         Comparer Compare;
         std::vector<std::int64_t> Expected;
     };
+    using namespace TransferMarketCompletedOrdersOrder;
     const Case cases[] = {
         {"ovr", &CompletedOrderOvrComparer, {101, 103, 104, 102}},
         {"ovr reversed", &CompletedOrderOvrReverseComparer, {102, 104, 103, 101}},
@@ -66,6 +67,47 @@ TEST(CompletedOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToTheLowerSpi
     };
     for (const auto& [name, compare, expected] : cases)
         EXPECT_EQ(Sorted(rows, compare), expected) << name;
+}
+
+TEST(BulkSaleOrder, RatingOrValueFirstAndAReverseOrderTurnsItsTiesToo) {
+    struct Made {
+        std::int64_t Spid;
+        int Ovr;
+        std::optional<std::string> Price;
+        bool IsTimeLimited;
+    };
+    std::vector<TransferMarketBulkSaleItemContent> rows;
+    for (const auto& row : std::initializer_list<Made>{{104, 80, "700", false},
+                                                       {101, 86, std::nullopt, false},
+                                                       {103, 80, "9000", true},
+                                                       {102, 75, "700", false}}) {
+        auto card = MakeRef<PlayerExpanded>();
+        card->ServerPlayer = RefOf(
+            Server::Player{.Spid = row.Spid, .Grade = 1, .IsTimeLimited = row.IsTimeLimited, .BasePrice = row.Price});
+        rows.push_back({.Player = card, .Ovr = row.Ovr});
+    }
+    using Comparer = int (*)(const TransferMarketBulkSaleItemContent&, const TransferMarketBulkSaleItemContent&);
+    struct Case {
+        const char* Name;
+        Comparer Compare;
+        std::vector<std::int64_t> Expected;
+    };
+    using namespace TransferMarketBulkSaleOrder;
+    const Case cases[] = {
+        {"ovr", &PlayerOvrComparer, {101, 103, 104, 102}},
+        {"ovr reversed", &PlayerOvrReverseComparer, {102, 104, 103, 101}},
+        // A time-limited card and one without a price are worth nothing here.
+        {"value", &PlayerValueComparer, {102, 104, 101, 103}},
+        {"value reversed", &PlayerValueReverseComparer, {103, 101, 104, 102}},
+    };
+    for (const auto& [name, compare, expected] : cases) {
+        auto sorted = rows;
+        std::ranges::stable_sort(sorted, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
+        std::vector<std::int64_t> spids;
+        for (const auto& row : sorted)
+            spids.push_back(row.Player->SpId());
+        EXPECT_EQ(spids, expected) << name;
+    }
 }
 
 } // namespace
