@@ -144,6 +144,8 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("teamColorFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
+    // The colours that the seeded squad already has in force head the list.
+    EXPECT_TRUE(RunUntil([this] { return ShowsText("Active in your squad"); }));
     Tap("scroll/teamColorEmblem");
     Screenshot("TransferMarketSearchTeamColorFilter");
     Tap("confirmButton");

@@ -1,5 +1,8 @@
+#include "Core/Logger/Loggers.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
@@ -9,6 +12,7 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/FieldManagement/ShownSquad.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 #include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
@@ -427,6 +431,36 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
                                }));
         _typesDropdown->Show(types, _selectedTypeId);
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+    }
+
+    /// The colours that the user's squad has in force now, by name, above the letters.
+    void TryAddSelectedItemsSectionContentData() override {
+        const ShownSquad shown = ShownSquad::Own();
+        if (!shown.Squad || !shown.Tactic || !shown.Tactic->Positions || shown.Tactic->Positions->empty())
+            return;
+        if (!shown.AreColorsKnown()) {
+            Core::Loggers::DefaultLogger.LogError("At this point we should have a team color boosting data");
+            return;
+        }
+        const auto boosts = SquadManagementHandler::TryGetBoostsInfo(
+            shown.Squad, shown.Players, shown.Colors.CatchAllConditionsIdsToTeamColorIds,
+            shown.Unlockable.PlayerIdsToUnlockableTeamColors, *GetState<StaticDataState>().TeamColorBoosts,
+            ServiceLocator::Get<PlayerOvrCalculator>(), shown.Tactic);
+        if (!boosts)
+            return;
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<std::pair<std::string, std::int64_t>> named;
+        for (const auto* info : {&boosts->Affiliation, &boosts->Feature})
+            for (const auto& boost : info->Data)
+                if (Filter().AllParsedTeamColorBoosts->TryGet(boost.TeamColorBoostId))
+                    named.emplace_back(localization.GetTeamColorBoostName(std::to_string(boost.TeamColorBoostId)),
+                                       boost.TeamColorBoostId);
+        if (named.empty())
+            return;
+        AddHeader(Text("M_TM_SEARCH_TC_EQUIPPED"));
+        std::ranges::stable_sort(named, {}, &std::pair<std::string, std::int64_t>::first);
+        for (const auto& [name, id] : named)
+            _selectedSection.insert(AddItem(id));
     }
 
     void Confirm() const override {
