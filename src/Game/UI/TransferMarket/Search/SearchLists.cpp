@@ -64,6 +64,7 @@ public:
 
 protected:
     virtual void Show(std::int64_t id) = 0;
+    const TransferMarketSearchScrollItemContent& Content() const { return _content; }
 
     Bound<LocalizedText> _text{this, "label"};
     Bound<CdnImage> _logo{this, "emblem"};
@@ -83,7 +84,10 @@ VEXO_COMPONENT(TransferMarketSearchNationsScrollItem)
 class TransferMarketSearchTeamsScrollItem final : public TransferMarketSearchScrollItemBase {
     void Show(std::int64_t id) override {
         _text->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(id));
-        _logo->SetSpriteAsync(CdnManager::GetTeamCrestSmallDark(id));
+        // The dark crest on a chosen row's bright look, the light one on the plain look and in the chosen section.
+        _logo->SetSpriteAsync(Content().IsSelected && !Content().IsFromAdditionalSelectedSection
+                                  ? CdnManager::GetTeamCrestSmallDark(id)
+                                  : CdnManager::GetTeamCrestSmallLight(id));
     }
 };
 VEXO_COMPONENT(TransferMarketSearchTeamsScrollItem)
@@ -182,7 +186,11 @@ class SearchChoiceDropdown : public Core::UI::ComponentEx {
 public:
     std::function<void(std::int64_t id)> Chosen;
 
-    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current) {
+    /// `emblemOf` gives the picture of a choice other than all of them, by whether it is the current one.
+    using EmblemOf = std::function<CdnSpriteTask(std::int64_t id, bool isCurrent)>;
+
+    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current,
+              const EmblemOf& emblemOf = {}) {
         _button->SetOnClick([this] { _panel->SetActive(!_panel->IsActive()); });
         _panel->SetActive(false);
         while (_choices.size() < choices.size())
@@ -195,6 +203,13 @@ public:
             const auto& [id, name] = choices.at(index);
             choice.Label().SetText(name);
             choice.Set("selected", id == current);
+            const Node emblem = choice.Find("emblem");
+            emblem.SetActive(emblemOf && id != AnyId);
+            if (emblemOf && id != AnyId) {
+                const auto image =
+                    emblem.GetComponent<CdnImage>() ? emblem.GetComponent<CdnImage>() : emblem.AddComponent<CdnImage>();
+                image->SetSpriteAsync(emblemOf(id, id == current));
+            }
             choice.SetOnClick([this, id] {
                 _panel->SetActive(false);
                 if (Chosen)
@@ -279,7 +294,10 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
         std::vector<std::pair<std::int64_t, std::string>> leagues = {{AnyId, Text("M_TM_SEARCH_CLUB_ALL")}};
         for (const std::int64_t id : Filter().LeaguesIds)
             leagues.emplace_back(id, localization.GetLeagueName(id).value_or(""));
-        _leaguesDropdown->Show(leagues, _selectedLeagueId);
+        // The current league on the dark, the others on the light.
+        _leaguesDropdown->Show(leagues, _selectedLeagueId, [](std::int64_t id, bool isCurrent) {
+            return isCurrent ? CdnManager::GetLeagueEmblemDarkHc(id) : CdnManager::GetLeagueEmblemLightHc(id);
+        });
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
