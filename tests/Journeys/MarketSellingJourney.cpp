@@ -231,6 +231,27 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 
+TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1);
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cardId);
+    // The card has changed on the server since the client last read it: it can no longer be sold.
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Grade = 0; });
+    Tap("confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
+    Advance(1_s);
+    WaitForScreen("TransferMarketPopupException");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    Screenshot("TransferMarketPopupException");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_TRUE(Market().ExpandedSellOrders.empty());
+    EXPECT_EQ(ClientBp(), ServerBp());
+}
+
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
     const std::int64_t spid = TradedSpid(3);
     GiveReserveCards(spid, 2);
