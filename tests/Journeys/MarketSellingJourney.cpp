@@ -156,6 +156,14 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
     Screenshot("TransferMarketPopUpSelectCoupon");
+    // The coupon's picture tells its terms.
+    const std::string terms = Stores().GetState<ItemsState>().Coupons.front()->Description();
+    ASSERT_FALSE(terms.empty());
+    EXPECT_FALSE(ShowsText(terms));
+    Tap("couponsScroll/iconButton");
+    Advance(300_ms);
+    EXPECT_TRUE(ShowsText(terms));
+    Screenshot("TransferMarketCouponTooltip");
     Tap("couponsScroll/applyButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
