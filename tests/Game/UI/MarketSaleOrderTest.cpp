@@ -31,9 +31,16 @@ std::vector<TransferMarketCompletedOrderItemContent> Rows(std::initializer_list<
     return made;
 }
 
-std::vector<std::int64_t> Sorted(std::vector<TransferMarketCompletedOrderItemContent> rows,
-                                 int (*compare)(const TransferMarketCompletedOrderItemContent&,
-                                                const TransferMarketCompletedOrderItemContent&)) {
+template <class Row>
+struct OrderCase {
+    const char* Name;
+    int (*Compare)(const Row&, const Row&);
+    std::vector<std::int64_t> Expected;
+};
+
+/// The spids of the rows in the order of one comparer.
+template <class Row>
+std::vector<std::int64_t> Sorted(std::vector<Row> rows, int (*compare)(const Row&, const Row&)) {
     std::ranges::stable_sort(rows, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
     std::vector<std::int64_t> spids;
     for (const auto& row : rows)
@@ -48,15 +55,8 @@ TEST(CompletedOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToTheLowerSpi
         {103, 80, 1200, 0, true},
         {102, 75, 900, 0, false},
     });
-    using Comparer =
-        int (*)(const TransferMarketCompletedOrderItemContent&, const TransferMarketCompletedOrderItemContent&);
-    struct Case {
-        const char* Name;
-        Comparer Compare;
-        std::vector<std::int64_t> Expected;
-    };
     using namespace TransferMarketCompletedOrdersOrder;
-    const Case cases[] = {
+    const OrderCase<TransferMarketCompletedOrderItemContent> cases[] = {
         {"ovr", &CompletedOrderOvrComparer, {101, 103, 104, 102}},
         {"ovr reversed", &CompletedOrderOvrReverseComparer, {102, 104, 103, 101}},
         {"price", &CompletedOrderPriceComparer, {103, 102, 101, 104}},
@@ -86,28 +86,16 @@ TEST(BulkSaleOrder, RatingOrValueFirstAndAReverseOrderTurnsItsTiesToo) {
             Server::Player{.Spid = row.Spid, .Grade = 1, .IsTimeLimited = row.IsTimeLimited, .BasePrice = row.Price});
         rows.push_back({.Player = card, .Ovr = row.Ovr});
     }
-    using Comparer = int (*)(const TransferMarketBulkSaleItemContent&, const TransferMarketBulkSaleItemContent&);
-    struct Case {
-        const char* Name;
-        Comparer Compare;
-        std::vector<std::int64_t> Expected;
-    };
     using namespace TransferMarketBulkSaleOrder;
-    const Case cases[] = {
+    const OrderCase<TransferMarketBulkSaleItemContent> cases[] = {
         {"ovr", &PlayerOvrComparer, {101, 103, 104, 102}},
         {"ovr reversed", &PlayerOvrReverseComparer, {102, 104, 103, 101}},
         // A time-limited card and one without a price are worth nothing here.
         {"value", &PlayerValueComparer, {102, 104, 101, 103}},
         {"value reversed", &PlayerValueReverseComparer, {103, 101, 104, 102}},
     };
-    for (const auto& [name, compare, expected] : cases) {
-        auto sorted = rows;
-        std::ranges::stable_sort(sorted, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
-        std::vector<std::int64_t> spids;
-        for (const auto& row : sorted)
-            spids.push_back(row.Player->SpId());
-        EXPECT_EQ(spids, expected) << name;
-    }
+    for (const auto& [name, compare, expected] : cases)
+        EXPECT_EQ(Sorted(rows, compare), expected) << name;
 }
 
 } // namespace

@@ -5,12 +5,6 @@ namespace VEXO::Game::UI {
 namespace TransferMarketBulkSaleOrder {
 namespace {
 
-/// The greater value first.
-template <class T>
-int Descending(const T& x, const T& y) {
-    return y < x ? -1 : x < y ? 1 : 0;
-}
-
 int Then(int primary, const Row& x, const Row& y) {
     return primary ? primary : PlayerBaseComparer(x, y);
 }
@@ -18,17 +12,15 @@ int Then(int primary, const Row& x, const Row& y) {
 } // namespace
 
 BigInteger ValueOf(const Row& row) {
-    if (row.Player->IsTimeLimited())
-        return {};
-    return BigInteger::TryParse(row.Player->BasePrice().value_or("0")).value_or(BigInteger());
+    return row.Player->IsTimeLimited() ? BigInteger() : row.Player->BasePriceValue();
 }
 
 int PlayerBaseComparer(const Row& x, const Row& y) {
-    return -Descending(x.Player->SpId(), y.Player->SpId());
+    return -GreaterFirst(x.Player->SpId(), y.Player->SpId());
 }
 
 int PlayerOvrComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Ovr, y.Ovr), x, y);
+    return Then(GreaterFirst(x.Ovr, y.Ovr), x, y);
 }
 
 int PlayerOvrReverseComparer(const Row& x, const Row& y) {
@@ -36,7 +28,7 @@ int PlayerOvrReverseComparer(const Row& x, const Row& y) {
 }
 
 int PlayerValueComparer(const Row& x, const Row& y) {
-    return Then(Descending(ValueOf(x), ValueOf(y)), x, y);
+    return Then(GreaterFirst(ValueOf(x), ValueOf(y)), x, y);
 }
 
 int PlayerValueReverseComparer(const Row& x, const Row& y) {

@@ -5,12 +5,6 @@ namespace VEXO::Game::UI {
 namespace TransferMarketCompletedOrdersOrder {
 namespace {
 
-/// The greater value first.
-template <class T>
-int Descending(const T& x, const T& y) {
-    return y < x ? -1 : x < y ? 1 : 0;
-}
-
 int Then(int primary, const Row& x, const Row& y) {
     return primary ? primary : CompletedOrderBaseComparer(x, y);
 }
@@ -18,11 +12,11 @@ int Then(int primary, const Row& x, const Row& y) {
 } // namespace
 
 int CompletedOrderBaseComparer(const Row& x, const Row& y) {
-    return -Descending(x.Player->SpId(), y.Player->SpId());
+    return -GreaterFirst(x.Player->SpId(), y.Player->SpId());
 }
 
 int CompletedOrderOvrComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Ovr, y.Ovr), x, y);
+    return Then(GreaterFirst(x.Ovr, y.Ovr), x, y);
 }
 
 int CompletedOrderOvrReverseComparer(const Row& x, const Row& y) {
@@ -30,7 +24,7 @@ int CompletedOrderOvrReverseComparer(const Row& x, const Row& y) {
 }
 
 int CompletedOrderPriceComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Order->ContractPrice, y.Order->ContractPrice), x, y);
+    return Then(GreaterFirst(x.Order->ContractPrice, y.Order->ContractPrice), x, y);
 }
 
 int CompletedOrderPriceReverseComparer(const Row& x, const Row& y) {
@@ -40,7 +34,7 @@ int CompletedOrderPriceReverseComparer(const Row& x, const Row& y) {
 int CompletedOrderCouponsComparer(const Row& x, const Row& y) {
     if (x.HasCoupons() != y.HasCoupons())
         return x.HasCoupons() ? 1 : -1;
-    return Then(Descending(static_cast<bool>(x.AppliedCoupon), static_cast<bool>(y.AppliedCoupon)), x, y);
+    return Then(GreaterFirst(static_cast<bool>(x.AppliedCoupon), static_cast<bool>(y.AppliedCoupon)), x, y);
 }
 
 int CompletedOrderCouponsReverseComparer(const Row& x, const Row& y) {
