@@ -94,6 +94,7 @@
 #include "Game/Store/Trade/TradeFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
+#include "Game/Store/TransferMarket/PopularPlayersFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
@@ -169,7 +170,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
-    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow>();
+    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
     registry.RegisterStores<TrainingCoachState>();
     registry.RegisterFlows<TrainingCoachFlow>();
     registry.RegisterStores<PlayerCompareState>();
