@@ -24,6 +24,11 @@ std::string PercentText(double rate) {
     return text;
 }
 
+/// A change of price with its sign: "+86,000" rises, "-5,000" falls.
+std::string SignedText(const BigInteger& change) {
+    return (change.Sign() >= 0 ? "+" : "") + change.ToString();
+}
+
 } // namespace
 
 /// A tile of the popularity tab: the first player of one list, and the way to the whole list.
@@ -114,7 +119,7 @@ VEXO_COMPONENT(PopularTopRatedPlayersItem)
 class IncreasedPriceInfo final : public Core::UI::ComponentEx {
 public:
     void Setup(const BigInteger& currencyAmount, double rate) const {
-        _increaseAmountDisplay->SetValue((currencyAmount.Sign() >= 0 ? "+" : "") + currencyAmount.ToString());
+        _increaseAmountDisplay->SetValue(SignedText(currencyAmount));
         _increasePercentText->SetText(PercentText(rate));
     }
 
@@ -193,8 +198,7 @@ public:
         _weeklyPriceDisplay->SetActive(content.WeekDiff && !content.IsRatePopular);
         if (content.WeekDiff) {
             _weeklyUprateText->SetText(PercentText(content.WeekDiff->Rate));
-            const BigInteger& rise = content.WeekDiff->Price;
-            _weeklyPriceDisplay->SetValue((rise.Sign() >= 0 ? "+" : "") + rise.ToString());
+            _weeklyPriceDisplay->SetValue(SignedText(content.WeekDiff->Price));
         }
 
         _selectedButtons->SetActive(content.IsSelected);
