@@ -1,0 +1,126 @@
+#include "Core/UI/Popup.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Localization/TimeLocalization.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/TransferMarket/ExpandedOrders.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+/// Both popups list their rows in a viewport as tall as the rows, up to a limit past which the list scrolls.
+void FitViewport(const RectTransform& viewport, float rowHeight, int count, float maxHeight) {
+    viewport.SetHeight(std::min(rowHeight * static_cast<float>(count), maxHeight));
+}
+
+std::string TimeLimitText(std::optional<std::int64_t> matchCount, std::optional<DateTime> endDate, DateTime now) {
+    if (!matchCount && !endDate)
+        return {};
+    return PlayerLocalization::GetExpiredConditionString(matchCount, endDate, now);
+}
+
+} // namespace
+
+/// A loan that a buy order brought in, and what it cost.
+class TransferMarketPopUpBuyTimeLimitedPlayerScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
+public:
+    void SetData(const Ref<PlayerExpanded>& player, const BigInteger& price) const {
+        _playerDataSynchronizer->RefreshComponents(player);
+        _fee->SetValue(price);
+    }
+
+private:
+    Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
+    Bound<CurrencyDisplay> _fee{this, "fee"};
+};
+VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedPlayerScrollItem)
+
+/// The loans among the players that completed buy orders brought into the club.
+class TransferMarketPopUpBuyTimeLimitedPlayer final
+    : public Core::UI::PopupOf<TransferMarketPopUpBuyTimeLimitedPlayerConfig> {
+    void Start() override {
+        _confirmButton->OnClick([] { Close({}); });
+        _closeButton->OnClick([] { Close({}); });
+        const Ref<Config> config = GetConfig();
+        _playersRoot->Show<TransferMarketPopUpBuyTimeLimitedPlayerScrollItem>(
+            config->Data, [](TransferMarketPopUpBuyTimeLimitedPlayerScrollItem& row,
+                             const Ref<BuyOrderExpanded>& order) { row.SetData(order->Player(), order->Price()); });
+        FitViewport(*_scrollViewport, *_rowHeight, static_cast<int>(config->Data.size()), *_maxScrollHeight);
+    }
+
+    void OnAndroidBackButton() override { Close({}); }
+
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
+    Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
+    Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
+    /// As tall as the row template.
+    Bound<float> _rowHeight{this, "rowHeight"};
+};
+VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedPlayer)
+VEXO_SCREEN_OF(TransferMarketPopUpBuyTimeLimitedPlayer, true, "TransferMarketPopUpBuyTimeLimitedPlayer")
+
+/// A loan in the club that a pack lengthened: its limits before the pack and now.
+class TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
+public:
+    void SetData(const Ref<PlayerExpanded>& player, const Server::OverlappedTimeLimitedInfoElement& before) const {
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        _playerDataSynchronizer->RefreshComponents(player);
+        _before->SetText(TimeLimitText(before.MatchCount, before.EndDate, now));
+        const auto& after = player->TimeLimitedInfo();
+        _after->SetText(after ? TimeLimitText(after->MatchCount, after->EndDate, now) : std::string());
+    }
+
+private:
+    Bound<PlayerDataSynchronizer> _playerDataSynchronizer{this, "playerDataSynchronizer"};
+    Bound<LocalizedText> _before{this, "before"};
+    Bound<LocalizedText> _after{this, "after"};
+};
+VEXO_COMPONENT(TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem)
+
+/// Which loans already in the club a pack lengthened. Cards that have left the club since are passed over.
+class TransferMarketPopUpBuyTimeLimitedExtensionPlayer final
+    : public Core::UI::PopupOf<TransferMarketPopUpBuyTimeLimitedExtensionPlayerConfig> {
+    struct Row {
+        Ref<PlayerExpanded> Player;
+        Ref<Server::OverlappedTimeLimitedInfoElement> Before;
+    };
+
+    void Start() override {
+        _confirmButton->OnClick([] { Close({}); });
+        _closeButton->OnClick([] { Close({}); });
+        const auto& cards = GetState<PlayersState>().Cards();
+        std::vector<Row> rows;
+        for (const auto& [cardId, before] : GetConfig()->Data) {
+            const auto owned = std::ranges::find(cards, cardId, &PlayerExpanded::ServerPlayerId);
+            if (owned != cards.end() && before)
+                rows.push_back({*owned, before});
+        }
+        const int count = static_cast<int>(rows.size());
+        _playersRoot->Show<TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem>(
+            std::move(rows), [](TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem& item, const Row& row) {
+                item.SetData(row.Player, *row.Before);
+            });
+        FitViewport(*_scrollViewport, *_rowHeight, count, *_maxScrollHeight);
+    }
+
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
+    Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
+    Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
+    /// As tall as the row template.
+    Bound<float> _rowHeight{this, "rowHeight"};
+};
+VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedExtensionPlayer)
+VEXO_SCREEN_OF(TimeLimitedExtendedPlayerTransferConfirmPopup, true, "TimeLimitedExtendedPlayerTransferConfirmPopup")
+
+} // namespace VEXO::Game::UI
