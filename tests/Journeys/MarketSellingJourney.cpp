@@ -8,6 +8,7 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
@@ -228,6 +229,67 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
     EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
+    const std::int64_t spid = TradedSpid(3);
+    GiveReserveCards(spid, 2);
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
+            if (card->Spid == spid)
+                ids.push_back(card->Id);
+    });
+    ASSERT_EQ(ids.size(), 2U);
+    // At the lower limit the traders' best bid meets both at once.
+    const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
+    std::vector<Server::TransferMarketSellPlayerInfo> offer;
+    for (const auto& id : ids)
+        offer.push_back({id, std::to_string(price)});
+    const Json reply = LocalServer.Ask("POST /trade/sell", user,
+                                       Json(Server::TransferMarketPlayerSellRequest{
+                                           .Players = offer, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 2; }));
+    Advance(1_s);
+
+    // What each sale brought in, as the server booked it; the dearest is listed first and gets the coupon.
+    std::int64_t proceeds = 0;
+    std::int64_t dearestFee = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& order : Sandbox::Market::SellOrders(host.Accounts().At(user.Id))) {
+            const std::int64_t contract = order.ContractPrice.value_or(order.Price);
+            proceeds += contract - Sandbox::Market::Fee(contract);
+            dearestFee = std::max(dearestFee, Sandbox::Market::Fee(contract));
+        }
+    });
+    const BigInteger before = ServerBp();
+    const std::int64_t couponsBefore = CouponCount();
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds)));
+    Tap("ordersScroll/rowButton");
+    Advance(500_ms);
+    Tap("ordersScroll/couponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds + discount)));
+    Screenshot("TransferMarketPopUpReceiveAllBp");
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
+    EXPECT_EQ(ServerBp(), before + BigInteger(proceeds + discount));
+    EXPECT_EQ(ClientBp(), ServerBp());
+    EXPECT_EQ(CouponCount(), couponsBefore - 1);
 }
 
 TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {

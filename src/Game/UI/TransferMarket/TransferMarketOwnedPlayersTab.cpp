@@ -19,25 +19,6 @@
 
 namespace VEXO::Game::UI {
 
-namespace {
-
-using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
-
-PlayerRows RowsOf(const PlayerRowMap& map) {
-    PlayerRows rows;
-    rows.reserve(map.size());
-    for (const auto& [id, row] : map)
-        rows.push_back(row);
-    return rows;
-}
-
-/// "(<value in colour>/<limit>)" for a sub-tab's counter.
-std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
-    return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
-}
-
-} // namespace
-
 /// The market's tab of the user's own cards: the registered ones and the reserve, each row with its sell button.
 class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     enum class Tab { Registered, Reserve };
@@ -96,19 +77,9 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     }
 
     PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
-        const PlayerPositions positions = PlayerPositionHandler::GetPlayersPositionsInSquad(cards, _squadData);
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-        const PlayerInfoOverrides overrides{
-            .TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData};
-        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        PlayerRowMap rows;
-        for (const Ref<PlayerExpanded>& card : cards) {
-            const std::string& id = card->ServerPlayerId();
-            rows.insert_or_assign(
-                id, PlayerManagementScrollItemContent::Of(
-                        card, positions.at(id), calculator.GetDisplayOvrForPlayer(*card, overrides, _squadData), now));
-        }
-        return rows;
+        return MakePlayerRows(cards, _squadData,
+                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData,
+                              GetStore<SyncTimeState::Store>().SynchronizedDate());
     }
 
     void OnTabOpened(Tab tab) {
