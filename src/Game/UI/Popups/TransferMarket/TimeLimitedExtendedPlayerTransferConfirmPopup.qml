@@ -3,7 +3,7 @@ import Vexo
 // The loans in the club that a pack lengthened: how long each had left before, and how long now.
 DialogFrame {
     titleKey: "$M_POPUP_TIMELIMITPLAYER_EXTEND_TITLE"
-    Script { type: "TransferMarketPopUpBuyTimeLimitedExtensionPlayer"; property real maxScrollHeight: 1000; property real rowHeight: 200 }
+    Script { type: "TransferMarketPopUpBuyTimeLimitedExtensionPlayer"; property real maxScrollHeight: 1000; property real rowHeight: 250 }
 
     Paragraph { key: "$M_POPUP_TIMELIMITPLAYER_EXTEND_DESC"; Layout.fillWidth: true; centered: true; color: Theme.muted }
     Item {
@@ -15,23 +15,24 @@ DialogFrame {
             anchors.fill: parent
             itemTemplate: Component {
                 Item {
-                    implicitHeight: 200
+                    implicitHeight: 250
 
                     Script { type: "TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem" }
 
-                    Rectangle { anchors.fill: parent; anchors.bottomMargin: Theme.gapSmall; radius: Theme.radius; color: Theme.card }
+                    Rectangle { anchors.fill: parent; anchors.bottomMargin: Theme.gapSmall; radius: Theme.radius; color: Theme.raised }
                     VStack {
                         id: playerDataSynchronizer
                         anchors { fill: parent; margins: 20; bottomMargin: 20 + Theme.gapSmall }
                         spacing: Theme.gapSmall
 
                         PlayerSummary { showsSalary: false }
-                        HStack {
-                            spacing: Theme.gap
+                        GridLayout {
+                            columns: 2
+                            columnSpacing: Theme.gap
+                            rowSpacing: 4
 
                             Label { key: "$M_POPUP_TIMELIMITPLAYER_EXTEND_BEFORE"; color: Theme.muted; size: Theme.fontSmall }
-                            Label { id: before; size: Theme.fontSmall; Layout.fillWidth: true }
-                            Icon { name: "arrow_forward"; color: Theme.muted }
+                            Label { id: before; size: Theme.fontSmall; color: Theme.muted; Layout.fillWidth: true }
                             Label { key: "$M_POPUP_TIMELIMITPLAYER_EXTEND_AFTER"; color: Theme.muted; size: Theme.fontSmall }
                             Label { id: after; size: Theme.fontSmall; weight: Font.Bold; color: Theme.accent; Layout.fillWidth: true }
                         }

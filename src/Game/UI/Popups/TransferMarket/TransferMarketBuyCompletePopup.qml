@@ -23,11 +23,11 @@ DialogFrame {
 
         HStack {
             Label { key: "$M_TRANSFER_MARKET_BP_USED"; Layout.fillWidth: true; color: Theme.muted }
-            CurrencyDisplay { id: bpUsed; currency: "Bp"; size: Theme.fontBody }
+            CurrencyDisplay { id: bpUsed; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
         HStack {
             Label { key: "$M_TRANSFER_MARKET_BP_REMAINING"; Layout.fillWidth: true; color: Theme.muted }
-            CurrencyDisplay { id: bpRemaining; currency: "Bp"; size: Theme.fontBody }
+            CurrencyDisplay { id: bpRemaining; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
     }
     TextButton { id: infoButton; key: "$M_TRANSFER_MARKET_SEE_ORDERS"; icon: "receipt_long"; Layout.alignment: Qt.AlignHCenter }

@@ -19,7 +19,7 @@ DialogFrame {
 
                     Script { type: "TransferMarketPopUpBuyTimeLimitedPlayerScrollItem" }
 
-                    Rectangle { anchors.fill: parent; anchors.bottomMargin: Theme.gapSmall; radius: Theme.radius; color: Theme.card }
+                    Rectangle { anchors.fill: parent; anchors.bottomMargin: Theme.gapSmall; radius: Theme.radius; color: Theme.raised }
                     HStack {
                         id: playerDataSynchronizer
                         anchors { fill: parent; margins: 20; bottomMargin: 20 + Theme.gapSmall }
