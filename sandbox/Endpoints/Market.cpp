@@ -625,11 +625,14 @@ Server::TradePopularPlayers Popularity(DateTime now) {
 
     auto week = MakeRef<Server::TradePopularPlayers_Week>();
     const auto riser = [&](const Interest& entry) {
+        // A week ago the price stood at three significant digits too; the rate is the change as a share of it.
         const std::int64_t price = BasePrice(entry.Card->Spid, 1);
-        const auto before = static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate));
-        return RefOf(Server::TradeWeekPopularPlayer{entry.Card->Spid, price,
-                                                    RefOf(Server::TradeWeekPopularPlayer_WeekDiff{
-                                                        price - before, std::round(entry.WeekRate * 10000) / 10000})});
+        const std::int64_t before = std::max<std::int64_t>(
+            1, RoundDown(static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate))));
+        const double rate = static_cast<double>(price - before) / static_cast<double>(before);
+        return RefOf(Server::TradeWeekPopularPlayer{
+            entry.Card->Spid, price,
+            RefOf(Server::TradeWeekPopularPlayer_WeekDiff{price - before, std::round(rate * 10000) / 10000})});
     };
     std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.WeekRate; }));
     for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)

@@ -162,7 +162,8 @@ TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
             EXPECT_LT(rate, 0.5) << list;
             const double price = std::stod(riser["price"].ToString());
             const double rise = std::stod(riser["week_diff"]["price"].ToString());
-            EXPECT_NEAR(rise / (price - rise), rate, 0.01) << list;
+            EXPECT_NEAR(rise / (price - rise), rate, 0.0001) << list;
+            EXPECT_TRUE(HasThreeSignificantDigits(static_cast<std::int64_t>(price - rise))) << list;
         }
     }
     const Json& deals = popular["top_order"];
