@@ -35,7 +35,7 @@ SheetFrame {
             }
         }
         // Low enough to leave the list room for a few rows.
-        PriceGraphContainer { id: priceGraphContainer; graphHeight: 240 }
+        PriceGraphContainer { id: priceGraphContainer; graphHeight: 360 }
     }
     Card {
         id: tooManyResultsInfo
