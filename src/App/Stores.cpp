@@ -92,6 +92,9 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 #include "Game/Store/Trade/TradeFlow.h"
+#include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachHireFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/PopularPlayersFlow.h"
@@ -171,8 +174,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
     registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
-    registry.RegisterStores<TrainingCoachState>();
-    registry.RegisterFlows<TrainingCoachFlow>();
+    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState>();
+    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();
