@@ -15,11 +15,6 @@ namespace VEXO::Game::UI {
 
 namespace {
 
-/// Both popups list their rows in a viewport as tall as the rows, up to a limit past which the list scrolls.
-void FitViewport(const RectTransform& viewport, float rowHeight, int count, float maxHeight) {
-    viewport.SetHeight(std::min(rowHeight * static_cast<float>(count), maxHeight));
-}
-
 std::string TimeLimitText(std::optional<std::int64_t> matchCount, std::optional<DateTime> endDate, DateTime now) {
     if (!matchCount && !endDate)
         return {};
@@ -27,6 +22,32 @@ std::string TimeLimitText(std::optional<std::int64_t> matchCount, std::optional<
 }
 
 } // namespace
+
+/// Both popups: a list of players in a viewport as tall as its rows, up to a limit past which it scrolls, and two
+/// buttons that only close it.
+template <class ConfigType>
+class TimeLimitedPlayersPopup : public Core::UI::PopupOf<ConfigType> {
+protected:
+    void BindButtons() {
+        _confirmButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
+        _closeButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
+    }
+    template <class Row, class Data, class Bind>
+    void ShowRows(std::vector<Data> rows, Bind bind) {
+        const float height = *_rowHeight * static_cast<float>(rows.size());
+        _playersRoot->template Show<Row>(std::move(rows), bind);
+        _scrollViewport->SetHeight(std::min(height, *_maxScrollHeight));
+    }
+
+private:
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
+    Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
+    Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
+    /// As tall as the row template.
+    Bound<float> _rowHeight{this, "rowHeight"};
+};
 
 /// A loan that a buy order brought in, and what it cost.
 class TransferMarketPopUpBuyTimeLimitedPlayerScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
@@ -44,26 +65,17 @@ VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedPlayerScrollItem)
 
 /// The loans among the players that completed buy orders brought into the club.
 class TransferMarketPopUpBuyTimeLimitedPlayer final
-    : public Core::UI::PopupOf<TransferMarketPopUpBuyTimeLimitedPlayerConfig> {
+    : public TimeLimitedPlayersPopup<TransferMarketPopUpBuyTimeLimitedPlayerConfig> {
     void Start() override {
-        _confirmButton->OnClick([] { Close({}); });
-        _closeButton->OnClick([] { Close({}); });
-        const Ref<Config> config = GetConfig();
-        _playersRoot->Show<TransferMarketPopUpBuyTimeLimitedPlayerScrollItem>(
-            config->Data, [](TransferMarketPopUpBuyTimeLimitedPlayerScrollItem& row,
-                             const Ref<BuyOrderExpanded>& order) { row.SetData(order->Player(), order->Price()); });
-        FitViewport(*_scrollViewport, *_rowHeight, static_cast<int>(config->Data.size()), *_maxScrollHeight);
+        BindButtons();
+        ShowRows<TransferMarketPopUpBuyTimeLimitedPlayerScrollItem>(
+            GetConfig()->Data,
+            [](TransferMarketPopUpBuyTimeLimitedPlayerScrollItem& row, const Ref<BuyOrderExpanded>& order) {
+                row.SetData(order->Player(), order->Price());
+            });
     }
 
     void OnAndroidBackButton() override { Close({}); }
-
-    Bound<Button> _confirmButton{this, "confirmButton"};
-    Bound<Button> _closeButton{this, "closeButton"};
-    Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
-    Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
-    Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
-    /// As tall as the row template.
-    Bound<float> _rowHeight{this, "rowHeight"};
 };
 VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedPlayer)
 VEXO_SCREEN_OF(TransferMarketPopUpBuyTimeLimitedPlayer, true, "TransferMarketPopUpBuyTimeLimitedPlayer")
@@ -88,15 +100,14 @@ VEXO_COMPONENT(TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem)
 
 /// Which loans already in the club a pack lengthened. Cards that have left the club since are passed over.
 class TransferMarketPopUpBuyTimeLimitedExtensionPlayer final
-    : public Core::UI::PopupOf<TransferMarketPopUpBuyTimeLimitedExtensionPlayerConfig> {
+    : public TimeLimitedPlayersPopup<TransferMarketPopUpBuyTimeLimitedExtensionPlayerConfig> {
     struct Row {
         Ref<PlayerExpanded> Player;
         Ref<Server::OverlappedTimeLimitedInfoElement> Before;
     };
 
     void Start() override {
-        _confirmButton->OnClick([] { Close({}); });
-        _closeButton->OnClick([] { Close({}); });
+        BindButtons();
         const auto& cards = GetState<PlayersState>().Cards();
         std::vector<Row> rows;
         for (const auto& [cardId, before] : GetConfig()->Data) {
@@ -104,21 +115,11 @@ class TransferMarketPopUpBuyTimeLimitedExtensionPlayer final
             if (owned != cards.end() && before)
                 rows.push_back({*owned, before});
         }
-        const int count = static_cast<int>(rows.size());
-        _playersRoot->Show<TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem>(
+        ShowRows<TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem>(
             std::move(rows), [](TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem& item, const Row& row) {
                 item.SetData(row.Player, *row.Before);
             });
-        FitViewport(*_scrollViewport, *_rowHeight, count, *_maxScrollHeight);
     }
-
-    Bound<Button> _confirmButton{this, "confirmButton"};
-    Bound<Button> _closeButton{this, "closeButton"};
-    Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
-    Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
-    Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
-    /// As tall as the row template.
-    Bound<float> _rowHeight{this, "rowHeight"};
 };
 VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedExtensionPlayer)
 VEXO_SCREEN_OF(TimeLimitedExtendedPlayerTransferConfirmPopup, true, "TimeLimitedExtendedPlayerTransferConfirmPopup")
