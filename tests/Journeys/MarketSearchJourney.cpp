@@ -82,6 +82,9 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
         EXPECT_GE(row.Ovr, best);
         EXPECT_GT(row.BasePrice, BigInteger(0));
     }
+    // Below the graph the list has room for the selected row and another.
+    Advance(500_ms);
+    EXPECT_GE(Find("scroll").Rect().Height(), 300 + 160.f);
 
     Tap("valueSorter");
     Tap("scroll/rowButton");
