@@ -292,6 +292,15 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
         EXPECT_TRUE(IsShown(std::string("packages/step2/") + step.LastBackground));
         if (index == 1)
             Screenshot("ShopChainSecondStep");
+        if (index == 0) {
+            // The hidden step tells nothing of itself.
+            Tap("packages/step2");
+            WaitForText("Buy the earlier steps to reveal this one.");
+            EXPECT_FALSE(ShowsText("Glory III"));
+            Screenshot("ShopChainHiddenStepHint");
+            TapAt(Find("popupDescription/productName").Rect().WorldBounds().Center());
+            Settle();
+        }
 
         // A double tap buys the step on show, once, under the chain's number.
         const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();

@@ -1,6 +1,8 @@
 #include "Game/UI/Shop/ShopChain.h"
 
 #include "Core/UI/Slice.h"
+#include "Engine/Base/Errors.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Shop/ShopLocalization.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -118,13 +120,26 @@ void ShopChainPackagesScroll::SetChain(const Server::ShopProduct& chain) {
                           .MaxStep = length});
         _itemObjects.push_back(item);
     }
-    if (length == 0)
-        return;
-    // The current step at the left edge, when the strip is wider than its view.
-    const float stepWidth = _scroll->ContentSize().X / static_cast<float>(length);
-    const float overflow = _scroll->ContentSize().X - _scroll->Viewport().Width();
-    if (overflow > 0)
-        _scroll->SetNormalizedPosition(std::clamp(stepWidth * static_cast<float>(chainStep) / overflow, 0.f, 1.f));
+    if (length > 0)
+        ScrollToCurrentStep(chainStep, length, _contentAwaitingTokenSource.Renew()).Forget();
+}
+
+Task<> ShopChainPackagesScroll::ScrollToCurrentStep(std::int64_t chainStep, int length, CancellationToken token) {
+    const Handle<ShopChainPackagesScroll> self = this;
+    try {
+        co_await WaitWhile([self] { return self && RectTransform(*self->_packagesContainer).Width() <= 0; }, token);
+    } catch (const OperationCanceled&) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    // A strip that fits its view has nowhere to move.
+    const float content = RectTransform(*_packagesContainer).Width();
+    const float overflow = content - _scroll->Viewport().Width();
+    if (overflow <= 0)
+        co_return;
+    const float stepWidth = content / static_cast<float>(length);
+    _scroll->SetNormalizedPosition(std::clamp(stepWidth * static_cast<float>(chainStep) / overflow, 0.f, 1.f));
 }
 
 void ShopChainItem::OnCreate() {

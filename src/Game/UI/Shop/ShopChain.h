@@ -54,7 +54,13 @@ public:
     void SetChain(const Server::ShopProduct& chain);
 
 private:
+    void OnDestroy() override { _contentAwaitingTokenSource.Cancel(); }
+    /// Waits for the strip's layout, then puts the current step at its left edge.
+    Task<> ScrollToCurrentStep(std::int64_t chainStep, int length, CancellationToken token);
+
     Bound<ScrollRect> _scroll{this, "scroll"};
+    Bound<Node> _packagesContainer{this, "packagesContainer"};
+    CancellationSource _contentAwaitingTokenSource;
     ComponentPool<ShopChainPackagesScrollItem> _itemsPool{this, "stepTemplate", "packagesContainer"};
     std::vector<Handle<ShopChainPackagesScrollItem>> _itemObjects;
 };
