@@ -216,7 +216,8 @@ void Self::OnActivated() {
     Register(&OnLockerRoomItemOpenSuccessful<LockerRoomItemOpenSuccessfulAction>);
     Register(&OnLockerRoomItemOpenSuccessful<MultiOpenLockerRoomItemOpenSuccessfulAction>);
     Register<TradeOpenRequestedAction, CrestsJerseysScreenOpenRequestAction>(&ClearResult);
-    Register<MainScreenNavigatedToItemsScreenAction, CrestsJerseysScreenClosedAction>(&ChooseTab);
+    Register<MainScreenNavigatedToItemsScreenAction, CrestsJerseysScreenClosedAction,
+             TradeScoutScreenNavigatedToItemsScreenAction>(&ChooseTab);
 }
 
 Observable<ItemsExpandedList> Self::SelectExpandedItems(CancellationToken token) const {

@@ -2,6 +2,7 @@
 
 #include "Game/ConstantData/TeamConstants.h"
 #include "Game/Store/Shop/ShopActions.h"
+#include "Game/Store/Trade/TradeActions.h"
 
 namespace VEXO::Game {
 
@@ -22,7 +23,7 @@ void MenuState::Store::OnActivated() {
         state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
     Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
-             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction>(
+             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction, TradeScoutScreenNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 
