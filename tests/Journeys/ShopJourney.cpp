@@ -255,5 +255,104 @@ TEST_F(ShopJourney, AProductWhoseItemsAreUnknownCannotBeConfirmed) {
     EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
 }
 
+TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
+    constexpr auto Chain = "chain5001";
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Find(Chain);
+    Settle();
+    EXPECT_EQ(TextOf(std::string(Chain) + "/progressLabel"), "Step 1 of 3");
+    EXPECT_EQ(TextOf(std::string(Chain) + "/productName"), "Glory I");
+    EXPECT_FALSE(IsShown(std::string(Chain) + "/soldOutOverlay"));
+    Screenshot("ShopChainedPackagesTabScreen");
+
+    struct Step {
+        const char* Name;
+        std::int64_t Price;
+        const char* PriceText;
+        /// What the strip's last step, hidden until it is next, shows.
+        const char* LastBackground;
+    };
+    const Step steps[] = {{"Glory I", 50000, "50,000", "unknownBg"},
+                          {"Glory II", 150000, "150,000", "unknownBg"},
+                          {"Glory III", 400000, "400,000", "unlockBg"}};
+    for (std::size_t index = 0; index < std::size(steps); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE(step.Name);
+        const BigInteger before = Bp();
+        Tap(Chain);
+        WaitForScreen("ShopChainPurchasePopup");
+        Settle();
+        EXPECT_EQ(TextOf("popupDescription/productName"), step.Name);
+        EXPECT_EQ(TextOf("price"), step.PriceText);
+        for (std::size_t earlier = 0; earlier < index; ++earlier)
+            EXPECT_TRUE(IsShown("packages/step" + std::to_string(earlier) + "/completeBg"));
+        EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/unlockBg"));
+        EXPECT_TRUE(IsShown(std::string("packages/step2/") + step.LastBackground));
+        if (index == 1)
+            Screenshot("ShopChainSecondStep");
+        if (index == 0) {
+            // The hidden step tells nothing of itself.
+            Tap("packages/step2");
+            WaitForText("Buy the earlier steps to reveal this one.");
+            EXPECT_FALSE(ShowsText("Glory III"));
+            Screenshot("ShopChainHiddenStepHint");
+            TapAt(Find("popupDescription/productName").Rect().WorldBounds().Center());
+            Settle();
+        }
+
+        // A double tap buys the step on show, once, under the chain's number.
+        const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();
+        TapAt(confirm);
+        TapAt(confirm);
+        WaitForScreen("ShopPurchaseConfirmationPopup");
+        Settle();
+        EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), index + 1);
+        EXPECT_EQ(Bp(), before - BigInteger(step.Price));
+        Tap("mainButton");
+        Settle();
+    }
+
+    // Complete: the row is sold out, and the chain offers no confirm any more.
+    const auto& counters = Shop().CachedShopPurchaseInfos.ValueOr(5001);
+    ASSERT_TRUE(counters);
+    EXPECT_EQ(counters->Step.value_or(-1), 0);
+    EXPECT_EQ(counters->CountPerAccount.value_or(0), 1);
+    EXPECT_EQ(TextOf(std::string(Chain) + "/progressLabel"), "All bought");
+    EXPECT_TRUE(IsShown(std::string(Chain) + "/soldOutOverlay"));
+    Screenshot("ShopChainCompleted");
+    Tap(Chain);
+    WaitForScreen("ShopChainPurchasePopup");
+    Settle();
+    EXPECT_TRUE(IsShown("purchaseCompleteContainer"));
+    EXPECT_FALSE(IsShown("confirmButton"));
+    EXPECT_TRUE(IsShown("packages/step1/completeBg"));
+    EXPECT_TRUE(IsShown("packages/step2/unlockBg"));
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
+}
+
+TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    ASSERT_EQ(TextOf("chain5002/productName"), "Path I");
+
+    // A catalogue patch brings a chain, first in the list, whose counters have not been asked for.
+    ShopProductList products = Shop().ShopProducts;
+    const auto added = RefOf(Server::ShopProduct{*Shop().GetProductInfo(5002)});
+    added->Productid = 5009;
+    added->Productname = "Late Chain";
+    products.push_back(added);
+    Stores().Dispatch(ShopProductsUpdatedAction{products});
+    Settle();
+    EXPECT_EQ(TextOf("chain5009/chainName"), "Late Chain");
+    for (const char* field : {"productName", "description", "progressLabel", "limitText"})
+        EXPECT_EQ(TextOf(std::string("chain5009/") + field), "") << field;
+    EXPECT_FALSE(IsShown("chain5009/packages"));
+    EXPECT_FALSE(IsShown("chain5009/price"));
+    EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -116,6 +116,85 @@ TEST(ShopHandler, EndsAWindowAtItsTimeAndAChainBackAtItsFirstStep) {
     EXPECT_TRUE(ShopHandler::IsGivenChainPackageOver(*chain, {}));
 }
 
+/// A chain of three steps, numbered 71 to 73, with the given completion limit.
+Ref<Server::ShopProduct> ChainOfThree(Limits limit) {
+    auto chain = Product(limit);
+    for (const std::int64_t step : {71, 72, 73})
+        chain->Products.push_back(RefOf(Server::ShopProductChain{step, step == 73}));
+    return chain;
+}
+
+TEST(ShopHandler, ReadsAChainsProgressFromItsCounters) {
+    std::vector<Ref<Server::ShopProduct>> steps;
+    for (const std::int64_t id : {71, 72, 73})
+        steps.push_back(RefOf(Server::ShopProduct{.Productid = id}));
+    const DateTime now = DateTime::Utc(2030, 1, 1);
+    struct Case {
+        const char* Name;
+        Limits Limit;
+        Limits Bought;
+        std::optional<std::int64_t> Step;
+        std::int64_t Current;
+        bool IsOver;
+        bool IsSoldOut;
+        bool CanBuyStep;
+        int LimitLeft;
+    };
+    const Case cases[] = {
+        {"in progress", {.PerAccount = 1}, {.PerAccount = 0}, 1, 72, false, false, true, 1},
+        {"completed", {.PerAccount = 1}, {.PerAccount = 1}, 0, 71, true, true, false, 0},
+        {"completions used up, but a new round begun",
+         {.PerAccount = 1},
+         {.PerAccount = 1},
+         2,
+         73,
+         false,
+         false,
+         true,
+         0},
+        {"no step sent", {.PerAccount = 2}, {.PerAccount = 1}, std::nullopt, 71, false, false, true, 1},
+        {"unlimited", {}, {}, 0, 71, false, false, true, 0},
+        {"server-wide limit reached", {.Count = 5}, {.Count = 5}, 0, 71, true, true, false, 0},
+    };
+    for (const Case& test : cases) {
+        const auto chain = ChainOfThree(test.Limit);
+        const PurchaseInfosById infos{{7, Bought(test.Bought, test.Step)}};
+        const auto progress = ShopHandler::GetChainProgress(chain, infos, {}, steps, now);
+        ASSERT_TRUE(progress) << test.Name;
+        EXPECT_EQ(progress->Current->Productid, test.Current) << test.Name;
+        EXPECT_EQ(progress->Length, 3) << test.Name;
+        EXPECT_EQ(progress->IsOver, test.IsOver) << test.Name;
+        EXPECT_EQ(progress->IsSoldOut, test.IsSoldOut) << test.Name;
+        EXPECT_EQ(progress->CanBuyStep, test.CanBuyStep) << test.Name;
+        EXPECT_EQ(progress->LimitLeft, test.LimitLeft) << test.Name;
+    }
+
+    // Without counters, or without the current step's product, there is nothing to show.
+    const auto chain = ChainOfThree({.PerAccount = 1});
+    EXPECT_FALSE(ShopHandler::GetChainProgress(chain, {}, {}, steps, now));
+    EXPECT_FALSE(ShopHandler::GetChainProgress(chain, {{7, Bought({}, 1)}}, {}, {steps[0]}, now));
+    // A step past the end looks up no product.
+    EXPECT_FALSE(ShopHandler::GetChainProgress(chain, {{7, Bought({}, 3)}}, {}, steps, now));
+    // Past its window a chain is sold out, in progress or not.
+    chain->Limit->Time = now;
+    EXPECT_TRUE(ShopHandler::GetChainProgress(chain, {{7, Bought({}, 1)}}, {}, steps, now)->IsSoldOut);
+}
+
+TEST(ShopHandler, ShowsAChainsStepsAsBoughtCurrentOrLocked) {
+    using State = ShopHandler::ChainStepState;
+    const std::tuple<std::int64_t, std::int64_t, bool, State> cases[] = {
+        {0, 1, false, State::Bought}, {0, 1, true, State::Bought}, {1, 1, true, State::Current},
+        {2, 1, false, State::Locked}, {2, 1, true, State::Hidden},
+    };
+    for (const auto& [index, current, isHidden, state] : cases)
+        EXPECT_EQ(ShopHandler::GetChainStepState(index, current, isHidden), state) << index << isHidden;
+
+    // A completed chain shows every step bought but the last.
+    const auto chain = ChainOfThree({.PerAccount = 1});
+    EXPECT_EQ(ShopHandler::GetChainStripStep(*chain, {{7, Bought({.PerAccount = 1}, 0)}}), 2);
+    EXPECT_EQ(ShopHandler::GetChainStripStep(*chain, {{7, Bought({.PerAccount = 0}, 1)}}), 1);
+}
+
 TEST(ShopHandler, ChecksThePriceAgainstTheBalanceAndStarPoints) {
     const Server::RawAccount_Currency account{.Money = "60", .Vellcash = 60};
     struct Case {

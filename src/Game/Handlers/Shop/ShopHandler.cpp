@@ -175,6 +175,52 @@ bool ShopHandler::IsGivenChainPackageOver(const Server::ShopProduct& chain, cons
     return false;
 }
 
+std::optional<ShopHandler::ChainProgress>
+ShopHandler::GetChainProgress(const Ref<Server::ShopProduct>& chain, const PurchaseInfosById& purchaseInfos,
+                              const ShopProductsById& infos, const std::vector<Ref<Server::ShopProduct>>& products,
+                              DateTime now) {
+    if (!chain)
+        return std::nullopt;
+    const auto info = purchaseInfos.ValueOr(chain->Productid);
+    if (!info)
+        return std::nullopt;
+    ChainProgress progress;
+    progress.Step = info->Step.value_or(0);
+    progress.Length = static_cast<int>(chain->Products.size());
+    const bool inRange = progress.Step >= 0 && progress.Step < progress.Length;
+    progress.Current = GetProductInfo(inRange ? chain->Products.at(progress.Step)->ProductId : 0, infos, products);
+    if (!progress.Current)
+        return std::nullopt;
+    const bool inProgress = progress.Step > 0 && progress.Step < progress.Length;
+    const bool timeOver = IsTimeLimitExceeded(*chain, now);
+    const auto own = GetItemRemainInfo(chain, info);
+    const auto server = GetItemServerRemainInfo(chain, info);
+    const int left = own.MaxCount - own.CurrentCount;
+    progress.IsOver = IsGivenChainPackageOver(*chain, purchaseInfos);
+    // A chain in progress stays open even when its completions are used up.
+    progress.IsAvailable = !timeOver && (own.MaxCount < 1 || left > 0 || inProgress);
+    progress.IsSoldOut = progress.IsOver || progress.Length < progress.Step + 1 || !progress.IsAvailable;
+    progress.LimitLeft = own.MaxCount < 1 ? 0 : left;
+    progress.CanBuyStep = (server.MaxCount < 1 && own.MaxCount < 1) || (info->Step && inProgress) ||
+                          (own.IsRemaining && server.IsRemaining);
+    return progress;
+}
+
+ShopHandler::ChainStepState ShopHandler::GetChainStepState(std::int64_t index, std::int64_t stripStep, bool isHidden) {
+    if (index < stripStep)
+        return ChainStepState::Bought;
+    if (index == stripStep)
+        return ChainStepState::Current;
+    return isHidden ? ChainStepState::Hidden : ChainStepState::Locked;
+}
+
+std::int64_t ShopHandler::GetChainStripStep(const Server::ShopProduct& chain, const PurchaseInfosById& purchaseInfos) {
+    if (IsGivenChainPackageOver(chain, purchaseInfos))
+        return static_cast<std::int64_t>(chain.Products.size()) - 1;
+    const auto info = purchaseInfos.ValueOr(chain.Productid);
+    return info ? info->Step.value_or(0) : 0;
+}
+
 bool ShopHandler::IsMobileVipProduct(const Ref<Server::ShopProduct>& product, const IStaticTables& tables) {
     if (!product)
         return false;

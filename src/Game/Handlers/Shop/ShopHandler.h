@@ -77,6 +77,31 @@ public:
                                      const Ref<Server::ShopPurchaseInfo>& purchaseInfo);
     /// Whether a chain has been completed as often as it may be.
     static bool IsGivenChainPackageOver(const Server::ShopProduct& chain, const PurchaseInfosById& purchaseInfos);
+    /// Where the user stands in a chain, from its counters. Empty while the counters or the current step's product
+    /// are missing.
+    struct ChainProgress {
+        /// The counters' step: the index of the step to buy next.
+        std::int64_t Step = 0;
+        int Length = 0;
+        Ref<Server::ShopProduct> Current;
+        bool IsOver = false;
+        bool IsAvailable = false;
+        bool IsSoldOut = false;
+        /// Completions left to the user; 0 without a count limit.
+        int LimitLeft = 0;
+        /// The current step may be bought: in progress, or with a completion left on both limits, or unlimited.
+        bool CanBuyStep = false;
+    };
+    static std::optional<ChainProgress> GetChainProgress(const Ref<Server::ShopProduct>& chain,
+                                                         const PurchaseInfosById& purchaseInfos,
+                                                         const ShopProductsById& infos,
+                                                         const std::vector<Ref<Server::ShopProduct>>& products,
+                                                         DateTime now);
+    enum class ChainStepState { Bought, Current, Locked, Hidden };
+    /// The step at `index` of the strip; a completed chain shows every step bought but the last.
+    static ChainStepState GetChainStepState(std::int64_t index, std::int64_t stripStep, bool isHidden);
+    /// The step that the strip shows as current.
+    static std::int64_t GetChainStripStep(const Server::ShopProduct& chain, const PurchaseInfosById& purchaseInfos);
     /// Whether the product grants a mobile VIP. Items whose rows are missing are logged and passed over.
     static bool IsMobileVipProduct(const Ref<Server::ShopProduct>& product, const IStaticTables& tables);
 

@@ -152,5 +152,7 @@ VEXO_SCREEN_OF(ShopCurrencyTabScreen, false, "ShopCurrencyTab", "ShopScreen", "U
 VEXO_SCREEN_OF(ShopPackagesTabScreen, false, "ShopPackagesTab", "ShopScreen", "UserInfoBar", "BottomMenuScreen")
 VEXO_SCREEN_OF(ShopItemsTabScreen, false, "ShopItemsTab", "ShopScreen", "UserInfoBar", "BottomMenuScreen")
 VEXO_SCREEN_OF(ShopTargetedTabScreen, false, "ShopTargetedTab", "ShopScreen", "UserInfoBar", "BottomMenuScreen")
+VEXO_SCREEN_OF(ShopChainedPackagesTabScreen, false, "ShopChainedPackagesTab", "ShopScreen", "UserInfoBar",
+               "BottomMenuScreen")
 
 } // namespace VEXO::Game::UI

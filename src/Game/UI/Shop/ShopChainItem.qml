@@ -1,0 +1,79 @@
+import Vexo
+
+// A chain on its tab: its name and progress, the current step with its price, and the strip of steps.
+Pressable {
+    id: row
+
+    property alias chainName: chainName
+    property alias productName: productName
+    property alias progressLabel: progressLabel
+    property alias description: description
+    property alias limitText: limitText
+    property alias price: price
+    property alias packages: packages
+
+    implicitHeight: 470
+    Script { type: "ShopChainItem" }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.card
+
+        VStack {
+            anchors { fill: parent; margins: Theme.gap }
+            spacing: Theme.gapSmall
+
+            HStack {
+                spacing: Theme.gapSmall
+
+                Label { id: chainName; weight: Font.Bold; elide: Text.ElideRight }
+                Caption { key: "$M_CASHSHOP_CHAIN_ROW_KIND"; color: Theme.muted }
+                Spacer {}
+                Label { id: progressLabel; size: Theme.fontSmall; color: Theme.muted }
+            }
+            HStack {
+                spacing: Theme.gap
+
+                Rectangle {
+                    Layout.preferredWidth: 150
+                    Layout.preferredHeight: 150
+                    radius: Theme.radiusSmall
+                    color: Theme.raised
+                    clip: true
+
+                    Picture { id: icon; anchors { fill: parent; margins: Theme.gapSmall } }
+                }
+                VStack {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+
+                    Label { id: productName; Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+                    Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+                    Caption { id: limitText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+                    HStack {
+                        Layout.fillWidth: false
+                        spacing: Theme.gapSmall
+                        CurrencyIcon { id: currencyIcon; size: 40 }
+                        CurrencyValueDisplay { id: price; size: Theme.fontBody }
+                    }
+                }
+            }
+            ShopChainPackagesScroll { id: packages; Layout.fillWidth: true }
+        }
+    }
+    Rectangle {
+        id: soldOutOverlay
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.scrim
+        visible: false
+
+        Label {
+            anchors.centerIn: parent
+            key: "$M_CASHSHOP_CHAIN_SOLD_OUT"
+            size: Theme.fontHeading
+            weight: Font.Bold
+        }
+    }
+}
