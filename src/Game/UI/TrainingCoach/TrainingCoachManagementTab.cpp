@@ -76,17 +76,12 @@ void TrainingCoachManagementScrollItem::SetData(int index, const TrainingCoachMa
         _teamSquadPlayerDataSynchronizer->RefreshComponents(content.AssignedPlayer, content.TeamSquadData, false);
 }
 
-// The management popup that these buttons lead to is not open yet, so the selected card leaves them out of its
-// layout; with them present, growth is offered only while a trait can still rise.
+// The management popup that growth and fire lead to is not open yet: a layout that carries the buttons keeps them
+// hidden rather than offer a tap that does nothing.
 void TrainingCoachManagementScrollItem::SetButtons() const {
-    if (!_content)
-        return;
-    const auto& coach = *_content->Trainer;
-    if (*_growthButton) {
-        const auto& statics = GetStore<StaticDataState::Store>();
-        _growthButton->SetInteractable(!TrainingCoachHandler::CheckIfAllTraitsMaxLevel(
-            coach, statics.GetCoachTraits(TraitIdTextsOf(coach)), *statics.PlayerGrowth()));
-    }
+    for (const auto* button : {&_growthButton, &_fireButton})
+        if (**button)
+            (*button)->SetActive(false);
 }
 
 void TrainingCoachManagementTab::SetOpened(bool opened) {

@@ -36,7 +36,7 @@ public:
     using OnClicked = std::function<void(const TrainingCoachManagementScrollItemContent&)>;
 
     void SetData(int index, const TrainingCoachManagementScrollItemContent& content, OnClicked onClicked);
-    /// The growth and fire buttons of the selected card, when its layout has them.
+    /// Hides the growth and fire buttons that a selected card's layout may carry, until their popup opens.
     void SetButtons() const;
     void OnRelease() override;
 
