@@ -13,6 +13,8 @@ Item {
     property bool hasClose: true
     // Makes it as tall as the screen allows, for a list.
     property bool tall
+    // Raises it by so much, as far as the screen allows: for a popup whose buttons would lie under a toast.
+    property real lift
     property Item transitionIn: entrance
 
     anchors.fill: parent
@@ -26,6 +28,7 @@ Item {
     Pressable {
         id: panel
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Math.min(frame.lift, Math.max(0, (parent.height - height) / 2 - Theme.margin))
         width: 952
         height: Math.min(frame.tall ? Infinity : column.implicitHeight + 2 * Theme.margin, parent.height - 240)
 

@@ -24,6 +24,10 @@ VEXO_RECORD(OwnedCards, Key("players", &OwnedCards::Players))
 
 constexpr int BestCondition = 5;
 
+constexpr World::Id LoanClassId = 260;
+constexpr std::int64_t LoanMatches = 10;
+constexpr auto LoanLength = 168_h;
+
 /// Some of the cards that a new account finds beside its squads.
 struct SpareCards {
     int Count;
@@ -143,6 +147,32 @@ Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card) 
         .BasePrice = std::to_string(World::PriceOf(World::GetCard(card.Spid), std::max(card.Grade, 1))),
     });
     return account.Edit<OwnedCards>().Players.emplace_back(player);
+}
+
+bool IsLoan(std::int64_t spid) {
+    return spid / World::SpidsPerClass == LoanClassId;
+}
+
+void MakeLoan(Backend& host, Server::Player& card) {
+    card.IsTimeLimited = true;
+    card.TimeLimitedInfo =
+        RefOf(Server::TimeLimitedInfo{.EndDate = host.Now() + LoanLength, .MatchCount = LoanMatches});
+}
+
+Ref<Server::Player> ExtendLoan(Backend& host, Account& account, std::int64_t spid,
+                               Server::OverlappedTimeLimitedInfoElement& before) {
+    for (const auto& card : account.Edit<OwnedCards>().Players) {
+        if (card->Spid != spid || !card->IsTimeLimited || !card->TimeLimitedInfo)
+            continue;
+        auto& limits = *card->TimeLimitedInfo;
+        before = {.OverlappedCount = 1, .MatchCount = limits.MatchCount, .EndDate = limits.EndDate};
+        if (limits.MatchCount)
+            *limits.MatchCount += LoanMatches;
+        if (limits.EndDate)
+            *limits.EndDate = std::max(*limits.EndDate, host.Now()) + LoanLength;
+        return card;
+    }
+    return nullptr;
 }
 
 void Remove(Account& account, const std::string& cardId) {

@@ -18,6 +18,16 @@ struct NewCard {
 
 /// Gives the account a card of the world, whatever its limits. The result is the stored record, and may be changed.
 Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card);
+/// Cards of the "On Fire" edition are loans wherever they come from: they leave the club after a number of matches
+/// or at a date, whichever comes first.
+bool IsLoan(std::int64_t spid);
+/// Turns a card just granted into a loan of the full length.
+void MakeLoan(Backend& host, Server::Player& card);
+/// Lengthens the account's own loan of the player by a new loan's length, from now if it has run out; null when it
+/// holds none. `before` gets the limits that the card had.
+Ref<Server::Player> ExtendLoan(Backend& host, Account& account, std::int64_t spid,
+                               Server::OverlappedTimeLimitedInfoElement& before);
+
 /// Squads are not looked at.
 void Remove(Account& account, const std::string& cardId);
 

@@ -2,6 +2,8 @@
 
 #include "sandbox/World/World.h"
 
+#include <algorithm>
+
 namespace VEXO::Sandbox::ItemDraws {
 
 namespace {
@@ -15,7 +17,10 @@ constexpr int HighestRating = 200;
 } // namespace
 
 PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck) {
-    const auto pool = World::CardsRated(static_cast<int>(pack.DrawMinovr.value_or(0)), HighestRating);
+    auto pool = World::CardsRated(static_cast<int>(pack.DrawMinovr.value_or(0)), HighestRating);
+    if (pack.Class)
+        std::erase_if(pool,
+                      [&](const World::Card* card) { return std::ranges::count(*pack.Class, card->ClassId()) == 0; });
     if (pool.empty())
         Unopenable(pack, "has no card to give");
     const int lowest = static_cast<int>(pack.DrawMingrade.value_or(1));

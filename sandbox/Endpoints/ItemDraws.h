@@ -18,7 +18,8 @@ struct ItemGrant {
 };
 
 /// One card of a player pack: rated at least its "draw_minovr", at a grade between "draw_mingrade" and
-/// "draw_maxgrade". Any card of the world can come out of a pack without a minimum.
+/// "draw_maxgrade", and of one of its "class" editions when it names some. Any card of the world can come out of a pack
+/// without a minimum.
 PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck);
 
 /// What one currency pack holds: an amount of its probability table, weighted by "per".

@@ -225,13 +225,28 @@ void UsePlayerPack(Call& call) {
             cards[card->Id] = card;
         }
     }
+    // A loan of a player whom the club already has on loan lengthens that loan instead of giving a second card.
+    OrderedMap<std::string, Server::OverlappedTimeLimitedInfoElement> extended;
     for (std::int64_t each = 0; !isTeamPackage && each < opened.Count; ++each) {
         auto grant = ItemDraws::DrawPlayer(*opened.Row, call.Host.Dice());
         if (!nominated.empty())
             grant.Spid = call.Host.Dice().Pick(nominated);
+        if (Cards::IsLoan(grant.Spid)) {
+            Server::OverlappedTimeLimitedInfoElement before;
+            if (const auto owned = Cards::ExtendLoan(call.Host, account, grant.Spid, before)) {
+                cards[owned->Id] = owned;
+                if (!extended.contains(owned->Id))
+                    extended[owned->Id] = before;
+                else
+                    ++extended[owned->Id].OverlappedCount;
+                continue;
+            }
+        }
         const auto card =
             Cards::Grant(call.Host, account,
                          {.Spid = grant.Spid, .Grade = grant.Grade, .Level = grant.Level, .State = Cards::Reserve});
+        if (Cards::IsLoan(grant.Spid))
+            Cards::MakeLoan(call.Host, *card);
         card->IsNew = true;
         cards[card->Id] = card;
     }
@@ -239,6 +254,8 @@ void UsePlayerPack(Call& call) {
     patch.Send(call, account);
     // A patch of the club's cards, which the opening also reads as what it gave.
     call.SendAt(ResourceEnums::Players, "$", Json(cards));
+    if (!extended.empty())
+        call.Send(ResourceEnums::OverlappedTimeLimitedInfo, Json(extended));
 }
 
 /// A pack that draws above a rating names the players that can come out of it, the best first.

@@ -195,7 +195,7 @@ void Welcome(Backend& host, Account& account) {
         {Codes::TrainingCoinPack, 2}, {Codes::SeasonBox, 2},         {Codes::LockedBox, 3},
         {Codes::BoxKey, 7},           {Codes::StarterPackage, 1},    {Codes::ClubTeamPackage, 1},
         {Codes::SpecialCoachPack, 1}, {Codes::JerseyCard, 1},        {Codes::CrestCard, 1},
-        {Codes::LockerRoomTheme, 1},  {Codes::TransferCoupon, 1},
+        {Codes::LockerRoomTheme, 1},  {Codes::TransferCoupon, 1},    {Codes::LoanPlayerPack, 2},
     };
     for (const auto& [code, count] : held)
         Give(host, account, code, count);

@@ -21,6 +21,7 @@ struct Codes {
     static constexpr std::int64_t ElitePlayerPack = 100200004;
     static constexpr std::int64_t DraftPlayerPack = 100200005;
     static constexpr std::int64_t PricePlayerPack = 100200006;
+    static constexpr std::int64_t LoanPlayerPack = 100200007;
     static constexpr std::int64_t BronzeBpCard = 100300001;
     static constexpr std::int64_t SilverBpCard = 100300002;
     static constexpr std::int64_t GoldBpCard = 100300003;

@@ -112,7 +112,15 @@ std::int64_t Fee(std::int64_t contractPrice) {
     return contractPrice * FeePercent / 100;
 }
 
+bool TradersSell(std::int64_t spid, std::int64_t grade) {
+    constexpr double ShareWithoutSellers = .35;
+    return Random(static_cast<std::uint64_t>(spid) * 2654435761U + static_cast<std::uint64_t>(grade) * 40503U)
+               .Value() >= ShareWithoutSellers;
+}
+
 PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell) {
+    if (sell && !TradersSell(spid, grade))
+        return {};
     // The fictional traders change their minds once a day; a player's book is the same for everyone that day.
     const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
     Random dice(static_cast<std::uint64_t>(spid) * 7919 + static_cast<std::uint64_t>(grade) * 104729 + day * 2 +
@@ -174,7 +182,12 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
 
 std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
     const auto levels = TraderLevels(spid, grade, now, true);
-    return levels.empty() ? Limits(spid, grade).second : levels.front().Price;
+    if (!levels.empty())
+        return levels.front().Price;
+    // A card that nobody offers is found for a buyer who bids where the cheapest trader would stand.
+    const std::int64_t base = BasePrice(spid, grade);
+    return TradersSell(spid, grade) ? Limits(spid, grade).second
+                                    : std::min(base + Unit(base), Limits(spid, grade).second);
 }
 
 std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now) {
@@ -503,6 +516,11 @@ void ReceiveBought(Call& call) {
         const auto card = Cards::Grant(
             call.Host, me, {.Spid = bought.Spid, .Grade = static_cast<int>(bought.Grade), .State = Cards::Reserve});
         Cards::SetState(me, card->Id, Cards::Reserve);
+        // A loan says which order brought it, so that the club is told how long it stays.
+        if (Cards::IsLoan(bought.Spid)) {
+            Cards::MakeLoan(call.Host, *card);
+            call.Send(ResourceEnums::Transfers, Json(Server::Transfers{.Id = card->Id, .Orderid = bought.Id}));
+        }
         Cards::SendPlayer(call, *card);
     }
     SendChanges(call);
@@ -557,10 +575,15 @@ void SendBasePrices(Call& call) {
 }
 
 void SendOrderPrices(Call& call) {
-    const auto prices = ForEachPair<Server::PlayerBasePrice>(call, [](std::int64_t spid, std::int64_t grade) {
+    const Account& me = call.Me();
+    const DateTime now = call.Host.Now();
+    // A card is on sale when someone offers it: a trader or the user himself.
+    const auto prices = ForEachPair<Server::PlayerBasePrice>(call, [&](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
-        return Server::PlayerBasePrice{
-            .Spid = spid, .Grade = grade, .Price = BasePrice(spid, grade), .Order = grade >= 1};
+        return Server::PlayerBasePrice{.Spid = spid,
+                                       .Grade = grade,
+                                       .Price = BasePrice(spid, grade),
+                                       .Order = !BookOf(&me, spid, grade, now).Sell.empty()};
     });
     call.Send(ResourceEnums::PlayersBasePrices, prices);
 }
@@ -602,11 +625,14 @@ Server::TradePopularPlayers Popularity(DateTime now) {
 
     auto week = MakeRef<Server::TradePopularPlayers_Week>();
     const auto riser = [&](const Interest& entry) {
+        // A week ago the price stood at three significant digits too; the rate is the change as a share of it.
         const std::int64_t price = BasePrice(entry.Card->Spid, 1);
-        const auto before = static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate));
+        const std::int64_t before = std::max<std::int64_t>(
+            1, RoundDown(static_cast<std::int64_t>(static_cast<double>(price) / (1 + entry.WeekRate))));
+        const double rate = static_cast<double>(price - before) / static_cast<double>(before);
         return RefOf(Server::TradeWeekPopularPlayer{
             entry.Card->Spid, price,
-            RefOf(Server::TradeWeekPopularPlayer_WeekDiff{price - before, std::round(entry.WeekRate * 1000) / 10})});
+            RefOf(Server::TradeWeekPopularPlayer_WeekDiff{price - before, std::round(rate * 10000) / 10000})});
     };
     std::ranges::stable_sort(interests, byDescending([](const Interest& entry) { return entry.WeekRate; }));
     for (std::size_t index = 0; index < Risers && index < interests.size(); ++index)

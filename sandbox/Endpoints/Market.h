@@ -25,6 +25,8 @@ std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
 /// The lowest and the highest price that an order may ask.
 std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
 std::int64_t Fee(std::int64_t contractPrice);
+/// Whether the fictional traders offer the card at that grade at all; about a third of the cards find no seller.
+bool TradersSell(std::int64_t spid, std::int64_t grade);
 /// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.
 PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell);
 

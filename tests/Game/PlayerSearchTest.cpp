@@ -84,6 +84,8 @@ TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
         {Search().AddFootFilter(-1, 5), "(preferredfoot = 1 OR weakfootabilitytypecode = 5)"},
         {Search().AddTraitsFilter({-1, 3}).AddBodyTypeFilter(BodyTypeFilter::Stocky),
          "trait1 & 8 AND bodytypecode_9 IN (3, 6, 9)"},
+        // A unique body is a code past the nine shared ones, of the same build.
+        {Search().AddBodyTypeFilter(BodyTypeFilter::RegularUnique), "bodytypecode > 9 AND bodytypecode_9 IN (2, 5, 8)"},
         {Search().AddAttributeFilter({{PlayerAttributeId::Vision, {-1, 60}}}), "vision <= 57"},
         {Search().AddConfederationNationFilter(3, -1),
          "nationality IN (SELECT nationid FROM nations WHERE confederation = 3)"},

@@ -112,6 +112,15 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
 
     Tap("buyButton");
     WaitForScreen("TransferMarketBuyCompletePopup");
+    Advance(500_ms);
+    {
+        // The toast of the buy, with its pill around the text, leaves the confirm button free.
+        constexpr float Pill = 60;
+        const Bounds toast = Find("message").Rect().WorldBounds();
+        const Bounds confirm = Find("confirmButton").Rect().WorldBounds();
+        EXPECT_TRUE(confirm.Min.Y > toast.Max.Y + Pill || confirm.Max.Y < toast.Min.Y - Pill)
+            << "the toast covers the confirm button";
+    }
     const auto& buys = Market().ServerBuyOrders;
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys.at(0)->Grade, 2);

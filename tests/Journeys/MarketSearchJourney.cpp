@@ -82,6 +82,9 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
         EXPECT_GE(row.Ovr, best);
         EXPECT_GT(row.BasePrice, BigInteger(0));
     }
+    // Below the graph the list has room for the selected row and another.
+    Advance(500_ms);
+    EXPECT_GE(Find("scroll").Rect().Height(), 300 + 160.f);
 
     Tap("valueSorter");
     Tap("scroll/rowButton");
@@ -126,6 +129,14 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
         clubs.push_back(Core::ServiceLocator::Get<Localization>().GetTeamName(team).value_or(""));
     std::ranges::sort(clubs);
     std::erase(clubs, "");
+    // The league dropdown offers every league with its emblem.
+    Tap("leaguesDropdown/dropdownButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("leaguesDropdown/dropdownPanel"); }));
+    const std::int64_t league = Market().SearchScreenTeamAndLeagueFilter.LeaguesIds.at(0);
+    EXPECT_TRUE(ShowsText(Core::ServiceLocator::Get<Localization>().GetLeagueName(league).value()));
+    Advance(500_ms);
+    Screenshot("TransferMarketSearchLeaguesDropdown");
+    Tap("leaguesDropdown/dropdownButton");
     const std::string firstClub = clubs.at(0);
     const std::string secondClub = clubs.at(1);
     TapText(firstClub);
@@ -144,6 +155,8 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("teamColorFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
+    // The colours that the seeded squad already has in force head the list.
+    EXPECT_TRUE(RunUntil([this] { return ShowsText("Active in your squad"); }));
     Tap("scroll/teamColorEmblem");
     Screenshot("TransferMarketSearchTeamColorFilter");
     Tap("confirmButton");

@@ -156,6 +156,14 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
     Screenshot("TransferMarketPopUpSelectCoupon");
+    // The coupon's picture tells its terms.
+    const std::string terms = Stores().GetState<ItemsState>().Coupons.front()->Description();
+    ASSERT_FALSE(terms.empty());
+    EXPECT_FALSE(ShowsText(terms));
+    Tap("couponsScroll/iconButton");
+    Advance(300_ms);
+    EXPECT_TRUE(ShowsText(terms));
+    Screenshot("TransferMarketCouponTooltip");
     Tap("couponsScroll/applyButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
@@ -228,6 +236,27 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
+    EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1);
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cardId);
+    // The card has changed on the server since the client last read it: it can no longer be sold.
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Grade = 0; });
+    Tap("confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
+    Advance(1_s);
+    WaitForScreen("TransferMarketPopupException");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    Screenshot("TransferMarketPopupException");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_TRUE(Market().ExpandedSellOrders.empty());
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 

@@ -102,9 +102,11 @@ TEST_F(MarketTest, TheBookHasEveryGradeInOrderWithPricesAtThreeDigits) {
             for (const Json& level : book[side].Items())
                 EXPECT_TRUE(HasThreeSignificantDigits(level["price"].AsInt64())) << level["price"].ToString();
         }
-        ASSERT_GT(book["sell"].Size(), 0U);
         ASSERT_GT(book["buy"].Size(), 0U);
-        EXPECT_GT(book["sell"][0]["price"].AsInt64(), book["buy"][0]["price"].AsInt64());
+        // Some cards find no seller among the traders.
+        ASSERT_EQ(book["sell"].Size() > 0, Market::TradersSell(Spid, static_cast<std::int64_t>(grade + 1)));
+        if (book["sell"].Size() > 0)
+            EXPECT_GT(book["sell"][0]["price"].AsInt64(), book["buy"][0]["price"].AsInt64());
     }
     EXPECT_GT(deepest, 8U) << "the order book needs a side deeper than the screen shows";
 }
@@ -125,12 +127,45 @@ TEST_F(MarketTest, ABulkAskHasAnAnswerForEveryPairAndTheFirstRecordIsTheWantedOn
               BigInteger::Parse(summaries[2]["upper_limit"].AsString()));
 }
 
+TEST_F(MarketTest, OnlyACardThatSomeoneSellsIsMarkedOnSale) {
+    Json::Array spids;
+    Json::Array grades;
+    for (std::size_t index = 0; index < 40; ++index) {
+        spids.emplace_back(TradedSpid(index));
+        grades.emplace_back(1);
+    }
+    const Json prices =
+        ResourceIn(Sandbox.Ask("POST /trade/baseprice/order", user, {{"spids", spids}, {"grades", grades}}),
+                   ResourceEnums::PlayersBasePrices);
+    ASSERT_EQ(prices.Size(), 40U);
+    std::size_t onSale = 0;
+    for (const Json& price : prices.Items()) {
+        const std::int64_t spid = price["spid"].AsInt64();
+        EXPECT_EQ(price["order"], Json(!Market::TraderLevels(spid, 1, Sandbox.Now(), true).empty())) << spid;
+        onSale += price["order"] == Json(true) ? 1 : 0;
+    }
+    EXPECT_GT(onSale, 0U);
+    EXPECT_LT(onSale, 40U) << "not every card finds a seller";
+}
+
 TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
     const Json popular = ResourceIn(Sandbox.Ask("GET /trade/popular", user), ResourceEnums::TradePopularPlayers);
     for (const char* line : {"GK", "DF", "MF", "FW"})
         EXPECT_EQ(popular["search"][line].Size(), 10U) << line;
     ASSERT_EQ(popular["week"]["rate"].Size(), 5U);
     EXPECT_TRUE(popular["week"]["rate"][0]["week_diff"].IsObject());
+    // The rate is a fraction of the price a week ago, as a week on the market moves it, and agrees with the amount.
+    for (const char* list : {"rate", "price"}) {
+        for (const Json& riser : popular["week"][list].Items()) {
+            const double rate = riser["week_diff"]["rate"].AsDouble();
+            EXPECT_GT(rate, -0.5) << list;
+            EXPECT_LT(rate, 0.5) << list;
+            const double price = std::stod(riser["price"].ToString());
+            const double rise = std::stod(riser["week_diff"]["price"].ToString());
+            EXPECT_NEAR(rise / (price - rise), rate, 0.0001) << list;
+            EXPECT_TRUE(HasThreeSignificantDigits(static_cast<std::int64_t>(price - rise))) << list;
+        }
+    }
     const Json& deals = popular["top_order"];
     ASSERT_EQ(deals.Size(), 10U);
     for (std::size_t deal = 1; deal < deals.Size(); ++deal)

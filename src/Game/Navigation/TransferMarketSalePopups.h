@@ -2,6 +2,8 @@
 
 #include "Core/UI/IScreenManager.h"
 #include "Engine/Base/BigInteger.h"
+#include "Engine/Base/OrderedMap.h"
+#include "Server/PlayerRecords.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferOrderRecords.h"
 
@@ -96,6 +98,14 @@ struct TransferMarketPopUpBuyTimeLimitedPlayerConfig {
     static constexpr const char* PopupName = "TransferMarketPopUpBuyTimeLimitedPlayer";
 
     std::vector<Ref<BuyOrderExpanded>> Data;
+};
+
+/// Tells which loans already in the club a pack lengthened: each card's limits before and after.
+struct TransferMarketPopUpBuyTimeLimitedExtensionPlayerConfig {
+    static constexpr const char* PopupName = "TimeLimitedExtendedPlayerTransferConfirmPopup";
+
+    /// By the card's own id.
+    OrderedMap<std::string, Ref<Server::OverlappedTimeLimitedInfoElement>> Data;
 };
 
 } // namespace VEXO::Game

@@ -206,10 +206,13 @@ Task<> TransferMarketFlow::ShowPlayersSellExceptionPopup(Ref<Server::TradeSellRe
         }
         config.DummyPlayersDict.emplace_back(*card, fail);
     }
-    if (config.DummyPlayersDict.empty())
+    if (config.DummyPlayersDict.empty()) {
         Dispatch(TransferMarketFlowErrorAction{ServerTroubleKey});
-    else
-        co_await OpenPopup(std::move(config));
+        co_return;
+    }
+    // The sale popup may still be closing: a popup asked for meanwhile would be turned away.
+    co_await WaitForNavigationAvailable();
+    co_await OpenPopup(std::move(config));
 }
 
 // Collecting proceeds.

@@ -23,6 +23,12 @@ private:
     Bound<Image> _image{this, "image"};
 };
 
+/// The greater value first: negative when `x` goes before `y`, for the comparers of a `ComparerPair`.
+template <class T>
+int GreaterFirst(const T& x, const T& y) {
+    return y < x ? -1 : x < y ? 1 : 0;
+}
+
 /// Two orders for one column, each giving a negative number, zero or a positive one.
 template <class T>
 struct ComparerPair {

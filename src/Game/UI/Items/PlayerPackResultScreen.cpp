@@ -2,6 +2,7 @@
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -115,6 +116,13 @@ private:
     void UpdateData() {
         if (!_itemResult || _alreadyUpdated)
             return;
+        // Once for each opening, though the cards may take several updates to arrive.
+        if (_itemResult->TimedData && !_itemResult->TimedData->empty() && _timedDataShownFor != _itemResult) {
+            _timedDataShownFor = _itemResult;
+            OpenPopup(TransferMarketPopUpBuyTimeLimitedExtensionPlayerConfig{*_itemResult->TimedData},
+                      PopupStrategy::Keep)
+                .Forget();
+        }
         int total = 0;
         if (_itemResult->OpenedPackPlayers)
             for (const auto& entry : *_itemResult->OpenedPackPlayers)
@@ -222,6 +230,7 @@ private:
     Ref<OpenedItemResult> _itemResult;
     bool _isFromMultiOpen = false;
     bool _alreadyUpdated = false;
+    Ref<OpenedItemResult> _timedDataShownFor;
 };
 
 /// The cards of a team package, all at once, with how many there are.

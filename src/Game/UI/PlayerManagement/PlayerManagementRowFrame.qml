@@ -41,7 +41,7 @@ Item {
                     spacing: 4
                     visible: row.showsValue
 
-                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight }
+                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
                     Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
                 }
             }

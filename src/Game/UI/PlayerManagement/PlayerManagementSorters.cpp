@@ -8,12 +8,6 @@ namespace VEXO::Game::UI {
 namespace PlayerManagementOrder {
 namespace {
 
-/// The greater value first.
-template <class T>
-int Descending(const T& x, const T& y) {
-    return y < x ? -1 : x < y ? 1 : 0;
-}
-
 BigInteger ValueOf(const Row& row) {
     return row.IsTimeLimited ? BigInteger(0) : row.Player->BasePriceValue();
 }
@@ -21,42 +15,42 @@ BigInteger ValueOf(const Row& row) {
 } // namespace
 
 int PlayerBaseComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byOvr = Descending(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    return Descending(x.Player->Id, y.Player->Id);
+    return GreaterFirst(x.Player->Id, y.Player->Id);
 }
 
 int PlayerDefaultComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byPosition = Descending(static_cast<int>(x.Position), static_cast<int>(y.Position)))
+    if (const int byPosition = GreaterFirst(static_cast<int>(x.Position), static_cast<int>(y.Position)))
         return byPosition;
-    const int byPreferred =
-        Descending(static_cast<int>(x.Player->PreferredPosition1()), static_cast<int>(y.Player->PreferredPosition1()));
+    const int byPreferred = GreaterFirst(static_cast<int>(x.Player->PreferredPosition1()),
+                                         static_cast<int>(y.Player->PreferredPosition1()));
     return byPreferred ? byPreferred : PlayerBaseComparer::Compare(x, y);
 }
 
 int PlayerOvrComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byOvr = Descending(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    const int bySalary = Descending(x.Player->Salary(), y.Player->Salary());
+    const int bySalary = GreaterFirst(x.Player->Salary(), y.Player->Salary());
     return bySalary ? bySalary : PlayerBaseComparer::Compare(x, y);
 }
 
 int PlayerCraftComparer::Compare(const Row& x, const Row& y) const {
-    const int byGrade = Descending(x.Player->Grade(), y.Player->Grade());
+    const int byGrade = GreaterFirst(x.Player->Grade(), y.Player->Grade());
     return byGrade ? byGrade : PlayerBaseComparer::Compare(x, y);
 }
 
 int PlayerLockComparer::Compare(const Row& x, const Row& y) const {
-    const int byLock = Descending(static_cast<int>(x.LockState), static_cast<int>(y.LockState));
+    const int byLock = GreaterFirst(static_cast<int>(x.LockState), static_cast<int>(y.LockState));
     return byLock ? byLock : PlayerBaseComparer::Compare(x, y);
 }
 
 int PlayerValueComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byValue = Descending(ValueOf(x), ValueOf(y)))
+    if (const int byValue = GreaterFirst(ValueOf(x), ValueOf(y)))
         return byValue;
-    if (const int byOvr = Descending(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    return -Descending(x.Player->Id, y.Player->Id);
+    return -GreaterFirst(x.Player->Id, y.Player->Id);
 }
 
 } // namespace PlayerManagementOrder

@@ -61,7 +61,7 @@ Item {
                         }
                         Label { id: ordersCount; weight: Font.Bold; color: Theme.muted }
                     }
-                    CurrencyDisplay { id: orderPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontButton }
+                    CurrencyDisplay { id: orderPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontButton; showAll: true }
                     Caption {
                         id: orderStatus
                         Layout.alignment: Qt.AlignRight

@@ -13,15 +13,9 @@ namespace VEXO::Game::UI {
 namespace TransferMarketOrdersOrder {
 namespace {
 
-/// The greater value first.
-template <class T>
-int Descending(const T& x, const T& y) {
-    return y < x ? -1 : x < y ? 1 : 0;
-}
-
 template <class T>
 int Ascending(const T& x, const T& y) {
-    return -Descending(x, y);
+    return -GreaterFirst(x, y);
 }
 
 int Then(int primary, const Row& x, const Row& y) {
@@ -39,27 +33,27 @@ int OrderBaseComparer(const Row& x, const Row& y) {
 }
 
 int OrderDefaultComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Order->Player()->SkillMoves(), y.Order->Player()->SkillMoves()), x, y);
+    return Then(GreaterFirst(x.Order->Player()->SkillMoves(), y.Order->Player()->SkillMoves()), x, y);
 }
 
 int OrderOvrComparer(const Row& x, const Row& y) {
-    if (const int byOvr = Descending(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    return Then(Descending(x.Order->Player()->Salary(), y.Order->Player()->Salary()), x, y);
+    return Then(GreaterFirst(x.Order->Player()->Salary(), y.Order->Player()->Salary()), x, y);
 }
 
 int OrderPositionComparer(const Row& x, const Row& y) {
-    return Then(Descending(static_cast<int>(x.Order->Player()->PreferredPosition1()),
-                           static_cast<int>(y.Order->Player()->PreferredPosition1())),
+    return Then(GreaterFirst(static_cast<int>(x.Order->Player()->PreferredPosition1()),
+                             static_cast<int>(y.Order->Player()->PreferredPosition1())),
                 x, y);
 }
 
 int OrderCraftComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Order->Player()->Grade(), y.Order->Player()->Grade()), x, y);
+    return Then(GreaterFirst(x.Order->Player()->Grade(), y.Order->Player()->Grade()), x, y);
 }
 
 int OrderPriceComparer(const Row& x, const Row& y) {
-    return Then(Descending(x.Order->Price(), y.Order->Price()), x, y);
+    return Then(GreaterFirst(x.Order->Price(), y.Order->Price()), x, y);
 }
 
 } // namespace TransferMarketOrdersOrder

@@ -15,6 +15,7 @@ VStack {
 
         CheckBox { id: allCheckbox; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELECT_ALL" }
         Spacer {}
+        TransferMarketBulkSaleSorters { id: sorters }
         Label { id: selectedPlayers; weight: Font.Bold }
         IconButton { id: selectedPlayersTooltipButton; icon: "info"; implicitWidth: 72; implicitHeight: 72 }
     }

@@ -3,10 +3,12 @@ import Vexo
 // Tells what was bought: the card at its grade, how many, what it cost and what is left.
 DialogFrame {
     spacing: Theme.gap
+    // The toast of the buy lies over the lower quarter of the screen; the confirm button stays above it.
+    lift: 320
 
     Script { type: "TransferMarketBuyCompletePopup" }
 
-    PlayerCardContainer { id: playerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 360; Layout.preferredHeight: 501 }
+    PlayerCardContainer { id: playerCard; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 300; Layout.preferredHeight: 417 }
     HStack {
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: false
@@ -21,11 +23,11 @@ DialogFrame {
 
         HStack {
             Label { key: "$M_TRANSFER_MARKET_BP_USED"; Layout.fillWidth: true; color: Theme.muted }
-            CurrencyDisplay { id: bpUsed; currency: "Bp"; size: Theme.fontBody }
+            CurrencyDisplay { id: bpUsed; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
         HStack {
             Label { key: "$M_TRANSFER_MARKET_BP_REMAINING"; Layout.fillWidth: true; color: Theme.muted }
-            CurrencyDisplay { id: bpRemaining; currency: "Bp"; size: Theme.fontBody }
+            CurrencyDisplay { id: bpRemaining; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
     }
     TextButton { id: infoButton; key: "$M_TRANSFER_MARKET_SEE_ORDERS"; icon: "receipt_long"; Layout.alignment: Qt.AlignHCenter }

@@ -8,8 +8,8 @@ Item {
     property bool selected
 
     width: parent ? parent.width : 0
-    // Every row has room for the coupon's buttons, which only the selected one shows.
-    implicitHeight: 400
+    // The selected row grows by its details and its coupon.
+    implicitHeight: column.implicitHeight + 40 + Theme.gapSmall
     Script { type: "TransferMarketCompletedOrderItem" }
 
     Rectangle {
@@ -19,6 +19,15 @@ Item {
         border { color: Theme.accent; width: row.selected ? Theme.stroke : 0 }
     }
     Pressable { id: rowButton; anchors.fill: parent }
+    // Dims an order that is left out of the collection.
+    Rectangle {
+        id: inactiveOverlay
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+        radius: Theme.radius
+        color: Theme.scrim
+        opacity: 0.5
+        z: 1
+    }
     VStack {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
@@ -50,7 +59,7 @@ Item {
             }
         }
         VStack {
-            id: details
+            id: selectionContent
             spacing: 4
 
             HStack {
@@ -62,8 +71,14 @@ Item {
                 CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
             }
             HStack {
+                id: couponDiscountContainer
+                Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
+                CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+            }
+            HStack {
                 Layout.preferredHeight: Theme.touch
-                Spacer {}
+                Caption { id: applyCouponButtonLabel; Layout.fillWidth: true; visible: couponButton.visible }
+                Spacer { visible: !couponButton.visible }
                 SecondaryButton { id: couponButton; compact: true; key: "$M_TRANSFER_FEE_COUPON_APPLY" }
                 SecondaryButton { id: changeCouponButton; compact: true; key: "$M_TRANSFER_FEE_COUPON_CHANGE" }
                 TextButton { id: dropCouponButton; compact: true; icon: "close"; key: "$M_TRANSFER_FEE_COUPON_REMOVE" }

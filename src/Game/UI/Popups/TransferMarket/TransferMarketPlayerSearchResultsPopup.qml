@@ -25,7 +25,7 @@ SheetFrame {
         HStack {
             spacing: Theme.gap
 
-            PlayerImageDisplay { Layout.preferredWidth: 160; Layout.preferredHeight: 160 }
+            PlayerImageDisplay { Layout.preferredWidth: 120; Layout.preferredHeight: 120 }
             VStack {
                 spacing: Theme.gapSmall
 
@@ -34,7 +34,8 @@ SheetFrame {
                 StarRatingDisplay { id: starRating; size: 32 }
             }
         }
-        PriceGraphContainer { id: priceGraphContainer }
+        // Low enough to leave the list room for a few rows.
+        PriceGraphContainer { id: priceGraphContainer; graphHeight: 360 }
     }
     Card {
         id: tooManyResultsInfo

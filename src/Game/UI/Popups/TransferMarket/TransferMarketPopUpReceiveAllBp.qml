@@ -7,7 +7,11 @@ DialogFrame {
     Script { type: "TransferMarketPopUpReceiveAllBp" }
 
     Paragraph { id: description; Layout.fillWidth: true; color: Theme.muted }
-    CheckBox { id: toggle; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELECT_ALL" }
+    HStack {
+        CheckBox { id: toggle; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELECT_ALL" }
+        Spacer {}
+        TransferMarketCompletedOrdersSorters { id: sorters }
+    }
     AdaptiveScroll {
         id: ordersScroll
         Layout.fillWidth: true

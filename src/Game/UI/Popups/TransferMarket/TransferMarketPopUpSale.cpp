@@ -22,6 +22,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Popups/TransferMarket/TransferMarketBulkSale.h"
 #include "Game/UI/TransferMarket/OrderDisplays.h"
 #include "Game/UI/TransferMarket/PriceGraphs.h"
 #include "Server/TransferPriceRecords.h"
@@ -296,20 +297,6 @@ class TransferMarketBulkSaleDropdownController final : public DropdownController
 };
 VEXO_COMPONENT(TransferMarketBulkSaleDropdownController)
 
-/// One reserve card of a bulk sale.
-struct TransferMarketBulkSaleItemContent {
-    Ref<PlayerExpanded> Player;
-    int Ovr = 0;
-    Ref<Server::BasePriceSummary> Summary;
-    BigInteger FairPrice;
-    /// It can be ticked: a sellable card with a real price.
-    bool IsSelectable = false;
-
-    BigInteger GetPlayerSellingPriceBasedOnSaleType(TransferOrderSellPriceType type) const {
-        return Summary ? TransferMarketHandler::GetBulkSellingPrice(*Summary, FairPrice, type) : BigInteger();
-    }
-};
-
 class TransferMarketBulkSaleScrollItem final : public PlayerDataSynchronizer, public IScrollItem {
 public:
     void SetData(const TransferMarketBulkSaleItemContent& content, int index, std::function<void(int)> onClicked) {
@@ -362,6 +349,12 @@ private:
                 BaseHintData{.Description = LocalizeKey("M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_TOOLTIP")});
         });
         _confirmOrderButton->SetOnClick([this] { Confirm(); });
+        _sorters->Setup([this] {
+            if (!_rowsBuilt)
+                return;
+            _sorters->Sort(_items);
+            ShowRows();
+        });
         Subscribe<TransferMarketState>(&TransferMarketBulkSaleTab::OnMarketChanged);
     }
 
@@ -405,9 +398,7 @@ private:
                                 TransferMarketHandler::IsBulkSalePriced(item.Summary.Get());
             _items.push_back(std::move(item));
         }
-        std::ranges::stable_sort(_items, [](const auto& a, const auto& b) {
-            return a.Ovr != b.Ovr ? a.Ovr > b.Ovr : a.Player->SpId() < b.Player->SpId();
-        });
+        _sorters->Sort(_items);
         return true;
     }
 
@@ -505,6 +496,7 @@ private:
     Bound<CurrencyDisplay> _totalSellingPriceText{this, "totalSellingPriceText"};
     Bound<Button> _totalSellingPriceTooltipButton{this, "totalSellingPriceTooltipButton"};
     Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
+    Bound<TransferMarketBulkSaleSorters> _sorters{this, "sorters"};
 
     std::vector<TransferMarketBulkSaleItemContent> _items;
     PlayerList _reservePlayers;

@@ -11,6 +11,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Popups/TransferMarket/TransferMarketCompletedOrders.h"
 
 #include <algorithm>
 
@@ -23,18 +24,6 @@ std::string Plus(const BigInteger& amount) {
 }
 
 } // namespace
-
-/// One sold order of the receive-all popup, with the coupon applied to it.
-struct TransferMarketCompletedOrderItemContent {
-    Ref<Server::TradePreviewOrder> Order;
-    Ref<PlayerExpanded> Player;
-    int Ovr = 0;
-    bool IsToggled = true;
-    bool IsSelected = false;
-    Ref<TransferMarketSelectCouponItemData> Coupon;
-
-    BigInteger CouponDiscount() const { return Coupon ? Coupon->Discount : BigInteger(); }
-};
 
 /// How many of one coupon item are still free in the popup.
 struct TransferMarketCouponItemCountWrapper {
@@ -52,6 +41,7 @@ public:
         std::function<void(int)> DropCoupon;
     };
 
+    /// The content's count of usable coupons is this row's own: the popup works it out for each row it shows.
     void SetData(int index, const TransferMarketCompletedOrderItemContent& content, const Callbacks& callbacks) {
         Index = index;
         RefreshComponents(content.Player);
@@ -63,9 +53,18 @@ public:
         _feeDiscount->SetValue(Plus(proceeds.FeeDiscount));
         _total->SetValue(proceeds.Total);
         _toggle->SetIsOnWithoutNotify(content.IsToggled);
-        _couponButton->SetActive(content.IsSelected && !content.Coupon);
-        _changeCouponButton->SetActive(content.IsSelected && content.Coupon);
-        _dropCouponButton->SetActive(content.IsSelected && content.Coupon);
+        _inactiveOverlay->SetActive(!content.IsToggled);
+        const bool applied = static_cast<bool>(content.AppliedCoupon);
+        const bool offered = !applied && content.AvailableCouponsCount > 0;
+        _couponDiscountContainer->SetActive(applied);
+        if (applied)
+            _couponDiscount->SetValue(Plus(content.CouponDiscount()));
+        _couponButton->SetActive(offered);
+        if (offered)
+            _applyCouponButtonLabel->SetKey("$M_TRANSFER_FEE_COUPON_AVAILABLE_COUNT", {content.AvailableCouponsCount});
+        _changeCouponButton->SetActive(applied);
+        _dropCouponButton->SetActive(applied);
+        _selectionContent->SetActive(content.IsSelected);
         GetNode().Set("selected", content.IsSelected);
         _rowButton->SetOnClick([callbacks, index] { callbacks.Clicked(index); });
         _toggleButton->SetOnClick([callbacks, index] { callbacks.Toggled(index); });
@@ -87,6 +86,11 @@ private:
     Bound<Button> _couponButton{this, "couponButton"};
     Bound<Button> _changeCouponButton{this, "changeCouponButton"};
     Bound<Button> _dropCouponButton{this, "dropCouponButton"};
+    Bound<LocalizedText> _applyCouponButtonLabel{this, "applyCouponButtonLabel"};
+    Bound<Node> _couponDiscountContainer{this, "couponDiscountContainer"};
+    Bound<CurrencyDisplay> _couponDiscount{this, "couponDiscount"};
+    Bound<Node> _selectionContent{this, "selectionContent"};
+    Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
 };
 VEXO_COMPONENT(TransferMarketCompletedOrderItem)
 
@@ -110,16 +114,31 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
         // The dearest sale first; equal ones keep their order.
         std::ranges::stable_sort(
             _data, [](const auto& a, const auto& b) { return a.Order->ContractPrice > b.Order->ContractPrice; });
+        _sorters->Setup([this] { Relay(); });
         _vipButton->SetActive(false);
         _description->SetKey("$M_TRANSFER_MARKET_SELLLIST_POPUP_INFO",
                              {static_cast<std::int64_t>(GetConfig()->CompletedSaleOrders.size())});
-        Relay();
         UpdateTotals();
     }
 
     void OnAndroidBackButton() override { Close({}); }
 
+    /// The coupons this order could take, and how many of them are still free in the popup.
+    std::pair<std::vector<Ref<ItemExpanded>>, std::int64_t>
+    ValidCoupons(const TransferMarketCompletedOrderItemContent& entry, int ovr) const {
+        std::vector<Ref<ItemExpanded>> owned;
+        for (const auto& [id, wrapper] : _availableCouponsCount)
+            owned.push_back(wrapper.Coupon);
+        auto valid = TransferMarketHandler::GetValidCoupons(owned, entry.Player->SpId(), entry.Player->Grade(), ovr);
+        std::int64_t free = 0;
+        for (const auto& coupon : valid)
+            if (const auto* wrapper = _availableCouponsCount.TryGet(coupon->Id()))
+                free += wrapper->Count;
+        return {std::move(valid), free};
+    }
+
     void Relay() {
+        _sorters->Sort(_data);
         const float offset = _ordersScroll->IsInitialized() ? _ordersScroll->GetPosition() : 0;
         const TransferMarketCompletedOrderItem::Callbacks callbacks{
             .Clicked = [this](int index) { OnClicked(index); },
@@ -128,7 +147,11 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
             .DropCoupon = [this](int index) { DropCoupon(index); }};
         _ordersScroll->Show<TransferMarketCompletedOrderItem>(
             static_cast<int>(_data.size()), [this, callbacks](TransferMarketCompletedOrderItem& row, int index) {
-                row.SetData(index, _data.at(static_cast<std::size_t>(index)), callbacks);
+                const auto& entry = _data.at(static_cast<std::size_t>(index));
+                row.SetData(index,
+                            entry.AppliedCoupon ? entry
+                                                : entry.SetAvailableCouponsCount(ValidCoupons(entry, entry.Ovr).second),
+                            callbacks);
             });
         _ordersScroll->SetPosition(offset);
     }
@@ -136,7 +159,7 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
     void OnClicked(int index) {
         for (int each = 0; each < std::ssize(_data); ++each) {
             auto& entry = _data.at(static_cast<std::size_t>(each));
-            entry.IsSelected = each == index && !entry.IsSelected;
+            entry = entry.SetSelection(each == index && !entry.IsSelected);
         }
         Relay();
         UpdateTotals();
@@ -144,7 +167,7 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
 
     void OnToggled(int index) {
         auto& entry = _data.at(static_cast<std::size_t>(index));
-        entry.IsToggled = !entry.IsToggled;
+        entry = entry.SetToggle(!entry.IsToggled);
         Relay();
         UpdateTotals();
     }
@@ -152,25 +175,22 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
     void ToggleAll() {
         const bool all = std::ranges::all_of(_data, &TransferMarketCompletedOrderItemContent::IsToggled);
         for (auto& entry : _data)
-            entry.IsToggled = !all;
+            entry = entry.SetToggle(!all);
         Relay();
         UpdateTotals();
     }
 
     void ChooseCoupon(int index) {
         const auto& entry = _data.at(static_cast<std::size_t>(index));
-        std::vector<Ref<ItemExpanded>> owned;
-        for (const auto& [id, wrapper] : _availableCouponsCount)
-            owned.push_back(wrapper.Coupon);
         const Handle<TransferMarketPopUpReceiveAllBp> self(this);
         const std::string orderId = entry.Order->Id;
         Dispatch(TransferMarketChooseCouponRequestedAction{
             .VipLvl = static_cast<int>(GetState<VipSystemState>().Current.VipLevel),
             .OrderId = orderId,
             .Price = entry.Order->ContractPrice,
-            .Coupons =
-                TransferMarketHandler::GetValidCoupons(owned, entry.Player->SpId(), entry.Player->Grade(), entry.Ovr),
-            .SelectedCouponItemId = entry.Coupon ? std::optional(entry.Coupon->CouponItem->Id()) : std::nullopt,
+            .Coupons = ValidCoupons(entry, entry.Ovr).first,
+            .SelectedCouponItemId =
+                entry.AppliedCoupon ? std::optional(entry.AppliedCoupon->CouponItem->Id()) : std::nullopt,
             .Spid = entry.Player->SpId(),
             // The order is named by its id: the list may have been sorted again by the time a coupon comes back.
             .CouponApplyHandler =
@@ -194,9 +214,9 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
         auto* entry = EntryOf(orderId);
         if (!entry || !coupon)
             return;
-        if (entry->Coupon)
+        if (entry->AppliedCoupon)
             GiveBack(*entry);
-        entry->Coupon = coupon;
+        *entry = entry->SetAppliedCoupon(coupon);
         if (auto* free = _availableCouponsCount.TryGet(coupon->CouponItem->Id()))
             --free->Count;
         Relay();
@@ -205,16 +225,16 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
 
     void DropCoupon(int index) {
         auto& entry = _data.at(static_cast<std::size_t>(index));
-        if (entry.Coupon)
+        if (entry.AppliedCoupon)
             GiveBack(entry);
         Relay();
         UpdateTotals();
     }
 
     void GiveBack(TransferMarketCompletedOrderItemContent& entry) {
-        if (auto* free = _availableCouponsCount.TryGet(entry.Coupon->CouponItem->Id()))
+        if (auto* free = _availableCouponsCount.TryGet(entry.AppliedCoupon->CouponItem->Id()))
             ++free->Count;
-        entry.Coupon = nullptr;
+        entry = entry.SetAppliedCoupon(nullptr);
     }
 
     void UpdateTotals() {
@@ -252,8 +272,9 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
         result.IsConfirmed = true;
         for (const auto& entry : _data)
             if (entry.IsToggled)
-                result.Data.push_back(
-                    {entry.Order->Id, entry.Coupon ? std::optional(entry.Coupon->CouponItem->Id()) : std::nullopt});
+                result.Data.push_back({entry.Order->Id, entry.AppliedCoupon
+                                                            ? std::optional(entry.AppliedCoupon->CouponItem->Id())
+                                                            : std::nullopt});
         Close(result);
     }
 
@@ -275,6 +296,7 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
     Bound<LocalizedText> _description{this, "description"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<Button> _vipButton{this, "vipButton"};
+    Bound<TransferMarketCompletedOrdersSorters> _sorters{this, "sorters"};
 };
 VEXO_SCREEN(TransferMarketPopUpReceiveAllBp)
 

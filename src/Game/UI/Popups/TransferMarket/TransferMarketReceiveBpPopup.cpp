@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
@@ -10,6 +11,7 @@
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerCard.h"
@@ -172,6 +174,13 @@ public:
         if (showsExpiry)
             _expirationDate->SetText(ExpiryText(*item.ExpireTime() - now));
         _applyButton->SetOnClick(std::move(apply));
+        // The coupon's terms, above the row.
+        _iconButton->SetOnClick([this, couponItem = coupon->CouponItem] {
+            ShowHint({GetNode(), HintOnBoundsPosition::Up, HintDirection::Up},
+                     BaseHintData{.Title = couponItem->Name(),
+                                  .Description = couponItem->Description() +
+                                                 TradeCouponLocalization::GetDescription(*couponItem->StaticItem)});
+        });
     }
 
 private:
@@ -184,6 +193,7 @@ private:
     }
 
     Bound<CdnImage> _icon{this, "icon"};
+    Bound<Button> _iconButton{this, "iconButton"};
     Bound<LocalizedText> _title{this, "title"};
     Bound<LocalizedText> _itemCount{this, "itemCount"};
     Bound<CurrencyDisplay> _discount{this, "discount"};

@@ -3,6 +3,7 @@ import Vexo
 // One coupon: its picture, name, how many are free, what it takes off the fee, and its button.
 Item {
     property alias icon: icon
+    property alias iconButton: iconButton
     property alias title: title
     property alias itemCount: itemCount
     property alias discount: discount
@@ -33,6 +34,7 @@ Item {
                 radius: Theme.radiusSmall
                 color: Theme.card
                 Picture { id: icon; anchors { fill: parent; margins: 8 } }
+                Pressable { id: iconButton; anchors.fill: parent }
             }
             VStack {
                 Layout.fillWidth: true

@@ -7,7 +7,7 @@ Item {
     Layout.fillWidth: true
     implicitHeight: dropdownButton.implicitHeight
 
-    Script { type: "SearchChoiceDropdown"; property Component choiceTemplate: SecondaryButton { property bool selected; compact: true; color: selected ? Theme.accent : Theme.card; textColor: selected ? Theme.ink : Theme.text } }
+    Script { type: "SearchChoiceDropdown"; property Component choiceTemplate: SearchChoiceDropdownItem {} }
 
     SecondaryButton { id: dropdownButton; width: parent.width; icon: "expand_more" }
     Card {

@@ -1,5 +1,8 @@
+#include "Core/Logger/Loggers.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
@@ -9,6 +12,7 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/FieldManagement/ShownSquad.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 #include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
@@ -60,6 +64,7 @@ public:
 
 protected:
     virtual void Show(std::int64_t id) = 0;
+    const TransferMarketSearchScrollItemContent& Content() const { return _content; }
 
     Bound<LocalizedText> _text{this, "label"};
     Bound<CdnImage> _logo{this, "emblem"};
@@ -79,7 +84,10 @@ VEXO_COMPONENT(TransferMarketSearchNationsScrollItem)
 class TransferMarketSearchTeamsScrollItem final : public TransferMarketSearchScrollItemBase {
     void Show(std::int64_t id) override {
         _text->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(id));
-        _logo->SetSpriteAsync(CdnManager::GetTeamCrestSmallDark(id));
+        // The dark crest on a chosen row's bright look, the light one on the plain look and in the chosen section.
+        _logo->SetSpriteAsync(Content().IsSelected && !Content().IsFromAdditionalSelectedSection
+                                  ? CdnManager::GetTeamCrestSmallDark(id)
+                                  : CdnManager::GetTeamCrestSmallLight(id));
     }
 };
 VEXO_COMPONENT(TransferMarketSearchTeamsScrollItem)
@@ -178,7 +186,11 @@ class SearchChoiceDropdown : public Core::UI::ComponentEx {
 public:
     std::function<void(std::int64_t id)> Chosen;
 
-    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current) {
+    /// `emblemOf` gives the picture of a choice other than all of them, by whether it is the current one.
+    using EmblemOf = std::function<CdnSpriteTask(std::int64_t id, bool isCurrent)>;
+
+    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current,
+              const EmblemOf& emblemOf = {}) {
         _button->SetOnClick([this] { _panel->SetActive(!_panel->IsActive()); });
         _panel->SetActive(false);
         while (_choices.size() < choices.size())
@@ -191,6 +203,13 @@ public:
             const auto& [id, name] = choices.at(index);
             choice.Label().SetText(name);
             choice.Set("selected", id == current);
+            const Node emblem = choice.Find("emblem");
+            emblem.SetActive(emblemOf && id != AnyId);
+            if (emblemOf && id != AnyId) {
+                const auto image =
+                    emblem.GetComponent<CdnImage>() ? emblem.GetComponent<CdnImage>() : emblem.AddComponent<CdnImage>();
+                image->SetSpriteAsync(emblemOf(id, id == current));
+            }
             choice.SetOnClick([this, id] {
                 _panel->SetActive(false);
                 if (Chosen)
@@ -275,7 +294,10 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
         std::vector<std::pair<std::int64_t, std::string>> leagues = {{AnyId, Text("M_TM_SEARCH_CLUB_ALL")}};
         for (const std::int64_t id : Filter().LeaguesIds)
             leagues.emplace_back(id, localization.GetLeagueName(id).value_or(""));
-        _leaguesDropdown->Show(leagues, _selectedLeagueId);
+        // The current league on the dark, the others on the light.
+        _leaguesDropdown->Show(leagues, _selectedLeagueId, [](std::int64_t id, bool isCurrent) {
+            return isCurrent ? CdnManager::GetLeagueEmblemDarkHc(id) : CdnManager::GetLeagueEmblemLightHc(id);
+        });
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
@@ -427,6 +449,36 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
                                }));
         _typesDropdown->Show(types, _selectedTypeId);
         TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+    }
+
+    /// The colours that the user's squad has in force now, by name, above the letters.
+    void TryAddSelectedItemsSectionContentData() override {
+        const ShownSquad shown = ShownSquad::Own();
+        if (!shown.Squad || !shown.Tactic || !shown.Tactic->Positions || shown.Tactic->Positions->empty())
+            return;
+        if (!shown.AreColorsKnown()) {
+            Core::Loggers::DefaultLogger.LogError("At this point we should have a team color boosting data");
+            return;
+        }
+        const auto boosts = SquadManagementHandler::TryGetBoostsInfo(
+            shown.Squad, shown.Players, shown.Colors.CatchAllConditionsIdsToTeamColorIds,
+            shown.Unlockable.PlayerIdsToUnlockableTeamColors, *GetState<StaticDataState>().TeamColorBoosts,
+            ServiceLocator::Get<PlayerOvrCalculator>(), shown.Tactic);
+        if (!boosts)
+            return;
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<std::pair<std::string, std::int64_t>> named;
+        for (const auto* info : {&boosts->Affiliation, &boosts->Feature})
+            for (const auto& boost : info->Data)
+                if (Filter().AllParsedTeamColorBoosts->TryGet(boost.TeamColorBoostId))
+                    named.emplace_back(localization.GetTeamColorBoostName(std::to_string(boost.TeamColorBoostId)),
+                                       boost.TeamColorBoostId);
+        if (named.empty())
+            return;
+        AddHeader(Text("M_TM_SEARCH_TC_EQUIPPED"));
+        std::ranges::stable_sort(named, {}, &std::pair<std::string, std::int64_t>::first);
+        for (const auto& [name, id] : named)
+            _selectedSection.insert(AddItem(id));
     }
 
     void Confirm() const override {

@@ -1,0 +1,54 @@
+#include "Game/UI/Popups/TransferMarket/TransferMarketBulkSale.h"
+
+namespace VEXO::Game::UI {
+
+namespace TransferMarketBulkSaleOrder {
+namespace {
+
+int Then(int primary, const Row& x, const Row& y) {
+    return primary ? primary : PlayerBaseComparer(x, y);
+}
+
+} // namespace
+
+BigInteger ValueOf(const Row& row) {
+    return row.Player->IsTimeLimited() ? BigInteger() : row.Player->BasePriceValue();
+}
+
+int PlayerBaseComparer(const Row& x, const Row& y) {
+    return -GreaterFirst(x.Player->SpId(), y.Player->SpId());
+}
+
+int PlayerOvrComparer(const Row& x, const Row& y) {
+    return Then(GreaterFirst(x.Ovr, y.Ovr), x, y);
+}
+
+int PlayerOvrReverseComparer(const Row& x, const Row& y) {
+    return -PlayerOvrComparer(x, y);
+}
+
+int PlayerValueComparer(const Row& x, const Row& y) {
+    return Then(GreaterFirst(ValueOf(x), ValueOf(y)), x, y);
+}
+
+int PlayerValueReverseComparer(const Row& x, const Row& y) {
+    return -PlayerValueComparer(x, y);
+}
+
+} // namespace TransferMarketBulkSaleOrder
+
+void TransferMarketBulkSaleSorters::Setup(std::function<void()> toggleChangedCallback) {
+    using namespace TransferMarketBulkSaleOrder;
+    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer}},
+                 {*_valueSorter, {&PlayerValueComparer, &PlayerValueReverseComparer}}};
+    SortersGroup::Setup(std::move(toggleChangedCallback));
+}
+
+void TransferMarketBulkSaleSorters::SetDefaultSort() {
+    for (const auto& [each, comparers] : Comparers)
+        each->GetToggle().SetIsOnWithoutNotify(each == *_ovrSorter && *_defaultSortAscending);
+    SetUsedSorter(*_ovrSorter, *_defaultSortAscending);
+}
+VEXO_COMPONENT(TransferMarketBulkSaleSorters)
+
+} // namespace VEXO::Game::UI

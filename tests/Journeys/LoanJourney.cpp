@@ -1,0 +1,128 @@
+#include "Game/Localization/CurrencyFormat.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+/// Players of the "On Fire" edition join on loan, from the market and from packs alike.
+class LoanJourney : public Journey {
+protected:
+    static constexpr Sandbox::World::Id LoanEdition = 260;
+
+    static std::vector<Ref<PlayerExpanded>> CardsOf(std::int64_t spid) {
+        std::vector<Ref<PlayerExpanded>> cards;
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->SpId() == spid)
+                cards.push_back(card);
+        return cards;
+    }
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+    float ViewportHeight() { return Find("scrollViewport").Rect().Height(); }
+
+    Sandbox::TestUser user = SeedClub(LocalServer);
+};
+
+TEST_F(LoanJourney, ABoughtLoanIsReceivedThroughThePopupThatNamesItsFee) {
+    const auto loans = Sandbox::World::CardsRated(0, 200, LoanEdition);
+    ASSERT_FALSE(loans.empty());
+    const std::int64_t loan = loans.front()->Spid;
+    const std::int64_t other = Sandbox::World::CardsRated(70, 200, Sandbox::World::CurrentSeasonClassId).front()->Spid;
+    ASSERT_TRUE(Sandbox::Cards::IsLoan(loan));
+    ASSERT_FALSE(Sandbox::Cards::IsLoan(other));
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    // At the upper limit the traders' cheapest seller meets each order at once.
+    for (const std::int64_t spid : {loan, other}) {
+        const std::int64_t price = Sandbox::Market::Limits(spid, 1).second;
+        const Json reply =
+            LocalServer.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", 1}, {"price", std::to_string(price)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedBuyOrders.size() == 2; }));
+    Advance(1_s);
+    const auto& orders = Market().ExpandedBuyOrders;
+    const auto loanOrder =
+        std::ranges::find_if(orders, [&](const auto& order) { return order->Player()->SpId() == loan; });
+    ASSERT_NE(loanOrder, orders.end());
+    const BigInteger fee = (*loanOrder)->Price();
+
+    Tap("ordersTab/acceptAllPlayersButton");
+    // The loan is told apart; the other card is shown as usual once that popup closes.
+    WaitForScreen("TransferMarketPopUpBuyTimeLimitedPlayer");
+    Advance(1_s);
+    EXPECT_EQ(Find("playersRoot").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 1U);
+    EXPECT_NE(TextOf("playersRoot").find(CurrencyFormatHandler::FormatCurrency(fee)), std::string::npos)
+        << TextOf("playersRoot");
+    EXPECT_GT(ViewportHeight(), 0);
+    EXPECT_LE(ViewportHeight(), 1000);
+    Screenshot("TransferMarketPopUpBuyTimeLimitedPlayer");
+    const auto loanCards = CardsOf(loan);
+    EXPECT_TRUE(std::ranges::any_of(loanCards, [](const auto& card) { return card->IsTimeLimited(); }));
+    const auto otherCards = CardsOf(other);
+    EXPECT_TRUE(std::ranges::none_of(otherCards, [](const auto& card) { return card->IsTimeLimited(); }));
+
+    Tap("confirmButton");
+    WaitForScreen("TransferMarketPopupReceivePlayers");
+    EXPECT_EQ(Find("playersScroll").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 1U);
+}
+
+TEST_F(LoanJourney, ALoanPackOfAPlayerAlreadyOnLoanLengthensHisLoanAndSaysByHowMuch) {
+    using Codes = Sandbox::Items::Codes;
+    // The club has every player whom the pack can give on loan already, with three matches left.
+    std::size_t pool = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (const auto* card : Sandbox::World::CardsRated(80, 200, LoanEdition)) {
+            const auto owned =
+                Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Registered});
+            Sandbox::Cards::MakeLoan(host, *owned);
+            owned->TimeLimitedInfo->MatchCount = 3;
+            ++pool;
+        }
+    });
+    ASSERT_GT(pool, 0U);
+    EnterHub();
+    const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
+    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto pack = std::ranges::find(items, Codes::LoanPlayerPack, &ItemExpanded::ItemCode);
+    ASSERT_NE(pack, items.end()) << "a new club holds loan packs";
+    Stores().Dispatch(InventoryItemSelectedAction{*pack});
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("whiteButton");
+    // Over the result screen.
+    WaitForScreen("TimeLimitedExtendedPlayerTransferConfirmPopup");
+    Advance(1_s);
+    const std::string rows = TextOf("playersRoot");
+    EXPECT_NE(rows.find("3 matches / 6 d 23 h"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("13 matches / 13 d 23 h"), std::string::npos) << rows;
+    EXPECT_EQ(Find("playersRoot").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 1U);
+    Screenshot("TimeLimitedExtendedPlayerTransferConfirmPopup");
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore) << "no second card of a loan";
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 1");
+}
+
+} // namespace
+} // namespace VEXO::Tests
