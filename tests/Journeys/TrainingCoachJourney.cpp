@@ -1,3 +1,4 @@
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
@@ -145,6 +146,43 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(CoachingPoints(), pointsBefore - 50);
     EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
+}
+
+TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrains) {
+    EnterHub();
+    OpenCoachScreen();
+    Tap("manageButton");
+    Find("managePanel/gridScroll");
+    WaitForText("3 / 50");
+    EXPECT_EQ(TextOf("trainersCountLabel"), "3 / 50");
+    EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
+    // Each seeded coach trains a starter of the first squad, so the cards show players and no empty slot.
+    const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+    ASSERT_TRUE(coaches);
+    const auto& localization = Core::ServiceLocator::Get<Localization>();
+    for (const auto& coach : *coaches)
+        EXPECT_TRUE(ShowsText(localization.GetTrainingCoachName(std::to_string(coach->Code)).value_or("?")))
+            << coach->Code;
+    EXPECT_TRUE(IsShown("managePanel/playerInfoParent"));
+    EXPECT_FALSE(IsShown("managePanel/noPlayerInfoParent"));
+    Screenshot("TrainingCoachScreen-Management");
+
+    // A tapped card is drawn from the selected template; it offers no button that leads nowhere.
+    Tap("managePanel/cardButton");
+    Find("managePanel/gridScroll");
+    EXPECT_FALSE(IsShown("managePanel/growthButton"));
+    EXPECT_FALSE(IsShown("managePanel/fireButton"));
+    Screenshot("TrainingCoachScreen-ManagementSelected");
+}
+
+TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyState) {
+    EnterHubWithoutCoaches();
+    OpenCoachScreen();
+    Tap("manageButton");
+    WaitForText("0 / 50");
+    EXPECT_TRUE(ShowsText("No coaches to show"));
+    EXPECT_FALSE(IsShown("managePanel/cardButton"));
+    Screenshot("TrainingCoachScreen-ManagementEmpty");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Game/UI/CommonComponents/ItemCounter.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/TrainingCoach/TrainingCoachAssignmentTab.h"
+#include "Game/UI/TrainingCoach/TrainingCoachManagementTab.h"
 
 namespace VEXO::Game::UI {
 
@@ -72,8 +73,10 @@ class TrainingCoachScreen final : public Core::UI::Slice {
                                                                          : _recruitButton;
         _tabNavigation->SetSelectedButton(*button);
         _recruitPanel->SetActive(tab == TrainingCoachScreenTab::Recruitment);
+        // A hidden tab gives up its share of the screen's height to the one shown.
+        _assignPanel->GetNode().SetActive(tab == TrainingCoachScreenTab::Assignment);
         _assignPanel->SetOpened(tab == TrainingCoachScreenTab::Assignment);
-        _managePanel->SetActive(tab == TrainingCoachScreenTab::Management);
+        _managePanel->SetOpened(tab == TrainingCoachScreenTab::Management);
     }
 
     Bound<ItemCounter> _trainingMaterialCounter{this, "trainingMaterialCounter"};
@@ -85,7 +88,7 @@ class TrainingCoachScreen final : public Core::UI::Slice {
     Bound<TabButton> _manageButton{this, "manageButton"};
     Bound<Node> _recruitPanel{this, "recruitPanel"};
     Bound<TrainingCoachAssignmentTab> _assignPanel{this, "assignPanel"};
-    Bound<Node> _managePanel{this, "managePanel"};
+    Bound<TrainingCoachManagementTab> _managePanel{this, "managePanel"};
 };
 
 /// What coaching points are for, with the coach books as they stand: merged into one or three of them.

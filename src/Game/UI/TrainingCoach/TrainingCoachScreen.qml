@@ -22,10 +22,5 @@ ScreenFrame {
     }
     TrainingCoachRecruitmentTab { id: recruitPanel; visible: false }
     TrainingCoachAssignmentTab { id: assignPanel }
-    Item {
-        id: managePanel
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        visible: false
-    }
+    TrainingCoachManagementTab { id: managePanel }
 }
