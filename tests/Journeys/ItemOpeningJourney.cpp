@@ -295,6 +295,7 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     EXPECT_EQ(coaches(), before + 1);
     EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 0);
     EXPECT_EQ(TextOf("coachesCountText"), "1");
+    EXPECT_FALSE(IsShown("quantityRow")) << "a single opening keeps no blank row for the quantity";
     const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
     EXPECT_EQ(hired.Type, "special_train");
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().ReserveTrainers->back()->Id, hired.Id);
@@ -359,6 +360,9 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     EXPECT_EQ(ReserveIds().size(), reserveBefore.size() + 3);
     EXPECT_EQ(CountOf(Codes::ClubTeamPackage), 0);
     EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
+    EXPECT_EQ(TextOf("playerValueText"), "Cards");
+    EXPECT_FALSE(ShowsText("Value"));
+    EXPECT_TRUE(ShowsText("Team bundle")) << "the package's own title";
     Screenshot(ScreenNames::TeamPackageResultScreen);
 }
 
@@ -407,6 +411,7 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
     Advance(1_s);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
     EXPECT_EQ(TextOf("bpTopText"), "50,000");
+    EXPECT_TRUE(ShowsText("Items received"));
     EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-batch");
 }
