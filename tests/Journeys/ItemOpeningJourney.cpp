@@ -41,6 +41,11 @@ protected:
                 ids.push_back(card->ServerPlayerId());
         return ids;
     }
+    /// Back from an opening, the bottom menu still lights the tab of the items screen.
+    void ExpectItemsTabLit() {
+        EXPECT_TRUE(Find("itemTab").Get("selected").ToBool());
+        EXPECT_FALSE(Find("mainTab").Get("selected").ToBool());
+    }
     /// The list of a result screen ends above its confirm button, so that its last rows can be read.
     void ExpectListClearOfConfirm() {
         const Bounds area = Find("scroll").Rect().WorldBounds();
@@ -58,12 +63,12 @@ protected:
         EXPECT_GE(lowest, area.Min.Y - 1) << "the last row is cut off";
     }
     /// A new account has one locker-room theme: the second is owned already once the first is opened.
-    void EnterHubWithTwoThemes() {
+    void EnterItemsWithTwoThemes() {
         const auto user = SeedClub(LocalServer);
         LocalServer.Run([&](Sandbox::Backend& host) {
             Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::LockerRoomTheme, 1);
         });
-        EnterHub();
+        EnterItems();
     }
     void Select(std::int64_t code) {
         const auto item = Held(code);
@@ -73,7 +78,7 @@ protected:
 };
 
 TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
-    EnterHub();
+    EnterItems();
     const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
     ASSERT_GE(held, 2);
     const auto reserveBefore = ReserveIds();
@@ -109,7 +114,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
              reserve < most - 14; ++reserve)
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
     });
-    EnterHub();
+    EnterItems();
     ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 25);
     Select(Codes::BronzePlayerPack);
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -130,7 +135,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
 }
 
 TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {
-    EnterHub();
+    EnterItems();
     const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
     Select(Sandbox::Items::Codes::BronzePlayerPack);
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -144,11 +149,12 @@ TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTh
     Tap("backButton");
     WaitForScreen(ScreenNames::ItemScreen);
     EXPECT_FALSE(Stores().GetState<ItemsState>().SelectedInventoryItem.Get());
+    ExpectItemsTabLit();
 }
 
 TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGave) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     ASSERT_EQ(CountOf(Codes::LockedBox), 3);
     ASSERT_EQ(CountOf(Codes::BoxKey), 7);
     Select(Codes::LockedBox);
@@ -183,7 +189,7 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
 
 TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     const auto bpCards = CountOf(Codes::BronzeBpCard);
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
@@ -196,7 +202,7 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
 
 TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
 
     const auto before = balance();
@@ -226,7 +232,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
 
 TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     const auto packs = Held(Codes::RandomBpCard);
     ASSERT_TRUE(packs);
     Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), 3}}});
@@ -254,7 +260,7 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
          },
          "Your club has too many players"},
     };
-    EnterHub();
+    EnterItems();
     for (const auto& [name, trouble, notice] : cases) {
         SCOPED_TRACE(name);
         const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
@@ -276,7 +282,7 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
 
 TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     const auto coaches = [] { return Stores().GetState<TrainingCoachState>().UnfilteredTrainers.size(); };
     const auto before = coaches();
     Select(Codes::SpecialCoachPack);
@@ -295,12 +301,14 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     EXPECT_EQ(coaches(), before + 1);
     EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 0);
     EXPECT_EQ(TextOf("coachesCountText"), "1");
+    EXPECT_FALSE(IsShown("quantityRow")) << "a single opening keeps no blank row for the quantity";
     const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
     EXPECT_EQ(hired.Type, "special_train");
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().ReserveTrainers->back()->Id, hired.Id);
     Screenshot(ScreenNames::CoachPackResultScreen);
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
+    ExpectItemsTabLit();
 }
 
 TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaffIsSentToItsCoaches) {
@@ -309,7 +317,7 @@ TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaff
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
     });
-    EnterHub();
+    EnterItems();
     Select(Codes::SpecialCoachPack);
     WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
     EXPECT_EQ(TextOf("mainButton"), "Open 3");
@@ -345,7 +353,7 @@ TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaff
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     using Codes = Sandbox::Items::Codes;
-    EnterHub();
+    EnterItems();
     const auto reserveBefore = ReserveIds();
     Select(Codes::ClubTeamPackage);
     WaitForScreen(ScreenNames::TeamPackagePreOpenScreen);
@@ -359,12 +367,15 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     EXPECT_EQ(ReserveIds().size(), reserveBefore.size() + 3);
     EXPECT_EQ(CountOf(Codes::ClubTeamPackage), 0);
     EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
+    EXPECT_EQ(TextOf("playerValueText"), "Cards");
+    EXPECT_FALSE(ShowsText("Value"));
+    EXPECT_TRUE(ShowsText("Team bundle")) << "the package's own title";
     Screenshot(ScreenNames::TeamPackageResultScreen);
 }
 
 TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     using Codes = Sandbox::Items::Codes;
-    EnterHubWithTwoThemes();
+    EnterItemsWithTwoThemes();
     const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
     ASSERT_EQ(CountOf(Codes::LockerRoomTheme), 2);
 
@@ -395,7 +406,7 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
 
 TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfTheCopyOwnedAlready) {
     using Codes = Sandbox::Items::Codes;
-    EnterHubWithTwoThemes();
+    EnterItemsWithTwoThemes();
     const auto themes = Held(Codes::LockerRoomTheme);
     ASSERT_TRUE(themes);
     ASSERT_EQ(themes->Count(), 2);
@@ -407,6 +418,7 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
     Advance(1_s);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
     EXPECT_EQ(TextOf("bpTopText"), "50,000");
+    EXPECT_TRUE(ShowsText("Items received"));
     EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-batch");
 }

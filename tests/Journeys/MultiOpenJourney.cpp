@@ -122,7 +122,7 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
 }
 
 TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
-    EnterHub();
+    EnterItems();
     const auto held = CountOf(Codes::BronzeBpCard);
     ASSERT_GE(held, 2);
     OpenAll(Codes::BronzeBpCard);

@@ -60,6 +60,13 @@ Sandbox::TestUser Journey::EnterHub(std::int64_t memberSerial) {
     return user;
 }
 
+Sandbox::TestUser Journey::EnterItems(std::int64_t memberSerial) {
+    const auto user = EnterHub(memberSerial);
+    Tap("itemTab");
+    WaitForScreen(Game::ScreenNames::ItemScreen);
+    return user;
+}
+
 void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
     if (!RunUntil([&] { return Screens().GetTopScreenName() == name && IsReadyForInput(); }, limit))
         Fail("Waited for " + name + ", but the top screen is '" + Screens().GetTopScreenName() + "'");

@@ -25,6 +25,8 @@ protected:
     Sandbox::TestUser SignIn(std::int64_t memberSerial = 1001);
     /// The same, and on to the fantasy team's main screen.
     Sandbox::TestUser EnterHub(std::int64_t memberSerial = 1001);
+    /// The same, and on through the bottom menu to the items screen, as a user reaches what is held.
+    Sandbox::TestUser EnterItems(std::int64_t memberSerial = 1001);
 
     /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);

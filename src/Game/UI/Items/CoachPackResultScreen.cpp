@@ -80,6 +80,7 @@ class CoachPackResultScreen final : public ResultScreenFrame {
         _isFromMultiOpen = result->IsFromMultiOpen;
         _quantityText->SetActive(_isFromMultiOpen);
         _quantityTitle->SetActive(_isFromMultiOpen);
+        _quantityRow->SetActive(_isFromMultiOpen);
         _coachesCountText->SetActive(!_isFromMultiOpen);
         _coachesCountDescription->SetActive(!_isFromMultiOpen);
 
@@ -134,6 +135,7 @@ class CoachPackResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _quantityText{this, "quantityText"};
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<Node> _quantityRow{this, "quantityRow"};
     Bound<LocalizedText> _coachesCountText{this, "coachesCountText"};
     Bound<Node> _coachesCountDescription{this, "coachesCountDescription"};
     ComponentPool<CoachPackCarouselItem> _cards{this, "coachCard", "cardPool"};

@@ -53,6 +53,8 @@ ScreenFrame {
             Label { id: coachesCountText; weight: Font.Bold; color: Theme.gold }
         }
         HStack {
+            id: quantityRow
+
             Caption { id: quantityTitle; key: "$M_ITEM_RESULT_CARDS"; color: Theme.muted; Layout.fillWidth: true }
             Label { id: quantityText; weight: Font.Bold; color: Theme.gold }
         }

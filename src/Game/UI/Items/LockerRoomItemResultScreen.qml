@@ -91,7 +91,7 @@ ScreenFrame {
 
         ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
         HStack {
-            Caption { key: "$M_ITEM_RESULT_CARDS"; color: Theme.muted }
+            Caption { key: "$M_ITEM_RESULT_ITEMS"; color: Theme.muted }
             Spacer {}
             Label { id: scrollQuantityText; weight: Font.Bold; color: Theme.gold }
         }

@@ -16,6 +16,9 @@ ScreenFrame {
     property alias derivedFromText: derivedFromText
     property alias scroll: scroll
     property alias confirmButton: confirmButton
+    // What the value display stands for: the selected card's price in BP, or a number of cards.
+    property string valueKey: "$M_ITEM_RESULT_VALUE"
+    property bool valueInBp: true
 
     navigatesBack: false
     backdrop: Rectangle {
@@ -85,12 +88,12 @@ ScreenFrame {
             VStack {
                 spacing: 4
 
-                Caption { id: playerValueText; key: "$M_ITEM_RESULT_VALUE"; color: Theme.muted }
+                Caption { id: playerValueText; key: frame.valueKey; color: Theme.muted }
                 HStack {
                     spacing: Theme.gapSmall
                     Layout.fillWidth: false
 
-                    CurrencyIcon { currency: "Bp" }
+                    CurrencyIcon { currency: "Bp"; visible: frame.valueInBp }
                     CurrencyValueDisplay { id: priceCurrencyDisplay; size: Theme.fontHeading }
                 }
             }

@@ -164,7 +164,7 @@ private:
         }
 
         _isFromMultiOpen = _itemResult->IsFromMultiOpen;
-        _title->SetKey(ItemLocalization::GetItemOpenTitle(ItemType::ItemTypePlayerpack, nullptr, false));
+        _title->SetKey(ItemLocalization::GetItemOpenTitle(GetItemType(), nullptr, false));
         RefreshCarousel();
         _playerValueText->SetActive(!_isFromMultiOpen);
         _priceCurrencyDisplay->SetValue(std::to_string(_playersData.size()));
