@@ -208,7 +208,10 @@ TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
 
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
     // Seed 4 adds five minutes to the second half, which the feed must fit in too.
-    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}};
+    // Seed 21 scores late in the first half of a short match, seeds 2 and 40 twice late in a half, seed 59 four
+    // times in the second half, and seed 12 when its half's feed is nearly spent.
+    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}, {3_min, 2},
+                                                          {60_s, 40}, {3_min, 59}, {90_s, 12}};
     for (const auto& [length, seed] : matches) {
         SCOPED_TRACE(seed);
         MatchSimulator simulator(EvenMatch(seed, length));
@@ -216,15 +219,16 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
         Play(simulator);
         feed.Write(simulator.TakeFeed().GetData());
         const auto packets = Decode(feed);
-        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 8);
-        // The clock stands still for the second before each goal, which is shown at the pace of life.
+        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 3);
+        // The three seconds before each goal are shown at the pace of life, however late in a half it falls.
+        constexpr std::size_t RunUp = 3 * Pitch::StepsPerSecond;
         std::vector<int> clock;
         for (const ManagerModeData& packet : packets) {
             if (packet.IsKeyframe())
                 clock.push_back(ClockOf(packet));
             if (packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent)) {
-                ASSERT_GE(clock.size(), 10U);
-                EXPECT_LE(clock.back() - clock[clock.size() - 10], 2) << "at " << clock.back();
+                ASSERT_GE(clock.size(), RunUp);
+                EXPECT_LE(clock.back() - clock[clock.size() - RunUp], 4) << "at " << clock.back();
             }
         }
         EXPECT_EQ(clock.front(), 0);
