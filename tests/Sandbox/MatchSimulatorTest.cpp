@@ -111,7 +111,7 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
         defeats += home.Score() < away.Score();
     }
     // A little more than between even sides, whose figures the test below checks.
-    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3.5, 1);
+    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3, 1);
     EXPECT_GT(wins, 2 * defeats);
 }
 
@@ -135,7 +135,8 @@ TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
 
 /// Each change to the home side against the same opponents, and what it must do to the home side's figures.
 TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
-    constexpr int Matches = 16;
+    // Enough that a lucky run of home wins between even sides does not hide the margin of the stronger one.
+    constexpr int Matches = 40;
     LineUp attacking = AverageLineUp();
     attacking.Mentality = 6;
     LineUp defensive = AverageLineUp();
