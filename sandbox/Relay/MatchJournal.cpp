@@ -144,6 +144,10 @@ void MatchJournal::Keyframe(int matchSeconds, const std::array<Eleven, 2>& sides
         }
     }
     _feed.Append(_keyframe);
+    if (!_isPassingOver && _passedSetPlay) {
+        _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp, *std::exchange(_passedSetPlay, std::nullopt));
+        _isSetPlayAnnounced = true;
+    }
 }
 
 void MatchJournal::Review(const std::array<Eleven, 2>& sides) {
@@ -186,11 +190,20 @@ void MatchJournal::ExtraMinutes(int minutes) {
 }
 
 void MatchJournal::SetPlayReady(int side, Game::SetPlayType type) {
-    _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp,
-                 Game::SetPlayReadyTeamEventPacketDef{static_cast<std::uint8_t>(side), type});
+    const Game::SetPlayReadyTeamEventPacketDef setPlay{static_cast<std::uint8_t>(side), type};
+    _passedSetPlay.reset();
+    _isSetPlayAnnounced = !_isPassingOver;
+    if (_isPassingOver)
+        _passedSetPlay = setPlay;
+    else
+        _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp, setPlay);
 }
 
 void MatchJournal::SetPlayStarted(int side, Game::SetPlayType type) {
+    _passedSetPlay.reset();
+    // One taken in play that the feed passed over was never announced either.
+    if (!std::exchange(_isSetPlayAnnounced, false))
+        return;
     _feed.Append(TeamEvent::SetPlayStarted, _keyframe.TimeStamp,
                  Game::SetPlayStartedTeamEventPacketDef{static_cast<std::uint8_t>(side), type});
 }

@@ -70,12 +70,14 @@ void MatchSimulator::Step() {
     }
     if (MayPassOver(_frames.front())) {
         const int scheduled = ScheduledSeconds();
+        _journal.PassOver(true);
         while (!_frames.empty() && MayPassOver(_frames.front()) &&
                (_frames.front().Seconds < scheduled || !_frames.front().Possessor || StepsToWhistle())) {
             Apply(_frames.front());
             _frames.pop_front();
             Fill();
         }
+        _journal.PassOver(false);
         _sinceCut = 0;
         if (_frames.empty()) {
             _isOver = true;

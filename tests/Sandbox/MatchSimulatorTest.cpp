@@ -237,6 +237,30 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
     }
 }
 
+TEST(MatchSimulator, AnnouncesOnlyTheSetPlaysThatTheFeedShows) {
+    // A short match passes over most restarts; whatever it announces is then taken in view.
+    for (const std::uint64_t seed : {3, 21}) {
+        SCOPED_TRACE(seed);
+        MatchSimulator simulator(EvenMatch(seed, 60_s));
+        Play(simulator);
+        int announced = 0, taken = 0;
+        std::optional<std::uint32_t> announcedAt;
+        for (const ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSetPlayReady)) {
+                ASSERT_NE(packet.TimeStamp, announcedAt) << "two set plays announced at once";
+                announcedAt = packet.TimeStamp;
+                ++announced;
+            }
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSetPlayStarted)) {
+                ASSERT_NE(packet.TimeStamp, announcedAt) << "announced and taken in one moment";
+                ++taken;
+            }
+        }
+        EXPECT_GT(taken, 2);
+        EXPECT_THAT(announced - taken, testing::AllOf(testing::Ge(0), testing::Le(1)));
+    }
+}
+
 TEST(MatchSimulator, AnAttackingMentalityPushesTheSideUpThePitch) {
     const auto meanDepthWith = [](std::uint8_t mentality) {
         MatchEngine simulator(EvenMatch(3), 30, false);
