@@ -64,13 +64,16 @@ std::int16_t FaceAngle(const Footballer& player, Vector2 ball) {
     return ToWire(std::atan2(-gaze.Y, gaze.X), Feed::Pi);
 }
 
-/// In tenths.
+/// In tenths. Passing counts by how much better or worse than usual it is: a midfielder plays sixty passes in a
+/// match, and counting each would carry every one of them to the top of the scale.
 int RatingOf(const PlayerFacts& facts, int lead) {
+    constexpr int UsualLossesPerCompletion = 5;
     const int passesLost = facts.PassAttempts - facts.PassCompleted;
-    const int credit = 11 * facts.Goals + 6 * facts.Assists + 2 * facts.ShotsOnGoal + 4 * facts.Saves +
-                       3 * (facts.TacklesWon + facts.Blocks) + 2 * (facts.Intercepts + facts.DribblesCompleted) +
-                       facts.PassCompleted;
-    const int blame = 2 * passesLost + facts.Fouls + facts.Offsides + 3 * facts.YellowCards + 12 * facts.RedCards;
+    const int passing = (facts.PassCompleted - UsualLossesPerCompletion * passesLost) / 5;
+    const int credit = 11 * facts.Goals + 6 * facts.Assists + 2 * facts.ShotsOnGoal + 3 * facts.Saves +
+                       2 * (facts.TacklesWon + facts.Blocks) + (facts.Intercepts + facts.DribblesCompleted) / 2 +
+                       passing;
+    const int blame = facts.Fouls + facts.Offsides + 3 * facts.YellowCards + 12 * facts.RedCards;
     return std::clamp(PlayerFacts().Rating + credit - blame + 2 * std::clamp(lead, -3, 3), 30, 100);
 }
 

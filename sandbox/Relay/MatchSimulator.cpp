@@ -51,8 +51,7 @@ MatchSimulator::MatchSimulator(const MatchSetup& setup)
                          GoalsPerHalf * static_cast<float>(_goalRunUp * 3 / 2);
     _shotShare = std::clamp(budget / (ShotsPerHalf * static_cast<float>(_shotRunUp + 20)), 0.0f, 1.0f);
     // Time for the last moments before the whistle and one late goal, within what the engine is seen to play ahead.
-    _reserveSteps = std::min({WhistleShowing + _goalRunUp * 3 / 2, LookaheadSteps * 3 / 4,
-                              std::max(_halfSteps / 3, WhistleShowing + ShortestGoalShowing)});
+    _reserveSteps = std::min({WhistleShowing + _goalRunUp * 3 / 2, LookaheadSteps * 3 / 4, _halfSteps / 3});
 
     _journal.Keyframe(0, _shown, _engine.Ball(), 0);
     // Nobody can have joined yet, and each who does gets this keyframe in his introduction.
@@ -184,8 +183,9 @@ std::optional<int> MatchSimulator::StepsToWhistle() const {
 bool MatchSimulator::MayPassOver(const Frame& frame) const {
     if (!frame.IsRunning || frame.EndsHalf || !_halfShownFrom || frame.Half != _shownHalf)
         return false;
-    // A goal is always shown with its run-up, which the reserve keeps time for.
-    if (frame.Interest >= 2)
+    // A goal is always shown with its run-up, which the reserve keeps time for, and a kick-off whole.
+    const bool isKickOff = _feedSteps - *_halfShownFrom < KickOffShowing;
+    if (frame.Interest >= 2 || (frame.Interest == 1 && isKickOff))
         return false;
     // Once the whistle is in sight, the feed cuts once to where the rest of the half fills its time exactly, and shows
     // the last moments before the whistle whatever else it leaves out.

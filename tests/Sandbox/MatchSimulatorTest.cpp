@@ -237,6 +237,27 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
     }
 }
 
+TEST(MatchSimulator, RatesMostPlayersAroundTheMiddleOfTheScale) {
+    std::vector<int> ratings;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        MatchSimulator simulator(EvenMatch(seed, 60_s));
+        Play(simulator);
+        for (const SideFacts& side : simulator.Facts()) {
+            for (const PlayerFacts& player : side.Players) {
+                if (player.Position != PlayerPosition::SUB)
+                    ratings.push_back(player.Rating);
+            }
+        }
+    }
+    std::ranges::sort(ratings);
+    const auto share = [&](auto isIn) { return 1.0 * std::ranges::count_if(ratings, isIn) / std::ssize(ratings); };
+    // In tenths: a good match is an 8, a man of the match a 9 or more, and 10 is for very few.
+    EXPECT_THAT(ratings[ratings.size() / 2], testing::AllOf(testing::Ge(60), testing::Le(75)));
+    EXPECT_LE(share([](int rating) { return rating >= 100; }), 0.03);
+    EXPECT_LE(share([](int rating) { return rating >= 85; }), 0.2);
+    EXPECT_GE(ratings.back() - ratings.front(), 20);
+}
+
 TEST(MatchSimulator, AnnouncesOnlyTheSetPlaysThatTheFeedShows) {
     // A short match passes over most restarts; whatever it announces is then taken in view.
     for (const std::uint64_t seed : {3, 21}) {
