@@ -23,14 +23,14 @@ inline std::size_t OwnedCards() {
     return count;
 }
 
-/// A remembered member whose account has a club and `OwnedCards()` reserve cards taken evenly from the whole world, as
-/// a long-standing player's would be.
-inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
+/// A remembered member whose account has a club and `owned` reserve cards taken evenly from the whole world, as a
+/// long-standing player's would be.
+inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size_t owned = OwnedCards()) {
     const Sandbox::TestUser user = Tests::SeedClub(sandbox);
     sandbox.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         const auto& cards = Sandbox::World::Cards();
-        const std::size_t owned = OwnedCards();
+        owned = std::min(owned, cards.size());
         for (std::size_t index = 0; index < owned; ++index) {
             const auto spid = cards.at(index * cards.size() / owned).Spid;
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
@@ -45,8 +45,8 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox) {
 /// milliseconds of real time in each frame.
 class BigAccountJourney : public Tests::Journey {
 public:
-    BigAccountJourney() {
-        User = SeedBigAccount(LocalServer);
+    explicit BigAccountJourney(std::size_t owned = OwnedCards()) {
+        User = SeedBigAccount(LocalServer, owned);
         // What is measured is the game's own building, within its budget of real time.
         BuildingSteps.reset();
     }

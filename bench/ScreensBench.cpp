@@ -2,7 +2,10 @@
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
 
+#include <QAbstractEventDispatcher>
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace VEXO {
 namespace {
@@ -30,6 +33,29 @@ const std::string Screens[] = {
 /// Longer than any transition, as in a journey.
 constexpr TimeSpan SettlingTime = 400_ms;
 
+/// How long the main thread's event loop has slept, in ms, waiting for anything to do. Between the frames of the test
+/// clock it sleeps while the sandbox answers or a worker ends, also when the sandbox draws a CDN picture for the first
+/// time in the process; in the game the next frames would come meanwhile, since none waits for either.
+class Sleeps {
+public:
+    Sleeps() {
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &_connections,
+                         [this] { _since = Bench::WallMilliseconds(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &_connections, [this] {
+            if (_since)
+                _slept += Bench::WallMilliseconds() - *std::exchange(_since, std::nullopt);
+        });
+    }
+
+    double Milliseconds() const { return _slept; }
+
+private:
+    QObject _connections;
+    std::optional<double> _since;
+    double _slept = 0;
+};
+
 class ScreenTour final : public Bench::BigAccountJourney {
 public:
     ScreenTour() {
@@ -38,19 +64,20 @@ public:
     }
 
     /// Opens the screen from the hub and returns the longest frame until it has settled, in ms of wall time: the
-    /// main thread's work, the time it waited for workers and any time that it was descheduled. The first frame also
-    /// holds the call that opens it.
+    /// main thread's work, any time that it was descheduled or blocked inside a call, but not the sleeps of its
+    /// event loop (`Sleeps`). The first frame also holds the call that opens it.
     double Open(const std::string& name) {
         Screens().Navigate(ScreenNames::FantasyTeamMainScreen, true);
         WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
         Advance(SettlingTime);
 
-        double start = Bench::WallMilliseconds();
+        const auto now = [this] { return Bench::WallMilliseconds() - _sleeps.Milliseconds(); };
+        double start = now();
         Screens().Navigate(name);
         double longest = 0;
         const auto timedStep = [&] {
             Step();
-            const double end = Bench::WallMilliseconds();
+            const double end = now();
             longest = std::max(longest, end - std::exchange(start, end));
         };
         for (int frame = 0; !IsOnTop(name); ++frame) {
@@ -62,6 +89,9 @@ public:
             timedStep();
         return longest;
     }
+
+private:
+    Sleeps _sleeps;
 };
 
 /// Each counter is a screen's longest frame while it opens, in ms of wall time, with the account's `OwnedCards()`;

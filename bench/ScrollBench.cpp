@@ -1,4 +1,6 @@
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "bench/BigAccount.h"
 #include "bench/Frames.h"
 #include "tests/Support/TestStage.h"
 
@@ -25,14 +27,12 @@ Game::UI::AdaptiveScroll& ShowList(Tests::TestStage& stage, int length) {
     return *list;
 }
 
-/// One frame of a fast glide up and down a list. Neither its time nor `rows_made` should depend on the list's length,
-/// and `p99_ms` stays under 4.
-void ScrollingFrame(benchmark::State& state) {
+/// Glides up and down the list from its middle, 60 pixels a frame, and reports the time of each `runFrame` call
+/// with `rows_made` and `length_px`, the distance that the list can go.
+template <class Step>
+void Glide(benchmark::State& state, Game::UI::AdaptiveScroll& list, Step&& runFrame) {
     constexpr float Stride = 60;
-    Tests::TestStage stage;
-    auto& list = ShowList(stage, static_cast<int>(state.range()));
     Bench::FrameTimes frames;
-
     const float end = list.GetContentViewMaxSize() - list.GetScrollViewMaxSize();
     float offset = end / 2;
     float step = Stride;
@@ -40,12 +40,44 @@ void ScrollingFrame(benchmark::State& state) {
         if (offset + step < 0 || offset + step > end)
             step = -step;
         list.Viewport().SetOffset(offset += step);
-        frames.Time([&] { stage.Step(); });
+        frames.Time(runFrame);
     }
     frames.Report(state);
+    state.counters["length_px"] = end;
     state.counters["rows_made"] = static_cast<double>(list.Content().Children().size());
 }
+
+/// One frame of a fast glide up and down a list. Neither its time nor `rows_made` should depend on the list's length,
+/// and `p99_ms` stays under 4.
+void ScrollingFrame(benchmark::State& state) {
+    Tests::TestStage stage;
+    Glide(state, ShowList(stage, static_cast<int>(state.range())), [&] { stage.Step(); });
+}
 BENCHMARK(ScrollingFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+/// The reserve of an account that owns `owned` cards besides its squads', opened from the hub in the player list.
+class PlayerList final : public Bench::BigAccountJourney {
+public:
+    explicit PlayerList(std::size_t owned) : BigAccountJourney(owned) {
+        EnterHub();
+        Screens().Navigate(Game::ScreenNames::PlayerManagementScreen);
+        WaitUntilOnTop(Game::ScreenNames::PlayerManagementScreen);
+        Tap("reserveTabButton");
+        Advance(1_s);
+    }
+
+    using BigAccountJourney::Step;
+
+    Game::UI::AdaptiveScroll& Scroll() { return *Find("reserveTab/scroll").GetComponent<Game::UI::AdaptiveScroll>(); }
+};
+
+/// One frame of a glide up and down the player list's reserve: its real rows, each with its card's picture, marks and
+/// buttons. `p99_ms` stays under 2 and flat across the lengths.
+void PlayerListScrollingFrame(benchmark::State& state) {
+    PlayerList screen(static_cast<std::size_t>(state.range()));
+    Glide(state, screen.Scroll(), [&] { screen.Step(); });
+}
+BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// One frame of a finger dragging a list of a thousand rows up and down, as far as a screen each way: the pointer's
 /// routing, the list's following and its rows' recycling. `p99_ms` stays under 4, and `dragged` is the distance that

@@ -32,11 +32,17 @@ inline long PeakKilobytes() {
     return 0;
 }
 
-/// Writes the wall clock's time in µs as "first_frame_us N", for the caller to subtract its own time of launch from.
+/// Writes the wall clock's time in µs as "first_frame_us N", for the caller to subtract its own time of launch from,
+/// and the CPU time that all the process's threads have used since it was started, loading included, as
+/// "first_frame_cpu_us N".
 inline void ReportFirstFrame() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("first_frame_us %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first_frame_us %lld\nfirst_frame_cpu_us %lld\n",
+                static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
+                static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000);
     std::fflush(stdout);
 }
 

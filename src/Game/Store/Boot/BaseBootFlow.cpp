@@ -45,10 +45,16 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-Task<> OpenDatabase() {
+/// Unpacks the database: the loading's first use of the disk, before anything else of it.
+Task<> UnpackDatabase() {
     auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (!database.IsInitialized())
         co_await database.Initialize();
+}
+
+/// Connects to the unpacked database and copies its players table, in memory.
+Task<> CopyDatabase() {
+    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (database.IsConnected())
         co_return;
     database.Connect();
@@ -58,6 +64,14 @@ Task<> OpenDatabase() {
         // Left connected, it would make the next attempt skip the copy.
         database.CloseConnection();
         throw;
+    }
+}
+
+/// Waits for the task and leaves its failure to whoever awaits it next.
+Task<> Settle(Task<> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
     }
 }
 
@@ -229,16 +243,28 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
+/// The database's players are copied on its own thread while the CDN and the static tables load; the static step
+/// waits for the copy.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
-    co_await OpenDatabase();
-    co_await InitializeCdn();
+    co_await UnpackDatabase();
+    if (!_databaseOpening || _databaseOpening->IsCompleted() || _databaseSession.IsCancellationRequested()) {
+        _databaseOpening = CopyDatabase();
+        _databaseSession = FlowCancellationToken();
+    }
+    Task<> cdn = InitializeCdn();
+    co_await Settle(cdn);
+    if (!cdn.IsSucceeded())
+        co_await WhenAll({*_databaseOpening, std::move(cdn)});
     co_return StaticDataLoadingRequestedAction{};
 }
 
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    LoadingLadder::Require(co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(), "static");
+    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    if (_databaseOpening)
+        co_await *_databaseOpening;
+    LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};
 }
 

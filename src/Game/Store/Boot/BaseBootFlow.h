@@ -39,6 +39,9 @@ private:
     void OnLogoutSuccessful();
 
     Core::Inject<GameConfig> _gameConfig;
+    /// The copy of the database that a loading made or is making, and the session of that loading.
+    std::optional<Task<>> _databaseOpening;
+    CancellationToken _databaseSession;
 };
 
 } // namespace VEXO::Game
