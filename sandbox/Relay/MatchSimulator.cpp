@@ -184,7 +184,7 @@ bool MatchSimulator::MayPassOver(const Frame& frame) const {
     if (!frame.IsRunning || frame.EndsHalf || !_halfShownFrom || frame.Half != _shownHalf)
         return false;
     // A goal is always shown with its run-up, which the reserve keeps time for, and a kick-off whole.
-    const bool isKickOff = _feedSteps - *_halfShownFrom < KickOffShowing;
+    const bool isKickOff = _feedSteps - *_halfShownFrom < std::min(KickOffShowing, _halfSteps / 3);
     if (frame.Interest >= 2 || (frame.Interest == 1 && isKickOff))
         return false;
     // Once the whistle is in sight, the feed cuts once to where the rest of the half fills its time exactly, and shows
