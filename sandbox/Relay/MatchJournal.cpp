@@ -64,13 +64,16 @@ std::int16_t FaceAngle(const Footballer& player, Vector2 ball) {
     return ToWire(std::atan2(-gaze.Y, gaze.X), Feed::Pi);
 }
 
-/// In tenths.
+/// In tenths. Passing counts by how much better or worse than usual it is: a midfielder plays sixty passes in a
+/// match, and counting each would carry every one of them to the top of the scale.
 int RatingOf(const PlayerFacts& facts, int lead) {
+    constexpr int UsualLossesPerCompletion = 5;
     const int passesLost = facts.PassAttempts - facts.PassCompleted;
-    const int credit = 11 * facts.Goals + 6 * facts.Assists + 2 * facts.ShotsOnGoal + 4 * facts.Saves +
-                       3 * (facts.TacklesWon + facts.Blocks) + 2 * (facts.Intercepts + facts.DribblesCompleted) +
-                       facts.PassCompleted;
-    const int blame = 2 * passesLost + facts.Fouls + facts.Offsides + 3 * facts.YellowCards + 12 * facts.RedCards;
+    const int passing = (facts.PassCompleted - UsualLossesPerCompletion * passesLost) / 5;
+    const int credit = 11 * facts.Goals + 6 * facts.Assists + 2 * facts.ShotsOnGoal + 3 * facts.Saves +
+                       2 * (facts.TacklesWon + facts.Blocks) + (facts.Intercepts + facts.DribblesCompleted) / 2 +
+                       passing;
+    const int blame = facts.Fouls + facts.Offsides + 3 * facts.YellowCards + 12 * facts.RedCards;
     return std::clamp(PlayerFacts().Rating + credit - blame + 2 * std::clamp(lead, -3, 3), 30, 100);
 }
 
@@ -144,6 +147,10 @@ void MatchJournal::Keyframe(int matchSeconds, const std::array<Eleven, 2>& sides
         }
     }
     _feed.Append(_keyframe);
+    if (!_isPassingOver && _passedSetPlay) {
+        _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp, *std::exchange(_passedSetPlay, std::nullopt));
+        _isSetPlayAnnounced = true;
+    }
 }
 
 void MatchJournal::Review(const std::array<Eleven, 2>& sides) {
@@ -186,11 +193,20 @@ void MatchJournal::ExtraMinutes(int minutes) {
 }
 
 void MatchJournal::SetPlayReady(int side, Game::SetPlayType type) {
-    _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp,
-                 Game::SetPlayReadyTeamEventPacketDef{static_cast<std::uint8_t>(side), type});
+    const Game::SetPlayReadyTeamEventPacketDef setPlay{static_cast<std::uint8_t>(side), type};
+    _passedSetPlay.reset();
+    _isSetPlayAnnounced = !_isPassingOver;
+    if (_isPassingOver)
+        _passedSetPlay = setPlay;
+    else
+        _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp, setPlay);
 }
 
 void MatchJournal::SetPlayStarted(int side, Game::SetPlayType type) {
+    _passedSetPlay.reset();
+    // One taken in play that the feed passed over was never announced either.
+    if (!std::exchange(_isSetPlayAnnounced, false))
+        return;
     _feed.Append(TeamEvent::SetPlayStarted, _keyframe.TimeStamp,
                  Game::SetPlayStartedTeamEventPacketDef{static_cast<std::uint8_t>(side), type});
 }

@@ -31,6 +31,9 @@ public:
     void ExtraMinutes(int minutes);
     void SetPlayReady(int side, Game::SetPlayType type);
     void SetPlayStarted(int side, Game::SetPlayType type);
+    /// While the feed passes over play, a set play that is taken before it shows play again is never announced, and
+    /// one still waiting then is announced with the keyframe that it shows next.
+    void PassOver(bool isPassingOver) { _isPassingOver = isPassingOver; }
 
     void Count(const Footballer& player, Counter counter);
     void CountPossession(int side) { ++_stepsInPossession.at(side); }
@@ -55,6 +58,9 @@ private:
     std::vector<Game::SwapPlayerTeamEventPacketDef> _swaps;
     std::array<int, 2> _stepsInPossession{};
     Game::ManagerModePacket _feed;
+    bool _isPassingOver = false;
+    std::optional<Game::SetPlayReadyTeamEventPacketDef> _passedSetPlay;
+    bool _isSetPlayAnnounced = false;
 };
 
 } // namespace VEXO::Sandbox

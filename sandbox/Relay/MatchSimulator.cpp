@@ -15,6 +15,9 @@ constexpr int ShortestShowing = 4 * Pitch::StepsPerSecond;
 /// Each kick-off, and the last moments before each whistle.
 constexpr int KickOffShowing = 6 * Pitch::StepsPerSecond;
 constexpr int WhistleShowing = 3 * Pitch::StepsPerSecond;
+/// A goal shown with less than this before it, or before and after it, is hard to follow.
+constexpr int ShortestGoalRunUp = 3 * Pitch::StepsPerSecond;
+constexpr int ShortestGoalShowing = ShortestGoalRunUp + Pitch::StepsPerSecond / 2;
 /// The length of feed whose halves show every moment in full.
 constexpr int FullHalfSteps = 87 * Pitch::StepsPerSecond;
 /// Behind the even pace by this many seconds, the feed shows only the goals.
@@ -47,6 +50,8 @@ MatchSimulator::MatchSimulator(const MatchSetup& setup)
     const float budget = 0.75f * static_cast<float>(_halfSteps) - KickOffShowing - WhistleShowing -
                          GoalsPerHalf * static_cast<float>(_goalRunUp * 3 / 2);
     _shotShare = std::clamp(budget / (ShotsPerHalf * static_cast<float>(_shotRunUp + 20)), 0.0f, 1.0f);
+    // Time for the last moments before the whistle and one late goal, within what the engine is seen to play ahead.
+    _reserveSteps = std::min({WhistleShowing + _goalRunUp * 3 / 2, LookaheadSteps * 3 / 4, _halfSteps / 3});
 
     _journal.Keyframe(0, _shown, _engine.Ball(), 0);
     // Nobody can have joined yet, and each who does gets this keyframe in his introduction.
@@ -64,12 +69,14 @@ void MatchSimulator::Step() {
     }
     if (MayPassOver(_frames.front())) {
         const int scheduled = ScheduledSeconds();
+        _journal.PassOver(true);
         while (!_frames.empty() && MayPassOver(_frames.front()) &&
-               (_frames.front().Seconds < scheduled || !_frames.front().Possessor)) {
+               (_frames.front().Seconds < scheduled || !_frames.front().Possessor || StepsToWhistle())) {
             Apply(_frames.front());
             _frames.pop_front();
             Fill();
         }
+        _journal.PassOver(false);
         _sinceCut = 0;
         if (_frames.empty()) {
             _isOver = true;
@@ -123,11 +130,23 @@ void MatchSimulator::Produce() {
         Mark(0, KickOffShowing, 1);
     if (_frames.back().EndsHalf)
         Mark(WhistleShowing, 0, 1);
-    if (std::exchange(_totalGoals, goals) != goals)
-        Mark(_goalRunUp, _goalRunUp / 2, 2);
-    else if (std::exchange(_totalShots, shots) != shots && _editor.Chance(_shotShare))
+    if (std::exchange(_totalGoals, goals) != goals) {
+        const int showing = GoalShowing(_frames.back().Half);
+        const int after = std::min(showing / 3, showing - ShortestGoalRunUp);
+        Mark(showing - after, after, 2);
+    } else if (std::exchange(_totalShots, shots) != shots && _editor.Chance(_shotShare))
         Mark(_shotRunUp, 20, 1);
     _totalShots = shots;
+}
+
+int MatchSimulator::GoalShowing(MatchHalfType half) const {
+    // What the half has left once the goals already in sight, its last moments and a short showing of one more goal
+    // are shown.
+    int left = half == _shownHalf ? FeedStepsLeft() : _halfSteps - KickOffShowing;
+    left -= static_cast<int>(std::ranges::count_if(
+        _frames, [half](const Frame& frame) { return frame.Half == half && frame.Interest >= 2; }));
+    return std::clamp(left - WhistleShowing - ShortestGoalShowing, ShortestGoalShowing,
+                      std::max(_goalRunUp * 3 / 2, ShortestGoalShowing));
 }
 
 void MatchSimulator::Mark(int before, int after, int interest) {
@@ -144,19 +163,41 @@ int MatchSimulator::ScheduledSeconds() const {
     if (!_halfShownFrom)
         return 0;
     const int start = _shownHalf == MatchHalfType::Second ? MatchEngine::HalfSeconds : 0;
-    return start + _shownHalfLength * std::min(_feedSteps - *_halfShownFrom, _halfSteps) / _halfSteps;
+    // The even pace reaches the whistle with the reserve still in hand.
+    const int paced = _halfSteps - _reserveSteps;
+    return start + _shownHalfLength * std::min(_feedSteps - *_halfShownFrom, paced) / paced;
+}
+
+int MatchSimulator::FeedStepsLeft() const {
+    return _halfShownFrom ? _halfSteps - (_feedSteps - *_halfShownFrom) : _halfSteps;
+}
+
+std::optional<int> MatchSimulator::StepsToWhistle() const {
+    const auto whistle = std::ranges::find_if(
+        _frames, [this](const Frame& frame) { return frame.EndsHalf && frame.Half == _shownHalf; });
+    if (whistle == _frames.end())
+        return std::nullopt;
+    return static_cast<int>(whistle - _frames.begin()) + 1;
 }
 
 bool MatchSimulator::MayPassOver(const Frame& frame) const {
     if (!frame.IsRunning || frame.EndsHalf || !_halfShownFrom || frame.Half != _shownHalf)
         return false;
-    // Behind the even pace, it shows only the goals; out of time, it shows nothing more until the whistle.
+    // A goal is always shown with its run-up, which the reserve keeps time for, and a kick-off whole.
+    const bool isKickOff = _feedSteps - *_halfShownFrom < std::min(KickOffShowing, _halfSteps / 3);
+    if (frame.Interest >= 2 || (frame.Interest == 1 && isKickOff))
+        return false;
+    // Once the whistle is in sight, the feed cuts once to where the rest of the half fills its time exactly, and shows
+    // the last moments before the whistle whatever else it leaves out.
+    if (const std::optional<int> toWhistle = StepsToWhistle())
+        return *toWhistle > WhistleShowing && *toWhistle > FeedStepsLeft();
+    // Behind the even pace, it shows only the goals; with no more than the reserve left, it keeps that for them.
     const int behind = ScheduledSeconds() - frame.Seconds;
-    const bool isOutOfTime = _feedSteps - *_halfShownFrom >= _halfSteps - WhistleShowing;
-    if (!isOutOfTime && (frame.Interest >= 2 || (frame.Interest == 1 && behind <= HurryingSeconds)))
+    const bool isOutOfTime = FeedStepsLeft() <= _reserveSteps;
+    if (!isOutOfTime && frame.Interest == 1 && behind <= HurryingSeconds)
         return false;
     const bool isLive = frame.Possessor.has_value();
-    return _sinceCut >= ShortestShowing || !isLive;
+    return _sinceCut >= ShortestShowing || !isLive || isOutOfTime;
 }
 
 void MatchSimulator::Show(Frame& frame) {

@@ -54,9 +54,15 @@ private:
 
     void Fill();
     void Produce();
+    /// Feed steps for a goal just scored in that half, its run-up and a little after it, as far as the half has time.
+    int GoalShowing(Game::MatchHalfType half) const;
     void Mark(int before, int after, int interest);
     /// The match clock that the feed should show by now, if it kept an even pace.
     int ScheduledSeconds() const;
+    /// Of the half on show.
+    int FeedStepsLeft() const;
+    /// The frames up to and with the whistle that ends the half on show, once the engine has played that far.
+    std::optional<int> StepsToWhistle() const;
     bool MayPassOver(const Frame& frame) const;
     void Show(Frame& frame);
     void Apply(Frame& frame);
@@ -76,6 +82,8 @@ private:
     float _shotShare = 1;
     int _goalRunUp = 0;
     int _shotRunUp = 0;
+    /// Feed steps of each half kept back from the even pace for a late goal and the whistle.
+    int _reserveSteps = 0;
 
     int _feedSteps = 0;
     /// The feed step at which the half on show kicked off.

@@ -187,11 +187,12 @@ Vector2 Play::OffBallTarget(const Footballer& player, float offsideLine) {
                    : target;
     }
 
-    // Attackers keep moving to find space, each to a rhythm of his own, and now and then stray offside.
+    // Attackers keep moving to find space, each to a rhythm of his own, and time their runs along the last defender:
+    // they come level with him, and are caught when the line steps up before they can drop back.
     const float rhythm =
         static_cast<float>(_step) * Pitch::StepSeconds * 0.5f + static_cast<float>(player.Index) * 2.4f;
     target = side.Own(target);
-    target.X = std::min(target.X, offsideLine - 1.5f) + 3 * std::sin(rhythm * 1.1f);
+    target.X = std::min(target.X, offsideLine - 2.5f) + 2 * std::sin(rhythm * 1.1f);
     target.Y += 3 * std::cos(rhythm * 0.7f);
     target.X = std::min(target.X, Pitch::HalfLength - 6);
     return Pitch::Inside(side.Own(target), 1);
@@ -254,7 +255,7 @@ void Play::TakeBall(Footballer& player) {
     else if (IsInBox(Attackers().Own(player.Position)))
         _stepsLeft = _dice.Range(2, 6);
     else
-        _stepsLeft = _dice.Range(28 + quickness, 54 + quickness);
+        _stepsLeft = _dice.Range(56 + quickness, 92 + quickness);
 }
 
 void Play::Decide() {
@@ -290,11 +291,13 @@ void Play::Decide() {
 bool Play::Challenge() {
     Footballer& defender = Defenders().NearestOutfielder(_ball);
     const bool isInReach = defender.Recovery == 0 && Distance(defender.Position, _ball) < TacklingReach;
-    const float eagerness = 0.0017f + 0.0021f * Defenders().Pressing();
+    const float eagerness = 0.0014f + 0.0009f * Defenders().Pressing();
     if (!isInReach || _carrier->IsKeeper() || !_dice.Chance(eagerness))
         return false;
 
-    if (_dice.Chance(IsInBox(Attackers().Own(_ball)) ? 0.1 : 0.45)) {
+    // A pressing side goes in more often, and is more often clean for being there in time.
+    const float foulChance = IsInBox(Attackers().Own(_ball)) ? 0.1f : 0.72f - 0.16f * Defenders().Pressing();
+    if (_dice.Chance(foulChance)) {
         Foul(defender);
         return true;
     }
@@ -414,7 +417,7 @@ void Play::Pass(Footballer& receiver, bool canBeOffside) {
     const float beyondLine = Attackers().Own(receiver.Position).X - offsideLine;
     const bool isThroughBall = Attackers().Own(receiver.Position - _ball).X > 5;
     // A forward near the last defender sometimes starts his run too soon; one well onside never does.
-    if (canBeOffside && isThroughBall && (beyondLine > 0.5f || (beyondLine > -2 && _dice.Chance(0.2)))) {
+    if (canBeOffside && isThroughBall && (beyondLine > 0.5f || (beyondLine > -2 && _dice.Chance(0.5)))) {
         flight.OnLanding = [this, &receiver] {
             _book.Count(receiver, &PlayerFacts::Offsides);
             AwardSetPlay(SetPlayType::FreeKick, 1 - receiver.Side, _ball);
@@ -423,9 +426,9 @@ void Play::Pass(Footballer& receiver, bool canBeOffside) {
     }
 
     const float skill = Edge((_carrier->Ability() + Attackers().Strength()) / 2, Defenders().Strength());
-    constexpr std::array RiskByStyle{0.7f, 1.0f, 1.3f, 1.1f};
+    constexpr std::array RiskByStyle{0.8f, 1.0f, 1.2f, 1.1f};
     const float care = RiskByStyle.at(static_cast<std::size_t>(std::clamp(Attackers().Style.OffensiveStyle, 0, 3)));
-    const float risk = care * (0.2f - 0.17f * PassSafety(target) + distance / 300) * (1 - 1.2f * skill);
+    const float risk = care * (0.2f - 0.17f * PassSafety(target) + distance / 300) * (1 - 1.0f * skill);
     if (_dice.Chance(risk))
         return LosePass(std::move(flight));
     flight.OnLanding = [this, &receiver] { CompletePass(receiver); };
@@ -458,7 +461,7 @@ void Play::Cross() {
     } else {
         flight.Runner = &defender;
         flight.OnLanding = [this, &defender] {
-            if (_dice.Chance(0.04))
+            if (_dice.Chance(0.07))
                 return Deflect(defender);
             _carrier = &defender;
             Clear();
@@ -509,9 +512,11 @@ void Play::LosePass(Flight flight) {
     Footballer& thief = Defenders().NearestOutfielder(Pitch::Between(laneStart, flight.To, 0.5f));
     flight.To = Pitch::Between(Pitch::NearestOnSegment(laneStart, flight.To, thief.Position), thief.Position, 0.3f);
     flight.Runner = &thief;
-    flight.OnLanding = [this, &thief] {
+    const bool isLofted = flight.Apex > 0;
+    flight.OnLanding = [this, &thief, isLofted] {
         _book.Count(thief, &PlayerFacts::Intercepts);
-        if (IsInBox(Attackers().Own(_ball)) && _dice.Chance(0.06))
+        // A ball played high into the box is headed behind more often than one along the ground.
+        if (IsInBox(Attackers().Own(_ball)) && _dice.Chance(isLofted ? 0.3 : 0.06))
             Deflect(thief);
         else
             TakeBall(thief);
@@ -525,10 +530,10 @@ float Play::GoalChance() {
     const Vector2 toGoal = Attackers().Own(Attackers().TargetGoal() - _ball);
     const float angle = 0.4f + 0.6f * std::abs(toGoal.X) / std::max(Pitch::Length(toGoal), 1.0f);
     const float room = std::min(Distance(_ball, Defenders().NearestOutfielder(_ball).Position) / PressureRange, 1.0f);
-    const float finishing = 1 + 0.4f * Edge(_carrier->Ability(), Defenders().Keeper().Ability());
-    const float exposure = 1 + 0.45f * Defenders().Attitude();
+    const float finishing = 1 + 0.8f * Edge(_carrier->Ability(), Defenders().Keeper().Ability());
+    const float exposure = 1 + 0.3f * Defenders().Attitude();
     const float chance =
-        0.23f * std::exp(-Pitch::Length(toGoal) / 11) * angle * (0.7f + 0.5f * room) * finishing * exposure;
+        0.135f * std::exp(-Pitch::Length(toGoal) / 11) * angle * (0.7f + 0.5f * room) * finishing * exposure;
     return std::min(chance, 0.7f);
 }
 
@@ -555,7 +560,7 @@ void Play::MissShot(Flight flight, bool canBeBlocked) {
         flight.Runner = &blocker;
         flight.OnLanding = [this, &blocker] {
             _book.Count(blocker, &PlayerFacts::Blocks);
-            if (_dice.Chance(0.15))
+            if (_dice.Chance(0.2))
                 Deflect(blocker);
             else
                 TakeBall(blocker);
@@ -566,7 +571,7 @@ void Play::MissShot(Flight flight, bool canBeBlocked) {
         flight.OnLanding = [this, &keeper] {
             _book.Count(*_carrier, &PlayerFacts::ShotsOnGoal);
             _book.Count(keeper, &PlayerFacts::Saves);
-            if (_dice.Chance(0.17))
+            if (_dice.Chance(0.21))
                 Deflect(keeper);
             else
                 TakeBall(keeper);

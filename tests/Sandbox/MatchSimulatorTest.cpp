@@ -111,7 +111,7 @@ TEST(MatchSimulator, ScoresLikeFootballAndFavoursTheStrongerSquad) {
         defeats += home.Score() < away.Score();
     }
     // A little more than between even sides, whose figures the test below checks.
-    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3.5, 1);
+    EXPECT_NEAR(static_cast<double>(goals) / Matches, 3, 1);
     EXPECT_GT(wins, 2 * defeats);
 }
 
@@ -135,7 +135,8 @@ TEST(MatchSimulator, FiguresFallInTheRangesOfProfessionalLeagues) {
 
 /// Each change to the home side against the same opponents, and what it must do to the home side's figures.
 TEST(MatchSimulator, StrengthAndTacticsMoveTheFiguresTheirWay) {
-    constexpr int Matches = 16;
+    // Enough that a lucky run of home wins between even sides does not hide the margin of the stronger one.
+    constexpr int Matches = 40;
     LineUp attacking = AverageLineUp();
     attacking.Mentality = 6;
     LineUp defensive = AverageLineUp();
@@ -208,7 +209,10 @@ TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
 
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
     // Seed 4 adds five minutes to the second half, which the feed must fit in too.
-    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}};
+    // Seed 21 scores late in the first half of a short match, seeds 2 and 40 twice late in a half, seed 59 four
+    // times in the second half, and seed 12 when its half's feed is nearly spent.
+    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}, {3_min, 2},
+                                                          {60_s, 40}, {3_min, 59}, {90_s, 12}};
     for (const auto& [length, seed] : matches) {
         SCOPED_TRACE(seed);
         MatchSimulator simulator(EvenMatch(seed, length));
@@ -216,19 +220,65 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
         Play(simulator);
         feed.Write(simulator.TakeFeed().GetData());
         const auto packets = Decode(feed);
-        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 8);
-        // The clock stands still for the second before each goal, which is shown at the pace of life.
+        EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 3);
+        // The three seconds before each goal are shown at the pace of life, however late in a half it falls.
+        constexpr std::size_t RunUp = 3 * Pitch::StepsPerSecond;
         std::vector<int> clock;
         for (const ManagerModeData& packet : packets) {
             if (packet.IsKeyframe())
                 clock.push_back(ClockOf(packet));
             if (packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent)) {
-                ASSERT_GE(clock.size(), 10U);
-                EXPECT_LE(clock.back() - clock[clock.size() - 10], 2) << "at " << clock.back();
+                ASSERT_GE(clock.size(), RunUp);
+                EXPECT_LE(clock.back() - clock[clock.size() - RunUp], 4) << "at " << clock.back();
             }
         }
         EXPECT_EQ(clock.front(), 0);
         EXPECT_GE(clock.back(), 90 * 60);
+    }
+}
+
+TEST(MatchSimulator, RatesMostPlayersAroundTheMiddleOfTheScale) {
+    std::vector<int> ratings;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        MatchSimulator simulator(EvenMatch(seed, 60_s));
+        Play(simulator);
+        for (const SideFacts& side : simulator.Facts()) {
+            for (const PlayerFacts& player : side.Players) {
+                if (player.Position != PlayerPosition::SUB)
+                    ratings.push_back(player.Rating);
+            }
+        }
+    }
+    std::ranges::sort(ratings);
+    const auto share = [&](auto isIn) { return 1.0 * std::ranges::count_if(ratings, isIn) / std::ssize(ratings); };
+    // In tenths: a good match is an 8, a man of the match a 9 or more, and 10 is for very few.
+    EXPECT_THAT(ratings[ratings.size() / 2], testing::AllOf(testing::Ge(60), testing::Le(75)));
+    EXPECT_LE(share([](int rating) { return rating >= 100; }), 0.03);
+    EXPECT_LE(share([](int rating) { return rating >= 85; }), 0.2);
+    EXPECT_GE(ratings.back() - ratings.front(), 20);
+}
+
+TEST(MatchSimulator, AnnouncesOnlyTheSetPlaysThatTheFeedShows) {
+    // A short match passes over most restarts; whatever it announces is then taken in view.
+    for (const std::uint64_t seed : {3, 21}) {
+        SCOPED_TRACE(seed);
+        MatchSimulator simulator(EvenMatch(seed, 60_s));
+        Play(simulator);
+        int announced = 0, taken = 0;
+        std::optional<std::uint32_t> announcedAt;
+        for (const ManagerModeData& packet : Decode(simulator.TakeFeed())) {
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSetPlayReady)) {
+                ASSERT_NE(packet.TimeStamp, announcedAt) << "two set plays announced at once";
+                announcedAt = packet.TimeStamp;
+                ++announced;
+            }
+            if (packet.IsSameEvent(Q7FeEventTypes::TeamEventSetPlayStarted)) {
+                ASSERT_NE(packet.TimeStamp, announcedAt) << "announced and taken in one moment";
+                ++taken;
+            }
+        }
+        EXPECT_GT(taken, 2);
+        EXPECT_THAT(announced - taken, testing::AllOf(testing::Ge(0), testing::Le(1)));
     }
 }
 
