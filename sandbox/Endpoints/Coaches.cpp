@@ -93,12 +93,14 @@ const std::vector<std::pair<std::int64_t, std::vector<PackCoach>>> PackContents 
      }},
 };
 
+} // namespace
+
 Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, const char* type, std::int64_t grade,
                           const OrderedMap<std::string, std::int64_t>& traits) {
     const auto most = Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax;
     auto& trainers = account.Edit<Coaches>().Trainers;
     if (std::ssize(trainers) >= most)
-        throw Refusal::BadRequest("TRAINER_COUNT_IS_OVER");
+        throw Refusal(Server::ErrorCodeGameServer::MAXIMUM_OF_TRAINERS_EXCEEDED);
     auto train = MakeRef<Server::Trainer_Train>();
     train->Traits = traits;
     auto coach = MakeRef<Server::Trainer>(Server::Trainer{.Id = host.NewId(),
@@ -113,6 +115,16 @@ Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, co
     trainers.push_back(coach);
     return coach;
 }
+
+const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account) {
+    return account.Read<Coaches>().Trainers;
+}
+
+std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account) {
+    return account.Edit<Coaches>().Trainers;
+}
+
+namespace {
 
 void SendPackCoaches(Call& call) {
     const auto coaches = PackCoaches(call.NumberParam("code"));

@@ -16,6 +16,12 @@ Ref<Server::Trainer> HireFromPack(Backend& host, Account& account, std::int64_t 
 /// Hires the coach that a coach or headhunter voucher describes: its grade and traits, normal or special.
 Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Server::ItemOpts& voucher);
 
+/// Hires a normal or a special coach with these traits. Refuses when the account has no room for another coach.
+Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, const char* type, std::int64_t grade,
+                          const OrderedMap<std::string, std::int64_t>& traits);
+const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account);
+std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account);
+
 /// The whole list.
 void SendTrainers(ResourceList& list, const Account& account);
 

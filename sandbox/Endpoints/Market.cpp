@@ -6,6 +6,7 @@
 #include "Server/TransferOrderRecords.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/FeeCoupons.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
@@ -460,8 +461,13 @@ void ReceiveSold(Call& call) {
         if (order == book.Sells.end() || IsOpen(*order))
             throw Refusal::BadRequest("The order has not been sold.");
         const std::int64_t contract = order->ContractPrice.value_or(order->Price);
+        const std::int64_t fee = Fee(contract);
+        const std::int64_t spid = order->Spid;
+        const std::int64_t grade = order->Grade;
         book.Sells.erase(order);
-        AddBp(me, contract - Fee(contract));
+        const std::int64_t discount =
+            wanted.CouponItemId ? FeeCoupons::Redeem(call, *wanted.CouponItemId, spid, grade, fee) : 0;
+        AddBp(me, contract - fee + discount);
     }
     SendChanges(call);
 }

@@ -1,18 +1,22 @@
+#include "Server/ErrorCodes.h"
 #include "Server/ShopRecords.h"
 #include "Server/WebMallRecords.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/ShopCatalogue.h"
+
+#include "Engine/Base/Unicode.h"
 
 namespace VEXO::Sandbox {
 namespace {
 
 using Server::ResourceEnums;
 
-/// The cash packs are numbered from here, in the store's order.
-constexpr std::int64_t FirstCashProduct = 9001;
-constexpr std::int64_t MobileCashItem = 6;
-/// A product without art of its own.
-constexpr auto DefaultIcon = "default";
+using ShopCatalogue::FirstCashProduct;
+
+/// The most of one product that one purchase may take.
+constexpr std::int64_t MostAtOnce = 10;
 /// The VIP check's event that asks for the popup of an expired grade.
 constexpr int ExpiredPopupDue = 1;
 
@@ -23,23 +27,212 @@ const Platform::CashPack& PackOf(const Call& call) {
     return Platform::CashPacks[product - FirstCashProduct];
 }
 
-void SendCatalogue(Call& call) {
-    std::vector<Server::ShopProduct> products;
-    for (const Platform::CashPack& pack : Platform::CashPacks) {
-        const std::int64_t number = FirstCashProduct + std::ssize(products);
-        products.push_back({.Productid = number,
-                            .Id = std::to_string(number),
-                            .Category = "vellcash",
-                            .Icon = DefaultIcon,
-                            .Items = {RefOf(Server::ShopProductItem{MobileCashItem, pack.MobileCash})},
-                            .Productname = pack.Title,
-                            .Priority = number,
-                            .Sku = pack.Sku,
-                            .Store = "google"});
+/// What the account has bought of each product. The sandbox has one buyer, so its counts are also the server's.
+struct ShopPurchases {
+    static constexpr auto PartName = "shop_purchases";
+
+    std::vector<Ref<Server::ShopPurchaseInfo>> Bought;
+    /// The day that the daily counts are for.
+    DateTime Day;
+    /// A targeted offer waits for the next main screen; it is made once, after a first purchase.
+    bool OfferPending = false;
+    bool OfferMade = false;
+    static const Schema& Keys();
+};
+VEXO_RECORD(ShopPurchases, Key("bought", &ShopPurchases::Bought), Key("day", &ShopPurchases::Day),
+            Key("offer_pending", &ShopPurchases::OfferPending), Key("offer_made", &ShopPurchases::OfferMade))
+
+bool IsTargeted(const Server::ShopProduct& product) {
+    return product.Category == "targeted";
+}
+
+const Server::ShopProduct_Limit& LimitOf(const Server::ShopProduct& product) {
+    static const Server::ShopProduct_Limit none;
+    return product.Limit ? *product.Limit : none;
+}
+
+/// The counters of one product, as the client is sent them: the daily count only for a daily product, the step
+/// only for a chain.
+Server::ShopPurchaseInfo CountersOf(const Call& call, const Server::ShopProduct& product) {
+    const auto& purchases = call.Me().Read<ShopPurchases>();
+    const auto found =
+        std::ranges::find(purchases.Bought, product.Productid, [](const auto& info) { return info->Productid; });
+    Server::ShopPurchaseInfo info{.Productid = product.Productid, .Count = 0, .CountPerAccount = 0};
+    if (found != purchases.Bought.end()) {
+        info.Count = (*found)->Count;
+        info.CountPerAccount = (*found)->CountPerAccount;
+        info.Step = (*found)->Step;
+        if (purchases.Day == call.Host.Now().Date())
+            info.CountDaily = (*found)->CountDaily;
     }
-    call.Send(ResourceEnums::ShopProducts, products)
-        .Send(ResourceEnums::ShopDisplay, Server::ShopDisplay{})
-        .Send(ResourceEnums::ShopTargetedInfo, Server::ShopTargetedInfo{});
+    if (LimitOf(product).CountDaily)
+        info.CountDaily = info.CountDaily.value_or(0);
+    else
+        info.CountDaily.reset();
+    if (product.Category == "chain")
+        info.Step = info.Step.value_or(0);
+    else
+        info.Step.reset();
+    return info;
+}
+
+/// How many more the account may buy; `MostAtOnce` without limits.
+std::int64_t RemainingOf(const Server::ShopProduct& product, const Server::ShopPurchaseInfo& bought) {
+    const auto& limit = LimitOf(product);
+    std::int64_t remaining = MostAtOnce;
+    if (limit.Count)
+        remaining = std::min(remaining, *limit.Count - bought.Count.value_or(0));
+    if (limit.CountPerAccount)
+        remaining = std::min(remaining, *limit.CountPerAccount - bought.CountPerAccount.value_or(0));
+    if (limit.CountDaily)
+        remaining = std::min(remaining, *limit.CountDaily - bought.CountDaily.value_or(0));
+    return remaining;
+}
+
+std::int64_t TargetedLeft(const Call& call) {
+    std::int64_t left = 0;
+    for (const auto& product : ShopCatalogue::Products()) {
+        if (IsTargeted(*product) && RemainingOf(*product, CountersOf(call, *product)) > 0)
+            ++left;
+    }
+    return left;
+}
+
+void SendCatalogue(Call& call) {
+    call.Send(ResourceEnums::ShopProducts, ShopCatalogue::Products())
+        .Send(ResourceEnums::ShopDisplay, ShopCatalogue::Display())
+        .Send(ResourceEnums::ShopTargetedInfo, Server::ShopTargetedInfo{TargetedLeft(call)});
+}
+
+std::vector<std::int64_t> RequestedIds(const Call& call) {
+    return call.Body<Server::FetchProductInfoRequest>().ProductIds;
+}
+
+void SendPurchaseInfos(Call& call) {
+    std::vector<Server::ShopPurchaseInfo> infos;
+    for (const std::int64_t id : RequestedIds(call)) {
+        if (const auto product = ShopCatalogue::Find(id))
+            infos.push_back(CountersOf(call, *product));
+    }
+    call.Send(ResourceEnums::ShopPurchaseInfos, infos);
+}
+
+void SendProductInfos(Call& call) {
+    std::vector<Ref<Server::ShopProduct>> products;
+    for (const std::int64_t id : RequestedIds(call)) {
+        if (const auto product = ShopCatalogue::Find(id))
+            products.push_back(product);
+    }
+    call.Send(ResourceEnums::ShopProductInfos, products);
+}
+
+void Pay(Call& call, const Server::ShopProduct& product, std::int64_t count) {
+    if (!product.Price)
+        throw Refusal::BadRequest("NOT_FOR_SALE");
+    const BigInteger price = *product.Price * BigInteger(count);
+    const std::string currency = Unicode::ToUpper(product.Currency);
+    if (currency == "BP") {
+        if (BpOf(call.Me()) < price)
+            throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY);
+        AddBp(call.Me(), -price);
+    } else if (currency == "MOBILECASH") {
+        auto& balance = call.Me().Edit<Profile>().Record.Currency->Mobilecash;
+        if (BigInteger(balance) < price)
+            throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MC);
+        balance -= price.ToInt64();
+    } else {
+        // Real money goes through the platform's store.
+        throw Refusal::BadRequest("NOT_FOR_SALE");
+    }
+}
+
+Server::ShopPurchaseInfo& EditCounters(Call& call, std::int64_t productId) {
+    auto& purchases = call.Me().Edit<ShopPurchases>();
+    const DateTime today = call.Host.Now().Date();
+    if (purchases.Day != today) {
+        purchases.Day = today;
+        for (const auto& info : purchases.Bought)
+            info->CountDaily = 0;
+    }
+    auto found = std::ranges::find(purchases.Bought, productId, [](const auto& info) { return info->Productid; });
+    if (found == purchases.Bought.end()) {
+        purchases.Bought.push_back(RefOf(Server::ShopPurchaseInfo{productId, 0, 0, 0, 0}));
+        found = std::prev(purchases.Bought.end());
+    }
+    return **found;
+}
+
+/// Buys one step of a chain under the chain's id. The last step starts the chain over and counts it as bought.
+const Server::ShopProduct& BuyChainStep(Call& call, const Server::ShopProduct& chain, std::int64_t count) {
+    if (count != 1 || chain.Products.empty())
+        throw Refusal::BadRequest("ONE_STEP_AT_A_TIME");
+    const auto bought = CountersOf(call, chain);
+    if (RemainingOf(chain, bought) < 1)
+        throw Refusal::BadRequest("PURCHASE_LIMIT_REACHED");
+    const std::int64_t step = bought.Step.value_or(0);
+    const auto product = ShopCatalogue::Find(chain.Products.at(step)->ProductId);
+    if (!product)
+        throw Refusal::BadRequest("UNKNOWN_PRODUCT");
+    Pay(call, *product, 1);
+    auto& counters = EditCounters(call, chain.Productid);
+    counters.Step = step + 1;
+    if (*counters.Step == std::ssize(chain.Products)) {
+        counters.Step = 0;
+        counters.Count = counters.Count.value_or(0) + 1;
+        counters.CountPerAccount = counters.CountPerAccount.value_or(0) + 1;
+        counters.CountDaily = counters.CountDaily.value_or(0) + 1;
+    }
+    return *product;
+}
+
+/// Pays, counts, and puts the goods into the inbox.
+void Buy(Call& call) {
+    const auto product = ShopCatalogue::Find(call.NumberParam("product"));
+    if (!product || product->Category == "chainstep" || product->Category == "vellcash")
+        throw Refusal::BadRequest("UNKNOWN_PRODUCT");
+    const std::int64_t count = call.Body<Server::ShopItemBuyRequest>().Count;
+    if (count < 1 || count > MostAtOnce)
+        throw Refusal::BadRequest("BAD_COUNT");
+    const auto& limit = LimitOf(*product);
+    if (limit.Time && call.Host.Now() >= *limit.Time)
+        throw Refusal::BadRequest("PURCHASE_WINDOW_OVER");
+
+    const Server::ShopProduct* goods = &*product;
+    if (product->Category == "chain") {
+        goods = &BuyChainStep(call, *product, count);
+    } else {
+        if (RemainingOf(*product, CountersOf(call, *product)) < count)
+            throw Refusal::BadRequest("PURCHASE_LIMIT_REACHED");
+        Pay(call, *product, count);
+        auto& counters = EditCounters(call, product->Productid);
+        counters.Count = counters.Count.value_or(0) + count;
+        counters.CountPerAccount = counters.CountPerAccount.value_or(0) + count;
+        counters.CountDaily = counters.CountDaily.value_or(0) + count;
+    }
+    for (const auto& item : goods->Items)
+        Items::SendToInbox(call.Host, call.Me(), item->Id, item->Count * count, Game::AcquisitionPathFilter::Purchase);
+
+    auto& purchases = call.Me().Edit<ShopPurchases>();
+    if (!purchases.OfferMade)
+        purchases.OfferPending = true;
+    SendProfile(call, call.Me());
+    call.Send(ResourceEnums::ShopPurchaseInfos, std::vector{CountersOf(call, *product)})
+        .Send(ResourceEnums::ShopTargetedInfo, Server::ShopTargetedInfo{TargetedLeft(call)});
+}
+
+/// The targeted products still on offer, once; then nothing.
+void OfferTargeted(Call& call) {
+    std::vector<std::int64_t> ids;
+    if (call.Me().Read<ShopPurchases>().OfferPending) {
+        auto& purchases = call.Me().Edit<ShopPurchases>();
+        purchases.OfferPending = false;
+        purchases.OfferMade = true;
+        for (const auto& product : ShopCatalogue::Products()) {
+            if (IsTargeted(*product) && RemainingOf(*product, CountersOf(call, *product)) > 0)
+                ids.push_back(product->Productid);
+        }
+    }
+    call.Answer({{"popup_product_ids", ids}});
 }
 
 void CheckBuyable(Call& call) {
@@ -116,6 +309,11 @@ void VisitTab(Call& call) {
 
 const Feature feature([](Routes& routes) {
     routes.Get("/m/shop/info", SendCatalogue);
+    routes.Get("/m/shop/info/", SendCatalogue);
+    routes.Post("/m/shop/purchase/info", SendPurchaseInfos);
+    routes.Post("/shop/product/info", SendProductInfos);
+    routes.Post("/m/shop/buy/{product}", Buy);
+    routes.Get("/shop/targeted/popup", OfferTargeted);
     routes.Get("/account/currency/mobilecash", [](Call& call) { SendProfile(call, call.Me()); });
     routes.Get("/m/shop/mobilecash/buyable/{product}", CheckBuyable);
     routes.Post("/m/shop/mobilecash/delivery/{product}", Deliver);

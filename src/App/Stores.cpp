@@ -92,8 +92,12 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 #include "Game/Store/Trade/TradeFlow.h"
+#include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachHireFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
+#include "Game/Store/TransferMarket/PopularPlayersFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/Tutorial/TutorialFlow.h"
@@ -169,9 +173,9 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
-    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow>();
-    registry.RegisterStores<TrainingCoachState>();
-    registry.RegisterFlows<TrainingCoachFlow>();
+    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
+    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState>();
+    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();

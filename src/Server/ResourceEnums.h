@@ -24,7 +24,7 @@ VEXO_ENUM(ResourceEnums,
     WebmallVisitedEventTabs, DailyBasePriceInfo, DailyBasePrices, ClubhouseSponsor, ItemUseResult, RecycleRewards,
     UseCouponResult, PlayerCraftResult, CraftProtectionConfig, CraftProtectionSpidConfig, GroupRankedHistories,
     GroupRankedManagerHistories, GroupRanked2vs2Histories, ClubRankedHistories, SSFGroupRanked4vs4Histories,
-    ShopDisplay, ShopProducts, ShopProductInfos, ShopPurchaseInfos, ShopTargetedInfo, NewsCenterInfo, Enqueue,
+    ShopDisplay, ShopProducts, ShopProductInfos, ShopPurchaseInfos, ShopTargetedInfo, NewsCenterInfo, Enqueue, Transfers,
 
     // The static tables: "Static" and the table's name.
     StaticACCOUNTEXPFORCLIENT, StaticBOOST, StaticBOOST_EFFECTS, StaticCLUBHOUSE_INFO, StaticCLUBRANKTABLE_CONFIG,

@@ -96,5 +96,23 @@ TEST_F(ShopStoresTest, AnEventTabWearsABadgeWhileItHasAValidUnseenBanner) {
     EXPECT_TRUE(HasBadge());
 }
 
+TEST_F(ShopStoresTest, OnlyTheEventTabsThatHaveButtonsWearTheBadge) {
+    std::vector<Ref<Server::WebmallEventTab>> tabs;
+    for (const char* id : {"one", "two", "three", "four"})
+        tabs.push_back(RefOf(Server::WebmallEventTab{.TabId = id, .IsEnabled = true, .Banners = {Banner(id)}}));
+    const auto visited = RefOf(Server::WebmallEventVisitedTabs{});
+    for (const char* id : {"one", "two", "three"})
+        visited->Tabs.insert_or_assign(id, std::vector<std::string>{id});
+    Do(WebMallEventVisitedTabsUpdatedAction{visited});
+    Do(WebMallEventTabsUpdatedAction{RefOf(Server::WebmallEventTabs{.Tabs = tabs})});
+    EXPECT_FALSE(HasBadge()) << "the fourth tab has no button to open it by";
+
+    const auto seenLess = RefOf(Server::WebmallEventVisitedTabs{*visited});
+    seenLess->Tabs.insert_or_assign("two", std::vector<std::string>{});
+    Do(WebMallEventVisitedTabsUpdatedAction{seenLess});
+    ASSERT_TRUE(HasBadge());
+    EXPECT_EQ(StateOf<ShopUpdatesNotificationsDerivativeState>().UnvisitedEventTabs.front(), tabs[1]);
+}
+
 } // namespace
 } // namespace VEXO::Game

@@ -75,7 +75,8 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     EXPECT_EQ(TextOf("teamInfoBar/mode"), "Fantasy team · plays ranked");
     EXPECT_EQ(TextOf("switchButton"), "Your club");
     Tap("shopTab");
-    WaitForScreen(ScreenNames::ShopScreen);
+    // The shop opens on its targeted offers, and going back leaves it whole.
+    WaitForScreen("ShopTargetedTabScreen");
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     Tap("logoButton");
@@ -148,11 +149,11 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Screenshot("FantasyTeamMainScreenWithMail");
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
-    // The gems' "+" leads to their top-up, which says that it is not open yet.
+    // The gems' "+" leads to their top-up: the platform store's packs.
     Tap("addCurrencyButton");
     WaitForScreen(ScreenNames::CurrencyChargePopup);
-    EXPECT_TRUE(ShowsText("Not open yet"));
-    PressBack();
+    EXPECT_EQ(TextOf("grid/product9001/productName"), "Pocket of MC");
+    Tap("closeButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     VisitAndReturn("userInfoButton", ScreenNames::UserInfoScreen);
     EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, "Owner1001");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace VEXO::Game {
@@ -20,6 +21,9 @@ enum class CashShopSource {
     TargetShop,
     TargetShopPopup,
 };
+
+/// Why the currency charge popup was opened.
+enum class BillingSource { None = -1, ShopCharge, QuickCharge, BuyProduct, BuyStamina, WebMallCharge };
 
 enum class VipSystemEventType {
     VipSystemWantsToShowExpiredPopup = 1,
@@ -51,6 +55,8 @@ inline constexpr auto PopupTypeGift = "POPUP_TYPE_GIFT";
 inline constexpr auto PopupTypeChargeCurrency = "POPUP_TYPE_CHARGE_CURRENCY";
 
 inline constexpr int MaxPurchaseSelectableCount = 10;
+/// The shop's strip has buttons for this many web-mall event tabs; later ones are neither shown nor marked.
+inline constexpr std::size_t EventTabButtons = 3;
 inline constexpr int MinPurchaseSelectableCount = 1;
 inline constexpr int BuyingReasonCommon = 0;
 inline constexpr int BuyingReasonTargetedPopup = 1;

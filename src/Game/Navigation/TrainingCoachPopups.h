@@ -28,6 +28,9 @@ struct TrainingCoachHirePopupConfig {
     struct Result : Core::UI::PopupResult {
         bool Confirmed = false;
         bool Succeeded = false;
+        /// The staff is full: the popup's own count, or the server's answer. Only then does the limit need telling;
+        /// any other failure has had its error popup.
+        bool IsCoachLimitReached = false;
     };
 
     Ref<Server::TrainerCandidateInfo> TrainerToHire;
@@ -51,6 +54,22 @@ struct TrainingCoachGrowthResultPopupConfig {
 /// Asks before a new slate of candidates is bought.
 struct InstantRecruitmentConfirmationPopupConfig {
     static constexpr const char* PopupName = "InstantRecruitmentConfirmationPopup";
+
+    std::int64_t BaseCostCp = 0;
+    std::int64_t TotalCostCp = 0;
+    std::vector<int> FiveGradeGuaranteeTeamList;
+};
+/// What a recruitment team brings at each level.
+struct RecruitmentAbilityPopupConfig {
+    static constexpr const char* PopupName = "RecruitmentAbilityPopup";
+};
+/// Raises a recruitment team by one level.
+struct RecruitmentTeamUpgradePopupConfig {
+    static constexpr const char* PopupName = "RecruitmentTeamUpgradePopup";
+
+    int TeamIndex = 0;
+    std::string TeamName;
+    int CurrentLevel = 0;
 };
 
 } // namespace VEXO::Game

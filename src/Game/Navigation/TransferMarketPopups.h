@@ -4,10 +4,14 @@
 #include "Engine/Base/BigInteger.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Server/TransferMarketRecords.h"
+#include "Server/TransferPriceRecords.h"
+
+#include <functional>
 
 namespace VEXO::Game {
 
 struct PlayerExpanded;
+struct TeamSquadData;
 class IExpandedOrder;
 
 /// Buys one card at one grade, or buys again what an expired order asked for.
@@ -29,9 +33,21 @@ struct TransferMarketPopUpBuyConfig {
     Ref<IExpandedOrder> RestartedOrder;
 };
 
+/// The market's base price of a card at every grade; opened from the buy popup, it can switch that to a grade.
+struct TransferMarketCraftInfoPopupConfig {
+    static constexpr const char* PopupName = "TransferMarketCraftInfoPopup";
+
+    Ref<PlayerExpanded> Player;
+    Ref<TeamSquadData> TeamSquadData;
+    bool IsBuy = false;
+    /// One for each grade from the first upwards.
+    std::vector<Ref<Server::BasePriceSummary>> BasePriceSummaries;
+    std::function<void(std::int64_t grade)> BuyButtonClickedCallback;
+};
+
 /// Tells what was bought, with the way to the orders tab.
 struct TransferMarketPopUpBuyCompleteConfig {
-    static constexpr const char* PopupName = "TransferMarketPopUpBuyComplete";
+    static constexpr const char* PopupName = "TransferMarketBuyCompletePopup";
 
     Ref<PlayerExpanded> Player;
     std::int64_t Grade = 1;

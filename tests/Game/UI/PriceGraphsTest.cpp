@@ -27,6 +27,14 @@ TEST(PriceGraphs, AMonthStartsAtTheFirstPricedDayAndNeedsTwoDays) {
     EXPECT_EQ(line.back().Point.X, 29);
     EXPECT_EQ(line.back().Date, Today.AddDays(-1));
 
+    // A shorter history still ends yesterday: its first days had no price, and it shares the day grid of a full one.
+    const auto recent = PlotPrices(HistoryOf(Days(12, 400)), HistoryOf(Days(30, 500)), Today);
+    ASSERT_EQ(recent.size(), 12u);
+    EXPECT_EQ(recent.front().Point.X, 18);
+    EXPECT_EQ(recent.front().Date, Today.AddDays(-12));
+    EXPECT_EQ(recent.back().Point.X, 29);
+    EXPECT_EQ(recent.back().Date, Today.AddDays(-1));
+
     // Only the last month counts, and every point keeps off the top and bottom of the graph.
     std::vector<BigInteger> long_ = Days(40, 100);
     long_.back() = 900;

@@ -1,9 +1,14 @@
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 
+#include "Engine/Base/Errors.h"
 #include "Game/ConstantData/MenuConstants.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Server/Static/GrowthRows.h"
+#include "Server/TeamRecords.h"
 #include "Server/TrainerRecords.h"
+
+#include <algorithm>
 
 namespace VEXO::Game {
 
@@ -62,6 +67,81 @@ CoachLevelInfo TrainingCoachHandler::MakeCoachLevelInfo(const Server::Trainer& c
     if (!coach.Train)
         return {};
     return LevelOf(coach.Train->Traits, traits, [&](const auto& row) { return GetTraitMaxLevel(coach, row, growth); });
+}
+
+TraitGrowthCost TrainingCoachHandler::CalculateTrainerTraitGrowthCost(const Server::StaticPLAYER_GROWTH& growth,
+                                                                      std::int64_t currentLevel,
+                                                                      std::int64_t desiredLevel,
+                                                                      bool coachBooksIntegrated) {
+    constexpr std::int64_t MaterialA = 101800004;
+    constexpr std::int64_t MaterialB = 101800005;
+    constexpr std::int64_t MaterialC = 101800006;
+    TraitGrowthCost cost;
+    for (std::int64_t level = desiredLevel; level > currentLevel; --level) {
+        const auto* row = growth.GrowthCondition.TryGet(std::to_string(level));
+        if (!row || !*row)
+            throw FormatError("No growth condition for trait level " + std::to_string(level));
+        cost.CpCost += (*row)->CostCp;
+        cost.BpCost += (*row)->CostBp;
+        for (const auto& material : (*row)->Materials) {
+            if (!material)
+                continue;
+            if (material->Itemcode == MaterialA)
+                cost.MaterialACost += material->Count;
+            else if (material->Itemcode == MaterialB && !coachBooksIntegrated)
+                cost.MaterialBCost += material->Count;
+            else if (material->Itemcode == MaterialC && !coachBooksIntegrated)
+                cost.MaterialCCost += material->Count;
+            else
+                Loggers::DefaultLogger.LogWarning("CalculateTrainerTraitGrowthCost: unsupported material type " +
+                                                  std::to_string(material->Itemcode));
+        }
+    }
+    return cost;
+}
+
+bool TrainingCoachHandler::CheckIfAllTraitsMaxLevel(const Server::Trainer& coach, const TraitRows& traits,
+                                                    const Server::StaticPLAYER_GROWTH& growth) {
+    if (!coach.Train)
+        return true;
+    for (const auto& [id, level] : coach.Train->Traits) {
+        const auto* row = traits.TryGet(id);
+        if (level != GetTraitMaxLevel(coach, row ? *row : nullptr, growth))
+            return false;
+    }
+    return true;
+}
+
+bool TrainingCoachHandler::IsCoachAssignable(const Server::Trainer& coach, const PlayerExpanded& player) {
+    return coach.Class.empty() || std::ranges::find(coach.Class, player.ClassId) != coach.Class.end();
+}
+
+std::optional<std::string> TrainingCoachHandler::GetTrainerAssignedPlayerId(const Server::Trainer& coach,
+                                                                            const std::string& squadId) {
+    if (!coach.Train)
+        return std::nullopt;
+    const auto* card = coach.Train->Players.TryGet(squadId);
+    return card ? std::optional(*card) : std::nullopt;
+}
+
+std::map<std::string, std::vector<Ref<Server::Trainer>>>
+TrainingCoachHandler::BuildReserveTrainersSquadList(const std::vector<Ref<Server::Trainer>>* coaches,
+                                                    const std::vector<Ref<Server::Team>>& teams) {
+    std::map<std::string, std::vector<Ref<Server::Trainer>>> squads;
+    if (!coaches || teams.size() < 2)
+        return squads;
+    for (const std::size_t team : {0U, 1U}) {
+        if (!teams[team])
+            continue;
+        for (const auto& squadId : teams[team]->Squadids) {
+            auto& list = squads[squadId];
+            list.clear();
+            for (const auto& coach : *coaches)
+                if (coach && coach->Train && coach->Train->Players.contains(squadId))
+                    list.push_back(coach);
+        }
+    }
+    return squads;
 }
 
 bool TrainingCoachHandler::IsSpecialCoach(const Server::Trainer& coach) {

@@ -3,12 +3,17 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/ConstantData/StaticTables.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
+#include "Server/Static/StaticValues.h"
+#include "Server/TransferMarketRecords.h"
 #include "Server/TransferOrderRecords.h"
+#include "Server/TransferPriceRecords.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace VEXO::Game {
@@ -205,6 +210,160 @@ std::string TransferMarketHandler::MoneyIntoBpEditableInputData(const BigInteger
         return {};
     formatted.resize(formatted.size() - unitsString.size());
     return formatted;
+}
+
+} // namespace VEXO::Game
+
+namespace VEXO::Game {
+
+// Selling.
+
+std::vector<Server::TransferMarketSellPlayerInfo>
+TransferMarketHandler::GetPlayersToSell(const PlayerList& sellable, const PlayerExpanded& presented, int count,
+                                        const BigInteger& price) {
+    PlayerList ordered = sellable;
+    std::ranges::stable_sort(ordered, [](const Ref<PlayerExpanded>& a, const Ref<PlayerExpanded>& b) {
+        return a->Level() != b->Level() ? a->Level() < b->Level() : a->Exp() < b->Exp();
+    });
+    const bool presentedSellable = std::ranges::any_of(
+        ordered, [&](const Ref<PlayerExpanded>& card) { return card->ServerPlayerId() == presented.ServerPlayerId(); });
+    std::vector<Server::TransferMarketSellPlayerInfo> entries;
+    bool presentedTaken = false;
+    const std::string text = price.ToString();
+    for (const auto& card : ordered) {
+        if (std::ssize(entries) >= count)
+            break;
+        const bool isPresented = card->ServerPlayerId() == presented.ServerPlayerId();
+        // The last place waits for the shown card.
+        if (!isPresented && presentedSellable && !presentedTaken && std::ssize(entries) == count - 1)
+            continue;
+        presentedTaken = presentedTaken || isPresented;
+        entries.push_back({card->ServerPlayerId(), text});
+    }
+    return entries;
+}
+
+namespace {
+
+BigInteger ParsedOrZero(const std::optional<std::string>& text) {
+    return text ? BigInteger::TryParse(*text).value_or(BigInteger()) : BigInteger();
+}
+
+bool IsPlaceholderPrice(const std::optional<std::string>& price) {
+    return price && price->size() == 1 && price->front() == '0';
+}
+
+} // namespace
+
+TransferOrderSellPriceType
+TransferMarketHandler::GetSellPriceType(const BigInteger& price, const BigInteger& minPrice, const BigInteger& maxPrice,
+                                        const BigInteger& basePrice, const BigInteger& fairPrice,
+                                        const PriceLevels& buyOrders, const PriceLevels& sellOrders) {
+    using enum TransferOrderSellPriceType;
+    const auto inBook = [&](const PriceLevels& levels) {
+        return std::ranges::any_of(levels,
+                                   [&](const auto& level) { return level && BigInteger(level->Price) == price; });
+    };
+    if (price == minPrice)
+        return Lower;
+    if (price == maxPrice)
+        return Upper;
+    if (price == basePrice)
+        return Base;
+    if (inBook(buyOrders) || inBook(sellOrders))
+        return Select;
+    return price == fairPrice ? Fair : Other;
+}
+
+BigInteger TransferMarketHandler::GetBulkFairPrice(const Server::BasePriceSummary& summary,
+                                                   const PriceLevels& sellOrders) {
+    const BigInteger upper = ParsedOrZero(summary.UpperLimit);
+    const BigInteger lower = ParsedOrZero(summary.LowerLimit);
+    if (sellOrders.empty())
+        return upper;
+    const auto priceOf = [](const Ref<Server::OrderSummaryElement>& level) { return BigInteger(level->Price); };
+    const BigInteger lowest = std::ranges::min(sellOrders | std::views::transform(priceOf));
+    BigInteger fair = lowest - GetPriceUnit(lowest);
+    if (fair > upper)
+        fair = upper;
+    return fair < lower ? lower : fair;
+}
+
+BigInteger TransferMarketHandler::GetBulkSellingPrice(const Server::BasePriceSummary& summary,
+                                                      const BigInteger& fairPrice, TransferOrderSellPriceType type) {
+    if (IsPlaceholderPrice(summary.Price))
+        return {};
+    switch (type) {
+    case TransferOrderSellPriceType::Upper:
+        return ParsedOrZero(summary.UpperLimit);
+    case TransferOrderSellPriceType::Lower:
+        return ParsedOrZero(summary.LowerLimit);
+    case TransferOrderSellPriceType::Fair:
+        return fairPrice;
+    case TransferOrderSellPriceType::Base:
+        return ParsedOrZero(summary.Price);
+    default:
+        return {};
+    }
+}
+
+bool TransferMarketHandler::IsBulkSalePriced(const Server::BasePriceSummary* summary) {
+    return summary && !summary->IsFailed && summary->Price && !IsPlaceholderPrice(summary->Price) &&
+           BigInteger::TryParse(*summary->Price).has_value();
+}
+
+// Collecting proceeds.
+
+TransferMarketHandler::Proceeds TransferMarketHandler::GetProceeds(const Server::TradePreviewOrder& preview,
+                                                                   const BigInteger& chosenCouponDiscount) {
+    Proceeds proceeds{.Price = preview.ContractPrice, .Fee = preview.Fee};
+    BigInteger serverCoupon;
+    if (preview.Discount) {
+        proceeds.Vip = preview.Discount->Vip;
+        if (!preview.Discount->Coupons.empty() && preview.Discount->Coupons.front())
+            serverCoupon = preview.Discount->Coupons.front()->Value;
+    }
+    proceeds.FeeDiscount = proceeds.Vip + serverCoupon + chosenCouponDiscount;
+    proceeds.Total = proceeds.Price - proceeds.Fee + proceeds.FeeDiscount;
+    return proceeds;
+}
+
+std::vector<Ref<ItemExpanded>>
+TransferMarketHandler::GetValidCoupons(const std::vector<Ref<ItemExpanded>>& allCoupons, std::int64_t spid,
+                                       std::int64_t grade, std::int64_t ovr,
+                                       const std::function<bool(const ItemExpanded&)>& additionalCheck) {
+    std::vector<Ref<ItemExpanded>> valid;
+    for (const auto& coupon : allCoupons)
+        if (coupon && IsValidCoupon(*coupon, spid, grade, ovr) && (!additionalCheck || additionalCheck(*coupon)))
+            valid.push_back(coupon);
+    return valid;
+}
+
+bool TransferMarketHandler::IsValidCoupon(const ItemExpanded& coupon, std::int64_t spid, std::int64_t grade,
+                                          std::int64_t ovr) {
+    const auto& constraints = coupon.Constraints();
+    if (!constraints)
+        return false;
+    return IsValidCouponWithClass(constraints->Class.Get(), spid) &&
+           IsInConstraintRange(constraints->Grade.Get(), grade) && IsInConstraintRange(constraints->Ovr.Get(), ovr);
+}
+
+bool TransferMarketHandler::IsValidCouponWithClass(const Server::ConstraintClass* classConstraint, std::int64_t spid) {
+    if (!classConstraint)
+        return true;
+    const std::int64_t classId = spid / 1000000;
+    if (classConstraint->Blacklist &&
+        std::ranges::find(*classConstraint->Blacklist, classId) != classConstraint->Blacklist->end())
+        return false;
+    return !classConstraint->Whitelist ||
+           std::ranges::find(*classConstraint->Whitelist, classId) != classConstraint->Whitelist->end();
+}
+
+bool TransferMarketHandler::IsInConstraintRange(const Server::Constraint* constraint, std::int64_t value) {
+    if (!constraint)
+        return true;
+    return value >= constraint->Min.value_or(std::numeric_limits<std::int64_t>::min()) &&
+           value <= constraint->Max.value_or(std::numeric_limits<std::int64_t>::max());
 }
 
 } // namespace VEXO::Game

@@ -1,5 +1,6 @@
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 
+#include "Game/ConstantData/ShopConstants.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -32,6 +33,8 @@ void ShopUpdatesNotificationsDerivativeState::Store::OnRawDataUpdated() {
     _state.UnvisitedEventTabs =
         hasTabs ? WebMallHandler::GetValidTabs(*webMall.EventTabs, clock.SynchronizedDate(), vip.Current.MobileVipLevel)
                 : std::vector<Ref<Server::WebmallEventTab>>{};
+    if (_state.UnvisitedEventTabs.size() > ShopConstants::EventTabButtons)
+        _state.UnvisitedEventTabs.resize(ShopConstants::EventTabButtons);
     std::erase_if(_state.UnvisitedEventTabs, isVisited);
 }
 

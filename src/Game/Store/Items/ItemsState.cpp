@@ -3,6 +3,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Trade/TradeActions.h"
 
 #include <algorithm>
@@ -195,7 +196,8 @@ void Self::OnActivated() {
         state.SelectedInventoryItem = action.ItemExpanded;
     });
     Register<InventoryItemReselectedAction>([](ItemsState& state) { state.OpenedItemResult = nullptr; });
-    Register<ItemsScreenInboxTabOpenedAction>([](ItemsState& state) { state.ItemsScreenTab = ItemsScreenTab::Inbox; });
+    Register<ItemsScreenInboxTabOpenedAction, ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction>(
+        [](ItemsState& state) { state.ItemsScreenTab = ItemsScreenTab::Inbox; });
     Register<ItemsScreenInventoryTabOpenedAction>(
         [](ItemsState& state) { state.ItemsScreenTab = ItemsScreenTab::Inventory; });
     Register(&OnItemOpenRequested);
@@ -214,7 +216,8 @@ void Self::OnActivated() {
     Register(&OnLockerRoomItemOpenSuccessful<LockerRoomItemOpenSuccessfulAction>);
     Register(&OnLockerRoomItemOpenSuccessful<MultiOpenLockerRoomItemOpenSuccessfulAction>);
     Register<TradeOpenRequestedAction, CrestsJerseysScreenOpenRequestAction>(&ClearResult);
-    Register<MainScreenNavigatedToItemsScreenAction, CrestsJerseysScreenClosedAction>(&ChooseTab);
+    Register<MainScreenNavigatedToItemsScreenAction, CrestsJerseysScreenClosedAction,
+             TradeScoutScreenNavigatedToItemsScreenAction>(&ChooseTab);
 }
 
 Observable<ItemsExpandedList> Self::SelectExpandedItems(CancellationToken token) const {

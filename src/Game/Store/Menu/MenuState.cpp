@@ -1,6 +1,8 @@
 #include "Game/Store/Menu/MenuState.h"
 
 #include "Game/ConstantData/TeamConstants.h"
+#include "Game/Store/Shop/ShopActions.h"
+#include "Game/Store/Trade/TradeActions.h"
 
 namespace VEXO::Game {
 
@@ -20,7 +22,8 @@ void MenuState::Store::OnActivated() {
     Register([](const ManagementScreenLeftAction& action, MenuState& state) {
         state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
-    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction>(
+    Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
+             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction, TradeScoutScreenNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 

@@ -1,23 +1,43 @@
 #include "Game/Store/Shop/ShopFlow.h"
 
+#include "Core/Logger/Loggers.h"
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/Unicode.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
+#include "Game/Handlers/Tutorial/TutorialHandler.h"
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
-#include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/ShopPopups.h"
+#include "Game/Rest/Shop/ShopApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/Tutorial/TutorialState.h"
+#include "Server/ItemRecords.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Game {
 namespace {
 
 using Core::ServiceLocator;
+using Core::UI::PreviousPopupHandlingStrategy;
+using Core::UI::WithLoadingOverlay;
 using Server::ResourceEnums;
 
 constexpr auto CurrencyCategory = "vellcash";
+constexpr auto TimeLimitExceededKey = "CASHSHOP_POPUP_PURCHASE_FAIL_TEXT03";
+
+ShopApi& Api() {
+    return ServiceLocator::Get<ShopApi>();
+}
 
 /// Products without a priority come first.
 ShopProductList ByPriority(ShopProductList products) {
@@ -38,9 +58,35 @@ PubPurchaseInfoRequestAction FilterCurrencyTab(const ShopProductsUpdatedAction& 
     const std::string& store = ServiceLocator::Get<GameConfig>().Store;
     ShopProductList products = action.ShopProducts;
     std::erase_if(products, [&](const auto& product) {
-        return product->Category != CurrencyCategory || product->Store != store;
+        return product->Category != CurrencyCategory || product->Store.empty() || product->Store != store;
     });
     return {ByPriority(std::move(products))};
+}
+
+/// Limited products first, each group by number from the highest.
+ShopProductList SortProductsForItemsTab(ShopProductList products, const PurchaseInfosById& purchaseInfos) {
+    std::ranges::stable_sort(products, std::greater(), [&](const auto& product) {
+        return std::pair(ShopHandler::HasAnyLimits(product, purchaseInfos), product->Productid);
+    });
+    return products;
+}
+
+ShopProductInfoRequestedAction OnInboxItemsUpdated(const InboxItemsUpdatedAction& action) {
+    std::set<std::int64_t> ids;
+    for (const auto& item : action.InboxItems) {
+        if (!item || !item->Opts)
+            continue;
+        if (item->Opts->ProductId)
+            ids.insert(*item->Opts->ProductId);
+        if (item->Opts->ChainId && *item->Opts->ChainId > 0)
+            ids.insert(*item->Opts->ChainId);
+    }
+    return {{ids.begin(), ids.end()}};
+}
+
+PreviousPopupHandlingStrategy ErrorStrategy(const ShopState& shop) {
+    return shop.PersistentShopPopup ? PreviousPopupHandlingStrategy::HideAndKeepInHistory
+                                    : PreviousPopupHandlingStrategy::HideAndRemoveFromHistory;
 }
 
 } // namespace
@@ -52,13 +98,26 @@ void ShopFlow::OnActivated() {
     ConnectToResource<ShopPurchaseInfosUpdatedAction>(ResourceEnums::ShopPurchaseInfos, &ShopState::ShopPurchaseInfos);
     ConnectToResource<ShopTargetedInfoUpdatedAction>(ResourceEnums::ShopTargetedInfo, &ShopState::ShopTargetedInfo);
 
+    Register(OnInboxItemsUpdated);
+    Register(&ShopFlow::OnShopProductInfoRequested);
+    Register(&ShopFlow::OnShopProductSelected);
+    Register(&ShopFlow::OnCurrencyShopProductSelected);
+    Register<ShopHotAndNewProductsTabOpenedAction, ShopCurrencyProductsTabOpenedAction,
+             ShopPackagesProductsTabOpenedAction, ShopItemsProductsTabOpenedAction,
+             ShopTargetedProductsTabOpenedAction>(&ShopFlow::OnShopPurchaseInfoRequested);
     Register(&ShopFlow::OnShopProductUpdated);
     Register(&ShopFlow::OnShopDisplayUpdated);
     Register<StoreItemsTabProductsNewFilterSelectedAction>(&ShopFlow::FilterItemsTab);
     Register(FilterCurrencyTab);
     Register(&ShopFlow::UpdateCurrencyInfo);
     Register(&ShopFlow::OnPurchaseComplete);
-    Register(OpenCurrencyPopup);
+    Register(&ShopFlow::OpenCurrencyPopup);
+    Register(&ShopFlow::ProceedPurchase);
+    Register<FantasyTeamMainScreenOpenedAction>(
+        [this] { return TryOpeningTargetedProductsPopup("MainScreenFantasyTeam"); });
+    Register<ClubTeamMainScreenOpenedAction>([this] { return TryOpeningTargetedProductsPopup("MainScreenClubTeam"); });
+    Register<ShopChainProductsTabOpenedAction>(&ShopFlow::OnShopChainProductsTabOpened);
+    Register(&ShopFlow::OnShopVipProductsTabOpened);
 }
 
 Task<StoreItemsTabProductsFilteredAction> ShopFlow::OnShopProductUpdated(ShopProductsUpdatedAction action) {
@@ -70,8 +129,9 @@ Task<ShopHotAndNewProductsUpdatedAction> ShopFlow::OnShopDisplayUpdated(ShopDisp
     ShopProductList products;
     for (const auto* entries : {&action.Display->Banner, &action.Display->Popular}) {
         for (const auto& entry : *entries) {
-            if (const auto product = GetState<ShopState>().GetProductInfo(entry->Productid);
-                product && entry->Productid > 0)
+            if (entry->Productid < 1)
+                continue;
+            if (const auto product = GetState<ShopState>().GetProductInfo(entry->Productid))
                 products.push_back(product);
         }
     }
@@ -83,10 +143,7 @@ StoreItemsTabProductsFilteredAction ShopFlow::FilterItemsTab() const {
     const auto& shop = GetState<ShopState>();
     ShopProductList products = shop.ShopProducts;
     std::erase_if(products, [&](const auto& product) { return !PassesFilter(*product, shop.CurrentItemsFilter); });
-    std::ranges::stable_sort(products, std::greater(), [&](const auto& product) {
-        return std::pair(ShopHandler::HasAnyLimits(product, shop.CachedShopPurchaseInfos), product->Productid);
-    });
-    return {products};
+    return {SortProductsForItemsTab(std::move(products), shop.CachedShopPurchaseInfos)};
 }
 
 Task<CurrencyShopProductsUpdatedAction> ShopFlow::UpdateCurrencyInfo(PubPurchaseInfoCompleteAction action) {
@@ -94,11 +151,209 @@ Task<CurrencyShopProductsUpdatedAction> ShopFlow::UpdateCurrencyInfo(PubPurchase
     co_return {action.ShopProducts};
 }
 
-void ShopFlow::OpenCurrencyPopup(const OpenCurrencyChargePopupAction&) {
-    Screens().Navigate(ScreenNames::CurrencyChargePopup);
+Task<UpdateTabDataLoadingAction> ShopFlow::OnShopPurchaseInfoRequested(ShopTabProducts tab) {
+    ShopProductList detailed;
+    for (const std::int64_t id : tab.ProductIds) {
+        if (const auto* product = GetState<ShopState>().CachedShopProductInfos.TryGet(id))
+            detailed.push_back(*product);
+    }
+    const auto counters = [](std::vector<std::int64_t> ids) -> Task<> {
+        if (!ids.empty())
+            co_await Api().PostPurchaseInfo(ids);
+    };
+    std::vector<Task<>> loads;
+    loads.push_back(counters(tab.ProductIds));
+    loads.push_back(FetchItemsOf(detailed, false));
+    co_await WithLoadingOverlay(WhenAll(std::move(loads)));
+    co_return {tab.Tab, true};
+}
+
+Task<UpdateTabDataLoadingAction> ShopFlow::OnShopVipProductsTabOpened(ShopVipProductsTabOpenedAction action) {
+    ShopProductList detailed;
+    for (const std::int64_t id : action.ProductIds) {
+        if (const auto* product = GetState<ShopState>().CachedShopProductInfos.TryGet(id))
+            detailed.push_back(*product);
+    }
+    co_await FetchItemsOf(detailed);
+    co_return {ShopScreenTab::VipTab, true};
+}
+
+Task<UpdateTabDataLoadingAction> ShopFlow::OnShopChainProductsTabOpened() {
+    const ShopProductList chains = GetState<ShopState>().ChainProducts;
+    if (chains.empty())
+        co_return {ShopScreenTab::ChainPackageTab, true};
+    co_await WithLoadingOverlay(Api().PostPurchaseInfo(ShopHandler::ProductIds(chains)));
+
+    std::vector<std::int64_t> unknown;
+    for (const auto& chain : chains) {
+        for (const auto& step : chain->Products) {
+            if (!GetState<ShopState>().GetProductInfo(step->ProductId) &&
+                std::ranges::find(unknown, step->ProductId) == unknown.end())
+                unknown.push_back(step->ProductId);
+        }
+    }
+    co_await WithLoadingOverlay(Api().FetchProductInfo(unknown));
+    co_return {ShopScreenTab::ChainPackageTab, true};
+}
+
+void ShopFlow::OnShopProductInfoRequested(const ShopProductInfoRequestedAction& action) const {
+    if (!action.ProductIds.empty())
+        Api().FetchProductInfo(action.ProductIds).Forget();
+}
+
+Task<AnyAction> ShopFlow::TryOpeningTargetedProductsPopup(std::string tutorialName) {
+    const auto& guides = ServiceLocator::Get<TutorialRegistry>().GetGuideData(tutorialName).GuideList;
+    if (!TutorialHandler::GetGuidesForTutorial(guides, GetState<TutorialState>(), GuidePlayType::Forced).empty())
+        co_return TargetedProductsBlockedByTutorialAction{};
+    const auto offer = co_await Api().GetTargetShopItems();
+    if (!offer.IsSuccess || !offer.Data || offer.Data->ProductIds.empty())
+        co_return std::nullopt;
+    const std::vector<std::int64_t> ids = offer.Data->ProductIds;
+    if (!(co_await Api().PostPurchaseInfo(ids)).IsSuccess)
+        co_return std::nullopt;
+    co_return ShopProductSelectedAction{GetState<ShopState>().GetShopProducts(ids), CashShopSource::TargetShopPopup,
+                                        true};
+}
+
+Task<AnyAction> ShopFlow::OnShopProductSelected(ShopProductSelectedAction action) {
+    using enum PreviousPopupHandlingStrategy;
+    if (action.ShopProducts.size() != 1) {
+        ShopProductList purchasable;
+        for (const auto& product : action.ShopProducts) {
+            const bool refreshed = (co_await Api().PostPurchaseInfo({product->Productid})).IsSuccess;
+            if (refreshed &&
+                ShopHandler::IsLimitedProductPurchasable(product, GetState<ShopState>().CachedShopPurchaseInfos))
+                purchasable.push_back(product);
+        }
+        if (!purchasable.empty())
+            co_await OpenPopup(ShopPurchasePopupConfig{purchasable, action.Source}, HideAndRemoveFromHistory);
+        co_return ProductSelectionSequenceFinishedAction{};
+    }
+
+    const auto selected = action.ShopProducts.front();
+    if (selected->Category == CurrencyCategory)
+        co_return CurrencyShopProductSelectedAction{selected};
+    const auto product = GetState<ShopState>().GetProductInfo(selected->Productid);
+    if (!product)
+        co_return ProductSelectionSequenceFinishedAction{};
+    if (ShopHandler::IsProductLimited(*product) && !(co_await Api().PostPurchaseInfo({product->Productid})).IsSuccess)
+        co_return ProductSelectionSequenceFinishedAction{};
+    if (product->Category == ShopConstants::ProductCategoryTypeChain)
+        co_await OpenPopup(ShopChainPurchasePopupConfig{}, HideAndRemoveFromHistory);
+    else
+        co_await OpenPopup(ShopPurchasePopupConfig{{selected}, action.Source}, HideAndRemoveFromHistory);
+    co_return ProductSelectionSequenceFinishedAction{};
+}
+
+Task<AnyAction> ShopFlow::OnCurrencyShopProductSelected(CurrencyShopProductSelectedAction action) {
+    const auto& items = GetState<StaticDataState>();
+    const auto isMissing = [&](const auto& item) { return !items.FindItemRow(std::to_string(item->Id)); };
+    if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
+        co_await FetchItemsOf({action.ShopProduct});
+        if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
+            co_await OpenPopup(GenericInfoPopupConfig{
+                .PopupTitle = "ERROR",
+                .PopupDescription = "Could not get static items information from server. please check it.",
+                .EnabledButtons = InfoButtons::Confirm});
+            co_return ProductSelectionSequenceFinishedAction{};
+        }
+    }
+    if (ShopHandler::IsMobileVipProduct(action.ShopProduct, GetState<StaticDataState>())) {
+        co_await OpenPopup(ShopPurchasePopupConfig{{action.ShopProduct}, CashShopSource::MobileCash});
+        co_return ProductSelectionSequenceFinishedAction{};
+    }
+    co_return PubPurchaseRequestAction{action.ShopProduct};
+}
+
+Task<AnyAction> ShopFlow::ProceedPurchase(ShopItemProceedPurchaseAction action) {
+    const auto& shop = GetState<ShopState>();
+    const auto product = action.DataToGoBack
+                             ? action.DataToGoBack
+                             : (shop.SelectedShopProducts.empty() ? nullptr : shop.SelectedShopProducts.front());
+    if (!product) {
+        Core::Loggers::DefaultLogger.LogError("A purchase was confirmed with nothing selected");
+        co_return std::nullopt;
+    }
+    if (ShopHandler::IsTimeLimitExceeded(*product, GetStore<SyncTimeState::Store>().SynchronizedDate())) {
+        OpenShopErrorPopup(LocalizeKey(TimeLimitExceededKey));
+        co_return std::nullopt;
+    }
+    if (ShopHandler::IsMobileVipProduct(product, GetState<StaticDataState>())) {
+        ClosePopup<ShopPurchasePopupConfig>();
+        co_return PubPurchaseRequestAction{product};
+    }
+    if (_isBuying)
+        co_return std::nullopt;
+    _isBuying = true;
+    const ScopeExit done([this] { _isBuying = false; });
+    co_return co_await BuyWithGameCurrency(std::move(action), product);
+}
+
+Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction action, Ref<Server::ShopProduct> product) {
+    using enum PreviousPopupHandlingStrategy;
+    if (!product->Price || product->Currency.empty()) {
+        Core::Loggers::DefaultLogger.LogError("Shop product " + std::to_string(product->Productid) +
+                                              " has no price or currency");
+        OpenShopErrorPopup(LocalizeKey("COMMON_ERROR_INFO"));
+        co_return std::nullopt;
+    }
+    const BigInteger price = BigInteger(action.Quantity) * *product->Price;
+    const auto check = ShopHandler::CheckEnoughCurrency(GetState<AccountState>().Currency(), price, product->Currency,
+                                                        action.UsedStarPoints);
+    const std::string type = action.TypeToGoBack.empty() ? ShopConstants::PopupTypePurchase : action.TypeToGoBack;
+    ShopPurchaseConfirmationPopupConfig outcome{.DataToBuy = product,
+                                                .DataToGoBack = action.DataToGoBack,
+                                                .TypeToGoBack = type,
+                                                .SuccessfulPurchase = true,
+                                                .Source = action.Source,
+                                                .Quantity = action.Quantity};
+    if (check.IsEnough) {
+        const auto bought = co_await WithLoadingOverlay(
+            Api().PostBuy(action.OverrideProductId.value_or(product->Productid), action.Quantity, action.UsedStarPoints,
+                          action.Source, ShopConstants::BuyingReasonCommon));
+        if (bought.IsSuccess) {
+            OpenPopup(std::move(outcome), HideAndRemoveFromHistory).Forget();
+            co_return std::nullopt;
+        }
+        // The error popup may lie on top, so the purchase popup is closed by its own type.
+        ClosePopup<ShopPurchasePopupConfig>();
+        const auto& shop = GetState<ShopState>();
+        if (shop.PersistentShopPopup)
+            co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
+        co_return std::nullopt;
+    }
+    const std::string currency = Unicode::ToUpper(product->Currency);
+    if (currency == ShopConstants::VellCash || currency == ShopConstants::MobileCash) {
+        outcome.SuccessfulPurchase = false;
+        outcome.MissingCurrency = (-check.LeftCurrency).ToString();
+        OpenPopup(std::move(outcome), HideAndRemoveFromHistory).Forget();
+        co_return std::nullopt;
+    }
+    OpenShopErrorPopup(check.ErrorKey.empty() ? "" : LocalizeKey(check.ErrorKey));
+    co_return std::nullopt;
+}
+
+void ShopFlow::OpenShopErrorPopup(std::string description) const {
+    OpenPopup(GenericInfoPopupConfig::Message(std::move(description)), ErrorStrategy(GetState<ShopState>())).Forget();
+}
+
+Task<> ShopFlow::OpenCurrencyPopup(OpenCurrencyChargePopupAction action) {
+    if (GetState<ShopState>().CurrencyProducts->empty())
+        co_await WithLoadingOverlay(Api().GetShop(-1));
+    OpenPopup(CurrencyChargePopupConfig{.Source = action.Source}).Forget();
 }
 
 void ShopFlow::OnPurchaseComplete(const PubPurchaseCompleteAction& action) {
+    if (ShopHandler::IsMobileVipProduct(action.Product, GetState<StaticDataState>())) {
+        OpenPopup(ShopPurchaseConfirmationPopupConfig{.DataToBuy = action.Product,
+                                                      .TypeToGoBack = ShopConstants::PopupTypePurchase,
+                                                      .SuccessfulPurchase = true,
+                                                      .Source = CashShopSource::MobileCash,
+                                                      .Quantity = 1},
+                  PreviousPopupHandlingStrategy::HideAndRemoveFromHistory)
+            .Forget();
+        return;
+    }
     if (action.Product->Items.empty())
         return;
     OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_CASHSHOP_CHARGE_MC_SUCCESS_TITLE",
@@ -108,15 +363,14 @@ void ShopFlow::OnPurchaseComplete(const PubPurchaseCompleteAction& action) {
         .Forget();
 }
 
-Task<> ShopFlow::FetchItemsOf(const ShopProductList& products) const {
+Task<> ShopFlow::FetchItemsOf(const ShopProductList& products, bool blockWhileWaiting) const {
     std::vector<std::string> codes;
     for (const auto& product : products) {
         for (const auto& item : product->Items)
             codes.push_back(std::to_string(item->Id));
     }
     return ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(GetState<StaticDataState>().Items, codes,
-                                                                        /*blockWhileWaiting=*/true,
-                                                                        FlowCancellationToken());
+                                                                        blockWhileWaiting, FlowCancellationToken());
 }
 
 } // namespace VEXO::Game

@@ -1,6 +1,7 @@
 #include "Game/Store/Shop/ShopState.h"
 
 #include "Core/Utils/RichTextConverter.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 
 #include <algorithm>
 
@@ -29,6 +30,18 @@ void OnShopProductsUpdated(const ShopProductsUpdatedAction& action, ShopState& s
     state.VipProducts = OfCategory(products, "vip", std::less());
 }
 
+void SetTabLoaded(ShopState& state, ShopScreenTab tab, bool isLoaded) {
+    auto loaded = std::make_shared<OrderedMap<ShopScreenTab, bool>>(*state.TabDataLoaded.Get());
+    loaded->insert_or_assign(tab, isLoaded);
+    state.TabDataLoaded = std::move(loaded);
+}
+
+/// Opening a tab makes it wait for its data again.
+template <ShopScreenTab Tab>
+void OnTabOpened(ShopState& state) {
+    SetTabLoaded(state, Tab, false);
+}
+
 void ForceTab(ShopState& state, ShopScreenTab tab, CashShopSource source) {
     state.CustomVipBuySource = source;
     state.ForcedOpenedTab = tab;
@@ -47,8 +60,11 @@ ShopProductList ShopState::GetShopProducts(const std::vector<std::int64_t>& prod
 }
 
 Ref<Server::ShopProduct> ShopState::GetProductInfo(std::int64_t productId) const {
-    const auto* details = CachedShopProductInfos.TryGet(productId);
-    return details ? *details : Find(ShopProducts, productId);
+    return ShopHandler::GetProductInfo(productId, CachedShopProductInfos, ShopProducts);
+}
+
+bool ShopState::IsTabDataLoaded(ShopScreenTab tab) const {
+    return TabDataLoaded->ValueOr(tab, false);
 }
 
 void ShopState::Store::OnActivated() {
@@ -73,6 +89,17 @@ void ShopState::Store::OnActivated() {
     Register([](const ShopHotAndNewProductsUpdatedAction& action, ShopState& state) {
         state.HotAndNewProducts = action.HotAndNewProducts;
     });
+    Register([](const ShopProductSelectedAction& action, ShopState& state) {
+        state.SelectedShopProducts = action.ShopProducts;
+        state.ShopScreenState = ScreenState::Locked;
+        state.PersistentShopPopup = action.PersistentShopPopup;
+    });
+    Register<ProductSelectionSequenceFinishedAction, PubPurchaseRequestAction>(
+        [](ShopState& state) { state.ShopScreenState = ScreenState::Unlocked; });
+    Register<PurchaseSequenceFinishedAction>([](ShopState& state) {
+        state.SelectedShopProducts.clear();
+        state.PersistentShopPopup = false;
+    });
     Register([](const StoreItemsTabProductsFilteredAction& action, ShopState& state) {
         state.FilteredItemsTab = action.FilteredProducts;
     });
@@ -85,6 +112,22 @@ void ShopState::Store::OnActivated() {
     Register([](const GoToMobileVipShopTabAction& action, ShopState& state) {
         ForceTab(state, ShopScreenTab::CurrencyTab, action.Source);
     });
+    Register<ShopHotAndNewProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::HotAndNewTab>);
+    Register<ShopVipProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::VipTab>);
+    Register<ShopCurrencyProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::CurrencyTab>);
+    Register<ShopPackagesProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::PackageTab>);
+    Register<ShopItemsProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::ItemTab>);
+    Register<ShopChainProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::ChainPackageTab>);
+    Register<ShopTargetedProductsTabOpenedAction>(&OnTabOpened<ShopScreenTab::TargetShopTab>);
+    Register([](const UpdateTabDataLoadingAction& action, ShopState& state) {
+        SetTabLoaded(state, action.Tab, action.IsLoaded);
+    });
+    Register<ShopScreenClosedAction>([](ShopState& state) {
+        state.CustomVipBuySource.reset();
+        state.ForcedOpenedTab.reset();
+        state.CurrentShopTab = ShopScreenTab::None;
+    });
+    Register([](const ShopScreenTabRequestedAction& action, ShopState& state) { state.CurrentShopTab = action.Tab; });
 }
 
 } // namespace VEXO::Game

@@ -16,7 +16,7 @@ struct ShopState : Core::Store::BaseState {
     static constexpr auto ShopProductTabsDataGroup = "ShopProductTabs";
 
     /// Everything ever received, by product number.
-    OrderedMap<std::int64_t, Ref<Server::ShopProduct>> CachedShopProductInfos;
+    ShopProductsById CachedShopProductInfos;
     PurchaseInfosById CachedShopPurchaseInfos;
     /// The last batch of each.
     DataGroup<ShopProductList> ShopProductInfos{this, ShopProductInfosDataGroup};
@@ -34,6 +34,15 @@ struct ShopState : Core::Store::BaseState {
     /// What this build's store sells for real money, with the store's prices.
     DataGroup<ShopProductList> CurrencyProducts{this, ShopProductTabsDataGroup};
     StoreItemsTabFilters CurrentItemsFilter = StoreItemsTabFilters::All;
+    /// Whether the counters and item rows that each tab waits for have arrived; a tab not listed has not loaded.
+    DataGroup<std::shared_ptr<const OrderedMap<ShopScreenTab, bool>>> TabDataLoaded{
+        this, ShopProductTabsDataGroup, std::make_shared<const OrderedMap<ShopScreenTab, bool>>()};
+
+    /// The selection being bought. The screen is locked while it is being handled.
+    ShopProductList SelectedShopProducts;
+    ScreenState ShopScreenState = ScreenState::Unlocked;
+    /// The purchase popup comes back after a failed or finished purchase.
+    bool PersistentShopPopup = false;
 
     DataGroup<ShopScreenTab> CurrentShopTab{this, ShopCurrentTabDataGroup, ShopScreenTab::None};
     /// Set when the shop is entered from a VIP offer: where it opens, and what its purchases report.
@@ -44,6 +53,7 @@ struct ShopState : Core::Store::BaseState {
     ShopProductList GetShopProducts(const std::vector<std::int64_t>& productIds) const;
     /// The product's details, or else its catalogue entry; empty when there is neither.
     Ref<Server::ShopProduct> GetProductInfo(std::int64_t productId) const;
+    bool IsTabDataLoaded(ShopScreenTab tab) const;
 };
 
 class ShopState::Store final : public Core::Store::BaseStore<ShopState> {

@@ -44,6 +44,14 @@ void TrainingCoachState::Store::RaiseTeamLevel(TrainingCoachState& state, int te
         levels[teamIndex] = nextLevel;
 }
 
+void TrainingCoachState::Store::RestoreTeamLevel(TrainingCoachState& state,
+                                                 const RecruitmentTeamUpgradeFailedAction& failure) {
+    const auto& levels = state.TrainerTeamInfos->RecruiterTeamLevels;
+    if (failure.TeamIndex >= 0 && failure.TeamIndex < std::ssize(levels) &&
+        levels[failure.TeamIndex] == failure.RaisedLevel)
+        RaiseTeamLevel(state, failure.TeamIndex, failure.PreviousLevel);
+}
+
 void TrainingCoachState::Store::OnActivated() {
     Register([](const TrainerTeamInfosDataUpdatedAction& action, TrainingCoachState& state) {
         state.TrainerTeamInfos = action.Data ? action.Data : MakeRef<Server::TrainerTeamInfos>();
@@ -66,6 +74,9 @@ void TrainingCoachState::Store::OnActivated() {
     Register<TrainingCoachExchangeCandidateAction>(&ExchangeCandidates);
     Register([](const RecruitmentTeamUpgradeConfirmedAction& action, TrainingCoachState& state) {
         RaiseTeamLevel(state, action.TeamIndex, action.NextLevel);
+    });
+    Register([](const RecruitmentTeamUpgradeFailedAction& action, TrainingCoachState& state) {
+        RestoreTeamLevel(state, action);
     });
 }
 
@@ -184,8 +195,14 @@ Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {
             .Forget();
 }
 
-Task<> TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action) {
-    co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
+Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
+TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action) {
+    const auto result =
+        co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
+    if (result.IsSuccess)
+        co_return std::nullopt;
+    // The popup raises a team by one level at a time.
+    co_return RecruitmentTeamUpgradeFailedAction{action.TeamIndex, action.NextLevel, action.NextLevel - 1};
 }
 
 void TrainingCoachFlow::OnTrainingCoachTabOpened() {

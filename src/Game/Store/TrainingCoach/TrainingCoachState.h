@@ -40,6 +40,12 @@ struct RecruitmentTeamUpgradeConfirmedAction {
     int TeamIndex = 0;
     int NextLevel = 0;
 };
+/// The server refused an upgrade: the team is back at the level it had.
+struct RecruitmentTeamUpgradeFailedAction {
+    int TeamIndex = 0;
+    int RaisedLevel = 0;
+    int PreviousLevel = 0;
+};
 struct InstantRecruitmentConfirmedAction {
     std::int64_t BaseCostCp = 0;
     std::int64_t TotalCostCp = 0;
@@ -90,6 +96,8 @@ public:
     static void ExchangeCandidates(TrainingCoachState& state);
     /// A level in place, before the server has confirmed it; an index beyond the teams changes nothing.
     static void RaiseTeamLevel(TrainingCoachState& state, int teamIndex, int nextLevel);
+    /// Takes back a raise that the server refused, unless a record of the server has set the level since.
+    static void RestoreTeamLevel(TrainingCoachState& state, const RecruitmentTeamUpgradeFailedAction& failure);
 
 private:
     void OnActivated() override;
@@ -119,7 +127,8 @@ private:
     Task<> OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action);
     Task<> OnFireTrainingCoach(FireTrainingCoachAction action);
     Task<> OnGrowTrainingCoach(GrowTrainingCoachAction action);
-    Task<> OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action);
+    Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
+    OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action);
     void OnTrainingCoachTabOpened();
 };
 

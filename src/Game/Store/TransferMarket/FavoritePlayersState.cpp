@@ -8,6 +8,7 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferPriceRecords.h"
@@ -70,8 +71,30 @@ void FavoritePlayersState::Store::OnActivated() {
 void FavoritePlayersFlow::OnActivated() {
     ConnectToResource<TradeFavoritePlayersUpdatedAction>(Server::ResourceEnums::TradeFavoritePlayers,
                                                          &FavoritePlayersState::TradeFavoritePlayers);
+    Register<TradeFavoritePlayersUpdatedAction>(&FavoritePlayersFlow::OnTradeFavoritePlayersUpdated);
     Register(&FavoritePlayersFlow::SetFavoritePlayer);
     Register(&FavoritePlayersFlow::RemoveFavoritePlayer);
+}
+
+Task<std::optional<TradeFavoritePlayersExpandedAction>> FavoritePlayersFlow::OnTradeFavoritePlayersUpdated() {
+    const int expansion = ++_expansion;
+    const Ref<Server::TradeFavoritePlayers> record = GetState<FavoritePlayersState>().TradeFavoritePlayers;
+    std::vector<SpidGrade> pairs;
+    if (record)
+        for (const auto& [spid, grades] : record->Spids)
+            for (const std::int64_t grade : grades)
+                if (std::ranges::find(pairs, SpidGrade{spid, grade}) == pairs.end())
+                    pairs.push_back({spid, grade});
+    if (pairs.empty())
+        co_return TradeFavoritePlayersExpandedAction{};
+
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(std::move(pairs), true);
+    if (expansion != _expansion)
+        co_return std::nullopt;
+    TradeFavoritePlayersExpandedAction expanded;
+    for (const auto& [pair, card] : cards)
+        expanded.Data.push_back(card);
+    co_return expanded;
 }
 
 Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {

@@ -55,13 +55,19 @@ class FavoritePlayersState::Store final : public Core::Store::BaseStore<Favorite
     void OnActivated() override;
 };
 
-/// Asks the server, which owns the list, to change it, and tells the user how that went.
+/// Asks the server, which owns the list, to change it, and tells the user how that went; turns each list that the
+/// server sends into cards.
 class FavoritePlayersFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
+
+    Task<std::optional<TradeFavoritePlayersExpandedAction>> OnTradeFavoritePlayersUpdated();
 
     Task<> SetFavoritePlayer(SetFavoritePlayerAction action);
     Task<> RemoveFavoritePlayer(RemoveFavoritePlayerAction action);
     static void ShowError(std::string description);
+
+    /// Of two expansions that overlap, only the later one is kept.
+    int _expansion = 0;
 };
 
 } // namespace VEXO::Game

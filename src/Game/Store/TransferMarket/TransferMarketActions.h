@@ -5,6 +5,7 @@
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Navigation/TransferMarketPopups.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/TransferMarket/ExpandedOrders.h"
 #include "Game/TransferMarket/MarketSummaries.h"
@@ -25,6 +26,8 @@ struct TradePopularPlayers;
 namespace VEXO::Game {
 
 struct PlayerExpanded;
+struct ItemExpanded;
+struct TeamSquadData;
 class PlayersQuery;
 class TeamColorFilter;
 
@@ -126,6 +129,14 @@ struct OrdersTabOpenedAction {};
 
 // Buying.
 
+/// Shows a card's base price at every grade; from the buy popup, the callback switches it to the grade chosen.
+struct TransferMarketCraftInfoPopupRequestedAction {
+    Ref<PlayerExpanded> Player;
+    Ref<TeamSquadData> TeamSquadData;
+    bool IsBuy = false;
+    std::function<void(std::int64_t grade)> BuyButtonClickedCallback;
+};
+
 /// Any screen starts buying a card with this.
 struct TransferMarketBuyPopUpRequestedAction {
     Ref<PlayerExpanded> Player;
@@ -161,10 +172,29 @@ struct BulkSaleProgressAction {
     TransferMarketPopUpSaleConfig::Result Result;
     TransferOrderSellPlace OrderSource = TransferOrderSellPlace::TradeOwn;
     int Progress = 0;
+    /// A batch before failed to reach the server: the run goes on, and ends as failed.
+    bool BatchFailed = false;
 };
 struct BulkSaleCompletedAction {};
 struct BulkSaleCancelledAction {};
 struct BulkSaleFailedAction {};
+/// The summaries of a card to sell could not be had.
+struct FailureToOpenPlayerSellPopupAction {};
+
+// Collecting what sold.
+
+/// A receive popup asks which coupon lowers the fee of one order. The popup's callbacks are called only while it
+/// lives.
+struct TransferMarketChooseCouponRequestedAction {
+    int VipLvl = 0;
+    std::string OrderId;
+    BigInteger Price;
+    std::vector<Ref<ItemExpanded>> Coupons;
+    std::optional<std::string> SelectedCouponItemId;
+    std::int64_t Spid = 0;
+    std::function<void(Ref<TransferMarketSelectCouponItemData>)> CouponApplyHandler;
+    std::function<std::int64_t(const ItemExpanded&)> CouponCounter;
+};
 
 // Cancelling and listing again.
 

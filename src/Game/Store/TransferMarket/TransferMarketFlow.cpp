@@ -81,6 +81,7 @@ void TransferMarketFlow::OnActivated() {
         [](const std::vector<Ref<Server::DailyBasePrice>>& prices) { return DailyBasePriceChanged{prices}; });
 
     Register(&TransferMarketFlow::OnTransferMarketFlowError);
+    Register(&TransferMarketFlow::OnPlayerPriceHistoryRequested);
     Register(&TransferMarketFlow::OnShowPlayerInformationPopup);
     Register(&TransferMarketFlow::OnPlayerInfoTooltipPopupConfirmed);
     Register(&TransferMarketFlow::OnComparisonPriceHistoryRequested);
@@ -91,6 +92,7 @@ void TransferMarketFlow::OnActivated() {
     Register<TradeBasePriceSummaryUpdateRequestedAction>(
         [this](TradeBasePriceSummaryUpdateRequestedAction action) { return RequestOrderSummary(std::move(action)); });
     Register(&TransferMarketFlow::ShowBuyPopup);
+    Register(&TransferMarketFlow::OpenCraftInfoPopup);
     Register(&TransferMarketFlow::OnTransferMarketCancelOrderRequested);
     Register(&TransferMarketFlow::OnTransferMarketRestartOrderRequested);
     Register(&TransferMarketFlow::OnTransferMarketSellRestartOrderServerDataReceived);
@@ -106,6 +108,7 @@ void TransferMarketFlow::OnActivated() {
     Register<RequestQueueProcessApiAction>(&TransferMarketFlow::OnRequestQueueProcessApi);
     Register<RequestOrdersRefreshAction>(&TransferMarketFlow::OnRequestOrdersRefresh);
     Register<LivePerformanceUpdateStartedAction>(&TransferMarketFlow::OnLivePerformanceUpdateStarted);
+    RegisterSelling();
 }
 
 void TransferMarketFlow::InitializeRuntimeBehaviour() {

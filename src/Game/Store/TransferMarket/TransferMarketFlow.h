@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
+#include "Game/Rest/Api.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 
 namespace VEXO::Game {
 
 struct ShowPlayerInformationPopupAction;
 struct PlayerInfoTooltipPopupConfirmedAction;
-struct ApiError;
 
 /// The one flow of the market: turns its server records into actions, expires the user's orders each second, and
 /// does every call that the market's screens ask for.
@@ -47,6 +47,8 @@ private:
                                                           std::function<bool(const ApiError&)> interceptor);
 
     // Buying.
+    void OpenCraftInfoPopup(TransferMarketCraftInfoPopupRequestedAction action) const;
+    static Task<> ShowCraftInfo(TransferMarketCraftInfoPopupRequestedAction action, std::int64_t maxGrade);
     Task<> ShowBuyPopup(TransferMarketBuyPopUpRequestedAction action);
     static Task<> HandleFailureToOpenPlayerBuyPopup(ApiError error);
 
@@ -61,6 +63,8 @@ private:
     // Price histories.
     /// Every single history goes through here, inside the loading overlay; a failure yields an empty history.
     Task<TradeBasePriceHistoryUpdateAction> RequestPlayerPriceHistory(std::int64_t spId, std::int64_t grade);
+    Task<TradeBasePriceHistoryUpdateAction>
+    OnPlayerPriceHistoryRequested(TradeBasePriceHistoryUpdateRequestAction action);
     /// The information popup's graph follows the card and the grade that the popup previews.
     Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerInformationPopup(ShowPlayerInformationPopupAction action);
     Task<TradeBasePriceHistoryUpdateAction>
@@ -72,6 +76,42 @@ private:
     Task<TradeBaseComparisonPriceHistoryUpdateAction>
     OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action);
 
+    // Selling.
+    void RegisterSelling();
+    Task<AnyAction> OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButtonClickedAction action);
+    Task<> ShowSalePopup(Ref<PlayerExpanded> player, std::int64_t grade, TransferOrderSellPlace orderSource,
+                         Ref<Server::BasePriceSummary> summary, std::vector<Ref<Server::OrderSummary>> orderSummaries);
+    Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action);
+    Task<> HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error);
+    /// Asks first when the card is worth a question; then opens the release.
+    Task<> OfferRelease(Ref<PlayerExpanded> player, bool awaitRelease);
+    Task<AnyAction> OnPlayerSellPopupClosed(PlayerSellPopupClosedAction action);
+    Task<AnyAction> OnBulkSaleProgress(BulkSaleProgressAction action);
+    static void TryShowPlayersSellSuccessNotification(const Server::TradeSellResult& result);
+    Task<> ShowPlayersSellExceptionPopup(Ref<Server::TradeSellResult> result);
+
+    // Collecting proceeds.
+    Task<> OnReceiveBpPopupRequested(TransferMarketReceiveBpPopupRequestedAction action);
+    Task<> OnReceiveAllBpPopupRequest();
+    int CurrentVipLevel() const;
+    static Task<> ReceiveSold(std::vector<Server::TransferMarketReceiveBpOrderData> orders, int vipLevel);
+    static Task<> ProcessReceiveBpResponse(ApiResult<> reply);
+    static Task<> OnChooseCouponPopupRequested(TransferMarketChooseCouponRequestedAction action);
+
+    // Collecting bought players.
+    /// The orders that the reply names as transferred; none when the call failed.
+    static Task<std::optional<std::vector<Ref<BuyOrderExpanded>>>>
+    ReceiveBoughtPlayers(std::vector<Ref<BuyOrderExpanded>> orders);
+    Task<> OnReceiveAllPlayersRequest();
+    static Task<> OnReceivePlayerRequest(TransferMarketReceivePlayersPopupRequestedAction action);
+
+public:
+    /// The orders of the list that a "Transfers" record of the reply names, in the list's order.
+    static std::vector<Ref<BuyOrderExpanded>>
+    GetTransferredPlayers(const ApiResult<Server::ExtendedBaseResponse>& reply,
+                          const std::vector<Ref<BuyOrderExpanded>>& orders);
+
+private:
     bool _buyPopupOpenedByAgent = false;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;

@@ -27,6 +27,11 @@ Task<TradeBasePriceHistoryUpdateAction> TransferMarketFlow::RequestPlayerPriceHi
 }
 
 Task<TradeBasePriceHistoryUpdateAction>
+TransferMarketFlow::OnPlayerPriceHistoryRequested(TradeBasePriceHistoryUpdateRequestAction action) {
+    return RequestPlayerPriceHistory(action.Player->SpId(), action.Grade);
+}
+
+Task<TradeBasePriceHistoryUpdateAction>
 TransferMarketFlow::OnShowPlayerInformationPopup(ShowPlayerInformationPopupAction action) {
     return RequestPlayerPriceHistory(action.Player->SpId(), action.Overrides.Grade.value_or(action.Player->Grade()));
 }

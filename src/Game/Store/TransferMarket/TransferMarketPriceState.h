@@ -20,6 +20,12 @@ struct TradeBasePriceHistoryUpdateAction {
     PriceHistory Data;
 };
 
+/// The buy popup shows another grade, or has finished opening: its graph follows.
+struct TradeBasePriceHistoryUpdateRequestAction {
+    Ref<PlayerExpanded> Player;
+    std::int64_t Grade = 1;
+};
+
 /// The search's results show the history of the row in their details.
 struct TransferMarketResultPopupRequestPriceGraphAction {
     std::int64_t Spid = 0;

@@ -121,7 +121,6 @@ void TransferMarketState::Store::RegisterSale() {
     Register<ClearBulkSalePlayersAction, PlayerSellPopupClosedAction>(
         [](MarketState& state) { state.BulkSellSelectedPlayers.clear(); });
     Register([](const BulkSaleProgressAction& action, MarketState& state) {
-        // A sale of nobody has no share done; it shows no bar rather than a share of 0 / 0.
         const auto& players = action.Result.PlayersToSell;
         state.BulkSellProgress = players && !players->empty()
                                      ? static_cast<float>(action.Progress) / static_cast<float>(players->size())

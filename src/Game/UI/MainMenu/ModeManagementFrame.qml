@@ -22,12 +22,14 @@ HubFrame {
             MatchTacticsButton { id: tacticsButton; Layout.columnSpan: 2 }
             PlayerManagementButton { id: playersButton }
             PlayerRoleButton { id: rolesButton }
-            ScreenTile {
+            MenuTile {
                 id: coachButton
-                screen: "TrainingCoachScreen"
+                Layout.fillHeight: true
                 icon: "fitness_center"
                 key: "$M_HUB_COACHES"
                 detail.key: "$M_HUB_COACHES_DETAIL"
+
+                Script { type: "TrainingCoachButton" }
             }
             ScreenTile {
                 id: craftButton

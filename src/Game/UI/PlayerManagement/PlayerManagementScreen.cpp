@@ -31,24 +31,9 @@ namespace VEXO::Game::UI {
 
 namespace {
 
-using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
-
 bool IsFantasyTeam() {
     return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<MenuState>().GameMode ==
            GameMode::FantasyTeam;
-}
-
-PlayerRows RowsOf(const PlayerRowMap& map) {
-    PlayerRows rows;
-    rows.reserve(map.size());
-    for (const auto& [id, row] : map)
-        rows.push_back(row);
-    return rows;
-}
-
-/// "(<value in colour>/<limit>)" for a tab's counter.
-std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
-    return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
 }
 
 } // namespace
@@ -155,17 +140,8 @@ private:
     }
 
     PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
-        const PlayerPositions positions = PlayerPositionHandler::GetPlayersPositionsInSquad(cards, _squadData);
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-        const PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
-        PlayerRowMap rows;
-        for (const Ref<PlayerExpanded>& card : cards) {
-            const std::string& id = card->ServerPlayerId();
-            rows.insert_or_assign(id, PlayerManagementScrollItemContent::Of(
-                                          card, positions.at(id),
-                                          _calculator->GetDisplayOvrForPlayer(*card, overrides, _squadData), now));
-        }
-        return rows;
+        return MakePlayerRows(cards, _squadData, _simulatedTeamColorBoosts,
+                              GetStore<SyncTimeState::Store>().SynchronizedDate());
     }
 
     void OnTabOpened(Tab tab) {
@@ -427,7 +403,6 @@ private:
     Bound<Color> _salaryOverCapTextColor{this, "salaryOverCapTextColor"};
     Bound<Color> _numberOfPlayersOverCapTextColor{this, "numberOfPlayersOverCapTextColor"};
 
-    Core::Inject<PlayerOvrCalculator> _calculator;
     Core::Inject<INotificationManager> _notifications;
 
     Ref<TeamExpanded> _currentTeam;

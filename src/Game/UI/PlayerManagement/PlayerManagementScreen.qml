@@ -71,6 +71,21 @@ ScreenFrame {
 
         PlayerManagementTab { id: registeredTab; anchors.fill: parent }
         PlayerManagementTab { id: reserveTab; anchors.fill: parent; emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY" }
+        // Spare reserve cards can go to a scouter from here.
+        Item {
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            width: reserveTradeButton.implicitWidth
+            height: reserveTradeButton.implicitHeight
+            visible: reserveTab.visible
+
+            SecondaryButton {
+                id: reserveTradeButton
+                anchors.fill: parent
+                icon: "autorenew"
+                key: "$M_HUB_TRADE"
+                Script { type: "TradeButton" }
+            }
+        }
         Card {
             anchors.centerIn: parent
             width: parent.width * 0.7

@@ -3,6 +3,8 @@
 #include "Core/Logger/Loggers.h"
 #include "Core/Utils/Collections.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Text/TextFormat.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -30,6 +32,33 @@ std::int64_t SalaryCap() {
 }
 
 } // namespace
+
+PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
+                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now) {
+    const PlayerPositions positions = PlayerPositionHandler::GetPlayersPositionsInSquad(cards, squad);
+    const PlayerInfoOverrides overrides{.TeamColorBoostData = teamColorBoosts};
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    PlayerRowMap rows;
+    for (const Ref<PlayerExpanded>& card : cards) {
+        const std::string& id = card->ServerPlayerId();
+        rows.insert_or_assign(
+            id, PlayerManagementScrollItemContent::Of(card, positions.at(id),
+                                                      calculator.GetDisplayOvrForPlayer(*card, overrides, squad), now));
+    }
+    return rows;
+}
+
+PlayerRows RowsOf(const PlayerRowMap& map) {
+    PlayerRows rows;
+    rows.reserve(map.size());
+    for (const auto& [id, row] : map)
+        rows.push_back(row);
+    return rows;
+}
+
+std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
+    return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
+}
 
 std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent) {
     return std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{

@@ -64,6 +64,15 @@ using PlayerRowPool = ObjectPool<Handle<PlayerManagementScrollItem>>;
 /// Rows made from the template wait inactive under `parent`; a returned row forgets its click.
 std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent);
 
+/// The rows of a list of the user's cards, by card id in the list's order.
+using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
+/// Each card at its place in the squad, rated as the squad shows it with the simulated team-colour boosts.
+PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
+                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
+PlayerRows RowsOf(const PlayerRowMap& map);
+/// "(<value in colour>/<limit>)" for the counter of a list's tab.
+std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit);
+
 /// One scrolling list of the user's cards, sorted by its sorters, with a taller row and buttons for the selected
 /// card. While a card is focused for a swap or a comparison, that card stands above a filtered list and the next row
 /// tapped is handed to the screen, after the row's swap animation when swapping.

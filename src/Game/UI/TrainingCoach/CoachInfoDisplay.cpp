@@ -2,6 +2,7 @@
 
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
 namespace VEXO::Game::UI {
@@ -91,6 +92,38 @@ CdnSpriteTask CoachInfoDisplay::GetCoachSprite(std::optional<std::int64_t> coach
     return CdnManager::GetTrainingCoach(*icon);
 }
 
+void TrainerCandidateDisplay::SetCoachData(const Server::TrainerCandidateInfo& coachData) {
+    CoachInfoDisplay::SetCoachData(coachData);
+    if (!coachData.Grade)
+        return;
+    Button(*_hireButton).SetOnClick([this] { OnHireButtonClicked(); });
+    const auto hiring = GetStore<StaticDataState::Store>().GetCoachHiringCondition(*coachData.Grade);
+    _hireCost->SetText(std::to_string(hiring->CostCp));
+}
+
+void TrainerCandidateDisplay::SetCandidate(const Ref<Server::TrainerCandidateInfo>& candidate) {
+    _coachInfo = candidate;
+    if (candidate)
+        SetCoachData(*candidate);
+}
+
+void TrainerCandidateDisplay::OnHireButtonClicked() {
+    Hire(_coachInfo).Forget();
+}
+
+Task<> TrainerCandidateDisplay::Hire(Ref<Server::TrainerCandidateInfo> candidate) {
+    if (!candidate)
+        co_return;
+    const auto result = co_await OpenPopup(TrainingCoachHirePopupConfig{.TrainerToHire = candidate});
+    if (!result.Confirmed)
+        co_return;
+    if (result.Succeeded)
+        OpenPopup(TrainingCoachHireSuccessPopupConfig{.HiredTrainer = candidate}).Forget();
+    else if (result.IsCoachLimitReached)
+        OpenPopup(TrainingCoachHireFailPopupConfig{}).Forget();
+}
+
 VEXO_COMPONENT(CoachInfoDisplay)
+VEXO_COMPONENT(TrainerCandidateDisplay)
 
 } // namespace VEXO::Game::UI

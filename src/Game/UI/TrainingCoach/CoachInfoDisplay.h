@@ -40,4 +40,20 @@ private:
     Bound<LocalizedText> _grade{this, "grade", IfPresent};
 };
 
+/// A candidate's card with its hire button, which leads through the hire popup to its success or its failure.
+class TrainerCandidateDisplay final : public CoachInfoDisplay {
+public:
+    using CoachInfoDisplay::SetCoachData;
+    void SetCoachData(const Server::TrainerCandidateInfo& coachData) override;
+    void SetCandidate(const Ref<Server::TrainerCandidateInfo>& candidate);
+
+private:
+    void OnHireButtonClicked();
+    Task<> Hire(Ref<Server::TrainerCandidateInfo> candidate);
+
+    Bound<Node> _hireButton{this, "hireButton"};
+    Bound<LocalizedText> _hireCost{this, "hireCost"};
+    Ref<Server::TrainerCandidateInfo> _coachInfo;
+};
+
 } // namespace VEXO::Game::UI

@@ -4,6 +4,8 @@ import Vexo
 Card {
     id: container
 
+    property alias graphHeight: priceGraph.implicitHeight
+
     Script { type: "PriceGraphContainer" }
 
     HStack {

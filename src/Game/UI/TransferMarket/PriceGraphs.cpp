@@ -18,12 +18,15 @@ namespace {
 constexpr GraphPoint GraphSize{TimeRange - 1, GraphHeightInUnits};
 constexpr auto SummaryToggleInterval = TimeSpan::FromSeconds(2);
 
-/// The last month's prices, from the first day that had one; `skipped` is the number of days left out before it.
+/// The last month's prices, from the first day that had one; `skipped` is the number of days left out before it. The
+/// last entry is always yesterday's, so a shorter history is one whose first days had no price.
 std::vector<BigInteger> ListedPrices(const PriceHistory& history, int& skipped) {
     std::vector<BigInteger> prices;
     if (history) {
         const auto& all = history->History;
-        prices.assign(all.end() - std::min<std::ptrdiff_t>(std::ssize(all), TimeRange), all.end());
+        const auto kept = std::min<std::ptrdiff_t>(std::ssize(all), TimeRange);
+        prices.resize(static_cast<std::size_t>(TimeRange - kept));
+        prices.insert(prices.end(), all.end() - kept, all.end());
     }
     const auto first = std::ranges::find_if(prices, [](const BigInteger& price) { return !price.IsZero(); });
     skipped = first == prices.end() ? -1 : static_cast<int>(first - prices.begin());

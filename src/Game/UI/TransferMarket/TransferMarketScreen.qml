@@ -32,27 +32,9 @@ HubFrame {
     }
     TransferMarketSearchBar { id: searchBar; autocompleteDropdown: autocompleteDropdown }
     CircularProgressBar { id: bulkSaleProgress; Layout.alignment: Qt.AlignHCenter; size: 200; z: 2 }
-    // The tabs that are yet to list anything show the market's own empty state.
-    EmptyState {
-        id: popularPlayersTab
-        icon: "trending_up"
-        key: "$M_TRANSFER_MARKET_POPULAR_EMPTY"
-        detailKey: "$M_TRANSFER_MARKET_POPULAR_EMPTY_DESC"
-    }
-    EmptyState {
-        id: ownedPlayersTab
-        icon: "groups"
-        key: "$M_TRANSFER_MARKET_OWNED_EMPTY"
-        detailKey: "$M_TRANSFER_MARKET_OWNED_EMPTY_DESC"
-        visible: false
-    }
-    EmptyState {
-        id: favoritesTab
-        icon: "star_outline"
-        key: "$M_TRANSFER_MARKET_FAVORITES_EMPTY"
-        detailKey: "$M_TRANSFER_MARKET_FAVORITES_EMPTY_DESC"
-        visible: false
-    }
+    TransferMarketPopularityTab { id: popularPlayersTab }
+    TransferMarketOwnedPlayersTab { id: ownedPlayersTab; visible: false }
+    TransferMarketFavoritesTab { id: favoritesTab; visible: false }
     TransferMarketOrdersTab { id: ordersTab; visible: false }
     // It lies over the tabs, below the search bar that opens it.
     TransferMarketSearchScreen {

@@ -1,0 +1,603 @@
+#include "sandbox/Endpoints/ShopCatalogue.h"
+
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Platform.h"
+
+namespace VEXO::Sandbox::ShopCatalogue {
+namespace {
+
+using Codes = Items::Codes;
+
+constexpr std::int64_t MobileCashItem = 6;
+
+struct Limits {
+    std::optional<std::int64_t> Count;
+    std::optional<std::int64_t> PerAccount;
+    std::optional<std::int64_t> Daily;
+    /// Days from the sandbox's first day until the offer ends.
+    std::optional<int> EndsInDays;
+};
+
+struct Offer {
+    std::int64_t Id;
+    const char* Category;
+    const char* Name;
+    const char* Description;
+    /// A picture of its own in the CDN's shop folder, or "default" for its first item's.
+    const char* Icon;
+    const char* Currency;
+    std::int64_t Price;
+    std::vector<std::pair<std::int64_t, std::int64_t>> Goods;
+    Limits Limit;
+    std::int64_t Priority = 0;
+};
+
+/// When the catalogue's windows were opened: time limits count from here.
+const DateTime Opening = DateTime::Utc(2026, 1, 1);
+
+const std::vector<Offer>& Offers() {
+    static const std::vector<Offer> offers = {
+        // Packages.
+        {1001,
+         "package",
+         "Starter Bundle",
+         "Everything a new club needs.",
+         "package_starter",
+         "BP",
+         150000,
+         {{Codes::StarterPackage, 1}, {Codes::BronzePlayerPack, 3}},
+         {.PerAccount = 1}},
+        {1002,
+         "package",
+         "Matchday Bundle",
+         "Packs and pay for a busy week.",
+         "package_matchday",
+         "BP",
+         400000,
+         {{Codes::SilverPlayerPack, 2}, {Codes::SilverBpCard, 2}},
+         {.PerAccount = 5}},
+        {1003,
+         "package",
+         "Gold Bundle",
+         "Three gold packs and a gold BP card.",
+         "package_gold",
+         "BP",
+         1200000,
+         {{Codes::GoldPlayerPack, 3}, {Codes::GoldBpCard, 1}},
+         {.PerAccount = 3}},
+        {1004,
+         "package",
+         "Elite Bundle",
+         "The best of the shop.",
+         "package_elite",
+         "MOBILECASH",
+         900,
+         {{Codes::ElitePlayerPack, 2}, {Codes::EliteBpCard, 1}},
+         {.PerAccount = 2}},
+        {1005,
+         "package",
+         "Coach's Bundle",
+         "Manuals for every coach.",
+         "package_coach",
+         "BP",
+         300000,
+         {{Codes::CoachingPointCard, 2}, {101800005, 2}},
+         {}},
+        {1006,
+         "package",
+         "Wardrobe Bundle",
+         "A kit and a crest.",
+         "package_wardrobe",
+         "BP",
+         250000,
+         {{Codes::JerseyCard, 1}, {Codes::CrestCard, 1}},
+         {.PerAccount = 1}},
+        {1007,
+         "package",
+         "Club Bundle",
+         "A club package and its coins.",
+         "package_club",
+         "MOBILECASH",
+         600,
+         {{Codes::ClubTeamPackage, 1}, {Codes::SupportersCoinPack, 2}},
+         {.Count = 500}},
+        {1008,
+         "package",
+         "Treasure Bundle",
+         "Chests and the keys to them.",
+         "package_treasure",
+         "BP",
+         500000,
+         {{Codes::LockedBox, 2}, {Codes::BoxKey, 2}},
+         {.Daily = 2}},
+        {1009,
+         "package",
+         "Silver Bundle",
+         "Silver packs and silver pay.",
+         "package_silver",
+         "BP",
+         260000,
+         {{Codes::SilverPlayerPack, 3}, {Codes::SilverBpCard, 1}},
+         {}},
+        {1010,
+         "package",
+         "Bronze Bundle",
+         "A squad's worth of bronze.",
+         "package_bronze",
+         "BP",
+         80000,
+         {{Codes::BronzePlayerPack, 4}, {Codes::BronzeBpCard, 2}},
+         {}},
+        {1011,
+         "package",
+         "Training Bundle",
+         "Coins and points for training.",
+         "package_training",
+         "BP",
+         180000,
+         {{Codes::TrainingCoinPack, 2}, {Codes::CoachingPointCard, 1}},
+         {.PerAccount = 10}},
+        {1012,
+         "package",
+         "Voucher Bundle",
+         "A player and a coach of your choosing.",
+         "package_voucher",
+         "MOBILECASH",
+         800,
+         {{Codes::PlayerVoucher, 1}, {Codes::CoachVoucher, 1}},
+         {.PerAccount = 1}},
+        // Player packs.
+        {2001,
+         "playerpack",
+         "Bronze Player Pack",
+         "One bronze player.",
+         "default",
+         "BP",
+         20000,
+         {{Codes::BronzePlayerPack, 1}},
+         {}},
+        {2002,
+         "playerpack",
+         "Bronze Player Pack x5",
+         "Five bronze players.",
+         "pack_bronze_five",
+         "BP",
+         90000,
+         {{Codes::BronzePlayerPack, 5}},
+         {}},
+        {2003,
+         "playerpack",
+         "Silver Player Pack",
+         "One silver player.",
+         "default",
+         "BP",
+         60000,
+         {{Codes::SilverPlayerPack, 1}},
+         {}},
+        {2004,
+         "playerpack",
+         "Silver Player Pack x5",
+         "Five silver players.",
+         "pack_silver_five",
+         "BP",
+         280000,
+         {{Codes::SilverPlayerPack, 5}},
+         {.Daily = 3}},
+        {2005,
+         "playerpack",
+         "Gold Player Pack",
+         "One gold player.",
+         "default",
+         "BP",
+         250000,
+         {{Codes::GoldPlayerPack, 1}},
+         {.PerAccount = 20}},
+        {2006,
+         "playerpack",
+         "Gold Player Pack x3",
+         "Three gold players.",
+         "pack_gold_three",
+         "MOBILECASH",
+         450,
+         {{Codes::GoldPlayerPack, 3}},
+         {.Daily = 1}},
+        {2007,
+         "playerpack",
+         "Elite Player Pack",
+         "One elite player.",
+         "default",
+         "MOBILECASH",
+         300,
+         {{Codes::ElitePlayerPack, 1}},
+         {.PerAccount = 10}},
+        {2008,
+         "playerpack",
+         "Draft Pack",
+         "Pick one of three.",
+         "default",
+         "BP",
+         180000,
+         {{Codes::DraftPlayerPack, 1}},
+         {.Daily = 5}},
+        {2009,
+         "playerpack",
+         "Value Pack",
+         "A player of fair value.",
+         "default",
+         "BP",
+         120000,
+         {{Codes::PricePlayerPack, 1}},
+         {}},
+        {2010,
+         "playerpack",
+         "Draft Pack x3",
+         "Three drafts at once.",
+         "pack_draft_three",
+         "BP",
+         500000,
+         {{Codes::DraftPlayerPack, 3}},
+         {.Count = 1000, .PerAccount = 1}},
+        {2011,
+         "playerpack",
+         "Coach Pack",
+         "A special coach.",
+         "default",
+         "MOBILECASH",
+         250,
+         {{Codes::SpecialCoachPack, 1}},
+         {.PerAccount = 5}},
+        {2012,
+         "playerpack",
+         "Weekend Pack",
+         "Gold and silver for the weekend.",
+         "pack_weekend",
+         "BP",
+         320000,
+         {{Codes::GoldPlayerPack, 1}, {Codes::SilverPlayerPack, 2}},
+         {.PerAccount = 4, .EndsInDays = 3650}},
+        // Items to use.
+        {3001,
+         "use",
+         "Coaching Point Card",
+         "Coaching points for training.",
+         "default",
+         "BP",
+         40000,
+         {{Codes::CoachingPointCard, 1}},
+         {}},
+        {3002,
+         "use",
+         "Basic Coaching Manual",
+         "Teaches a coach the basics.",
+         "default",
+         "BP",
+         30000,
+         {{101800004, 1}},
+         {}},
+        {3003,
+         "use",
+         "Advanced Coaching Manual",
+         "For a coach with some years.",
+         "default",
+         "BP",
+         90000,
+         {{101800005, 1}},
+         {.Daily = 10}},
+        {3004,
+         "use",
+         "Master Coaching Manual",
+         "For the best of coaches.",
+         "default",
+         "MOBILECASH",
+         120,
+         {{101800006, 1}},
+         {.PerAccount = 30}},
+        {3005, "use", "Chest Key", "Opens a locked chest.", "default", "BP", 50000, {{Codes::BoxKey, 1}}, {}},
+        {3006,
+         "use",
+         "Transfer Coupon",
+         "One transfer without a fee.",
+         "default",
+         "BP",
+         70000,
+         {{Codes::TransferCoupon, 1}},
+         {.Daily = 3}},
+        {3007,
+         "use",
+         "Player Voucher",
+         "Gives the player it names.",
+         "default",
+         "MOBILECASH",
+         500,
+         {{Codes::PlayerVoucher, 1}},
+         {.PerAccount = 1}},
+        {3008,
+         "use",
+         "Locker-Room Theme",
+         "A new look for the locker room.",
+         "default",
+         "BP",
+         150000,
+         {{Codes::LockerRoomTheme, 1}},
+         {.PerAccount = 1}},
+        {3009,
+         "use",
+         "Training Coin Pack",
+         "Coins for training.",
+         "default",
+         "BP",
+         60000,
+         {{Codes::TrainingCoinPack, 1}},
+         {}},
+        {3010,
+         "use",
+         "Supporters' Coin Pack",
+         "Coins for the supporters' shop.",
+         "default",
+         "BP",
+         60000,
+         {{Codes::SupportersCoinPack, 1}},
+         {}},
+        {3011,
+         "use",
+         "Club Package",
+         "A package of club players.",
+         "default",
+         "BP",
+         350000,
+         {{Codes::ClubTeamPackage, 1}},
+         {.PerAccount = 3}},
+        // Special offers.
+        {4001,
+         "specialoffer",
+         "Season Box",
+         "A box of the season's rewards.",
+         "offer_season",
+         "BP",
+         200000,
+         {{Codes::SeasonBox, 1}},
+         {.PerAccount = 5}},
+        {4002,
+         "specialoffer",
+         "Lucky BP Cards",
+         "Three cards of any value.",
+         "offer_lucky",
+         "BP",
+         100000,
+         {{Codes::RandomBpCard, 3}},
+         {.Daily = 3}},
+        {4003,
+         "specialoffer",
+         "Chest and Key",
+         "A chest, and its key.",
+         "offer_chest",
+         "BP",
+         90000,
+         {{Codes::LockedBox, 1}, {Codes::BoxKey, 1}},
+         {.Count = 10000, .PerAccount = 10}},
+        {4004,
+         "specialoffer",
+         "Coach Voucher",
+         "A coach of grade four.",
+         "offer_coach",
+         "MOBILECASH",
+         350,
+         {{Codes::CoachVoucher, 1}},
+         {.PerAccount = 2}},
+        {4005,
+         "specialoffer",
+         "Headhunter's Offer",
+         "A headhunter for a week.",
+         "offer_headhunter",
+         "BP",
+         400000,
+         {{Codes::HeadhunterVoucher, 1}},
+         {.PerAccount = 1, .EndsInDays = 3650}},
+        {4006,
+         "specialoffer",
+         "Silver Double",
+         "Two silver packs for the price of one and a half.",
+         "offer_silver",
+         "BP",
+         90000,
+         {{Codes::SilverPlayerPack, 2}},
+         {.Daily = 1}},
+        {4007,
+         "specialoffer",
+         "Elite Card Deal",
+         "An elite BP card at a fair price.",
+         "offer_elite",
+         "BP",
+         650000,
+         {{Codes::EliteBpCard, 1}},
+         {.Count = 200}},
+        {4008,
+         "specialoffer",
+         "Kit Deal",
+         "A kit and two silver BP cards.",
+         "offer_kit",
+         "BP",
+         220000,
+         {{Codes::JerseyCard, 1}, {Codes::SilverBpCard, 2}},
+         {.PerAccount = 2}},
+        // Targeted offers.
+        {6001,
+         "targeted",
+         "Comeback Offer",
+         "Welcome back: gold at half price.",
+         "targeted_comeback",
+         "BP",
+         125000,
+         {{Codes::GoldPlayerPack, 1}},
+         {.PerAccount = 1}},
+        {6002,
+         "targeted",
+         "Rising Club Offer",
+         "For a club on the rise.",
+         "targeted_rising",
+         "MOBILECASH",
+         200,
+         {{Codes::ElitePlayerPack, 1}, {Codes::GoldBpCard, 1}},
+         {.PerAccount = 1}},
+        {6003,
+         "targeted",
+         "Manager's Offer",
+         "Manuals for your coaches.",
+         "targeted_manager",
+         "BP",
+         150000,
+         {{101800006, 1}, {Codes::CoachingPointCard, 2}},
+         {.PerAccount = 2}},
+        {6004,
+         "targeted",
+         "Collector's Offer",
+         "A crest and a theme.",
+         "targeted_collector",
+         "BP",
+         200000,
+         {{Codes::CrestCard, 1}, {Codes::LockerRoomTheme, 1}},
+         {.PerAccount = 1}},
+    };
+    return offers;
+}
+
+struct Chain {
+    std::int64_t Id;
+    const char* Name;
+    const char* Icon;
+    std::vector<std::int64_t> Steps;
+    std::vector<bool> Hidden;
+};
+
+const std::vector<Chain> Chains = {
+    {5001, "Road to Glory", "chain_glory", {5101, 5102, 5103}, {false, false, true}},
+    {5002, "Coach's Path", "chain_coach", {5201, 5202, 5203}, {false, true, true}},
+};
+
+/// Steps are sold under their chain's id; no tab shows them.
+const std::vector<Offer> ChainSteps = {
+    {5101, "chainstep", "Glory I", "The first step.", "chain_glory_1", "BP", 50000, {{Codes::BronzePlayerPack, 2}}, {}},
+    {5102,
+     "chainstep",
+     "Glory II",
+     "The second step.",
+     "chain_glory_2",
+     "BP",
+     150000,
+     {{Codes::SilverPlayerPack, 2}},
+     {}},
+    {5103,
+     "chainstep",
+     "Glory III",
+     "The last step.",
+     "chain_glory_3",
+     "BP",
+     400000,
+     {{Codes::GoldPlayerPack, 2}, {Codes::GoldBpCard, 1}},
+     {}},
+    {5201, "chainstep", "Path I", "The first step.", "chain_coach_1", "BP", 40000, {{101800004, 2}}, {}},
+    {5202, "chainstep", "Path II", "The second step.", "chain_coach_2", "BP", 120000, {{101800005, 2}}, {}},
+    {5203,
+     "chainstep",
+     "Path III",
+     "The last step.",
+     "chain_coach_3",
+     "MOBILECASH",
+     300,
+     {{101800006, 2}, {Codes::SpecialCoachPack, 1}},
+     {}},
+};
+
+Ref<Server::ShopProduct> Build(const Offer& offer) {
+    auto product = MakeRef<Server::ShopProduct>();
+    product->Productid = offer.Id;
+    product->Id = std::to_string(offer.Id);
+    product->Category = offer.Category;
+    product->Icon = offer.Icon;
+    product->Currency = offer.Currency;
+    product->Price = BigInteger(offer.Price);
+    product->Productname = offer.Name;
+    product->Productdesc = offer.Description;
+    product->Priority = offer.Priority ? offer.Priority : offer.Id;
+    product->Limit = RefOf(Server::ShopProduct_Limit{
+        .Time = offer.Limit.EndsInDays ? std::optional(Opening.AddDays(*offer.Limit.EndsInDays)) : std::nullopt,
+        .Count = offer.Limit.Count,
+        .CountPerAccount = offer.Limit.PerAccount,
+        .CountDaily = offer.Limit.Daily});
+    for (const auto& [code, count] : offer.Goods)
+        product->Items.push_back(RefOf(Server::ShopProductItem{code, count}));
+    return product;
+}
+
+std::vector<Ref<Server::ShopProduct>> BuildAll() {
+    std::vector<Ref<Server::ShopProduct>> products;
+    for (const Offer& offer : Offers())
+        products.push_back(Build(offer));
+    for (const Chain& chain : Chains) {
+        auto product = MakeRef<Server::ShopProduct>();
+        product->Productid = chain.Id;
+        product->Id = std::to_string(chain.Id);
+        product->Category = "chain";
+        product->Icon = chain.Icon;
+        product->Currency = "BP";
+        product->Price = BigInteger(0);
+        product->Productname = chain.Name;
+        product->Productdesc = "Buy each step to reach the next.";
+        product->Priority = chain.Id;
+        product->Limit = RefOf(Server::ShopProduct_Limit{.CountPerAccount = 2});
+        for (std::size_t step = 0; step < chain.Steps.size(); ++step)
+            product->Products.push_back(RefOf(Server::ShopProductChain{chain.Steps[step], chain.Hidden[step]}));
+        const auto first = std::ranges::find(ChainSteps, chain.Steps.front(), &Offer::Id);
+        for (const auto& [code, count] : first->Goods)
+            product->Items.push_back(RefOf(Server::ShopProductItem{code, count}));
+        products.push_back(product);
+    }
+    for (const Offer& step : ChainSteps)
+        products.push_back(Build(step));
+    std::int64_t number = FirstCashProduct;
+    for (const Platform::CashPack& pack : Platform::CashPacks) {
+        products.push_back(
+            RefOf(Server::ShopProduct{.Productid = number,
+                                      .Id = std::to_string(number),
+                                      .Category = "vellcash",
+                                      .Icon = "cash_" + std::to_string(pack.MobileCash),
+                                      .Limit = MakeRef<Server::ShopProduct_Limit>(),
+                                      .Currency = "MONEY",
+                                      .Price = BigInteger(pack.PriceInCents),
+                                      .Items = {RefOf(Server::ShopProductItem{MobileCashItem, pack.MobileCash})},
+                                      .Productname = pack.Title,
+                                      .Productdesc = std::to_string(pack.MobileCash) + " MC for your club.",
+                                      .Priority = number,
+                                      .Sku = pack.Sku,
+                                      .Store = "google"}));
+        ++number;
+    }
+    return products;
+}
+
+} // namespace
+
+const std::vector<Ref<Server::ShopProduct>>& Products() {
+    static const std::vector<Ref<Server::ShopProduct>> products = BuildAll();
+    return products;
+}
+
+Ref<Server::ShopProduct> Find(std::int64_t productId) {
+    const auto& products = Products();
+    const auto found = std::ranges::find(products, productId, [](const auto& product) { return product->Productid; });
+    return found == products.end() ? nullptr : *found;
+}
+
+Server::ShopDisplay Display() {
+    Server::ShopDisplay display;
+    const std::pair<std::int64_t, const char*> banners[] = {
+        {1003, "banner_gold_bundle"}, {6001, "banner_comeback"}, {2006, "banner_gold_three"}, {4001, "banner_season"}};
+    std::int64_t priority = 1;
+    for (const auto& [product, image] : banners)
+        display.Banner.push_back(RefOf(Server::ShopDisplayItem{product, priority++, image}));
+    for (const std::int64_t product : {2005, 1002, 4002, 3003, 2008, 1008})
+        display.Popular.push_back(RefOf(Server::ShopDisplayItem{product, priority++, ""}));
+    return display;
+}
+
+} // namespace VEXO::Sandbox::ShopCatalogue

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Server/ShopRecords.h"
+
+/// What the sandbox's shop sells: every tab's products, the chains' steps and the platform's cash packs.
+namespace VEXO::Sandbox::ShopCatalogue {
+
+/// The cash packs are numbered from here, in the platform store's order.
+constexpr std::int64_t FirstCashProduct = 9001;
+
+/// The whole catalogue, in the order it is sent.
+const std::vector<Ref<Server::ShopProduct>>& Products();
+/// Null for an id that the shop does not sell.
+Ref<Server::ShopProduct> Find(std::int64_t productId);
+/// The front page: its banners and its popular products.
+Server::ShopDisplay Display();
+
+} // namespace VEXO::Sandbox::ShopCatalogue

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Base/BigInteger.h"
+#include "Server/TransferOrderRecords.h"
+
+#include <optional>
+
+namespace VEXO::Game {
+
+/// Whether a buy may go out, and what stops it.
+enum class TransferOrderPriceStatus {
+    TransferSuccess,
+    /// The balance and the deposit do not cover price times amount.
+    TransferErrorBp,
+    /// The price lies outside the limits.
+    TransferErrorPrice,
+    /// The new orders and the open ones pass the most that may be open.
+    TransferErrorExceedMaxTradeCount,
+};
+
+/// What a buy is checked against.
+struct BuyCheck {
+    BigInteger Balance;
+    /// What an order that is placed again already holds of the balance.
+    BigInteger Deposit;
+    BigInteger Price;
+    int Amount = 1;
+    BigInteger MinPrice;
+    BigInteger MaxPrice;
+    std::int64_t MaxTradeOffers = 0;
+    /// The user's open buy and sell orders, without those that are being placed again.
+    std::int64_t OpenOrders = 0;
+};
+
+/// The rules of the buy popup's price panel.
+class TransferMarketBuyHandler {
+public:
+    using PriceLevels = std::vector<Ref<Server::OrderSummaryElement>>;
+
+    /// The first rule that a buy breaks, in the order of the enumeration.
+    static TransferOrderPriceStatus GetBuyPriceStatus(const BuyCheck& check);
+    /// What the balance would be after the buy; negative when it does not suffice.
+    static BigInteger RemainingBp(const BuyCheck& check);
+    /// The most cards that the balance and the deposit pay for at this price; 1 at least, so that the stepper has a
+    /// value, and 1 for a price of 0.
+    static int GetMaxAffordableAmount(const BigInteger& balance, const BigInteger& deposit, const BigInteger& price,
+                                      int ceiling);
+    /// The text key of a status's warning; none for a status that only disables the buy.
+    static std::optional<const char*> GetWarningKey(TransferOrderPriceStatus status);
+
+    /// The buyers' side of a book, dearest first, and the sellers', cheapest first; equal prices keep their order.
+    static PriceLevels SortedBuyLevels(PriceLevels levels);
+    static PriceLevels SortedSellLevels(PriceLevels levels);
+};
+
+} // namespace VEXO::Game

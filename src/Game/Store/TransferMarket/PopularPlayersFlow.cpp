@@ -1,0 +1,44 @@
+#include "Game/Store/TransferMarket/PopularPlayersFlow.h"
+
+#include "Game/Handlers/TransferMarket/PopularPlayersHandler.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+
+#include <stdexcept>
+
+namespace VEXO::Game {
+
+void PopularPlayersFlow::OnActivated() {
+    Register<TradePopularPlayersTabOpenedAction>(&PopularPlayersFlow::OnTradePopularPlayersTabOpened);
+    Register<TradePopularPlayersUpdatedAction>(&PopularPlayersFlow::OnTradePopularPlayersUpdated);
+}
+
+void PopularPlayersFlow::OnTradePopularPlayersTabOpened() const {
+    // The reply's record reaches the state through the resource connection; a failure is the error handler's.
+    if (!GetState<TransferMarketState>().TradePopularPlayers)
+        Core::ServiceLocator::Get<TransferApi>().GetPopularTradeItems().Forget();
+}
+
+Task<std::optional<TradePopularPlayersExpandedAction>> PopularPlayersFlow::OnTradePopularPlayersUpdated() {
+    const int expansion = ++_expansion;
+    const Ref<Server::TradePopularPlayers> record = GetState<TransferMarketState>().TradePopularPlayers;
+    if (!record)
+        throw std::invalid_argument("Necessary information wasn't sent in the server response");
+
+    std::vector<SpidGrade> pairs;
+    for (const auto& [spid, grade] : PopularPlayersHandler::PreprocessPopularityData(*record))
+        pairs.push_back({spid, grade});
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(std::move(pairs), false);
+    if (expansion != _expansion)
+        co_return std::nullopt;
+
+    const auto lookup = [&cards](std::int64_t spid, std::int64_t grade) {
+        const auto* card = cards.TryGet({spid, grade});
+        return card ? *card : Ref<PlayerExpanded>();
+    };
+    co_return TradePopularPlayersExpandedAction{MakeRef<TradePopularPlayersExpanded>(
+        PopularPlayersHandler::CreatePopularPlayersExpandedStructure(lookup, *record))};
+}
+
+} // namespace VEXO::Game

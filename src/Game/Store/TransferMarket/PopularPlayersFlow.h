@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
+
+namespace VEXO::Game {
+
+/// Fetches the community's popular players when the popularity tab first needs them, and turns every record that
+/// arrives into the tab's cards.
+class PopularPlayersFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+
+    void OnTradePopularPlayersTabOpened() const;
+    Task<std::optional<TradePopularPlayersExpandedAction>> OnTradePopularPlayersUpdated();
+
+    /// Of two updates that overlap, only the later one is kept.
+    int _expansion = 0;
+};
+
+} // namespace VEXO::Game

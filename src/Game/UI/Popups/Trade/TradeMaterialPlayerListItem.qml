@@ -1,0 +1,61 @@
+import Vexo
+
+// A reserve card of the material list; a tap highlights it and adds or removes it.
+Pressable {
+    id: row
+
+    // Set by code.
+    property bool highlighted
+
+    width: parent ? parent.width : 0
+    implicitHeight: 150
+
+    Script { type: "TradeMaterialPlayerListItem" }
+
+    Surface {
+        radius: Theme.radius
+        color: row.highlighted ? Theme.raised : Theme.card
+        border { width: row.highlighted ? 3 : 0; color: Theme.accent }
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            spacing: Theme.gap
+
+            CheckBox { id: checkboxToggleView }
+            PlayerPortrait { size: 110 }
+            VStack {
+                Layout.fillWidth: true
+                spacing: 4
+
+                HStack {
+                    spacing: 6
+                    PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+                    Icon { id: lockIcon; name: "lock"; size: 32; color: Theme.muted; visible: false }
+                }
+                HStack {
+                    spacing: Theme.gapSmall
+                    PlayerOvrDisplay { size: Theme.fontBody }
+                    PlayerPreferredPositionDisplay {}
+                    PlayerGradeDisplay {}
+                    IconButton { id: recommendedButton; icon: "thumb_up"; tint: Theme.accent; visible: false }
+                }
+            }
+            VStack {
+                spacing: 4
+
+                HStack {
+                    id: priceTransform
+                    spacing: 6
+                    IconButton { id: overpricedIcon; icon: "block"; tint: Theme.danger; visible: false }
+                    PlayerValueDisplay {}
+                }
+                HStack {
+                    spacing: 6
+                    IconButton { id: lockButton; icon: "lock_open"; visible: false }
+                    SecondaryButton { id: purchaseButton; icon: "shopping_cart"; key: "$M_TRADE_PLAYERLIST_BUY"; visible: false }
+                }
+            }
+        }
+        Rectangle { id: inactiveOverlay; anchors.fill: parent; radius: Theme.radius; color: Theme.scrim; visible: false }
+    }
+}

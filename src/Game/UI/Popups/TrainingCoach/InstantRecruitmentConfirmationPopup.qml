@@ -1,0 +1,25 @@
+import Vexo
+
+// Asks for the coaching points of a new slate of candidates at once.
+DialogFrame {
+    property color cpLabelEnoughColor: Theme.text
+    property color cpLabelNotEnoughColor: Theme.danger
+
+    titleKey: "$M_TR_COACH_RECRUIT_JUST_POPUP_TITLE"
+
+    Script { type: "InstantRecruitmentConfirmationPopup" }
+
+    Paragraph { id: description; centered: true }
+    HStack {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: false
+        Caption { key: "$M_TR_COACH_HIRE_POPUP_COST"; color: Theme.muted }
+        Label { id: priceLabel; weight: Font.Bold; size: Theme.fontHeading }
+        CPCurrency {}
+    }
+    Caption { id: stateText; color: Theme.muted; centered: true; Layout.fillWidth: true }
+    HStack {
+        SecondaryButton { id: cancelButton; key: "$COMMON_CANCEL"; Layout.fillWidth: true }
+        PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; icon: "bolt"; Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,73 @@
+import Vexo
+
+// A sold order: its tick, the card, what collecting it pays; selected, its coupon.
+Item {
+    id: row
+
+    // Set by code.
+    property bool selected
+
+    width: parent ? parent.width : 0
+    // Every row has room for the coupon's buttons, which only the selected one shows.
+    implicitHeight: 400
+    Script { type: "TransferMarketCompletedOrderItem" }
+
+    Rectangle {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+        radius: Theme.radius
+        color: row.selected ? Theme.raised : Theme.card
+        border { color: Theme.accent; width: row.selected ? Theme.stroke : 0 }
+    }
+    Pressable { id: rowButton; anchors.fill: parent }
+    VStack {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
+        spacing: Theme.gapSmall
+
+        HStack {
+            spacing: Theme.gap
+
+            Pressable {
+                id: toggleButton
+                implicitWidth: 72
+                implicitHeight: 72
+                CheckBox { id: toggle; anchors.centerIn: parent; enabled: false; animated: false }
+            }
+            PlayerPortrait { size: 104 }
+            VStack {
+                Layout.fillWidth: true
+                spacing: 6
+
+                PlayerClassNameDisplay { id: classNameDisplay; Layout.fillWidth: true; size: Theme.fontBody; shrinks: true }
+                GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
+            }
+            VStack {
+                Layout.fillWidth: false
+                spacing: 4
+
+                CurrencyDisplay { id: total; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontBody; color: Theme.gold }
+                CurrencyDisplay { id: sellPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontCaption; color: Theme.muted }
+            }
+        }
+        VStack {
+            id: details
+            spacing: 4
+
+            HStack {
+                Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_FEE" }
+                CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontCaption; color: Theme.danger }
+            }
+            HStack {
+                Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_DISCOUNT" }
+                CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+            }
+            HStack {
+                Layout.preferredHeight: Theme.touch
+                Spacer {}
+                SecondaryButton { id: couponButton; compact: true; key: "$M_TRANSFER_FEE_COUPON_APPLY" }
+                SecondaryButton { id: changeCouponButton; compact: true; key: "$M_TRANSFER_FEE_COUPON_CHANGE" }
+                TextButton { id: dropCouponButton; compact: true; icon: "close"; key: "$M_TRANSFER_FEE_COUPON_REMOVE" }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import Vexo
+
+// One grade of a card: the card at that grade, its cheapest offer or base price, and a way to buy it.
+Card {
+    padding: Theme.gap
+    color: Theme.raised
+
+    Script { type: "TransferMarketCraftInfoListItem" }
+
+    HStack {
+        spacing: Theme.gap
+
+        PlayerSummary { showsSalary: false; Layout.preferredWidth: 0; Layout.minimumWidth: 0 }
+        HStack {
+            Layout.fillWidth: false
+            spacing: Theme.gapSmall
+
+            CurrencyIcon { currency: "Bp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
+            CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody }
+        }
+        PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true }
+    }
+}

@@ -1,0 +1,57 @@
+import Vexo
+
+// Collects every sold order at once: each ticked or not, each with a coupon of its own, and what they pay together.
+DialogFrame {
+    titleKey: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_ALL_TITLE"
+    tall: true
+    Script { type: "TransferMarketPopUpReceiveAllBp" }
+
+    Paragraph { id: description; Layout.fillWidth: true; color: Theme.muted }
+    CheckBox { id: toggle; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELECT_ALL" }
+    AdaptiveScroll {
+        id: ordersScroll
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 480
+        itemTemplate: Component { TransferMarketCompletedOrderItem {} }
+    }
+    Card {
+        padding: Theme.gap
+        spacing: Theme.gapSmall
+
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_SELLPRICE"; color: Theme.muted }
+            CurrencyDisplay { id: sellPrice; currency: "Bp"; size: Theme.fontSmall }
+        }
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_FEE"; color: Theme.muted }
+            CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger }
+        }
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_DISCOUNT"; color: Theme.muted }
+            CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent }
+        }
+        VStack {
+            id: discountParent
+            spacing: 4
+
+            HStack {
+                id: couponsDiscountContainer
+                Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
+                CurrencyDisplay { id: couponsDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+            }
+            HStack {
+                id: vipDiscountContainer
+                Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_VIP_DISCOUNT" }
+                CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+            }
+            SecondaryButton { id: vipButton; compact: true; key: "$M_VIP_TRANSFERMARKET_BUTTON_BUY" }
+        }
+        Divider {}
+        HStack {
+            Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_TOTAL"; weight: Font.Bold }
+            CurrencyDisplay { id: total; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold }
+        }
+    }
+    PrimaryButton { id: confirmButton; Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_CONFIRM" }
+}

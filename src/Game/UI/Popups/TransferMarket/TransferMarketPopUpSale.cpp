@@ -1,0 +1,604 @@
+#include "Core/Logger/Loggers.h"
+#include "Core/UI/Popup.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Handlers/Tutorial/TutorialHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/TransferMarketPopups.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/TransferMarketPriceState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/Tutorial/TutorialActions.h"
+#include "Game/Store/Tutorial/TutorialState.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/TransferMarket/OrderDisplays.h"
+#include "Game/UI/TransferMarket/PriceGraphs.h"
+#include "Server/TransferPriceRecords.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+using Core::ServiceLocator;
+
+template <class State>
+const State& StateOf() {
+    return ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<State>();
+}
+
+DateTime ServerNow() {
+    return ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
+}
+
+int MaxTradeList() {
+    const auto& table = StateOf<StaticDataState>().MaxTradeList;
+    return table && table->MaxTradelist ? static_cast<int>(table->MaxTradelist->Value) : 0;
+}
+
+/// The user's open orders of both kinds, as the server last sent them.
+int OpenOrderCount() {
+    const auto& state = StateOf<TransferMarketState>();
+    const auto open = [](const auto& orders) {
+        return static_cast<int>(std::ranges::count_if(orders, [](const auto& order) {
+            return order && order->State == static_cast<std::int64_t>(OrderTransferState::Registered);
+        }));
+    };
+    return open(state.ServerBuyOrders) + open(state.ServerSellOrders);
+}
+
+/// The order book of a card at a grade; null when the market has sent none.
+Ref<Server::OrderSummary> BookOf(std::int64_t spid, std::int64_t grade) {
+    const auto& books = StateOf<TransferMarketState>().OrderSummaries;
+    const auto* grades = books.TryGet(spid);
+    const auto* book = grades ? grades->TryGet(grade) : nullptr;
+    return book ? *book : nullptr;
+}
+
+const char* SaleTypeKey(TransferOrderSellPriceType type) {
+    switch (type) {
+    case TransferOrderSellPriceType::Fair:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_FAIRPRICE";
+    case TransferOrderSellPriceType::Lower:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_LOWERLIMIT";
+    case TransferOrderSellPriceType::Base:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_VALUEPRICE";
+    case TransferOrderSellPriceType::Upper:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_UPPERLIMIT";
+    default:
+        return "";
+    }
+}
+
+TransferOrderSellPriceType BulkSalePriceType() {
+    return StateOf<TransferMarketState>().BulkSalePriceType.value_or(TransferOrderSellPriceType::Fair);
+}
+
+} // namespace
+
+/// The sell side's price panel: the price starts at the fair price, and is picked from the book, a limit or typed.
+class TransferMarketOrderCombinedSellPriceDisplay final : public Core::UI::ComponentEx {
+public:
+    const BigInteger& CurrentPrice() const { return _currentPrice; }
+
+    void SetPriceData(const SellPopupPriceData& data, std::optional<std::int64_t> contractCount) {
+        _priceData = data;
+        _priceInfo->SetData(data.MinPrice, data.MaxPrice, contractCount);
+        SetCurrentPrice(data.FairPrice);
+    }
+
+    void SetCurrentPrice(const BigInteger& price) {
+        _currentPrice = price;
+        _priceDisplay->SetValue(price);
+        _convertedPrice->SetValue(price);
+    }
+
+    TransferOrderSellPriceType GetPriceType() const {
+        if (!_priceData)
+            return TransferOrderSellPriceType::Other;
+        return TransferMarketHandler::GetSellPriceType(_currentPrice, _priceData->MinPrice, _priceData->MaxPrice,
+                                                       _priceData->BasePrice, _priceData->FairPrice,
+                                                       _ordersList->PurchaseOrders(), _ordersList->SellOrders());
+    }
+
+private:
+    void Start() override {
+        Observe(_ordersList->OnOrderPriceTap, [this](const BigInteger& price) { SetCurrentPrice(price); });
+        Observe(_priceInfo->OnPriceTap, [this](const BigInteger& price) { SetCurrentPrice(price); });
+        _priceInput->SetOnClick([this] { HandleInput().Forget(); });
+    }
+
+    Task<> HandleInput() {
+        if (!_priceData)
+            co_return;
+        const auto result = co_await OpenPopup(TransferMarketPriceInputPopupConfig{
+            .MinPrice = _priceData->MinPrice, .MaxPrice = _priceData->MaxPrice, .CurrentPrice = _currentPrice});
+        if (!result.Price)
+            co_return;
+        _ordersList->SetIgnoreClickEvent();
+        SetCurrentPrice(*result.Price);
+    }
+
+    Bound<TransferMarketOrdersList> _ordersList{this, "ordersList"};
+    Bound<TransferMarketOrderPriceInfo> _priceInfo{this, "priceInfo"};
+    Bound<Button> _priceInput{this, "priceInputButton"};
+    Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};
+    Bound<CurrencyValueDisplay> _convertedPrice{this, "convertedPrice"};
+
+    BigInteger _currentPrice;
+    std::optional<SellPopupPriceData> _priceData;
+};
+VEXO_COMPONENT(TransferMarketOrderCombinedSellPriceDisplay)
+
+class TransferMarketPopUpSale;
+
+/// Sells 1 to 10 copies of the card shown at one price.
+class TransferMarketOrderIndividualSellTab final : public Core::UI::ComponentEx {
+public:
+    using Result = TransferMarketPopUpSaleConfig::Result;
+
+    void SetupForSale(const Ref<PlayerExpanded>& player, std::int64_t grade, std::function<void(Result)> tryClose,
+                      const SellPopupPriceData& priceData, std::int64_t contractsCount) {
+        _presented = player;
+        _grade = grade;
+        _tryClose = std::move(tryClose);
+        _combinedPrice->SetPriceData(priceData, contractsCount);
+        ShowCard(player, grade);
+        _sellable = TransferMarketHandler::GetSellablePlayers(
+            PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards()), player->SpId(), player->Grade(), true,
+            ServerNow());
+        _amountSlider->SetMaxCount(
+            std::clamp(static_cast<int>(_sellable.size()), 1, TransferMarketAmountSlider::MaxAmount));
+        _releasePlayerButton->SetActive(true);
+        _releasePlayerButton->SetOnClick([this] {
+            Result result;
+            result.Outcome = TransferMarketPopUpSaleConfig::Outcome::RequestRelease;
+            _tryClose(result);
+        });
+        _confirmOrderButton->SetOnClick([this] {
+            _tryClose(Confirmed(TransferMarketHandler::GetPlayersToSell(_sellable, *_presented, _amountSlider->Count(),
+                                                                        _combinedPrice->CurrentPrice())));
+        });
+        SwitchTab(false);
+        CheckAmount();
+    }
+
+    void SetupForRestartedOrder(const Ref<IExpandedOrder>& order, std::function<void(Result)> tryClose,
+                                const SellPopupPriceData& priceData, std::int64_t contractsCount) {
+        _presented = order->Player();
+        _grade = order->Grade();
+        _restartedOrder = order;
+        _tryClose = std::move(tryClose);
+        _combinedPrice->SetPriceData(priceData, contractsCount);
+        ShowCard(_presented, _grade);
+        _amountSlider->SetMaxCount(order->Count());
+        _amountSlider->SetCount(order->Count());
+        _amountSlider->SetEditable(false);
+        _releasePlayerButton->SetActive(false);
+        _confirmOrderButton->SetOnClick([this] {
+            std::vector<Server::TransferMarketSellPlayerInfo> entries(
+                static_cast<std::size_t>(_restartedOrder->Count()),
+                {_presented->ServerPlayerId(), _combinedPrice->CurrentPrice().ToString()});
+            _tryClose(Confirmed(std::move(entries)));
+        });
+        SwitchTab(false);
+        CheckAmount();
+    }
+
+    void UpdateGraph(const PriceHistory& history) const { _priceGraphContainer->Setup(history); }
+
+private:
+    void Start() override {
+        Observe(_amountSlider->OnCountChanged, [this](int) { CheckAmount(); });
+        _orderListTabButton->AddOnClickAction([this] { SwitchTab(false); });
+        _priceGraphTabButton->AddOnClickAction([this] { SwitchTab(true); });
+        Subscribe<TransferMarketState>(&TransferMarketOrderIndividualSellTab::CheckAmount);
+    }
+
+    void ShowCard(const Ref<PlayerExpanded>& player, std::int64_t grade) const {
+        _playerInfo->SetPlayer(player, grade);
+        _ordersList->Setup(player, grade);
+    }
+
+    Result Confirmed(std::vector<Server::TransferMarketSellPlayerInfo> entries) const {
+        Result result;
+        result.Outcome = TransferMarketPopUpSaleConfig::Outcome::Confirmed;
+        result.IsConfirmed = true;
+        result.PriceType = _combinedPrice->GetPriceType();
+        result.PlayersToSell = std::move(entries);
+        result.OrderSellType = TransferOrderSellType::Individual;
+        return result;
+    }
+
+    /// The orders must fit under the cap. Orders listed again replace themselves, so they are not counted twice; and
+    /// a card that cannot be sold sells nothing.
+    void CheckAmount() {
+        if (!_presented)
+            return;
+        const int amount = _amountSlider->Count();
+        const int replaced = _restartedOrder ? _restartedOrder->Count() : 0;
+        const bool fits = MaxTradeList() >= amount + OpenOrderCount() - replaced;
+        const bool sellable =
+            _restartedOrder || std::ranges::any_of(_sellable, [this](const Ref<PlayerExpanded>& card) {
+                return card->ServerPlayerId() == _presented->ServerPlayerId();
+            });
+        _confirmOrderButton->SetInteractable(fits && sellable);
+    }
+
+    void SwitchTab(bool showsGraph) const {
+        _tabNavigation->SetSelectedButton(showsGraph ? *_priceGraphTabButton : *_orderListTabButton);
+        _orderListContent->SetActive(!showsGraph);
+        _priceGraphContainer->SetActive(showsGraph);
+    }
+
+    Bound<TransferMarketOrderPlayerInfo> _playerInfo{this, "playerInfo"};
+    Bound<TransferMarketOrdersList> _ordersList{this, "ordersList"};
+    Bound<TransferMarketOrderCombinedSellPriceDisplay> _combinedPrice{this, "combinedSellPrice"};
+    Bound<TabNavigation> _tabNavigation{this, "tabs"};
+    Bound<TabButton> _orderListTabButton{this, "orderListTab"};
+    Bound<TabButton> _priceGraphTabButton{this, "priceGraphTab"};
+    Bound<Node> _orderListContent{this, "orderListContent"};
+    Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
+    Bound<TransferMarketAmountSlider> _amountSlider{this, "amountSlider"};
+    Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
+    Bound<Button> _releasePlayerButton{this, "releasePlayerButton"};
+
+    Ref<PlayerExpanded> _presented;
+    std::int64_t _grade = 1;
+    Ref<IExpandedOrder> _restartedOrder;
+    PlayerList _sellable;
+    std::function<void(Result)> _tryClose;
+};
+VEXO_COMPONENT(TransferMarketOrderIndividualSellTab)
+
+/// The pricing rule of a bulk sale: fair price, lower limit, upper limit or base price.
+class TransferMarketBulkSaleDropdownController final : public DropdownController<> {
+    static constexpr std::array Types{TransferOrderSellPriceType::Fair, TransferOrderSellPriceType::Lower,
+                                      TransferOrderSellPriceType::Upper, TransferOrderSellPriceType::Base};
+
+    int NumberOfItems() const override { return static_cast<int>(Types.size()); }
+
+    void OnAfterInitialize() override {
+        Subscribe<TransferMarketState>(&TransferMarketBulkSaleDropdownController::Refresh);
+    }
+
+    void Refresh() {
+        _dropdownButton->SetKey(SaleTypeKey(BulkSalePriceType()));
+        _dropdown->CleanUp();
+        _dropdown->CreateItems(NumberOfItems());
+    }
+
+    void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
+        const auto type = Types.at(static_cast<std::size_t>(index));
+        row->SetActive(true);
+        row->SetKey(SaleTypeKey(type));
+        row->SetSelected(type == BulkSalePriceType());
+        row->GetNode().SetName(std::string("saleType") + std::to_string(static_cast<int>(type)));
+        row->SetButtonAction([this, type] {
+            Close();
+            Dispatch(SaleTypeSelected{type});
+        });
+    }
+
+    void OnItemReleased(const Handle<DropdownOption>& row) override { row->SetActive(false); }
+};
+VEXO_COMPONENT(TransferMarketBulkSaleDropdownController)
+
+/// One reserve card of a bulk sale.
+struct TransferMarketBulkSaleItemContent {
+    Ref<PlayerExpanded> Player;
+    int Ovr = 0;
+    Ref<Server::BasePriceSummary> Summary;
+    BigInteger FairPrice;
+    /// It can be ticked: a sellable card with a real price.
+    bool IsSelectable = false;
+
+    BigInteger GetPlayerSellingPriceBasedOnSaleType(TransferOrderSellPriceType type) const {
+        return Summary ? TransferMarketHandler::GetBulkSellingPrice(*Summary, FairPrice, type) : BigInteger();
+    }
+};
+
+class TransferMarketBulkSaleScrollItem final : public PlayerDataSynchronizer, public IScrollItem {
+public:
+    void SetData(const TransferMarketBulkSaleItemContent& content, int index, std::function<void(int)> onClicked) {
+        Index = index;
+        RefreshComponents(content.Player);
+        _classNameDisplay->SetData(*content.Player);
+        _grade->SetData(content.Player->Grade());
+        _ovr->SetText(std::to_string(content.Ovr));
+        _sellingPrice->SetValue(PlayersHandler::IsSpendablePlayer(*content.Player, true)
+                                    ? content.GetPlayerSellingPriceBasedOnSaleType(BulkSalePriceType())
+                                    : BigInteger());
+        const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
+        const bool isSelected = std::ranges::find(selected, content.Player) != selected.end();
+        _button->SetInteractable(content.IsSelectable);
+        _playerChecked->SetActive(content.IsSelectable);
+        _playerChecked->SetIsOnWithoutNotify(isSelected);
+        _inactiveOverlay->SetActive(!content.IsSelectable || !isSelected);
+        _button->SetOnClick([onClicked, index] { onClicked(index); });
+    }
+
+private:
+    Bound<PlayerClassNameDisplay> _classNameDisplay{this, "classNameDisplay"};
+    Bound<Toggle> _playerChecked{this, "playerChecked"};
+    Bound<CurrencyDisplay> _sellingPrice{this, "sellingPrice"};
+    Bound<LocalizedText> _ovr{this, "ovr"};
+    Bound<Button> _button{this, "button"};
+    Bound<GradeIcon> _grade{this, "grade"};
+    Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
+};
+VEXO_COMPONENT(TransferMarketBulkSaleScrollItem)
+
+/// Sells a selection of the reserve at once, all priced by one rule.
+class TransferMarketBulkSaleTab final : public Core::UI::ComponentEx {
+public:
+    void Setup(std::function<void(TransferMarketPopUpSaleConfig::Result)> tryClose) {
+        _tryClose = std::move(tryClose);
+        _reservePlayers = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
+    }
+
+private:
+    void Start() override {
+        _allCheckbox->OnValueChanged([this](bool) { SelectAll(); });
+        _selectedPlayersTooltipButton->SetOnClick([this] {
+            ShowHint({*_selectedPlayersTooltipButton, HintOnBoundsPosition::Up, HintDirection::Up},
+                     BaseHintData{.Description = LocalizeKey("M_TRANSFERMARKET_MYPLAYER_BUNDLING_MAX_TOOLTIP")});
+        });
+        _totalSellingPriceTooltipButton->SetOnClick([this] {
+            ShowHint(
+                {*_totalSellingPriceTooltipButton, HintOnBoundsPosition::Up, HintDirection::Up},
+                BaseHintData{.Description = LocalizeKey("M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_SELLSYSTEM_TOOLTIP")});
+        });
+        _confirmOrderButton->SetOnClick([this] { Confirm(); });
+        Subscribe<TransferMarketState>(&TransferMarketBulkSaleTab::OnMarketChanged);
+    }
+
+    void OnMarketChanged() {
+        _remainingOrderCapacity = TransferMarketHandler::GetRemainingOrderCapacity(0, OpenOrderCount(), MaxTradeList());
+        if (!_rowsBuilt) {
+            _rowsBuilt = BuildRows();
+            if (_rowsBuilt)
+                ShowRows();
+        } else {
+            ShowRows();
+        }
+        UpdateCounters();
+    }
+
+    /// False while some reserve card still lacks its order book.
+    bool BuildRows() {
+        _items.clear();
+        for (const auto& player : _reservePlayers)
+            if (!GetState<TransferMarketState>().OrderSummaries.TryGet(player->SpId()))
+                return false;
+        const DateTime now = ServerNow();
+        const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
+        const auto& summaries = GetState<TransferMarketState>().BulkSaleBaseSummaries;
+        for (const auto& player : _reservePlayers) {
+            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
+                continue;
+            TransferMarketBulkSaleItemContent item{.Player = player};
+            item.Ovr = player->DatabasePlayer ? calculator.GetDisplayOvrForPlayer(*player) : 0;
+            const auto summary = std::ranges::find_if(summaries, [&](const Ref<Server::BasePriceSummary>& each) {
+                return each && each->Spid == player->SpId() && each->Grade == player->Grade();
+            });
+            if (summary != summaries.end())
+                item.Summary = *summary;
+            const auto book = BookOf(player->SpId(), player->Grade());
+            if (item.Summary)
+                item.FairPrice = TransferMarketHandler::GetBulkFairPrice(
+                    *item.Summary, book ? book->Sell : TransferMarketHandler::PriceLevels{});
+            // A card without its price, or priced at the placeholder of a failed request, is never offered.
+            item.IsSelectable = PlayerSellHandler::IsPlayerSellable(*player, now) && book &&
+                                TransferMarketHandler::IsBulkSalePriced(item.Summary.Get());
+            _items.push_back(std::move(item));
+        }
+        std::ranges::stable_sort(_items, [](const auto& a, const auto& b) {
+            return a.Ovr != b.Ovr ? a.Ovr > b.Ovr : a.Player->SpId() < b.Player->SpId();
+        });
+        return true;
+    }
+
+    void ShowRows() {
+        const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
+        _scroll->Show<TransferMarketBulkSaleScrollItem>(
+            static_cast<int>(_items.size()), [this](TransferMarketBulkSaleScrollItem& row, int index) {
+                row.SetData(_items.at(static_cast<std::size_t>(index)), index,
+                            [this](int clicked) { SelectItem(clicked); });
+            });
+        _scroll->SetPosition(offset);
+    }
+
+    int SelectableCount() const {
+        return static_cast<int>(std::ranges::count_if(_items, [](const auto& item) { return item.IsSelectable; }));
+    }
+
+    bool IsSelected(const Ref<PlayerExpanded>& player) const {
+        const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
+        return std::ranges::find(selected, player) != selected.end();
+    }
+
+    void SelectItem(int index) {
+        if (index < 0 || index >= std::ssize(_items)) {
+            Core::Loggers::DefaultLogger.LogError("Bulk Sell Item Content Index out of range");
+            return;
+        }
+        const auto& item = _items.at(static_cast<std::size_t>(index));
+        if (item.IsSelectable)
+            Dispatch(BulkSalePlayerClickedAction{item.Player, _remainingOrderCapacity});
+    }
+
+    void SelectAll() {
+        const int limit = std::min(_remainingOrderCapacity, SelectableCount());
+        const int selected = static_cast<int>(GetState<TransferMarketState>().BulkSellSelectedPlayers.size());
+        if (selected >= limit) {
+            Dispatch(ClearBulkSalePlayersAction{});
+            return;
+        }
+        int count = selected;
+        for (const auto& item : _items) {
+            if (count >= limit)
+                break;
+            if (item.IsSelectable && !IsSelected(item.Player)) {
+                Dispatch(BulkSalePlayerClickedAction{item.Player, _remainingOrderCapacity});
+                ++count;
+            }
+        }
+    }
+
+    void UpdateCounters() {
+        const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
+        const int count = static_cast<int>(selected.size());
+        const int selectable = SelectableCount();
+        _allCheckbox->SetIsOnWithoutNotify((count > 0 || _remainingOrderCapacity == 0) &&
+                                           (count == _remainingOrderCapacity || count == selectable));
+        _selectedPlayers->SetText(std::to_string(count) + "/" + std::to_string(_remainingOrderCapacity));
+        _totalSellingPriceText->SetValue(TotalPrice());
+        _confirmOrderButton->SetInteractable(_remainingOrderCapacity >= 1 && _remainingOrderCapacity >= count &&
+                                             count > 0);
+    }
+
+    BigInteger TotalPrice() const {
+        BigInteger total;
+        const auto type = BulkSalePriceType();
+        for (const auto& item : _items)
+            if (IsSelected(item.Player))
+                total += item.GetPlayerSellingPriceBasedOnSaleType(type);
+        return total;
+    }
+
+    void Confirm() {
+        TransferMarketPopUpSaleConfig::Result result;
+        result.Outcome = TransferMarketPopUpSaleConfig::Outcome::Confirmed;
+        result.IsConfirmed = true;
+        const auto type = BulkSalePriceType();
+        result.PriceType = type;
+        result.OrderSellType = TransferOrderSellType::Bulk;
+        std::vector<Server::TransferMarketSellPlayerInfo> entries;
+        for (const auto& player : GetState<TransferMarketState>().BulkSellSelectedPlayers) {
+            const auto item = std::ranges::find(_items, player, &TransferMarketBulkSaleItemContent::Player);
+            if (item != _items.end())
+                entries.push_back(
+                    {player->ServerPlayerId(), item->GetPlayerSellingPriceBasedOnSaleType(type).ToString()});
+        }
+        result.PlayersToSell = std::move(entries);
+        if (_tryClose)
+            _tryClose(result);
+    }
+
+    Bound<Toggle> _allCheckbox{this, "allCheckbox"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<LocalizedText> _selectedPlayers{this, "selectedPlayers"};
+    Bound<Button> _selectedPlayersTooltipButton{this, "selectedPlayersTooltipButton"};
+    Bound<CurrencyDisplay> _totalSellingPriceText{this, "totalSellingPriceText"};
+    Bound<Button> _totalSellingPriceTooltipButton{this, "totalSellingPriceTooltipButton"};
+    Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
+
+    std::vector<TransferMarketBulkSaleItemContent> _items;
+    PlayerList _reservePlayers;
+    int _remainingOrderCapacity = 0;
+    bool _rowsBuilt = false;
+    std::function<void(TransferMarketPopUpSaleConfig::Result)> _tryClose;
+};
+VEXO_COMPONENT(TransferMarketBulkSaleTab)
+
+/// Puts owned cards on the market: copies of one card at one price, or a selection of the reserve. It calls no
+/// server; its opener sells what it answers.
+class TransferMarketPopUpSale final : public Core::UI::PopupOf<TransferMarketPopUpSaleConfig> {
+    void Start() override {
+        const Ref<Config> config = GetConfig();
+        const auto tryClose = [this](Result result) { TryClosePopup(std::move(result)); };
+        if (config->RestartedOrder)
+            _individualSellTab->SetupForRestartedOrder(config->RestartedOrder, tryClose, config->PriceData,
+                                                       config->ContractsCount);
+        else
+            _individualSellTab->SetupForSale(config->Player, config->Grade, tryClose, config->PriceData,
+                                             config->ContractsCount);
+        _bulkSellTab->Setup(tryClose);
+        _bulkSaleDropdownController->Initialize();
+        _closeButton->SetOnClick([this] { TryClosePopup({}); });
+        _individualTabButton->AddOnClickAction([this] { SwitchTab(false); });
+        _bulkTabButton->AddOnClickAction([this] { SwitchTab(true); });
+        _bulkTabButton->SetInteractivity(!config->RestartedOrder);
+        _helpButton->SetOnClick([] { Dispatch(PlayerSellPopupHelpButtonClickedAction{}); });
+        SwitchTab(false);
+        Subscribe<TransferMarketPriceState>(&TransferMarketPopUpSale::ShowHistory);
+    }
+
+    void OnOpenAnimationFinished() override {
+        _openAnimationFinished = true;
+        ShowHistory();
+    }
+
+    void OnScreenUpdateFinishedOneShot() override {
+        const Ref<Config> config = GetConfig();
+        Dispatch(PlayerSellPopupScreenUpdateFinishedAction{config->Player, config->Grade});
+    }
+
+    void OnAndroidBackButton() override {
+        if (_bulkSaleDropdownController->IsOpen()) {
+            _bulkSaleDropdownController->Close();
+            return;
+        }
+        TryClosePopup({});
+    }
+
+    void ShowHistory() {
+        if (_openAnimationFinished)
+            _individualSellTab->UpdateGraph(GetState<TransferMarketPriceState>().TradeHistory);
+    }
+
+    void SwitchTab(bool bulk) {
+        _tabNavigation->SetSelectedButton(bulk ? *_bulkTabButton : *_individualTabButton);
+        _helpButton->SetActive(!bulk);
+        _individualContent->SetActive(!bulk);
+        _bulkContent->SetActive(bulk);
+    }
+
+    /// The one way out. A forced part of the sale's guide that is still to come keeps the popup open.
+    void TryClosePopup(Result result) {
+        if (_closing)
+            return;
+        const auto& registry = ServiceLocator::Get<TutorialRegistry>();
+        if (!TutorialHandler::GetGuidesForTutorial(registry.GetGuideData("PlayerSellPopup").GuideList,
+                                                   GetState<TutorialState>(), GuidePlayType::Forced)
+                 .empty())
+            return;
+        _closing = true;
+        const Ref<Config> config = GetConfig();
+        Close(result);
+        if (config->OrderSource) {
+            result.PopupWasShown = true;
+            Dispatch(PlayerSellPopupClosedAction{result, config->Player, *config->OrderSource});
+        }
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<TabNavigation> _tabNavigation{this, "saleTabs"};
+    Bound<TabButton> _individualTabButton{this, "individualTabButton"};
+    Bound<TabButton> _bulkTabButton{this, "bulkTabButton"};
+    Bound<Node> _individualContent{this, "individualContent"};
+    Bound<Node> _bulkContent{this, "bulkContent"};
+    Bound<TransferMarketOrderIndividualSellTab> _individualSellTab{this, "individualSellTab"};
+    Bound<TransferMarketBulkSaleTab> _bulkSellTab{this, "bulkSellTab"};
+    Bound<Button> _helpButton{this, "helpButton"};
+    Bound<TransferMarketBulkSaleDropdownController> _bulkSaleDropdownController{this, "bulkSaleDropdown"};
+
+    bool _openAnimationFinished = false;
+    bool _closing = false;
+};
+VEXO_SCREEN(TransferMarketPopUpSale)
+
+} // namespace VEXO::Game::UI

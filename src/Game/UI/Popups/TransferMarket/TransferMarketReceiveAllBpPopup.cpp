@@ -1,0 +1,281 @@
+#include "Core/UI/Popup.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
+#include "Game/UI/Players/PlayerDisplays.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+std::string Plus(const BigInteger& amount) {
+    return "+" + amount.ToString();
+}
+
+} // namespace
+
+/// One sold order of the receive-all popup, with the coupon applied to it.
+struct TransferMarketCompletedOrderItemContent {
+    Ref<Server::TradePreviewOrder> Order;
+    Ref<PlayerExpanded> Player;
+    int Ovr = 0;
+    bool IsToggled = true;
+    bool IsSelected = false;
+    Ref<TransferMarketSelectCouponItemData> Coupon;
+
+    BigInteger CouponDiscount() const { return Coupon ? Coupon->Discount : BigInteger(); }
+};
+
+/// How many of one coupon item are still free in the popup.
+struct TransferMarketCouponItemCountWrapper {
+    Ref<ItemExpanded> Coupon;
+    std::int64_t Count = 0;
+};
+
+/// A sold order: ticked or not, its price and what collecting it pays; the selected one shows its coupon.
+class TransferMarketCompletedOrderItem final : public PlayerDataSynchronizer, public IScrollItem {
+public:
+    struct Callbacks {
+        std::function<void(int)> Clicked;
+        std::function<void(int)> Toggled;
+        std::function<void(int)> ChooseCoupon;
+        std::function<void(int)> DropCoupon;
+    };
+
+    void SetData(int index, const TransferMarketCompletedOrderItemContent& content, const Callbacks& callbacks) {
+        Index = index;
+        RefreshComponents(content.Player);
+        _classNameDisplay->SetData(*content.Player);
+        _grade->SetData(content.Player->Grade());
+        const auto proceeds = TransferMarketHandler::GetProceeds(*content.Order, content.CouponDiscount());
+        _sellPrice->SetValue(proceeds.Price);
+        _fee->SetValue(-proceeds.Fee);
+        _feeDiscount->SetValue(Plus(proceeds.FeeDiscount));
+        _total->SetValue(proceeds.Total);
+        _toggle->SetIsOnWithoutNotify(content.IsToggled);
+        _couponButton->SetActive(content.IsSelected && !content.Coupon);
+        _changeCouponButton->SetActive(content.IsSelected && content.Coupon);
+        _dropCouponButton->SetActive(content.IsSelected && content.Coupon);
+        GetNode().Set("selected", content.IsSelected);
+        _rowButton->SetOnClick([callbacks, index] { callbacks.Clicked(index); });
+        _toggleButton->SetOnClick([callbacks, index] { callbacks.Toggled(index); });
+        _couponButton->SetOnClick([callbacks, index] { callbacks.ChooseCoupon(index); });
+        _changeCouponButton->SetOnClick([callbacks, index] { callbacks.ChooseCoupon(index); });
+        _dropCouponButton->SetOnClick([callbacks, index] { callbacks.DropCoupon(index); });
+    }
+
+private:
+    Bound<PlayerClassNameDisplay> _classNameDisplay{this, "classNameDisplay"};
+    Bound<GradeIcon> _grade{this, "grade"};
+    Bound<Toggle> _toggle{this, "toggle"};
+    Bound<Button> _toggleButton{this, "toggleButton"};
+    Bound<Button> _rowButton{this, "rowButton"};
+    Bound<CurrencyDisplay> _sellPrice{this, "sellPrice"};
+    Bound<CurrencyDisplay> _fee{this, "fee"};
+    Bound<CurrencyDisplay> _feeDiscount{this, "feeDiscount"};
+    Bound<CurrencyDisplay> _total{this, "total"};
+    Bound<Button> _couponButton{this, "couponButton"};
+    Bound<Button> _changeCouponButton{this, "changeCouponButton"};
+    Bound<Button> _dropCouponButton{this, "dropCouponButton"};
+};
+VEXO_COMPONENT(TransferMarketCompletedOrderItem)
+
+/// Collects every sold order at once, each with a coupon of its own if the user picks one.
+class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferMarketPopUpReceiveAllBpConfig> {
+    void Start() override {
+        for (const auto& coupon : GetState<ItemsState>().Coupons)
+            _availableCouponsCount.insert_or_assign(coupon->Id(),
+                                                    TransferMarketCouponItemCountWrapper{coupon, coupon->Count()});
+        _closeButton->SetOnClick([] { Close({}); });
+        _toggle->OnValueChanged([this](bool) { ToggleAll(); });
+        _confirmButton->SetOnClick([this] { Confirm(); });
+
+        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+        for (const auto& [order, player] : GetConfig()->CompletedSaleOrders)
+            _data.push_back({.Order = order,
+                             .Player = player,
+                             .Ovr = player->DatabasePlayer
+                                        ? calculator.GetFinalOvrForPosition(*player, player->PreferredPosition1())
+                                        : 0});
+        // The dearest sale first; equal ones keep their order.
+        std::ranges::stable_sort(
+            _data, [](const auto& a, const auto& b) { return a.Order->ContractPrice > b.Order->ContractPrice; });
+        _vipButton->SetActive(false);
+        _description->SetKey("$M_TRANSFER_MARKET_SELLLIST_POPUP_INFO",
+                             {static_cast<std::int64_t>(GetConfig()->CompletedSaleOrders.size())});
+        Relay();
+        UpdateTotals();
+    }
+
+    void OnAndroidBackButton() override { Close({}); }
+
+    void Relay() {
+        const float offset = _ordersScroll->IsInitialized() ? _ordersScroll->GetPosition() : 0;
+        const TransferMarketCompletedOrderItem::Callbacks callbacks{
+            .Clicked = [this](int index) { OnClicked(index); },
+            .Toggled = [this](int index) { OnToggled(index); },
+            .ChooseCoupon = [this](int index) { ChooseCoupon(index); },
+            .DropCoupon = [this](int index) { DropCoupon(index); }};
+        _ordersScroll->Show<TransferMarketCompletedOrderItem>(
+            static_cast<int>(_data.size()), [this, callbacks](TransferMarketCompletedOrderItem& row, int index) {
+                row.SetData(index, _data.at(static_cast<std::size_t>(index)), callbacks);
+            });
+        _ordersScroll->SetPosition(offset);
+    }
+
+    void OnClicked(int index) {
+        for (int each = 0; each < std::ssize(_data); ++each) {
+            auto& entry = _data.at(static_cast<std::size_t>(each));
+            entry.IsSelected = each == index && !entry.IsSelected;
+        }
+        Relay();
+        UpdateTotals();
+    }
+
+    void OnToggled(int index) {
+        auto& entry = _data.at(static_cast<std::size_t>(index));
+        entry.IsToggled = !entry.IsToggled;
+        Relay();
+        UpdateTotals();
+    }
+
+    void ToggleAll() {
+        const bool all = std::ranges::all_of(_data, &TransferMarketCompletedOrderItemContent::IsToggled);
+        for (auto& entry : _data)
+            entry.IsToggled = !all;
+        Relay();
+        UpdateTotals();
+    }
+
+    void ChooseCoupon(int index) {
+        const auto& entry = _data.at(static_cast<std::size_t>(index));
+        std::vector<Ref<ItemExpanded>> owned;
+        for (const auto& [id, wrapper] : _availableCouponsCount)
+            owned.push_back(wrapper.Coupon);
+        const Handle<TransferMarketPopUpReceiveAllBp> self(this);
+        const std::string orderId = entry.Order->Id;
+        Dispatch(TransferMarketChooseCouponRequestedAction{
+            .VipLvl = static_cast<int>(GetState<VipSystemState>().Current.VipLevel),
+            .OrderId = orderId,
+            .Price = entry.Order->ContractPrice,
+            .Coupons =
+                TransferMarketHandler::GetValidCoupons(owned, entry.Player->SpId(), entry.Player->Grade(), entry.Ovr),
+            .SelectedCouponItemId = entry.Coupon ? std::optional(entry.Coupon->CouponItem->Id()) : std::nullopt,
+            .Spid = entry.Player->SpId(),
+            // The order is named by its id: the list may have been sorted again by the time a coupon comes back.
+            .CouponApplyHandler =
+                [self, orderId](Ref<TransferMarketSelectCouponItemData> coupon) {
+                    if (const auto popup = self.Get())
+                        popup->ApplyCoupon(orderId, std::move(coupon));
+                },
+            .CouponCounter = [self](const ItemExpanded& coupon) -> std::int64_t {
+                const auto popup = self.Get();
+                const auto* free = popup ? popup->_availableCouponsCount.TryGet(coupon.Id()) : nullptr;
+                return free ? free->Count : 0;
+            }});
+    }
+
+    TransferMarketCompletedOrderItemContent* EntryOf(const std::string& orderId) {
+        const auto entry = std::ranges::find_if(_data, [&](const auto& each) { return each.Order->Id == orderId; });
+        return entry == _data.end() ? nullptr : &*entry;
+    }
+
+    void ApplyCoupon(const std::string& orderId, Ref<TransferMarketSelectCouponItemData> coupon) {
+        auto* entry = EntryOf(orderId);
+        if (!entry || !coupon)
+            return;
+        if (entry->Coupon)
+            GiveBack(*entry);
+        entry->Coupon = coupon;
+        if (auto* free = _availableCouponsCount.TryGet(coupon->CouponItem->Id()))
+            --free->Count;
+        Relay();
+        UpdateTotals();
+    }
+
+    void DropCoupon(int index) {
+        auto& entry = _data.at(static_cast<std::size_t>(index));
+        if (entry.Coupon)
+            GiveBack(entry);
+        Relay();
+        UpdateTotals();
+    }
+
+    void GiveBack(TransferMarketCompletedOrderItemContent& entry) {
+        if (auto* free = _availableCouponsCount.TryGet(entry.Coupon->CouponItem->Id()))
+            ++free->Count;
+        entry.Coupon = nullptr;
+    }
+
+    void UpdateTotals() {
+        BigInteger price;
+        BigInteger fee;
+        BigInteger discount;
+        BigInteger coupons;
+        BigInteger vip;
+        for (const auto& entry : _data) {
+            if (!entry.IsToggled)
+                continue;
+            const auto proceeds = TransferMarketHandler::GetProceeds(*entry.Order, entry.CouponDiscount());
+            price += proceeds.Price;
+            fee += proceeds.Fee;
+            discount += proceeds.FeeDiscount;
+            coupons += entry.CouponDiscount();
+            vip += proceeds.Vip;
+        }
+        _sellPrice->SetValue(price);
+        _fee->SetValue(-fee);
+        _feeDiscount->SetValue(Plus(discount));
+        _total->SetValue(price - fee + discount);
+        _couponsDiscountContainer->SetActive(coupons > 0);
+        _couponsDiscount->SetValue(Plus(coupons));
+        _vipDiscountContainer->SetActive(vip > 0);
+        _vipDiscount->SetValue(Plus(vip));
+        _discountParent->SetActive(coupons > 0 || vip > 0);
+        const bool any = std::ranges::any_of(_data, &TransferMarketCompletedOrderItemContent::IsToggled);
+        _toggle->SetIsOnWithoutNotify(std::ranges::all_of(_data, &TransferMarketCompletedOrderItemContent::IsToggled));
+        _confirmButton->SetInteractable(any);
+    }
+
+    void Confirm() {
+        Result result;
+        result.IsConfirmed = true;
+        for (const auto& entry : _data)
+            if (entry.IsToggled)
+                result.Data.push_back(
+                    {entry.Order->Id, entry.Coupon ? std::optional(entry.Coupon->CouponItem->Id()) : std::nullopt});
+        Close(result);
+    }
+
+    std::vector<TransferMarketCompletedOrderItemContent> _data;
+    OrderedMap<std::string, TransferMarketCouponItemCountWrapper> _availableCouponsCount;
+
+    Bound<AdaptiveScroll> _ordersScroll{this, "ordersScroll"};
+    Bound<Toggle> _toggle{this, "toggle"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<CurrencyDisplay> _sellPrice{this, "sellPrice"};
+    Bound<CurrencyDisplay> _fee{this, "fee"};
+    Bound<CurrencyDisplay> _feeDiscount{this, "feeDiscount"};
+    Bound<CurrencyDisplay> _couponsDiscount{this, "couponsDiscount"};
+    Bound<CurrencyDisplay> _vipDiscount{this, "vipDiscount"};
+    Bound<CurrencyDisplay> _total{this, "total"};
+    Bound<Node> _discountParent{this, "discountParent"};
+    Bound<Node> _couponsDiscountContainer{this, "couponsDiscountContainer"};
+    Bound<Node> _vipDiscountContainer{this, "vipDiscountContainer"};
+    Bound<LocalizedText> _description{this, "description"};
+    Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _vipButton{this, "vipButton"};
+};
+VEXO_SCREEN(TransferMarketPopUpReceiveAllBp)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,7 @@
+import Vexo
+
+ShopTabFrame {
+    Script { type: "CurrencyTab" }
+
+    ShopProductGrid { id: grid }
+}

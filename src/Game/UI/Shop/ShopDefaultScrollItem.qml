@@ -1,0 +1,72 @@
+import Vexo
+
+// A product of the shop: its art, its name and limits, and its price on a pill.
+Pressable {
+    id: cell
+
+    property alias icon: icon
+    property alias productName: productName
+    property alias price: price
+    property alias currencyIcon: currencyIcon
+    property alias limitsDisplay: limitsDisplay
+
+    // Set by code.
+    property bool darkTheme
+    property bool isStorePriced
+    property string storePrice
+    property int priceCountry
+
+    implicitHeight: 520
+    Script { type: "ShopDefaultScrollItem" }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: cell.darkTheme ? Theme.background : Theme.card
+
+        VStack {
+            anchors { fill: parent; margins: Theme.gapSmall }
+            spacing: 6
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: Theme.radiusSmall
+                color: Theme.raised
+                clip: true
+
+                Picture { id: icon; anchors { fill: parent; margins: Theme.gapSmall } }
+            }
+            Label {
+                id: productName
+                Layout.fillWidth: true
+                size: Theme.fontSmall
+                weight: Font.Bold
+                elide: Text.ElideRight
+            }
+            ShopProductLimitsDisplay { id: limitsDisplay }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 72
+                radius: Theme.radiusSmall
+                color: cell.isStorePriced ? Theme.accent : Theme.raised
+
+                HStack {
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+
+                    CurrencyIcon { id: currencyIcon; size: 40 }
+                    ShopCountryIcon { country: cell.priceCountry; size: 40; color: Theme.ink }
+                    CurrencyValueDisplay { id: price; size: Theme.fontBody }
+                    Label {
+                        text: cell.storePrice
+                        size: Theme.fontBody
+                        weight: Font.Bold
+                        color: Theme.ink
+                        visible: cell.isStorePriced
+                    }
+                }
+            }
+        }
+    }
+}

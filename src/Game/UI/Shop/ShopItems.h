@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Core/UI/ComponentEx.h"
+#include "Game/Handlers/Shop/ShopHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+
+namespace VEXO::Game::UI {
+
+/// A product's time, per-user and server-wide limit lines, with a live countdown.
+class ShopProductLimitsDisplay final : public Core::UI::ComponentEx {
+public:
+    void SetProduct(Ref<Server::ShopProduct> product, bool isVip);
+    /// Sold out, or past its window.
+    bool AreLimitsExceeded() const;
+
+private:
+    void Start() override;
+    void OnSyncTimeUpdate();
+
+    Bound<Node> _timeLimit{this, "timeLimit"};
+    Bound<LocalizedText> _timeLimitText{this, "timeLimitText"};
+    Bound<Node> _accountCountLimit{this, "accountCountLimit"};
+    Bound<LocalizedText> _accountCountLimitText{this, "accountCountLimitText"};
+    Bound<Node> _serverCountLimit{this, "serverCountLimit"};
+    Bound<LocalizedText> _serverCountLimitText{this, "serverCountLimitText"};
+
+    Ref<Server::ShopProduct> _shopProduct;
+    Ref<Server::ShopPurchaseInfo> _purchaseInfo;
+    bool _hasTimeLimit = false;
+    bool _isSoldOut = false;
+    bool _isVip = false;
+    TimeSpan _remainingTime;
+};
+
+/// Loads a product's own picture, or else its first item's once that item's row is there. Each product replaces the
+/// watch of the one before, so that a reused view never shows an earlier product's art.
+class ShopProductIcon {
+public:
+    void Show(const StaticDataState::Store& staticData, CdnImage& icon, const Server::ShopProduct& product);
+
+private:
+    Subscription _watch;
+};
+
+/// A product's cell in the grid tabs and in the charge popup: art, name, price and limits.
+class ShopDefaultScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
+public:
+    void SetData(int index, const Ref<Server::ShopProduct>& product, std::function<void(int)> onClicked,
+                 bool isDarkTheme);
+
+private:
+    void OnCreate() override;
+    void OnRelease() override;
+    void ShowPrice(const Server::ShopProduct& product);
+
+    Bound<LocalizedText> _name{this, "productName"};
+    Bound<CurrencyValueDisplay> _price{this, "price"};
+    Bound<CurrencyIcon> _currencyIcon{this, "currencyIcon"};
+    Bound<CdnImage> _icon{this, "icon"};
+    Bound<ShopProductLimitsDisplay> _limitsDisplay{this, "limitsDisplay"};
+    std::function<void(int)> _onClicked;
+    ShopProductIcon _productIcon;
+};
+
+/// One of a product's contents: its name and count, or a text given whole.
+class ShopProductItemInfo final : public Core::UI::ComponentEx {
+public:
+    void SetData(Ref<Server::ShopProductItem> item, const std::string& readyText = {});
+
+private:
+    Bound<LocalizedText> _text{this, "text"};
+    Subscription _watch;
+};
+
+/// A quantity to choose.
+class QuantityButton final : public Core::UI::ComponentEx {
+public:
+    void SetOnClick(std::function<void()> action) const { Button(GetNode()).SetOnClick(std::move(action)); }
+    void SetText(const std::string& text) const { GetNode().Set("label", text); }
+    void SetHighlights(bool isOn) const { GetNode().Set("highlighted", isOn); }
+};
+
+} // namespace VEXO::Game::UI

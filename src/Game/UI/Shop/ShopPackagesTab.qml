@@ -1,0 +1,7 @@
+import Vexo
+
+ShopTabFrame {
+    Script { type: "PackagesTab" }
+
+    ShopProductGrid { id: grid }
+}

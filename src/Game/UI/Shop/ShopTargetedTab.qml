@@ -1,0 +1,7 @@
+import Vexo
+
+ShopTabFrame {
+    Script { type: "TargetedProductsTab" }
+
+    ShopProductGrid { id: grid }
+}

@@ -1,0 +1,61 @@
+import Vexo
+
+// The offers of a trade, and the one claimed.
+ScreenFrame {
+    id: frame
+
+    hasBack: false
+    titleKey: "$M_TRADE_MENU_NAME"
+
+    Script {
+        type: "TradeRewardSelectionScreen"
+        property Item titleLabel: frame.title
+        property Item nextButtonText: nextButton.label
+        property list<Item> rewardSlots: [slot0, slot1, slot2, slot3]
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        GridLayout {
+            id: rewardsRow
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+
+            TradeRewardSelectionSlot { id: slot0; visible: false }
+            TradeRewardSelectionSlot { id: slot1; visible: false }
+            TradeRewardSelectionSlot { id: slot2; visible: false }
+            TradeRewardSelectionSlot { id: slot3; visible: false }
+        }
+        VStack {
+            id: result
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            visible: false
+
+            PlayerCardContainer { id: claimedPlayerCardCard; Layout.alignment: Qt.AlignHCenter }
+            HStack {
+                id: claimedPlayerValueParent
+                Layout.alignment: Qt.AlignHCenter
+                Icon { name: "person"; size: 40; color: Theme.muted }
+                Label { id: claimedPlayerValueLabel; weight: Font.Bold; color: Theme.gold }
+            }
+            CurrencyItemResultCard { id: claimedBpCard; Layout.alignment: Qt.AlignHCenter }
+            HStack {
+                id: claimedBpValueParent
+                Layout.alignment: Qt.AlignHCenter
+                Label { id: claimedBpValueLabel; weight: Font.Bold; color: Theme.gold }
+            }
+        }
+        Badge { id: navigateBackMessage; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } key: "$M_TRADE_RESULT_BACK_MESSAGE"; color: Theme.raised; textColor: Theme.text; visible: false }
+    }
+    HStack {
+        spacing: Theme.gap
+
+        SecondaryButton { id: playerManagementButton; key: "$M_TRADE_RESULT_PLAYERS"; Layout.fillWidth: true }
+        PrimaryButton { id: nextButton; Layout.fillWidth: true }
+    }
+}

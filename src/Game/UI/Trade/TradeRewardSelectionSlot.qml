@@ -1,0 +1,73 @@
+import Vexo
+
+// One offer: face down until revealed, then its crest, player or BP, and worth.
+Pressable {
+    id: slot
+
+    // Set by code.
+    property bool revealed
+    property bool selected
+    property bool hidden
+    property bool isBp
+    property string rarity: "bronze"
+
+    readonly property color rarityColor: rarity === "purple" ? Theme.blue : rarity === "gold" ? Theme.gold : rarity === "silver" ? Theme.chalk : Theme.faint
+
+    Layout.fillWidth: true
+    implicitHeight: 560
+    opacity: hidden ? 0 : 1
+    scale: hidden ? 0.8 : 1
+
+    Behavior on opacity { NumberAnimation { duration: Theme.transition } }
+    Behavior on scale { NumberAnimation { duration: Theme.transition } }
+
+    Script { type: "TradeRewardSelectionSlot" }
+
+    // The back of the card.
+    Surface {
+        radius: Theme.radiusLarge
+        color: Theme.raised
+        border { width: Theme.stroke; color: slot.rarityColor }
+        visible: !slot.revealed
+
+        Picture { id: crestImageBig; anchors.centerIn: parent; width: parent.width * 0.6; height: width; opacity: 0.5 }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } height: 10; radius: 5; color: slot.rarityColor }
+    }
+    // The face.
+    Surface {
+        radius: Theme.radiusLarge
+        color: slot.selected ? Theme.card : Theme.raised
+        border { width: slot.selected ? 6 : Theme.stroke; color: slot.selected ? Theme.accent : slot.rarityColor }
+        visible: slot.revealed
+
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.gapSmall }
+            spacing: 4
+
+            HStack {
+                spacing: 4
+                Picture { id: crestImageSmall; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
+                VipEmblemHolder { id: vipEmblem; visible: false }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Picture { id: rewardImage; anchors.fill: parent; fillMode: Image.PreserveAspectFit; visible: !slot.isBp }
+                Icon { anchors.centerIn: parent; name: "payments"; size: 120; color: Theme.gold; visible: slot.isBp }
+            }
+            HStack {
+                spacing: 4
+                Layout.alignment: Qt.AlignHCenter
+                PlayerClassIcon { id: rewardClassIcon; size: 30 }
+                Label { id: ovrValue; size: Theme.fontHeading; weight: Font.ExtraBold; color: slot.rarityColor }
+                Icon { id: boundPlayerIcon; name: "link"; size: 30; color: Theme.muted; visible: false }
+            }
+            Label { id: rewardTitle; Layout.fillWidth: true; centered: true; weight: Font.Bold; size: Theme.fontSmall; elide: Text.ElideRight }
+            GradeIcon { id: grade; Layout.alignment: Qt.AlignHCenter }
+            Label { id: playerValue; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted }
+            Label { id: transferFee; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold }
+            Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.faint; elide: Text.ElideRight }
+        }
+    }
+}

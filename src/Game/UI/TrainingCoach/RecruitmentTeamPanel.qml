@@ -1,0 +1,94 @@
+import Vexo
+
+// A recruitment team: its name and level, the grades it brings with their chances, the guarantee of a grade-five
+// candidate, the upgrade, and a card or a placeholder for each of its three candidates.
+Card {
+    id: panel
+
+    spacing: Theme.gapSmall
+
+    Script {
+        type: "RecruitmentTeamPanel"
+        property list<Item> coachInfoDisplays: [card0, card1, card2]
+        property list<Item> coachPlaceholders: [placeholder0, placeholder1, placeholder2]
+    }
+
+    component Placeholder: Rectangle {
+        implicitWidth: 300
+        implicitHeight: 520
+        radius: Theme.radiusLarge
+        color: Theme.background
+        border { color: Theme.line; width: Theme.stroke }
+
+        Icon { anchors.centerIn: parent; name: "person_off"; color: Theme.muted; size: Theme.fontTitle }
+    }
+
+    HStack {
+        spacing: Theme.gap
+
+        Picture { id: recruitmentTeamNameImage; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
+        VStack {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Label { id: recruitmentTeamName; weight: Font.Bold; size: Theme.fontHeading }
+            HStack {
+                Caption { key: "$M_TR_COACH_RECRUIT_TEAM_LEVEL"; color: Theme.muted }
+                Label { id: recruitmentLevelLabel; weight: Font.Bold; color: Theme.gold }
+            }
+        }
+        IconButton { id: recruitmentAbilityInfoButton; icon: "info" }
+        SecondaryButton { id: upgradeButton; compact: true; icon: "upgrade"; key: "$M_TR_COACH_RECRUIT_UPGRADE" }
+        Badge { id: maxLevelTextContainer; key: "$M_TR_COACH_RECRUIT_MAX_LEVEL"; color: Theme.gold; textColor: Theme.ink }
+    }
+    HStack {
+        spacing: Theme.gap
+
+        HStack {
+            id: firstCoachChanceParent
+            Caption { id: firstCoachChanceLabel; color: Theme.muted }
+            Label { id: firstCoachChancePercent; weight: Font.Bold }
+        }
+        HStack {
+            id: secondCoachChanceParent
+            Caption { id: secondCoachChanceLabel; color: Theme.muted }
+            Label { id: secondCoachChancePercent; weight: Font.Bold; color: Theme.gold }
+        }
+        Item { Layout.fillWidth: true }
+    }
+    HStack {
+        spacing: Theme.gapSmall
+
+        CheckBox { id: guaranteeCheckbox; key: "$M_TR_COACH_RECRUIT_GUARANTEE"; Layout.fillWidth: true }
+        HStack {
+            id: guaranteeCostParent
+            Icon { name: "add_circle"; color: Theme.gold }
+            Label { id: guaranteeCostText; weight: Font.Bold; color: Theme.gold }
+        }
+        HStack {
+            id: guaranteeLock
+            Icon { name: "lock"; color: Theme.muted }
+            Caption { key: "$M_TR_COACH_RECRUIT_GUARANTEE_LOCKED"; color: Theme.muted }
+        }
+    }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.gapSmall
+
+        Item {
+            width: 300; height: 520
+            CandidateCard { id: card0; anchors.fill: parent }
+            Placeholder { id: placeholder0; anchors.fill: parent; visible: false }
+        }
+        Item {
+            width: 300; height: 520
+            CandidateCard { id: card1; anchors.fill: parent }
+            Placeholder { id: placeholder1; anchors.fill: parent; visible: false }
+        }
+        Item {
+            width: 300; height: 520
+            CandidateCard { id: card2; anchors.fill: parent }
+            Placeholder { id: placeholder2; anchors.fill: parent; visible: false }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Vexo
+
+// A row of an assignment list.
+TrainingCoachAssignmentRowFrame {
+    Script { type: "TrainingCoachAssignmentScrollItem" }
+}

@@ -1,0 +1,59 @@
+import Vexo
+
+// The assignment tab: the squad's presets and two counters over the players with their coaches. While a player
+// waits for a coach, the coaches to choose from cover the list.
+Item {
+    id: tab
+
+    property Component rowTemplate: TrainingCoachAssignmentScrollItem {}
+    property Component selectedRowTemplate: TrainingCoachAssignmentSelectedScrollItem {}
+    property real itemSize: 176
+    property real selectedItemSize: 266
+    property color defaultAssignedCoachesColor: Theme.muted
+    property color assignedCoachesColor: Theme.gold
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Script { type: "TrainingCoachAssignmentTab" }
+
+    ColumnLayout {
+        id: canvas
+        anchors.fill: parent
+        spacing: Theme.gap
+        visible: false
+
+        HStack {
+            RadioButtons { id: squadRadioButtons; Layout.fillWidth: true }
+            Icon { name: "groups"; color: Theme.muted }
+            Label { id: registeredPlayersCounter; weight: Font.Bold }
+            Icon { name: "sports"; color: Theme.muted }
+            Label { id: assignedCoachesCounter; weight: Font.Bold }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            AdaptiveScroll {
+                id: scroll
+                anchors.fill: parent
+                itemTemplate: tab.rowTemplate
+                spacing: 0
+                emptyIcon: "groups"
+                emptyKey: "$M_TR_COACH_ASSIGN_NO_PLAYERS"
+            }
+            Item { id: itemsParent; visible: false }
+            Card {
+                id: assignmentSelectionTab
+                anchors.fill: parent
+                visible: false
+
+                HStack {
+                    Heading { key: "$M_TR_COACH_ASSIGN_SELECT_TITLE"; Layout.fillWidth: true }
+                    IconButton { id: closeAssignmentSelectionButton; icon: "close" }
+                }
+                TrainingCoachAssignmentSelectionTab { id: selectionTab }
+            }
+        }
+    }
+}

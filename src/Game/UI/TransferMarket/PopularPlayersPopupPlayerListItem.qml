@@ -1,0 +1,67 @@
+import Vexo
+
+// A row of a popular list: its place, the card, its price and what made it popular. Selected, it shows the card's
+// buttons.
+Item {
+    Layout.fillWidth: true
+    implicitHeight: row.implicitHeight
+
+    Script { type: "PopularPlayersPopupPlayerListItem" }
+
+Card {
+    id: row
+
+    width: parent.width
+    padding: Theme.gap
+    spacing: Theme.gapSmall
+    color: Theme.raised
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: line.implicitHeight
+
+        Pressable { id: rowButton; anchors.fill: parent }
+        HStack {
+            id: line
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Label { id: indexText; Layout.preferredWidth: 48; size: Theme.fontHeading; weight: Font.Bold; color: Theme.muted }
+            PlayerSummary { id: summary; showsSalary: false; Layout.preferredWidth: 0; Layout.minimumWidth: 0 }
+            VStack {
+                Layout.fillWidth: false
+                spacing: 0
+
+                CurrencyDisplay { id: priceDisplay; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontBody }
+                HStack {
+                    id: searchCounter
+                    Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: false
+
+                    Label { id: searchCounterText; size: Theme.fontCaption; color: Theme.muted }
+                }
+                GradeIcon { id: craftingLevel; Layout.alignment: Qt.AlignRight }
+                HStack {
+                    id: weeklyUprate
+                    Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: false
+
+                    Label { id: weeklyUprateText; size: Theme.fontCaption; weight: Font.DemiBold; color: Theme.accent }
+                }
+                CurrencyDisplay { id: weeklyPriceDisplay; Layout.alignment: Qt.AlignRight; size: Theme.fontCaption; color: Theme.accent; icon.visible: false }
+            }
+        }
+    }
+    HStack {
+        id: selectedButtons
+        spacing: Theme.gapSmall
+        visible: false
+
+        FavoritePlayerIndicator { id: favorite }
+        SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true }
+        SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true }
+        PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
+    }
+}
+    Rectangle { id: inactiveOverlay; anchors.fill: parent; radius: Theme.radius; color: Theme.scrim; visible: false }
+}

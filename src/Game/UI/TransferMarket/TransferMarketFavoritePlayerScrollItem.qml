@@ -1,0 +1,6 @@
+import Vexo
+
+// One favourite.
+TransferMarketFavoriteRowFrame {
+    Script { type: "TransferMarketFavoritePlayerScrollItem" }
+}

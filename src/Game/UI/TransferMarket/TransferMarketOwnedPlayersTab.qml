@@ -1,0 +1,60 @@
+import Vexo
+
+// The user's own cards on the market: the registered ones and the reserve, each row with its sell button.
+VStack {
+    spacing: Theme.gap
+
+    Script {
+        type: "TransferMarketOwnedPlayersTab"
+        property Component rowTemplate: PlayerManagementScrollItem {}
+        property string focusedPlayerCompareIcon: "icon:compare_arrows"
+        property color salaryOverCapTextColor: Theme.danger
+        property color numberOfPlayersOverCapTextColor: Theme.danger
+    }
+
+    TabNavigation {
+        id: tabNavigation
+
+        TabButton {
+            id: registeredTabButton
+            key: "$M_GROUPMGT_TEAMA"
+            implicitHeight: Theme.touch + 16
+            label.anchors { leftMargin: Theme.gapSmall; rightMargin: registeredCounters.width + Theme.gap }
+
+            HStack {
+                id: registeredCounters
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+                width: implicitWidth
+                spacing: 8
+
+                Picture { id: registeredTabClubIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
+                Icon { id: registeredTabSalaryIcon; name: "payments"; size: 40 }
+                Label { id: registeredTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
+            }
+        }
+        TabButton {
+            id: reserveTabButton
+            key: "$M_PLAYERLIST_UNREGISTED"
+            implicitHeight: Theme.touch + 16
+            label.anchors { leftMargin: Theme.gapSmall; rightMargin: reserveCounters.width + Theme.gap }
+
+            HStack {
+                id: reserveCounters
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+                width: implicitWidth
+                spacing: 8
+
+                Icon { id: reserveTabIcon; name: "inventory_2"; size: 40 }
+                Label { id: reserveTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
+            }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PlayerManagementTab { id: registeredTab; anchors.fill: parent }
+        PlayerManagementTab { id: reserveTab; anchors.fill: parent; emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY" }
+    }
+    Item { id: poolParent; visible: false }
+}

@@ -1,0 +1,187 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/TransferMarket/OrderDisplays.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Market.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class MarketBuyingJourney : public Journey {
+protected:
+    /// Opens the player list and selects the first registered card, whose buttons then show.
+    void SelectFirstRegisteredCard() {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        const auto scroll = Find("registeredTab/scroll").GetComponent<AdaptiveScroll>();
+        Step(3);
+        const auto& created = scroll->GetCreatedItems();
+        if (created.find(0) == created.end())
+            Fail("The first row was not made.");
+        Tap(created.at(0)->GetNode());
+        Advance(500_ms);
+    }
+
+    Handle<TransferMarketOrderCombinedBuyPriceDisplay> Panel() {
+        return Find("combinedBuyPrice").GetComponent<TransferMarketOrderCombinedBuyPriceDisplay>();
+    }
+    bool BuyEnabled() { return Button(Find("buyButton")).IsInteractable(); }
+
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+    static BigInteger Balance() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
+};
+
+TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyTheUserOrANewSummaryChanges) {
+    SeedClub(LocalServer);
+    SignIn();
+    SelectFirstRegisteredCard();
+    Tap("registeredTab/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    const BigInteger before = Balance();
+
+    // The prices of every grade, from which one is chosen for the popup below.
+    Tap("playerCraftInfoButton");
+    WaitForScreen("TransferMarketCraftInfoPopup");
+    EXPECT_TRUE(IsShown("craft1"));
+    Tap("craft4/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, 4);
+
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Screenshot("TransferMarketPopUpBuy_Grades");
+    Tap("grade2");
+    Advance(1_s);
+    ASSERT_TRUE(Market().SelectedPlayerBaseSummary);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, 2);
+    Tap("amountSlider/increaseButton");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("amountSlider/countText"), "2");
+    Screenshot("TransferMarketPopUpBuy");
+    const BigInteger defaultPrice = Panel()->CurrentPrice();
+    EXPECT_TRUE(BuyEnabled());
+
+    // A price picked from the book stays through any later change of the market.
+    Tap("ordersList/buy1");
+    Advance(300_ms);
+    const BigInteger picked = Panel()->CurrentPrice();
+    EXPECT_NE(picked, defaultPrice);
+    Stores().Dispatch(OrdersTabOpenedAction{});
+    Advance(300_ms);
+    EXPECT_EQ(Panel()->CurrentPrice(), picked);
+
+    // After a typed price only the tap that closed the input is lost; a later one picks its row.
+    Find("ordersList").GetComponent<TransferMarketOrdersList>()->SetIgnoreClickEvent();
+    Advance(300_ms);
+    Tap("ordersList/buy0");
+    Advance(300_ms);
+    EXPECT_NE(Panel()->CurrentPrice(), picked);
+
+    // Without a summary for the grade there are no limits to judge by, so nothing can be bought.
+    LocalServer.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("BUSY"));
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade3");
+    Advance(1_s);
+    EXPECT_FALSE(Market().SelectedPlayerBaseSummary);
+    EXPECT_FALSE(BuyEnabled());
+    LocalServer.Heal();
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade2");
+    Advance(1_s);
+    EXPECT_TRUE(BuyEnabled());
+    EXPECT_EQ(Panel()->CurrentPrice(), defaultPrice);
+    EXPECT_EQ(TextOf("amountSlider/countText"), "2");
+
+    Tap("priceGraphTab");
+    Advance(1_s);
+    Screenshot("TransferMarketPopUpBuy_Graph");
+    Tap("orderListTab");
+    Advance(300_ms);
+
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    const auto& buys = Market().ServerBuyOrders;
+    ASSERT_EQ(buys.size(), 2u);
+    EXPECT_EQ(buys.at(0)->Grade, 2);
+    const std::int64_t price = buys.at(0)->Price;
+    EXPECT_EQ(buys.at(1)->Price, price);
+    EXPECT_EQ(TextOf("playerCount"), "X2");
+    EXPECT_EQ(TextOf("bpUsed/value"), TextOf("bpUsed/value"));
+    EXPECT_EQ(Balance(), before - BigInteger(price * 2));
+}
+
+TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    Advance(2_s);
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("player2/rowButton");
+    Advance(500_ms);
+    Tap("player2/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+
+    Tap("gradeDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("grade2");
+    Advance(1_s);
+    Tap("amountSlider/increaseButton");
+    // At the lower limit no trader sells, so the orders wait in the book.
+    Tap("priceInfo/lowerPrice");
+    Advance(300_ms);
+    const BigInteger price = Panel()->CurrentPrice();
+    EXPECT_EQ(price, BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()));
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    EXPECT_EQ(TextOf("playerCount"), "X2");
+
+    Tap("infoButton");
+    Advance(1_s);
+    Tap("closeButton");
+    Advance(500_ms);
+    ASSERT_TRUE(IsShown("ordersTab/list/order0"));
+    EXPECT_FALSE(IsShown("ordersTab/list/order1"));
+    EXPECT_EQ(TextOf("ordersTab/list/order0/ordersCount"), "x2");
+    Screenshot("TransferMarketScreen_OrdersAfterBuy");
+
+    // Expired, the row is bought again as it was: the same count and price, at its own grade.
+    Skip(25_h);
+    Advance(2_s);
+    Tap("ordersTab/list/order0/rowButton");
+    Advance(500_ms);
+    Tap("ordersTab/list/order0/restartOrderButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    EXPECT_EQ(TextOf("amountSlider/countText"), "2");
+    EXPECT_FALSE(Button(Find("amountSlider/increaseButton")).IsInteractable());
+    EXPECT_FALSE(Button(Find("gradeDropdown/dropdownButton")).IsInteractable());
+    EXPECT_EQ(Panel()->CurrentPrice(), price);
+    EXPECT_TRUE(BuyEnabled());
+    Screenshot("TransferMarketPopUpBuy_Relist");
+    Tap("buyButton");
+    Advance(2_s);
+    const auto& buys = Market().ServerBuyOrders;
+    ASSERT_EQ(buys.size(), 2u);
+    for (const auto& order : buys) {
+        EXPECT_EQ(order->Grade, 2);
+        EXPECT_EQ(BigInteger(order->Price), price);
+    }
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,68 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/TransferMarket/FavoritePlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class MarketFavoritesJourney : public Journey {
+protected:
+    static const FavoritePlayersState& Favorites() { return Stores().GetState<FavoritePlayersState>(); }
+};
+
+TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavouritesUntilTheTabIsLeft) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    Advance(2_s);
+    Screenshot("TransferMarketScreen_Popular");
+    const auto& popular = Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get();
+    ASSERT_TRUE(popular);
+    const Ref<PlayerExpanded> starred = popular->SearchPopularPlayers.at(0).Player;
+
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("player1/rowButton");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("player1/selectedButtons"));
+    Screenshot("SearchPopularPlayersPopup");
+    Tap("player1/favorite");
+    Advance(1_s);
+    EXPECT_TRUE(Favorites().IsFavorite(starred->SpId(), 1));
+    Tap("closeButton");
+    Advance(500_ms);
+    Tap("weekTile");
+    WaitForScreen("WeekPopularPlayersPopup");
+    Tap("closeButton");
+    Advance(500_ms);
+    Tap("topOrderTile");
+    WaitForScreen("TopOrderPopularPlayersPopup");
+    Tap("closeButton");
+    Advance(500_ms);
+
+    Tap("favoritesTabButton");
+    Advance(1_s);
+    ASSERT_TRUE(IsShown("favoritesTab/list/favorite0"));
+    Screenshot("TransferMarketScreen_Favorites");
+    Tap("favoritesTab/list/favorite0/favorite");
+    Advance(1_s);
+    // The server has dropped him, but the tab keeps him in view while it is open.
+    EXPECT_FALSE(Favorites().IsFavorite(starred->SpId(), 1));
+    EXPECT_TRUE(IsShown("favoritesTab/list/favorite0"));
+
+    Tap("popularPlayersTabButton");
+    Advance(500_ms);
+    Tap("favoritesTabButton");
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("favoritesTab/list/favorite0"));
+    EXPECT_TRUE(IsShown("favoritesTab/noFavoritesMessage"));
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,332 @@
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/TransferMarketRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class MarketSellingJourney : public Journey {
+protected:
+    static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 89 + 11).Spid; }
+
+    /// Gives the reserve `count` copies of one player; answers the first card's id.
+    std::string GiveReserveCards(std::int64_t spid, int count) {
+        std::string first;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            for (int index = 0; index < count; ++index) {
+                const auto card =
+                    Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+                if (first.empty())
+                    first = card->Id;
+            }
+        });
+        return first;
+    }
+
+    BigInteger ServerBp() {
+        BigInteger bp;
+        LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(user.Id)); });
+        return bp;
+    }
+    static BigInteger ClientBp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
+    /// An amount as a currency display writes it.
+    static std::string Shown(const BigInteger& amount) { return CurrencyFormatHandler::FormatCurrency(amount); }
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+    static std::int64_t CouponCount() {
+        std::int64_t count = 0;
+        for (const auto& coupon : Stores().GetState<ItemsState>().Coupons)
+            count += coupon->Count();
+        return count;
+    }
+
+    void OpenOwnedReserve() {
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ownedPlayersTabButton");
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTabButton");
+        Advance(500_ms);
+    }
+
+    Node ReserveRowOf(const std::string& cardId) {
+        const auto tab = Find("ownedPlayersTab/reserveTab").GetComponent<PlayerManagementTab>();
+        const auto scroll = Find("ownedPlayersTab/reserveTab/scroll").GetComponent<AdaptiveScroll>();
+        const int index = tab->IndexOf(cardId);
+        if (index < 0)
+            Fail("The card is not in the reserve.");
+        scroll->GoToPosition(index);
+        Step(3);
+        const auto& created = scroll->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The card's row was not made.");
+        return row->second->GetNode();
+    }
+
+    void OpenSalePopupFor(const std::string& cardId) {
+        Tap(ReserveRowOf(cardId));
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        WaitForScreen("TransferMarketPopUpSale");
+        Advance(1_s);
+    }
+
+    /// Types the leading digits of a price over those that the field shows.
+    void TypePrice(const std::string& leadingDigits) {
+        Tap("priceInputButton");
+        WaitForScreen("TransferMarketPriceInputPopup");
+        Advance(500_ms);
+        Tap("priceInput");
+        // The digits are deleted as a user would, one change of the text at a time.
+        const InputField field(Find("priceInput"));
+        while (!field.GetText().empty())
+            field.SetText(field.GetText().substr(0, field.GetText().size() - 1));
+        Step(2);
+        EXPECT_EQ(TextOf("priceInput"), "") << "deleting every digit leaves nothing to edit";
+        Window.TypeText(leadingDigits);
+        Step(2);
+        Screenshot("TransferMarketPriceInputPopup");
+        PressReturn();
+        WaitForScreen("TransferMarketPopUpSale");
+        Advance(300_ms);
+    }
+
+    Sandbox::TestUser user = SeedClub(LocalServer);
+};
+
+TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsFee) {
+    const std::int64_t spid = TradedSpid(0);
+    const std::string cardId = GiveReserveCards(spid, 1);
+    // A few steps over the traders' best bid: a buyer meets it minutes later.
+    const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
+    const std::int64_t unit = static_cast<std::int64_t>(TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
+    const std::int64_t price = bid + 4 * unit;
+    EnterHub();
+    OpenOwnedReserve();
+    Screenshot("TransferMarketOwnedPlayersTab");
+    OpenSalePopupFor(cardId);
+    Screenshot("TransferMarketPopUpSale");
+
+    const std::string digits = std::to_string(price);
+    TypePrice(digits.substr(0, 3));
+    Tap("confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+    EXPECT_EQ(Market().ExpandedSellOrders.front()->Price(), price);
+    EXPECT_EQ(Market().ExpandedSellOrders.front()->State(), OrderTransferState::Registered);
+
+    Tap("ordersTabButton");
+    Advance(1_s);
+    EXPECT_EQ(TextOf("ordersTab/list/order0/orderStatus"), "Selling");
+    Skip(6_min);
+    ASSERT_TRUE(WaitFor([&] {
+        return !Market().ExpandedSellOrders.empty() &&
+               Market().ExpandedSellOrders.front()->State() == OrderTransferState::Completed;
+    }));
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("ordersTab/list/order0/receiveBpButton")) << "a sold card's proceeds wait to be collected";
+
+    const BigInteger before = ServerBp();
+    ASSERT_EQ(ClientBp(), before);
+    const std::int64_t couponsBefore = CouponCount();
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    const std::int64_t fee = Sandbox::Market::Fee(price);
+    EXPECT_EQ(TextOf("total"), Shown(price - fee));
+    Tap("applyCouponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    Screenshot("TransferMarketPopUpSelectCoupon");
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    Screenshot("TransferMarketPopUpReceiveBp");
+    const std::int64_t discount = std::min(fee, static_cast<std::int64_t>(static_cast<double>(fee) * 0.3));
+    EXPECT_EQ(TextOf("total"), Shown(price - fee + discount));
+
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
+    EXPECT_EQ(ServerBp(), before + BigInteger(price - fee + discount));
+    EXPECT_EQ(ClientBp(), ServerBp());
+    EXPECT_EQ(CouponCount(), couponsBefore - 1);
+}
+
+TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
+    const std::int64_t spid = TradedSpid(1);
+    // The reserve holds 25 cards that can be sold: the club's own and copies of one player.
+    int sellable = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
+            sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
+                        !card->IsTimeLimited && Sandbox::World::FindCard(card->Spid);
+    });
+    const std::string cardId = GiveReserveCards(spid, 25 - sellable);
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cardId);
+    Tap("bulkTabButton");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("bulkSellTab/scroll"); }));
+    Advance(1_s);
+    Tap("allCheckbox");
+    Advance(500_ms);
+    ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);
+    EXPECT_EQ(TextOf("selectedPlayers"), "25/30");
+    Tap("bulkSaleDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("saleType4");
+    Advance(500_ms);
+    EXPECT_EQ(Market().BulkSalePriceType, TransferOrderSellPriceType::Upper);
+    BigInteger total;
+    for (const auto& player : Market().BulkSellSelectedPlayers) {
+        const auto [low, high] = Sandbox::Market::Limits(player->SpId(), player->Grade());
+        total += BigInteger(high);
+    }
+    EXPECT_EQ(TextOf("totalSellingPriceText"), Shown(total));
+    Screenshot("TransferMarketBulkSaleTab");
+
+    std::vector<float> progress;
+    const auto watch = Stores()
+                           .GetStore<TransferMarketState::Store>()
+                           .SelectReactiveDistinct([](const TransferMarketState& state) {
+                               return static_cast<float>(state.BulkSellProgress.Get());
+                           })
+                           .Subscribe([&](float value) { progress.push_back(value); });
+    Tap("confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 25; }));
+    Advance(1_s);
+    EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 0.4f, 0.8f, 1}));
+    Screenshot("TransferMarketBulkSaleDone");
+    EXPECT_EQ(LocalServer.Requests("POST /trade/sell").size(), 3U);
+
+    Tap("ordersTabButton");
+    Advance(1_s);
+    const std::size_t reserveBefore =
+        PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
+    Tap("ordersTab/list/order0/rowButton");
+    Advance(500_ms);
+    Tap("ordersTab/list/order0/cancelOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
+    Advance(1_s);
+    EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
+    EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
+    const std::int64_t spid = TradedSpid(3);
+    GiveReserveCards(spid, 2);
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
+            if (card->Spid == spid)
+                ids.push_back(card->Id);
+    });
+    ASSERT_EQ(ids.size(), 2U);
+    // At the lower limit the traders' best bid meets both at once.
+    const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
+    std::vector<Server::TransferMarketSellPlayerInfo> offer;
+    for (const auto& id : ids)
+        offer.push_back({id, std::to_string(price)});
+    const Json reply = LocalServer.Ask("POST /trade/sell", user,
+                                       Json(Server::TransferMarketPlayerSellRequest{
+                                           .Players = offer, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 2; }));
+    Advance(1_s);
+
+    // What each sale brought in, as the server booked it; the dearest is listed first and gets the coupon.
+    std::int64_t proceeds = 0;
+    std::int64_t dearestFee = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& order : Sandbox::Market::SellOrders(host.Accounts().At(user.Id))) {
+            const std::int64_t contract = order.ContractPrice.value_or(order.Price);
+            proceeds += contract - Sandbox::Market::Fee(contract);
+            dearestFee = std::max(dearestFee, Sandbox::Market::Fee(contract));
+        }
+    });
+    const BigInteger before = ServerBp();
+    const std::int64_t couponsBefore = CouponCount();
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds)));
+    Tap("ordersScroll/rowButton");
+    Advance(500_ms);
+    Tap("ordersScroll/couponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds + discount)));
+    Screenshot("TransferMarketPopUpReceiveAllBp");
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
+    EXPECT_EQ(ServerBp(), before + BigInteger(proceeds + discount));
+    EXPECT_EQ(ClientBp(), ServerBp());
+    EXPECT_EQ(CouponCount(), couponsBefore - 1);
+}
+
+TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    const std::int64_t spid = TradedSpid(2);
+    // At the upper limit the traders' cheapest seller meets both orders at once.
+    const std::int64_t price = Sandbox::Market::Limits(spid, 2).second;
+    for (int order = 0; order < 2; ++order) {
+        const Json reply =
+            LocalServer.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedBuyOrders.size() == 2; }));
+    Advance(1_s);
+    const auto reserveOf = [] {
+        return std::ranges::count_if(Stores().GetState<PlayersState>().Cards(),
+                                     [](const auto& card) { return card->IsReserve(); });
+    };
+    const auto reserveBefore = reserveOf();
+    const BigInteger paid = Market().ExpandedBuyOrders.at(0)->Price() + Market().ExpandedBuyOrders.at(1)->Price();
+
+    Tap("ordersTab/acceptAllPlayersButton");
+    WaitForScreen("TransferMarketPopupReceivePlayers");
+    Advance(1_s);
+    EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), Shown(paid));
+    Screenshot("TransferMarketPopupReceivePlayers");
+    EXPECT_EQ(reserveOf(), reserveBefore + 2);
+    EXPECT_TRUE(Market().ExpandedBuyOrders.empty());
+    EXPECT_EQ(ClientBp(), ServerBp());
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,259 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+constexpr auto BuyRoute = "POST /m/shop/buy/{product}";
+/// A draft pack for 180,000 BP, five a day.
+constexpr auto DraftPack = "grid/product2008";
+/// An offer for 200 MC.
+constexpr auto RisingClubOffer = "grid/product6002";
+
+class ShopJourney : public Journey {
+protected:
+    static const ShopState& Shop() { return Stores().GetState<ShopState>(); }
+    static BigInteger Bp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
+    static std::int64_t Cash() { return Stores().GetState<AccountState>().Currency().Mobilecash; }
+
+    /// With that much MC, or as much as an account starts with.
+    void OpenShop(std::optional<std::int64_t> mobileCash = {}) {
+        const auto user = SeedClub(LocalServer);
+        if (mobileCash) {
+            LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+                account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = *mobileCash;
+            });
+        }
+        EnterHub();
+        Tap("shopTab");
+        // The targeted offers come first while there are any.
+        WaitForScreen("ShopTargetedTabScreen");
+        Settle();
+    }
+
+    void OpenTab(const std::string& button, const std::string& screen) {
+        Tap(button);
+        WaitForScreen(screen);
+        ASSERT_TRUE(RunUntil([&] { return CellsShown() > 0; })) << screen;
+        Settle();
+    }
+
+    /// The product cells of the tab on display.
+    static int CellsShown() {
+        int cells = 0;
+        for (const Node& grid : Node::Canvas().FindAll("grid")) {
+            if (!grid.IsActive())
+                continue;
+            for (const Node& content : grid.FindAll("scrollView")) {
+                for (const Node& row :
+                     content.Children().empty() ? std::vector<Node>{} : content.Children().front().Children())
+                    cells += row.IsActive() && row.Name().starts_with("product");
+            }
+        }
+        return cells;
+    }
+
+    void Settle() { Advance(2_s); }
+};
+
+TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
+    OpenShop();
+    Screenshot("ShopTargetedTabScreen");
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Screenshot("ShopItemsTabScreen");
+
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    Settle();
+    ASSERT_EQ(Shop().CurrentItemsFilter, StoreItemsTabFilters::PlayerPack);
+    for (const auto& product : Shop().FilteredItemsTab.Get())
+        EXPECT_EQ(product->Category, "playerpack") << product->Productid;
+    ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
+    EXPECT_EQ(TextOf(std::string(DraftPack) + "/accountCountLimitText"), "5 left today");
+
+    const BigInteger before = Bp();
+    Tap(DraftPack);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("productName"), "Draft Pack");
+    EXPECT_EQ(TextOf("quantityText"), "1");
+    Tap("increaseButton");
+    Tap("increaseButton");
+    EXPECT_EQ(TextOf("quantityText"), "3");
+    EXPECT_EQ(TextOf("total"), "540,000");
+    Screenshot("ShopPurchasePopup");
+
+    // A double tap buys once.
+    const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();
+    TapAt(confirm);
+    TapAt(confirm);
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(TextOf("quantity"), "x3");
+    Screenshot("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    EXPECT_EQ(Bp(), before - BigInteger(540000));
+
+    // Opened again, it offers no more than the two that are left today.
+    Tap("mainButton");
+    Settle();
+    Tap(DraftPack);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("limitsDisplay/accountCountLimitText"), "2 left today");
+    Tap("increaseButton");
+    EXPECT_EQ(TextOf("quantityText"), "2");
+    EXPECT_FALSE(Button(Find("increaseButton")).IsInteractable());
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(TextOf("quantity"), "x2");
+    Tap("secondaryButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_EQ(Stores().GetState<ItemsState>().ItemsScreenTab, ItemsScreenTab::Inbox);
+    ASSERT_TRUE(RunUntil([] {
+        const auto& inbox = Stores().GetState<ItemsState>().InboxItems;
+        return std::ranges::any_of(inbox, [](const auto& entry) { return entry->Items.ValueOr("100200005", 0) == 2; });
+    }));
+}
+
+TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
+    OpenShop(120);
+    ASSERT_TRUE(RunUntil([&] { return IsShown(RisingClubOffer); }));
+
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("total"), "200");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(TextOf("description"), "You need 80 more MC for this.");
+    Screenshot("ShopPurchaseConfirmationPopupShort");
+    EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
+
+    const auto before = Cash();
+    Tap("mainButton");
+    WaitForScreen("CurrencyChargePopup");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+    Settle();
+    Screenshot("CurrencyChargePopup");
+    EXPECT_EQ(TextOf("grid/product9002/productName"), "Stack of MC");
+
+    Tap("grid/product9002");
+    Find("PlatformPaymentSheet");
+    Advance(300_ms);
+    TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
+    WaitForText("550 MC have been added");
+    EXPECT_EQ(Cash(), before + 550);
+}
+
+TEST_F(ShopJourney, EveryTabShowsItsProducts) {
+    OpenShop();
+    for (const auto& [button, screen] :
+         {std::pair("hotNewTabButton", "ShopHotNewTabScreen"), std::pair("currencyTabButton", "ShopCurrencyTabScreen"),
+          std::pair("packagesTabButton", "ShopPackagesTabScreen"),
+          std::pair("targetedTabButton", "ShopTargetedTabScreen")}) {
+        OpenTab(button, screen);
+        Screenshot(screen);
+    }
+    // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
+    EXPECT_EQ(TextOf("first/currencyValue"), "1,250");
+    EXPECT_TRUE(IsShown("first/infoMark"));
+    EXPECT_FALSE(IsShown("second"));
+    const auto& packages = Shop().ShopProducts.Get();
+    EXPECT_GE(packages.size(), 60u);
+}
+
+TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
+    OpenShop();
+    OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
+    Tap("bannerArea");
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("productName"), "Gold Bundle");
+    Tap("closeButton");
+    WaitForScreen("ShopHotNewTabScreen");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+
+    Stores().Dispatch(ShopDisplayUpdatedAction{RefOf(Server::ShopDisplay{
+        .Banner = {RefOf(Server::ShopDisplayItem{.Productid = 0, .BannerImg = "banner_notice"})}})});
+    Settle();
+    Tap("bannerArea");
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
+TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing) {
+    OpenShop();
+    const auto offer = Shop().GetProductInfo(6001);
+    ASSERT_TRUE(offer);
+    Tap("grid/product6001");
+    WaitForScreen("ShopPurchasePopup");
+    const ShopItemProceedPurchaseAction confirm{
+        .Quantity = 1, .DataToGoBack = offer, .Source = CashShopSource::TargetShop};
+    Stores().Dispatch(confirm);
+    Stores().Dispatch(confirm);
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Settle();
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    Tap("mainButton");
+    Settle();
+
+    const auto unpriced = RefOf(Server::ShopProduct{*offer});
+    unpriced->Price.reset();
+    Stores().Dispatch(ShopItemProceedPurchaseAction{.Quantity = 1, .DataToGoBack = unpriced});
+    WaitForText("Something went wrong.");
+    EXPECT_EQ(TakeLogs("has no price or currency"), 1);
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
+TEST_F(ShopJourney, APersistentOfferComesBackAfterItsPurchaseAndClosesWhenNothingIsLeft) {
+    OpenShop();
+    Stores().Dispatch(
+        ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    EXPECT_EQ(TextOf("productName"), "Collector's Offer");
+    Tap("tab1");
+    Settle();
+    EXPECT_EQ(TextOf("productName"), "Comeback Offer");
+    Screenshot("ShopPurchasePopupOffers");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+
+    // Closing brings the offer back without what was bought.
+    Tap("closeButton");
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(Shop().SelectedShopProducts.size(), 2u);
+    EXPECT_FALSE(IsShown("tab1"));
+    EXPECT_EQ(TextOf("productName"), "Collector's Offer");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+
+    // Nothing is left to offer, and the popup goes all the same.
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
+TEST_F(ShopJourney, AProductWhoseItemsAreUnknownCannotBeConfirmed) {
+    OpenShop();
+    const auto mystery = RefOf(Server::ShopProduct{*Shop().GetProductInfo(6001)});
+    mystery->Items = {RefOf(Server::ShopProductItem{.Id = 199999999, .Count = 1})};
+    Stores().Dispatch(ShopProductSelectedAction{{mystery}, CashShopSource::Item, false});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+    EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
+}
+
+} // namespace
+} // namespace VEXO::Tests

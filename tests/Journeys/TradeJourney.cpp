@@ -1,0 +1,192 @@
+#include "Game/Handlers/Trade/TradeHandler.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Trade/TradeState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class TradeJourney : public Journey {
+protected:
+    static const TradeState& Trade() { return Stores().GetState<TradeState>(); }
+
+    static bool Owns(const std::string& cardId) {
+        const auto& cards = Stores().GetState<PlayersState>().Cards();
+        return std::ranges::find(cards, cardId, &PlayerExpanded::ServerPlayerId) != cards.end();
+    }
+
+    /// A reserve card that is worth more than the price alert's threshold.
+    void SeedValuableReserveCard() {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = std::ranges::find_if(Sandbox::World::Cards(), [](const auto& card) {
+                const auto price = Sandbox::World::PriceOf(card, 2);
+                return price > 5'000'000 && price < 500'000'000;
+            });
+            ASSERT_NE(card, Sandbox::World::Cards().end());
+            Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                  {.Spid = card->Spid, .Grade = 2, .State = Sandbox::Cards::Reserve});
+        });
+    }
+
+    BigInteger ServerBp() {
+        BigInteger bp;
+        LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(user.Id)); });
+        return bp;
+    }
+
+    /// From the Manage tab to the youth scout, with ten cards chosen dearest first.
+    void ChooseTenCards() {
+        EnterHub();
+        Tap("managementTab");
+        Tap("tradeButton");
+        WaitForScreen(ScreenNames::TradeScoutScreen);
+        WaitForText("Youth scout");
+        EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
+        Screenshot("TradeScoutScreen");
+        Tap("conditionsCheckbox");
+        WaitForText("Worth 3,000,000 together");
+        EXPECT_TRUE(ShowsText("2 players of grade +2 or more"));
+        Screenshot("TradeScoutScreenConditions");
+        Tap("conditionsCheckbox");
+        WaitForText("Rests 30 min after a trade");
+
+        TapText("Youth scout");
+        WaitForScreen(ScreenNames::TradeMaterialScreen);
+        EXPECT_EQ(TextOf("activeOffersCount"), "-");
+        EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+        Tap("slot0");
+        WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+        Tap("byPrice");
+        Tap("byPrice");
+        Tap("autoSelectToggle");
+        ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 10; }));
+        Step(3);
+        Screenshot("MaterialPlayersTradeSelectionHalfPopup");
+        chosen = Trade().SelectedMaterials;
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TradeMaterialScreen; }));
+        Step(3);
+
+        EXPECT_EQ(TextOf("activeOffersCount"), "3") << "ten cards reach the third offer";
+        EXPECT_EQ(TextOf("selectedPlayerCount"), "10/10");
+        EXPECT_TRUE(Find("part0/fulfilledCheckmark").Get("fulfilled").ToBool()) << "ten cards of grade 1 or more";
+        Screenshot("TradeMaterialScreen");
+    }
+
+    void TradeTenCards() {
+        ChooseTenCards();
+        Tap("confirmButton");
+        WaitForScreen("TradePriceAlertPopup");
+        EXPECT_TRUE(ShowsText("worth more than 1,000,000. Trade them")) << TextOf("description");
+        Screenshot("TradePriceAlertPopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::TradeRewardSelectionScreen);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("slot0"); }));
+        for (const auto& id : chosen)
+            EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+        EXPECT_TRUE(Trade().SelectedMaterials->empty());
+    }
+
+    /// The position of the first offer that holds a player.
+    static int PlayerOffer() {
+        const auto& rewards = Trade().RecycleRewards->Rewards;
+        const auto offer = std::ranges::find_if(rewards, [](const auto& reward) { return reward->Spid.has_value(); });
+        return offer == rewards.end() ? -1 : static_cast<int>(offer - rewards.begin());
+    }
+
+    void RevealAndChoose(int offer) {
+        Tap("nextButton");
+        Step(3);
+        EXPECT_FALSE(Button(Find("nextButton")).IsInteractable()) << "nothing is chosen yet";
+        Screenshot("TradeRewardSelectionScreen");
+        Tap("slot" + std::to_string(offer));
+        Tap("nextButton");
+    }
+
+    Sandbox::TestUser user = LocalServer.SeedAccount();
+    std::vector<std::string> chosen;
+};
+
+TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTheScouterRests) {
+    SeedValuableReserveCard();
+    TradeTenCards();
+    const int offer = PlayerOffer();
+    ASSERT_GE(offer, 0) << "an offer holds a player";
+    const auto spid = *Trade().RecycleRewards->Rewards.at(offer)->Spid;
+    RevealAndChoose(offer);
+
+    Find("claimedPlayerCardCard");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimedRewardPlayer.Get() != nullptr; }));
+    EXPECT_EQ(Trade().ClaimedRewardPlayer->SpId(), spid);
+    EXPECT_TRUE(Owns(Trade().ClaimedRewardPlayer->ServerPlayerId()));
+    Step(5);
+    Screenshot("TradeRewardSelectionScreenResult");
+
+    // The new card waits in the reserve, and the reserve list leads back to the scouters.
+    Tap("playerManagementButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Tap("reserveTabButton");
+    Tap("reserveTradeButton");
+    WaitForScreen(ScreenNames::TradeScoutScreen);
+    const auto& youth = *std::ranges::find(Trade().Scouters, std::string("youth"),
+                                           [](const auto& scouter) { return scouter->ScouterId; });
+    EXPECT_TRUE(TradeHandler::IsInCooldown(*youth, LocalServer.Now()));
+    Find("unavailableOverlay");
+    EXPECT_TRUE(ShowsText("Back in 30 min"));
+}
+
+TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextClaimPays) {
+    TradeTenCards();
+    const BigInteger bp = ServerBp();
+    LocalServer.Refuse("POST /recycle/reward/" + Trade().RecycleRewards->ResultId,
+                       Sandbox::Refusal(Server::ErrorCodeGameServer::SCOUTER_DATA_CHANGED), 1);
+    RevealAndChoose(0);
+
+    // The refusal is told first; the screen learns of it once the user has read it.
+    ASSERT_TRUE(RunUntil([] { return Screens().IsAnyPopupOpened(); }));
+    Step(10);
+    Screenshot("TradeRewardClaimRefused");
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
+    EXPECT_FALSE(IsShown("claimedBpCard") || IsShown("claimedPlayerCardCard"));
+    EXPECT_TRUE(IsShown("slot0"));
+    EXPECT_EQ(ServerBp(), bp);
+    EXPECT_FALSE(Trade().ClaimedRewardPlayer.Get() != nullptr);
+
+    Tap("nextButton");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Succeeded; }));
+    const auto& reward = *Trade().RecycleRewards->Rewards.front();
+    if (!reward.Bp.empty())
+        EXPECT_EQ(ServerBp(), bp + BigInteger::Parse(reward.Bp));
+    Find("result");
+}
+
+TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatusAgain) {
+    ChooseTenCards();
+    const auto checks = LocalServer.Requests("GET /recycle/status").size();
+    LocalServer.Refuse("POST /recycle/scouter/use/youth",
+                       Sandbox::Refusal(Server::ErrorCodeGameServer::SCOUTER_PRICE_CHANGED), 1);
+    Tap("confirmButton");
+    WaitForScreen("TradePriceAlertPopup");
+    Tap("confirmButton");
+    WaitForText("Player prices have just changed. Please choose again.");
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /recycle/status").size() == checks + 1; }));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeMaterialScreen);
+    EXPECT_EQ(Trade().SelectedMaterials.Get(), chosen);
+    for (const auto& id : chosen)
+        EXPECT_TRUE(Owns(id));
+}
+
+} // namespace
+} // namespace VEXO::Tests
