@@ -22,6 +22,15 @@ constexpr std::size_t SmallestFileWithChanges = 1 << 20;
 /// back stays cheap.
 constexpr std::size_t FileBytesPerChangeByte = 4;
 
+using PartTexts = std::vector<std::pair<std::string, std::string>>;
+
+void SetText(PartTexts& texts, std::string_view name, std::string text) {
+    if (const auto found = std::ranges::find(texts, name, &PartTexts::value_type::first); found != texts.end())
+        found->second = std::move(text);
+    else
+        texts.emplace_back(name, std::move(text));
+}
+
 template <class Predicate>
 Account* FirstOf(std::list<Account>& accounts, Predicate predicate) {
     const auto found = std::ranges::find_if(accounts, predicate);
@@ -127,14 +136,8 @@ void Account::Save(const std::string& stem) {
         }
         _changesBytes += line.size();
         if (!_texts.empty()) {
-            for (std::size_t index = 0; index < edited.size(); ++index) {
-                const auto found =
-                    std::ranges::find(_texts, edited[index].first, &std::pair<std::string, std::string>::first);
-                if (found != _texts.end())
-                    found->second = std::move(editedTexts[index]);
-                else
-                    _texts.emplace_back(edited[index].first, std::move(editedTexts[index]));
-            }
+            for (std::size_t index = 0; index < edited.size(); ++index)
+                SetText(_texts, edited[index].first, std::move(editedTexts[index]));
         }
     } else {
         if (_texts.empty() && _saved.IsObject()) {
@@ -142,15 +145,9 @@ void Account::Save(const std::string& stem) {
                 _texts.emplace_back(member.Key, member.Value.Dump());
         }
         // Only the edited parts are written out again; the file is put together from the text of the others.
-        std::vector<std::pair<std::string, std::string>> texts = _texts;
-        for (std::size_t index = 0; index < edited.size(); ++index) {
-            const auto found =
-                std::ranges::find(texts, edited[index].first, &std::pair<std::string, std::string>::first);
-            if (found != texts.end())
-                found->second = std::move(editedTexts[index]);
-            else
-                texts.emplace_back(edited[index].first, std::move(editedTexts[index]));
-        }
+        PartTexts texts = _texts;
+        for (std::size_t index = 0; index < edited.size(); ++index)
+            SetText(texts, edited[index].first, std::move(editedTexts[index]));
         std::string content = "{" + Json(GenerationKey).Dump() + ':' + std::to_string(_generation + 1);
         for (const auto& [name, text] : texts) {
             content += ',';
