@@ -15,6 +15,22 @@ namespace {
 constexpr std::size_t TokenBytes = 24;
 constexpr std::size_t MostTokens = 16;
 
+constexpr std::string_view GenerationKey = "$generation";
+/// A file smaller than this is written whole at each commit, which costs about as much as adding a line to it.
+constexpr std::size_t SmallestFileWithChanges = 1 << 20;
+/// The lines of changes are folded into the file once they would pass this share of its size, so that reading them
+/// back stays cheap.
+constexpr std::size_t FileBytesPerChangeByte = 4;
+
+using PartTexts = std::vector<std::pair<std::string, std::string>>;
+
+void SetText(PartTexts& texts, std::string_view name, std::string text) {
+    if (const auto found = std::ranges::find(texts, name, &PartTexts::value_type::first); found != texts.end())
+        found->second = std::move(text);
+    else
+        texts.emplace_back(name, std::move(text));
+}
+
 template <class Predicate>
 Account* FirstOf(std::list<Account>& accounts, Predicate predicate) {
     const auto found = std::ranges::find_if(accounts, predicate);
@@ -58,42 +74,98 @@ Account::OpenPart& Account::Open(std::string_view name, const Shape& type, std::
     return _open.emplace_back(std::move(part));
 }
 
-void Account::Save(const std::string& path) {
+Account::Account(std::string id, Json saved, std::size_t savedBytes, std::string_view changes)
+    : _id(std::move(id)), _saved(std::move(saved)), _savedBytes(savedBytes) {
+    if (!_saved.IsObject())
+        return;
+    if (const Json& generation = _saved[GenerationKey]; generation.IsInteger())
+        _generation = generation.AsInt64();
+    _saved.Erase(GenerationKey);
+
+    while (!changes.empty()) {
+        const std::size_t end = changes.find('\n');
+        const auto line =
+            end == std::string_view::npos ? std::optional<Json>() : Json::TryParse(changes.substr(0, end));
+        if (!line || !line->IsObject() || !(*line)["parts"].IsObject()) {
+            // A commit that was cut short by a crash was never answered, and no later one follows it.
+            _isRewriteDue = true;
+            break;
+        }
+        if ((*line)["generation"] == Json(_generation)) {
+            for (const auto& [name, value] : (*line)["parts"].Members())
+                _saved[name] = value;
+            _changesBytes += end + 1;
+        } else {
+            _isRewriteDue = true;
+        }
+        changes.remove_prefix(end + 1);
+    }
+}
+
+void Account::Save(const std::string& stem) {
     if (std::ranges::none_of(_open, &OpenPart::IsEdited))
         return;
-    if (_texts.empty() && _saved.IsObject()) {
-        for (const auto& member : _saved.Members())
-            _texts.emplace_back(member.Key, member.Value.Dump());
-    }
-    // Only the edited parts are written out again; the file is put together from the text of the others.
-    std::vector<std::pair<std::string, std::string>> texts = _texts;
     std::vector<std::pair<std::string_view, Json>> edited;
+    std::vector<std::string> editedTexts;
     for (const auto& part : _open) {
         if (!part.IsEdited)
             continue;
         Json value = part.Type->Write(part.Value.get());
         // Shared, so that a part that is sent as it was saved is not copied.
         value.Freeze();
-        std::string text = value.Dump();
-        if (const auto found = std::ranges::find(texts, part.Name, &std::pair<std::string, std::string>::first);
-            found != texts.end())
-            found->second = std::move(text);
-        else
-            texts.emplace_back(part.Name, std::move(text));
+        editedTexts.push_back(value.Dump());
         edited.emplace_back(part.Name, std::move(value));
     }
-    std::string content = "{";
-    for (const auto& [name, text] : texts) {
-        if (content.size() > 1)
-            content += ',';
-        content += Json(name).Dump();
-        content += ':';
-        content += text;
-    }
-    content += '}';
-    Files::Write(path, content, Files::Access::OwnerOnly);
 
-    _texts = std::move(texts);
+    std::string line = R"({"generation":)" + std::to_string(_generation) + R"(,"parts":{)";
+    for (std::size_t index = 0; index < edited.size(); ++index) {
+        line += (index == 0 ? "" : ",") + Json(edited[index].first).Dump() + ':';
+        line += editedTexts[index];
+    }
+    line += "}}\n";
+
+    // A large account keeps its file and adds to it only the parts that the commit edited.
+    if (!_isRewriteDue && _savedBytes >= SmallestFileWithChanges &&
+        (_changesBytes + line.size()) * FileBytesPerChangeByte <= _savedBytes) {
+        try {
+            Files::Append(stem + ".changes", line, Files::Access::OwnerOnly);
+        } catch (const FileError&) {
+            // Part of the line may be there, and a line after it would not be read back.
+            _isRewriteDue = true;
+            throw;
+        }
+        _changesBytes += line.size();
+        if (!_texts.empty()) {
+            for (std::size_t index = 0; index < edited.size(); ++index)
+                SetText(_texts, edited[index].first, std::move(editedTexts[index]));
+        }
+    } else {
+        if (_texts.empty() && _saved.IsObject()) {
+            for (const auto& member : _saved.Members())
+                _texts.emplace_back(member.Key, member.Value.Dump());
+        }
+        // Only the edited parts are written out again; the file is put together from the text of the others.
+        PartTexts texts = _texts;
+        for (std::size_t index = 0; index < edited.size(); ++index)
+            SetText(texts, edited[index].first, std::move(editedTexts[index]));
+        std::string content = "{" + Json(GenerationKey).Dump() + ':' + std::to_string(_generation + 1);
+        for (const auto& [name, text] : texts) {
+            content += ',';
+            content += Json(name).Dump();
+            content += ':';
+            content += text;
+        }
+        content += '}';
+        Files::Write(stem + ".json", content, Files::Access::OwnerOnly);
+        // Lines left behind by a crash here name the generation before, and are not read again.
+        Files::Remove(stem + ".changes");
+        ++_generation;
+        _savedBytes = content.size();
+        _changesBytes = 0;
+        _isRewriteDue = false;
+        _texts = std::move(texts);
+    }
+
     for (auto& [name, value] : edited)
         _saved[name] = std::move(value);
     for (auto& part : _open)
@@ -108,7 +180,10 @@ void Account::Undo() {
 AccountStore::AccountStore(std::string folder) : _folder(std::move(folder)) {
     for (const auto& path : Files::Find(_folder, ".json")) {
         try {
-            Account account(std::filesystem::path(path).stem(), Json::Parse(Files::Read(path).value()));
+            const std::string id = std::filesystem::path(path).stem();
+            const std::string text = Files::Read(path).value();
+            Account account(id, Json::Parse(text), text.size(),
+                            Files::Read(_folder + "/" + id + ".changes").value_or(""));
             if (account.Owner().empty())
                 throw FormatError("It has no owner.");
             _accounts.push_back(std::move(account));
@@ -147,7 +222,7 @@ Account& AccountStore::Add(std::string id, std::string owner, DateTime now) {
 
 void AccountStore::Commit() {
     for (auto& account : _accounts)
-        account.Save(_folder + "/" + account.Id() + ".json");
+        account.Save(_folder + "/" + account.Id());
 }
 
 void AccountStore::Rollback() {

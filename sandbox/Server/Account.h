@@ -78,7 +78,8 @@ private:
         std::string_view Name;
     };
 
-    Account(std::string id, Json saved) : _id(std::move(id)), _saved(std::move(saved)) {}
+    /// `changes` are the lines that commits added to the file since it was last written whole.
+    Account(std::string id, Json saved, std::size_t savedBytes = 0, std::string_view changes = {});
 
     template <class Part>
     OpenPart& Open() const {
@@ -87,7 +88,8 @@ private:
     }
     OpenPart& Open(std::string_view name, const Shape& type, std::shared_ptr<void> (*make)()) const;
 
-    void Save(const std::string& path);
+    /// Into `<stem>.json`, or, for a large file, as a line added to `<stem>.changes`.
+    void Save(const std::string& stem);
     void Undo();
 
     std::string _id;
@@ -95,6 +97,13 @@ private:
     Json _saved;
     /// The text of each saved part, in the file's order, so that a commit encodes only the parts that it changed.
     std::vector<std::pair<std::string, std::string>> _texts;
+    /// Counts the times the file was written whole; a line of changes names the one it follows, so that lines left
+    /// from before the last whole write are not read again.
+    std::int64_t _generation = 0;
+    std::size_t _savedBytes = 0;
+    std::size_t _changesBytes = 0;
+    /// The changes hold a line that is damaged or stale, so the next commit writes the file whole.
+    bool _isRewriteDue = false;
     mutable std::list<OpenPart> _open;
 };
 

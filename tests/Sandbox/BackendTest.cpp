@@ -22,6 +22,14 @@ struct Purse {
 };
 VEXO_RECORD(Purse, Key("coins", &Purse::Coins))
 
+/// Makes the account large enough that a commit adds its changes to the file instead of writing it whole.
+struct Ballast {
+    static constexpr auto PartName = "test_ballast";
+    std::string Text;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Ballast, Key("text", &Ballast::Text))
+
 void Spend(Call& call) {
     auto& purse = call.Me().Edit<Purse>();
     purse.Coins -= call.NumberParam("amount");
@@ -87,6 +95,39 @@ TEST_F(BackendTest, APartIsSentAsSavedUnlessTheSameChangeEditedIt) {
     EXPECT_EQ(coinsSent("GET /purse"), 25) << "a refused change is not sent";
     Sandbox.Restart();
     EXPECT_EQ(coinsSent("GET /purse"), 25);
+}
+
+TEST_F(BackendTest, ALargeAccountKeepsItsFileAndAddsOnlyWhatACommitChanged) {
+    const std::string stem = Sandbox.DataDirectory() + "/accounts/" + User.Id;
+    Sandbox.Run([&](Backend& backend) {
+        backend.Accounts().At(User.Id).Edit<Ballast>().Text = std::string(std::size_t{2} << 20, 'b');
+    });
+    const std::string whole = Files::Read(stem + ".json").value();
+    ASSERT_THAT(whole, HasSubstr(R"("coins":10)"));
+
+    Sandbox.Ask("POST /spend/4", User);
+    Sandbox.Ask("POST /spend/1", User);
+    EXPECT_EQ(Files::Read(stem + ".json"), whole);
+    const std::string changes = Files::Read(stem + ".changes").value();
+    EXPECT_LT(changes.size(), 200u) << "only the purse is written";
+    Sandbox.Restart();
+    EXPECT_EQ(Coins(), 5);
+
+    // A line cut short by a crash was never answered: the lines before it stand, and the next commit writes the
+    // file whole, so that nothing is added after the damage.
+    Sandbox.Stop();
+    Files::Append(stem + ".changes", R"({"generation":1,"parts":{"test_purse":{"coi)");
+    Sandbox.Start();
+    EXPECT_EQ(Coins(), 5);
+    Sandbox.Ask("POST /spend/2", User);
+    EXPECT_FALSE(Files::Exists(stem + ".changes"));
+    EXPECT_THAT(Files::Read(stem + ".json").value(), HasSubstr(R"("coins":3)"));
+
+    // Lines left from before the file was last written whole are not read again.
+    Sandbox.Stop();
+    Files::Write(stem + ".changes", changes);
+    Sandbox.Start();
+    EXPECT_EQ(Coins(), 3);
 }
 
 TEST_F(BackendTest, AChangeThatCannotBeSavedIsRefused) {

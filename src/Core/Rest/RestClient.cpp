@@ -1,10 +1,15 @@
 #include "Core/Rest/RestClient.h"
 
+#include "Engine/Tasks/WorkerPool.h"
+
 #include <cmath>
 
 namespace VEXO::Core::Rest {
 
 namespace {
+
+/// Below this a reply is parsed where it is read: handing it to a worker and back would cost more than the parse.
+constexpr std::size_t WorkerParseBytes = 16 * 1024;
 
 std::optional<RestError> ErrorOf(const HttpResponse& response) {
     if (response.IsSuccessful())
@@ -24,6 +29,13 @@ const Json& ResponseContext::Body() const {
     if (!_body)
         _body = Json::Parse(Data());
     return *_body;
+}
+
+Task<> ResponseContext::ParseOnWorker() {
+    if (_body || _response->Body.size() < WorkerParseBytes)
+        co_return;
+    // The worker shares the response, which nobody changes after it arrived.
+    _body = co_await RunOnWorker([response = _response] { return Json::TryParse(response->Body); });
 }
 
 RestRequest::RestRequest(Ref<RestClient> client, RequestContext context, CancellationToken token)
@@ -96,7 +108,9 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
 
     HttpResponse response = co_await Http::Send(std::move(request), std::move(token));
     auto error = ErrorOf(response);
-    co_return ResponseContext(std::move(response), std::move(error), context.ErrorHandlingConfig);
+    ResponseContext answer(std::move(response), std::move(error), context.ErrorHandlingConfig);
+    co_await answer.ParseOnWorker();
+    co_return answer;
 }
 
 } // namespace VEXO::Core::Rest

@@ -67,6 +67,9 @@ public:
 
     /// The body, which is parsed only once. Throws `JsonError`.
     const Json& Body() const;
+    /// Parses a large body on a worker, so that `Body` has only to hand it over. A body that is not JSON is left to
+    /// `Body`, which throws as before.
+    Task<> ParseOnWorker();
 
     /// Throws `SerializerException` for an empty body or null, and `JsonError` for one that does not fit.
     template <class T>

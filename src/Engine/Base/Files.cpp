@@ -23,9 +23,9 @@ FileError::FileError(const std::string& path, int errorNumber)
 namespace {
 
 /// Returns the error number, or 0.
-int WriteNew(const std::string& path, std::string_view bytes, Files::Access access) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                            access == Files::Access::OwnerOnly ? 0600 : 0666);
+int WriteNew(const std::string& path, std::string_view bytes, Files::Access access, int mode = O_TRUNC) {
+    const int file =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, access == Files::Access::OwnerOnly ? 0600 : 0666);
     if (file < 0)
         return errno;
     int error = 0;
@@ -139,6 +139,11 @@ void Files::Write(const std::string& path, std::string_view bytes, Access access
         Remove(partial);
         throw FileError(path, errorNumber);
     }
+}
+
+void Files::Append(const std::string& path, std::string_view bytes, Access access) {
+    if (const int errorNumber = WriteNew(path, bytes, access, O_APPEND); errorNumber != 0)
+        throw FileError(path, errorNumber);
 }
 
 bool Files::Exists(const std::string& path) {

@@ -26,6 +26,10 @@ std::optional<std::string> Read(const std::string& path);
 /// Throws `FileError`.
 void Write(const std::string& path, std::string_view bytes, Access access = Access::Default);
 
+/// Adds to the end of the file, making it but not its folders. A crash may leave only the start of the bytes there.
+/// Throws `FileError`.
+void Append(const std::string& path, std::string_view bytes, Access access = Access::Default);
+
 bool Exists(const std::string& path);
 /// Removes a file or a folder with all that it holds, if it is there.
 void Remove(const std::string& path);

@@ -152,7 +152,7 @@ std::optional<std::string> Localization::GetRecruitTeamName(int recruitTeamIndex
     return GetString(keys.at(recruitTeamIndex));
 }
 
-Task<std::optional<std::string>> Localization::GetPlayerShortName(int id) {
+Task<Ref<const Localization::ShortNames>> Localization::GetPlayerShortNames() {
     const bool hasFailed = _playerShortNames && _playerShortNames->IsCompleted() && !_playerShortNames->IsSucceeded();
     if (!_playerShortNames || hasFailed)
         _playerShortNames = LoadPlayerShortNames();
@@ -160,13 +160,21 @@ Task<std::optional<std::string>> Localization::GetPlayerShortName(int id) {
     const std::string language = GetCurrentLocale().CustomFormatterCode;
     const Ref<const ShortNames> names = co_await *_playerShortNames;
     if (language != GetCurrentLocale().CustomFormatterCode)
-        co_return co_await GetPlayerShortName(id);
+        co_return co_await GetPlayerShortNames();
+    co_return names;
+}
 
+Task<std::optional<std::string>> Localization::GetPlayerShortName(int id) {
+    const Ref<const ShortNames> names = co_await GetPlayerShortNames();
     if (const auto name = names->find(id); name != names->end())
         co_return name->second;
+    ReportMissingShortName(id);
+    co_return std::nullopt;
+}
+
+void Localization::ReportMissingShortName(std::int64_t id) {
     Loggers::DefaultLogger.LogError(
         fmt::format("{0} was not found in the player short names dictionary. This should not happen.", id));
-    co_return std::nullopt;
 }
 
 Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() const {

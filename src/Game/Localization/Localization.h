@@ -60,6 +60,11 @@ public:
 
     /// By player id, not spid. The first call reads all of them from the database; later ones complete at once.
     Task<std::optional<std::string>> GetPlayerShortName(int id);
+    using ShortNames = std::unordered_map<int, std::string>;
+    /// All of them in the current language, shared and never changed, so that a worker may read them.
+    Task<Ref<const ShortNames>> GetPlayerShortNames();
+    /// Logs a name that `GetPlayerShortNames` lacks.
+    static void ReportMissingShortName(std::int64_t id);
 
     /// Built from the static tables at its first use, and kept.
     const CurrencyFormatConfig& GetCurrencyFormatConfig();
@@ -75,8 +80,6 @@ public:
     Event<std::string> StringMissed;
 
 private:
-    using ShortNames = std::unordered_map<int, std::string>;
-
     std::optional<std::string> Get(LocalizationTables table, const std::string& key) const;
     Task<Ref<const ShortNames>> LoadPlayerShortNames() const;
     void OnLocaleChanged();

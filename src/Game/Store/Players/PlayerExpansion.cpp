@@ -7,6 +7,8 @@
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
+#include <unordered_set>
+
 namespace VEXO::Game {
 
 namespace {
@@ -15,19 +17,36 @@ namespace {
 struct Ingredients {
     ServerPlayerList Players;
     DatabasePlayerList Rows;
-    /// By player id.
-    OrderedMap<std::int64_t, std::optional<std::string>> Names;
+    Ref<const Localization::ShortNames> Names;
     PlayersSqlApi::ClubHistories Histories;
     StaticTraits Traits;
     std::int64_t TraitSlotCount = 0;
 };
 
-PlayerExpansion BuildCards(const Ingredients& from) {
+struct BuiltCards {
+    PlayerExpansion Expansion;
+    /// Player ids without a short name, to be logged on the main thread.
+    std::vector<std::int64_t> Nameless;
+};
+
+BuiltCards BuildCards(const Ingredients& from) {
     std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowsBySpid;
     for (const auto& row : from.Rows)
         rowsBySpid.emplace(row->SpId, row);
 
-    PlayerExpansion expansion{.Rows = from.Rows};
+    BuiltCards built{.Expansion = {.Rows = from.Rows}};
+    std::unordered_map<std::int64_t, std::optional<std::string>> names;
+    for (const auto& row : from.Rows) {
+        const auto id = PlayersHandler::SpidToPlayerId(row->SpId);
+        if (names.contains(id))
+            continue;
+        const auto name = from.Names->find(static_cast<int>(id));
+        if (name == from.Names->end())
+            built.Nameless.push_back(id);
+        names.emplace(id, name == from.Names->end() ? std::nullopt : std::optional(name->second));
+    }
+
+    PlayerExpansion& expansion = built.Expansion;
     for (const auto& player : from.Players) {
         const auto row = rowsBySpid.find(player->Spid);
         if (row == rowsBySpid.end()) {
@@ -36,9 +55,9 @@ PlayerExpansion BuildCards(const Ingredients& from) {
         }
         const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
         expansion.Cards.push_back(PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
-            player, row->second, from.Names.at(id), from.Histories.at(id), from.Traits, from.TraitSlotCount, id));
+            player, row->second, names.at(id), from.Histories.at(id), from.Traits, from.TraitSlotCount, id));
     }
-    return expansion;
+    return built;
 }
 
 } // namespace
@@ -56,16 +75,22 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
         throw InvalidOperationError("The cards cannot be built before the database is open.");
 
     Ingredients ingredients{.Players = std::move(players), .Rows = std::move(rows)};
+    std::vector<std::int64_t> ids;
+    std::unordered_set<std::int64_t> seen;
     for (const auto& row : ingredients.Rows) {
-        const auto id = PlayersHandler::SpidToPlayerId(row->SpId);
-        ingredients.Names.try_emplace(id, co_await localization->GetPlayerShortName(static_cast<int>(id)));
+        if (const auto id = PlayersHandler::SpidToPlayerId(row->SpId); seen.insert(id).second)
+            ids.push_back(id);
     }
-    ingredients.Histories = co_await sql->ReadPlayerClubHistories(ingredients.Names.Keys());
+    ingredients.Names = co_await localization->GetPlayerShortNames();
+    ingredients.Histories = co_await sql->ReadPlayerClubHistories(std::move(ids));
 
     const auto& staticData = registry->GetStore<StaticDataState::Store>();
     ingredients.Traits = staticData.GetTraits();
     ingredients.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
-    co_return co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
+    BuiltCards built = co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
+    for (const auto id : built.Nameless)
+        Localization::ReportMissingShortName(id);
+    co_return std::move(built.Expansion);
 }
 
 Task<OrderedMap<std::int64_t, Ref<PlayerExpanded>>>
