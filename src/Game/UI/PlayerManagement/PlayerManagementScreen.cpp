@@ -24,6 +24,7 @@
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Game/UI/PlayerManagement/PlayerTabsLayout.h"
 
 #include <cmath>
 
@@ -46,14 +47,14 @@ public:
 
 private:
     void Start() override {
-        _registeredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
-        _reserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
+        _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
+        _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
 
-        _itemsPool = MakePlayerRowPool(*_rowTemplate, *_poolParent);
+        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent);
         _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
         _circularProgressBar->GetNode().SetActive(false);
-        _registeredTab->Initialize(_itemsPool);
-        _reserveTab->Initialize(_itemsPool);
+        _tabs.RegisteredTab->Initialize(_itemsPool);
+        _tabs.ReserveTab->Initialize(_itemsPool);
 
         Subscribe(&PlayerManagementScreen::OnPlayersUpdated,
                   {Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
@@ -77,9 +78,11 @@ private:
             _itemsPool->Clear();
     }
 
-    Handle<PlayerManagementTab> TabOf(Tab tab) const { return tab == Tab::Registered ? *_registeredTab : *_reserveTab; }
+    Handle<PlayerManagementTab> TabOf(Tab tab) const {
+        return tab == Tab::Registered ? *_tabs.RegisteredTab : *_tabs.ReserveTab;
+    }
     Handle<TabButton> ButtonOf(Tab tab) const {
-        return tab == Tab::Registered ? *_registeredTabButton : *_reserveTabButton;
+        return tab == Tab::Registered ? *_tabs.RegisteredTabButton : *_tabs.ReserveTabButton;
     }
 
     void OnPlayersUpdated() {
@@ -91,8 +94,8 @@ private:
             UnfocusPlayer();
         OnDataUpdated();
         if (focusedId && GetState<PlayerSwapState>().IsSwapSuccessful) {
-            _registeredTab->PlayAnimationAfterSwap(*focusedId).Forget();
-            _reserveTab->PlayAnimationAfterSwap(*focusedId).Forget();
+            _tabs.RegisteredTab->PlayAnimationAfterSwap(*focusedId).Forget();
+            _tabs.ReserveTab->PlayAnimationAfterSwap(*focusedId).Forget();
         }
         _swappedPlayerId.reset();
     }
@@ -109,8 +112,8 @@ private:
         _lastSquadSelected = current.Team->SelectedSquad();
         _squadData = current.Squad;
         _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
-        _registeredTab->OnTeamSquadDataChanged(_squadData);
-        _reserveTab->OnTeamSquadDataChanged(_squadData);
+        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData);
+        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData);
         if (_focusedPlayer == nullptr)
             _presetRadioButtons->SetRadioButtonsForPresets([this](int preset) { OnPresetSelected(preset); },
                                                            _currentTeam);
@@ -131,12 +134,12 @@ private:
 
     void OnRegisteredPlayersUpdate(bool refreshScroll) {
         _registeredItemsData = ConvertPlayerData(_registeredPlayers);
-        _registeredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refreshScroll);
+        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refreshScroll);
     }
 
     void OnReservePlayersUpdate(bool refreshScroll) {
         _reserveItemsData = ConvertPlayerData(_reservePlayers);
-        _reserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refreshScroll);
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refreshScroll);
     }
 
     PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
@@ -158,27 +161,27 @@ private:
     }
 
     void UpdateTabButtons() {
-        const Color selected = _tabNavigation->SelectedTextColor();
-        const Color normal = _tabNavigation->DefaultTextColor();
+        const Color selected = _tabs.TabNavigation->SelectedTextColor();
+        const Color normal = _tabs.TabNavigation->DefaultTextColor();
         _registeredCounterColor = _tabOpened == Tab::Registered ? selected : normal;
         _reserveCounterColor = _tabOpened == Tab::Reserve ? selected : normal;
-        _registeredTabCounter->SetColor(_registeredCounterColor);
-        _registeredTabSalaryIcon->SetColor(_registeredCounterColor);
-        _reserveTabCounter->SetColor(_reserveCounterColor);
-        _reserveTabIcon->SetColor(_reserveCounterColor);
+        _tabs.RegisteredTabCounter->SetColor(_registeredCounterColor);
+        _tabs.RegisteredTabSalaryIcon->SetColor(_registeredCounterColor);
+        _tabs.ReserveTabCounter->SetColor(_reserveCounterColor);
+        _tabs.ReserveTabIcon->SetColor(_reserveCounterColor);
 
         const bool isFantasyTeam = IsFantasyTeam();
-        _registeredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
-        _registeredTabSalaryIcon->SetActive(isFantasyTeam);
-        _registeredTabCounter->SetActive(isFantasyTeam);
-        _reserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
+        _tabs.RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
+        _tabs.RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
+        _tabs.RegisteredTabCounter->SetActive(isFantasyTeam);
+        _tabs.ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
         if (isFantasyTeam)
             SetSalaryText();
         SetReserveText();
 
         if (_currentTeam) {
             const std::int64_t teamId = _currentTeam->TeamId();
-            _registeredTabClubIcon
+            _tabs.RegisteredTabClubIcon
                 ->SetSpriteAsync(_tabOpened == Tab::Reserve ? CdnManager::GetTeamCrestLargeDark(teamId)
                                                             : CdnManager::GetTeamCrestLargeLight(teamId))
                 .Forget();
@@ -187,15 +190,15 @@ private:
 
     void SetSalaryText() const {
         const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
-        const Color color = cap < _fantasyTeamSalary ? *_salaryOverCapTextColor : _registeredCounterColor;
-        _registeredTabCounter->SetMarkup(CounterMarkup(color, _fantasyTeamSalary, cap));
+        const Color color = cap < _fantasyTeamSalary ? *_tabs.SalaryOverCapTextColor : _registeredCounterColor;
+        _tabs.RegisteredTabCounter->SetMarkup(CounterMarkup(color, _fantasyTeamSalary, cap));
     }
 
     void SetReserveText() const {
         const std::int64_t limit = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
         const auto count = static_cast<std::int64_t>(_reservePlayers.size());
-        const Color color = limit < count ? *_numberOfPlayersOverCapTextColor : _reserveCounterColor;
-        _reserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
+        const Color color = limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : _reserveCounterColor;
+        _tabs.ReserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
     }
 
     void OnPresetSelected(int preset) const {
@@ -228,7 +231,7 @@ private:
                 // The swapped cards arrive in the players store, if they have not yet.
                 _swappedPlayerId = _focusedPlayer->ServerPlayerId();
                 UnfocusPlayer();
-                _reserveTabButton->SetInteractivity(true);
+                _tabs.ReserveTabButton->SetInteractivity(true);
                 return;
             }
             // What changed while the request was out shows now.
@@ -238,7 +241,7 @@ private:
         if (!card) {
             if (_focusedPlayer) {
                 UnfocusPlayer();
-                _reserveTabButton->SetInteractivity(true);
+                _tabs.ReserveTabButton->SetInteractivity(true);
             }
             return;
         }
@@ -264,8 +267,8 @@ private:
             [this, card](const Ref<PlayerExpanded>& partner) { OnSwapPartnerPicked(card, partner); },
             FocusOverrides(*card));
         if (_tabOpened == Tab::Reserve) {
-            _registeredTabButton->InvokeOnClick();
-            _reserveTabButton->SetInteractivity(false);
+            _tabs.RegisteredTabButton->InvokeOnClick();
+            _tabs.ReserveTabButton->SetInteractivity(false);
         }
     }
 
@@ -274,12 +277,12 @@ private:
             return;
         // The cards stay listed: a refused swap publishes no new ones.
         _playerSwapHappening = true;
-        const auto& rows = _registeredTab->FilteredPlayersData();
+        const auto& rows = _tabs.RegisteredTab->FilteredPlayersData();
         auto row = std::ranges::find(rows, partner->ServerPlayerId(),
                                      [](const auto& each) { return each.Player->ServerPlayerId(); });
         bool overCap = row != rows.end() && row->SwapResultOverSalaryCap;
         if (row == rows.end()) {
-            const auto& reserve = _reserveTab->FilteredPlayersData();
+            const auto& reserve = _tabs.ReserveTab->FilteredPlayersData();
             const auto inReserve = std::ranges::find(reserve, partner->ServerPlayerId(),
                                                      [](const auto& each) { return each.Player->ServerPlayerId(); });
             overCap = inReserve != reserve.end() && inReserve->SwapResultOverSalaryCap;
@@ -306,7 +309,7 @@ private:
             return;
         }
         FocusPlayer(
-            card, *_focusedPlayerCompareIcon,
+            card, *_tabs.FocusedPlayerCompareIcon,
             [card](const PlayerRows& rows) {
                 PlayerRows copies = rows;
                 for (auto& row : copies) {
@@ -341,19 +344,19 @@ private:
             }
         }
         if (!row) {
-            _registeredTab->UnfocusPlayer();
-            _reserveTab->UnfocusPlayer();
+            _tabs.RegisteredTab->UnfocusPlayer();
+            _tabs.ReserveTab->UnfocusPlayer();
             return;
         }
-        for (const auto& tab : {*_registeredTab, *_reserveTab})
+        for (const auto& tab : {*_tabs.RegisteredTab, *_tabs.ReserveTab})
             tab->FocusPlayer(*row, icon, filter, onCancel, onOtherPlayerSelected, overrides);
         _presetRadioButtons->DisableButtons();
     }
 
     void UnfocusPlayer() {
         ButtonOf(_focusInitialTab)->InvokeOnClick();
-        _registeredTab->UnfocusPlayer();
-        _reserveTab->UnfocusPlayer();
+        _tabs.RegisteredTab->UnfocusPlayer();
+        _tabs.ReserveTab->UnfocusPlayer();
         _focusedPlayer = nullptr;
         _unfocusAction = nullptr;
         _presetRadioButtons->EnableButtons();
@@ -386,22 +389,8 @@ private:
     Bound<RadioButtons> _presetRadioButtons{this, "presetRadioButtons"};
     Bound<Button> _helpButton{this, "helpButton"};
     Bound<CircularProgressBar> _circularProgressBar{this, "circularProgressBar"};
-    Bound<TabNavigation> _tabNavigation{this, "tabNavigation"};
-    Bound<TabButton> _registeredTabButton{this, "registeredTabButton"};
-    Bound<TabButton> _reserveTabButton{this, "reserveTabButton"};
-    Bound<PlayerManagementTab> _registeredTab{this, "registeredTab"};
-    Bound<PlayerManagementTab> _reserveTab{this, "reserveTab"};
-    Bound<Text> _registeredTabCounter{this, "registeredTabCounter"};
-    Bound<Text> _reserveTabCounter{this, "reserveTabCounter"};
-    Bound<CdnImage> _registeredTabClubIcon{this, "registeredTabClubIcon"};
-    Bound<Image> _registeredTabSalaryIcon{this, "registeredTabSalaryIcon"};
-    Bound<Image> _reserveTabIcon{this, "reserveTabIcon"};
-    Bound<Template> _rowTemplate{this, "rowTemplate"};
-    Bound<Node> _poolParent{this, "poolParent"};
-    Bound<Sprite> _focusedPlayerCompareIcon{this, "focusedPlayerCompareIcon"};
+    PlayerTabsLayout _tabs{this};
     Bound<Sprite> _focusedPlayerSwapIcon{this, "focusedPlayerSwapIcon"};
-    Bound<Color> _salaryOverCapTextColor{this, "salaryOverCapTextColor"};
-    Bound<Color> _numberOfPlayersOverCapTextColor{this, "numberOfPlayersOverCapTextColor"};
 
     Core::Inject<INotificationManager> _notifications;
 

@@ -16,6 +16,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Game/UI/PlayerManagement/PlayerTabsLayout.h"
 
 namespace VEXO::Game::UI {
 
@@ -24,11 +25,11 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     enum class Tab { Registered, Reserve };
 
     void Start() override {
-        _registeredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
-        _reserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
-        _itemsPool = MakePlayerRowPool(*_rowTemplate, *_poolParent);
-        _registeredTab->Initialize(_itemsPool);
-        _reserveTab->Initialize(_itemsPool);
+        _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
+        _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
+        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent);
+        _tabs.RegisteredTab->Initialize(_itemsPool);
+        _tabs.ReserveTab->Initialize(_itemsPool);
         Subscribe<PlayersState, MenuState, CurrentTeamDerivativeState>(&TransferMarketOwnedPlayersTab::OnDataUpdated);
         Subscribe(&TransferMarketOwnedPlayersTab::OnFavoritesChanged,
                   {Core::Store::StoreSubscription::To<TransferMarketState>("FavoritesTabGroup")});
@@ -52,8 +53,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
             return;
         _currentTeam = current.Team;
         _squadData = current.Squad;
-        _registeredTab->OnTeamSquadDataChanged(_squadData);
-        _reserveTab->OnTeamSquadDataChanged(_squadData);
+        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData);
+        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData);
         _reservePlayers = PlayersHandler::GetReservePlayers(*players);
         if (_tabOpened == Tab::Reserve)
             ShowReserve(true);
@@ -63,17 +64,17 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         UpdateTabButtons();
     }
 
-    void OnFavoritesChanged() const { _reserveTab->RefreshSelectedPlayer(); }
+    void OnFavoritesChanged() const { _tabs.ReserveTab->RefreshSelectedPlayer(); }
 
     void ShowRegistered(bool refresh) {
         _registeredItemsData =
             ConvertPlayerData(PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().Cards()));
-        _registeredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refresh);
+        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refresh);
     }
 
     void ShowReserve(bool refresh) {
         _reserveItemsData = ConvertPlayerData(_reservePlayers);
-        _reserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refresh);
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refresh);
     }
 
     PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
@@ -90,41 +91,41 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
                 tab == Tab::Reserve ? ShowReserve(false) : ShowRegistered(false);
         }
         UpdateTabButtons();
-        const auto opened = tab == Tab::Registered ? *_registeredTab : *_reserveTab;
-        const auto other = tab == Tab::Registered ? *_reserveTab : *_registeredTab;
+        const auto opened = tab == Tab::Registered ? *_tabs.RegisteredTab : *_tabs.ReserveTab;
+        const auto other = tab == Tab::Registered ? *_tabs.ReserveTab : *_tabs.RegisteredTab;
         opened->ScrollTo(other->ScrollPosition());
         other->SetOpened(false);
         opened->SetOpened(true);
     }
 
     void UpdateTabButtons() {
-        const Color selected = _tabNavigation->SelectedTextColor();
-        const Color normal = _tabNavigation->DefaultTextColor();
+        const Color selected = _tabs.TabNavigation->SelectedTextColor();
+        const Color normal = _tabs.TabNavigation->DefaultTextColor();
         const Color registeredColor = _tabOpened == Tab::Registered ? selected : normal;
         const Color reserveColor = _tabOpened == Tab::Reserve ? selected : normal;
-        _registeredTabCounter->SetColor(registeredColor);
-        _registeredTabSalaryIcon->SetColor(registeredColor);
-        _reserveTabCounter->SetColor(reserveColor);
-        _reserveTabIcon->SetColor(reserveColor);
+        _tabs.RegisteredTabCounter->SetColor(registeredColor);
+        _tabs.RegisteredTabSalaryIcon->SetColor(registeredColor);
+        _tabs.ReserveTabCounter->SetColor(reserveColor);
+        _tabs.ReserveTabIcon->SetColor(reserveColor);
 
         const bool isFantasyTeam = GetState<MenuState>().GameMode == GameMode::FantasyTeam;
-        _registeredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
-        _registeredTabSalaryIcon->SetActive(isFantasyTeam);
-        _registeredTabCounter->SetActive(isFantasyTeam);
-        _reserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
+        _tabs.RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
+        _tabs.RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
+        _tabs.RegisteredTabCounter->SetActive(isFantasyTeam);
+        _tabs.ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
         const auto& statics = GetStore<StaticDataState::Store>();
         if (isFantasyTeam) {
             const std::int64_t cap = statics.GetSalaryCap();
-            _registeredTabCounter->SetMarkup(CounterMarkup(
-                cap < _fantasyTeamSalary ? *_salaryOverCapTextColor : registeredColor, _fantasyTeamSalary, cap));
+            _tabs.RegisteredTabCounter->SetMarkup(CounterMarkup(
+                cap < _fantasyTeamSalary ? *_tabs.SalaryOverCapTextColor : registeredColor, _fantasyTeamSalary, cap));
         }
         const std::int64_t limit = statics.GetGroupReserveMaxPlayers();
         const auto count = static_cast<std::int64_t>(_reservePlayers.size());
-        _reserveTabCounter->SetMarkup(
-            CounterMarkup(limit < count ? *_numberOfPlayersOverCapTextColor : reserveColor, count, limit));
+        _tabs.ReserveTabCounter->SetMarkup(
+            CounterMarkup(limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : reserveColor, count, limit));
         if (_currentTeam) {
             const std::int64_t teamId = _currentTeam->TeamId();
-            _registeredTabClubIcon
+            _tabs.RegisteredTabClubIcon
                 ->SetSpriteAsync(_tabOpened == Tab::Reserve ? CdnManager::GetTeamCrestLargeDark(teamId)
                                                             : CdnManager::GetTeamCrestLargeLight(teamId))
                 .Forget();
@@ -154,8 +155,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         if (!row)
             row = _reserveItemsData.TryGet(card->ServerPlayerId());
         if (!row) {
-            _registeredTab->UnfocusPlayer();
-            _reserveTab->UnfocusPlayer();
+            _tabs.RegisteredTab->UnfocusPlayer();
+            _tabs.ReserveTab->UnfocusPlayer();
             return;
         }
         PlayerInfoOverrides overrides{.TeamColorBoostData =
@@ -171,36 +172,22 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
                 each.IsActive = each.Player->ServerPlayerId() != card->ServerPlayerId();
             return copies;
         };
-        for (const auto& tab : {*_registeredTab, *_reserveTab})
+        for (const auto& tab : {*_tabs.RegisteredTab, *_tabs.ReserveTab})
             tab->FocusPlayer(
-                *row, *_focusedPlayerCompareIcon, filter, _unfocusAction,
+                *row, *_tabs.FocusedPlayerCompareIcon, filter, _unfocusAction,
                 [card](const Ref<PlayerExpanded>& other) { Dispatch(PlayerCompareRequestedAction{card, other}); },
                 overrides);
     }
 
     void UnfocusPlayer() {
-        (_focusInitialTab == Tab::Registered ? *_registeredTabButton : *_reserveTabButton)->InvokeOnClick();
-        _registeredTab->UnfocusPlayer();
-        _reserveTab->UnfocusPlayer();
+        (_focusInitialTab == Tab::Registered ? *_tabs.RegisteredTabButton : *_tabs.ReserveTabButton)->InvokeOnClick();
+        _tabs.RegisteredTab->UnfocusPlayer();
+        _tabs.ReserveTab->UnfocusPlayer();
         _focusedPlayer = nullptr;
         _unfocusAction = nullptr;
     }
 
-    Bound<TabNavigation> _tabNavigation{this, "tabNavigation"};
-    Bound<TabButton> _registeredTabButton{this, "registeredTabButton"};
-    Bound<TabButton> _reserveTabButton{this, "reserveTabButton"};
-    Bound<PlayerManagementTab> _registeredTab{this, "registeredTab"};
-    Bound<PlayerManagementTab> _reserveTab{this, "reserveTab"};
-    Bound<Text> _registeredTabCounter{this, "registeredTabCounter"};
-    Bound<Text> _reserveTabCounter{this, "reserveTabCounter"};
-    Bound<CdnImage> _registeredTabClubIcon{this, "registeredTabClubIcon"};
-    Bound<Image> _registeredTabSalaryIcon{this, "registeredTabSalaryIcon"};
-    Bound<Image> _reserveTabIcon{this, "reserveTabIcon"};
-    Bound<Template> _rowTemplate{this, "rowTemplate"};
-    Bound<Node> _poolParent{this, "poolParent"};
-    Bound<Sprite> _focusedPlayerCompareIcon{this, "focusedPlayerCompareIcon"};
-    Bound<Color> _salaryOverCapTextColor{this, "salaryOverCapTextColor"};
-    Bound<Color> _numberOfPlayersOverCapTextColor{this, "numberOfPlayersOverCapTextColor"};
+    PlayerTabsLayout _tabs{this};
 
     std::shared_ptr<PlayerRowPool> _itemsPool;
     Ref<TeamExpanded> _currentTeam;

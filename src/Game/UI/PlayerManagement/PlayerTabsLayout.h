@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+
+namespace VEXO::Game::UI {
+
+/// The registered and reserve tabs of a screen that lists the user's cards, with their counters, icons and row pool:
+/// the player list and the market's owned tab bind the same ids in their layouts.
+struct PlayerTabsLayout {
+    explicit PlayerTabsLayout(Component* owner)
+        : TabNavigation{owner, "tabNavigation"},
+          RegisteredTabButton{owner, "registeredTabButton"},
+          ReserveTabButton{owner, "reserveTabButton"},
+          RegisteredTab{owner, "registeredTab"},
+          ReserveTab{owner, "reserveTab"},
+          RegisteredTabCounter{owner, "registeredTabCounter"},
+          ReserveTabCounter{owner, "reserveTabCounter"},
+          RegisteredTabClubIcon{owner, "registeredTabClubIcon"},
+          RegisteredTabSalaryIcon{owner, "registeredTabSalaryIcon"},
+          ReserveTabIcon{owner, "reserveTabIcon"},
+          RowTemplate{owner, "rowTemplate"},
+          PoolParent{owner, "poolParent"},
+          FocusedPlayerCompareIcon{owner, "focusedPlayerCompareIcon"},
+          SalaryOverCapTextColor{owner, "salaryOverCapTextColor"},
+          NumberOfPlayersOverCapTextColor{owner, "numberOfPlayersOverCapTextColor"} {}
+
+    Bound<UI::TabNavigation> TabNavigation;
+    Bound<TabButton> RegisteredTabButton;
+    Bound<TabButton> ReserveTabButton;
+    Bound<PlayerManagementTab> RegisteredTab;
+    Bound<PlayerManagementTab> ReserveTab;
+    Bound<Text> RegisteredTabCounter;
+    Bound<Text> ReserveTabCounter;
+    Bound<CdnImage> RegisteredTabClubIcon;
+    Bound<Image> RegisteredTabSalaryIcon;
+    Bound<Image> ReserveTabIcon;
+    Bound<Template> RowTemplate;
+    Bound<Node> PoolParent;
+    Bound<Sprite> FocusedPlayerCompareIcon;
+    Bound<Color> SalaryOverCapTextColor;
+    Bound<Color> NumberOfPlayersOverCapTextColor;
+};
+
+} // namespace VEXO::Game::UI
