@@ -60,17 +60,21 @@ std::pair<std::int64_t, std::optional<DateTime>>
 VipSystemFlow::CheckVipInformation(const OrderedMap<std::string, DateTime>& grades) const {
     std::int64_t best = 0;
     std::optional<DateTime> date;
-    bool expiredSeen = false;
+    std::int64_t highestLapsed = 0;
+    std::optional<DateTime> lapsedDate;
     for (const auto& [key, expiry] : grades) {
         const auto level = Strings::TryParseInt(key);
         if (!level)
             continue;
-        expiredSeen = expiredSeen || HasExpired(expiry);
-        if (*level > best) {
-            best = expiredSeen ? 0 : *level;
-            date = expiry;
+        if (HasExpired(expiry)) {
+            if (*level > highestLapsed || !lapsedDate)
+                std::tie(highestLapsed, lapsedDate) = std::pair(*level, expiry);
+        } else if (*level > best) {
+            std::tie(best, date) = std::pair(*level, expiry);
         }
     }
+    if (best == 0)
+        return {0, lapsedDate};
     return {best, date};
 }
 

@@ -23,7 +23,7 @@ class VipSystemFlow final : public Core::Store::BaseFlow {
     /// Shows at most one popup, for the highest grade that has one due.
     Task<std::optional<GoToVipShopTabAction>> OnMainMenuShowed();
 
-    /// The highest level with its expiry. Once a lapsed entry has been met, a higher one gives its date and level 0.
+    /// The highest level still held, with its expiry; when none is, level 0 with the expiry of the highest that lapsed.
     std::pair<std::int64_t, std::optional<DateTime>>
     CheckVipInformation(const OrderedMap<std::string, DateTime>& grades) const;
     /// What the server last noted about the level's popups.
