@@ -457,6 +457,19 @@ const std::vector<Offer>& Offers() {
          200000,
          {{Codes::CrestCard, 1}, {Codes::LockerRoomTheme, 1}},
          {.PerAccount = 1}},
+        // VIP grades, thirty days each.
+        {7001, "vip", "VIP", "More experience and pay for 30 days.", "vip_top_1", "MC", 300, {{105000001, 1}}, {}},
+        {7002, "vip", "VIP+", "More of everything, and a trade a day.", "vip_top_2", "MC", 600, {{105000002, 1}}, {}},
+        {7003, "vip", "VIP A", "Gate receipts too, and two trades.", "vip_top_3", "MC", 1000, {{105000003, 1}}, {}},
+        {7004,
+         "vip",
+         "VIP S",
+         "The most of every benefit for 30 days.",
+         "vip_top_4",
+         "MC",
+         1500,
+         {{105000004, 1}},
+         {.PerAccount = 3}},
     };
     return offers;
 }

@@ -77,9 +77,8 @@ private:
 
         _effectIdToValueList.clear();
         _effectTexts.clear();
-        for (auto& [id, value] :
-             VipSystemHandler::SumAllVipBenefits(rowOf(current.VipLevel), rowOf(current.MobileVipLevel), igr,
-                                                 *effects)) {
+        for (auto& [id, value] : VipSystemHandler::SumAllVipBenefits(rowOf(current.VipLevel),
+                                                                     rowOf(current.MobileVipLevel), igr, *effects)) {
             try {
                 if (VipSystemHandler::BenefitLocalizationKeys(id, value, tradeAvailable, "", false, false))
                     _effectIdToValueList.emplace_back(id, value);
@@ -94,11 +93,10 @@ private:
             _effectTexts.push_back(
                 *VipSystemHandler::BenefitLocalizationKeys(id, value, tradeAvailable, PlatformKeyOf(id), false, false));
         }
-        _gridScroll->Show<VipEffectContainer>(static_cast<int>(_effectIdToValueList.size()),
-                                              [this](VipEffectContainer& cell, int index) {
-                                                  cell.SetData(index, _effectTexts.at(index),
-                                                               _effectIdToValueList.at(index).first);
-                                              });
+        _gridScroll->Show<VipEffectContainer>(
+            static_cast<int>(_effectIdToValueList.size()), [this](VipEffectContainer& cell, int index) {
+                cell.SetData(index, _effectTexts.at(index), _effectIdToValueList.at(index).first);
+            });
         return true;
     }
 

@@ -70,8 +70,8 @@ std::string PlatformKeyOf(const std::string& benefitId) {
 
 void VipEffectContainer::SetData(int index, const VipBenefitData& localizationData, const std::string& effectId) {
     Index = index;
-    _platformImage->SetSprite(ResourcesUtils::GetVipAffectingPlatformSprite(
-        VipSystemHandler::GetBenefitPlatformByBoostEffectType(effectId)));
+    _platformImage->SetSprite(
+        ResourcesUtils::GetVipAffectingPlatformSprite(VipSystemHandler::GetBenefitPlatformByBoostEffectType(effectId)));
     // The market's fee is the one benefit that lowers what it names.
     const bool lowers = effectId == VipSystemConstants::TransferMarketFeeBenefitEffectId;
     _upArrow->SetActive(!lowers);
@@ -115,8 +115,8 @@ void VipTooltip::SetData(float vipItemWorldMiddlePosition, std::int64_t vipId, c
     container.SetWorldPosition({container.WorldPosition().X, y});
 }
 
-void StaticVipItem::SetData(std::function<void()> onClickAction, std::optional<DateTime> expiryDate,
-                            std::int64_t vipId, Node canvas) {
+void StaticVipItem::SetData(std::function<void()> onClickAction, std::optional<DateTime> expiryDate, std::int64_t vipId,
+                            Node canvas) {
     _canvas = std::move(canvas);
     _vipId = vipId;
     if (expiryDate && expiryDate->ToUniversalTime() <= Now())
@@ -195,7 +195,8 @@ void VipListMobile::Start() {
     // Measured once: a closed row is as high as any other closed row.
     const auto& benefits = VipBenefits();
     if (!benefits.empty()) {
-        const Handle<ExpandableVipItem> row = _expandableVipItemTemplate->Instantiate<ExpandableVipItem>(*_contentParent);
+        const Handle<ExpandableVipItem> row =
+            _expandableVipItemTemplate->Instantiate<ExpandableVipItem>(*_contentParent);
         row->SetData(-1, {benefits.begin()->second, false, std::nullopt, false}, [] {});
         row->GetNode().Rect().RebuildLayout();
         _collapsedVipItemSize = row->GetNode().Rect().PreferredSize().Y;
@@ -217,13 +218,11 @@ void VipListMobile::RecreateLayoutData() {
     const auto& derived = GetState<VipSystemDerivativeState>();
     const auto& current = GetState<VipSystemState>().Current;
 
-    _layoutDictionary.insert_or_assign(indexes.GetNextIndex(),
-                                       LabelElementData{true, "$M_VIP_BOOSTPAGE_TOP_CLASS"});
+    _layoutDictionary.insert_or_assign(indexes.GetNextIndex(), LabelElementData{true, "$M_VIP_BOOSTPAGE_TOP_CLASS"});
     _layoutSizes.push_back(_labelItemSize);
     for (std::int64_t vipId = 0; vipId <= derived.MaxVipLevel; ++vipId)
         AddVipElementToLayout(indexes, vipId, current.VipLevel, benefits);
-    _layoutDictionary.insert_or_assign(indexes.GetNextIndex(),
-                                       LabelElementData{false, "$M_VIP_BOOSTPAGE_M_VIP_CLASS"});
+    _layoutDictionary.insert_or_assign(indexes.GetNextIndex(), LabelElementData{false, "$M_VIP_BOOSTPAGE_M_VIP_CLASS"});
     _layoutSizes.push_back(_labelItemSize);
     for (std::int64_t vipId = VipSystemConstants::LastNonMobileVipIndex; vipId <= derived.MaxMobileVipLevel; ++vipId)
         AddVipElementToLayout(indexes, vipId, current.MobileVipLevel, benefits);
