@@ -16,6 +16,7 @@ void StartTrial(Backend& host, Account& account) {
     Server::Account& record = account.Edit<Profile>().Record;
     record.Vip.insert_or_assign(TrialGrade, host.Now().AddDays(TrialDays));
     record.Mvip.insert_or_assign(MobileGrade, host.Now().AddDays(MobileTrialDays));
+    record.VipDisplay = true;
     record.MvipDisplay = true;
 }
 

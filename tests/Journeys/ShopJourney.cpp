@@ -99,9 +99,10 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
     EXPECT_EQ(Bp(), before - BigInteger(540000));
 
-    // Opened again, it offers no more than the two that are left today.
+    // Its cell follows the new counters at once, and opened again it offers no more than the two left today.
     Tap("mainButton");
     Settle();
+    EXPECT_EQ(TextOf(std::string(DraftPack) + "/accountCountLimitText"), "2 left today");
     Tap(DraftPack);
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("limitsDisplay/accountCountLimitText"), "2 left today");

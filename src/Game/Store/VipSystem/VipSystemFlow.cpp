@@ -3,6 +3,7 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/VipPopups.h"
 #include "Game/Rest/Shop/ShopApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -36,6 +37,20 @@ void VipSystemFlow::OnActivated() {
              TransferMarketOpenAnimationFinished, ClubManagementOpenAnimationFinished,
              FantasyTeamManagementOpenAnimationFinished, InventoryOpenAnimationFinished>(
         &VipSystemFlow::OnMainMenuShowed);
+    Register(&VipSystemFlow::OnVipBenefitsUpdated);
+}
+
+void VipSystemFlow::OnVipBenefitsUpdated(const VipBenefitsUpdatedAction& action) const {
+    if (!action.VipBenefits)
+        return;
+    std::vector<std::string> pictures;
+    for (const auto& [grade, row] : *action.VipBenefits) {
+        if (row && row->Popupicon)
+            pictures.push_back(std::to_string(*row->Popupicon));
+    }
+    Core::ServiceLocator::Get<StaticDataApiWrapper>()
+        .FetchStaticItems(GetState<StaticDataState>().Items, std::move(pictures), false, FlowCancellationToken())
+        .Forget();
 }
 
 void VipSystemFlow::InitializeRuntimeState() {

@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Shop/ShopActions.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 
 namespace VEXO::Game {
@@ -20,6 +21,8 @@ class VipSystemFlow final : public Core::Store::BaseFlow {
     void OnVipExpirationCheckRequested();
     void OnMobileVipExpirationCheckRequested();
     void OnZyVipExpirationCheckRequested();
+    /// Asks ahead for the item rows of the grades' pictures, which name their art.
+    void OnVipBenefitsUpdated(const VipBenefitsUpdatedAction& action) const;
     /// Shows at most one popup, for the highest grade that has one due.
     Task<std::optional<GoToVipShopTabAction>> OnMainMenuShowed();
 

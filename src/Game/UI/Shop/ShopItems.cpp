@@ -36,6 +36,13 @@ Ref<Server::ShopPurchaseInfo> PurchaseInfoOf(const ShopState& shop, const Server
 
 void ShopProductLimitsDisplay::Start() {
     Subscribe<SyncTimeState>(&ShopProductLimitsDisplay::OnSyncTimeUpdate);
+    Subscribe<ShopState>(&ShopProductLimitsDisplay::OnShopUpdated);
+}
+
+void ShopProductLimitsDisplay::OnShopUpdated() {
+    // A purchase brings new counters without any change to the product itself.
+    if (_shopProduct && PurchaseInfoOf(GetState<ShopState>(), *_shopProduct) != _purchaseInfo)
+        SetProduct(_shopProduct, _isVip);
 }
 
 void ShopProductLimitsDisplay::SetProduct(Ref<Server::ShopProduct> product, bool isVip) {

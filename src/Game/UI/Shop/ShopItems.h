@@ -25,6 +25,7 @@ public:
 private:
     void Start() override;
     void OnSyncTimeUpdate();
+    void OnShopUpdated();
 
     Bound<Node> _timeLimit{this, "timeLimit"};
     Bound<LocalizedText> _timeLimitText{this, "timeLimitText"};

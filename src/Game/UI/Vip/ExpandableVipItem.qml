@@ -36,6 +36,7 @@ Pressable {
                     Layout.preferredHeight: 64
                     Picture { id: smallImage; anchors.fill: parent; opacity: item.held ? 1 : Theme.disabledOpacity }
                 }
+                Label { id: gradeName; weight: Font.Bold; color: item.held ? Theme.gold : Theme.muted }
                 Label {
                     id: leftText
                     Layout.fillWidth: true

@@ -30,11 +30,8 @@ DialogFrame {
             anchors { fill: parent; margins: Theme.gap }
             spacing: Theme.gapSmall
 
-            HStack {
-                Layout.fillHeight: false
-                Overline { key: "$M_VIP_BOOSTPAGE_EFFECTS"; Layout.fillWidth: true }
-                Caption { id: effectLabel; key: "$M_VIP_BOOSTPAGE_EFFECT_LABEL"; color: Theme.muted; visible: false }
-            }
+            Overline { key: "$M_VIP_BOOSTPAGE_EFFECTS"; Layout.fillWidth: true }
+            Caption { id: effectLabel; key: "$M_VIP_BOOSTPAGE_EFFECT_LABEL"; color: Theme.muted; visible: false }
             GridAdaptiveScroll {
                 id: gridScroll
                 Layout.fillWidth: true

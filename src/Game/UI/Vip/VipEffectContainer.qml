@@ -10,12 +10,21 @@ Rectangle {
 
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-        spacing: Theme.gapSmall
+        spacing: Theme.gap
 
         Picture { id: platformImage; Layout.preferredWidth: 48; Layout.preferredHeight: 48 }
-        Label { id: summary; Layout.fillWidth: true; size: Theme.fontSmall; elide: Text.ElideRight }
-        Label { id: benefitValue; size: Theme.fontSmall; weight: Font.Bold; color: Theme.accent }
-        Icon { id: upArrow; name: "arrow_upward"; size: 36; color: Theme.accent }
-        Icon { id: downArrow; name: "arrow_downward"; size: 36; color: Theme.blue; visible: false }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Caption { id: summary; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+            HStack {
+                spacing: Theme.gapSmall
+                Label { id: benefitValue; weight: Font.Bold; color: Theme.accent }
+                Icon { id: upArrow; name: "arrow_upward"; size: 32; color: Theme.accent }
+                Icon { id: downArrow; name: "arrow_downward"; size: 32; color: Theme.blue; visible: false }
+                Spacer {}
+            }
+        }
     }
 }

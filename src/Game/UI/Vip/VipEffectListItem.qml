@@ -5,7 +5,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: Theme.gap
 
-    Script { type: "VipEffectListItem" }
+    Script { type: "VipEffectListItem"; property color platformTextColor: Theme.text }
 
     Label {
         id: description

@@ -1,5 +1,6 @@
 #include "Game/UI/Vip/VipLists.h"
 
+#include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Pointer.h"
 #include "Game/ConstantData/ShopConstants.h"
 #include "Game/GameConfig.h"
@@ -58,6 +59,18 @@ std::vector<VipBenefitData> BenefitTexts(const Server::StaticVIP_BENEFITS& row, 
 
 } // namespace
 
+void VipGradePicture::Show(CdnImage& image, std::int64_t popupIcon) {
+    const Handle<CdnImage> target = &image;
+    _watch =
+        Stores()
+            .GetStore<StaticDataState::Store>()
+            .SelectItem(std::to_string(popupIcon))
+            .Subscribe([target](const Ref<Server::StaticITEM>& row) {
+                if (row && target)
+                    target->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(row->ItemId), row->Icon)).Forget();
+            });
+}
+
 bool IsTradeVipEffectAvailable() {
     return TradeHandler::IsVipEffectAvailableInTrade(Stores().GetState<TradeState>().RecycleStatus,
                                                      Stores().GetState<StaticDataState>().RecycleConfig,
@@ -81,6 +94,7 @@ void VipEffectContainer::SetData(int index, const VipBenefitData& localizationDa
 }
 
 void VipTooltip::OnCreate() {
+    GetNode().SetName("vipTooltip");
     GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent& event) {
         const Node tooltip = GetNode();
         Destroy();
@@ -119,6 +133,7 @@ void StaticVipItem::SetData(std::function<void()> onClickAction, std::optional<D
                             Node canvas) {
     _canvas = std::move(canvas);
     _vipId = vipId;
+    GetNode().SetName("grade" + std::to_string(vipId));
     if (expiryDate && expiryDate->ToUniversalTime() <= Now())
         expiryDate.reset();
     _button->SetOnClick(std::move(onClickAction));
@@ -174,8 +189,7 @@ void VipListNoMobile::Start() {
 }
 
 void VipListNoMobile::ShowBigImage(std::int64_t popupIcon) const {
-    const std::string code = std::to_string(popupIcon);
-    _bigVipImage->SetSpriteAsync(CdnManager::GetItemIcon(code, code)).Forget();
+    _bigPicture.Show(**_bigVipImage, popupIcon);
 }
 
 void VipListNoMobile::VipItemClicked(std::optional<std::int64_t> popupIcon, std::int64_t vipId) const {
@@ -187,8 +201,9 @@ void VipListNoMobile::VipItemClicked(std::optional<std::int64_t> popupIcon, std:
 
 void VipEffectListItem::SetData(const VipBenefitData& localizationData) const {
     _effectValue->SetKey("$" + localizationData.ValueKey, {localizationData.ValueAsAString});
-    _description->SetMarkup("<b>" + LocalizeKey(localizationData.PlatformKey) + "</b> " +
-                            LocalizeKey(localizationData.SummaryKey));
+    _description->SetMarkup("<color=#" + _platformTextColor->ToHex() + ">" +
+                            Markup::Escape(LocalizeKey(localizationData.PlatformKey)) + "</color> " +
+                            Markup::Escape(LocalizeKey(localizationData.SummaryKey)));
 }
 
 void VipListMobile::Start() {
@@ -303,12 +318,14 @@ void ExpandableListLabelItem::SetData(int index, const VipListMobile::LabelEleme
 void ExpandableVipItem::SetData(int index, VipListMobile::VipElementData data, std::function<void()> onClickAction) {
     Index = index;
     const DateTime now = Now();
+    GetNode().SetName("grade" + std::to_string(data.VipData->Gradeid));
     if (data.ExpiryDate && data.ExpiryDate->ToUniversalTime() <= now)
         data.ExpiryDate.reset();
     _bigImage->CancelCurrentAsyncTasks();
 
     const Server::StaticVIP_BENEFITS& row = *data.VipData;
     const bool isMobile = row.Mobile.value_or(false);
+    _gradeName->SetKey("$" + row.Gradestring);
     _collapsedPart->SetActive(!data.IsSelected);
     _expandedPart->SetActive(data.IsSelected);
     GetNode().Set("selected", data.IsSelected);
@@ -350,8 +367,7 @@ void ExpandableVipItem::ShowBigImage(const Server::StaticVIP_BENEFITS& row) cons
     _bigImage->GetNode().SetActive(row.Popupicon.has_value());
     if (!row.Popupicon)
         return;
-    const std::string code = std::to_string(*row.Popupicon);
-    _bigImage->SetSpriteAsync(CdnManager::GetItemIcon(code, code)).Forget();
+    _bigPicture.Show(**_bigImage, *row.Popupicon);
 }
 
 /// Only some grades have a small picture; any other keeps the one it had.

@@ -16,6 +16,15 @@ bool IsTradeVipEffectAvailable();
 /// The key of the label of the platform where the benefit applies.
 std::string PlatformKeyOf(const std::string& benefitId);
 
+/// Loads a grade's picture once the item row that names its art has arrived; a new grade replaces the watch.
+class VipGradePicture {
+public:
+    void Show(CdnImage& image, std::int64_t popupIcon);
+
+private:
+    Subscription _watch;
+};
+
 /// One benefit in force: its platform, whether it raises or lowers, its name and its value.
 class VipEffectContainer final : public Core::UI::ComponentEx, public IScrollItem {
 public:
@@ -84,6 +93,7 @@ private:
     Bound<Node> _vipShopTabButtonContainer{this, "vipShopTabButtonContainer"};
     std::vector<Handle<StaticVipItem>> _instantiatedVipItem;
     Node _canvas;
+    mutable VipGradePicture _bigPicture;
 };
 
 /// One benefit line of an expanded grade.
@@ -94,6 +104,7 @@ public:
 private:
     Bound<LocalizedText> _description{this, "description"};
     Bound<LocalizedText> _effectValue{this, "effectValue"};
+    Bound<Color> _platformTextColor{this, "platformTextColor"};
 };
 
 /// The grades of the list with mobile VIP, top grades and mobile ones under their labels; one row opens at a time.
@@ -173,9 +184,11 @@ private:
     Bound<Button> _mvipBuyButton{this, "mvipBuyButton"};
     Bound<Node> _mvipBuyButtonContainer{this, "mvipBuyButtonContainer"};
     Bound<Node> _topVipNotBuyableContainer{this, "topVipNotBuyableContainer"};
+    Bound<LocalizedText> _gradeName{this, "gradeName"};
     Bound<LocalizedText> _leftText{this, "leftText"};
     Bound<LocalizedText> _rightText{this, "rightText"};
     std::int64_t _previousVipId = 0;
+    mutable VipGradePicture _bigPicture;
 };
 
 } // namespace VEXO::Game::UI

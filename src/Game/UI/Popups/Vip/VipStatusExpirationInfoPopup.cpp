@@ -7,7 +7,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/Vip/VipLists.h"
 
 namespace VEXO::Game::UI {
 
@@ -30,11 +30,8 @@ class VipStatusExpirationInfoPopup final : public Core::UI::PopupOf<VipStatusExp
         const auto benefits = statics.VipBenefits.Get();
         const auto* row = benefits ? benefits->TryGet(level) : nullptr;
         // A grade that the table lacks still has a name, and no picture.
-        if (row && (*row)->Popupicon) {
-            const std::string code = std::to_string(*(*row)->Popupicon);
-            const auto item = statics.FindItemRow(code);
-            _image->SetSpriteAsync(CdnManager::GetItemIcon(code, item ? item->Icon : code)).Forget();
-        }
+        if (row && (*row)->Popupicon)
+            _picture.Show(**_image, *(*row)->Popupicon);
         _vipTitle->SetKey(row ? "$" + (*row)->Gradestring : "$VIP_ICON0" + level);
 
         switch (config->Type) {
@@ -85,6 +82,7 @@ class VipStatusExpirationInfoPopup final : public Core::UI::PopupOf<VipStatusExp
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<LocalizedText> _confirmButtonText{this, "confirmButtonText"};
     bool _canBuyVip = false;
+    VipGradePicture _picture;
 };
 VEXO_SCREEN(VipStatusExpirationInfoPopup)
 
