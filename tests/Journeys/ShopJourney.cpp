@@ -2,6 +2,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -353,6 +354,32 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     EXPECT_FALSE(IsShown("chain5009/packages"));
     EXPECT_FALSE(IsShown("chain5009/price"));
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
+}
+
+TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothing) {
+    OpenShop();
+    const auto tapped = [&](const std::string& link) {
+        SimulatedDevice.LastOpenedUrl.clear();
+        Tap(link);
+        return SimulatedDevice.LastOpenedUrl;
+    };
+    EXPECT_EQ(tapped("probabilityButton"), LocalServer.Url() + "/notice/odds/shop");
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(tapped("externalLinkButton"), "https://vexo.example/help/odds");
+    PressBack();
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    EXPECT_EQ(tapped("salesReturnButton"), "https://vexo.example/help/refunds");
+
+    for (const char* hostile : {"javascript:alert(document.cookie)", "file:///etc/passwd"}) {
+        Stores().Dispatch(
+            ContentsProbLinkUpdatedAction{RefOf(OrderedMap<std::string, std::string>{{"SHOP", hostile}})});
+        Tap("mainTab");
+        WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+        Tap("shopTab");
+        WaitForScreen("ShopTargetedTabScreen");
+        EXPECT_EQ(tapped("probabilityButton"), "") << hostile;
+    }
 }
 
 } // namespace

@@ -48,6 +48,8 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
         EXPECT_TRUE(IsShown(std::string(team) + "/card0")) << team;
     EXPECT_FALSE(TextOf("remainingTime").empty());
     Screenshot("TrainingCoachScreen-Recruitment");
+    Tap("recruitOddsLink");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/coaches");
 
     const auto pointsBefore = CoachingPoints();
     Tap("teamA/card0/hireButton");

@@ -241,6 +241,8 @@ void ShopChainPopupItemsContainer::UpdateItems() {
 class ShopChainPackagesTab final : public Core::UI::Slice {
     void Start() override {
         // The rows follow the counters too, which every purchase of a step changes.
+        Subscribe<StaticDataState>([this] { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); },
+                                   StaticDataState::DataGroupContentsProbLink);
         Subscribe<ShopState>(&ShopChainPackagesTab::OnShopUpdate);
     }
 

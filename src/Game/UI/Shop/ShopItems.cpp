@@ -10,6 +10,12 @@
 
 namespace VEXO::Game::UI {
 
+std::string ShopOddsLink() {
+    const auto& links =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
+    return links ? links->ValueOr("SHOP") : "";
+}
+
 std::string DescriptionOf(const Server::ShopProduct& product) {
     return product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid) : product.Productdesc;
 }

@@ -10,6 +10,9 @@
 
 namespace VEXO::Game::UI {
 
+/// The shop's odds page, from the static table of odds links; empty when there is none.
+std::string ShopOddsLink();
+
 /// A product's description; without one, the key that names it.
 std::string DescriptionOf(const Server::ShopProduct& product);
 /// A product's currency and price, hidden for a product that has no currency.

@@ -11,7 +11,9 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/Shop/ShopItems.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +42,10 @@ class ShopScreen final : public Core::UI::Slice {
         Subscribe<WebMallState, ShopUpdatesNotificationsDerivativeState>(&ShopScreen::OnWebMallDataUpdated);
         Subscribe<ShopState>(&ShopScreen::OnShopUpdated);
         Subscribe<ShopState>(&ShopScreen::OnCurrentTabChanged, ShopState::ShopCurrentTabDataGroup);
+
+        const std::string oddsLink = ShopOddsLink();
+        _probabilityButton->SetActive(!oddsLink.empty());
+        _probabilityButton->SetLink(oddsLink);
 
         const auto account = GetState<AccountState>().Account.Get();
         ButtonOf(ShopScreenTab::VipTab)
@@ -142,6 +148,7 @@ class ShopScreen final : public Core::UI::Slice {
 
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<std::vector<Handle<TabButton>>> _tabButtons{this, "tabButtons"};
+    Bound<LinkButton> _probabilityButton{this, "probabilityButton"};
     std::optional<std::vector<Ref<Server::WebmallEventTab>>> _validTabs;
 };
 

@@ -12,6 +12,8 @@ namespace VEXO::Game::UI {
 /// The VIP tab: the benefits of the highest grade above a row for each grade on sale.
 class VipTab final : public Core::UI::Slice {
     void Start() override {
+        Subscribe<StaticDataState>([this] { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); },
+                                   StaticDataState::DataGroupContentsProbLink);
         Subscribe<ShopState>(&VipTab::OnShopUpdate, ShopState::ShopProductTabsDataGroup);
         Subscribe<VipSystemDerivativeState>(&VipTab::OnVipStoreUpdated);
     }

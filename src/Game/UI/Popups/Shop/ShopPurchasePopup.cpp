@@ -5,6 +5,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/Shop/ShopItems.h"
 
@@ -17,6 +18,7 @@ namespace VEXO::Game::UI {
 class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig> {
     void Start() override {
         const auto config = GetConfig();
+        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
         _title->SetKey(config->Source == CashShopSource::TargetShopPopup ? "$M_POPUP_TARGETSHOP_TITLE"
                                                                          : "$M_CASHSHOP_PRODUCT_TITLE");
         const std::size_t products = config->Products.size();
@@ -192,6 +194,7 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
     Bound<Node> _quantityOverlay{this, "quantityOverlay"};
     ComponentPool<QuantityButton> _quantityButtonPool{this, "quantityButtonTemplate", "quantityOverlay"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<LinkButton> _externalLinkButton{this, "externalLinkButton"};
 
     int _productIndex = 0;
     std::optional<int> _filledIndex;
