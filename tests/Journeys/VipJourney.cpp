@@ -1,5 +1,6 @@
 #include "Game/GameConfig.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -147,9 +148,38 @@ TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {
     EXPECT_TRUE(IsShown("vipTabButton"));
     Screenshot("ShopVipTabScreen");
 
+    // A grade bought waits in the inbox, and starts once it is received.
     Tap("grid/product7002");
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(Stores().GetState<ShopState>().CustomVipBuySource, CashShopSource::VipBoostPage);
+    EXPECT_NE(TextOf("contents").find("PC · Match pay +10%"), std::string::npos);
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("secondaryButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    int entry = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& expanded = Stores().GetState<ItemsState>().ExpandedInboxItems.Get();
+        if (!expanded)
+            return false;
+        const auto& entries = expanded->ItemsExpanded;
+        const auto found = std::ranges::find_if(
+            entries, [](const auto& each) { return each->FirstItem() && each->FirstItem()->ItemCode == "101000002"; });
+        entry = found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+        return entry >= 0;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("inboxPanel/list/entry" + std::to_string(entry)); }));
+    Tap("inboxPanel/list/entry" + std::to_string(entry));
+    WaitForScreen("InboxReceivePopup");
+    Tap("confirmButton");
+    WaitForScreen("VipStatusExpirationInfoPopup");
+    EXPECT_EQ(TextOf("vipTitle"), "VIP+");
+    Screenshot("VipStatusExpirationInfoPopupAcquired");
+    EXPECT_EQ(Stores().GetState<VipSystemState>().Current.VipLevel, 2);
+    Tap("confirmButton");
+    WaitForScreen("VipBoostPage");
+    EXPECT_TRUE(Find("grade2").Get("active").ToBool());
+    EXPECT_TRUE(Find("grade2").Get("selected").ToBool());
 }
 
 } // namespace

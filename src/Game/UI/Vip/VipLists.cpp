@@ -39,24 +39,6 @@ const Server::StaticRows<Server::StaticVIP_BENEFITS>& VipBenefits() {
     return benefits ? *benefits : none;
 }
 
-/// The benefit lines of a grade, as the tooltip and the opened row show them; a benefit that static data should not
-/// name is logged and left out, so that the rest still shows.
-std::vector<VipBenefitData> BenefitTexts(const Server::StaticVIP_BENEFITS& row, bool useNewDesign,
-                                         bool forceWorldTourBenefits) {
-    std::vector<VipBenefitData> lines;
-    const bool tradeAvailable = IsTradeVipEffectAvailable();
-    for (const auto& [id, value] : row.Benefits) {
-        try {
-            if (auto data = VipSystemHandler::BenefitLocalizationKeys(id, value, tradeAvailable, PlatformKeyOf(id),
-                                                                      useNewDesign, forceWorldTourBenefits))
-                lines.push_back(std::move(*data));
-        } catch (const InvalidVipBenefitError& error) {
-            Loggers::DefaultLogger.LogError(error.what());
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 void VipGradePicture::Show(CdnImage& image, std::int64_t popupIcon) {
@@ -69,6 +51,26 @@ void VipGradePicture::Show(CdnImage& image, std::int64_t popupIcon) {
                 if (row && target)
                     target->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(row->ItemId), row->Icon)).Forget();
             });
+}
+
+std::vector<VipBenefitData> BenefitTexts(const Server::StaticVIP_BENEFITS& row, bool isTradeFeatureEnabled,
+                                         bool useNewDesign, bool forceWorldTourBenefits) {
+    std::vector<VipBenefitData> lines;
+    for (const auto& [id, value] : row.Benefits) {
+        try {
+            if (auto data = VipSystemHandler::BenefitLocalizationKeys(
+                    id, value, isTradeFeatureEnabled, PlatformKeyOf(id), useNewDesign, forceWorldTourBenefits))
+                lines.push_back(std::move(*data));
+        } catch (const InvalidVipBenefitError& error) {
+            Loggers::DefaultLogger.LogError(error.what());
+        }
+    }
+    return lines;
+}
+
+std::string BenefitLine(const VipBenefitData& data) {
+    return LocalizeKey(data.PlatformKey) + " · " + LocalizeKey(data.SummaryKey) + " " +
+           LocalizeKey(data.ValueKey, {data.ValueAsAString});
 }
 
 bool IsTradeVipEffectAvailable() {
@@ -113,10 +115,8 @@ void VipTooltip::SetData(float vipItemWorldMiddlePosition, std::int64_t vipId, c
     std::string text;
     text.reserve(200);
     if (const auto* row = VipBenefits().TryGet(std::to_string(vipId))) {
-        for (const VipBenefitData& line : BenefitTexts(**row, false, false)) {
-            text += LocalizeKey(line.PlatformKey) + " · " + LocalizeKey(line.SummaryKey) + " " +
-                    LocalizeKey(line.ValueKey, {line.ValueAsAString}) + "\n";
-        }
+        for (const VipBenefitData& line : BenefitTexts(**row, IsTradeVipEffectAvailable(), false, false))
+            text += BenefitLine(line) + "\n";
     }
     if (!text.empty())
         text.pop_back();
@@ -332,10 +332,9 @@ void ExpandableVipItem::SetData(int index, VipListMobile::VipElementData data, s
     GetNode().Set("held", data.ExpiryDate.has_value());
     _button->SetOnClick(std::move(onClickAction));
     _mvipBuyButton->SetOnClick([] { Dispatch(GoToMobileVipShopTabAction{CashShopSource::VipBoostPage}); });
-    if (data.IsSelected && isMobile) {
-        _mvipBuyButtonContainer->SetActive(true);
-        _topVipNotBuyableContainer->SetActive(false);
-    }
+    // A reused row shows the way to buy only for the mobile grade.
+    _mvipBuyButtonContainer->SetActive(data.IsSelected && isMobile);
+    _topVipNotBuyableContainer->SetActive(!isMobile);
 
     if (data.ExpiryDate) {
         if (data.IsSelected)
@@ -359,7 +358,7 @@ void ExpandableVipItem::SetData(int index, VipListMobile::VipElementData data, s
         return;
     _previousVipId = row.Gradeid;
     _effectTextsContainer->DestroyChildren();
-    for (const VipBenefitData& line : BenefitTexts(row, true, true))
+    for (const VipBenefitData& line : BenefitTexts(row, IsTradeVipEffectAvailable(), true, true))
         _effectTextTemplate->Instantiate<VipEffectListItem>(*_effectTextsContainer)->SetData(line);
 }
 

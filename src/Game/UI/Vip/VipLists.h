@@ -15,6 +15,11 @@ namespace VEXO::Game::UI {
 bool IsTradeVipEffectAvailable();
 /// The key of the label of the platform where the benefit applies.
 std::string PlatformKeyOf(const std::string& benefitId);
+/// The benefits of a grade that are to be shown; one that static data should not name is logged and left out.
+std::vector<VipBenefitData> BenefitTexts(const Server::StaticVIP_BENEFITS& row, bool isTradeFeatureEnabled,
+                                         bool useNewDesign, bool forceWorldTourBenefits);
+/// A benefit on one line: its platform, its name and its value.
+std::string BenefitLine(const VipBenefitData& data);
 
 /// Loads a grade's picture once the item row that names its art has arrived; a new grade replaces the watch.
 class VipGradePicture {

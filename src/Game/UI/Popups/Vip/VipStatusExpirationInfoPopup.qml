@@ -27,6 +27,6 @@ DialogFrame {
         Layout.fillHeight: false
 
         SecondaryButton { id: cancelButton; Layout.fillWidth: true }
-        PrimaryButton { id: confirmButton; Layout.fillWidth: true; visible: false }
+        PrimaryButton { id: confirmButton; Layout.fillWidth: true }
     }
 }
