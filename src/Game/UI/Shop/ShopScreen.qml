@@ -47,6 +47,7 @@ Item {
                 CurrenciesBar {}
             }
             ScrollView {
+                id: tabsScroll
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
                 vertical: false
                 elastic: contentWidth > width + 1

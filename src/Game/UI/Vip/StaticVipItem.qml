@@ -25,15 +25,15 @@ Pressable {
 
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gapSmall }
-            spacing: Theme.gap
+            spacing: Theme.gapSmall
 
             VipEmblemHolder { id: vipEmblem }
-            Icon { id: timingIcon; name: "schedule"; size: 36; color: text.color; visible: false }
+            Icon { id: timingIcon; name: "schedule"; size: 32; color: text.color; visible: false }
             Label {
                 id: text
                 Layout.fillWidth: true
                 key: "$M_VIP_BOOSTPAGE_INFO_NOBUY"
-                size: Theme.fontSmall
+                size: Theme.fontCaption
                 color: !item.active ? Theme.faint : item.selected ? Theme.accent : Theme.text
                 elide: Text.ElideRight
             }

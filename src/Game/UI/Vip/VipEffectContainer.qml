@@ -2,7 +2,7 @@ import Vexo
 
 // One benefit in force: where it applies, which way it goes, and by how much.
 Rectangle {
-    implicitHeight: 112
+    implicitHeight: 100
     radius: Theme.radiusSmall
     color: Theme.card
 
