@@ -85,6 +85,7 @@ constexpr ItemKind ItemKinds[]{
     {"ticket", Ticket, Teal, "star"},
     {"pass", Ticket, Gold, "emoji_events"},
     {"vip", Voucher, Gold, "workspace_premium"},
+    {"cash", Gem, Violet, ""},
     {"jersey", Voucher, Red, "checkroom"},
     {"kit", Voucher, Red, "checkroom"},
     {"crest", Voucher, Blue, "shield"},
