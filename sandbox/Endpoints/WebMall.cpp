@@ -107,7 +107,7 @@ Server::WebmallEventTabs EventTabs() {
     const auto tab = RefOf(Server::WebmallEventTab{
         .BannerType = 1,
         .TabId = TabId,
-        .TabName = "Cup Fever",
+        .TabName = "CASHSHOP_WEBMALL_TAB_CUP",
         .IsEnabled = true,
         .Banners = {BannerOf(GachaBannerId, "spring_cup_banner.png", 3, CupGachaId),
                     BannerOf(NewsBannerId, "cup_news_banner.png", 1, "https://vexo.example/news/spring-cup")}});
