@@ -133,12 +133,12 @@ TEST_F(GachaJourney, ADrawThatCannotBePaidOffersTheWayToWhatIsMissing) {
     WaitForScreen("GachaInsufficientResourcesPopup");
     EXPECT_EQ(TextOf("rollTimesText"), "10 draws");
     EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more MC for this.");
-    Screenshot("GachaInsufficientResourcesPopup");
+    Screenshot("GachaInsufficientResourcesPopupCurrency");
     Tap("chargeButton");
     WaitForScreen("CurrencyChargePopup");
     EXPECT_TRUE(LocalServer.Requests(MultiRollRoute).empty());
-    PressBack();
-    PressBack();
+    Tap("closeButton");
+    Tap("closeButton");
 
     // Without tickets the single draw offers the shop's tickets.
     Tap("singleRollButton");
@@ -170,9 +170,12 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     Screenshot("GachaRewardPopupMultiple");
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
     Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    Advance(1_s);
 
     // Ten draws reach the first three milestones.
-    EXPECT_EQ(TextOf("rewardCountValueText"), "3 | 1");
+    EXPECT_EQ(TextOf("accumulateRewardPanel/rewardCountValueText"), "3");
+    EXPECT_EQ(TextOf("continuousRewardPanel/rewardCountValueText"), "1");
     EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "After 30 draws");
     Screenshot("GachaScreenRewards");
     Tap("accumulateReward0/receiveRewardButton");
@@ -180,6 +183,8 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     Tap("cancelButton");
     ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward0/receiveRewardButton") == "Collected"; }));
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
+    Find("rewardItemInstance").Rect();
+    Screenshot("GachaScreenRewardsReceived");
 
     // The multi-draw bonus goes to the inbox, and the way there is offered.
     Tap("rewardItemInstance/receiveRewardButton");

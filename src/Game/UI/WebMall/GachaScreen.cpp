@@ -69,10 +69,12 @@ class GachaScreen final : public Core::UI::Slice {
         blocks.emplace_back(_gacha->GachaTemplate ? _gacha->GachaTemplate->Order : 0, _gachaTemplate->GetNode());
         if (_gacha->AccumulateReward) {
             _accumulateRewardPanel = _accumulateRewardPanelTemplate->Instantiate<GachaAccumulateRewardsPanel>(content);
+            _accumulateRewardPanel->GetNode().SetName("accumulateRewardPanel");
             blocks.emplace_back(_gacha->AccumulateReward->Order, _accumulateRewardPanel->GetNode());
         }
         if (_gacha->ContinuousReward) {
             _continuousRewardPanel = _continuousRewardPanelTemplate->Instantiate<GachaContinuousRewardsPanel>(content);
+            _continuousRewardPanel->GetNode().SetName("continuousRewardPanel");
             blocks.emplace_back(_gacha->ContinuousReward->Order, _continuousRewardPanel->GetNode());
         }
         std::ranges::stable_sort(blocks, {}, [](const auto& block) { return block.first; });
