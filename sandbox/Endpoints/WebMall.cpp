@@ -139,17 +139,17 @@ Server::WebmallEventGacha CupGacha() {
     gacha.ContinuousReward = RefOf(Server::WebmallEventGacha_ContinuousReward{
         .Count = ContinuousPrize.Count, .Itemcode = ContinuousPrize.Itemcode, .Order = 4});
     gacha.Theme = RefOf(Server::WebmallEventGacha_Theme{.AccumulateRewardBgImage = "cup_panel_banner.png",
-                                                         .BaseTextColor = "E8ECF4",
-                                                         .BasicItemBgImage = "cup_slot_banner.png",
-                                                         .BasicItemWinBgImage = "cup_slot_win_banner.png",
-                                                         .HighlightTextColor = "F5C542",
-                                                         .MultiRollBtnColor = "2BD98A",
-                                                         .RareItemBgImage = "cup_rare_slot_banner.png",
-                                                         .RareItemWinBgImage = "cup_rare_slot_win_banner.png",
-                                                         .ReceiveBtnColor = "2BD98A",
-                                                         .ReceiveTextColor = "0E1420",
-                                                         .SelectTextColor = "F5C542",
-                                                         .SingleRollBtnColor = "3D7BF5"});
+                                                        .BaseTextColor = "E8ECF4",
+                                                        .BasicItemBgImage = "cup_slot_banner.png",
+                                                        .BasicItemWinBgImage = "cup_slot_win_banner.png",
+                                                        .HighlightTextColor = "F5C542",
+                                                        .MultiRollBtnColor = "2BD98A",
+                                                        .RareItemBgImage = "cup_rare_slot_banner.png",
+                                                        .RareItemWinBgImage = "cup_rare_slot_win_banner.png",
+                                                        .ReceiveBtnColor = "2BD98A",
+                                                        .ReceiveTextColor = "0E1420",
+                                                        .SelectTextColor = "F5C542",
+                                                        .SingleRollBtnColor = "3D7BF5"});
     return gacha;
 }
 
@@ -167,8 +167,8 @@ Server::WebmallEventGachaBluemarble CupBoard() {
     board.MultiRollCost =
         RefOf(Server::WebmallEventGachaRollCost{.Count = 900, .Itemcode = MobileCashCode, .Type = CurrencyCostType});
     board.MultiRollLimit = MultiRollLimit;
-    board.RollLimit = RefOf(Server::WebmallEventGachaBluemarble_RollLimit{.LimitCount = DailyRolls,
-                                                                           .ResetType = DailyReset});
+    board.RollLimit =
+        RefOf(Server::WebmallEventGachaBluemarble_RollLimit{.LimitCount = DailyRolls, .ResetType = DailyReset});
     return board;
 }
 
@@ -188,8 +188,8 @@ Server::WebmallEventUser& EditUser(Call& call, const std::string& eventId) {
     auto& users = call.Me().Edit<GachaProgress>().Users;
     if (!users.contains(eventId)) {
         users.insert_or_assign(eventId, Server::WebmallEventUser{.Accountid = call.Me().Id(),
-                                                                  .EventId = eventId,
-                                                                  .RollLimitRefreshAt = call.Host.Now().Date()});
+                                                                 .EventId = eventId,
+                                                                 .RollLimitRefreshAt = call.Host.Now().Date()});
     }
     auto& user = *users.TryGet(eventId);
     if (call.Host.Now() >= user.RollLimitRefreshAt) {

@@ -48,9 +48,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
         Advance(2_s);
         Screenshot("ShopEvent0TabScreen");
-        ASSERT_TRUE(RunUntil([] {
-            return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events");
-        }));
+        ASSERT_TRUE(
+            RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
         EXPECT_FALSE(Find("event0TabButton").Get("marked").ToBool());
 
         Tap("banner0");

@@ -3,6 +3,7 @@
 #include "Game/ConstantData/ShopConstants.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
+#include "Game/Logger/Loggers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,6 +33,11 @@ bool WebMallHandler::IsBannerValid(const Ref<Server::WebmallEventTabBanner>& ban
                                    std::int64_t mobileVipLevel) {
     if (!banner || banner->Vip.empty() || banner->Igr)
         return false;
+    // Without the mobile VIP's flag nobody knows whom the banner is for.
+    if (banner->Vip.size() <= static_cast<std::size_t>(WebMallConstants::BannerMvipIndex)) {
+        Loggers::DefaultLogger.LogWarning("The banner " + banner->BannerId + " has too few VIP flags");
+        return false;
+    }
     if (mobileVipLevel < 1 && IsFlagged(banner->Vip, WebMallConstants::BannerMvipIndex))
         return false;
     const bool isRunning = banner->StartTime <= syncDate && syncDate < banner->EndTime;

@@ -15,9 +15,9 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Server/ErrorCodes.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>

@@ -27,8 +27,10 @@ class WebMallFlow final : public Core::Store::BaseFlow {
     Task<> OnGachaMultipleDrawsRequested(GachaMultiDrawClickedAction action);
     Task<> Draw(Ref<Server::WebmallEventGachaBluemarble> board, bool isMultiRoll);
 
-    Task<AnyAction> OnGachaReceiveAdditionalAccumulateRewardsAll(GachaReceiveAdditionalAccumulateRewardsAllAction action);
-    Task<AnyAction> OnGachaReceiveAdditionalContinuousRewardsAll(GachaReceiveAdditionalContinuousRewardsAllAction action);
+    Task<AnyAction>
+    OnGachaReceiveAdditionalAccumulateRewardsAll(GachaReceiveAdditionalAccumulateRewardsAllAction action);
+    Task<AnyAction>
+    OnGachaReceiveAdditionalContinuousRewardsAll(GachaReceiveAdditionalContinuousRewardsAllAction action);
     Task<AnyAction> OnGachaReceiveAdditionalContinuousReward(GachaReceiveAdditionalContinuousRewardAction action);
     Task<AnyAction> OnGachaReceiveAdditionalAccumulateReward(GachaReceiveAdditionalAccumulateRewardAction action);
     Task<AnyAction> HandleGachaRewardReceiveResult(ApiResult<> result);

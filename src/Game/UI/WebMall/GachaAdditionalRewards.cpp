@@ -81,7 +81,8 @@ void GachaAdditiveRewardItem::Fill(std::int64_t itemCode, std::int64_t count, st
     }
     _itemCountTextContainer->SetActive(count > 1);
     if (count > 1)
-        _itemCountText->SetKey("$M_CASHSHOP_WEBMALL_REWARD_ITEM_COUNT", {CurrencyFormatHandler::AddThousandsSeparators(std::to_string(count))});
+        _itemCountText->SetKey("$M_CASHSHOP_WEBMALL_REWARD_ITEM_COUNT",
+                               {CurrencyFormatHandler::AddThousandsSeparators(std::to_string(count))});
 }
 
 void GachaAdditiveRewardItem::ShowState(GachaAdditiveRewardState state, bool isContinuous, int requiredCount) const {
@@ -113,8 +114,8 @@ void GachaAdditiveRewardItem::ShowState(GachaAdditiveRewardState state, bool isC
 
 void GachaAdditionalRewardsPanelBase::SetTheme(const Server::WebmallEventGacha_Theme* theme) const {
     const Color base = ThemeColorOf(theme, theme ? theme->BaseTextColor : std::string());
-    for (const auto* text : {&_descriptionText, &_progressValueText, &_titleText, &_progressTitleText,
-                             &_rewardCountTitleText})
+    for (const auto* text :
+         {&_descriptionText, &_progressValueText, &_titleText, &_progressTitleText, &_rewardCountTitleText})
         (*text)->SetColor(base);
     _rewardCountValueText->SetColor(ThemeColorOf(theme, theme ? theme->HighlightTextColor : std::string()));
     if (!theme)

@@ -83,7 +83,8 @@ private:
 class GachaContinuousRewardsPanel final : public GachaAdditionalRewardsPanelBase {
 public:
     void SetData(const std::string& eventId, const Server::WebmallEventGacha_ContinuousReward& continuousReward,
-                 int multiRollLimit, const Server::WebmallEventUser& user, const Server::WebmallEventGacha_Theme* theme);
+                 int multiRollLimit, const Server::WebmallEventUser& user,
+                 const Server::WebmallEventGacha_Theme* theme);
 
 private:
     Bound<GachaAdditiveRewardItem> _rewardItemInstance{this, "rewardItemInstance"};

@@ -209,8 +209,8 @@ void GachaBluemarbleTemplate::SetData(Ref<Server::WebmallEventGachaBluemarble> t
     else
         _rollLimitInfoCount->SetKey("$M_CASHSHOP_WEBMALL_RESET_PURCHASE_LIMIT",
                                     {std::to_string(remaining), std::to_string(limit->LimitCount)});
-    const Color highlight = ThemeColorOr(_gachaTheme.Get(), &Server::WebmallEventGacha_Theme::HighlightTextColor,
-                                         Color::White());
+    const Color highlight =
+        ThemeColorOr(_gachaTheme.Get(), &Server::WebmallEventGacha_Theme::HighlightTextColor, Color::White());
     _rollLimitInfoTitle->SetColor(highlight);
     _rollLimitInfoCount->SetColor(highlight);
     _singleRollButton->SetEnabled(remaining != 0);
@@ -248,15 +248,14 @@ Task<> GachaBluemarbleTemplate::StartRollAnimation(std::vector<Ref<Server::Webma
             co_await NextFrame(until);
             toHide.SetActive(false);
         }(overlay, life)
-                                                       .Forget();
+                                                        .Forget();
     } else {
         Loggers::DefaultLogger.LogWarning("The draw's results do not fit the board; they are listed at once");
     }
     OpenPopup(GachaRewardPopupConfig{std::move(results), eventId}).Forget();
 }
 
-Task<> GachaBluemarbleTemplate::PlayRollAnimation(Server::WebmallEventGachaReward result,
-                                                  CancellationToken token) {
+Task<> GachaBluemarbleTemplate::PlayRollAnimation(Server::WebmallEventGachaReward result, CancellationToken token) {
     const int slot = static_cast<int>(result.Id);
     const auto alive = AliveFlag();
     while (_walk.MustMoveToward(slot)) {

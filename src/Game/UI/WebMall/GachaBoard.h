@@ -16,8 +16,8 @@ class GachaBluemarbleRewardItem final : public Core::UI::ComponentEx {
 public:
     enum class Animations { None, FocusOn, FocusOff, Win };
 
-    void SetData(const Server::WebmallEventGacha_Theme* theme, const Server::WebmallEventGachaBluemarbleRewardItem& item,
-                 bool isSelected);
+    void SetData(const Server::WebmallEventGacha_Theme* theme,
+                 const Server::WebmallEventGachaBluemarbleRewardItem& item, bool isSelected);
     void SetAnimation(Animations animation) const;
 
 private:

@@ -101,9 +101,7 @@ class GachaScreen final : public Core::UI::Slice {
         }
     }
 
-    void OnScroll(float position) const {
-        _scrollUpButton->SetActive(position < ShowScrollUpButtonBorderValue);
-    }
+    void OnScroll(float position) const { _scrollUpButton->SetActive(position < ShowScrollUpButtonBorderValue); }
 
     Task<> OnScrollUpButtonClick() {
         _scrollUpButton->SetInteractable(false);

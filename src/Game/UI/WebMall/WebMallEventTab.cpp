@@ -25,9 +25,9 @@ public:
         RectTransform(_bannerImage->GetNode()).SetHeight(bannerHeight);
         _emptySpace->SetHeight(emptySpaceHeight);
         GetNode().Set("loaded", false);
-        _bannerImage->SetSpriteAsync(CdnManager::GetWebmall(banner.Image), false, [this] {
-            GetNode().Set("loaded", true);
-        }).Forget();
+        _bannerImage
+            ->SetSpriteAsync(CdnManager::GetWebmall(banner.Image), false, [this] { GetNode().Set("loaded", true); })
+            .Forget();
     }
 
     void OnRelease() override { _onClicked = nullptr; }

@@ -1,3 +1,4 @@
+#include "Game/Navigation/GachaPopups.h"
 #include "Core/UI/Popup.h"
 #include "Engine/Scene/Tween.h"
 #include "Engine/Tasks/Waits.h"
@@ -8,7 +9,6 @@
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
-#include "Game/Navigation/GachaPopups.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -118,8 +118,8 @@ class GachaInsufficientResourcesPopup final : public Core::UI::PopupOf<GachaInsu
         else
             _rollTimesText->SetKey("$M_CASHSHOP_WEBMALL_CHARGE_TYPE_CUSTOM",
                                    {std::to_string(board ? board->MultiRollLimit : 0)});
-        if (const auto* cost = board ? (config->IsMultiRoll ? board->MultiRollCost : board->SingleRollCost).Get()
-                                     : nullptr) {
+        if (const auto* cost =
+                board ? (config->IsMultiRoll ? board->MultiRollCost : board->SingleRollCost).Get() : nullptr) {
             _itemCode = cost->Itemcode;
             if (config->IsCurrency && cost->Type == WebMallConstants::CostTypeMc) {
                 ShowButtons(true);
