@@ -1,7 +1,5 @@
 #include "Game/UI/WebMall/GachaAdditionalRewards.h"
 
-#include <fmt/format.h>
-
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -10,6 +8,8 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/WebMall/WebMallActions.h"
 #include "Game/UI/Hint/HintManager.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 

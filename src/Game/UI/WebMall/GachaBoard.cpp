@@ -3,8 +3,6 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/Waits.h"
-#include <fmt/format.h>
-
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ShopConstants.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
@@ -14,6 +12,8 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/WebMall/WebMallActions.h"
 #include "Game/UI/Hint/HintManager.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Game::UI {
 namespace {
