@@ -2,6 +2,8 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Server/ErrorCodes.h"
+#include "Server/ResourceEnums.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/WebMall.h"
@@ -198,6 +200,50 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
         });
     }));
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
+TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
+    OpenGacha();
+    // A refusal that the gacha does not explain itself has the usual popup.
+    LocalServer.Refuse(SingleRollRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED),
+                       1);
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    WaitForText("You have used all of your draws.");
+    // One it explains names the reason.
+    LocalServer.Refuse(SingleRollRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::EVENT_GACHA_NOT_IN_TIME), 1);
+    Tap("confirmButton");
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    WaitForText("This event has ended.");
+    Tap("confirmButton");
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+
+    // The news banner's page opens; a banner that leads anywhere but to a web page does not.
+    PressBack();
+    // The tab has been seen, so the shop comes back on its targeted offers.
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("event0TabButton");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner1"); }));
+    Tap("banner1");
+    ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/news/spring-cup"; }));
+    auto tabs = Stores().GetState<WebMallState>().EventTabs->Tabs;
+    Server::WebmallEventTabBanner unsafe = *tabs.front()->Banners.at(1);
+    unsafe.LinkInfo = "javascript:alert(1)";
+    Server::WebmallEventTab tab = *tabs.front();
+    tab.Banners = {tab.Banners.at(0), RefOf(unsafe)};
+    LocalServer.Push(_user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::WebmallEventTabs,
+                                                            Server::WebmallEventTabs{.Tabs = {RefOf(tab)}}));
+    ASSERT_TRUE(RunUntil([] {
+        return Stores().GetState<WebMallState>().EventTabs->Tabs.front()->Banners.at(1)->LinkInfo.starts_with("java");
+    }));
+    Advance(1_s);
+    Tap("banner1");
+    Advance(1_s);
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/news/spring-cup");
 }
 
 } // namespace
