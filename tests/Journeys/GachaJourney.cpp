@@ -184,7 +184,7 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     Tap("cancelButton");
     ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward0/receiveRewardButton") == "Collected"; }));
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
-    Find("rewardItemInstance").Rect();
+    Advance(1_s);
     Screenshot("GachaScreenRewardsReceived");
 
     // The multi-draw bonus goes to the inbox, and the way there is offered.

@@ -25,8 +25,8 @@ Pressable {
         radius: Theme.radiusSmall
         color: Theme.card
         clip: true
-        border.width: slot.animation === "on" || slot.animation === "win" ? 6 : (slot.isRare ? Theme.stroke : 0)
-        border.color: slot.animation === "win" || slot.isRare ? Theme.gold : Theme.accent
+        border.width: slot.animation === "on" || slot.animation === "win" ? 8 : (slot.isRare ? Theme.stroke : 0)
+        border.color: slot.animation === "on" ? Theme.accent : Theme.gold
         scale: slot.animation === "on" ? 1.06 : 1
 
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
@@ -35,8 +35,8 @@ Pressable {
         Picture { id: winBgImage; anchors.fill: parent; fillMode: Picture.Crop; opacity: 0.45 }
         Rectangle {
             anchors.fill: parent
-            color: Theme.gold
-            opacity: slot.animation === "win" ? 0.35 : (slot.animation === "on" ? 0.18 : 0)
+            color: slot.animation === "win" ? Theme.gold : Theme.accent
+            opacity: slot.animation === "win" ? 0.4 : (slot.animation === "on" ? 0.3 : 0)
         }
         Picture {
             id: itemIcon

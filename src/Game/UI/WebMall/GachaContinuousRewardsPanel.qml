@@ -8,5 +8,11 @@ GachaRewardsPanelFrame {
         property Item receiveAllRewardsButtonImage: receiveAllRewardsButton
     }
 
-    GachaAdditiveRewardCell { id: rewardItemInstance; Layout.alignment: Qt.AlignHCenter }
+    HStack {
+        Layout.fillHeight: false
+
+        Spacer {}
+        GachaAdditiveRewardCell { id: rewardItemInstance }
+        Spacer {}
+    }
 }
