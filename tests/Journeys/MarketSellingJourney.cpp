@@ -125,6 +125,13 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Screenshot("TransferMarketOwnedPlayersTab");
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
+    // The help button plays the sale guide over the popup, which stays as it was.
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    Advance(1_s);
+    Tap("gotItButton");
+    WaitForScreen("TransferMarketPopUpSale");
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/6").size(), 1u);
 
     const std::string digits = std::to_string(price);
     TypePrice(digits.substr(0, 3));
@@ -253,6 +260,8 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     WaitForScreen("TransferMarketPopupException");
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    // Each refused card says why it was refused.
+    EXPECT_TRUE(ShowsText("The card cannot be sold."));
     Screenshot("TransferMarketPopupException");
     Tap("confirmButton");
     Advance(1_s);

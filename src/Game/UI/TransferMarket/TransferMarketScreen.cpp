@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
+#include "Game/Navigation/PopularPlayersPopups.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
@@ -70,6 +71,7 @@ class TransferMarketScreen final : public Core::UI::Slice {
         const auto& state = GetState<TransferMarketState>();
         // The request is served here, once: left set, it would hold the orders tab against every other choice.
         if (state.OrdersTabRequested) {
+            CloseListsOverTabs().Forget();
             SwitchTab(Orders);
             Dispatch(OrdersTabOpenedAction{});
         }
@@ -84,6 +86,21 @@ class TransferMarketScreen final : public Core::UI::Slice {
             _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
             _circularProgressBar->SetProgress(progress);
         }
+    }
+
+    template <class... Configs>
+    static void ClosePopupsOf() {
+        (..., [] {
+            if (Screens().OpenConfigOf(typeid(Configs)))
+                Screens().ClosePopup<Configs>({});
+        }());
+    }
+    /// A popular list that a buy began from would stay over the orders tab that was asked for. The popup that asked
+    /// is still closing then, and a popup cannot be closed while the screen changes.
+    Task<> CloseListsOverTabs() {
+        co_await WaitWhile([] { return Screens().IsNavigating(); });
+        ClosePopupsOf<SearchPopularPlayersPopupConfig, TopOrderPopularPlayersPopupConfig,
+                      WeekPopularPlayersPopupConfig>();
     }
 
     /// The orders tab's badge counts what waits to be collected.
