@@ -105,6 +105,10 @@ namespace {
 
 TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     OpenSearch();
+    // The search lies over the tabs, so none of them is highlighted as the one in view.
+    for (const char* tab :
+         {"popularPlayersTabButton", "ownedPlayersTabButton", "favoritesTabButton", "ordersTabButton"})
+        EXPECT_TRUE(Button(Find(tab)).IsInteractable()) << tab;
     Tap("positionFilterButton");
     WaitForScreen("SearchPositionFilterPopup");
     Tap("fwToggle");
@@ -207,7 +211,8 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // A press beside the suggestions puts them away.
     Type("searchInput", "an");
     ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
-    Tap("popularPlayersTabButton");
+    // On the screen's title.
+    TapAt({60, 200});
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
@@ -237,6 +242,15 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().StatFilterSelection.at(0) == PlayerAttributeId::Finishing; }));
     Screenshot("TransferMarketSearchAdvancedFilters");
+
+    // A tab leaves the search for that tab.
+    Tap("favoritesTabButton");
+    ASSERT_TRUE(RunUntil([] { return !Market().IsSearchScreenOpen.Get(); }));
+    EXPECT_FALSE(Button(Find("favoritesTabButton")).IsInteractable());
+    EXPECT_TRUE(IsShown("favoritesTab"));
+    Tap("searchButton");
+    ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+    Advance(500_ms);
 
     // The back button closes the panel, and that forgets every choice but the tab.
     Tap("searchScreen/backButton");

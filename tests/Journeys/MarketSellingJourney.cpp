@@ -116,6 +116,8 @@ protected:
 TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsFee) {
     const std::int64_t spid = TradedSpid(0);
     const std::string cardId = GiveReserveCards(spid, 1);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Level = 5; });
     // A few steps over the traders' best bid: a buyer meets it minutes later.
     const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
     const std::int64_t unit = static_cast<std::int64_t>(TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
@@ -139,6 +141,8 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
     EXPECT_EQ(Market().ExpandedSellOrders.front()->Price(), price);
     EXPECT_EQ(Market().ExpandedSellOrders.front()->State(), OrderTransferState::Registered);
+    EXPECT_EQ(Market().ExpandedSellOrders.front()->Player()->ServerPlayer->Level, 5)
+        << "the card on sale keeps its level";
 
     Tap("ordersTabButton");
     Advance(1_s);

@@ -25,6 +25,9 @@ class TransferMarketScreen final : public Core::UI::Slice {
         _tabNavigation->Initialize(0);
         for (int tab = 0; tab < TabCount; ++tab) {
             Button(tab)->SetButtonAction([this, tab] {
+                // The search lies over every tab: choosing one leaves the search.
+                if (GetState<TransferMarketState>().IsSearchScreenOpen)
+                    _searchBar->Close();
                 Dispatch(TransferMarketActiveTabIndexAction{tab, true});
                 SwitchTab(tab);
             });
@@ -61,14 +64,22 @@ class TransferMarketScreen final : public Core::UI::Slice {
 
     void SwitchTab(int tab) {
         const std::array contents{&_popularPlayersTab, &_ownedPlayersTab, &_favoritesTab, &_ordersTab};
-        if (tab >= 0 && tab < TabCount)
-            _tabNavigation->SetSelectedButton(Button(tab));
+        _shownTab = tab;
+        ShowSelectedTab();
         for (int each = 0; each < TabCount; ++each)
             (*contents.at(static_cast<std::size_t>(each)))->SetActive(each == tab);
     }
 
+    /// While the search is open no tab is the one in view, so none is highlighted.
+    void ShowSelectedTab() const {
+        const bool searching = GetState<TransferMarketState>().IsSearchScreenOpen;
+        _tabNavigation->SetSelectedButton(!searching && _shownTab >= 0 && _shownTab < TabCount ? Button(_shownTab)
+                                                                                               : Handle<TabButton>{});
+    }
+
     void OnStoreChanged() {
         const auto& state = GetState<TransferMarketState>();
+        ShowSelectedTab();
         // The request is served here, once: left set, it would hold the orders tab against every other choice.
         if (state.OrdersTabRequested) {
             CloseListsOverTabs().Forget();
@@ -112,6 +123,7 @@ class TransferMarketScreen final : public Core::UI::Slice {
         GetNode().Set("collectableCount", waiting);
     }
 
+    int _shownTab = PopularPlayers;
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<TabButton> _popularPlayersTabButton{this, "popularPlayersTabButton"};
     Bound<TabButton> _ownedPlayersTabButton{this, "ownedPlayersTabButton"};
