@@ -26,18 +26,6 @@ std::string LeagueTitle(std::int64_t leagueId) {
                              : ServiceLocator::Get<Localization>().GetLeagueName(leagueId).value_or("");
 }
 
-std::string CategoryLabel(std::int32_t categoryId) {
-    return LocalizationKeys::GetTeamColorCategoryKey(static_cast<TeamColorCategoryEnum>(categoryId));
-}
-
-std::string TypeLabel(std::int32_t typeId) {
-    return LocalizationKeys::GetTeamColorTypeKey(static_cast<TeamColorTypesEnum>(typeId));
-}
-
-const SearchScreenTeamColorFilter& TeamColorFilterOf(const TransferMarketState& state) {
-    return state.SearchScreenTeamColorFilter;
-}
-
 } // namespace
 
 // Continents.
@@ -175,123 +163,97 @@ void TransferMarketSearchLeaguesDropdown::Choose(std::int64_t leagueId) {
     LeagueSelected.Invoke(leagueId);
 }
 
-// Team-colour categories.
+// Team colours.
 
-void TransferMarketSearchTeamColorCategoryDropdownController::OnAfterInitialize() {
-    Subscribe<TransferMarketState>(&TransferMarketSearchTeamColorCategoryDropdownController::Rebuild);
+int TransferMarketSearchTeamColorDropdownBase::GetSelectedIndex() const {
+    const auto entries = Entries();
+    const auto found = std::ranges::find(entries, _selectedId);
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin());
 }
 
-void TransferMarketSearchTeamColorCategoryDropdownController::Rebuild() {
-    const auto& filter = TeamColorFilterOf(GetState<TransferMarketState>());
-    _categories.clear();
-    for (const TeamColorCategoryEnum category : filter.CategoriesIds)
-        _categories.push_back(static_cast<std::int32_t>(category));
-    _selectedCategoryId = filter.SelectedCategoryId;
+void TransferMarketSearchTeamColorDropdownBase::Rebuild() {
     _dropdown->CleanUp();
     _dropdown->CreateItems(NumberOfItems());
     OnOpen();
-    _dropdownButton->SetKey(CategoryLabel(_selectedCategoryId));
+    _dropdownButton->SetKey(LabelKey(_selectedId));
 }
 
-int TransferMarketSearchTeamColorCategoryDropdownController::GetSelectedIndex() const {
-    if (_selectedCategoryId == -1)
-        return 0;
-    const auto found = std::ranges::find(_categories, _selectedCategoryId);
-    return found == _categories.end() ? 0 : static_cast<int>(found - _categories.begin()) + 1;
-}
-
-void TransferMarketSearchTeamColorCategoryDropdownController::OnOpen() {
+void TransferMarketSearchTeamColorDropdownBase::OnOpen() {
     const int selected = GetSelectedIndex();
     for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
         _dropdown->CreatedItems.at(index)->SetIsOnWithoutNotify(static_cast<int>(index) == selected);
 }
 
-void TransferMarketSearchTeamColorCategoryDropdownController::OnClose() {}
-
-void TransferMarketSearchTeamColorCategoryDropdownController::OnItemCreated(int index,
-                                                                            const Handle<ToggleWithText>& row) {
-    const std::int32_t category = CategoryAt(index);
-    row->SetText(Text(CategoryLabel(category).substr(1)));
-    row->GetNode().SetName("category" + std::to_string(category));
+void TransferMarketSearchTeamColorDropdownBase::OnItemCreated(int index, const Handle<ToggleWithText>& row) {
+    const std::int32_t id = Entries().at(static_cast<std::size_t>(index));
+    row->SetText(Text(LabelKey(id).substr(1)));
+    row->GetNode().SetName(RowName(id));
     row->GetToggle().ValueChanged().Clear();
-    row->GetToggle().OnValueChanged([this, category](bool) { SelectCategory(category); });
+    row->GetToggle().OnValueChanged([this, id](bool) { Pick(id); });
     row->SetActive(true);
 }
 
-void TransferMarketSearchTeamColorCategoryDropdownController::OnItemReleased(const Handle<ToggleWithText>& row) {
+void TransferMarketSearchTeamColorDropdownBase::Pick(std::int32_t id) {
+    _selectedId = id;
+    _dropdownButton->SetKey(LabelKey(id));
+    Close();
+    Choose(id);
+}
+
+void TransferMarketSearchTeamColorDropdownBase::OnItemReleased(const Handle<ToggleWithText>& row) {
     row->GetToggle().ValueChanged().Clear();
     row->SetActive(false);
 }
 
-void TransferMarketSearchTeamColorCategoryDropdownController::SelectCategory(std::int32_t categoryId) {
-    _selectedCategoryId = categoryId;
-    _dropdownButton->SetKey(CategoryLabel(categoryId));
-    Close();
-    CategorySelected.Invoke(categoryId);
-}
-
-// Team-colour types.
-
-void TransferMarketSearchTeamColorTypeDropdownController::OnAfterInitialize() {
+void TransferMarketSearchTeamColorCategoryDropdownController::OnAfterInitialize() {
     Subscribe<TransferMarketState>([this] {
-        const auto& filter = TeamColorFilterOf(GetState<TransferMarketState>());
-        _selectedCategoryId = filter.SelectedCategoryId;
-        _selectedTypeId = filter.SelectedTypeId;
+        _selectedId = GetState<TransferMarketState>().SearchScreenTeamColorFilter.SelectedCategoryId;
         Rebuild();
     });
 }
 
-std::vector<int> TransferMarketSearchTeamColorTypeDropdownController::Types() const {
+std::vector<std::int32_t> TransferMarketSearchTeamColorCategoryDropdownController::Entries() const {
+    std::vector<std::int32_t> entries{-1};
+    for (const TeamColorCategoryEnum category :
+         GetState<TransferMarketState>().SearchScreenTeamColorFilter.CategoriesIds)
+        entries.push_back(static_cast<std::int32_t>(category));
+    return entries;
+}
+
+std::string TransferMarketSearchTeamColorCategoryDropdownController::LabelKey(std::int32_t id) const {
+    return LocalizationKeys::GetTeamColorCategoryKey(static_cast<TeamColorCategoryEnum>(id));
+}
+
+void TransferMarketSearchTeamColorCategoryDropdownController::Choose(std::int32_t id) {
+    CategorySelected.Invoke(id);
+}
+
+void TransferMarketSearchTeamColorTypeDropdownController::OnAfterInitialize() {
+    Subscribe<TransferMarketState>([this] {
+        const auto& filter = GetState<TransferMarketState>().SearchScreenTeamColorFilter;
+        _selectedCategoryId = filter.SelectedCategoryId;
+        _selectedId = filter.SelectedTypeId;
+        Rebuild();
+    });
+}
+
+std::vector<std::int32_t> TransferMarketSearchTeamColorTypeDropdownController::Entries() const {
     return TransferMarketHandler::TeamColorTypesOf(
-        _selectedCategoryId, *TeamColorFilterOf(GetState<TransferMarketState>()).TypesIdsToCategoriesIdsMap);
+        _selectedCategoryId, *GetState<TransferMarketState>().SearchScreenTeamColorFilter.TypesIdsToCategoriesIdsMap);
+}
+
+std::string TransferMarketSearchTeamColorTypeDropdownController::LabelKey(std::int32_t id) const {
+    return LocalizationKeys::GetTeamColorTypeKey(static_cast<TeamColorTypesEnum>(id));
 }
 
 void TransferMarketSearchTeamColorTypeDropdownController::SetSelectedCategoryId(std::int32_t categoryId) {
     _selectedCategoryId = categoryId;
-    _selectedTypeId = -1;
+    _selectedId = -1;
     Rebuild();
 }
 
-void TransferMarketSearchTeamColorTypeDropdownController::Rebuild() {
-    _dropdown->CleanUp();
-    _dropdown->CreateItems(NumberOfItems());
-    OnOpen();
-    _dropdownButton->SetKey(TypeLabel(_selectedTypeId));
-}
-
-int TransferMarketSearchTeamColorTypeDropdownController::GetSelectedIndex() const {
-    const auto types = Types();
-    const auto found = std::ranges::find(types, _selectedTypeId);
-    return found == types.end() ? 0 : static_cast<int>(found - types.begin());
-}
-
-void TransferMarketSearchTeamColorTypeDropdownController::OnOpen() {
-    const int selected = GetSelectedIndex();
-    for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
-        _dropdown->CreatedItems.at(index)->SetIsOnWithoutNotify(static_cast<int>(index) == selected);
-}
-
-void TransferMarketSearchTeamColorTypeDropdownController::OnClose() {}
-
-void TransferMarketSearchTeamColorTypeDropdownController::OnItemCreated(int index, const Handle<ToggleWithText>& row) {
-    const std::int32_t type = Types().at(static_cast<std::size_t>(index));
-    row->SetText(Text(TypeLabel(type).substr(1)));
-    row->GetNode().SetName("type" + std::to_string(type));
-    row->GetToggle().ValueChanged().Clear();
-    row->GetToggle().OnValueChanged([this, type](bool) { SelectType(type); });
-    row->SetActive(true);
-}
-
-void TransferMarketSearchTeamColorTypeDropdownController::OnItemReleased(const Handle<ToggleWithText>& row) {
-    row->GetToggle().ValueChanged().Clear();
-    row->SetActive(false);
-}
-
-void TransferMarketSearchTeamColorTypeDropdownController::SelectType(std::int32_t typeId) {
-    _selectedTypeId = typeId;
-    _dropdownButton->SetKey(TypeLabel(typeId));
-    Close();
-    TypeSelected.Invoke(typeId);
+void TransferMarketSearchTeamColorTypeDropdownController::Choose(std::int32_t id) {
+    TypeSelected.Invoke(id);
 }
 
 VEXO_COMPONENT(TransferMarketSearchContinentDropdownItem)

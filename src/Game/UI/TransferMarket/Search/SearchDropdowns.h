@@ -106,49 +106,61 @@ private:
     bool _isExpanded = false;
 };
 
-/// The team-colour list's category choice: all categories, then those that the static switches allow.
-class TransferMarketSearchTeamColorCategoryDropdownController final : public DropdownController<ToggleWithText> {
+/// A team-colour dropdown of toggles, one per entry, the chosen one on.
+class TransferMarketSearchTeamColorDropdownBase : public DropdownController<ToggleWithText> {
 public:
-    Event<std::int32_t> CategorySelected;
-
-    void SelectCategory(std::int32_t categoryId);
     int GetSelectedIndex() const;
 
-private:
-    int NumberOfItems() const override { return static_cast<int>(_categories.size()) + 1; }
-    void OnAfterInitialize() override;
+protected:
+    virtual std::vector<std::int32_t> Entries() const = 0;
+    virtual std::string LabelKey(std::int32_t id) const = 0;
+    /// The row's name, by which it is found.
+    virtual std::string RowName(std::int32_t id) const = 0;
+    /// Reports a choice that has been shown.
+    virtual void Choose(std::int32_t id) = 0;
+    /// Shows a choice on the button, closes the list and reports it.
+    void Pick(std::int32_t id);
+
+    int NumberOfItems() const override { return static_cast<int>(Entries().size()); }
     void OnOpen() override;
-    void OnClose() override;
     void OnItemCreated(int index, const Handle<ToggleWithText>& row) override;
     void OnItemReleased(const Handle<ToggleWithText>& row) override;
     void Rebuild();
-    std::int32_t CategoryAt(int index) const { return index == 0 ? -1 : _categories.at(index - 1); }
 
-    std::vector<std::int32_t> _categories;
-    std::int32_t _selectedCategoryId = -1;
+    std::int32_t _selectedId = -1;
+};
+
+/// The team-colour list's category choice: all categories, then those that the static switches allow.
+class TransferMarketSearchTeamColorCategoryDropdownController final : public TransferMarketSearchTeamColorDropdownBase {
+public:
+    Event<std::int32_t> CategorySelected;
+
+    void SelectCategory(std::int32_t categoryId) { Pick(categoryId); }
+
+private:
+    void OnAfterInitialize() override;
+    std::vector<std::int32_t> Entries() const override;
+    std::string LabelKey(std::int32_t id) const override;
+    std::string RowName(std::int32_t id) const override { return "category" + std::to_string(id); }
+    void Choose(std::int32_t id) override;
 };
 
 /// The team-colour list's type choice: the types that the chosen category offers.
-class TransferMarketSearchTeamColorTypeDropdownController final : public DropdownController<ToggleWithText> {
+class TransferMarketSearchTeamColorTypeDropdownController final : public TransferMarketSearchTeamColorDropdownBase {
 public:
     Event<std::int32_t> TypeSelected;
 
     /// Offers that category's types, with all of them chosen.
     void SetSelectedCategoryId(std::int32_t categoryId);
-    void SelectType(std::int32_t typeId);
-    int GetSelectedIndex() const;
+    void SelectType(std::int32_t typeId) { Pick(typeId); }
 
 private:
-    int NumberOfItems() const override { return static_cast<int>(Types().size()); }
     void OnAfterInitialize() override;
-    void OnOpen() override;
-    void OnClose() override;
-    void OnItemCreated(int index, const Handle<ToggleWithText>& row) override;
-    void OnItemReleased(const Handle<ToggleWithText>& row) override;
-    void Rebuild();
-    std::vector<int> Types() const;
+    std::vector<std::int32_t> Entries() const override;
+    std::string LabelKey(std::int32_t id) const override;
+    std::string RowName(std::int32_t id) const override { return "type" + std::to_string(id); }
+    void Choose(std::int32_t id) override;
 
-    std::int32_t _selectedTypeId = -1;
     std::int32_t _selectedCategoryId = -1;
 };
 
