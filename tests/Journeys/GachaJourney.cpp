@@ -204,6 +204,13 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
 
 TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     OpenGacha();
+    // Cancelled, a draw sends nothing.
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("cancelButton");
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests(SingleRollRoute).empty());
+
     // A refusal that the gacha does not explain itself has the usual popup.
     LocalServer.Refuse(SingleRollRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED),
                        1);

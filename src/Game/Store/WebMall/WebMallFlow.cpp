@@ -204,8 +204,13 @@ Task<> WebMallFlow::HandleGachaBannerNavigation(Ref<Server::WebmallEventTabBanne
     std::vector<std::string> texts;
     for (const std::int64_t code : codes)
         texts.push_back(std::to_string(code));
-    co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(
-        GetState<StaticDataState>().Items, std::move(texts), /*blockWhileWaiting=*/true, FlowCancellationToken());
+    try {
+        co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(
+            GetState<StaticDataState>().Items, std::move(texts), /*blockWhileWaiting=*/true, FlowCancellationToken());
+    } catch (const std::exception& error) {
+        // The screen shows what it can without the rows.
+        Loggers::DefaultLogger.LogWarning(std::string("The gacha's item rows could not be had: ") + error.what());
+    }
     Navigate(ScreenNames::GachaScreen);
 }
 
