@@ -142,14 +142,14 @@ TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {
     OpenBoostPage();
     Tap("vipShopTabButton");
     WaitForScreen("ShopVipTabScreen");
-    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product7001"); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product7101"); }));
     EXPECT_EQ(TextOf("directorAmount"), "+40%");
     EXPECT_EQ(TextOf("bpAmount"), "+20%");
     EXPECT_TRUE(IsShown("vipTabButton"));
     Screenshot("ShopVipTabScreen");
 
     // A grade bought waits in the inbox, and starts once it is received.
-    Tap("grid/product7002");
+    Tap("grid/product7102");
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(Stores().GetState<ShopState>().CustomVipBuySource, CashShopSource::VipBoostPage);
     EXPECT_NE(TextOf("contents").find("PC · Match pay +10%"), std::string::npos);
