@@ -2,6 +2,7 @@
 
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
@@ -123,6 +124,8 @@ void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
 void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<AudioState>();
     registry.RegisterFlows<AudioFlow>();
+    registry.RegisterStores<AudioClipsState>();
+    registry.RegisterFlows<AudioLoadingFlow>();
     registry.RegisterFlows<DiagnosticsFlow>();
     registry.RegisterFlows<SocketFlow>();
     registry.RegisterStores<StaticDataState>();
@@ -253,6 +256,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<MatchLoadingFlow>();
     registry.RegisterStores<RankedManagerPreMatchState>();
     registry.RegisterFlows<RankedManagerPreMatchFlow>();
+    // Last, so that the music changes after everything else has answered the same action.
+    registry.RegisterFlows<BackgroundAudioFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
