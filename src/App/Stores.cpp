@@ -72,6 +72,7 @@
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/ServerInfo/ServerInfoFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
+#include "Game/Store/Settings/SettingsState.h"
 #include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
@@ -256,11 +257,13 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<MatchLoadingFlow>();
     registry.RegisterStores<RankedManagerPreMatchState>();
     registry.RegisterFlows<RankedManagerPreMatchFlow>();
+    registry.RegisterFlows<SettingsFlow>();
     // Last, so that the music changes after everything else has answered the same action.
     registry.RegisterFlows<BackgroundAudioFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
+    registry.RegisterStores<SettingsDerivativeState>();
     registry.RegisterStores<CurrentTeamDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
