@@ -8,6 +8,7 @@
 #include "Game/Store/Boot/PublisherBootFlows.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationFlow.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Crests/CrestsFlow.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
@@ -258,6 +259,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<RankedManagerPreMatchState>();
     registry.RegisterFlows<RankedManagerPreMatchFlow>();
     registry.RegisterFlows<SettingsFlow>();
+    registry.RegisterStores<CouponState>();
+    registry.RegisterFlows<CouponFlow>();
     // Last, so that the music changes after everything else has answered the same action.
     registry.RegisterFlows<BackgroundAudioFlow>();
 }
