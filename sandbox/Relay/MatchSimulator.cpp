@@ -206,8 +206,7 @@ bool MatchSimulator::MayPassOver(const Frame& frame) const {
     // Once the whistle is in sight, the feed cuts once to where the rest of the half fills its time exactly, and shows
     // the last moments before the whistle whatever else it leaves out.
     if (const std::optional<int> toWhistle = StepsToWhistle())
-        return *toWhistle > std::min(WhistleShowing, std::max(FeedStepsLeft(), ShortestWhistleShowing)) &&
-               *toWhistle > FeedStepsLeft();
+        return *toWhistle > std::max(FeedStepsLeft(), ShortestWhistleShowing);
     // Behind the even pace, it shows only the goals; with no more than the reserve left, it keeps that for them.
     const int behind = ScheduledSeconds() - frame.Seconds;
     const bool isOutOfTime = FeedStepsLeft() <= Reserve();
