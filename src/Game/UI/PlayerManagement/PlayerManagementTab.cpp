@@ -94,11 +94,6 @@ void PlayerManagementTab::OnDestroy() {
         _itemsPool->Clear();
 }
 
-std::int64_t PlayerManagementTab::TeamSalary() const {
-    return PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(),
-                                         GetState<CurrentTeamDerivativeState>().Squad);
-}
-
 PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemContent& row) const {
     if (!_squadData)
         return row.Player->IsRegistered() ? PlayerStatus::Reserved : PlayerStatus::Unregistered;
@@ -113,7 +108,7 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
 
     _filteredPlayersData.clear();
     _filteredPlayersData.reserve(source.size());
-    const std::int64_t salary = isFantasyTeam ? TeamSalary() : 0;
+    const std::int64_t salary = isFantasyTeam ? _teamSalary : 0;
     const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
     // The starters and the salary are found once for the whole list, not again for each of its rows.
     const PlayerList starters = isFantasyTeam && !_focusedPlayer ? StartersIn(source) : PlayerList();
@@ -214,7 +209,7 @@ void PlayerManagementTab::HandleWarningTip(int index) {
         return;
     const auto& row = _filteredPlayersData.at(index);
     if (StatusOf(row) == PlayerStatus::Substitute &&
-        WillAllSwapsBeOverSalaryCap(row, StartersIn(_filteredPlayersData), TeamSalary()))
+        WillAllSwapsBeOverSalaryCap(row, StartersIn(_filteredPlayersData), _teamSalary))
         SelectedSubstituteThatCannotReplaceAnyone.Invoke(row.Player);
 }
 
@@ -329,8 +324,11 @@ void PlayerManagementTab::UnfocusPlayer() {
     _onOtherPlayerSelected = nullptr;
     _focusFilter = nullptr;
     const auto focused = std::exchange(_focusedPlayer, std::nullopt);
+    // Without a focus the rows stand as the last update left them.
+    if (!focused)
+        return;
     OnPlayersUpdate(_originalPlayersData, true);
-    if (focused && _isOpened) {
+    if (_isOpened) {
         const int index = IndexOf(focused->Player->ServerPlayerId());
         PlayerSelected(index);
         CenterOnPlayer(index);
