@@ -50,7 +50,7 @@ private:
         _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
         _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
 
-        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent);
+        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent, *_tabs.SpareRows);
         _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
         _circularProgressBar->GetNode().SetActive(false);
         _tabs.RegisteredTab->Initialize(_itemsPool);

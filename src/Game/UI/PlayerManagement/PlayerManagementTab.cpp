@@ -60,8 +60,9 @@ std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
     return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
 }
 
-std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent) {
-    return std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent,
+                                                 const std::vector<Handle<PlayerManagementScrollItem>>& spares) {
+    auto pool = std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
         .Create = [rowTemplate, parent] { return rowTemplate.Instantiate<PlayerManagementScrollItem>(parent); },
         .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
         .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
@@ -70,6 +71,14 @@ std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node pare
                 if (row)
                     row->Destroy();
             }});
+    for (const Handle<PlayerManagementScrollItem>& spare : spares) {
+        if (!spare)
+            continue;
+        spare->GetNode().SetParent(parent);
+        spare->GetNode().SetActive(false);
+        pool->Release(spare);
+    }
+    return pool;
 }
 
 void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) {

@@ -61,8 +61,10 @@ private:
 
 using PlayerRowPool = ObjectPool<Handle<PlayerManagementScrollItem>>;
 
-/// Rows made from the template wait inactive under `parent`; a returned row forgets its click.
-std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent);
+/// Rows made from the template wait inactive under `parent`; a returned row forgets its click. The spares, rows of
+/// the template built with the layout, wait in the pool from the start.
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent,
+                                                 const std::vector<Handle<PlayerManagementScrollItem>>& spares = {});
 
 /// The rows of a list of the user's cards, by card id in the list's order.
 using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
