@@ -98,6 +98,23 @@ TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
     EXPECT_THAT(toasts, testing::Contains(Toast{"You have received the items.", true}));
 }
 
+TEST_F(ItemsFlowTest, AnAnswersPatchExpandsOnlyTheItemsThatItBrings) {
+    Do(ItemsScreenInboxTabOpenedAction{});
+    const auto entry = Entry(0);
+    ASSERT_NE(entry->FirstItem(), nullptr);
+    const auto code = std::stoll(entry->FirstItem()->ItemCode);
+    const auto before = Items().ExpandedItems.Get();
+    const auto untouched = std::ranges::find_if(before, [&](const auto& item) { return item->ItemCode() != code; });
+    ASSERT_NE(untouched, before.end());
+    const auto held = Held(code);
+
+    Do(InboxOpenRequestedAction{entry});
+    const auto& after = Items().ExpandedItems.Get();
+    EXPECT_NE(std::ranges::find(after, *untouched), after.end())
+        << "an item that the answer left alone is not expanded again";
+    EXPECT_EQ(Held(code), held + entry->FirstItem()->Count);
+}
+
 TEST_F(ItemsFlowTest, ARefusedReceiveSaysWhyAndReloads) {
     Do(ItemsScreenInboxTabOpenedAction{});
     server.Refuse("POST /inbox/open/{id}", Sandbox::Refusal(Server::ErrorCodeGameServer::INBOX_ITEM_NOT_FOUND), 1);

@@ -27,9 +27,14 @@ void OnExpandedItemsUpdated(const ExpandedItemsUpdatedAction& action, ItemsState
                          [](const auto& item) { return item->ItemType == ItemType::ItemTypeTradecoupon; });
     state.Coupons = std::move(coupons);
 
+    // An item kept from the list before may have changed in place (its count after an opening): the screens of the
+    // selected item are told each time.
     if (const Ref<ItemExpanded> selected = state.SelectedInventoryItem) {
         const auto same = std::ranges::find(action.ExpandedItems, selected->Id(), &ItemExpanded::Id);
-        state.SelectedInventoryItem = same == action.ExpandedItems.end() ? nullptr : *same;
+        if (same == action.ExpandedItems.end())
+            state.SelectedInventoryItem = nullptr;
+        else
+            state.SelectedInventoryItem.GetForChange() = *same;
     }
 }
 
