@@ -134,8 +134,11 @@ void OnPlayerPackOpenSuccessful(const PlayerPackOpenSuccessfulAction& action, It
 template <class Action>
 void OnTeamPackOpenSuccessful(const Action& action, ItemsState& state) {
     constexpr bool multi = std::is_same_v<Action, MultiOpenPlayerTeamPackOpenSuccessfulAction>;
-    ShowResult(state, ResultOf(&OpenedItemResult::OpenedTeamPackPlayers, action.Players, multi),
-               ScreenNames::PlayerPackResultScreen, false);
+    auto result = ResultOf(&OpenedItemResult::OpenedTeamPackPlayers, action.Players, multi);
+    if constexpr (multi)
+        if (!action.TimedData.empty())
+            result.TimedData = action.TimedData;
+    ShowResult(state, std::move(result), ScreenNames::PlayerPackResultScreen, false);
 }
 
 template <class Action>
