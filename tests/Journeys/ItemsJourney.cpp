@@ -3,6 +3,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -42,6 +44,18 @@ protected:
 
     void Settle() { Advance(2_s); }
 
+    static std::vector<std::string> ReserveIds() {
+        std::vector<std::string> ids;
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->IsReserve())
+                ids.push_back(card->ServerPlayerId());
+        return ids;
+    }
+    static std::string CardNamed(const std::string& id) {
+        const auto& cards = Stores().GetState<PlayersState>().Cards();
+        return (*std::ranges::find(cards, id, &PlayerExpanded::ServerPlayerId))->Name;
+    }
+
     /// Receives the inbox's entry of that item through its popup.
     void Receive(std::int64_t code) {
         const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
@@ -68,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
+TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     OpenItems();
     EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
     ASSERT_EQ(Items().InboxItems.size(), 20u);
@@ -107,6 +121,52 @@ TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
     ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)); }));
     EXPECT_TRUE(Find("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)).Get("isNew").ToBool());
     Screenshot("ItemScreenInventory");
+
+    // Opened as a player opens it: the cell, the pack's screen, its button for one.
+    const auto reserveBefore = ReserveIds();
+    Tap("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack));
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(packs + 1));
+    Tap("whiteButton");
+    // The pack bursts open on its own screen first.
+    ASSERT_TRUE(RunUntil([&] { return Find("itemCard").Get("scale").ToNumber() > 1.1; }));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlayerPackPreOpenScreen);
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 1");
+    const auto reserveAfter = ReserveIds();
+    ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
+    const auto card = std::ranges::find_if(
+        reserveAfter, [&](const auto& id) { return std::ranges::find(reserveBefore, id) == reserveBefore.end(); });
+    ASSERT_NE(card, reserveAfter.end());
+    const auto name = CardNamed(*card);
+    EXPECT_TRUE(ShowsText(name)) << "the reveal shows the card that came";
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Settle();
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(packs)) << "the count fell by one";
+    EXPECT_EQ(Held(Codes::BronzePlayerPack), packs);
+
+    // The card stands in the squad's reserve list.
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Tap("reserveTabButton");
+    Settle();
+    const auto reserve = Find("reserveTab").GetComponent<UI::PlayerManagementTab>();
+    const int row = reserve->IndexOf(*card);
+    ASSERT_GE(row, 0) << "the new card is in the reserve list";
+    const auto scroll = Find("reserveTab/scroll").GetComponent<UI::AdaptiveScroll>();
+    scroll->GoToPosition(row);
+    Step(3);
+    EXPECT_TRUE(scroll->GetCreatedItems().contains(row));
+    EXPECT_TRUE(ShowsText(name));
+    Screenshot("PlayerManagementScreen_ReserveAfterAPack");
 }
 
 TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
