@@ -6,6 +6,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
@@ -99,6 +100,33 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), std::to_string(held - 1));
+}
+
+TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItemsWhileTheTradeIsOpen) {
+    using Codes = Sandbox::Items::Codes;
+    EnterItems();
+    ASSERT_GE(CountOf(Codes::BronzePlayerPack), 2);
+    Select(Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("whiteButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    Tap("tradeButton");
+    WaitForScreen(ScreenNames::TradeScoutScreen);
+    EXPECT_FALSE(Stores().GetState<ItemsState>().OpenedItemResult.Get()) << "the result is left behind";
+    PressBack();
+    WaitForScreen(ScreenNames::ItemScreen);
+    ExpectItemsTabLit();
+
+    // Closed by the server, the trade is not offered.
+    Stores().Dispatch(TradeStatusUpdatedAction{RefOf(Server::RecycleStatus{.Enable = false})});
+    Select(Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("whiteButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    Find("confirmButton");
+    EXPECT_FALSE(IsShown("tradeButton"));
 }
 
 TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
