@@ -99,6 +99,8 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     EXPECT_EQ(Window.PixelAt({list.Max.X - 60, tabs.Max.Y + 60}).ToHex(), ThemeColor("background").ToHex());
 
     // The welcome pack was among the first to arrive, so it is near the end.
+    const int waiting = Items().InboxItemsCount->value_or(0);
+    EXPECT_EQ(TextOf("inboxTabButton"), "Inbox | " + std::to_string(waiting));
     const auto packs = Held(Codes::BronzePlayerPack);
     int last = static_cast<int>(entries.size()) - 1;
     while (last > 0 && entries[last]->FirstItem()->ItemCode != std::to_string(Codes::BronzePlayerPack))
@@ -113,6 +115,7 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     WaitForText("You have received the items.");
     EXPECT_EQ(Held(Codes::BronzePlayerPack), packs + 1);
     EXPECT_EQ(Items().InboxItems.size(), 20u) << "the list starts over from its first page";
+    EXPECT_EQ(TextOf("inboxTabButton"), "Inbox | " + std::to_string(waiting - 1)) << "the badge counts it off";
 
     Tap("inventoryTabButton");
     Settle();

@@ -86,6 +86,7 @@ TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) 
 }
 
 TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
+    Do(InboxItemsCountRequestedAction{});
     Do(ItemsScreenInboxTabOpenedAction{});
     const auto newest = Entry(0);
     ASSERT_NE(newest->FirstItem(), nullptr);
@@ -95,6 +96,7 @@ TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
     Do(InboxOpenRequestedAction{newest});
     EXPECT_EQ(Held(code), before + newest->FirstItem()->Count);
     EXPECT_NE(Entry(0)->Id(), newest->Id());
+    EXPECT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries) - 1) << "the tab's badge counts it off";
     EXPECT_THAT(toasts, testing::Contains(Toast{"You have received the items.", true}));
 }
 
