@@ -76,6 +76,14 @@ protected:
         ASSERT_TRUE(item) << code;
         Stores().Dispatch(InventoryItemSelectedAction{item});
     }
+    /// Opens one player pack of the kind, through its screen, up to the cards that it gave.
+    void OpenOnePlayerPack(std::int64_t code) {
+        Select(code);
+        WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+        Tap("whiteButton");
+        WaitForScreen(ScreenNames::PlayerPackResultScreen);
+        Advance(1_s);
+    }
 };
 
 TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
@@ -106,11 +114,7 @@ TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItem
     using Codes = Sandbox::Items::Codes;
     EnterItems();
     ASSERT_GE(CountOf(Codes::BronzePlayerPack), 2);
-    Select(Codes::BronzePlayerPack);
-    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
-    Tap("whiteButton");
-    WaitForScreen(ScreenNames::PlayerPackResultScreen);
-    Advance(1_s);
+    OpenOnePlayerPack(Codes::BronzePlayerPack);
     Tap("tradeButton");
     WaitForScreen(ScreenNames::TradeScoutScreen);
     EXPECT_FALSE(Stores().GetState<ItemsState>().OpenedItemResult.Get()) << "the result is left behind";
@@ -120,11 +124,7 @@ TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItem
 
     // Closed by the server, the trade is not offered.
     Stores().Dispatch(TradeStatusUpdatedAction{RefOf(Server::RecycleStatus{.Enable = false})});
-    Select(Codes::BronzePlayerPack);
-    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
-    Tap("whiteButton");
-    WaitForScreen(ScreenNames::PlayerPackResultScreen);
-    Advance(1_s);
+    OpenOnePlayerPack(Codes::BronzePlayerPack);
     Find("confirmButton");
     EXPECT_FALSE(IsShown("tradeButton"));
 }

@@ -44,16 +44,10 @@ protected:
 
     void Settle() { Advance(2_s); }
 
-    static std::vector<std::string> ReserveIds() {
-        std::vector<std::string> ids;
-        for (const auto& card : Stores().GetState<PlayersState>().Cards())
-            if (card->IsReserve())
-                ids.push_back(card->ServerPlayerId());
-        return ids;
-    }
-    static std::string CardNamed(const std::string& id) {
+    static Ref<PlayerExpanded> CardOf(const std::string& id) {
         const auto& cards = Stores().GetState<PlayersState>().Cards();
-        return (*std::ranges::find(cards, id, &PlayerExpanded::ServerPlayerId))->Name;
+        const auto card = std::ranges::find(cards, id, &PlayerExpanded::ServerPlayerId);
+        return card == cards.end() ? nullptr : *card;
     }
 
     /// Receives the inbox's entry of that item through its popup.
@@ -126,7 +120,7 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     Screenshot("ItemScreenInventory");
 
     // Opened as a player opens it: the cell, the pack's screen, its button for one.
-    const auto reserveBefore = ReserveIds();
+    const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
     Tap("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack));
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     Advance(1_s);
@@ -138,12 +132,13 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 1");
-    const auto reserveAfter = ReserveIds();
-    ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
-    const auto card = std::ranges::find_if(
-        reserveAfter, [&](const auto& id) { return std::ranges::find(reserveBefore, id) == reserveBefore.end(); });
-    ASSERT_NE(card, reserveAfter.end());
-    const auto name = CardNamed(*card);
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore + 1);
+    const auto& opened = Stores().GetState<ItemsState>().OpenedItemResult->OpenedPackPlayers;
+    ASSERT_TRUE(opened && opened->size() == 1);
+    const std::string cardId = opened->front()->Result->Id;
+    const auto card = CardOf(cardId);
+    ASSERT_TRUE(card && card->IsReserve());
+    const std::string name = card->Name;
     EXPECT_TRUE(ShowsText(name)) << "the reveal shows the card that came";
 
     Tap("confirmButton");
@@ -162,7 +157,7 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     Tap("reserveTabButton");
     Settle();
     const auto reserve = Find("reserveTab").GetComponent<UI::PlayerManagementTab>();
-    const int row = reserve->IndexOf(*card);
+    const int row = reserve->IndexOf(cardId);
     ASSERT_GE(row, 0) << "the new card is in the reserve list";
     const auto scroll = Find("reserveTab/scroll").GetComponent<UI::AdaptiveScroll>();
     scroll->GoToPosition(row);
