@@ -9,6 +9,7 @@
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
@@ -51,6 +52,8 @@ GenericInfoPopupConfig Question(std::string title, std::string description, std:
 
 void MultiOpenFlow::OnActivated() {
     Register(&MultiOpenFlow::OnItemsExpandedUpdateMultiOpenItems);
+    // A patch of the ban list changes it in place.
+    Register<MultiItemUseBlackListUpdatedAction>(&MultiOpenFlow::ForgetJudgedRows);
     Register(&MultiOpenFlow::OnMultiOpenRequested);
     Register(&MultiOpenFlow::OnMultiOpenConfirmed);
     Register(&MultiOpenFlow::OnMultiOpenStarted);
@@ -63,6 +66,10 @@ void MultiOpenFlow::OnActivated() {
 
 void MultiOpenFlow::Reset() {
     BaseFlow::Reset();
+    ForgetJudgedRows();
+}
+
+void MultiOpenFlow::ForgetJudgedRows() {
     _judgedBlackList = {};
     _blackList.clear();
     _targetRows.clear();
@@ -74,9 +81,8 @@ MultiOpenFlow::OnItemsExpandedUpdateMultiOpenItems(const ExpandedItemsUpdatedAct
     // few rows many times over: each row is judged once for as long as the list stands.
     const auto& table = GetState<StaticDataState>().MultiItemUseBlackList;
     if (table != _judgedBlackList) {
+        ForgetJudgedRows();
         _judgedBlackList = table;
-        _blackList.clear();
-        _targetRows.clear();
         if (table)
             for (const auto& [group, conditions] : *table)
                 _blackList.insert_or_assign(std::to_string(group), conditions);

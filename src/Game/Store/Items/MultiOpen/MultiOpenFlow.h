@@ -17,6 +17,7 @@ class MultiOpenFlow final : public Core::Store::BaseFlow {
 
     void OnActivated() override;
     void Reset() override;
+    void ForgetJudgedRows();
 
     MultiOpenItemsUpdatedAction OnItemsExpandedUpdateMultiOpenItems(const ExpandedItemsUpdatedAction& action);
     Task<AnyAction> OnMultiOpenRequested(MultiOpenRequestedAction action);
