@@ -7,6 +7,7 @@
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -34,6 +35,36 @@ protected:
         Tap("coachButton");
         WaitForScreen(ScreenNames::TrainingCoachScreen);
     }
+    /// An account with one coach: grade 3, finishing at 3 and crossing at 2, training a starter of the first squad of
+    /// both teams, with two coach books for the growths that need one.
+    void EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck luck) {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            auto& trainers = Sandbox::Coaches::EditTrainers(account);
+            for (std::size_t index = 1; index < trainers.size(); ++index)
+                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                    Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
+            trainers.resize(1);
+            Sandbox::Items::Give(host, account, GrowthBook, 2);
+            Sandbox::Coaches::SetGrowthLuck(account, luck);
+        });
+        EnterHub();
+    }
+    /// The management popup of the only coach, on the tab that the selected card's button leads to.
+    void OpenManagementPopup(const std::string& button) {
+        OpenCoachScreen();
+        Tap("manageButton");
+        Tap("managePanel/cardButton");
+        Tap("managePanel/" + button);
+        WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    }
+    static Ref<Server::Trainer> OnlyCoach() {
+        const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+        return coaches && coaches->size() == 1 ? coaches->front() : nullptr;
+    }
+    static constexpr std::int64_t GrowthBook = 101800004;
+
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
     static std::size_t CoachCount() {
         const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
@@ -167,12 +198,76 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
     EXPECT_FALSE(IsShown("managePanel/noPlayerInfoParent"));
     Screenshot("TrainingCoachScreen-Management");
 
-    // A tapped card is drawn from the selected template; it offers no button that leads nowhere.
+    // A tapped card is drawn from the selected template, with the buttons to grow and to fire its coach.
     Tap("managePanel/cardButton");
     Find("managePanel/gridScroll");
-    EXPECT_FALSE(IsShown("managePanel/growthButton"));
-    EXPECT_FALSE(IsShown("managePanel/fireButton"));
+    EXPECT_TRUE(IsShown("managePanel/growthButton"));
+    EXPECT_TRUE(IsShown("managePanel/fireButton"));
     Screenshot("TrainingCoachScreen-ManagementSelected");
+}
+
+TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::AlwaysGrows);
+    OpenManagementPopup("growthButton");
+    EXPECT_TRUE(IsShown("growthContent"));
+    EXPECT_FALSE(IsShown("releaseContent"));
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "3");
+    EXPECT_TRUE(IsShown("noMaterial"));
+    EXPECT_FALSE(Button(Find("growButton")).IsInteractable());
+
+    // Finishing from 3 to 5: levels 4 and 5 cost 90 points, 205 000 BP and the book that level 5 needs.
+    const auto pointsBefore = CoachingPoints();
+    Tap("growthContent/upButton");
+    Tap("growthContent/upButton");
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "5");
+    EXPECT_TRUE(IsShown("materialACounter"));
+    EXPECT_FALSE(IsShown("noMaterial"));
+    EXPECT_EQ(TextOf("cpCounter"), "90");
+    Screenshot("TrainingCoachManagementPopup-Growth");
+    Tap("growButton");
+
+    WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("+2"));
+    EXPECT_TRUE(ShowsText("The coach has grown."));
+    EXPECT_EQ(CoachingPoints(), pointsBefore - 90);
+    ASSERT_TRUE(OnlyCoach());
+    EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 5);
+    Screenshot("TrainingCoachGrowthResultPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+
+    // He trains a card in both teams: only once he is taken off them all can he go.
+    Tap("managePanel/cardButton");
+    Tap("managePanel/fireButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    EXPECT_TRUE(IsShown("releaseContent"));
+    EXPECT_FALSE(Button(Find("fireButton")).IsInteractable());
+    EXPECT_TRUE(ShowsText("Club 1/3"));
+    Screenshot("TrainingCoachManagementPopup-Fire");
+    Tap("removeAllButton");
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    WaitForText("Club 0/3");
+    EXPECT_TRUE(Button(Find("fireButton")).IsInteractable());
+    Tap("fireButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    WaitForText("0 / 50");
+    EXPECT_EQ(CoachCount(), 0U);
+}
+
+TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::NeverGrows);
+    OpenManagementPopup("growthButton");
+    const auto pointsBefore = CoachingPoints();
+    Tap("growthContent/upButton");
+    Tap("growButton");
+    WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("No trait grew this time."));
+    EXPECT_TRUE(ShowsText("Failed"));
+    EXPECT_FALSE(ShowsText("+1"));
+    EXPECT_EQ(CoachingPoints(), pointsBefore - 40);
+    EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 3);
 }
 
 TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyState) {
