@@ -99,8 +99,14 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
         Step();
     Tap("assignPanel/assignButton");
     Find("assignmentSelectionTab");
+    EXPECT_TRUE(IsShown("noCoachHeader"));
     Screenshot("TrainingCoachScreen-Selection");
-    Tap("chooseButton");
+    Tap("unAssignedCoachesButton");
+    WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
+    Screenshot("UnAssignedCoachesPopup");
+    Tap("coachList/rowButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
     WaitForText("1");
     EXPECT_EQ(TextOf("assignedCoachesCounter"), "1");
     EXPECT_FALSE(IsShown("assignmentSelectionTab"));
