@@ -3,7 +3,9 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
@@ -65,6 +67,10 @@ protected:
     }
     static constexpr std::int64_t GrowthBook = 101800004;
 
+    static std::string TacticsFilterDropdownNameOf(int index) {
+        const auto& filter = Stores().GetState<TacticsFilterState>();
+        return UI::TacticsFilterDropdownController::TacticName(*filter.Tactics.at(index), index);
+    }
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
     static std::size_t CoachCount() {
         const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
@@ -274,6 +280,64 @@ TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) 
     EXPECT_FALSE(ShowsText("+1"));
     EXPECT_EQ(CoachingPoints(), pointsBefore - 40);
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 3);
+}
+
+// The first coaches are of grades 3, 4 and 2; only the grade-4 one has marking.
+TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
+    EnterHub();
+    OpenCoachScreen();
+    Tap("manageButton");
+    WaitForText("3 / 50");
+    const auto nameOf = [](std::int64_t code) {
+        return Core::ServiceLocator::Get<Localization>().GetTrainingCoachName(std::to_string(code)).value_or("?");
+    };
+    EXPECT_TRUE(ShowsText(nameOf(8)));
+
+    Tap("gradeFilter");
+    WaitForScreen("TrainingCoachGradeFilterPopupDark");
+    const auto grades = Find("gradeButtons").Children();
+    ASSERT_EQ(grades.size(), 10U);
+    Tap(grades.at(2));
+    Tap(grades.at(3));
+    EXPECT_EQ(TextOf("gradeText"), "3 ~ 4");
+    Screenshot("TrainingCoachGradeFilterPopupDark");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(TextOf("gradeText"), "3 ~ 4");
+    EXPECT_FALSE(ShowsText(nameOf(8)));
+    EXPECT_TRUE(ShowsText(nameOf(1)));
+    EXPECT_EQ(TextOf("trainersCountLabel"), "3 / 50");
+
+    Tap("traitsFilter");
+    WaitForScreen(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    Type("searchInput", "mark");
+    // The only trait whose name holds the text is offered under the field.
+    Find("autocompletePanel");
+    Tap("autocompleteContent");
+    EXPECT_FALSE(IsShown("autocompletePanel"));
+    Tap("traitsGrid/traitButton");
+    Screenshot("TrainingCoachTraitsFilterPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_TRUE(ShowsText(nameOf(5)));
+    EXPECT_FALSE(ShowsText(nameOf(1)));
+    EXPECT_FALSE(ShowsText(nameOf(8)));
+}
+
+TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {
+    EnterHub();
+    OpenCoachScreen();
+    Find("assignPanel/scroll");
+    const auto& filter = Stores().GetState<TacticsFilterState>();
+    ASSERT_GT(filter.Tactics.size(), 1U);
+    const int other = filter.SelectedTacticIndex == 1 ? 0 : 1;
+    const std::string otherName = TacticsFilterDropdownNameOf(other);
+    Tap("tacticsFilterDropdown");
+    Step(12);
+    Screenshot("TrainingCoachScreen-Tactics");
+    TapText(otherName);
+    EXPECT_TRUE(RunUntil([&] { return Stores().GetState<TacticsFilterState>().SelectedTacticIndex == other; }));
+    EXPECT_EQ(TextOf("tacticsFilterDropdown/dropdownButton"), otherName);
 }
 
 TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyState) {

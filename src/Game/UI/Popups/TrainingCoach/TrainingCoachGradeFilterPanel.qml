@@ -52,7 +52,7 @@ Item {
                         Script { type: "TrainingCoachGradeFilterButton" }
 
                         Rectangle { id: gradeBackground; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.card }
-                        Label { id: gradeText; anchors.centerIn: parent; text: index + 1; weight: Font.Bold; size: Theme.fontHeading }
+                        Label { id: gradeNumber; anchors.centerIn: parent; text: index + 1; weight: Font.Bold; size: Theme.fontHeading }
                         Pressable { id: gradeButton; anchors.fill: parent }
                     }
                 }

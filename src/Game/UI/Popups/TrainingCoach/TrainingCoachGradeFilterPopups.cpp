@@ -20,7 +20,7 @@ private:
 
     Bound<Button> _button{this, "gradeButton"};
     Bound<Node> _background{this, "gradeBackground"};
-    Bound<Text> _text{this, "gradeText"};
+    Bound<Text> _text{this, "gradeNumber"};
     Bound<Color> _outOfRangeBackground{this, "outOfRangeBackground"};
     Bound<Color> _outOfRangeText{this, "outOfRangeText"};
     Bound<Color> _inRangeBackground{this, "inRangeBackground"};
@@ -128,5 +128,6 @@ private:
 
 VEXO_COMPONENT(TrainingCoachGradeFilterButton)
 VEXO_SCREEN(TrainingCoachGradeFilterPopup)
+VEXO_SCREEN_OF(TrainingCoachGradeFilterPopupDark, true, "TrainingCoachGradeFilterPopupDark")
 
 } // namespace VEXO::Game::UI
