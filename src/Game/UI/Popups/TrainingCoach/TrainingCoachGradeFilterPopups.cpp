@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 
@@ -32,19 +33,6 @@ private:
 /// Picks a range of grades with at most two taps, under the opener's grade button, and stores it for one coach list
 /// on confirm. The opener's label follows the taps.
 class TrainingCoachGradeFilterPopup final : public Core::UI::PopupOf<TrainingCoachGradeFilterPopupConfig> {
-public:
-    /// A tap on a range of several grades starts a new range of that grade; on a single grade it widens the range.
-    static CoachGradeRange Tapped(CoachGradeRange range, int grade) {
-        if (range.first != range.second)
-            return {grade, grade};
-        if (grade < range.first)
-            return {grade, range.second};
-        if (grade > range.second)
-            return {range.first, grade};
-        return range;
-    }
-
-private:
     void Start() override {
         _config = GetConfig();
         _background->SetOnClick([this] { OnCloseButtonClicked(); });
@@ -70,7 +58,7 @@ private:
     }
 
     void OnButtonClicked(int grade) {
-        _range = Tapped(_range, grade);
+        _range = TrainingCoachChoices::TapGrade(_range, grade);
         UpdateButtons();
         UpdateHeader();
     }

@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/TrainingCoach/TrainingCoachManagementPopupState.h"
@@ -12,14 +13,7 @@ namespace VEXO::Game::UI {
 /// One trait after a growth: the level before and now, and whether it grew, failed or was not asked for.
 class TraitGrowthResultDisplay final : public Core::UI::ComponentEx {
 public:
-    enum class GrowthResult { NotAffected, Success, Failure };
-
-    /// Grown when it rose; failed when it stayed below the level asked for; else it was not part of the request.
-    static GrowthResult OutcomeOf(std::int64_t previousLevel, std::int64_t desiredLevel, std::int64_t currentLevel) {
-        if (currentLevel - previousLevel >= 1)
-            return GrowthResult::Success;
-        return currentLevel < desiredLevel ? GrowthResult::Failure : GrowthResult::NotAffected;
-    }
+    using GrowthResult = TraitGrowthResult;
 
     void SetData(std::int64_t traitId, std::int64_t previousTraitLevel, std::int64_t currentTraitLevel,
                  std::int64_t traitMaxLevel, GrowthResult growthResult, std::int64_t growthCounter) const {
@@ -88,7 +82,7 @@ class TrainingCoachGrowthResultPopup final : public Core::UI::PopupOf<TrainingCo
             const auto& display = _rows->at(row++);
             display->GetNode().SetActive(true);
             display->SetData(traitId, data->BaseLevel, currentLevel, data->MaxLevel,
-                             TraitGrowthResultDisplay::OutcomeOf(data->BaseLevel, data->DesiredLevel, currentLevel),
+                             TrainingCoachChoices::GrowthResultOf(data->BaseLevel, data->DesiredLevel, currentLevel),
                              gap);
         }
         for (; row < _rows->size(); ++row)

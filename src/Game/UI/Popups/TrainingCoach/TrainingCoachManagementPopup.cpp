@@ -1,6 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Engine/Base/BigInteger.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -234,13 +235,6 @@ class TrainingCoachManagementPopupFireTab final : public Core::UI::ComponentEx {
 /// One trait of the growth plan: its icon, the level asked for, and the buttons that move it.
 class TraitGrowthDisplay final : public Core::UI::ComponentEx {
 public:
-    /// From level 5 on a trait grows by one level a request; below it, several levels can be asked for at once.
-    static constexpr std::int64_t SingleStepLevel = 5;
-
-    static bool CanRaise(std::int64_t baseLevel, std::int64_t maxLevel, std::int64_t desiredLevel) {
-        return desiredLevel < maxLevel && (desiredLevel < SingleStepLevel || desiredLevel == baseLevel);
-    }
-
     void SetData(std::int64_t traitId, std::int64_t baseLevel, std::int64_t maxLevel, std::int64_t desiredLevel,
                  std::function<void()> onUp, std::function<void()> onDown, TraitButton::Callback onTraitIconClick) {
         if (GetStore<StaticDataState::Store>().GetTrainingCoachTraitById(std::to_string(traitId))) {
@@ -254,7 +248,7 @@ public:
         _buttonsParent->SetActive(true);
         _upButton->SetOnClick(std::move(onUp));
         _downButton->SetOnClick(std::move(onDown));
-        _upButton->SetInteractable(CanRaise(baseLevel, maxLevel, desiredLevel));
+        _upButton->SetInteractable(TrainingCoachChoices::CanRaiseDesiredLevel(baseLevel, maxLevel, desiredLevel));
         _downButton->SetInteractable(baseLevel < desiredLevel);
         GetNode().Set("raised", baseLevel < desiredLevel);
         GetNode().Set("empty", false);

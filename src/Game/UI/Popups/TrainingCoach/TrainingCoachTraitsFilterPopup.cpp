@@ -4,6 +4,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Engine/Scene/Pointer.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
@@ -63,8 +64,6 @@ private:
 /// until confirm.
 class TrainingCoachTraitsFilterPopup final : public Core::UI::PopupOf<TrainingCoachTraitsFilterPopupConfig> {
 public:
-    static constexpr std::size_t MaxSelectedTraits = 3;
-
     /// Usable traits whose name holds the search text, whatever its case, in ordinal order of name.
     static std::vector<TrainingCoachTraitsFilterItemContent>
     FilterTraits(const std::vector<Ref<Server::StaticTRAININGCOACH_TRAITS>>& rows,
@@ -81,14 +80,6 @@ public:
         }
         std::ranges::stable_sort(traits, {}, &TrainingCoachTraitsFilterItemContent::Name);
         return traits;
-    }
-
-    /// A tap toggles a trait; a fourth is refused.
-    static void Toggle(std::vector<int>& selected, int traitId) {
-        if (std::erase(selected, traitId) > 0)
-            return;
-        if (selected.size() < MaxSelectedTraits)
-            selected.push_back(traitId);
     }
 
 private:
@@ -137,7 +128,7 @@ private:
     }
 
     void OnTraitClicked(TrainingCoachTraitsFilterListItem& item) {
-        Toggle(_selectedTraits, item.TraitId());
+        TrainingCoachChoices::ToggleFilterTrait(_selectedTraits, item.TraitId());
         item.SetSelected(std::ranges::find(_selectedTraits, item.TraitId()) != _selectedTraits.end());
         UpdateTraitsDisplay();
     }
