@@ -221,6 +221,21 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
 TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff) {
     EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::AlwaysGrows);
     OpenManagementPopup("growthButton");
+    Tap("infoTabButton");
+    EXPECT_TRUE(IsShown("infoContent"));
+    EXPECT_FALSE(IsShown("growthContent"));
+    EXPECT_TRUE(IsShown("assignedPlayer"));
+    EXPECT_TRUE(IsShown("noClasses"));
+    Screenshot("TrainingCoachManagementPopup-Info");
+    Tap("infoContent/traits/button");
+    WaitForScreen(TraitInfoPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("Finishing"));
+    EXPECT_TRUE(ShowsText("Level 3"));
+    EXPECT_TRUE(ShowsText("Improves attacking play"));
+    Screenshot("TraitInfoPopup");
+    Tap("closeButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    Tap("growthTabButton");
     EXPECT_TRUE(IsShown("growthContent"));
     EXPECT_FALSE(IsShown("releaseContent"));
     EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "3");

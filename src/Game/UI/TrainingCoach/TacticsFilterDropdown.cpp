@@ -31,12 +31,16 @@ void TacticsFilterDropdownController::OnDataUpdate(TacticList tactics, Ref<Serve
     _dropdown->CleanUp();
     _tactics = std::move(tactics);
     _selectedTactic = std::move(selected);
+    UpdateTacticsButton();
+    _dropdown->Initialize(static_cast<int>(_tactics.size()),
+                          [this](int index, const Handle<TacticScrollItem>& row) { OnItemCreated(index, row); });
+}
+
+void TacticsFilterDropdownController::UpdateTacticsButton() const {
     const auto found = std::ranges::find(_tactics, _selectedTactic);
     _dropdownButton->SetText(found == _tactics.end() || !_selectedTactic
                                  ? std::string()
                                  : TacticName(*_selectedTactic, static_cast<int>(found - _tactics.begin())));
-    _dropdown->Initialize(static_cast<int>(_tactics.size()),
-                          [this](int index, const Handle<TacticScrollItem>& row) { OnItemCreated(index, row); });
 }
 
 void TacticsFilterDropdownController::OnItemCreated(int index, const Handle<TacticScrollItem>& row) {

@@ -17,6 +17,8 @@ private:
     int NumberOfItems() const override { return 0; }
     void OnItemCreated(int index, const Handle<TacticScrollItem>& row) override;
     void OnDataUpdate(TacticList tactics, Ref<Server::Tactic> selected);
+    /// Names the chosen tactic, or nothing while none is.
+    void UpdateTacticsButton() const;
     void OnTacticClicked(int index);
 
     Ref<Server::Tactic> _selectedTactic;

@@ -6,6 +6,6 @@ TrainingCoachManagementCardFrame {
 
     Script { type: "TrainingCoachManagementScrollItem" }
 
-    IconButton { id: growthButton; icon: "trending_up"; tint: Theme.accent }
-    IconButton { id: fireButton; icon: "logout"; tint: Theme.danger }
+    IconButton { id: growthButton; icon: "trending_up"; tint: Theme.accent; color: Theme.card; implicitWidth: 76; implicitHeight: 76; glyph.size: 44 }
+    IconButton { id: fireButton; icon: "logout"; tint: Theme.danger; color: Theme.card; implicitWidth: 76; implicitHeight: 76; glyph.size: 44 }
 }

@@ -155,7 +155,7 @@ class TrainingCoachManagementPopupFireTab final : public Core::UI::ComponentEx {
         _removeAllButton->SetOnClick([this] { OnRemoveAllButtonClicked(); });
         _confirmButton->SetOnClick([this] { OnConfirmButtonClick(); });
         _groupTeamToggle->SetIsOnWithoutNotify(GetState<MenuState>().GameMode == GameMode::FantasyTeam);
-        _groupTeamToggle->OnValueChanged([this](bool) { OnDataUpdate(); });
+        _groupTeamToggle->OnValueChanged([this](bool) { OnGameModeTabChanged(); });
         Subscribe<TrainingCoachManagementPopupState, TrainingCoachState>(
             &TrainingCoachManagementPopupFireTab::OnDataUpdate);
     }
@@ -189,6 +189,9 @@ class TrainingCoachManagementPopupFireTab final : public Core::UI::ComponentEx {
         for (std::size_t index = 0; index < _trainedPlayers->size() && index < shown.size(); ++index)
             _trainedPlayers->at(index)->SetData(shown[index], static_cast<int>(index));
     }
+
+    /// The toggle picks whose squads the rows show: the fantasy team's when on, the club's when off.
+    void OnGameModeTabChanged() { OnDataUpdate(); }
 
     void OnConfirmButtonClick() const {
         const auto trainer = ContextTrainer();
