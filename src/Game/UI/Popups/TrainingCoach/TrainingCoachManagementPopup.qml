@@ -81,16 +81,14 @@ DialogFrame {
         Script { type: "TrainingCoachManagementPopupGrowthTab" }
 
         CoachCard { id: growthCoachCard; compact: true; Layout.fillWidth: true; Layout.preferredHeight: 236 }
-        Card {
-            VStack {
-                id: traitRows
-                spacing: Theme.gapSmall
+        VStack {
+            id: traitRows
+            spacing: Theme.gapSmall
 
-                Repeater {
-                    model: 4
+            Repeater {
+                model: 4
 
-                    TraitGrowthRow { Layout.fillWidth: true }
-                }
+                TraitGrowthRow { Layout.fillWidth: true }
             }
         }
         Card {
