@@ -288,6 +288,17 @@ TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) 
     OpenManagementPopup("growthButton");
     const auto pointsBefore = CoachingPoints();
     Tap("growthContent/upButton");
+
+    // A refused request shows why and leaves the plan, the points and the coach as they were.
+    LocalServer.Refuse("PUT /trainer/growth/{trainer}",
+                       Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM), 1);
+    Tap("growButton");
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "4");
+    EXPECT_EQ(CoachingPoints(), pointsBefore);
+
     Tap("growButton");
     WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("No trait grew this time."));
