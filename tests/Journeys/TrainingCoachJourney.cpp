@@ -290,8 +290,8 @@ TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) 
     Tap("growthContent/upButton");
 
     // A refused request shows why and leaves the plan, the points and the coach as they were.
-    LocalServer.Refuse("PUT /trainer/growth/{trainer}",
-                       Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM), 1);
+    LocalServer.Refuse("PUT /trainer/growth/{trainer}", Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM),
+                       1);
     Tap("growButton");
     WaitForScreen(GenericInfoPopupConfig::PopupName);
     Tap("confirmButton");

@@ -53,6 +53,24 @@ TEST(TrainingCoachGrowthTest, AtMostThreeFilterTraitsAreChosenAndATapTakesOneOut
     EXPECT_THAT(chosen, ElementsAre(3, 12, 15));
 }
 
+TEST(TrainingCoachGrowthTest, ARowTakesATapOnlyWhenItHasACoachToGiveOrTake) {
+    // row has a coach, row is the waiting player, waiting player has a coach, his coach fits the row, the row's coach
+    // fits him, and the row's state
+    const std::vector<std::tuple<bool, bool, bool, bool, bool, CoachSelectionRowState>> cases = {
+        {true, true, true, true, true, {.IsEnabled = false, .IsDimmed = true}},
+        {true, false, false, true, true, {.IsEnabled = true, .IsDimmed = false}},
+        {true, false, false, true, false, {.IsEnabled = true, .IsDimmed = true}},
+        {true, false, true, true, true, {.IsEnabled = true, .IsDimmed = false}},
+        {true, false, true, false, true, {.IsEnabled = true, .IsDimmed = true}},
+        {false, false, false, true, true, {.IsEnabled = false, .IsDimmed = true}},
+        {false, false, true, true, true, {.IsEnabled = true, .IsDimmed = false}},
+        {false, false, true, false, true, {.IsEnabled = true, .IsDimmed = true}},
+    };
+    for (const auto& [rowHas, isWaiting, waitingHas, fitsRow, fitsWaiting, state] : cases)
+        EXPECT_EQ(TrainingCoachChoices::SelectionRowState(rowHas, isWaiting, waitingHas, fitsRow, fitsWaiting), state)
+            << rowHas << isWaiting << waitingHas << fitsRow << fitsWaiting;
+}
+
 Ref<Server::StaticTRAININGCOACH_TRAITS> TraitRow(std::int64_t id, std::int64_t type) {
     return MakeRef<Server::StaticTRAININGCOACH_TRAITS>(Server::StaticTRAININGCOACH_TRAITS{.TraitId = id, .Type = type});
 }

@@ -26,6 +26,15 @@ TraitGrowthResult TrainingCoachChoices::GrowthResultOf(std::int64_t previousLeve
     return currentLevel < desiredLevel ? TraitGrowthResult::Failure : TraitGrowthResult::NotAffected;
 }
 
+CoachSelectionRowState TrainingCoachChoices::SelectionRowState(bool rowHasCoach, bool rowIsTheWaitingPlayer,
+                                                               bool waitingHasCoach, bool waitingCoachFitsRow,
+                                                               bool rowCoachFitsWaiting) {
+    // The waiting player's own row, and a row that has no coach to give or take, take no tap.
+    if ((rowHasCoach && rowIsTheWaitingPlayer) || (!rowHasCoach && !waitingHasCoach))
+        return {.IsEnabled = false, .IsDimmed = true};
+    return {.IsEnabled = true, .IsDimmed = !waitingCoachFitsRow || !rowCoachFitsWaiting};
+}
+
 void TrainingCoachChoices::ToggleFilterTrait(std::vector<int>& chosen, int traitId) {
     if (std::erase(chosen, traitId) > 0)
         return;

@@ -1,6 +1,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Engine/Base/ObjectPool.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
@@ -44,19 +45,12 @@ public:
                 .Position = position,
                 .Status = PlayerPositionHandler::GetPlayerStatus(*player, position, squad),
                 .Trainer = rowCoach};
-            const bool contextCannotCoachRow =
-                contextCoach && !TrainingCoachHandler::IsCoachAssignable(*contextCoach, *player);
-            const bool rowCannotCoachContext = rowCoach && !TrainingCoachHandler::IsCoachAssignable(*rowCoach, context);
-            if (rowCoach && player->ServerPlayerId() == context.ServerPlayerId()) {
-                row.IsEnabled = false;
-                row.IsDimmed = true;
-            } else if (!rowCoach && !contextCoach) {
-                row.IsEnabled = false;
-                row.IsDimmed = true;
-            } else {
-                row.IsEnabled = true;
-                row.IsDimmed = contextCannotCoachRow || rowCannotCoachContext;
-            }
+            const auto state = TrainingCoachChoices::SelectionRowState(
+                rowCoach != nullptr, player->ServerPlayerId() == context.ServerPlayerId(), contextCoach != nullptr,
+                !contextCoach || TrainingCoachHandler::IsCoachAssignable(*contextCoach, *player),
+                !rowCoach || TrainingCoachHandler::IsCoachAssignable(*rowCoach, context));
+            row.IsEnabled = state.IsEnabled;
+            row.IsDimmed = state.IsDimmed;
             rows.push_back(std::move(row));
         }
         std::ranges::stable_sort(rows, PlayerTacticsSorter());
