@@ -51,6 +51,11 @@ const Account* FindProfileOwner(Backend& host, const std::string& id) {
     return host.Accounts().Find(id);
 }
 
+/// The clubs' ladder: fifty steps, ten apart, from the top.
+constexpr std::int64_t FirstClubRankDivision = 10010;
+constexpr std::int64_t ClubRankDivisionStep = 10;
+constexpr int ClubRankDivisions = 50;
+
 /// A random draw that is the same for the same account at every call.
 Random DiceOf(const Account& account) {
     return Random(std::hash<std::string>()(account.Id()));
@@ -99,7 +104,7 @@ Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
     return RefOf(Server::UserProfile_ClubLeague{
         .Teamcode = team.Teamid.value_or(0),
         .Teamvalue = team.Teamvalue,
-        .MaxDifficulty = dice.Range(1, 5),
+        .MaxDifficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14}),
         .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
         .Rank = dice.Range(1, 20),
         .Championships = dice.Range(0, 4),
@@ -115,9 +120,8 @@ Ref<Server::UserProfile_ClubRankedLeague> ClubRankedLeagueOf(const Account& acco
         return nullptr;
     Random dice = DiceOf(account);
     dice.Next();
-    const auto& divisions = Tables::Divisions();
     return RefOf(Server::UserProfile_ClubRankedLeague{
-        .Division = divisions.at(dice.Range(0, static_cast<int>(divisions.size()))),
+        .Division = FirstClubRankDivision + ClubRankDivisionStep * dice.Range(0, ClubRankDivisions),
         .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
         .Goal = dice.Range(10, 90),
         .Maxstreaks = dice.Range(1, 9),
