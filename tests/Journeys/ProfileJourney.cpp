@@ -1,5 +1,8 @@
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -14,7 +17,19 @@ using namespace Game;
 
 class ProfileJourney : public Journey {
 protected:
+    /// The nine values, whatever the slots' names.
+    static bool SameValues(const Server::TeamTacticData& left, const Server::TeamTacticData& right) {
+        const auto values = [](const Server::TeamTacticData& data) {
+            return std::array{data.Defensivestyle, data.Defwidth,    data.Defdepth,
+                              data.Offensivestyle, data.Offwidth,    data.Offplayerinbox,
+                              data.Offcornerkick,  data.Offfreekick, data.Teammentality};
+        };
+        return values(left) == values(right);
+    }
+
     static std::int64_t ShownIcon() { return Stores().GetState<UserInfoState>().ShownIconId(); }
+
+    static std::string OwnName() { return Stores().GetState<AccountState>().Account->Name; }
 
     std::string ShownName() {
         const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
@@ -33,8 +48,8 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     WaitForScreen("ProfileImageSelectionPopup");
     const std::int64_t before = ShownIcon();
     const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
-    const auto other = std::ranges::find_if(
-        crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != before; });
+    const auto other =
+        std::ranges::find_if(crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != before; });
     ASSERT_NE(other, crests.end());
     EXPECT_FALSE(Selectable(Find("confirmButton")).IsInteractable());
     Tap("item" + std::to_string(other->Id));
@@ -46,8 +61,41 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
 
     Tap("rankingInfoTab");
-    Step(30);
+    WaitForText("Manager mode");
     Screenshot("UserInfoScreenRanking");
+    const Node firstRow = ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0);
+    const std::string rival = Text(firstRow.Find("ownerName")).GetText();
+    Tap(firstRow);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    EXPECT_TRUE(Find("userInfoPanel").IsActive());
+    Screenshot("UserInfoScreenRival");
+
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Screenshot("TeamDetailsScreen");
+    for (const char* tab : {"teamTacticsTab", "individualTacticsTab", "recentRecordTab", "seasonRatingTab"}) {
+        Tap(tab);
+        Step(20);
+        Screenshot(std::string("TeamDetailsScreen-") + tab);
+    }
+
+    Tap("teamTacticsTab");
+    const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
+    Tap("teamTacticsPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    EXPECT_EQ(TextOf("title"), "Copy the team tactics");
+    Tap(Find("teamRadioButtons").Children().at(1));
+    Tap(Find("formationSlots").Children().at(6));
+    Screenshot("TacticCopyPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor([&] {
+        const auto team = Stores().GetState<TeamState>().FindTeam(TeamType::Group);
+        const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
+        return copied && SameValues(*copied, *shown->Teamtactics);
+    }));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ VStack {
         Layout.fillHeight: true
 
         OwnerInfoPanel {}
-        ClubTeamInfoPanel {}
-        FantasyTeamInfoPanel {}
+        ClubTeamInfoPanel { id: clubTeamInfoPanel }
+        FantasyTeamInfoPanel { id: fantasyTeamInfoPanel }
     }
 }
