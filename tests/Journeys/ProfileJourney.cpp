@@ -74,7 +74,7 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     WaitForScreen(ScreenNames::TeamDetailsScreen);
     ASSERT_TRUE(WaitFor(
         [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
-    Screenshot("TeamDetailsScreen");
+    Screenshot("TeamDetailsScreen-formation");
     for (const char* tab : {"teamTacticsTab", "individualTacticsTab", "recentRecordTab", "seasonRatingTab"}) {
         Tap(tab);
         Step(20);

@@ -6,13 +6,13 @@ VStack {
     spacing: Theme.gapSmall
 
     TeamDetailsTacticsSelectionBar { tacticCopyMode: 1 }
+    SquadManagementClubInfoTeamInfo { Layout.fillWidth: true }
+    FieldTeamInfo { id: field }
+    FieldGridTeamInfo { field: field }
     HStack {
         Layout.fillHeight: false
 
-        SquadManagementClubInfoTeamInfo { Layout.fillWidth: true }
+        FieldButtonsBar { viewed: true; Layout.fillWidth: true }
         FormationsDropdownTeamInfo {}
     }
-    FieldTeamInfo { id: field }
-    FieldGridTeamInfo { field: field }
-    FieldButtonsBar { viewed: true }
 }
