@@ -98,5 +98,28 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     }));
 }
 
+TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
+    const std::string name = "Łukasz 李 Park";
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, Sandbox::World::Teams().at(5).TeamId), name);
+    });
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+    EXPECT_FALSE(Selectable(Find("myInfoButton")).IsInteractable());
+
+    Type("searchInputField", name);
+    Tap("searchButton");
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == name; }));
+    EXPECT_EQ(TextOf("ownerName"), name);
+    EXPECT_EQ(InputField(Find("searchInputField")).GetText(), "");
+    EXPECT_TRUE(Selectable(Find("myInfoButton")).IsInteractable());
+    Screenshot("UserInfoScreenFound");
+
+    Tap("myInfoButton");
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+}
+
 } // namespace
 } // namespace VEXO::Tests
