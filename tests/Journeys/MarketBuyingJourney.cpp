@@ -48,6 +48,14 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     WaitForScreen("TransferMarketPopUpBuy");
     const BigInteger before = Balance();
 
+    // The help button plays the buy guide over the popup, which stays as it was.
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    Advance(1_s);
+    Tap("gotItButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/5").size(), 1u);
+
     // The prices of every grade, from which one is chosen for the popup below.
     Tap("playerCraftInfoButton");
     WaitForScreen("TransferMarketCraftInfoPopup");
@@ -142,6 +150,9 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     WaitForScreen("SearchPopularPlayersPopup");
     Tap("player2/rowButton");
     Advance(500_ms);
+    // The selected row's buttons show their whole labels.
+    for (const char* button : {"player2/infoButton/label", "player2/compareButton/label", "player2/buyButton/label"})
+        EXPECT_FALSE(Find(button).Get("truncated").ToBool()) << button;
     Tap("player2/buyButton");
     WaitForScreen("TransferMarketPopUpBuy");
 
@@ -159,10 +170,11 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     WaitForScreen("TransferMarketBuyCompletePopup");
     EXPECT_EQ(TextOf("playerCount"), "X2");
 
+    // The orders asked for show at once: the popular list that the buy began from makes way for them.
     Tap("infoButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
     Advance(1_s);
-    Tap("closeButton");
-    Advance(500_ms);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
     ASSERT_TRUE(IsShown("ordersTab/list/order0"));
     EXPECT_FALSE(IsShown("ordersTab/list/order1"));
     EXPECT_EQ(TextOf("ordersTab/list/order0/ordersCount"), "x2");

@@ -20,6 +20,9 @@ using namespace Game;
 class MarketSearchJourney : public Journey {
 protected:
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+    static std::string Localized(const std::string& key) {
+        return Core::ServiceLocator::Get<Localization>().GetString(key, "");
+    }
 
     void OpenSearch() {
         EnterHub();
@@ -102,6 +105,10 @@ namespace {
 
 TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     OpenSearch();
+    // The search lies over the tabs, so none of them is highlighted as the one in view.
+    for (const char* tab :
+         {"popularPlayersTabButton", "ownedPlayersTabButton", "favoritesTabButton", "ordersTabButton"})
+        EXPECT_TRUE(Button(Find(tab)).IsInteractable()) << tab;
     Tap("positionFilterButton");
     WaitForScreen("SearchPositionFilterPopup");
     Tap("fwToggle");
@@ -112,31 +119,50 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("nationFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenNationAndContinentFilter.NationsIds.empty(); }));
+    // A continent narrows the nations, and its name is the dropdown's title.
+    const auto everyNation = Market().SearchScreenNationAndContinentFilter.NationsIds;
+    Tap("continentsDropdown/dropdownButton");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("continent-1"));
+    Tap("continent2");
+    ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenNationAndContinentFilter.NationsIds != everyNation; }));
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("continent2")) << "a choice closes the dropdown";
+    EXPECT_EQ(TextOf("continentsDropdown/dropdownButton/label"), Localized("M_TM_SEARCH_COUNTRY_EUROPE"));
     const std::int64_t nation = Market().SearchScreenNationAndContinentFilter.NationsIds.front();
     const std::string nationName = Core::ServiceLocator::Get<Localization>().GetNationName(nation).value();
     TapText(nationName);
     Screenshot("TransferMarketSearchNationAndContinentFilter");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenNationAndContinentFilter.SelectedNationId == nation; }));
+    EXPECT_EQ(Market().SearchScreenNationAndContinentFilter.SelectedContinentId, 2);
     EXPECT_EQ(TextOf("nationFilter/filterButton/label"), nationName);
 
     Tap("clubFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamAndLeagueFilter.TeamsIds.size() > 2; }));
+    // The league panel offers every league with its emblem; a league narrows the clubs and titles the panel.
+    const auto everyClub = Market().SearchScreenTeamAndLeagueFilter.TeamsIds;
+    EXPECT_FALSE(IsShown("leaguesPanel"));
+    Tap("leaguesButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("leaguesPanel"); }));
+    const std::int64_t league = Market().SearchScreenTeamAndLeagueFilter.LeaguesIds.at(0);
+    const std::string leagueName = Core::ServiceLocator::Get<Localization>().GetLeagueName(league).value();
+    EXPECT_TRUE(IsShown("leaguesScroll/league-1"));
+    Advance(500_ms);
+    Screenshot("TransferMarketSearchLeaguesDropdown");
+    Tap("leaguesScroll/league" + std::to_string(league));
+    ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenTeamAndLeagueFilter.TeamsIds != everyClub; }));
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("leaguesPanel"));
+    EXPECT_EQ(TextOf("leaguesTitle"), leagueName);
     // The two that the list shows first.
     std::vector<std::string> clubs;
     for (const std::int64_t team : Market().SearchScreenTeamAndLeagueFilter.TeamsIds)
         clubs.push_back(Core::ServiceLocator::Get<Localization>().GetTeamName(team).value_or(""));
     std::ranges::sort(clubs);
     std::erase(clubs, "");
-    // The league dropdown offers every league with its emblem.
-    Tap("leaguesDropdown/dropdownButton");
-    ASSERT_TRUE(RunUntil([this] { return IsShown("leaguesDropdown/dropdownPanel"); }));
-    const std::int64_t league = Market().SearchScreenTeamAndLeagueFilter.LeaguesIds.at(0);
-    EXPECT_TRUE(ShowsText(Core::ServiceLocator::Get<Localization>().GetLeagueName(league).value()));
-    Advance(500_ms);
-    Screenshot("TransferMarketSearchLeaguesDropdown");
-    Tap("leaguesDropdown/dropdownButton");
+    ASSERT_GE(clubs.size(), 2u);
     const std::string firstClub = clubs.at(0);
     const std::string secondClub = clubs.at(1);
     TapText(firstClub);
@@ -157,6 +183,23 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
     // The colours that the seeded squad already has in force head the list.
     EXPECT_TRUE(RunUntil([this] { return ShowsText("Active in your squad"); }));
+    // A category offers its own types, with all of them chosen again.
+    Tap("categoriesDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("category2");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("categoriesDropdown/dropdownButton/label"), Localized("M_TEAMCOLOR_FILTER_FEATURE"));
+    Tap("typesDropdown/dropdownButton");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("type5"));
+    EXPECT_FALSE(IsShown("type0")) << "a feature colour is never of a club";
+    Tap("type-1");
+    Advance(300_ms);
+    Tap("categoriesDropdown/dropdownButton");
+    Advance(300_ms);
+    Tap("category-1");
+    Advance(300_ms);
+    EXPECT_TRUE(ShowsText("Active in your squad"));
     Tap("scroll/teamColorEmblem");
     Screenshot("TransferMarketSearchTeamColorFilter");
     Tap("confirmButton");
@@ -168,7 +211,8 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // A press beside the suggestions puts them away.
     Type("searchInput", "an");
     ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
-    Tap("popularPlayersTabButton");
+    // On the screen's title.
+    TapAt({60, 200});
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
@@ -198,6 +242,15 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().StatFilterSelection.at(0) == PlayerAttributeId::Finishing; }));
     Screenshot("TransferMarketSearchAdvancedFilters");
+
+    // A tab leaves the search for that tab.
+    Tap("favoritesTabButton");
+    ASSERT_TRUE(RunUntil([] { return !Market().IsSearchScreenOpen.Get(); }));
+    EXPECT_FALSE(Button(Find("favoritesTabButton")).IsInteractable());
+    EXPECT_TRUE(IsShown("favoritesTab"));
+    Tap("searchButton");
+    ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+    Advance(500_ms);
 
     // The back button closes the panel, and that forgets every choice but the tab.
     Tap("searchScreen/backButton");

@@ -116,6 +116,8 @@ protected:
 TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsFee) {
     const std::int64_t spid = TradedSpid(0);
     const std::string cardId = GiveReserveCards(spid, 1);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Level = 5; });
     // A few steps over the traders' best bid: a buyer meets it minutes later.
     const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
     const std::int64_t unit = static_cast<std::int64_t>(TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
@@ -125,6 +127,13 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Screenshot("TransferMarketOwnedPlayersTab");
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
+    // The help button plays the sale guide over the popup, which stays as it was.
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    Advance(1_s);
+    Tap("gotItButton");
+    WaitForScreen("TransferMarketPopUpSale");
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/6").size(), 1u);
 
     const std::string digits = std::to_string(price);
     TypePrice(digits.substr(0, 3));
@@ -132,6 +141,8 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
     EXPECT_EQ(Market().ExpandedSellOrders.front()->Price(), price);
     EXPECT_EQ(Market().ExpandedSellOrders.front()->State(), OrderTransferState::Registered);
+    EXPECT_EQ(Market().ExpandedSellOrders.front()->Player()->ServerPlayer->Level, 5)
+        << "the card on sale keeps its level";
 
     Tap("ordersTabButton");
     Advance(1_s);
@@ -253,6 +264,8 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     WaitForScreen("TransferMarketPopupException");
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    // Each refused card says why it was refused.
+    EXPECT_TRUE(ShowsText("The card cannot be sold."));
     Screenshot("TransferMarketPopupException");
     Tap("confirmButton");
     Advance(1_s);

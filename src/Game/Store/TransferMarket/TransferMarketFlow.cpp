@@ -149,15 +149,26 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
     if (expansion != _sellExpansion)
         co_return std::nullopt;
 
+    const auto& owned = GetState<PlayersState>().ServerPlayers;
     SellOrderList views;
     for (const auto& record : records) {
         const auto* shared = cards.TryGet({record->Spid, record->Grade});
         if (!shared)
             continue;
         Ref<PlayerExpanded> card = *shared;
+        // The card on sale is still the user's: it shows its own level, not the placeholder's.
+        const auto own = std::ranges::find_if(
+            owned, [&](const Ref<Server::Player>& player) { return player && player->Id == record->Pid; });
+        const bool levelDiffers = own != owned.end() && ((*own)->Level != card->ServerPlayer->Level ||
+                                                         (*own)->Exp != card->ServerPlayer->Exp);
         // Each sale shows its own action shot, so it has a card of its own.
-        if (card->ActionshotId() != record->ActionshotId || card->ActionshotVersion() != record->ActionshotVersion)
+        if (levelDiffers || card->ActionshotId() != record->ActionshotId ||
+            card->ActionshotVersion() != record->ActionshotVersion)
             card = card->CloneWithUpdatedServerPlayer();
+        if (levelDiffers) {
+            card->ServerPlayer->Level = (*own)->Level;
+            card->ServerPlayer->Exp = (*own)->Exp;
+        }
         card->ServerPlayer->ActionshotId = record->ActionshotId;
         card->SetActionshotVersion(record->ActionshotVersion);
         views.push_back(MakeRef<SellOrderExpanded>(record, card, ServerNow()));

@@ -24,6 +24,11 @@ BigInteger ParsedOrZero(const std::optional<std::string>& text) {
     return BigInteger::TryParse(text.value_or("0")).value_or(BigInteger());
 }
 
+/// A chosen price, its leading digits picked out, on either side's price button.
+void ShowChosenPrice(const CurrencyDisplay& display, const BigInteger& price, int highlightedDigits) {
+    display.SetValue(price, NumbersRecolor(ThemeColor("accent"), highlightedDigits, true));
+}
+
 } // namespace
 
 // Rows.
@@ -221,8 +226,7 @@ void TransferMarketOrderCombinedBuyPriceDisplay::OnMarketChanged() {
 
 void TransferMarketOrderCombinedBuyPriceDisplay::SetPrice(const BigInteger& price) {
     _currentPrice = price;
-    const NumbersRecolor recolor(ThemeColor("accent"), _priceNumbersColorCount, true);
-    _priceDisplay->SetValue(price, recolor);
+    ShowChosenPrice(**_priceDisplay, price, *_priceNumbersColorCount);
     Refresh();
 }
 
@@ -306,6 +310,47 @@ VEXO_COMPONENT(TransferMarketOrderBoundPriceInfo)
 VEXO_COMPONENT(TransferMarketOrderPriceInfo)
 VEXO_COMPONENT(TransferMarketAmountSlider)
 VEXO_COMPONENT(TransferMarketOrderCombinedBuyPriceDisplay)
+VEXO_COMPONENT(TransferMarketOrderCombinedSellPriceDisplay)
 VEXO_COMPONENT(TransferMarketOrderPlayerInfo)
+
+// Sell panel.
+
+void TransferMarketOrderCombinedSellPriceDisplay::Start() {
+    Observe(_ordersList->OnOrderPriceTap, &TransferMarketOrderCombinedSellPriceDisplay::SetCurrentPrice);
+    Observe(_priceInfo->OnPriceTap, &TransferMarketOrderCombinedSellPriceDisplay::SetCurrentPrice);
+    _priceInput->SetOnClick([this] { HandleInput().Forget(); });
+}
+
+void TransferMarketOrderCombinedSellPriceDisplay::SetPriceData(const SellPopupPriceData& data,
+                                                               std::optional<std::int64_t> contractCount) {
+    _priceData = data;
+    _priceInfo->SetData(data.MinPrice, data.MaxPrice, contractCount);
+    SetCurrentPrice(data.FairPrice);
+}
+
+void TransferMarketOrderCombinedSellPriceDisplay::SetCurrentPrice(const BigInteger& price) {
+    _currentPrice = price;
+    ShowChosenPrice(**_priceDisplay, price, *_priceNumbersColorCount);
+    _convertedPriceCurrencyDisplay->SetValue(price);
+}
+
+TransferOrderSellPriceType TransferMarketOrderCombinedSellPriceDisplay::GetPriceType() const {
+    if (!_priceData)
+        return TransferOrderSellPriceType::Other;
+    return TransferMarketHandler::GetSellPriceType(_currentPrice, _priceData->MinPrice, _priceData->MaxPrice,
+                                                   _priceData->BasePrice, _priceData->FairPrice,
+                                                   _ordersList->PurchaseOrders(), _ordersList->SellOrders());
+}
+
+Task<> TransferMarketOrderCombinedSellPriceDisplay::HandleInput() {
+    if (!_priceData)
+        co_return;
+    const auto result = co_await OpenPopup(TransferMarketPriceInputPopupConfig{
+        .MinPrice = _priceData->MinPrice, .MaxPrice = _priceData->MaxPrice, .CurrentPrice = _currentPrice});
+    if (!result.Price)
+        co_return;
+    _ordersList->SetIgnoreClickEvent();
+    SetCurrentPrice(*result.Price);
+}
 
 } // namespace VEXO::Game::UI

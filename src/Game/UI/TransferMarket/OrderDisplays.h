@@ -3,6 +3,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Engine/Base/BigInteger.h"
 #include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
+#include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 
@@ -181,6 +182,31 @@ private:
     bool _initializedMinMaxPrice = false;
     bool _initializedStaticData = false;
     bool _wasDataInitializedActionInvoked = false;
+};
+
+/// The sell side's price panel: the price starts at the fair price, and is picked from the book, a limit or typed. It
+/// shows the price again as the currency format writes it; the limits are the input popup's to keep.
+class TransferMarketOrderCombinedSellPriceDisplay final : public Core::UI::ComponentEx {
+public:
+    const BigInteger& CurrentPrice() const { return _currentPrice; }
+
+    void SetPriceData(const SellPopupPriceData& data, std::optional<std::int64_t> contractCount);
+    void SetCurrentPrice(const BigInteger& price);
+    TransferOrderSellPriceType GetPriceType() const;
+
+private:
+    void Start() override;
+    Task<> HandleInput();
+
+    Bound<TransferMarketOrdersList> _ordersList{this, "ordersList"};
+    Bound<TransferMarketOrderPriceInfo> _priceInfo{this, "priceInfo"};
+    Bound<Button> _priceInput{this, "priceInputButton"};
+    Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};
+    Bound<CurrencyValueDisplay> _convertedPriceCurrencyDisplay{this, "convertedPrice"};
+    Bound<int> _priceNumbersColorCount{this, "highlightedDigits", 3};
+
+    BigInteger _currentPrice;
+    std::optional<SellPopupPriceData> _priceData;
 };
 
 /// The head of an order: the card at the grade being traded, its class, grade and stars.

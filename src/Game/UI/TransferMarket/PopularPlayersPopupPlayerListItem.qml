@@ -58,8 +58,9 @@ Card {
         visible: false
 
         FavoritePlayerIndicator { id: favorite }
-        SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true }
-        SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true }
+        // Their whole labels, and the buy button takes what room is left.
+        SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; compact: true }
+        SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; compact: true }
         PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
     }
 }

@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
+#include "Game/Navigation/PopularPlayersPopups.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
@@ -24,6 +25,9 @@ class TransferMarketScreen final : public Core::UI::Slice {
         _tabNavigation->Initialize(0);
         for (int tab = 0; tab < TabCount; ++tab) {
             Button(tab)->SetButtonAction([this, tab] {
+                // The search lies over every tab: choosing one leaves the search.
+                if (GetState<TransferMarketState>().IsSearchScreenOpen)
+                    _searchBar->Close();
                 Dispatch(TransferMarketActiveTabIndexAction{tab, true});
                 SwitchTab(tab);
             });
@@ -60,16 +64,25 @@ class TransferMarketScreen final : public Core::UI::Slice {
 
     void SwitchTab(int tab) {
         const std::array contents{&_popularPlayersTab, &_ownedPlayersTab, &_favoritesTab, &_ordersTab};
-        if (tab >= 0 && tab < TabCount)
-            _tabNavigation->SetSelectedButton(Button(tab));
+        _shownTab = tab;
+        ShowSelectedTab();
         for (int each = 0; each < TabCount; ++each)
             (*contents.at(static_cast<std::size_t>(each)))->SetActive(each == tab);
     }
 
+    /// While the search is open no tab is the one in view, so none is highlighted.
+    void ShowSelectedTab() const {
+        const bool searching = GetState<TransferMarketState>().IsSearchScreenOpen;
+        _tabNavigation->SetSelectedButton(!searching && _shownTab >= 0 && _shownTab < TabCount ? Button(_shownTab)
+                                                                                               : Handle<TabButton>{});
+    }
+
     void OnStoreChanged() {
         const auto& state = GetState<TransferMarketState>();
+        ShowSelectedTab();
         // The request is served here, once: left set, it would hold the orders tab against every other choice.
         if (state.OrdersTabRequested) {
+            CloseListsOverTabs().Forget();
             SwitchTab(Orders);
             Dispatch(OrdersTabOpenedAction{});
         }
@@ -86,6 +99,21 @@ class TransferMarketScreen final : public Core::UI::Slice {
         }
     }
 
+    template <class... Configs>
+    static void ClosePopupsOf() {
+        (..., [] {
+            if (Screens().OpenConfigOf(typeid(Configs)))
+                Screens().ClosePopup<Configs>({});
+        }());
+    }
+    /// A popular list that a buy began from would stay over the orders tab that was asked for. The popup that asked
+    /// is still closing then, and a popup cannot be closed while the screen changes.
+    Task<> CloseListsOverTabs() {
+        co_await WaitWhile([] { return Screens().IsNavigating(); });
+        ClosePopupsOf<SearchPopularPlayersPopupConfig, TopOrderPopularPlayersPopupConfig,
+                      WeekPopularPlayersPopupConfig>();
+    }
+
     /// The orders tab's badge counts what waits to be collected.
     void ShowCollectableCount(const TransferMarketState& state) const {
         int waiting = 0;
@@ -95,6 +123,7 @@ class TransferMarketScreen final : public Core::UI::Slice {
         GetNode().Set("collectableCount", waiting);
     }
 
+    int _shownTab = PopularPlayers;
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<TabButton> _popularPlayersTabButton{this, "popularPlayersTabButton"};
     Bound<TabButton> _ownedPlayersTabButton{this, "ownedPlayersTabButton"};

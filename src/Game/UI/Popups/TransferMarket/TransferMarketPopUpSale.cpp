@@ -89,60 +89,6 @@ TransferOrderSellPriceType BulkSalePriceType() {
 
 } // namespace
 
-/// The sell side's price panel: the price starts at the fair price, and is picked from the book, a limit or typed.
-class TransferMarketOrderCombinedSellPriceDisplay final : public Core::UI::ComponentEx {
-public:
-    const BigInteger& CurrentPrice() const { return _currentPrice; }
-
-    void SetPriceData(const SellPopupPriceData& data, std::optional<std::int64_t> contractCount) {
-        _priceData = data;
-        _priceInfo->SetData(data.MinPrice, data.MaxPrice, contractCount);
-        SetCurrentPrice(data.FairPrice);
-    }
-
-    void SetCurrentPrice(const BigInteger& price) {
-        _currentPrice = price;
-        _priceDisplay->SetValue(price);
-        _convertedPrice->SetValue(price);
-    }
-
-    TransferOrderSellPriceType GetPriceType() const {
-        if (!_priceData)
-            return TransferOrderSellPriceType::Other;
-        return TransferMarketHandler::GetSellPriceType(_currentPrice, _priceData->MinPrice, _priceData->MaxPrice,
-                                                       _priceData->BasePrice, _priceData->FairPrice,
-                                                       _ordersList->PurchaseOrders(), _ordersList->SellOrders());
-    }
-
-private:
-    void Start() override {
-        Observe(_ordersList->OnOrderPriceTap, [this](const BigInteger& price) { SetCurrentPrice(price); });
-        Observe(_priceInfo->OnPriceTap, [this](const BigInteger& price) { SetCurrentPrice(price); });
-        _priceInput->SetOnClick([this] { HandleInput().Forget(); });
-    }
-
-    Task<> HandleInput() {
-        if (!_priceData)
-            co_return;
-        const auto result = co_await OpenPopup(TransferMarketPriceInputPopupConfig{
-            .MinPrice = _priceData->MinPrice, .MaxPrice = _priceData->MaxPrice, .CurrentPrice = _currentPrice});
-        if (!result.Price)
-            co_return;
-        _ordersList->SetIgnoreClickEvent();
-        SetCurrentPrice(*result.Price);
-    }
-
-    Bound<TransferMarketOrdersList> _ordersList{this, "ordersList"};
-    Bound<TransferMarketOrderPriceInfo> _priceInfo{this, "priceInfo"};
-    Bound<Button> _priceInput{this, "priceInputButton"};
-    Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};
-    Bound<CurrencyValueDisplay> _convertedPrice{this, "convertedPrice"};
-
-    BigInteger _currentPrice;
-    std::optional<SellPopupPriceData> _priceData;
-};
-VEXO_COMPONENT(TransferMarketOrderCombinedSellPriceDisplay)
-
 class TransferMarketPopUpSale;
 
 /// Sells 1 to 10 copies of the card shown at one price.

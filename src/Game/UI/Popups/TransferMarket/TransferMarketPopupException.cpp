@@ -9,10 +9,10 @@
 
 namespace VEXO::Game::UI {
 
-/// A card whose sale the server refused, with the price it was offered at.
+/// A card whose sale the server refused, with the price it was offered at and why it was refused.
 class TransferMarketExceptionScrollItem final : public PlayerDataSynchronizer, public IScrollItem {
 public:
-    void SetData(int index, const Ref<PlayerExpanded>& player, const std::string& price) {
+    void SetData(int index, const Ref<PlayerExpanded>& player, const Ref<Server::TradeSellResult_Fail>& failure) {
         Index = index;
         RefreshComponents(player);
         _classNameDisplay->SetData(*player);
@@ -23,7 +23,13 @@ public:
         _ovr->SetText(std::to_string(ovr));
         _positionDisplay->SetupPosition(position, ovr, 0, true);
         _grade->SetData(player->Grade());
-        _price->SetValue(price);
+        _price->SetValue(failure ? failure->Price : std::string("0"));
+        const auto& reason = failure ? failure->Reason : nullptr;
+        if (reason && !reason->Message.empty())
+            _reason->SetText(reason->Message);
+        else
+            _reason->SetKey("$M_TRANSFER_MARKET_SELL_EXCEPTION_REASON_CODE",
+                            {std::to_string(reason ? reason->Code : 0)});
     }
 
 private:
@@ -32,6 +38,7 @@ private:
     Bound<PlayerPositionDisplay> _positionDisplay{this, "positionDisplay"};
     Bound<GradeIcon> _grade{this, "grade"};
     Bound<CurrencyDisplay> _price{this, "price"};
+    Bound<LocalizedText> _reason{this, "reason"};
 };
 VEXO_COMPONENT(TransferMarketExceptionScrollItem)
 
@@ -45,7 +52,7 @@ class TransferMarketPopUpException final : public Core::UI::PopupOf<TransferMark
             static_cast<int>(config->DummyPlayersDict.size()),
             [config](TransferMarketExceptionScrollItem& row, int index) {
                 const auto& [player, failure] = config->DummyPlayersDict.at(static_cast<std::size_t>(index));
-                row.SetData(index, player, failure ? failure->Price : std::string("0"));
+                row.SetData(index, player, failure);
             });
     }
 

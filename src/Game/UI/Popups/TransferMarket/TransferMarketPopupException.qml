@@ -17,7 +17,7 @@ DialogFrame {
         Layout.preferredHeight: 640
         itemTemplate: Component {
             Item {
-                implicitHeight: 160
+                implicitHeight: 200
                 Script { type: "TransferMarketExceptionScrollItem" }
 
                 Rectangle { anchors { fill: parent; bottomMargin: Theme.gapSmall } radius: Theme.radius; color: Theme.card }
@@ -38,6 +38,7 @@ DialogFrame {
                             Label { id: ovr; weight: Font.Bold }
                             GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
                         }
+                        Label { id: reason; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.danger; elide: Text.ElideRight }
                     }
                     CurrencyDisplay { id: price; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger }
                 }

@@ -16,6 +16,7 @@
 #include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 #include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
+#include "Game/UI/TransferMarket/Search/SearchDropdowns.h"
 #include "Server/Static/GrowthRows.h"
 #include "Server/Static/TeamColorRows.h"
 
@@ -57,6 +58,7 @@ public:
         Button(GetNode()).SetOnClick([this] {
             const auto& callback = _content.IsSelected ? _content.UnselectedCallback : _content.SelectedCallback;
             _content.IsSelected = !_content.IsSelected;
+            OnFlipped();
             if (callback)
                 callback(_content.Index, _content.Id);
         });
@@ -64,6 +66,8 @@ public:
 
 protected:
     virtual void Show(std::int64_t id) = 0;
+    /// The row has just taken the other look, before its list hears of it.
+    virtual void OnFlipped() {}
     const TransferMarketSearchScrollItemContent& Content() const { return _content; }
 
     Bound<LocalizedText> _text{this, "label"};
@@ -84,11 +88,30 @@ VEXO_COMPONENT(TransferMarketSearchNationsScrollItem)
 class TransferMarketSearchTeamsScrollItem final : public TransferMarketSearchScrollItemBase {
     void Show(std::int64_t id) override {
         _text->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(id));
-        // The dark crest on a chosen row's bright look, the light one on the plain look and in the chosen section.
-        _logo->SetSpriteAsync(Content().IsSelected && !Content().IsFromAdditionalSelectedSection
-                                  ? CdnManager::GetTeamCrestSmallDark(id)
-                                  : CdnManager::GetTeamCrestSmallLight(id));
+        // Both crests load at once, so that a tap finds the other one cached.
+        const CancellationToken token = _crestLoads.Renew();
+        _darkCrest = CdnManager::GetTeamCrestSmallDark(id);
+        _lightCrest = CdnManager::GetTeamCrestSmallLight(id);
+        _darkCrest.Execute(token).Forget();
+        _lightCrest.Execute(token).Forget();
+        ShowCrest();
     }
+
+    void OnFlipped() override { ShowCrest(); }
+
+    /// The dark crest on a chosen row's bright look, the light one on the plain look and in the chosen section.
+    void ShowCrest() {
+        _logo
+            ->SetSpriteAsync(Content().IsSelected && !Content().IsFromAdditionalSelectedSection ? _darkCrest
+                                                                                                : _lightCrest)
+            .Forget();
+    }
+
+    void OnDestroy() override { _crestLoads.Cancel(); }
+
+    CancellationSource _crestLoads;
+    CdnSpriteTask _darkCrest;
+    CdnSpriteTask _lightCrest;
 };
 VEXO_COMPONENT(TransferMarketSearchTeamsScrollItem)
 
@@ -181,54 +204,6 @@ protected:
     Bound<Button> _confirmButton{this, "confirmButton"};
 };
 
-/// A panel of choices under a button that shows the current one; a choice closes it and is reported.
-class SearchChoiceDropdown : public Core::UI::ComponentEx {
-public:
-    std::function<void(std::int64_t id)> Chosen;
-
-    /// `emblemOf` gives the picture of a choice other than all of them, by whether it is the current one.
-    using EmblemOf = std::function<CdnSpriteTask(std::int64_t id, bool isCurrent)>;
-
-    void Show(const std::vector<std::pair<std::int64_t, std::string>>& choices, std::int64_t current,
-              const EmblemOf& emblemOf = {}) {
-        _button->SetOnClick([this] { _panel->SetActive(!_panel->IsActive()); });
-        _panel->SetActive(false);
-        while (_choices.size() < choices.size())
-            _choices.push_back(_choiceTemplate->Instantiate(*_choicesParent));
-        for (std::size_t index = 0; index < _choices.size(); ++index) {
-            const Button choice(_choices.at(index));
-            choice.SetActive(index < choices.size());
-            if (index >= choices.size())
-                continue;
-            const auto& [id, name] = choices.at(index);
-            choice.Label().SetText(name);
-            choice.Set("selected", id == current);
-            const Node emblem = choice.Find("emblem");
-            emblem.SetActive(emblemOf && id != AnyId);
-            if (emblemOf && id != AnyId) {
-                const auto image =
-                    emblem.GetComponent<CdnImage>() ? emblem.GetComponent<CdnImage>() : emblem.AddComponent<CdnImage>();
-                image->SetSpriteAsync(emblemOf(id, id == current));
-            }
-            choice.SetOnClick([this, id] {
-                _panel->SetActive(false);
-                if (Chosen)
-                    Chosen(id);
-            });
-            if (id == current)
-                _button->Label().SetText(name);
-        }
-    }
-
-private:
-    Bound<Button> _button{this, "dropdownButton"};
-    Bound<Node> _panel{this, "dropdownPanel"};
-    Bound<Node> _choicesParent{this, "dropdownChoices"};
-    Bound<Template> _choiceTemplate{this, "choiceTemplate"};
-    std::vector<Node> _choices;
-};
-VEXO_COMPONENT(SearchChoiceDropdown)
-
 /// Nations, of one continent or all; one nation at most.
 class TransferMarketSearchNationsScroll final : public TransferMarketSearchScrollWithSortersBase {
     const SearchScreenNationAndContinentFilter& Filter() const {
@@ -241,21 +216,15 @@ class TransferMarketSearchNationsScroll final : public TransferMarketSearchScrol
         _selectedContinentId = Filter().SelectedContinentId;
         if (Filter().SelectedNationId != AnyId)
             SelectedItemsIds = {Filter().SelectedNationId};
-        _continentsDropdown->Chosen = [this](std::int64_t continent) {
+        TransferMarketSearchScrollWithSortersBase::Start();
+        _continentsDropdown->Initialize();
+        _continentsDropdown->Close();
+        Observe(_continentsDropdown->ContinentSelected, [this](std::int32_t continent) {
             if (continent == _selectedContinentId)
                 return;
-            _selectedContinentId = static_cast<std::int32_t>(continent);
+            _selectedContinentId = continent;
             Dispatch(SearchNationsRequestedAction{_selectedContinentId});
-        };
-        TransferMarketSearchScrollWithSortersBase::Start();
-    }
-
-    void PrepareContentData() override {
-        std::vector<std::pair<std::int64_t, std::string>> continents = {{AnyId, Text("M_TM_SEARCH_COUNTRY_ALL")}};
-        for (const std::int32_t id : Filter().ContinentsIds)
-            continents.emplace_back(id, Text(LocalizationKeys::GetContinentKey(static_cast<Continent>(id)).substr(1)));
-        _continentsDropdown->Show(continents, _selectedContinentId);
-        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
+        });
     }
 
     void Confirm() const override {
@@ -263,7 +232,7 @@ class TransferMarketSearchNationsScroll final : public TransferMarketSearchScrol
             _selectedContinentId, SelectedItemsIds.empty() ? AnyId : *SelectedItemsIds.begin()});
     }
 
-    Bound<SearchChoiceDropdown> _continentsDropdown{this, "continentsDropdown"};
+    Bound<TransferMarketSearchContinentDropdownController> _continentsDropdown{this, "continentsDropdown"};
     std::int32_t _selectedContinentId = -1;
 };
 VEXO_COMPONENT(TransferMarketSearchNationsScroll)
@@ -280,25 +249,14 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
         _selectedLeagueId = Filter().SelectedLeagueId;
         for (const std::int64_t team : Filter().SelectedTeamsIds)
             SelectedItemsIds.insert(team);
-        _leaguesDropdown->Chosen = [this](std::int64_t league) {
+        TransferMarketSearchScrollWithSortersBase::Start();
+        _leaguesButton->SetOnClick([this] { _leaguesDropdown->ToggleVisibility(); });
+        Observe(_leaguesDropdown->LeagueSelected, [this](std::int64_t league) {
             if (league == _selectedLeagueId)
                 return;
             _selectedLeagueId = league;
             Dispatch(SearchTeamsRequestedAction{AnyId, league});
-        };
-        TransferMarketSearchScrollWithSortersBase::Start();
-    }
-
-    void PrepareContentData() override {
-        const auto& localization = ServiceLocator::Get<Localization>();
-        std::vector<std::pair<std::int64_t, std::string>> leagues = {{AnyId, Text("M_TM_SEARCH_CLUB_ALL")}};
-        for (const std::int64_t id : Filter().LeaguesIds)
-            leagues.emplace_back(id, localization.GetLeagueName(id).value_or(""));
-        // The current league on the dark, the others on the light.
-        _leaguesDropdown->Show(leagues, _selectedLeagueId, [](std::int64_t id, bool isCurrent) {
-            return isCurrent ? CdnManager::GetLeagueEmblemDarkHc(id) : CdnManager::GetLeagueEmblemLightHc(id);
         });
-        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
     void TryAddSelectedItemsSectionContentData() override {
@@ -321,7 +279,8 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
         Dispatch(SearchSelectedLeagueAndTeamsUpdateAction{_selectedLeagueId, SelectedItemsIds});
     }
 
-    Bound<SearchChoiceDropdown> _leaguesDropdown{this, "leaguesDropdown"};
+    Bound<TransferMarketSearchLeaguesDropdown> _leaguesDropdown{this, "leaguesDropdown"};
+    Bound<Button> _leaguesButton{this, "leaguesButton"};
     std::int64_t _selectedLeagueId = AnyId;
 };
 VEXO_COMPONENT(TransferMarketSearchTeamsScroll)
@@ -403,20 +362,25 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
             SelectedItemsIds = {chosen->ServerTeamColorData().Id};
         _selectedCategoryId = Filter().SelectedCategoryId;
         _selectedTypeId = Filter().SelectedTypeId;
-        _categoriesDropdown->Chosen = [this](std::int64_t category) {
+        TransferMarketSearchScrollWithSortersBase::Start();
+        _categoriesDropdownController->Initialize();
+        _categoriesDropdownController->Close();
+        Observe(_categoriesDropdownController->CategorySelected, [this](std::int32_t category) {
             if (category == _selectedCategoryId)
                 return;
-            _selectedCategoryId = static_cast<int>(category);
+            _selectedCategoryId = category;
             _selectedTypeId = -1;
+            _typesDropdownController->SetSelectedCategoryId(category);
             InitializeScroll();
-        };
-        _typesDropdown->Chosen = [this](std::int64_t type) {
+        });
+        _typesDropdownController->Initialize();
+        _typesDropdownController->Close();
+        Observe(_typesDropdownController->TypeSelected, [this](std::int32_t type) {
             if (type == _selectedTypeId)
                 return;
-            _selectedTypeId = static_cast<int>(type);
+            _selectedTypeId = type;
             InitializeScroll();
-        };
-        TransferMarketSearchScrollWithSortersBase::Start();
+        });
     }
 
     std::vector<std::int64_t> Ids() const override {
@@ -430,25 +394,6 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
                 ids.push_back(id);
         }
         return ids;
-    }
-
-    void PrepareContentData() override {
-        const auto label = [](std::int64_t id, auto keyOf) {
-            return id == -1 ? Text("M_TRANSFER_MARKET_ALL") : Text(keyOf().substr(1));
-        };
-        std::vector<std::pair<std::int64_t, std::string>> categories = {{-1, Text("M_TRANSFER_MARKET_ALL")}};
-        for (const TeamColorCategoryEnum category : Filter().CategoriesIds)
-            categories.emplace_back(static_cast<int>(category),
-                                    label(0, [&] { return LocalizationKeys::GetTeamColorCategoryKey(category); }));
-        _categoriesDropdown->Show(categories, _selectedCategoryId);
-        std::vector<std::pair<std::int64_t, std::string>> types;
-        for (const int type :
-             TransferMarketHandler::TeamColorTypesOf(_selectedCategoryId, *Filter().TypesIdsToCategoriesIdsMap))
-            types.emplace_back(type, label(type, [&] {
-                                   return LocalizationKeys::GetTeamColorTypeKey(static_cast<TeamColorTypesEnum>(type));
-                               }));
-        _typesDropdown->Show(types, _selectedTypeId);
-        TransferMarketSearchScrollWithSortersBase::PrepareContentData();
     }
 
     /// The colours that the user's squad has in force now, by name, above the letters.
@@ -490,8 +435,9 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
         Dispatch(SearchTeamColorPopupConfirmedAction{_selectedCategoryId, _selectedTypeId, chosen});
     }
 
-    Bound<SearchChoiceDropdown> _categoriesDropdown{this, "categoriesDropdown"};
-    Bound<SearchChoiceDropdown> _typesDropdown{this, "typesDropdown"};
+    Bound<TransferMarketSearchTeamColorCategoryDropdownController> _categoriesDropdownController{this,
+                                                                                                 "categoriesDropdown"};
+    Bound<TransferMarketSearchTeamColorTypeDropdownController> _typesDropdownController{this, "typesDropdown"};
     int _selectedCategoryId = -1;
     int _selectedTypeId = -1;
 };
