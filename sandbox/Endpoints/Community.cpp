@@ -141,6 +141,17 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
         .Logindate = record.Touchedat,
         .FormationCopycount = record.Profile ? record.Profile->FormationCopyCount : 0,
     });
+    if (Teams::IsComputerRun(account)) {
+        // A computer-run owner has played for a while, and others have learnt from it.
+        Random dice = DiceOf(account);
+        auto& summary = *profile.AccountSummary;
+        summary.Level->Level = dice.Range(20, 61);
+        summary.Level->Requiredexp = 1000 + 40 * summary.Level->Level;
+        summary.Level->Exp = dice.Range(0, static_cast<int>(*summary.Level->Requiredexp));
+        summary.Createdate = host.Now().AddDays(-dice.Range(90, 900));
+        summary.Logindate = host.Now().AddHours(-dice.Range(1, 72));
+        summary.FormationCopycount = dice.Range(0, 400);
+    }
     profile.ActiveTeams = {{"0", Teams::HasClub(account)}, {"1", true}};
     profile.ClubLeague = ClubLeagueOf(account);
     profile.ClubRankedLeague = ClubRankedLeagueOf(account);
