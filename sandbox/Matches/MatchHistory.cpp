@@ -4,8 +4,8 @@
 #include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
-#include "sandbox/World/World.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 
 namespace VEXO::Sandbox::MatchHistory {
 
@@ -51,7 +51,7 @@ Ref<Server::MatchHistoryElementSide> Summarize(const Server::MatchSide& side, st
 }
 
 Ref<Server::MatchHistoryElementSide> SideOf(std::int64_t crest, std::int64_t score, const std::string& name = {},
-                                             const std::string& accountId = {}) {
+                                            const std::string& accountId = {}) {
     Server::MatchHistoryElementSide side{.Teamid = crest, .Crestcode = crest, .Score = score};
     if (!accountId.empty())
         side.Accounts = {RefOf(Server::MatchHistoryElementSide_Account{name, accountId})};
@@ -78,7 +78,7 @@ OrderedMap<std::string, Ref<Server::MatchHistoryElement>> DrawnMatches(const Bac
                                     : SideOf(rival.TeamId, rivalScore, rival.Name,
                                              Leaderboards::RegularIdPrefix + std::to_string(rival.TeamId));
         Server::MatchHistoryElement entry{.Matchtype = isLeague ? LeagueMatch : RankedManagerMode,
-                                          .Wdl = ownScore == rivalScore ? Wdl::Draw
+                                          .Wdl = ownScore == rivalScore  ? Wdl::Draw
                                                  : ownScore > rivalScore ? Wdl::Win
                                                                          : Wdl::Lose,
                                           .Forfeit = NoForfeit,

@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
@@ -63,12 +64,20 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Tap("rankingInfoTab");
     WaitForText("Manager mode");
     Screenshot("UserInfoScreenRanking");
+    Tap("leaderboardDropdown");
+    TapText("2 vs 2");
+    ASSERT_TRUE(WaitFor([] { return static_cast<bool>(Stores().GetState<RankState>().TwoVsTwoRankingInformation); }));
+    Step(30);
+    EXPECT_EQ(TextOf("leaderboardDropdown"), "2 vs 2");
     const Node firstRow = ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0);
     const std::string rival = Text(firstRow.Find("ownerName")).GetText();
     Tap(firstRow);
     ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
     EXPECT_TRUE(Find("userInfoPanel").IsActive());
     Screenshot("UserInfoScreenRival");
+    Drag("clubTeamInfoPanel", Vector2{0, 900});
+    Step(30);
+    Screenshot("UserInfoScreenRivalTeams");
 
     Tap("fantasyTeamInfoPanel/detailsButton");
     WaitForScreen(ScreenNames::TeamDetailsScreen);

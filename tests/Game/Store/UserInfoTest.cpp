@@ -224,9 +224,8 @@ TEST(UserInfoRulesTest, SeasonRatingOpensOnTheModeOfTheBestJoinedSeason) {
         return RefOf(Server::SeasonHistory{.Seasonid = id, .Division = division, .Joined = joined});
     };
     EXPECT_EQ(Rules::HighestRankMode({{"normal", {}}, {"2vs2", {season(1, 800, false)}}}), "normal");
-    EXPECT_EQ(Rules::HighestRankMode({{"normal", {season(1, 2000)}},
-                                      {"manager", {season(1, 900)}},
-                                      {"ssf4vs4", {season(2, 900)}}}),
+    EXPECT_EQ(Rules::HighestRankMode(
+                  {{"normal", {season(1, 2000)}}, {"manager", {season(1, 900)}}, {"ssf4vs4", {season(2, 900)}}}),
               "manager");
     // A mode whose first joined season is unrated is passed over.
     EXPECT_EQ(Rules::HighestRankMode({{"normal", {season(1, 2000)}}, {"2vs2", {season(1, 0), season(2, 800)}}}),
@@ -259,7 +258,8 @@ TEST(UserInfoRulesTest, AMatchAgainstTheComputerOpensNoProfile) {
     const auto account = RefOf(Server::MatchHistoryElementSide_Account{"Rival", "rival-id"});
     const auto side = [&](bool withAccount) {
         return RefOf(Server::MatchHistoryElementSide{
-            .Accounts = withAccount ? std::vector{account} : std::vector<Ref<Server::MatchHistoryElementSide_Account>>(),
+            .Accounts =
+                withAccount ? std::vector{account} : std::vector<Ref<Server::MatchHistoryElementSide_Account>>(),
             .Crestcode = 2});
     };
     const struct {

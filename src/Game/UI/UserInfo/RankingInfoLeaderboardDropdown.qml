@@ -3,7 +3,6 @@ import Vexo
 DropdownFrame {
     implicitWidth: 460
     icon: "leaderboard"
-    itemTemplate: Component { LeaderboardDropdownItem {} }
 
     Script { type: "RankingInfoLeaderboardDropdown" }
 }

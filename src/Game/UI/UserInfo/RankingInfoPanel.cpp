@@ -12,7 +12,6 @@ namespace VEXO::Game::UI {
 
 VEXO_COMPONENT(RankingInfoListItem)
 VEXO_COMPONENT(RankingInfoPanel)
-VEXO_COMPONENT(LeaderboardDropdownItem)
 VEXO_COMPONENT(RankingInfoLeaderboardDropdown)
 
 namespace {
@@ -80,17 +79,12 @@ void RankingInfoPanel::SetRankingInfo(const std::vector<Ref<Server::Top100>>* to
     _scroll->HideItemsAndShowSequentially(*_delayBetweenItems);
 }
 
-void LeaderboardDropdownItem::SetMode(int matchType, const std::string& key) {
-    _matchType = matchType;
-    _label->SetKey(key);
-}
-
 int RankingInfoLeaderboardDropdown::NumberOfItems() const {
     return static_cast<int>(std::size(LeaderboardModes));
 }
 
-void RankingInfoLeaderboardDropdown::OnItemCreated(int index, const Handle<LeaderboardDropdownItem>& row) {
-    row->SetMode(LeaderboardModes[index].MatchType, LeaderboardModes[index].Key);
+void RankingInfoLeaderboardDropdown::OnItemCreated(int index, const Handle<DropdownOption>& row) {
+    row->SetKey(LeaderboardModes[index].Key);
     row->GetNode().SetName(std::string("leaderboard") + std::to_string(LeaderboardModes[index].MatchType));
     row->SetButtonAction([this, index] { Select(index); });
 }
@@ -98,19 +92,18 @@ void RankingInfoLeaderboardDropdown::OnItemCreated(int index, const Handle<Leade
 void RankingInfoLeaderboardDropdown::Select(int index) {
     _selectedItemIndex = index;
     Close();
-    const auto& item = _dropdown->CreatedItems.at(index);
     _dropdownButton->SetKey(LeaderboardModes[index].Key);
     Highlight(index);
-    OnLeaderboardChosen.Invoke(item->MatchType());
+    OnLeaderboardChosen.Invoke(LeaderboardModes[index].MatchType);
 }
 
 int RankingInfoLeaderboardDropdown::SelectedMatchType() const {
-    return _dropdown->CreatedItems.at(_selectedItemIndex)->MatchType();
+    return LeaderboardModes[_selectedItemIndex].MatchType;
 }
 
 void RankingInfoLeaderboardDropdown::Highlight(int index) const {
     for (int item = 0; item < std::ssize(_dropdown->CreatedItems); ++item)
-        _dropdown->CreatedItems[item]->SetHighlight(item == index);
+        _dropdown->CreatedItems[item]->SetSelected(item == index);
 }
 
 } // namespace VEXO::Game::UI

@@ -64,23 +64,8 @@ private:
     int _currentUserIndex = -1;
 };
 
-/// One mode of the dropdown.
-class LeaderboardDropdownItem final : public LocalizedButtonWithText {
-public:
-    static constexpr bool AttachesOnDemand = false;
-
-    std::string GetText() const { return _label->GetText(); }
-    void SetHighlight(bool isHighlighted) const { GetNode().Set("selected", isHighlighted); }
-    int MatchType() const { return _matchType; }
-    void SetMode(int matchType, const std::string& key);
-
-private:
-    Bound<LocalizedText> _label{this, "label"};
-    int _matchType = 0;
-};
-
 /// Chooses the mode whose top hundred is listed.
-class RankingInfoLeaderboardDropdown final : public DropdownController<LeaderboardDropdownItem> {
+class RankingInfoLeaderboardDropdown final : public DropdownController<> {
 public:
     void Select(int index);
     int SelectedMatchType() const;
@@ -90,7 +75,7 @@ public:
 private:
     void OnCreate() override { Initialize(); }
     int NumberOfItems() const override;
-    void OnItemCreated(int index, const Handle<LeaderboardDropdownItem>& row) override;
+    void OnItemCreated(int index, const Handle<DropdownOption>& row) override;
     void OnAfterInitialize() override { Select(*_defaultItem); }
     void OnOpen() override { Highlight(_selectedItemIndex); }
 
