@@ -70,9 +70,9 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Step(30);
     EXPECT_EQ(TextOf("leaderboardDropdown"), "2 vs 2");
     const Node firstRow = ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0);
-    const std::string rival = Text(firstRow.Find("ownerName")).GetText();
     Tap(firstRow);
     ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    const std::string rivalName = ShownName();
     EXPECT_TRUE(Find("userInfoPanel").IsActive());
     Screenshot("UserInfoScreenRival");
     Drag("clubTeamInfoPanel", Vector2{0, 900});
@@ -105,6 +105,20 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
         return copied && SameValues(*copied, *shown->Teamtactics);
     }));
+
+    // Back on the rival's profile, whose club team has no seasons to show.
+    PressBack();
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_EQ(ShownName(), rivalName);
+    EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
+    Tap("clubTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    EXPECT_EQ(TextOf("title"), "Club team details");
+    EXPECT_FALSE(IsShown("seasonRatingTab"));
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Step(30);
+    Screenshot("TeamDetailsScreenClub");
 }
 
 TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {

@@ -1,6 +1,6 @@
 import Vexo
 
-// The viewed squad on its pitch, read-only.
+// The viewed squad on its pitch, read-only. Its formation is named in the header of the screen.
 VStack {
     Layout.fillHeight: true
     spacing: Theme.gapSmall
@@ -9,10 +9,5 @@ VStack {
     SquadManagementClubInfoTeamInfo { Layout.fillWidth: true }
     FieldTeamInfo { id: field }
     FieldGridTeamInfo { field: field }
-    HStack {
-        Layout.fillHeight: false
-
-        FieldButtonsBar { viewed: true; Layout.fillWidth: true }
-        FormationsDropdownTeamInfo {}
-    }
+    FieldButtonsBar { viewed: true }
 }

@@ -36,6 +36,7 @@ class TeamDetailsScreen final : public Core::UI::Slice {
         CloseAllPopups().Forget();
         _teamTacticsPanel->SetActive(tab == TeamDetailsTab::TeamTactics);
         _formationPanel->SetActive(tab == TeamDetailsTab::Formation);
+        _formationsDropdown->SetActive(tab == TeamDetailsTab::Formation);
         _personalTacticsPanel->SetActive(tab == TeamDetailsTab::IndividualTactics);
         _recentRecordPanel->SetActive(tab == TeamDetailsTab::RecentRecord);
         _seasonRatingPanel->SetActive(tab == TeamDetailsTab::SeasonRating);
@@ -59,6 +60,7 @@ class TeamDetailsScreen final : public Core::UI::Slice {
     Bound<TabButton> _seasonRatingButton{this, "seasonRatingTab"};
     Bound<Node> _teamTacticsPanel{this, "teamTacticsPanel"};
     Bound<Node> _formationPanel{this, "formationPanel"};
+    Bound<Node> _formationsDropdown{this, "formationsDropdown"};
     Bound<Node> _personalTacticsPanel{this, "personalTacticsPanel"};
     Bound<Node> _recentRecordPanel{this, "recentRecordPanel"};
     Bound<Node> _seasonRatingPanel{this, "seasonRatingPanel"};

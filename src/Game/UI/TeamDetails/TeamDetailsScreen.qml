@@ -2,6 +2,7 @@ import Vexo
 
 ScreenFrame {
     navigatesBack: false
+    actions: FormationsDropdownTeamInfo { id: formationsDropdown }
 
     Script { type: "TeamDetailsScreen"; property bool consumeAndroidBackButton: true }
 
