@@ -163,11 +163,23 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
     return profile;
 }
 
-void SendUserProfile(Call& call) {
-    const Account* account = FindProfileOwner(call.Host, call.Param("id"));
+/// One computer-run owner in twelve keeps the profile to itself.
+bool IsPrivate(const Account& account) {
+    constexpr std::size_t PrivateShare = 12;
+    return Teams::IsComputerRun(account) && std::hash<std::string>()(account.Id()) % PrivateShare == 0;
+}
+
+const Account& Viewable(const Account* account) {
     if (!account)
         throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
-    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, *account));
+    if (IsPrivate(*account))
+        throw Refusal(Server::ErrorCodeGameServer::PROFILE_BLOCKED);
+    return *account;
+}
+
+void SendUserProfile(Call& call) {
+    const Account& account = Viewable(FindProfileOwner(call.Host, call.Param("id")));
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
 }
 
 /// Names are compared whole and exactly, as they were typed.
@@ -176,9 +188,8 @@ void SendUserProfileByName(Call& call) {
     const auto& accounts = call.Host.Accounts().All();
     const auto owner = std::ranges::find_if(
         accounts, [&](const Account& account) { return account.Read<Profile>().Record.Name == name; });
-    if (name.empty() || owner == accounts.end())
-        throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
-    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, *owner));
+    const Account& account = Viewable(name.empty() || owner == accounts.end() ? nullptr : &*owner);
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
 }
 
 /// The sandbox publishes no news.

@@ -141,13 +141,39 @@ TEST_F(UserInfoTest, AnExpiredCrestIsReadAgainOnlyWhileItsProfileIsShown) {
 }
 
 TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
-    Do(UserInfoSearchByNameAction{"Nobody at all"});
-    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->PopupTitle, "$M_COMMON_POPUP_TITLE");
-    EXPECT_EQ(popup->PopupDescription, "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST");
-    EXPECT_EQ(popup->EnabledButtons, InfoButtons::Confirm);
-    Answer<GenericInfoPopupConfig>();
+    // Some of the generated owners keep their profiles to themselves.
+    std::string privateOwner;
+    for (const auto& team : Sandbox::World::Teams()) {
+        std::string id;
+        server.Run([&](Sandbox::Backend& host) { id = Sandbox::Teams::Opponent(host, team.TeamId).Id(); });
+        if (server.Ask("GET /user/profile/" + id, user)["code"] == Json(30000669)) {
+            privateOwner = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(privateOwner.empty());
+
+    const struct {
+        std::function<void()> Lookup;
+        std::string Title;
+        std::string Description;
+    } cases[] = {
+        {[&] { registry.Dispatch(UserInfoSearchByNameAction{"Nobody at all"}); }, "$M_COMMON_POPUP_TITLE",
+         "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST"},
+        {[&] { registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner}); },
+         "$M_USERINFOBLOCK_POPUP_TITLE", "$M_USERINFOBLOCK_POPUP_CONTENT"},
+    };
+    for (const auto& [lookup, title, description] : cases) {
+        lookup();
+        Settle();
+        const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(popup) << description;
+        EXPECT_EQ(popup->PopupTitle, title);
+        EXPECT_EQ(popup->PopupDescription, description);
+        EXPECT_EQ(popup->EnabledButtons, InfoButtons::Confirm);
+        Answer<GenericInfoPopupConfig>();
+        EXPECT_FALSE(Shown());
+    }
 }
 
 TEST_F(UserInfoTest, TeamDetailsClearOnlyTheSingleMatches) {
