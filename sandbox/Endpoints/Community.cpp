@@ -163,16 +163,10 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
     return profile;
 }
 
-/// One computer-run owner in twelve keeps the profile to itself.
-bool IsPrivate(const Account& account) {
-    constexpr std::size_t PrivateShare = 12;
-    return Teams::IsComputerRun(account) && std::hash<std::string>()(account.Id()) % PrivateShare == 0;
-}
-
 const Account& Viewable(const Account* account) {
     if (!account)
         throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
-    if (IsPrivate(*account))
+    if (account->Read<ProfilePrivacy>().IsPrivate)
         throw Refusal(Server::ErrorCodeGameServer::PROFILE_BLOCKED);
     return *account;
 }
@@ -208,5 +202,7 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+VEXO_RECORD(ProfilePrivacy, Key("is_private", &ProfilePrivacy::IsPrivate))
 
 } // namespace VEXO::Sandbox

@@ -69,8 +69,7 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     ASSERT_TRUE(WaitFor([] { return static_cast<bool>(Stores().GetState<RankState>().TwoVsTwoRankingInformation); }));
     Step(30);
     EXPECT_EQ(TextOf("leaderboardDropdown"), "2 vs 2");
-    const Node firstRow = ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0);
-    Tap(firstRow);
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
     ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
     const std::string rivalName = ShownName();
     EXPECT_TRUE(Find("userInfoPanel").IsActive());
@@ -127,9 +126,14 @@ TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
         Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, Sandbox::World::Teams().at(5).TeamId), name);
     });
     EnterHub();
+    const auto profileRequests = [&] { return LocalServer.Requests("GET /user/profile/{id}").size(); };
+    const std::size_t before = profileRequests();
     Tap("userInfoButton");
     WaitForScreen(ScreenNames::UserInfoScreen);
+    // The button and the screen's start both ask for the own profile; the later answer to arrive is shown.
+    ASSERT_TRUE(WaitFor([&] { return profileRequests() == before + 2; }));
     ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+    Step(10);
     EXPECT_FALSE(Selectable(Find("myInfoButton")).IsInteractable());
 
     Type("searchInputField", name);

@@ -141,17 +141,9 @@ TEST_F(UserInfoTest, AnExpiredCrestIsReadAgainOnlyWhileItsProfileIsShown) {
 }
 
 TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
-    // Some of the generated owners keep their profiles to themselves.
-    std::string privateOwner;
-    for (const auto& team : Sandbox::World::Teams()) {
-        std::string id;
-        server.Run([&](Sandbox::Backend& host) { id = Sandbox::Teams::Opponent(host, team.TeamId).Id(); });
-        if (server.Ask("GET /user/profile/" + id, user)["code"] == Json(30000669)) {
-            privateOwner = id;
-            break;
-        }
-    }
-    ASSERT_FALSE(privateOwner.empty());
+    const std::string privateOwner = Opponent();
+    server.Edit(privateOwner,
+                [](Sandbox::Account& account) { account.Edit<Sandbox::ProfilePrivacy>().IsPrivate = true; });
 
     const struct {
         std::function<void()> Lookup;
