@@ -36,7 +36,8 @@ TEST_F(SurveyJourney, APageThatIsNoWebPageIsNotOpenedAndTheIdIsEncodedInThePath)
     LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::SurveyInfo, info));
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<SurveyInfoState>().SurveyInfo->Surveys.size() == 1; }));
     Tap("surveyButton");
-    WaitForScreen("SurveyPopup");
+    // Not `WaitForScreen`, whose picture would stand for the popup in the tour.
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SurveyPopup" && IsReadyForInput(); }));
     EXPECT_EQ(TextOf("surveyName"), "<b>Bold</b> $M_HUB_SURVEYS") << "a survey's texts show as they are";
     Tap("openButton");
     Step(10);
