@@ -3,12 +3,14 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/GameConfig.h"
+#include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/CouponPopups.h"
 #include "Game/Navigation/MainMenuPopups.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
+#include "Game/Store/Pia/PiaActions.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/Settings/SettingsState.h"
@@ -50,19 +52,37 @@ private:
 };
 VEXO_COMPONENT(SettingsToggleRow)
 
-/// The publisher's support services. This edition reports `SDK_Kalvor`; the partners' columns hide it all.
+/// The publisher's support services. Which of them show depends on the edition; this one reports `SDK_Kalvor`.
 class ServiceSection final : public Core::UI::ComponentEx {
 public:
     void SetActiveBySDK(SDK sdk) {
-        const bool isKalvor = sdk == SDK::Kalvor;
-        _customerSupportButton->SetActive(isKalvor);
-        _couponButton->SetActive(isKalvor && IsFeatureOn(FeatureSetConstants::FeatureSetIdMobileOptionCoupon));
+        if (sdk == SDK::Kalvor)
+            SetKalvorLayout();
+        else
+            SetPartnerLayout(sdk);
+    }
+    void SetKalvorSDK() { SetActiveBySDK(_sdk = SDK::Kalvor); }
+    void SetDorvaneSDK() { SetActiveBySDK(_sdk = SDK::Dorvane); }
+    void SetSelmirSDK() { SetActiveBySDK(_sdk = SDK::Selmir); }
+
+private:
+    static constexpr auto TermsOfServiceLinkKey = "M_OPTION_TERM_SERVICE_LINK";
+    static constexpr auto PrivacyTermsLinkKey = "M_OPTION_TERM_PRIVACY_LINK";
+    static constexpr auto OperationTermsLinkKey = "M_OPTION_TERM_OPS_LINK";
+    static constexpr auto ThirdPartyLinkKey = "M_OPTION_TERM_3RD_PARTY_LINK";
+    static constexpr auto ProductNumberLinkKey = "M_OPTION_TERM_BACKUP_NUMBER_LINK";
+    static constexpr auto DorvaneInquiryLinkKey = "M_OPTION_DORVANE_INQUIRY_LINK";
+
+    void Start() override { SetActiveBySDK(_sdk = ServiceLocator::Get<GameConfig>().SDK); }
+
+    void SetKalvorLayout() {
+        _customerSupportButton->SetActive(true);
+        _couponButton->SetActive(IsFeatureOn(FeatureSetConstants::FeatureSetIdMobileOptionCoupon));
         _couponButton->SetOnClickAction([this] { OpenCouponPopup(); });
-        _restorePurchaseButton->SetActive(isKalvor &&
-                                          IsFeatureOn(FeatureSetConstants::FeatureSetIdMobileOptionSupportRestore));
-        _oneOneInquiryButton->SetActive(isKalvor && !GetState<PublisherState>().IsGuestMode);
-        for (const auto* link : {&_termsOfServiceClickableLink, &_privacyTermsClickableLink,
-                                 &_operationTermsClickableLink, &_thirdPartyClickableLink, &_productNumberLink})
+        _restorePurchaseButton->SetActive(IsFeatureOn(FeatureSetConstants::FeatureSetIdMobileOptionSupportRestore));
+        _oneOneInquiryButton->SetActive(!GetState<PublisherState>().IsGuestMode);
+        _serviceRobotButton->SetActive(false);
+        for (const auto* link : TermsLinks())
             (*link)->SetActive(false);
         _customerSupportButton->SetOnClickAction([] { Dispatch(PubCustomerSupport{}); });
         _restorePurchaseButton->SetOnClickAction(
@@ -70,15 +90,57 @@ public:
         _oneOneInquiryButton->SetOnClickAction([] { Dispatch(PubCustomerOneOne{}); });
     }
 
-private:
-    void Start() override { SetActiveBySDK(ServiceLocator::Get<GameConfig>().SDK); }
+    /// The partners' editions open pages of their own rather than the platform's services.
+    void SetPartnerLayout(SDK sdk) {
+        const bool isDorvane = sdk == SDK::Dorvane;
+        const bool isSelmir = sdk == SDK::Selmir;
+        _customerSupportButton->SetActive(isSelmir);
+        if (isSelmir)
+            _customerSupportButton->SetLinkByLocalizationKey(TermsOfServiceLinkKey);
+        _couponButton->SetActive(false);
+        _restorePurchaseButton->SetActive(false);
+        _oneOneInquiryButton->SetActive(isDorvane);
+        if (isDorvane)
+            _oneOneInquiryButton->SetLinkByLocalizationKey(DorvaneInquiryLinkKey);
+        const auto& accountInfo = GetState<PublisherState>().AccountInfo;
+        _serviceRobotButton->SetActive(isDorvane && PiaHandler::IsZyLogin(accountInfo) &&
+                                       IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit));
+        _serviceRobotButton->SetOnClickAction([this] { OnServiceRobotClick(); });
+        const std::pair<const Bound<LinkButton>*, const char*> links[] = {
+            {&_termsOfServiceClickableLink, TermsOfServiceLinkKey},
+            {&_privacyTermsClickableLink, PrivacyTermsLinkKey},
+            {&_operationTermsClickableLink, OperationTermsLinkKey},
+            {&_thirdPartyClickableLink, ThirdPartyLinkKey},
+            {&_productNumberLink, ProductNumberLinkKey}};
+        for (const auto& [link, key] : links) {
+            (*link)->SetActive(isDorvane);
+            if (isDorvane)
+                (*link)->SetLinkByLocalizationKey(key);
+        }
+    }
+
+    void OnServiceRobotClick() const {
+        Dispatch(PubDorvaneServicePageAction{});
+        const Ref<Server::Account> account = GetState<AccountState>().Account;
+        const auto pia = account && account->SimpleCounter ? account->SimpleCounter->Pia : nullptr;
+        if (ServiceLocator::Get<PiaHandler>().ShowRedDot(GetState<PublisherState>().AccountInfo, _sdk,
+                                                         pia ? pia->AgreementConfirmedAt : std::nullopt))
+            Dispatch(PiaAgreementConfirmedAction{});
+    }
+
+    std::vector<const Bound<LinkButton>*> TermsLinks() const {
+        return {&_termsOfServiceClickableLink, &_privacyTermsClickableLink, &_operationTermsClickableLink,
+                &_thirdPartyClickableLink, &_productNumberLink};
+    }
 
     void OpenCouponPopup() { OpenPopup(CouponPopupConfig{}, PopupStrategy::HideAndRemoveFromHistory).Forget(); }
 
+    SDK _sdk = SDK::None;
     Bound<LinkButton> _customerSupportButton{this, "customerSupportButton"};
     Bound<LinkButton> _couponButton{this, "couponButton"};
     Bound<LinkButton> _restorePurchaseButton{this, "restorePurchaseButton"};
     Bound<LinkButton> _oneOneInquiryButton{this, "oneOneInquiryButton"};
+    Bound<LinkButton> _serviceRobotButton{this, "serviceRobotButton"};
     Bound<LinkButton> _termsOfServiceClickableLink{this, "termsOfServiceClickableLink"};
     Bound<LinkButton> _privacyTermsClickableLink{this, "privacyTermsClickableLink"};
     Bound<LinkButton> _operationTermsClickableLink{this, "operationTermsClickableLink"};
