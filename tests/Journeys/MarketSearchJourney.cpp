@@ -28,9 +28,14 @@ protected:
         EnterHub();
         Tap("transferMarketButton");
         WaitForScreen(ScreenNames::TransferMarketScreen);
+        const float barTop = Find("searchBar").Rect().WorldBounds().Max.Y;
         Tap("searchButton");
         ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
         Find("searchScreen/confirmButton");
+        Advance(100_ms);
+        // The top bar and the bottom menu make way for the search, which takes their room.
+        EXPECT_GT(Find("searchBar").Rect().WorldBounds().Max.Y, barTop);
+        EXPECT_NEAR(Find("searchScreen").Rect().WorldBounds().Min.Y, 0, 1);
     }
 
     Sandbox::TestUser user = SeedClub(LocalServer);
@@ -211,8 +216,7 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // A press beside the suggestions puts them away.
     Type("searchInput", "an");
     ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
-    // On the screen's title.
-    TapAt({60, 200});
+    TapText(Localized("M_TRANSFER_MARKET_TITLE"));
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));

@@ -6,6 +6,9 @@ HubFrame {
 
     // Set by code.
     property int collectableCount
+    property bool searching
+
+    overBars: searching
 
     Script { type: "TransferMarketScreen" }
 
@@ -40,14 +43,14 @@ HubFrame {
     TransferMarketSearchScreen {
         id: searchScreen
         parent: screen
-        anchors { topMargin: Theme.headerHeight + searchBar.y + searchBar.height; bottomMargin: Theme.bottomMenuHeight }
+        anchors.topMargin: screen.pageTop + searchBar.y + searchBar.height
         z: 10
     }
     AutocompleteDropdown {
         id: autocompleteDropdown
         parent: screen
         x: Theme.margin
-        y: Theme.headerHeight + searchBar.y + searchBar.height + Theme.gapSmall
+        y: screen.pageTop + searchBar.y + searchBar.height + Theme.gapSmall
         width: parent.width - 2 * Theme.margin
         z: 11
     }
