@@ -127,13 +127,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Screenshot("TransferMarketOwnedPlayersTab");
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
-    {
-        // Everything the popup holds lies on its panel, down to the buttons at its foot.
-        Node panel = Find("confirmOrderButton");
-        while (panel.Name() != "panel")
-            panel = panel.Parent();
-        EXPECT_GE(Find("confirmOrderButton").Rect().WorldBounds().Min.Y, panel.Rect().WorldBounds().Min.Y);
-    }
+    EXPECT_TRUE(LiesOnItsPopup("confirmOrderButton"));
     // The help button plays the sale guide over the popup, which stays as it was.
     Tap("helpButton");
     WaitForScreen("TutorialImagePopupScreen");
