@@ -242,6 +242,11 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("stat1Button");
     WaitForScreen("SearchStatInputPopup");
     Screenshot("SearchStatInputPopup");
+    // Every attribute's name is read whole.
+    for (const Node& button : Find("statButtonsParent").Children()) {
+        const Node label = button.Find("label");
+        EXPECT_FALSE(label.Get("truncated").ToBool()) << label.Get("text").ToText();
+    }
     TapText("Finishing");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().StatFilterSelection.at(0) == PlayerAttributeId::Finishing; }));
