@@ -23,8 +23,11 @@ HubFrame {
         TabButton {
             id: ordersTabButton
             key: "$M_TRANSFER_MARKET_TAB_ORDERS"
+            // The name makes room for the count beside it.
+            label.anchors.rightMargin: collectableBadge.visible ? collectableBadge.width + 2 * Theme.gapSmall : 0
 
             Badge {
+                id: collectableBadge
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                 text: screen.collectableCount
                 color: Theme.danger
