@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/Static/GrowthRows.h"
@@ -100,6 +101,28 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<TransferMarketPriceState>().TradeHistory != nullptr; }));
     EXPECT_EQ(Stores().GetState<TransferMarketPriceState>().TradeHistory->History.size(), 30u);
     Screenshot(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+
+    // The selected row's buttons act on its card: its information, a comparison, and a buy at its grade.
+    const Server::TradeBasePriceHistories chosen = *Stores().GetState<TransferMarketPriceState>().TradeHistory;
+    Tap("infoButton");
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    Tap("compareButton");
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get().has_value(); }));
+    Find("focusedPlayerObject");
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("buyButton")) << "while a partner is picked no row is selected";
+    Screenshot("TransferMarketSearchResultsComparing");
+    Tap("focusedPlayerCancelButton");
+    ASSERT_TRUE(RunUntil([] { return !Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get(); }));
+    // The focused row is selected again.
+    Tap("buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    ASSERT_TRUE(RunUntil([] { return Market().SelectedPlayerBaseSummary != nullptr; }));
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, chosen.Spid);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, std::max<std::int64_t>(chosen.Grade, 1));
 }
 
 } // namespace
