@@ -1,6 +1,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -244,8 +245,13 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
         PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
+    const std::string cancelled =
+        Core::ServiceLocator::Get<Localization>().GetString("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL", "") + " " +
+        Market().GroupedOrders().front()->Player()->Name;
     Tap("ordersTab/list/order0/cancelOrderButton");
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
+    // A toast names the card that the server took off the market.
+    EXPECT_TRUE(RunUntil([&] { return ShowsText(cancelled); }));
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
     EXPECT_EQ(ClientBp(), ServerBp());
