@@ -32,6 +32,7 @@ struct Codes {
     static constexpr std::int64_t SeasonBox = 101700001;
     static constexpr std::int64_t LockedBox = 101700002;
     static constexpr std::int64_t BoxKey = 101800010;
+    static constexpr std::int64_t CupDrawTicket = 101800020;
     static constexpr std::int64_t TransferCoupon = 102000001;
     static constexpr std::int64_t CoachingPointCard = 102300001;
     static constexpr std::int64_t LockerRoomTheme = 102400001;

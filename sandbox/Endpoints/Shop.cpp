@@ -1,6 +1,5 @@
 #include "Server/ErrorCodes.h"
 #include "Server/ShopRecords.h"
-#include "Server/WebMallRecords.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -280,33 +279,6 @@ void EndMobileVip(Call& call) {
     SendProfile(call, call.Me());
 }
 
-struct SeenBanners {
-    static constexpr auto PartName = "seen_banners";
-
-    Server::WebmallEventVisitedTabs Visited;
-    static const Schema& Keys();
-};
-VEXO_RECORD(SeenBanners, Key("visited", &SeenBanners::Visited))
-
-/// The sandbox runs no web-mall events.
-void SendWebMall(Call& call) {
-    call.Send(ResourceEnums::WebmallEventTabs, Server::WebmallEventTabs{})
-        .Send(ResourceEnums::WebmallEventGachas, Json::Array{})
-        .Send(ResourceEnums::WebmallEventGachaBluemarbles, Json::Array{});
-}
-
-void SendVisitedTabs(Call& call) {
-    call.Send(ResourceEnums::WebmallVisitedEventTabs, call.Me().Read<SeenBanners>().Visited);
-}
-
-void VisitTab(Call& call) {
-    const auto visit = call.Body<Server::WebMallPostVisitedEventTabsRequest>();
-    auto& visited = call.Me().Edit<SeenBanners>().Visited;
-    visited.Tabs.insert_or_assign(visit.TabId, visit.VisitedBannerIds);
-    visited.UpdatedAt = call.Host.Now();
-    SendVisitedTabs(call);
-}
-
 const Feature feature([](Routes& routes) {
     routes.Get("/m/shop/info", SendCatalogue);
     routes.Get("/m/shop/info/", SendCatalogue);
@@ -321,10 +293,6 @@ const Feature feature([](Routes& routes) {
 
     routes.Post("/account/premium", NoteVipEvent);
     routes.Post("/account/mvip/expiration", EndMobileVip);
-
-    routes.Get("/webmall/info", SendWebMall);
-    routes.Get("/webmall/visited/eventtab", SendVisitedTabs);
-    routes.Post("/webmall/visited/eventtab", VisitTab);
 });
 
 } // namespace

@@ -457,6 +457,16 @@ const std::vector<Offer>& Offers() {
          200000,
          {{Codes::CrestCard, 1}, {Codes::LockerRoomTheme, 1}},
          {.PerAccount = 1}},
+        // Offered by the web mall's draws when their tickets run out; no tab shows it.
+        {7001,
+         "webmall",
+         "Cup Draw Tickets",
+         "Three tickets for the cup's prize board.",
+         "default",
+         "BP",
+         30000,
+         {{Codes::CupDrawTicket, 3}},
+         {}},
     };
     return offers;
 }

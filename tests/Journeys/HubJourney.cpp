@@ -75,8 +75,8 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     EXPECT_EQ(TextOf("teamInfoBar/mode"), "Fantasy team · plays ranked");
     EXPECT_EQ(TextOf("switchButton"), "Your club");
     Tap("shopTab");
-    // The shop opens on its targeted offers, and going back leaves it whole.
-    WaitForScreen("ShopTargetedTabScreen");
+    // The shop opens on its unvisited event tab, and going back leaves it whole.
+    WaitForScreen("ShopEvent0TabScreen");
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     Tap("logoButton");

@@ -33,7 +33,9 @@ protected:
         }
         EnterHub();
         Tap("shopTab");
-        // The targeted offers come first while there are any.
+        // An unvisited event tab comes first; then the targeted offers while there are any.
+        WaitForScreen("ShopEvent0TabScreen");
+        Tap("targetedTabButton");
         WaitForScreen("ShopTargetedTabScreen");
         Settle();
     }

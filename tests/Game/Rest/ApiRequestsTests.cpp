@@ -240,6 +240,8 @@ TEST_F(ApiRequests, ItemsAndShops) {
         {[] { CouponApi().UseCoupon("GOAL").Send(); }, R"(queued silent PUT /m/coupon/use {"pin":"GOAL"})"},
         {[] { WebMallApi().PostVisitedEventTabs("t1", {}); },
          R"(POST /webmall/visited/eventtab {"tab_id":"t1","visited_banner_ids":[]})"},
+        // A draw's refusal that its caller does not explain has the usual popup.
+        {[] { WebMallApi().PostRollMulti("e1").Send(); }, R"(POST /webmall/roll/multi {"event_id":"e1"})"},
         {[] { WebMallApi().ReceiveAdditionalAccumulateReward("e1", 0); },
          R"(quiet POST /webmall/accumulate/reward/receive {"event_id":"e1","idx":0})"},
     });
@@ -279,6 +281,9 @@ TEST_F(ApiRequests, TextFromOutsideCannotChangeTheEndpoint) {
         {[] { TransferApi().GetOrderSummary(7, "w&x=1").Send(); }, "queued GET /trade/orders/7?lpver=w%26x%3D1"},
         {[] { NewsCenterApi().GetNewsDetailInfo("/news/5?lang=eng"); }, "GET /news/5?lang=eng"},
         {[] { NewsCenterApi().GetNewsDetailInfo("@elsewhere.example/"); }, "0 requests"},
+        {[] { WebMallApi().GetURLBannerValidationResult("cup/../x", "b?1").Send(); },
+         "GET /webmall/eventtab/cup%2F..%2Fx/banner/b%3F1/validate"},
+        {[] { WebMallApi().GetUserInfo("../cup").Send(); }, "GET /webmall/user/..%2Fcup"},
     });
 }
 

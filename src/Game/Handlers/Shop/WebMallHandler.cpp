@@ -1,6 +1,12 @@
 #include "Game/Handlers/Shop/WebMallHandler.h"
 
 #include "Game/ConstantData/ShopConstants.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Handlers/Shop/ShopHandler.h"
+#include "Game/Logger/Loggers.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace VEXO::Game {
 namespace {
@@ -27,6 +33,11 @@ bool WebMallHandler::IsBannerValid(const Ref<Server::WebmallEventTabBanner>& ban
                                    std::int64_t mobileVipLevel) {
     if (!banner || banner->Vip.empty() || banner->Igr)
         return false;
+    // Without the mobile VIP's flag nobody knows whom the banner is for.
+    if (banner->Vip.size() <= static_cast<std::size_t>(WebMallConstants::BannerMvipIndex)) {
+        Loggers::DefaultLogger.LogWarning("The banner " + banner->BannerId + " has too few VIP flags");
+        return false;
+    }
     if (mobileVipLevel < 1 && IsFlagged(banner->Vip, WebMallConstants::BannerMvipIndex))
         return false;
     const bool isRunning = banner->StartTime <= syncDate && syncDate < banner->EndTime;
@@ -41,6 +52,86 @@ std::vector<std::string> WebMallHandler::ValidBannerIds(const Server::WebmallEve
             ids.push_back(banner->BannerId);
     }
     return ids;
+}
+
+WebMallHandler::CostCheck WebMallHandler::CheckEnoughCost(const Server::WebmallEventGachaRollCost& cost,
+                                                          const Server::RawAccount_Currency* currency,
+                                                          const std::vector<Ref<ItemExpanded>>& inventory) {
+    if (cost.Type != WebMallConstants::CostTypeItem) {
+        if (!currency)
+            return {.IsEnough = false, .IsCurrency = true};
+        const BigInteger balance =
+            ShopHandler::GetCurrentCurrency(ItemsHandler::ItemIdToCurrencyItemID(cost.Itemcode), *currency);
+        return {.IsEnough = balance >= BigInteger(cost.Count), .IsCurrency = true};
+    }
+    return {.IsEnough = HeldItemCount(cost.Itemcode, inventory) >= cost.Count, .IsCurrency = false};
+}
+
+std::int64_t WebMallHandler::HeldItemCount(std::int64_t itemCode, const std::vector<Ref<ItemExpanded>>& inventory) {
+    const auto held = std::ranges::find_if(inventory, [&](const auto& item) { return item->ItemCode() == itemCode; });
+    return held == inventory.end() ? 0 : (*held)->Count();
+}
+
+bool WebMallHandler::IsRevealPlayable(const Server::WebmallEventGachaBluemarble* board,
+                                      const std::vector<Ref<Server::WebmallEventGachaReward>>& results) {
+    if (!board || std::ssize(board->Rewards) < GachaBoardWalk::SlotsCount)
+        return false;
+    return std::ranges::all_of(results, [](const auto& result) {
+        return result && result->Id >= 0 && result->Id < GachaBoardWalk::SlotsCount;
+    });
+}
+
+std::vector<GachaAdditiveRewardState>
+WebMallHandler::AccumulateRewardStates(const Server::WebmallEventGacha_AccumulateReward& accumulateReward,
+                                       const Server::WebmallEventUser& user) {
+    std::vector<GachaAdditiveRewardState> states;
+    for (std::size_t index = 0; index < accumulateReward.Rewards.size(); ++index) {
+        const bool* received = user.ReceivedAccumulateRewards.TryGet(std::to_string(index));
+        if (received && *received)
+            states.push_back(GachaAdditiveRewardState::Completed);
+        else if (user.TotalRollCount < accumulateReward.Rewards[index]->RequiredCount)
+            states.push_back(GachaAdditiveRewardState::NotEnough);
+        else
+            states.push_back(GachaAdditiveRewardState::Available);
+    }
+    return states;
+}
+
+std::int64_t WebMallHandler::AvailableContinuousRewards(const Server::WebmallEventUser& user) {
+    return user.MultiRollCount - user.ReceivedContinuousRewardCount;
+}
+
+GachaAdditiveRewardState WebMallHandler::ContinuousRewardState(const Server::WebmallEventUser& user) {
+    if (AvailableContinuousRewards(user) >= 1)
+        return GachaAdditiveRewardState::Available;
+    return user.ReceivedContinuousRewardCount < 1 ? GachaAdditiveRewardState::NotEnough
+                                                  : GachaAdditiveRewardState::Completed;
+}
+
+Color WebMallHandler::ThemeColor(const std::string& hex) {
+    std::uint32_t value = 0;
+    std::string_view digits = std::string_view(hex).substr(hex.starts_with('#') ? 1 : 0);
+    // Only the low 32 bits count.
+    if (digits.size() > 8)
+        digits.remove_prefix(digits.size() - 8);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        value = 0;
+    const auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; };
+    return {channel(16), channel(8), channel(0), 1};
+}
+
+int GachaBoardWalk::Move() {
+    const int left = _focused;
+    if (_focused < 0) {
+        _focused = 0;
+        return left;
+    }
+    if (++_focused == SlotsCount) {
+        _focused = 0;
+        --_readyRound;
+    }
+    return left;
 }
 
 } // namespace VEXO::Game

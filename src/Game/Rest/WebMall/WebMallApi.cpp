@@ -22,17 +22,15 @@ ApiRequest<> WebMallApi::GetURLBannerValidationResult(const std::string& tabId, 
 }
 
 ApiRequest<> WebMallApi::GetUserInfo(const std::string& eventId) {
-    return As(Provider()
-                  .SendGetAsync(Path("/webmall/user/{}", eventId))
-                  .WithErrorHandling(ErrorHandlingConfig::SuppressServer()));
+    return As(Provider().SendGetAsync(Path("/webmall/user/{}", eventId)));
 }
 
 ApiRequest<> WebMallApi::PostRollSingle(const std::string& eventId) {
-    return PostToGacha("/webmall/roll/single", Server::WebMallGachaRollRequest{eventId});
+    return As(Provider().SendPostAsync("/webmall/roll/single", Server::WebMallGachaRollRequest{eventId}));
 }
 
 ApiRequest<> WebMallApi::PostRollMulti(const std::string& eventId) {
-    return PostToGacha("/webmall/roll/multi", Server::WebMallGachaRollRequest{eventId});
+    return As(Provider().SendPostAsync("/webmall/roll/multi", Server::WebMallGachaRollRequest{eventId}));
 }
 
 ApiTask<> WebMallApi::ReceiveAdditionalAccumulateRewardsAll(const std::string& eventId) {

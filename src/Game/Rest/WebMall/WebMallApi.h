@@ -12,10 +12,11 @@ public:
     ApiTask<> PostVisitedEventTabs(const std::string& tabId, const std::vector<std::string>& visitedBannerIds);
     ApiRequest<> GetURLBannerValidationResult(const std::string& tabId, const std::string& bannerId);
 
-    /// A refusal of any gacha call is the caller's to show.
+    /// A gacha's opening and draws: a refusal that the caller does not intercept has the usual error popup.
     ApiRequest<> GetUserInfo(const std::string& eventId);
     ApiRequest<> PostRollSingle(const std::string& eventId);
     ApiRequest<> PostRollMulti(const std::string& eventId);
+    /// The receipt of additional rewards: a refusal is the caller's to show.
     ApiTask<> ReceiveAdditionalAccumulateRewardsAll(const std::string& eventId);
     ApiTask<> ReceiveAdditionalContinuousRewardsAll(const std::string& eventId);
     ApiTask<> ReceiveAdditionalContinuousReward(const std::string& eventId);

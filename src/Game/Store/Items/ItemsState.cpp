@@ -5,6 +5,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Trade/TradeActions.h"
+#include "Game/Store/WebMall/WebMallActions.h"
 
 #include <algorithm>
 
@@ -196,7 +197,8 @@ void Self::OnActivated() {
         state.SelectedInventoryItem = action.ItemExpanded;
     });
     Register<InventoryItemReselectedAction>([](ItemsState& state) { state.OpenedItemResult = nullptr; });
-    Register<ItemsScreenInboxTabOpenedAction, ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction>(
+    Register<ItemsScreenInboxTabOpenedAction, ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction,
+             WebMallGachaRewardReceiveResultPopupConfirmedAction>(
         [](ItemsState& state) { state.ItemsScreenTab = ItemsScreenTab::Inbox; });
     Register<ItemsScreenInventoryTabOpenedAction>(
         [](ItemsState& state) { state.ItemsScreenTab = ItemsScreenTab::Inventory; });

@@ -3,6 +3,7 @@
 #include "Game/ConstantData/TeamConstants.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Trade/TradeActions.h"
+#include "Game/Store/WebMall/WebMallActions.h"
 
 namespace VEXO::Game {
 
@@ -23,7 +24,8 @@ void MenuState::Store::OnActivated() {
         state.ManagementScrollOffsets[action.GameMode] = action.ScrollOffset;
     });
     Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
-             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction, TradeScoutScreenNavigatedToItemsScreenAction>(
+             ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction, TradeScoutScreenNavigatedToItemsScreenAction,
+             WebMallGachaRewardReceiveResultPopupConfirmedAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 

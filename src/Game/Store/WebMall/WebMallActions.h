@@ -26,6 +26,37 @@ struct WebMallEventGachaRewardsReceivedAction {
 /// The drawn rewards have been shown.
 struct WebMallEventGachaRewardsResetAction {};
 
+/// The user left the popup of a received reward by its way to the inbox.
+struct WebMallGachaRewardReceiveResultPopupConfirmedAction {};
+
+/// A banner of an event tab was pressed: it leads to a web page or to a gacha.
+struct WebMallEventBannerClickedAction {
+    Ref<Server::WebmallEventTabBanner> Banner;
+    std::string TabId;
+};
+
+struct GachaSingleDrawClickedAction {
+    Ref<Server::WebmallEventGachaBluemarble> TemplateData;
+};
+struct GachaMultiDrawClickedAction {
+    Ref<Server::WebmallEventGachaBluemarble> TemplateData;
+};
+
+struct GachaReceiveAdditionalAccumulateRewardsAllAction {
+    std::string EventId;
+};
+struct GachaReceiveAdditionalContinuousRewardsAllAction {
+    std::string EventId;
+};
+struct GachaReceiveAdditionalContinuousRewardAction {
+    std::string EventId;
+};
+/// `Index` is the reward's place in the gacha's accumulate rewards.
+struct GachaReceiveAdditionalAccumulateRewardAction {
+    std::string EventId;
+    int Index = 0;
+};
+
 /// The user looks at an event tab of the shop.
 struct ShopEventProductsTabOpenedAction {
     ShopScreenTab Tab = ShopScreenTab::None;

@@ -1,22 +1,71 @@
 #include "Game/Store/WebMall/WebMallFlow.h"
 
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Device/Device.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
+#include "Game/Localization/LocalizationKeys.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Navigation/GachaPopups.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/WebMall/WebMallApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Game {
+namespace {
 
 using Core::ServiceLocator;
+using Core::Store::AnyAction;
+using Core::UI::WithLoadingOverlay;
+using LocalizationKeys::GetBannerURLValidationFailedString;
+using LocalizationKeys::GetGachaValidationFailedString;
+using LocalizationKeys::GetReceiveRewardErrorString;
+using Server::ErrorCodeGameServer;
 using Server::ResourceEnums;
+
+WebMallApi& Api() {
+    return ServiceLocator::Get<WebMallApi>();
+}
+
+/// The refusals of a web page's banner that the flow explains itself.
+ApiErrorInterceptor BannerValidationHandledErrors() {
+    using enum ErrorCodeGameServer;
+    return InterceptCodes(EVENT_TAB_BANNER_NOT_IN_TIME, EVENT_TAB_BANNER_UNAVAILABLE_DAY,
+                          EVENT_TAB_BANNER_WRONG_PLATFORM, EVENT_TAB_BANNER_INVALID_IGR_STATUS,
+                          EVENT_TAB_BANNER_NOT_ENOUGH_VIP_LEVEL, EVENT_TAB_BANNER_NOT_ENOUGH_MVIP_LEVEL);
+}
+
+/// The refusals of a gacha's opening or draw that the flow explains itself.
+ApiErrorInterceptor UserInfoHandledErrors() {
+    using enum ErrorCodeGameServer;
+    return InterceptCodes(EVENT_GACHA_NOT_IN_TIME, EVENT_GACHA_UNAVAILABLE_DAY, EVENT_GACHA_WRONG_PLATFORM,
+                          EVENT_GACHA_INVALID_IGR_STATUS, EVENT_GACHA_NOT_ENOUGH_VIP_LEVEL,
+                          EVENT_GACHA_NOT_ENOUGH_MVIP_LEVEL);
+}
+
+bool WasIntercepted(const ApiResult<>& result) {
+    return !result.IsSuccess && result.Error && result.Error->IsIntercepted;
+}
+
+void ShowMessage(std::string description) {
+    ServiceLocator::Get<Core::UI::IScreenManager>()
+        .OpenPopup(GenericInfoPopupConfig::Message(std::move(description)))
+        .Forget();
+}
+
+} // namespace
 
 void WebMallFlow::OnActivated() {
     ConnectToResource<WebMallEventTabsUpdatedAction>(ResourceEnums::WebmallEventTabs, &WebMallState::EventTabs);
@@ -29,6 +78,13 @@ void WebMallFlow::OnActivated() {
     ConnectToResource<WebMallEventGachaRewardsReceivedAction>(ResourceEnums::WebmallRewards,
                                                               &WebMallState::WebMallRewards);
 
+    Register(&WebMallFlow::OnWebMallOpenGachaScreen);
+    Register(&WebMallFlow::OnGachaSingleDrawRequested);
+    Register(&WebMallFlow::OnGachaMultipleDrawsRequested);
+    Register(&WebMallFlow::OnGachaReceiveAdditionalAccumulateRewardsAll);
+    Register(&WebMallFlow::OnGachaReceiveAdditionalContinuousRewardsAll);
+    Register(&WebMallFlow::OnGachaReceiveAdditionalContinuousReward);
+    Register(&WebMallFlow::OnGachaReceiveAdditionalAccumulateReward);
     Register(&WebMallFlow::OnWebMallEventTabVisited);
     Register(&WebMallFlow::OnWebMallEventGachasUpdated);
     Register(&WebMallFlow::OnWebMallEventGachaBluemarblesUpdated);
@@ -45,7 +101,7 @@ void WebMallFlow::OnWebMallEventTabVisited(const ShopEventProductsTabOpenedActio
         return;
     const auto seen = WebMallHandler::ValidBannerIds(**tab, GetStore<SyncTimeState::Store>().SynchronizedDate(),
                                                      GetState<VipSystemState>().Current.MobileVipLevel);
-    ServiceLocator::Get<WebMallApi>().PostVisitedEventTabs(action.TabId, seen).Forget();
+    Api().PostVisitedEventTabs(action.TabId, seen).Forget();
 }
 
 void WebMallFlow::OnWebMallEventGachasUpdated(const WebMallEventGachasUpdatedAction& action) {
@@ -66,8 +122,10 @@ void WebMallFlow::OnWebMallEventGachaBluemarblesUpdated(const WebMallEventGachaB
     for (const auto& board : action.Data) {
         for (const auto& reward : board->Rewards)
             codes.push_back(reward->Itemcode);
-        codes.push_back(board->SingleRollCost->Itemcode);
-        codes.push_back(board->MultiRollCost->Itemcode);
+        for (const auto* cost : {board->SingleRollCost.Get(), board->MultiRollCost.Get()}) {
+            if (cost)
+                codes.push_back(cost->Itemcode);
+        }
         for (const auto& shortage : {board->SingleRollShortageProductId, board->MultiRollShortageProductId}) {
             if (shortage)
                 codes.push_back(*shortage);
@@ -84,6 +142,150 @@ void WebMallFlow::FetchAhead(const std::vector<std::int64_t>& itemCodes) const {
         .FetchStaticItems(GetState<StaticDataState>().Items, codes, /*blockWhileWaiting=*/false,
                           FlowCancellationToken())
         .Forget();
+}
+
+void WebMallFlow::OnWebMallOpenGachaScreen(const WebMallEventBannerClickedAction& action) {
+    if (!action.Banner)
+        return;
+    switch (action.Banner->LinkType) {
+    case WebMallConstants::LinkTypeGacha:
+        HandleGachaBannerNavigation(action.Banner).Forget();
+        break;
+    case WebMallConstants::LinkTypeURL:
+        HandleUrlBannerNavigation(action.Banner, action.TabId).Forget();
+        break;
+    default:
+        Loggers::DefaultLogger.LogError(fmt::format("Unknown banner link type: {}.", action.Banner->LinkType));
+    }
+}
+
+Task<> WebMallFlow::HandleUrlBannerNavigation(Ref<Server::WebmallEventTabBanner> banner, std::string tabId) {
+    const ApiResult<> result = co_await WithLoadingOverlay(Api()
+                                                               .GetURLBannerValidationResult(tabId, banner->BannerId)
+                                                               .WithInterceptor(BannerValidationHandledErrors())
+                                                               .Send());
+    if (result.IsSuccess)
+        Device::OpenUrl(banner->LinkInfo);
+    else if (WasIntercepted(result))
+        ShowMessage(GetBannerURLValidationFailedString(result.Error->Code));
+}
+
+Task<> WebMallFlow::HandleGachaBannerNavigation(Ref<Server::WebmallEventTabBanner> banner) {
+    const ApiResult<> result = co_await WithLoadingOverlay(
+        Api().GetUserInfo(banner->LinkInfo).WithInterceptor(UserInfoHandledErrors()).Send());
+    if (!result.IsSuccess) {
+        if (WasIntercepted(result))
+            ShowMessage(GetGachaValidationFailedString(result.Error->Code));
+        co_return;
+    }
+    const auto& webMall = GetState<WebMallState>();
+    const auto user = webMall.WebmallEventUser;
+    const auto board = user ? webMall.GetBluemarbleTemplateByEventId(user->EventId) : nullptr;
+    const auto gacha = user ? webMall.GetGachaByEventId(user->EventId) : nullptr;
+    if (!board || !gacha) {
+        Loggers::DefaultLogger.LogError("The gacha " + banner->LinkInfo + " came without its user, board or event");
+        OpenPopup(GenericErrorPopupConfig{}).Forget();
+        co_return;
+    }
+
+    std::set<std::int64_t> codes;
+    for (const auto& reward : board->Rewards)
+        codes.insert(reward->Itemcode);
+    for (const auto* cost : {board->SingleRollCost.Get(), board->MultiRollCost.Get()}) {
+        if (cost)
+            codes.insert(cost->Itemcode);
+    }
+    if (gacha->AccumulateReward) {
+        for (const auto& reward : gacha->AccumulateReward->Rewards)
+            codes.insert(reward->Itemcode);
+    }
+    if (gacha->ContinuousReward)
+        codes.insert(gacha->ContinuousReward->Itemcode);
+    std::vector<std::string> texts;
+    for (const std::int64_t code : codes)
+        texts.push_back(std::to_string(code));
+    try {
+        co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(
+            GetState<StaticDataState>().Items, std::move(texts), /*blockWhileWaiting=*/true, FlowCancellationToken());
+    } catch (const std::exception& error) {
+        // The screen shows what it can without the rows.
+        Loggers::DefaultLogger.LogWarning(std::string("The gacha's item rows could not be had: ") + error.what());
+    }
+    Navigate(ScreenNames::GachaScreen);
+}
+
+Task<> WebMallFlow::OnGachaSingleDrawRequested(GachaSingleDrawClickedAction action) {
+    return Draw(std::move(action.TemplateData), false);
+}
+
+Task<> WebMallFlow::OnGachaMultipleDrawsRequested(GachaMultiDrawClickedAction action) {
+    return Draw(std::move(action.TemplateData), true);
+}
+
+Task<> WebMallFlow::Draw(Ref<Server::WebmallEventGachaBluemarble> board, bool isMultiRoll) {
+    const auto& cost = isMultiRoll ? board->MultiRollCost : board->SingleRollCost;
+    const auto shortage = isMultiRoll ? board->MultiRollShortageProductId : board->SingleRollShortageProductId;
+    const auto account = GetState<AccountState>().Account.Get();
+    const auto check = WebMallHandler::CheckEnoughCost(*cost, account ? account->Currency.Get() : nullptr,
+                                                       GetState<ItemsState>().ExpandedItems.Get());
+    if (!check.IsEnough) {
+        OpenPopup(GachaInsufficientResourcesPopupConfig{.IsMultiRoll = isMultiRoll,
+                                                        .IsCurrency = check.IsCurrency,
+                                                        .TemplateData = board,
+                                                        .ShortageItemCode = shortage.value_or(0)})
+            .Forget();
+        co_return;
+    }
+    if (!(co_await OpenPopup(GachaDrawConfirmationPopupConfig{isMultiRoll})).Confirmed)
+        co_return;
+    auto request = isMultiRoll ? Api().PostRollMulti(board->EventId) : Api().PostRollSingle(board->EventId);
+    const ApiResult<> result = co_await WithLoadingOverlay(request.WithInterceptor(UserInfoHandledErrors()).Send());
+    if (WasIntercepted(result))
+        ShowMessage(GetGachaValidationFailedString(result.Error->Code));
+}
+
+Task<AnyAction>
+WebMallFlow::OnGachaReceiveAdditionalAccumulateRewardsAll(GachaReceiveAdditionalAccumulateRewardsAllAction action) {
+    co_return co_await HandleGachaRewardReceiveResult(
+        co_await WithLoadingOverlay(Api().ReceiveAdditionalAccumulateRewardsAll(action.EventId)));
+}
+
+Task<AnyAction>
+WebMallFlow::OnGachaReceiveAdditionalContinuousRewardsAll(GachaReceiveAdditionalContinuousRewardsAllAction action) {
+    co_return co_await HandleGachaRewardReceiveResult(
+        co_await WithLoadingOverlay(Api().ReceiveAdditionalContinuousRewardsAll(action.EventId)));
+}
+
+Task<AnyAction>
+WebMallFlow::OnGachaReceiveAdditionalContinuousReward(GachaReceiveAdditionalContinuousRewardAction action) {
+    co_return co_await HandleGachaRewardReceiveResult(
+        co_await WithLoadingOverlay(Api().ReceiveAdditionalContinuousReward(action.EventId)));
+}
+
+Task<AnyAction>
+WebMallFlow::OnGachaReceiveAdditionalAccumulateReward(GachaReceiveAdditionalAccumulateRewardAction action) {
+    co_return co_await HandleGachaRewardReceiveResult(
+        co_await WithLoadingOverlay(Api().ReceiveAdditionalAccumulateReward(action.EventId, action.Index)));
+}
+
+Task<AnyAction> WebMallFlow::HandleGachaRewardReceiveResult(ApiResult<> result) {
+    if (!result.IsSuccess) {
+        // A network failure has had its popup from the central handler already.
+        if (result.Error && result.Error->Type == ApiErrorType::Server)
+            ShowMessage(GetReceiveRewardErrorString(result.Error->Code));
+        co_return std::nullopt;
+    }
+    const auto answer = co_await OpenPopup(GenericInfoPopupConfig{
+        .PopupTitle = "$M_CASHSHOP_WEBMALL_GET_REWARD_TITLE",
+        .PopupDescription = "$M_CASHSHOP_WEBMALL_GET_REWARD",
+        .ConfirmButtonText = "$M_CASHSHOP_WEBMALL_GET_REWARD_STORAGE",
+        .CancelButtonText = "$M_CASHSHOP_WEBMALL_GET_REWARD_CONFIRM",
+        .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel,
+    });
+    if (!answer.IsConfirmed())
+        co_return std::nullopt;
+    Navigate(ScreenNames::ItemScreen, true);
+    co_return WebMallGachaRewardReceiveResultPopupConfirmedAction{};
 }
 
 } // namespace VEXO::Game

@@ -1,0 +1,380 @@
+#include "sandbox/Endpoints/WebMall.h"
+
+#include "Server/ErrorCodes.h"
+#include "Server/WebMallRecords.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox::WebMall {
+namespace {
+
+using Codes = Items::Codes;
+using Server::ErrorCodeGameServer;
+using Server::ResourceEnums;
+
+constexpr auto TabId = "cup_events";
+constexpr auto GachaBannerId = "cup_gacha";
+constexpr auto NewsBannerId = "cup_news";
+constexpr std::int64_t MobileCashCode = 6;
+constexpr std::int64_t LastCurrencyCode = 11;
+constexpr std::int64_t CurrencyCostType = 1001;
+constexpr std::int64_t TicketShortageProduct = 7001;
+constexpr int MultiRollLimit = 10;
+constexpr std::int64_t DailyRolls = 30;
+constexpr std::int64_t DailyReset = 2;
+constexpr std::int64_t NoReset = 1;
+constexpr int BoardSlots = 14;
+/// A rare prize is this many times less likely than another.
+constexpr int RareOdds = 10;
+
+/// The events run from the sandbox's first day for ten years, on every day of the week.
+const DateTime EventStart = DateTime::Utc(2026, 1, 1);
+const DateTime EventEnd = DateTime::Utc(2036, 1, 1);
+const std::vector<std::int64_t> EveryDay = {1, 1, 1, 1, 1, 1, 1};
+/// For every VIP kind; the fifth flag, the mobile VIP's, is off.
+const std::vector<std::int64_t> Everyone = {1, 1, 1, 1, 0};
+
+struct Prize {
+    std::int64_t Itemcode;
+    std::int64_t Count;
+    bool IsRare = false;
+};
+
+const std::vector<Prize> BoardPrizes = {
+    {Codes::Bp, 20000},
+    {Codes::BronzePlayerPack, 1},
+    {MobileCashCode, 30},
+    {Codes::SilverBpCard, 1},
+    {Codes::CupDrawTicket, 1},
+    {Codes::Bp, 12000},
+    {Codes::GoldPlayerPack, 1, true},
+    {Codes::CoachingPointCard, 2},
+    {Codes::Bp, 50000},
+    {Codes::BoxKey, 3},
+    {MobileCashCode, 100, true},
+    {Codes::SilverPlayerPack, 1},
+    {Codes::TransferCoupon, 1},
+    {Codes::ElitePlayerPack, 1, true},
+};
+
+struct Milestone {
+    std::int64_t Itemcode;
+    std::int64_t Count;
+    int RequiredRolls;
+};
+
+const std::vector<Milestone> Milestones = {
+    {Codes::Bp, 10000, 1},
+    {Codes::SilverPlayerPack, 1, 5},
+    {Codes::GoldBpCard, 1, 10},
+    {Codes::ElitePlayerPack, 1, 30},
+};
+
+/// One continuous reward for each multi draw.
+const Prize ContinuousPrize = {Codes::GoldPlayerPack, 1};
+
+/// The account's progress in each gacha, by event id.
+struct GachaProgress {
+    static constexpr auto PartName = "webmall_gacha";
+
+    OrderedMap<std::string, Server::WebmallEventUser> Users;
+    static const Schema& Keys();
+};
+VEXO_RECORD(GachaProgress, Key("users", &GachaProgress::Users))
+
+struct SeenBanners {
+    static constexpr auto PartName = "seen_banners";
+
+    Server::WebmallEventVisitedTabs Visited;
+    static const Schema& Keys();
+};
+VEXO_RECORD(SeenBanners, Key("visited", &SeenBanners::Visited))
+
+Ref<Server::WebmallEventTabBanner> BannerOf(std::string id, std::string image, int linkType, std::string link) {
+    return RefOf(Server::WebmallEventTabBanner{.BannerId = std::move(id),
+                                               .Image = std::move(image),
+                                               .LinkInfo = std::move(link),
+                                               .LinkType = linkType,
+                                               .StartTime = EventStart,
+                                               .EndTime = EventEnd,
+                                               .Vip = Everyone,
+                                               .Weekdays = EveryDay});
+}
+
+Server::WebmallEventTabs EventTabs() {
+    const auto tab = RefOf(Server::WebmallEventTab{
+        .BannerType = 1,
+        .TabId = TabId,
+        .TabName = "CASHSHOP_WEBMALL_TAB_CUP",
+        .IsEnabled = true,
+        .Banners = {BannerOf(GachaBannerId, "spring_cup_banner.png", 3, CupGachaId),
+                    BannerOf(NewsBannerId, "cup_news_banner.png", 1, "https://vexo.example/news/spring-cup")}});
+    return {.SortingType = 0, .Tabs = {tab}};
+}
+
+Server::WebmallEventGacha CupGacha() {
+    Server::WebmallEventGacha gacha;
+    gacha.EventId = CupGachaId;
+    gacha.EventName = "Spring Cup Prize Board";
+    gacha.StartTime = EventStart;
+    gacha.EndTime = EventEnd;
+    gacha.Vip = Everyone;
+    gacha.Weekdays = EveryDay;
+    gacha.MobileBgImage = "spring_cup_bg.png";
+    gacha.PcBgImage = gacha.MobileBgImage;
+    const auto picture = [](std::string name, std::int64_t order) {
+        const auto mobile = RefOf(Server::WebmallEventGachaAddImage_Mobile{.Name = std::move(name), .Order = order});
+        return RefOf(Server::WebmallEventGachaAddImage{.Mobile = mobile, .Pc = mobile});
+    };
+    gacha.AddImages = {picture("spring_cup_title_banner.png", 1), picture("spring_cup_rules_banner.png", 5)};
+    gacha.GachaTemplate = RefOf(Server::WebmallEventGacha_GachaTemplate{.Order = 2, .Type = 1});
+    auto accumulate = RefOf(Server::WebmallEventGacha_AccumulateReward{.Order = 3, .ResetType = NoReset});
+    for (const Milestone& milestone : Milestones) {
+        accumulate->Rewards.push_back(RefOf(Server::WebmallEventGachaAccumulateRewardItem{
+            .Count = milestone.Count, .Itemcode = milestone.Itemcode, .RequiredCount = milestone.RequiredRolls}));
+    }
+    gacha.AccumulateReward = accumulate;
+    gacha.ContinuousReward = RefOf(Server::WebmallEventGacha_ContinuousReward{
+        .Count = ContinuousPrize.Count, .Itemcode = ContinuousPrize.Itemcode, .Order = 4});
+    gacha.Theme = RefOf(Server::WebmallEventGacha_Theme{.AccumulateRewardBgImage = "cup_panel_banner.png",
+                                                        .BaseTextColor = "E8ECF4",
+                                                        .BasicItemBgImage = "cup_slot_banner.png",
+                                                        .BasicItemWinBgImage = "cup_slot_win_banner.png",
+                                                        .HighlightTextColor = "F5C542",
+                                                        .MultiRollBtnColor = "2BD98A",
+                                                        .RareItemBgImage = "cup_rare_slot_banner.png",
+                                                        .RareItemWinBgImage = "cup_rare_slot_win_banner.png",
+                                                        .ReceiveBtnColor = "2BD98A",
+                                                        .ReceiveTextColor = "0E1420",
+                                                        .SelectTextColor = "F5C542",
+                                                        .SingleRollBtnColor = "3D7BF5"});
+    return gacha;
+}
+
+Server::WebmallEventGachaBluemarble CupBoard() {
+    Server::WebmallEventGachaBluemarble board;
+    board.EventId = CupGachaId;
+    board.InfoLink = "https://vexo.example/rules/spring-cup";
+    for (int slot = 0; slot < BoardSlots; ++slot) {
+        const Prize& prize = BoardPrizes[slot];
+        board.Rewards.push_back(RefOf(Server::WebmallEventGachaBluemarbleRewardItem{
+            .Count = prize.Count, .Itemcode = prize.Itemcode, .Id = slot, .IsRare = prize.IsRare}));
+    }
+    board.SingleRollCost = RefOf(Server::WebmallEventGachaRollCost{.Count = 1, .Itemcode = Codes::CupDrawTicket});
+    board.SingleRollShortageProductId = TicketShortageProduct;
+    board.MultiRollCost =
+        RefOf(Server::WebmallEventGachaRollCost{.Count = 900, .Itemcode = MobileCashCode, .Type = CurrencyCostType});
+    board.MultiRollLimit = MultiRollLimit;
+    board.RollLimit =
+        RefOf(Server::WebmallEventGachaBluemarble_RollLimit{.LimitCount = DailyRolls, .ResetType = DailyReset});
+    return board;
+}
+
+bool IsRunning(const Server::WebmallEventTabBanner& banner, DateTime now) {
+    return banner.StartTime <= now && now < banner.EndTime;
+}
+
+void RequireCupGacha(const std::string& eventId, DateTime now) {
+    if (eventId != CupGachaId)
+        throw Refusal(ErrorCodeGameServer::WEBMALL_EVENT_GACHA_NOT_FOUND);
+    if (now < EventStart || now >= EventEnd)
+        throw Refusal(ErrorCodeGameServer::EVENT_GACHA_NOT_IN_TIME);
+}
+
+/// The account's record of the gacha, its daily rolls started over at UTC midnight.
+Server::WebmallEventUser& EditUser(Call& call, const std::string& eventId) {
+    auto& users = call.Me().Edit<GachaProgress>().Users;
+    if (!users.contains(eventId)) {
+        users.insert_or_assign(eventId, Server::WebmallEventUser{.Accountid = call.Me().Id(),
+                                                                 .EventId = eventId,
+                                                                 .RollLimitRefreshAt = call.Host.Now().Date()});
+    }
+    auto& user = *users.TryGet(eventId);
+    if (call.Host.Now() >= user.RollLimitRefreshAt) {
+        user.RollCount = 0;
+        user.RollLimitRefreshAt = call.Host.Now().Date().AddDays(1);
+    }
+    return user;
+}
+
+void SendWebMall(Call& call) {
+    call.Send(ResourceEnums::WebmallEventTabs, EventTabs())
+        .Send(ResourceEnums::WebmallEventGachas, std::vector{CupGacha()})
+        .Send(ResourceEnums::WebmallEventGachaBluemarbles, std::vector{CupBoard()});
+}
+
+void SendVisitedTabs(Call& call) {
+    call.Send(ResourceEnums::WebmallVisitedEventTabs, call.Me().Read<SeenBanners>().Visited);
+}
+
+void VisitTab(Call& call) {
+    const auto visit = call.Body<Server::WebMallPostVisitedEventTabsRequest>();
+    auto& visited = call.Me().Edit<SeenBanners>().Visited;
+    visited.Tabs.insert_or_assign(visit.TabId, visit.VisitedBannerIds);
+    visited.UpdatedAt = call.Host.Now();
+    SendVisitedTabs(call);
+}
+
+void ValidateBanner(Call& call) {
+    const auto tabs = EventTabs();
+    for (const auto& tab : tabs.Tabs) {
+        if (tab->TabId != call.Param("tab"))
+            continue;
+        for (const auto& banner : tab->Banners) {
+            if (banner->BannerId == call.Param("banner") && IsRunning(*banner, call.Host.Now()))
+                return;
+        }
+    }
+    throw Refusal(ErrorCodeGameServer::EVENT_TAB_BANNER_NOT_IN_TIME);
+}
+
+void SendUser(Call& call) {
+    const std::string eventId = call.Param("event");
+    RequireCupGacha(eventId, call.Host.Now());
+    call.Send(ResourceEnums::WebmallUser, EditUser(call, eventId));
+}
+
+int DrawSlot(Backend& host) {
+    if (auto& forced = host.Service<GachaLuck>().ForcedSlots; !forced.empty()) {
+        const int slot = forced.front();
+        forced.pop_front();
+        return slot;
+    }
+    int total = 0;
+    for (const Prize& prize : BoardPrizes)
+        total += prize.IsRare ? 1 : RareOdds;
+    int roll = host.Dice().Range(0, total);
+    for (int slot = 0; slot < BoardSlots; ++slot) {
+        roll -= BoardPrizes[slot].IsRare ? 1 : RareOdds;
+        if (roll < 0)
+            return slot;
+    }
+    return BoardSlots - 1;
+}
+
+/// A currency goes to its balance; anything else waits in the inbox.
+void Grant(Call& call, std::int64_t itemCode, std::int64_t count) {
+    if (itemCode >= 1 && itemCode <= LastCurrencyCode)
+        Items::Give(call.Host, call.Me(), itemCode, count);
+    else
+        Items::SendToInbox(call.Host, call.Me(), itemCode, count, Game::AcquisitionPathFilter::Event);
+}
+
+void PayFor(Call& call, const Server::WebmallEventGachaRollCost& cost) {
+    if (cost.Type != 0) {
+        auto& balance = call.Me().Edit<Profile>().Record.Currency->Mobilecash;
+        if (balance < cost.Count)
+            throw Refusal(ErrorCodeGameServer::NOT_ENOUGH_MC);
+        balance -= cost.Count;
+        return;
+    }
+    const auto& items = call.Me().Read<Items::Inventory>().Items;
+    const auto held = std::ranges::find(items, cost.Itemcode, [](const auto& item) { return item->Itemcode; });
+    if (held == items.end())
+        throw Refusal(ErrorCodeGameServer::NOT_ENOUGH_ITEM);
+    Items::Take(call.Me(), (*held)->Id, cost.Count);
+}
+
+/// Pays, lands on as many slots as the draw makes, grants each prize and counts the rolls.
+void Roll(Call& call, bool isMulti) {
+    const std::string eventId = call.Body<Server::WebMallGachaRollRequest>().EventId;
+    RequireCupGacha(eventId, call.Host.Now());
+    const Items::InventoryPatch patch(call.Me());
+    const auto board = CupBoard();
+    const int rolls = isMulti ? board.MultiRollLimit : 1;
+    auto& user = EditUser(call, eventId);
+    if (user.RollCount + rolls > board.RollLimit->LimitCount)
+        throw Refusal(ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED);
+    PayFor(call, isMulti ? *board.MultiRollCost : *board.SingleRollCost);
+
+    std::vector<Server::WebmallEventGachaReward> rewards;
+    for (int roll = 0; roll < rolls; ++roll) {
+        const auto& prize = *board.Rewards.at(DrawSlot(call.Host));
+        Grant(call, prize.Itemcode, prize.Count);
+        rewards.push_back({.Count = prize.Count, .Id = prize.Id, .Itemcode = prize.Itemcode});
+    }
+    user.RollCount += rolls;
+    user.TotalRollCount += rolls;
+    user.MultiRollCount += isMulti ? 1 : 0;
+
+    SendProfile(call, call.Me());
+    patch.Send(call, call.Me());
+    call.Send(ResourceEnums::WebmallUser, user).Send(ResourceEnums::WebmallRewards, rewards);
+}
+
+/// Receives accumulate rewards: the one at `index`, or all that the rolls have reached.
+void ReceiveAccumulate(Call& call, const std::string& eventId, std::optional<int> index) {
+    RequireCupGacha(eventId, call.Host.Now());
+    auto& user = EditUser(call, eventId);
+    const auto isReceived = [&](std::size_t at) {
+        const bool* received = user.ReceivedAccumulateRewards.TryGet(std::to_string(at));
+        return received && *received;
+    };
+    std::vector<std::size_t> taken;
+    if (index) {
+        if (*index < 0 || *index >= std::ssize(Milestones))
+            throw Refusal(ErrorCodeGameServer::NONE_EXISTING_ACCUMULATE_REWARD);
+        if (isReceived(*index))
+            throw Refusal(ErrorCodeGameServer::ALREADY_RECEIVED_ACCUMULATE_REWARD);
+        if (user.TotalRollCount < Milestones[*index].RequiredRolls)
+            throw Refusal(ErrorCodeGameServer::ACCUMULATE_REWARD_NOT_AVAILABLE);
+        taken.push_back(*index);
+    } else {
+        for (std::size_t at = 0; at < Milestones.size(); ++at) {
+            if (!isReceived(at) && user.TotalRollCount >= Milestones[at].RequiredRolls)
+                taken.push_back(at);
+        }
+        if (taken.empty())
+            throw Refusal(ErrorCodeGameServer::ACCUMULATE_REWARD_NOT_AVAILABLE);
+    }
+    for (const std::size_t at : taken) {
+        user.ReceivedAccumulateRewards.insert_or_assign(std::to_string(at), true);
+        Items::SendToInbox(call.Host, call.Me(), Milestones[at].Itemcode, Milestones[at].Count,
+                           Game::AcquisitionPathFilter::Event);
+    }
+    call.Send(ResourceEnums::WebmallUser, user);
+}
+
+void ReceiveContinuous(Call& call, bool all) {
+    const std::string eventId = call.Body<Server::WebMallGachaReceiveContinuousRewardRequest>().EventId;
+    RequireCupGacha(eventId, call.Host.Now());
+    auto& user = EditUser(call, eventId);
+    const std::int64_t available = user.MultiRollCount - user.ReceivedContinuousRewardCount;
+    if (available < 1)
+        throw Refusal(ErrorCodeGameServer::CONTINUOUS_REWARD_NOT_AVAILABLE);
+    const std::int64_t taken = all ? available : 1;
+    user.ReceivedContinuousRewardCount += taken;
+    Items::SendToInbox(call.Host, call.Me(), ContinuousPrize.Itemcode, ContinuousPrize.Count * taken,
+                       Game::AcquisitionPathFilter::Event);
+    call.Send(ResourceEnums::WebmallUser, user);
+}
+
+/// A new account has a few tickets to try the board with.
+void GiveTickets(Backend& host, Account& account) {
+    Items::Give(host, account, Codes::CupDrawTicket, 2);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Get("/webmall/info", SendWebMall);
+    routes.Get("/webmall/visited/eventtab", SendVisitedTabs);
+    routes.Post("/webmall/visited/eventtab", VisitTab);
+    routes.Get("/webmall/eventtab/{tab}/banner/{banner}/validate", ValidateBanner);
+    routes.Get("/webmall/user/{event}", SendUser);
+    routes.Post("/webmall/roll/single", [](Call& call) { Roll(call, false); });
+    routes.Post("/webmall/roll/multi", [](Call& call) { Roll(call, true); });
+    routes.Post("/webmall/accumulate/reward/receive", [](Call& call) {
+        const auto request = call.Body<Server::WebMallGachaReceiveAccumulateRewardRequest>();
+        ReceiveAccumulate(call, request.EventId, request.Index);
+    });
+    routes.Post("/webmall/accumulate/reward/all", [](Call& call) {
+        ReceiveAccumulate(call, call.Body<Server::WebMallGachaReceiveAllAdditionalRewardsRequest>().EventId, {});
+    });
+    routes.Post("/webmall/continuous/reward/receive", [](Call& call) { ReceiveContinuous(call, false); });
+    routes.Post("/webmall/continuous/reward/all", [](Call& call) { ReceiveContinuous(call, true); });
+    routes.OnNewAccount(Stage::Rest, GiveTickets);
+});
+
+} // namespace
+} // namespace VEXO::Sandbox::WebMall

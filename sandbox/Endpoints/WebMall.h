@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sandbox/Server/Backend.h"
+
+#include <deque>
+
+/// The web mall's events: an event tab of banners, and a cup gacha played on a board of fourteen prizes.
+namespace VEXO::Sandbox::WebMall {
+
+/// The gacha's event id, which its banner links to.
+inline constexpr auto CupGachaId = "spring_cup";
+
+/// The slots that the next draws land on, before the dice decide again: a test's way to know what it wins.
+struct GachaLuck {
+    std::deque<int> ForcedSlots;
+};
+
+inline void ForceDraws(Backend& host, std::initializer_list<int> slots) {
+    auto& forced = host.Service<GachaLuck>().ForcedSlots;
+    forced.insert(forced.end(), slots);
+}
+
+} // namespace VEXO::Sandbox::WebMall

@@ -1,0 +1,257 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/WebMall/WebMallState.h"
+#include "Server/ErrorCodes.h"
+#include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/WebMall.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::Items::Codes;
+
+constexpr auto SingleRollRoute = "POST /webmall/roll/single";
+constexpr auto MultiRollRoute = "POST /webmall/roll/multi";
+
+/// The cup event's prize board, opened from the shop's event tab, on an account that holds two draw tickets.
+class GachaJourney : public Journey {
+protected:
+    struct Holdings {
+        BigInteger Bp;
+        std::int64_t MobileCash = 0;
+        std::int64_t Tickets = 0;
+        friend bool operator==(const Holdings&, const Holdings&) = default;
+    };
+
+    /// With that much MC and that many tickets, or as much as an account starts with.
+    void OpenGacha(std::optional<std::int64_t> mobileCash = {}, std::optional<std::int64_t> tickets = {}) {
+        _user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(_user.Id);
+            if (mobileCash)
+                account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = *mobileCash;
+            if (tickets) {
+                auto& items = account.Edit<Sandbox::Items::Inventory>().Items;
+                std::erase_if(items, [](const auto& item) { return item->Itemcode == Codes::CupDrawTicket; });
+                if (*tickets > 0)
+                    Sandbox::Items::Give(host, account, Codes::CupDrawTicket, *tickets);
+            }
+        });
+        EnterHub();
+        Tap("shopTab");
+        // The unvisited event tab comes first, and is marked visited once seen.
+        WaitForScreen("ShopEvent0TabScreen");
+        ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
+        Advance(2_s);
+        Screenshot("ShopEvent0TabScreen");
+        ASSERT_TRUE(
+            RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
+        EXPECT_FALSE(Find("event0TabButton").Get("marked").ToBool());
+
+        Tap("banner0");
+        WaitForScreen(ScreenNames::GachaScreen);
+        Advance(1_s);
+    }
+
+    static Holdings ClientHoldings() {
+        const auto currency = Stores().GetState<AccountState>().Currency();
+        std::int64_t tickets = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            tickets += item->ItemCode() == Codes::CupDrawTicket ? item->Count() : 0;
+        return {BigInteger::Parse(currency.Money), currency.Mobilecash, tickets};
+    }
+
+    Holdings ServerHoldings() {
+        Holdings holdings;
+        LocalServer.Edit(_user.Id, [&](Sandbox::Account& account) {
+            const auto& currency = *account.Read<Sandbox::Profile>().Record.Currency;
+            holdings.Bp = BigInteger::Parse(currency.Money);
+            holdings.MobileCash = currency.Mobilecash;
+            for (const auto& item : account.Read<Sandbox::Items::Inventory>().Items)
+                holdings.Tickets += item->Itemcode == Codes::CupDrawTicket ? item->Count : 0;
+        });
+        return holdings;
+    }
+
+    void ForceDraws(std::initializer_list<int> slots) {
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::WebMall::ForceDraws(host, slots); });
+    }
+
+    Sandbox::TestUser _user;
+};
+
+TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
+    OpenGacha();
+    EXPECT_EQ(TextOf("singleRollButton/rollCountText"), "Draw once");
+    EXPECT_EQ(TextOf("multiRollButton/rollCountText"), "Draw 10 times");
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "30 of 30");
+    Screenshot("GachaScreen");
+    const Holdings before = ClientHoldings();
+    ASSERT_EQ(before, ServerHoldings());
+    ASSERT_EQ(before.Tickets, 2);
+
+    // Slot 5 holds 12,000 BP.
+    ForceDraws({5});
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    EXPECT_EQ(TextOf("holdingItemsCountLabel"), "2");
+    EXPECT_EQ(TextOf("paymentItemCountLabel"), "1");
+    EXPECT_EQ(TextOf("confirmDescriptionText"), "Draw once on the prize board?");
+    Screenshot("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+
+    // Three sweeps of the ring and on to slot 5: 48 steps of 250 ms, then the pause on the win.
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(6_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
+    Screenshot("GachaBoardReveal");
+    WaitForScreen("GachaRewardPopup");
+    EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
+    EXPECT_FALSE(IsShown("rewardsDescriptionText"));
+    Advance(2_s);
+    Screenshot("GachaRewardPopup");
+    EXPECT_EQ(LocalServer.Requests(SingleRollRoute).size(), 1u);
+
+    const Holdings after = ClientHoldings();
+    EXPECT_EQ(after, ServerHoldings());
+    EXPECT_EQ(after.Bp, before.Bp + BigInteger(12000));
+    EXPECT_EQ(after.Tickets, 1);
+    Tap("confirmButton");
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "29 of 30");
+}
+
+TEST_F(GachaJourney, ADrawThatCannotBePaidOffersTheWayToWhatIsMissing) {
+    OpenGacha(100, 0);
+
+    // The multi draw costs 900 MC: the charge leads to the currency packs.
+    Tap("multiRollButton");
+    WaitForScreen("GachaInsufficientResourcesPopup");
+    EXPECT_EQ(TextOf("rollTimesText"), "10 draws");
+    EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more MC for this.");
+    Screenshot("GachaInsufficientResourcesPopupCurrency");
+    Tap("chargeButton");
+    WaitForScreen("CurrencyChargePopup");
+    EXPECT_TRUE(LocalServer.Requests(MultiRollRoute).empty());
+    Tap("closeButton");
+    Tap("closeButton");
+
+    // Without tickets the single draw offers the shop's tickets.
+    Tap("singleRollButton");
+    WaitForScreen("GachaInsufficientResourcesPopup");
+    EXPECT_EQ(TextOf("rollDescriptionText"), "You don't have enough tickets. Buy more in the shop?");
+    Tap("chargeButton");
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(TextOf("productName"), "Cup Draw Tickets");
+    EXPECT_TRUE(LocalServer.Requests(SingleRollRoute).empty());
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
+TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
+    OpenGacha();
+    Tap("multiRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    EXPECT_EQ(TextOf("paymentCurrencyValueDisplay"), "900");
+    EXPECT_EQ(TextOf("holdingCurrencyValueDisplay"), "1,250");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(1_s);
+
+    // A touch in the first sweep ends the reveal, and all ten prizes are listed at once.
+    Tap("raycastBlockOverlay");
+    WaitForScreen("GachaRewardPopup");
+    EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 10");
+    EXPECT_TRUE(IsShown("reward9"));
+    Advance(4_s);
+    Screenshot("GachaRewardPopupMultiple");
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    Advance(1_s);
+
+    // Ten draws reach the first three milestones.
+    EXPECT_EQ(TextOf("accumulateRewardPanel/rewardCountValueText"), "3");
+    EXPECT_EQ(TextOf("continuousRewardPanel/rewardCountValueText"), "1");
+    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "After 30 draws");
+    Screenshot("GachaScreenRewards");
+    Tap("accumulateReward0/receiveRewardButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("cancelButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward0/receiveRewardButton") == "Collected"; }));
+    EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
+    Advance(1_s);
+    Screenshot("GachaScreenRewardsReceived");
+
+    // The multi-draw bonus goes to the inbox, and the way there is offered.
+    Tap("rewardItemInstance/receiveRewardButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_EQ(Stores().GetState<ItemsState>().ItemsScreenTab, ItemsScreenTab::Inbox);
+    ASSERT_TRUE(RunUntil([] {
+        const auto& inbox = Stores().GetState<ItemsState>().InboxItems;
+        return std::ranges::any_of(inbox, [](const auto& entry) {
+            return entry->Items.ValueOr(std::to_string(Codes::GoldPlayerPack), 0) >= 1;
+        });
+    }));
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
+TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
+    OpenGacha();
+    // Cancelled, a draw sends nothing.
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("cancelButton");
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests(SingleRollRoute).empty());
+
+    // A refusal that the gacha does not explain itself has the usual popup.
+    LocalServer.Refuse(SingleRollRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED),
+                       1);
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    WaitForText("You have used all of your draws.");
+    // One it explains names the reason.
+    LocalServer.Refuse(SingleRollRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::EVENT_GACHA_NOT_IN_TIME), 1);
+    Tap("confirmButton");
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    WaitForText("This event has ended.");
+    Tap("confirmButton");
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+
+    // The news banner's page opens; a banner that leads anywhere but to a web page does not.
+    PressBack();
+    // The tab has been seen, so the shop comes back on its targeted offers.
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("event0TabButton");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner1"); }));
+    Tap("banner1");
+    ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/news/spring-cup"; }));
+    auto tabs = Stores().GetState<WebMallState>().EventTabs->Tabs;
+    Server::WebmallEventTabBanner unsafe = *tabs.front()->Banners.at(1);
+    unsafe.LinkInfo = "javascript:alert(1)";
+    Server::WebmallEventTab tab = *tabs.front();
+    tab.Banners = {tab.Banners.at(0), RefOf(unsafe)};
+    LocalServer.Push(_user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::WebmallEventTabs,
+                                                            Server::WebmallEventTabs{.Tabs = {RefOf(tab)}}));
+    ASSERT_TRUE(RunUntil([] {
+        return Stores().GetState<WebMallState>().EventTabs->Tabs.front()->Banners.at(1)->LinkInfo.starts_with("java");
+    }));
+    Advance(1_s);
+    Tap("banner1");
+    Advance(1_s);
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/news/spring-cup");
+}
+
+} // namespace
+} // namespace VEXO::Tests
