@@ -91,6 +91,9 @@ TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedB
     Tap(row + "/rowButton");
     Settle();
     Screenshot("TransferMarketOrderSelected");
+    // The selected row is tall enough for its buttons.
+    EXPECT_GE(Find(row + "/cancelOrderButton").Rect().WorldBounds().Min.Y,
+              Find(row + "/rowButton").Rect().WorldBounds().Min.Y);
     const BigInteger before = ServerBp();
     Tap(row + "/cancelOrderButton");
     ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 2; }));
