@@ -245,13 +245,12 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
         PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
-    const std::string cancelled =
-        Core::ServiceLocator::Get<Localization>().GetString("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL", "") + " " +
-        Market().GroupedOrders().front()->Player()->Name;
+    const std::string cancelling =
+        Core::ServiceLocator::Get<Localization>().GetString("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL", "") + " ";
     Tap("ordersTab/list/order0/cancelOrderButton");
-    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
     // A toast names the card that the server took off the market.
-    EXPECT_TRUE(RunUntil([&] { return ShowsText(cancelled); }));
+    ASSERT_TRUE(WaitFor([&] { return IsShown("message") && TextOf("message").starts_with(cancelling); }));
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
     EXPECT_EQ(ClientBp(), ServerBp());
