@@ -255,6 +255,18 @@ TEST_F(ScriptedPlatformTest, AnswersLaterAndRemembersWhatWasSet) {
     EXPECT_EQ(mox.GetServiceKey(), Json("sample-key"));
     EXPECT_EQ(mox.GetUserInterfaceStyle(), Json(2));
     EXPECT_TRUE(mox.GetLocale().IsMissing());
+    mox.SetLocale(Sdk::ZELocale::KO_KR);
+    EXPECT_EQ(mox.GetLocale(), Json(9));
+    Json policies;
+    Sdk::KVPPushPolicies sent;
+    sent.SetGamePolicyEnable("7", true);
+    mox.SetPushPolicy(sent);
+    mox.GetPushPolicy([&](const Sdk::KVPJsonResult& result) { policies = result.result; });
+    mox.SetInputLogOption(Json{{"level", 51}});
+    Step();
+    EXPECT_TRUE(policies.IsObject());
+    EXPECT_EQ(policies.Dump(), Json::Parse(sent.ToString()).Dump());
+    EXPECT_EQ(mox.GetInputLogOption(), (Json{{"level", 51}}));
 
     platform->Answers().Set("CanDeleteAccount", {.result = false});
     platform->Answers().Set("CheckMaintenance", {.errorCode = -9, .result = {{"category", 1}}});

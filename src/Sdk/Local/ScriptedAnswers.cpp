@@ -174,8 +174,11 @@ void ScriptedPlatform::Request(std::string_view operation, const Json& arguments
     auto result = AnswerTo<KVPJsonResult>(name);
     if (name == "UnregisterKalvorMembership" && !Query("CanDeleteAccount", {}).AsBool()) {
         result = KVPJsonResult(ZEErrorCode::CODE_REQUEST_REFUSED, "the account cannot be deleted");
-    } else if (const auto remembered = RememberedName(operation, "Set"); !remembered.empty() && result.IsSuccess()) {
-        _remembered.insert_or_assign(std::string(remembered), StoredFormOf(arguments));
+    } else if (const auto set = RememberedName(operation, "Set"); !set.empty() && result.IsSuccess()) {
+        _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
+    } else if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get")));
+               remembered && result.IsSuccess()) {
+        result.result = *remembered;
     }
     Execute(action, std::move(result));
 }
