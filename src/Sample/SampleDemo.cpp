@@ -5,6 +5,7 @@
 #include "Sample/GameInfo.h"
 #include "Sample/Menus/SectionMenus.h"
 #include "Sample/SampleText.h"
+#include "Sample/WebTestDialog.h"
 #include "Sdk/Mox.h"
 
 namespace VEXO::Sample {
@@ -39,6 +40,8 @@ void KVPMoxDemo::OnBackPressed() {
     Console::Write(LogType::Log, "KVPMoxSDKDemo OnBackPressed");
     // One handler for the key: whatever is on top takes it, and nothing below it sees it.
     if (KVPAlertController::Instance().OnBackPressed() || KVPMenuController::Instance().OnBackPressed())
+        return;
+    if (const auto web = KVPWebTestDialog::Instance(); web && web->ProcessBackKey())
         return;
     ShowEndingBanner();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Pointer.h"
 #include "Sample/AlertDialog.h"
+#include "Sdk/Local/LocalWeb.h"
 
 namespace VEXO::Sample {
 
@@ -31,7 +32,20 @@ void SampleDemoScreen::Start() {
             dialog->PressNegative();
     });
 
-    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] { ShowLog(); }));
+    // The toolbar buttons are made here once, each with one listener, which acts on the dialog of the moment.
+    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
+        const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
+        Text(made.Find("label")).SetText(button.Label);
+        made.SetOnClick([name = std::string(button.Name)] {
+            if (const auto dialog = KVPWebTestDialog::Instance())
+                dialog->OnClickMenu(name);
+        });
+    }
+
+    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] {
+        ShowLog();
+        ShowWeb();
+    }));
     _subscriptions.push_back(KVPMenuController::Instance().Changed.Subscribe([this] { ShowMenu(); }));
     _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
     // The one handler of the back key.
@@ -39,6 +53,7 @@ void SampleDemoScreen::Start() {
     ShowLog();
     ShowMenu();
     ShowDialog();
+    ShowWeb();
 }
 
 void SampleDemoScreen::OnDestroy() {
@@ -103,6 +118,35 @@ void SampleDemoScreen::ShowDialog() {
     Text(_dialogPositive->Find("label")).SetText(dialog->PositiveText);
     _dialogNegative->SetActive(!dialog->NegativeText.empty());
     Text(_dialogNegative->Find("label")).SetText(dialog->NegativeText);
+}
+
+void SampleDemoScreen::ShowWeb() {
+    const auto dialog = KVPWebTestDialog::Instance();
+    if (dialog != _shownWeb.lock()) {
+        _shownWeb = dialog;
+        _webChanges = {};
+        if (const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr)
+            _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
+    }
+    const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
+    _webCanvas->SetActive(web && web->IsShowing());
+    if (!web || !web->IsShowing())
+        return;
+    _webTitle->SetText(web->Page().Title);
+    _webAddress->SetText(web->Address());
+    const Node content = _webPage->Content();
+    content.DestroyChildren();
+    for (const auto& block : web->Page().Blocks)
+        Text(_logRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
+    // The page keeps to the web view's margins, in canvas units.
+    const auto margins = web->GetWebSettings().Margins.value_or(Sdk::KVPInset{40, 40, 40, 200});
+    const RectTransform panel(*_webPanel);
+    const Vector2 room = RectTransform(*_webCanvas).Size();
+    panel.SetAnchors({0, 0}, {0, 0});
+    panel.SetPivot({0, 0});
+    panel.SetSize({room.X - static_cast<float>(margins.Left + margins.Right),
+                   room.Y - static_cast<float>(margins.Top + margins.Bottom)});
+    panel.SetAnchoredPosition({static_cast<float>(margins.Left), static_cast<float>(margins.Bottom)});
 }
 
 VEXO_COMPONENT(SampleDemoScreen)

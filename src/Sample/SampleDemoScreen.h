@@ -4,6 +4,7 @@
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemo.h"
+#include "Sample/WebTestDialog.h"
 
 namespace VEXO::Sample {
 
@@ -20,12 +21,16 @@ private:
     void ShowLog();
     void ShowMenu();
     void ShowDialog();
+    void ShowWeb();
 
     std::optional<KVPMoxDemo> _demo;
     std::vector<Subscription> _subscriptions;
     /// The dialog whose fields are on show, to copy what is typed into them.
     std::weak_ptr<KVPAlertDialog> _shownDialog;
     std::vector<InputField> _shownFields;
+    /// The web view on show, and what listens to it.
+    std::weak_ptr<KVPWebTestDialog> _shownWeb;
+    Subscription _webChanges;
 
     Bound<Template> _logRow{this, "logRow"};
     Bound<Template> _menuButton{this, "menuButton"};
@@ -45,6 +50,14 @@ private:
     Bound<Button> _menuOutside{this, "menuOutside"};
     Bound<ScrollRect> _menuList{this, "menuList"};
     Bound<Button> _menuBack{this, "menuBack"};
+    Bound<Template> _toolbarButton{this, "toolbarButton"};
+    Bound<Node> _webCanvas{this, "webCanvas"};
+    Bound<Node> _webPanel{this, "webPanel"};
+    Bound<Text> _webTitle{this, "webTitle"};
+    Bound<Text> _webAddress{this, "webAddress"};
+    Bound<ScrollRect> _webPage{this, "webPage"};
+    Bound<Node> _toolbar1{this, "toolbar1"};
+    Bound<Node> _toolbar2{this, "toolbar2"};
     Bound<Node> _dialogCanvas{this, "dialogCanvas"};
     Bound<Text> _dialogTitle{this, "dialogTitle"};
     Bound<Text> _dialogMessage{this, "dialogMessage"};

@@ -12,6 +12,7 @@ Rectangle {
         property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component menuButton: SecondaryButton {}
         property Component inputField: TextField {}
+        property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; compact: false }
     }
 
     ColumnLayout {
@@ -80,6 +81,31 @@ Rectangle {
                 Spacer {}
                 PrimaryButton { id: menuBack; compact: true; text: "back" }
             }
+        }
+    }
+
+    // The web test dialog: the page above two toolbars of test buttons.
+    Rectangle {
+        id: webCanvas
+        anchors.fill: parent
+        color: Theme.scrim
+        visible: false
+        Pressable { anchors.fill: parent }
+        Card {
+            id: webPanel
+            // Placed by code, at the web view's margins.
+            Heading { id: webTitle; Layout.fillWidth: true }
+            Caption { id: webAddress; Layout.fillWidth: true; color: Theme.muted }
+            ScrollColumn { id: webPage; Layout.fillWidth: true; Layout.fillHeight: true }
+        }
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            spacing: 8
+            HStack { id: toolbar1; spacing: 8 }
+            HStack { id: toolbar2; spacing: 8 }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
 
@@ -77,6 +78,10 @@ public:
         }
         Frames(4);
         Picture("SampleGameInfoRecord");
+        KVPWebTestDialog::Create(_screen.Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+        Picture("SampleWebTestDialog");
+        _screen.Demo().OnBackPressed();
+        Picture("SampleWebViewClosed");
         _screen.Demo().OnBackPressed();
         Frames(4);
         Picture("SampleEndingBanner");

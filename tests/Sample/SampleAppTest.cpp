@@ -5,6 +5,8 @@
 #include "Sample/SampleDemo.h"
 #include "Sample/SampleMainThread.h"
 #include "Sample/SampleText.h"
+#include "Sample/WebTestDialog.h"
+#include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
 #include "tests/Support/EngineTest.h"
@@ -28,6 +30,7 @@ protected:
         KVPMenuController::Instance().Reset();
         KVPAlertController::Instance().Reset();
         KVPMoxGameInfoManager::Instance().Reset();
+        KVPWebTestDialog::Reset();
     }
 
     /// Clicks the item of the shown menu with that label, and lets the answers come.
@@ -228,6 +231,53 @@ TEST(SampleText, MasksTheValuesOfSecretsOnly) {
         EXPECT_EQ(MaskSecrets(text), masked) << text;
     EXPECT_EQ(IndentedJson(Json{{"a", Json::Array{1}}, {"b", Json::Object{}}}),
               "{\n   \"a\": [\n      1\n   ],\n   \"b\": {}\n}");
+}
+
+TEST_F(SampleAppTest, TheWebTestDialogGoesBackThenClosesWithoutTheBanner) {
+    const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
+    const auto web = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
+    ASSERT_TRUE(web);
+    dialog->Show("http://pages.sample.invalid/home.html");
+    Step();
+    EXPECT_THAT(Log()[Log().size() - 2], HasSubstr("Started loading : "));
+    EXPECT_THAT(Log().back(), HasSubstr("Finished loading : "));
+    EXPECT_EQ(web->Page().Title, "Sample home");
+    dialog->OnClickMenu("Btn_back");
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: GoBack() - Cannot go back"), 1);
+
+    const auto margins = web->GetWebSettings().Margins->ToString();
+    dialog->OnClickMenu("Btn_change_margins");
+    EXPECT_EQ(web->GetWebSettings().Margins->Left, 84);
+    dialog->OnClickMenu("Btn_change_margins");
+    EXPECT_EQ(web->GetWebSettings().Margins->ToString(), margins);
+
+    dialog->OnClickMenu("Btn_load_scheme_action");
+    web->Follow("kvpMox://close?from=test");
+    Step();
+    EXPECT_EQ(Log().back(), "actionPerformed for Scheme 'kvpMox://close', url 'kvpMox://close?from=test'");
+
+    demo->OnBackPressed();
+    Step();
+    EXPECT_EQ(web->Address(), "http://pages.sample.invalid/home.html");
+    demo->OnBackPressed();
+    Step(2);
+    EXPECT_THAT(Log().back(), HasSubstr("Closed WebView : {"));
+    EXPECT_FALSE(KVPWebTestDialog::Instance());
+    demo->OnBackPressed();
+    Step(2);
+    EXPECT_EQ(Log().back(), "EndingBannerClosed") << "with the page gone, the key reaches the banner";
+}
+
+TEST_F(SampleAppTest, AnOldWebViewClosingLeavesTheNewDialogAlone) {
+    const auto first = KVPWebTestDialog::Create(demo->PrintLog());
+    first->Show("http://pages.sample.invalid/home.html");
+    const auto second = KVPWebTestDialog::Create(demo->PrintLog());
+    second->Show("http://pages.sample.invalid/home2.html");
+    first->WebView()->Close();
+    Step(2);
+    EXPECT_EQ(KVPWebTestDialog::Instance(), second);
+    EXPECT_TRUE(second->IsShowing());
+    EXPECT_FALSE(first->IsShowing());
 }
 
 class ScriptedPlatformTest : public Tests::EngineTest {

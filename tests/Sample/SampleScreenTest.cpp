@@ -2,6 +2,7 @@
 #include "Sample/GameInfo.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
 #include "tests/Support/TestStage.h"
@@ -22,6 +23,7 @@ protected:
         KVPMenuController::Instance().Reset();
         KVPAlertController::Instance().Reset();
         KVPMoxGameInfoManager::Instance().Reset();
+        KVPWebTestDialog::Reset();
     }
 
     KVPResultMessagesController& Log() { return screen->Demo().Log(); }
@@ -75,6 +77,25 @@ TEST_F(SampleScreenTest, MenuButtonsAreReusedWithOneListenerEach) {
     Step(2);
     EXPECT_EQ(Log().Entries().size(), lines + 5);
     EXPECT_EQ(Log().Messages().back(), "iOS SDK version : 2.1.84");
+}
+
+TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
+    for (int opening = 0; opening < 2; ++opening) {
+        KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+        Step(2);
+        TapText("Home2");
+        TapText("Load Deep Link");
+        if (opening == 0)
+            Screenshot("SampleWebTestDialog");
+        TapText("Back");
+        EXPECT_TRUE(ShowsText("Second home")) << "one page back, at opening " << opening;
+        PressBack();
+        EXPECT_TRUE(ShowsText("Sample home"));
+        PressBack();
+        Step(2);
+        EXPECT_FALSE(IsShown("webCanvas"));
+        EXPECT_THAT(Log().Messages().back(), HasSubstr("Closed WebView : "));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Sdk/Local/ScriptedAnswers.h"
 
+#include "Sdk/Local/LocalWeb.h"
+
 namespace VEXO::Sdk {
 namespace {
 
@@ -150,6 +152,11 @@ void ScriptedPlatform::ShowWeb(const KVPWebInfo&, SchemeHandler, Callback<KVPMox
 
 void ScriptedPlatform::ShowPlate(int, const ZECSInfo&, PlateCallbacks callbacks) {
     Answer("ShowPlate", callbacks.closeAction);
+}
+
+Ref<KVPWeb> ScriptedPlatform::CreateWeb(const KVPWebSettings& webSettings) {
+    _calls.emplace_back("CreateWeb");
+    return MakeRef<LocalWeb>(webSettings);
 }
 
 void ScriptedPlatform::BillingRequestProducts(const std::vector<std::string>&,

@@ -53,6 +53,8 @@ public:
                        Callback<KVPMoxPromotionShowContentClickResult> action) override;
     void ShowWeb(const KVPWebInfo& webInfo, SchemeHandler, Callback<KVPMoxCloseResult> action) override;
     void ShowPlate(int group, const ZECSInfo& param, PlateCallbacks callbacks) override;
+    /// A `LocalWeb`.
+    Ref<KVPWeb> CreateWeb(const KVPWebSettings& webSettings) override;
 
     void BillingRequestProducts(const std::vector<std::string>& productIds,
                                 Callback<KVPMoxRequestProductsResult> action) override;
