@@ -12,7 +12,7 @@ Rectangle {
         property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component menuButton: SecondaryButton {}
         property Component inputField: TextField {}
-        property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; compact: false }
+        property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
     ColumnLayout {
