@@ -9,6 +9,7 @@ namespace VEXO::Sample {
 class KVPMoxDemo {
 public:
     static constexpr const char* Title = "MOX SDK Sample";
+    /// A desktop has no Android target level to read, so it shows 0.
     static constexpr const char* VersionText = "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: 0";
 
     /// Prints the character id of the game-info record, loading or making it.

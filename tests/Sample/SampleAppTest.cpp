@@ -9,6 +9,7 @@
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
+#include "tests/Sample/SampleReset.h"
 #include "tests/Support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -23,15 +24,8 @@ using Texts = std::vector<std::string>;
 
 class SampleAppTest : public Tests::EngineTest {
 protected:
-    SampleAppTest() { ResetSingletons(); }
-    ~SampleAppTest() override { ResetSingletons(); }
-
-    static void ResetSingletons() {
-        KVPMenuController::Instance().Reset();
-        KVPAlertController::Instance().Reset();
-        KVPMoxGameInfoManager::Instance().Reset();
-        KVPWebTestDialog::Reset();
-    }
+    SampleAppTest() { ResetSampleApp(); }
+    ~SampleAppTest() override { ResetSampleApp(); }
 
     /// Clicks the item of the shown menu with that label, and lets the answers come.
     void Choose(const std::string& label) {
@@ -79,7 +73,7 @@ TEST_F(SampleAppTest, ANicknameTypedInGameInfoIsPrintedAndKeptAfterARestart) {
     EXPECT_THAT(Log().back(), HasSubstr("\n   \"characterInfo\": {\n      \"characterId\": \"" + characterId));
     EXPECT_THAT(platform->Calls(), testing::Contains("TrackingEvent 1stCharacterCreate"));
 
-    ResetSingletons();
+    ResetSampleApp();
     demo.emplace();
     EXPECT_EQ(Log(), Texts{"curCharacterId : " + characterId});
     EXPECT_EQ(KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.nickname, "Striker");

@@ -5,6 +5,7 @@
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
+#include "tests/Sample/SampleReset.h"
 #include "tests/Support/TestStage.h"
 
 #include <gmock/gmock.h>
@@ -16,15 +17,8 @@ using testing::HasSubstr;
 
 class SampleScreenTest : public testing::Test, protected Tests::TestStage {
 protected:
-    SampleScreenTest() { Reset(); }
-    ~SampleScreenTest() override { Reset(); }
-
-    static void Reset() {
-        KVPMenuController::Instance().Reset();
-        KVPAlertController::Instance().Reset();
-        KVPMoxGameInfoManager::Instance().Reset();
-        KVPWebTestDialog::Reset();
-    }
+    SampleScreenTest() { ResetSampleApp(); }
+    ~SampleScreenTest() override { ResetSampleApp(); }
 
     KVPResultMessagesController& Log() { return screen->Demo().Log(); }
 

@@ -6,6 +6,18 @@
 #include "Sdk/Mox.h"
 
 namespace VEXO::Sample {
+namespace {
+
+/// An item that edits one field of the game-info record while its menu lives.
+std::function<void(const std::string&)> EditsGameInfo(KVPMenu& menu, std::string type, std::string placeHolder) {
+    return [weak = menu.weak_from_this(), type = std::move(type),
+            placeHolder = std::move(placeHolder)](const std::string&) {
+        if (const auto self = weak.lock())
+            ShowGameInfoDialog(*self, type, placeHolder);
+    };
+}
+
+} // namespace
 
 MenuItems KVPEtcMenu::CreateMenu() {
     MenuItems items;
@@ -106,10 +118,7 @@ void KVPGameInfoMenu::SetFilter(bool enabled) {
 MenuItems KVPSetCharacterInfoMenu::CreateMenu() {
     MenuItems items;
     const auto edits = [this](std::string type, std::string placeHolder) {
-        return [weak = weak_from_this(), type, placeHolder](const std::string&) {
-            if (const auto self = weak.lock())
-                ShowGameInfoDialog(*self, type, placeHolder);
-        };
+        return EditsGameInfo(*this, std::move(type), std::move(placeHolder));
     };
     Add(items, "Set Character Id", edits("Character Id", "Input Character Id"));
     Add(items, "Generate Character Id", [weak = weak_from_this()](const std::string&) {
@@ -128,10 +137,7 @@ MenuItems KVPSetCharacterInfoMenu::CreateMenu() {
 MenuItems KVPSetGuildInfoMenu::CreateMenu() {
     MenuItems items;
     const auto edits = [this](std::string type, std::string placeHolder) {
-        return [weak = weak_from_this(), type, placeHolder](const std::string&) {
-            if (const auto self = weak.lock())
-                ShowGameInfoDialog(*self, type, placeHolder);
-        };
+        return EditsGameInfo(*this, std::move(type), std::move(placeHolder));
     };
     Add(items, "Set Guild Id", edits("Guild Id", "Input Guild Id"));
     Add(items, "Set Guild Name", edits("Guild Name", "Input Guild Name"));
