@@ -92,6 +92,8 @@
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Store/TeamTactic/TeamTacticStylesState.h"
 #include "Game/Store/Trade/TradeFlow.h"
+#include "Game/Store/Crafting/CraftingResultFlow.h"
+#include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachHireFlow.h"
@@ -246,6 +248,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<ShopFlow>();
     registry.RegisterStores<TradeState>();
     registry.RegisterFlows<TradeFlow>();
+    registry.RegisterStores<CraftingPreparationState>();
+    registry.RegisterStores<CraftingResultState>();
+    registry.RegisterFlows<CraftingPreparationFlow>();
+    registry.RegisterFlows<CraftingResultFlow>();
     registry.RegisterFlows<PiaFlow>();
     registry.RegisterFlows<ManagerModeBeFlow>();
     registry.RegisterStores<StartScreenState>();
@@ -257,6 +263,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<CurrentTeamDerivativeState>();
+    registry.RegisterStores<CraftingPreparationDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
