@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Ref.h"
 #include "Game/Rest/Crafting/CraftingApi.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Players/PlayersActions.h"
 
 #include <optional>
@@ -113,8 +114,6 @@ struct CraftBpProtectionAppliedAction {
 struct CraftingPreparationScreenShiftChangedAction {
     bool ShouldBePreparationScreenShifted = false;
 };
-
-struct CraftLevelProtectionExpiredAction {};
 
 struct CraftingPrepareFilteredPlayersAction {
     std::vector<std::int64_t> ClassIds;
