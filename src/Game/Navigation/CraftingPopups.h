@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/IScreenManager.h"
+#include "Game/Store/Crafting/CraftingActions.h"
 
 namespace VEXO::Game {
 
@@ -12,6 +13,13 @@ struct CraftingTargetPlayerHalfPopupConfig {
 /// The cards that may be spent on the target.
 struct CraftingMaterialPlayerHalfPopupConfig {
     static constexpr const char* PopupName = "MaterialPlayersCraftingSelectionHalfPopup";
+};
+
+/// The protection or retry items of the user, of one kind, to choose from.
+struct AdditionalCraftingItemSelectionHalfPopupConfig {
+    static constexpr const char* PopupName = "AdditionalCraftingItemSelectionHalfPopup";
+
+    CraftType Type = CraftType::Protection;
 };
 
 /// The protection of the target's grade: items and BP.

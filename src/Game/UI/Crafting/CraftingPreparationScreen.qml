@@ -1,0 +1,38 @@
+import Vexo
+
+// The target, the materials spent on it, the chance of success and the craft.
+ScreenFrame {
+    titleKey: "$M_PLAYERCRAFT_TITLE"
+
+    Script { type: "CraftingPreparationScreen" }
+
+    HeroCard {
+        HStack {
+            spacing: Theme.gap
+
+            CraftingPlayerCard { id: targetCard; Layout.preferredWidth: 300; Layout.preferredHeight: 418 }
+            VStack {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.gapSmall
+
+                CraftingPlayerInfo { id: craftingPlayerInfo }
+                Spacer {}
+                SecondaryButton { id: selectTargetPlayerButton; icon: "swap_horiz"; key: "$M_PLAYERCRAFT_SELECT_TARGET_BUTTON"; Layout.fillWidth: true }
+            }
+        }
+    }
+    CraftingMaterials { id: craftingMaterials }
+    CraftInfoPanel { id: craftInfoPanel }
+    HStack {
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall
+
+        ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
+        ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
+        ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
+    }
+    Spacer {}
+    TextButton { id: probNoticeLink; icon: "info"; key: "$M_PLAYERCRAFT_PROB_NOTICE"; compact: true; Layout.alignment: Qt.AlignHCenter }
+    PrimaryButton { id: craftButton; icon: "auto_awesome"; key: "$M_PLAYERCRAFT_BUTTON_CRAFT" }
+}
