@@ -30,12 +30,6 @@ double Finite(double value) {
 
 } // namespace
 
-Ref<PlayerExpanded> PlayerCraftingHandler::FindPlayer(const PlayerList& players, const std::string& serverPlayerId) {
-    const auto found = std::ranges::find_if(
-        players, [&](const Ref<PlayerExpanded>& player) { return player && player->ServerPlayerId() == serverPlayerId; });
-    return found == players.end() ? nullptr : *found;
-}
-
 bool PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(const PlayerExpanded& targetPlayer,
                                                       const PlayerExpanded& materialPlayer) {
     return materialPlayer.SpId() != targetPlayer.SpId() || targetPlayer.Grade() >= materialPlayer.Grade();

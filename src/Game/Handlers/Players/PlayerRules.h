@@ -70,9 +70,6 @@ public:
     static constexpr int ErrorBpProtectionRefused = 30001471;
     static constexpr int ErrorBasePriceMismatch = 30001581;
 
-    /// Null when the list has no card with that own id.
-    static Ref<PlayerExpanded> FindPlayer(const PlayerList& players, const std::string& serverPlayerId);
-
     static bool IsPlayerAvailableForCrafting(const PlayerExpanded& player, CraftingType craftingType,
                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);
     static PlayerList GetPlayersAvailableForCrafting(PlayerList players, CraftingType craftingType,

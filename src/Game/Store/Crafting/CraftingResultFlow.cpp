@@ -48,12 +48,12 @@ Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() cons
     const auto& players = GetState<PlayersState>().Cards();
     const auto& clock = GetStore<SyncTimeState::Store>();
     const auto target = preparation.TargetPlayerServerPlayerId
-                            ? Handler::FindPlayer(players, *preparation.TargetPlayerServerPlayerId)
+                            ? FindPlayer(players, *preparation.TargetPlayerServerPlayerId)
                             : nullptr;
     CraftOrder order;
     bool isComplete = target != nullptr && clock.IsReady();
     for (const auto& material : preparation.MaterialPlayersInformation) {
-        const auto card = Handler::FindPlayer(players, material.ServerId);
+        const auto card = FindPlayer(players, material.ServerId);
         if (!card)
             isComplete = false;
         else

@@ -147,7 +147,7 @@ void CraftingPreparationDerivativeState::Store::OnRawDataUpdated() {
     if (!preparation.TargetPlayerServerPlayerId)
         return;
     const auto target =
-        PlayerCraftingHandler::FindPlayer(GetState<PlayersState>().Cards(), *preparation.TargetPlayerServerPlayerId);
+        FindPlayer(GetState<PlayersState>().Cards(), *preparation.TargetPlayerServerPlayerId);
     if (!target)
         return;
     _state.HighestBoostingEvent = EventsHandler::GetHighestApplyCraftBoostEvent(

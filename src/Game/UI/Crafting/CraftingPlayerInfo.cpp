@@ -96,7 +96,7 @@ class CraftingPlayerCard final : public Core::UI::ComponentEx {
 
     void OnPreparationChanged() const {
         const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
-        const auto card = target ? PlayerCraftingHandler::FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
+        const auto card = target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
         _emptyContainer->SetActive(!card);
         _playerCardContainer->SetActive(card != nullptr);
         if (card)

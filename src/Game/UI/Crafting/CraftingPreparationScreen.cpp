@@ -43,14 +43,14 @@ struct CraftingPointsWithEventBoostRate {
 
 Ref<PlayerExpanded> TargetCard() {
     const auto& target = StateOf<CraftingPreparationState>().TargetPlayerServerPlayerId;
-    return target ? Handler::FindPlayer(StateOf<PlayersState>().Cards(), *target) : nullptr;
+    return target ? FindPlayer(StateOf<PlayersState>().Cards(), *target) : nullptr;
 }
 
 /// The chosen materials that are still among the user's cards, in the order chosen.
 PlayerList MaterialCards() {
     PlayerList cards;
     for (const auto& pair : StateOf<CraftingPreparationState>().MaterialPlayersInformation) {
-        if (const auto card = Handler::FindPlayer(StateOf<PlayersState>().Cards(), pair.ServerId))
+        if (const auto card = FindPlayer(StateOf<PlayersState>().Cards(), pair.ServerId))
             cards.push_back(card);
     }
     return cards;

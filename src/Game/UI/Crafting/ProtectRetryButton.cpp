@@ -55,7 +55,7 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
 
     void OnTargetChanged() {
         const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
-        _selectedPlayer = target ? PlayerCraftingHandler::FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
+        _selectedPlayer = target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
         if (_itemsList)
             OnItems(*_itemsList);
     }

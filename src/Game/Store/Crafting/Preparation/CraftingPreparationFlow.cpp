@@ -135,7 +135,7 @@ CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked(PlayerManage
 Task<Core::Store::AnyAction>
 CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayerSelectedAction action) {
     const std::string id = action.ServerPlayerId;
-    const auto card = Handler::FindPlayer(GetState<PlayersState>().Cards(), id);
+    const auto card = FindPlayer(GetState<PlayersState>().Cards(), id);
     const auto isChosen = [&](const CraftingMaterialList& list) {
         return std::ranges::any_of(list, [&](const CraftingMaterialPair& pair) { return pair.ServerId == id; });
     };
@@ -188,7 +188,7 @@ Task<Core::Store::AnyAction> CraftingPreparationFlow::OnCraftingFinishedUpdateTa
     const auto targetId = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
     if (!targetId)
         co_return CraftingDataResetAction{};
-    const auto card = Handler::FindPlayer(GetState<PlayersState>().Cards(), *targetId);
+    const auto card = FindPlayer(GetState<PlayersState>().Cards(), *targetId);
     if (!card)
         co_return CraftingDataResetAction{};
     const double points = co_await GetRequirementPointsForPlayer(card);
