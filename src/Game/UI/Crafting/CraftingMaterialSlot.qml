@@ -4,7 +4,7 @@ import Vexo
 Pressable {
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    implicitHeight: 250
+    implicitHeight: 176
 
     Script { type: "CraftingMaterialSlot" }
 

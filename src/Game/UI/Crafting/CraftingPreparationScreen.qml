@@ -10,7 +10,7 @@ ScreenFrame {
         HStack {
             spacing: Theme.gap
 
-            CraftingPlayerCard { id: targetCard; Layout.preferredWidth: 300; Layout.preferredHeight: 418 }
+            CraftingPlayerCard { id: targetCard; Layout.preferredWidth: 200; Layout.preferredHeight: 278 }
             VStack {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -32,7 +32,10 @@ ScreenFrame {
         ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
         ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
     }
+    HStack {
+        Layout.alignment: Qt.AlignHCenter
+        TextButton { id: probNoticeLink; icon: "info"; key: "$M_PLAYERCRAFT_PROB_NOTICE"; compact: true }
+    }
     Spacer {}
-    TextButton { id: probNoticeLink; icon: "info"; key: "$M_PLAYERCRAFT_PROB_NOTICE"; compact: true; Layout.alignment: Qt.AlignHCenter }
     PrimaryButton { id: craftButton; icon: "auto_awesome"; key: "$M_PLAYERCRAFT_BUTTON_CRAFT" }
 }

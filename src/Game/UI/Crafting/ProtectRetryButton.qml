@@ -11,7 +11,7 @@ Pressable {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    implicitHeight: 120
+    implicitHeight: 92
 
     Script { type: "ProtectRetryButton" }
 
