@@ -187,6 +187,30 @@ TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials)
     EXPECT_TRUE(Button(Find("craftButton")).IsInteractable());
 }
 
+TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto materials = ChooseMaterials(2);
+    LocalServer.Answer("POST /player/craft/{version}", {.Body = R"({"result": true, "timestamp": 1, "resources": [
+        {"resource": "PlayerCraftResult", "body": {"result": {"normalsuccess": true}, "contextid": ""}}]})"},
+                       1);
+    Tap("craftButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Upgrade"));
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen);
+    EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "the crafting data is reset";
+    EXPECT_FALSE(Preparation().CraftingProcessStarted);
+    for (const auto& material : materials)
+        EXPECT_TRUE(Owns(material));
+    const auto sent = LocalServer.Requests("POST /player/craft/{version}");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent.front().Path(), "/player/craft/") << "the live-performance version is behind the path";
+}
+
 TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
