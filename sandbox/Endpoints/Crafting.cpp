@@ -127,7 +127,8 @@ void Craft(Call& call) {
     if (request.ItemId) {
         const auto& items = me.Read<Items::Inventory>().Items;
         const auto item = std::ranges::find(items, *request.ItemId, &Server::Item::Id);
-        if (item == items.end() || (*item)->Itemcode != ProtectionItem || ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
+        if (item == items.end() || (*item)->Itemcode != ProtectionItem ||
+            ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
             throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
         Items::Take(me, *request.ItemId, 1);
         hasProtectionItem = true;

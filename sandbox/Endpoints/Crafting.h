@@ -14,7 +14,8 @@ void Force(Account& account, Outcome outcome, int errorCode = 0);
 
 /// The chance of success that the account's materials give the target, as the server reckons it: the materials'
 /// points over the target's, raised by a boost rate in percent, capped at 1.
-double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials, std::int64_t boostRate);
+double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,
+              std::int64_t boostRate);
 
 inline constexpr std::int64_t RetryItem = 102800001;
 inline constexpr std::int64_t ProtectionItem = 102900001;

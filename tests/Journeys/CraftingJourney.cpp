@@ -38,9 +38,9 @@ protected:
         std::string id;
         LocalServer.Run([&](Sandbox::Backend& host) {
             const auto cards = Sandbox::World::CardsRated(lowest, highest);
-            id = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
-                                       {.Spid = cards.at(cards.size() / 2)->Spid, .Grade = grade,
-                                        .State = Sandbox::Cards::Reserve})
+            id = Sandbox::Cards::Grant(
+                     host, host.Accounts().At(user.Id),
+                     {.Spid = cards.at(cards.size() / 2)->Spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
                      ->Id;
         });
         return id;
@@ -49,7 +49,8 @@ protected:
     Sandbox::Account& ServerAccount(Sandbox::Backend& host) const { return host.Accounts().At(user.Id); }
 
     void Force(Sandbox::Crafting::Outcome outcome, int errorCode = 0) {
-        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome, errorCode); });
+        LocalServer.Edit(user.Id,
+                         [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome, errorCode); });
     }
 
     /// Brings the card's row into view and gives it.
@@ -272,10 +273,9 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     Advance(300_ms);
     const auto& state = Preparation();
     ASSERT_EQ(state.MaterialPlayersInformation.size(), 2u);
-    const double shown =
-        std::clamp(PlayerCraftingHandler::GetCraftingProbability({first, second}, state.MaterialPoints,
-                                                                  state.RequirementPoints),
-                   0.0, 1.0);
+    const double shown = std::clamp(
+        PlayerCraftingHandler::GetCraftingProbability({first, second}, state.MaterialPoints, state.RequirementPoints),
+        0.0, 1.0);
     ASSERT_GT(shown, 0.05);
     ASSERT_LT(shown, 0.95);
 
@@ -298,8 +298,12 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
             card.Grade = targetCard.Grade;
             card.Ovrboost = targetCard.Ovrboost;
             card.BasePrice = targetCard.BasePrice;
-            a = Sandbox::Cards::Grant(host, account, {.Spid = firstCard.Spid, .Grade = 4, .State = Sandbox::Cards::Reserve})->Id;
-            b = Sandbox::Cards::Grant(host, account, {.Spid = secondCard.Spid, .Grade = 5, .State = Sandbox::Cards::Reserve})->Id;
+            a = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = firstCard.Spid, .Grade = 4, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+            b = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = secondCard.Spid, .Grade = 5, .State = Sandbox::Cards::Reserve})
+                    ->Id;
         });
         const Server::CraftingRequest request{.Target = {target, targetCard.Grade, targetCard.BasePrice},
                                               .MList = {{a, 4}, {b, 5}},

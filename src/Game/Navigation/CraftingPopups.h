@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/UI/IScreenManager.h"
-#include "Game/Store/Crafting/CraftingActions.h"
+#include "Game/Crafting/CraftType.h"
 
 namespace VEXO::Game {
 

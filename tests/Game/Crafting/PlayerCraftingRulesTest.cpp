@@ -47,9 +47,9 @@ TEST(PlayerCraftingRules, TheBpProtectionPriceDropsTheRemainderAndThenTheDiscoun
 }
 
 TEST(PlayerCraftingRules, ACardsOwnRateReplacesTheGeneralOneOnlyWhenItIsNotZero) {
-    const auto general = RefOf(Server::CraftProtectionConfig{
-        .Config = RefOf(Server::CraftProtectionConfig_Config{.Grade = RefOf(Server::CraftProtectionConfig_Grade{1, 5}),
-                                                              .Rate = 100})});
+    const auto general = RefOf(
+        Server::CraftProtectionConfig{.Config = RefOf(Server::CraftProtectionConfig_Config{
+                                          .Grade = RefOf(Server::CraftProtectionConfig_Grade{1, 5}), .Rate = 100})});
     auto own = RefOf(Server::CraftProtectionSpidConfig{.Spid = 300'000'001});
     own->Grade["3"] = 150;
     own->Grade["4"] = 0;

@@ -107,8 +107,8 @@ std::pair<std::string, std::string> PlayerCraftingHandler::CraftErrorStringToSta
 
 std::string PlayerCraftingHandler::CalcBpProtectPrice(const std::string& basePrice, int bpProtectValue, int craftRate,
                                                       int discountRate) {
-    const BigInteger price = BigInteger::Parse(basePrice) * BigInteger(bpProtectValue) * BigInteger(craftRate) /
-                             BigInteger(10000);
+    const BigInteger price =
+        BigInteger::Parse(basePrice) * BigInteger(bpProtectValue) * BigInteger(craftRate) / BigInteger(10000);
     if (discountRate == 0)
         return price.ToString();
     const double value = price.ToDouble();

@@ -91,8 +91,7 @@ public:
                                           const SQLite::CraftingMaterialPointsFactors& factors);
     /// The materials' points over the requirement, uncapped; a material without points adds nothing.
     static double GetCraftingProbability(const std::vector<std::string>& materialPlayers,
-                                         const std::map<std::string, double>& materialPoints,
-                                         double requirementPoints);
+                                         const std::map<std::string, double>& materialPoints, double requirementPoints);
     /// The chance with a boost event of that rate, capped at 1: the rate is scaled by the single-precision 0.01.
     static double GetBoostedProbability(double probability, std::int64_t boostRate);
     /// Empty texts for a code that the craft does not explain.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
+#include "Game/Crafting/CraftType.h"
 #include "Game/Rest/Crafting/CraftingApi.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Players/PlayersActions.h"
@@ -14,9 +15,6 @@ namespace VEXO::Game {
 
 struct PlayerExpanded;
 struct ItemExpanded;
-
-/// Which kind of addition to a craft was chosen last.
-enum class CraftType { Protection = 0, Retry = 1, BpCraftProtection = 2 };
 
 /// The BP protection chosen on the protection panel, in percent.
 struct BpProtectionInfo {

@@ -47,9 +47,8 @@ Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() cons
     const auto& preparation = GetState<CraftingPreparationState>();
     const auto& players = GetState<PlayersState>().Cards();
     const auto& clock = GetStore<SyncTimeState::Store>();
-    const auto target = preparation.TargetPlayerServerPlayerId
-                            ? FindPlayer(players, *preparation.TargetPlayerServerPlayerId)
-                            : nullptr;
+    const auto target =
+        preparation.TargetPlayerServerPlayerId ? FindPlayer(players, *preparation.TargetPlayerServerPlayerId) : nullptr;
     CraftOrder order;
     bool isComplete = target != nullptr && clock.IsReady();
     for (const auto& material : preparation.MaterialPlayersInformation) {

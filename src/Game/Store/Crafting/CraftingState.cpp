@@ -146,8 +146,7 @@ void CraftingPreparationDerivativeState::Store::OnRawDataUpdated() {
     const auto& preparation = GetState<CraftingPreparationState>();
     if (!preparation.TargetPlayerServerPlayerId)
         return;
-    const auto target =
-        FindPlayer(GetState<PlayersState>().Cards(), *preparation.TargetPlayerServerPlayerId);
+    const auto target = FindPlayer(GetState<PlayersState>().Cards(), *preparation.TargetPlayerServerPlayerId);
     if (!target)
         return;
     _state.HighestBoostingEvent = EventsHandler::GetHighestApplyCraftBoostEvent(

@@ -18,7 +18,8 @@ public:
     void SetupDefaultData() const;
     void SetupPlayerData(const Ref<PlayerExpanded>& player) const;
     /// With the grade and price that a success would give.
-    void SetupUpgradePlayerData(const Ref<PlayerExpanded>& player, const std::optional<std::string>& previewPrice) const;
+    void SetupUpgradePlayerData(const Ref<PlayerExpanded>& player,
+                                const std::optional<std::string>& previewPrice) const;
     void SetupSuccessView(const Ref<PlayerExpanded>& before, const Ref<PlayerExpanded>& after,
                           const PlayerCraftResultData& resultData) const;
     void SetupFailureView(const Ref<PlayerExpanded>& after) const;

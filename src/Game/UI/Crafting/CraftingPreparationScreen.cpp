@@ -2,11 +2,11 @@
 #include "Engine/Base/Time.h"
 #include "Engine/Device/Device.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Localization/LocalizedText.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/Crafting/CraftingState.h"
@@ -206,11 +206,14 @@ private:
     void Start() override {
         _custodyButton->SetInteractable(false);
         _custodyButton->OnClick([] { OpenPopup(CraftLevelProtectionPopupConfig{}).Forget(); });
-        _protectionTooltipButton->OnClick([this] { ShowTooltip(*_protectionTooltipButton, LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_001")); });
+        _protectionTooltipButton->OnClick(
+            [this] { ShowTooltip(*_protectionTooltipButton, LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_001")); });
         _craftProbabilityTooltipButton->OnClick([this] {
-            const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values = GetState<StaticDataState>().PlayerCraftStaticValues;
+            const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values =
+                GetState<StaticDataState>().PlayerCraftStaticValues;
             const std::int64_t grade = values && values->Playercraft ? values->Playercraft->MaxCriticalGrade : 0;
-            ShowTooltip(*_craftProbabilityTooltipButton, LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_002", {std::to_string(grade)}));
+            ShowTooltip(*_craftProbabilityTooltipButton,
+                        LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_002", {std::to_string(grade)}));
         });
         SetUp(std::nullopt);
     }
@@ -221,7 +224,8 @@ private:
 
     void SetProtectionLine(bool applied) const {
         _protectionLine->Set("active", applied);
-        _targetPlayerProtectionText->SetKey(applied ? "$M_CRAFT_SELECT_PROTECT_ENABLE" : "$M_CRAFT_SELECT_BOOST_EFFECT_DISABLE");
+        _targetPlayerProtectionText->SetKey(applied ? "$M_CRAFT_SELECT_PROTECT_ENABLE"
+                                                    : "$M_CRAFT_SELECT_BOOST_EFFECT_DISABLE");
     }
 
     void SetCustodyLine(bool applied, int percentage) const {

@@ -333,11 +333,10 @@ private:
         }
         const auto before = CardWith(*target, orgGrade, orgSkillMoves, orgTraits);
         const std::int64_t restoredGrade = std::max<std::int64_t>(resultCard->Grade - 1, 1);
-        const auto restored =
-            CardWith(*target, restoredGrade,
-                     PlayersHandler::CalculatePlayerSkillMove(*target, *GetState<StaticDataState>().PlayerCraftReward,
-                                                              restoredGrade),
-                     orgTraits);
+        const auto restored = CardWith(*target, restoredGrade,
+                                       PlayersHandler::CalculatePlayerSkillMove(
+                                           *target, *GetState<StaticDataState>().PlayerCraftReward, restoredGrade),
+                                       orgTraits);
         auto after = target->CloneWithUpdatedServerPlayer();
         after->ServerPlayer = resultCard;
         after->IntensiveTraining = PlayersHandler::GetIntensiveTrainingBoost(*resultCard);
@@ -455,7 +454,7 @@ private:
             _resultPlayerInfo->SetupSuccessView(before, after, resultData.value_or(PlayerCraftResultData{}));
         } else {
             const bool restoredShown = type == CraftResultType::Restore || wasProtectionSuccessful;
-            _resultText->SetKey(wasProtectionSuccessful ? "$M_PLAYERCRAFT_ITEM_PROTECTION_USE_TITLE"
+            _resultText->SetKey(wasProtectionSuccessful            ? "$M_PLAYERCRAFT_ITEM_PROTECTION_USE_TITLE"
                                 : type == CraftResultType::Restore ? "$M_PLAYERCRAFT_RESULT_FAIL_REVISE"
                                                                    : "$M_PLAYERCRAFT_RESULT_FAIL");
             _progressPlayerCard->Setup(restoredShown ? restored : after, CardOptions()).Forget();

@@ -1,11 +1,11 @@
 #include "Core/UI/ComponentEx.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/Localization/LocalizedText.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Events/EventsState.h"
@@ -26,13 +26,13 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
             return;
         }
         GetNode().SetActive(true);
-        const auto itemType = _type == CraftType::Retry ? ItemType::ItemTypePlayerCraftRetry
-                                                        : ItemType::ItemTypePlayerCraftProtect;
+        const auto itemType =
+            _type == CraftType::Retry ? ItemType::ItemTypePlayerCraftRetry : ItemType::ItemTypePlayerCraftProtect;
         Observe(GetStore<ItemsState::Store>().SelectItemsByType(itemType), &ProtectRetryButton::OnItems);
         Subscribe(&ProtectRetryButton::OnTargetChanged,
                   {Core::Store::StoreSubscription::To<CraftingPreparationState>(),
                    Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
-        _label->SetKey(_type == CraftType::Retry ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
+        _label->SetKey(_type == CraftType::Retry               ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
                        : _type == CraftType::BpCraftProtection ? "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_TITLE"
                                                                : "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408");
         Button(GetNode()).OnClick([this] {
@@ -79,8 +79,9 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
             const auto event = EventsHandler::GetBestCraftBpProtectionEventInstance(
                 GetState<EventsState>().ServerEvents, clock.SynchronizedDate(), _selectedPlayer->SeasonId(),
                 _selectedPlayer->Grade());
-            active = PlayerCraftingHandler::IsPlayerBpProtectable(_selectedPlayer.Get(), event, state.ProtectionConfig,
-                                                                  state.GetCraftProtectionSpidConfig(_selectedPlayer->SpId()));
+            active = PlayerCraftingHandler::IsPlayerBpProtectable(
+                _selectedPlayer.Get(), event, state.ProtectionConfig,
+                state.GetCraftProtectionSpidConfig(_selectedPlayer->SpId()));
         }
         Button(GetNode()).SetInteractable(active);
         GetNode().Set("active", active);

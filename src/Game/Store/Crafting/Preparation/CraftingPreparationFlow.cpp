@@ -113,8 +113,8 @@ Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMat
     co_return action;
 }
 
-Task<CraftingTargetPlayerSetAction>
-CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(CraftingTargetPlayerSelectedAction action) {
+Task<CraftingTargetPlayerSetAction> CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(
+    CraftingTargetPlayerSelectedAction action) {
     const Ref<PlayerExpanded> target = action.TargetPlayer;
     const std::int64_t spid = target->SpId();
     auto previewPrice = co_await GetPreviewPrice(spid, target->Grade() + 1);
@@ -125,8 +125,8 @@ CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(C
                                             target->BasePrice()};
 }
 
-Task<Core::Store::AnyAction>
-CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked(PlayerManagementPlayerCraftButtonClickedAction action) {
+Task<Core::Store::AnyAction> CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked(
+    PlayerManagementPlayerCraftButtonClickedAction action) {
     if (!co_await Screens().NavigateAwait(ScreenNames::CraftingPreparationScreen, false, PopupStrategy::Keep, false))
         co_return {};
     co_return CraftingTargetPlayerSelectedAction{action.TargetPlayer};
@@ -157,7 +157,8 @@ CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayer
             const auto points = state.MaterialPoints.find(pair.ServerId);
             boosted += points == state.MaterialPoints.end() ? 0.0 : points->second;
         }
-        if (const Ref<Server::EventInstance>& event = GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent)
+        if (const Ref<Server::EventInstance>& event =
+                GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent)
             boosted = boosted + boosted * BoostRateOf(event) / 100;
         const auto& clock = GetStore<SyncTimeState::Store>();
         return std::ssize(state.MaterialPlayersInformation) >= MaxMaterialPlayers ||
