@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
+#include "bench/TouredScreens.h"
 
 #include <QAbstractEventDispatcher>
 #include <benchmark/benchmark.h>
@@ -11,24 +12,6 @@ namespace VEXO {
 namespace {
 
 using namespace Game;
-
-/// The screens that the hub leads to and that need nothing but the account to open.
-const std::string Screens[] = {
-    ScreenNames::SquadManagementScreen,
-    ScreenNames::PlayerManagementScreen,
-    ScreenNames::MatchTacticsScreen,
-    ScreenNames::FantasyManagementScreen,
-    ScreenNames::ManagerSelectionMainScreen,
-    ScreenNames::ChallengesScreen,
-    ScreenNames::SeasonInformationScreen,
-    ScreenNames::SeasonRewardsScreen,
-    ScreenNames::ManagerModeOwnerRankingScreen,
-    ScreenNames::ManagerModeChampionRankingsScreen,
-    ScreenNames::ClubTeamMainScreen,
-    ScreenNames::ClubManagementScreen,
-    ScreenNames::CrestsJerseysScreen,
-    ScreenNames::GameModeSelectionScreen,
-};
 
 /// Longer than any transition, as in a journey.
 constexpr TimeSpan SettlingTime = 400_ms;
@@ -101,7 +84,7 @@ void OpenScreens(benchmark::State& state) {
     ScreenTour tour;
     bool isFirst = true;
     for (auto _ : state) {
-        for (const std::string& name : Screens) {
+        for (const std::string& name : Bench::TouredScreens) {
             auto& counter = state.counters[isFirst ? name : name + "_again"];
             counter = std::max(counter.value, tour.Open(name));
         }

@@ -8,14 +8,18 @@
 //                    ("median_frame_ms N", "p99_frame_ms N"), the 99th percentile of the time from one frame to the
 //                    next ("p99_interval_ms N"), and the share of one core that the whole client used, all its threads
 //                    together ("cpu_percent N")
+//   screens ROUNDS   signs in to the fantasy team's main screen and opens from there each screen that the benchmarks
+//                    open, ROUNDS times, and writes for each the longest time from one frame to the next while it
+//                    opens and settles, in wall time with painting ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest
+//                    of the later rounds)
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
 //
-// For hub and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and starts
-// the client as a process of its own, so that its figures leave the server out. Where there is a display the client
-// opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the tests do.
-// Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
+// For hub, screens and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and
+// starts the client as a process of its own, so that its figures leave the server out. Where there is a display the
+// client opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the
+// tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
 #include "Core/UI/LoadingOverlayService.h"
@@ -31,6 +35,7 @@
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
 #include "bench/Probes/Measures.h"
+#include "bench/TouredScreens.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "tests/Support/ShortMatches.h"
@@ -47,6 +52,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,7 +65,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...] | "
-                       "full-time SEED [-- WRAPPER...]\n";
+                       "screens ROUNDS [-- WRAPPER...] | full-time SEED [-- WRAPPER...]\n";
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -104,6 +110,8 @@ public:
             Finish(1, "vexo-probe: gave up on " + TopScreen() + "\n");
         if (_mode == "hub")
             TickOnHub(now);
+        else if (_mode == "screens")
+            TickThroughScreens(now);
         else if (_mode == "full-time")
             TickToFullTime(now);
         else
@@ -220,6 +228,66 @@ private:
         }
     }
 
+    /// From the hub to each screen and back, `_seconds` rounds. A screen's figure is the longest interval between two
+    /// frames from the one that asks for it until it has been on top for `ScreenSettling`: the main thread's work, the
+    /// painting that it waits for, and any time in which the machine ran something else.
+    void TickThroughScreens(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        constexpr auto ScreenSettling = 400ms;
+        const auto hub = Game::ScreenNames::FantasyTeamMainScreen;
+        if (!_arrival) {
+            if (IsOnTop(hub)) {
+                _arrival = now;
+                for (int round = 0; round < _seconds; ++round) {
+                    for (const std::string& name : Bench::TouredScreens) {
+                        _steps.insert(_steps.end(), {[hub](auto) {
+                                                         Navigate(hub, true);
+                                                         return true;
+                                                     },
+                                                     WaitFor(hub), Pause(ScreenSettling), OpenTimed(name, round),
+                                                     WaitFor(name), Pause(ScreenSettling),
+                                                     [this](auto) {
+                                                         _timed.reset();
+                                                         return true;
+                                                     }});
+                    }
+                }
+            } else if (IsOnTop(Game::ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (_timed) {
+            auto& [first, again] = _screenFrames[_timed->first];
+            double& longest = _timed->second == 0 ? first : again;
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - _lastFrameTime).count());
+        }
+        _lastFrameTime = now;
+        if (!_steps.empty() && _steps.front()(now))
+            _steps.pop_front();
+        if (_steps.empty()) {
+            std::string report;
+            for (const std::string& name : Bench::TouredScreens) {
+                const auto& [first, again] = _screenFrames.at(name);
+                report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", name, first, again);
+            }
+            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        }
+    }
+
+    /// Asks for the screen; the frames from this one on count for it.
+    Step OpenTimed(std::string name, int round) {
+        return [this, name = std::move(name), round](auto) {
+            _timed.emplace(name, round);
+            Navigate(name, false);
+            return true;
+        };
+    }
+
+    static void Navigate(const std::string& name, bool cleanHistory) {
+        Core::ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(name, cleanHistory);
+    }
+
     /// A frame's work is what the main thread does from one frame's end to the next: the frame, the painting and the
     /// events in between.
     void TickInMatch(Clock::time_point now) {
@@ -275,6 +343,10 @@ private:
     std::deque<Step> _steps;
     double _lastFrameEnd = 0;
     Clock::time_point _lastFrameTime;
+    /// The screen being opened, and in which round.
+    std::optional<std::pair<std::string, int>> _timed;
+    /// By screen: the longest interval in the first round and in the later ones.
+    std::map<std::string, std::pair<double, double>> _screenFrames;
 };
 
 /// The game as `vexo` runs it.
@@ -353,7 +425,7 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
             host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
         });
     }
-    if (mode != "hub")
+    if (mode != "hub" && mode != "screens")
         matches.Start(user);
 
     wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
@@ -372,8 +444,8 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto isMode = [&](std::size_t index) {
-        return arguments.size() > index &&
-               (arguments[index] == "hub" || arguments[index] == "match" || arguments[index] == "full-time");
+        return arguments.size() > index && (arguments[index] == "hub" || arguments[index] == "screens" ||
+                                            arguments[index] == "match" || arguments[index] == "full-time");
     };
     try {
         if (arguments.size() == 1 && arguments[0] == "first-frame") {

@@ -85,6 +85,7 @@ constexpr ItemKind ItemKinds[]{
     {"ticket", Ticket, Teal, "star"},
     {"pass", Ticket, Gold, "emoji_events"},
     {"vip", Voucher, Gold, "workspace_premium"},
+    {"cash", Gem, Violet, ""},
     {"jersey", Voucher, Red, "checkroom"},
     {"kit", Voucher, Red, "checkroom"},
     {"crest", Voucher, Blue, "shield"},
@@ -160,7 +161,14 @@ Canvas Item(std::string_view name) {
         // The two letters of a currency would turn up inside many a word.
         return each.Word.size() == 2 ? name.starts_with(each.Word) : Strings::Contains(name, each.Word);
     });
-    return kind.Draw(TierColour(name, kind.Colour), kind.Symbol);
+    if (!kind.Word.empty())
+        return kind.Draw(TierColour(name, kind.Colour), kind.Symbol);
+    // A name that no kind fits, such as an offer's, gets a look of its own from its name.
+    Random dice = DiceFor(name);
+    constexpr std::array<Canvas (*)(Rgb, const char*), 3> shapes{Voucher, Ticket, Pack};
+    constexpr std::array symbols{"redeem", "local_fire_department", "diamond", "bolt", "favorite", "star"};
+    const Rgb colour = TierColour(name, dice.Pick(std::array{Blue, Green, Violet, Red, Teal, Orange, Gold}));
+    return dice.Pick(shapes)(colour, dice.Pick(symbols));
 }
 
 Canvas AbilityIcon(std::string_view attribute, Rgb colour) {

@@ -7,6 +7,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
 
@@ -136,12 +137,15 @@ void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     const InventoryPatch patch(account);
     Server::OpenedInboxItems opened;
     bool paidCurrency = false;
+    bool grantedVip = false;
     Redeemed redeemed;
     for (const auto& entry : received) {
         for (const auto& [code, count] : entry->Items) {
             const auto itemCode = std::stoll(code);
             paidCurrency |= IsCurrency(itemCode);
-            if (IsVoucher(itemCode))
+            if (Vip::Grant(call.Host, account, itemCode, count))
+                grantedVip = true;
+            else if (IsVoucher(itemCode))
                 Redeem(call.Host, account, itemCode, count, entry->ItemOpts ? *entry->ItemOpts : Server::ItemOpts(),
                        redeemed);
             else
@@ -152,7 +156,7 @@ void Receive(Call& call, const std::vector<Ref<Server::InboxItem>>& received) {
     std::erase_if(account.Edit<Inbox>().Entries,
                   [&](const auto& entry) { return std::ranges::count(opened.OpenedInboxItemsList, entry->Id) > 0; });
     patch.Send(call, account);
-    if (paidCurrency)
+    if (paidCurrency || grantedVip)
         SendProfile(call, account);
     for (const auto& card : redeemed.Cards)
         Cards::SendPlayer(call, *card);

@@ -28,7 +28,10 @@ int TypeOf(std::int64_t itemCode) {
 
 struct Batch {
     Call& Call;
+    /// The cards that came or changed.
     std::vector<Ref<Server::Player>> NewCards;
+    /// The loans in the club that a pack lengthened, with their limits before the batch.
+    OrderedMap<std::string, Server::OverlappedTimeLimitedInfoElement> Extended;
     bool BalanceChanged = false;
     bool CoachesChanged = false;
 };
@@ -61,10 +64,24 @@ Json Open(Batch& batch, const Server::StaticITEM& row, std::int64_t count) {
     case 2:
         for (std::int64_t unit = 0; unit < count; ++unit) {
             const auto drawn = ItemDraws::DrawPlayer(row, host.Dice());
-            const auto card =
-                Cards::Grant(host, account,
-                             {.Spid = drawn.Spid, .Grade = drawn.Grade, .Level = drawn.Level, .State = Cards::Reserve});
-            batch.NewCards.push_back(card);
+            // A loan of a player whom the club already has on loan lengthens that loan, as a single opening does.
+            Server::OverlappedTimeLimitedInfoElement before;
+            auto card = Cards::IsLoan(drawn.Spid) ? Cards::ExtendLoan(host, account, drawn.Spid, before) : nullptr;
+            if (card) {
+                if (auto* earlier = batch.Extended.TryGet(card->Id))
+                    ++earlier->OverlappedCount;
+                else
+                    batch.Extended[card->Id] = before;
+            } else {
+                card = Cards::Grant(
+                    host, account,
+                    {.Spid = drawn.Spid, .Grade = drawn.Grade, .Level = drawn.Level, .State = Cards::Reserve});
+                if (Cards::IsLoan(drawn.Spid))
+                    Cards::MakeLoan(host, *card);
+                card->IsNew = true;
+            }
+            if (std::ranges::find(batch.NewCards, card) == batch.NewCards.end())
+                batch.NewCards.push_back(card);
             gave.push_back(Server::ItemUseResult_PlayerPack{
                 .Exp = card->Exp, .Grade = card->Grade, .Level = card->Level, .Spid = card->Spid});
         }
@@ -136,6 +153,8 @@ void UseMany(Call& call) {
         SendProfile(call, call.Me());
     if (batch.CoachesChanged)
         Coaches::SendTrainers(call, call.Me());
+    if (!batch.Extended.empty())
+        call.Send(ResourceEnums::OverlappedTimeLimitedInfo, Json(batch.Extended));
 }
 
 const Feature feature([](Routes& routes) { routes.Post("/item/use/multi/{lp}", UseMany); });

@@ -425,7 +425,7 @@ const std::vector<Offer>& Offers() {
          "targeted",
          "Comeback Offer",
          "Welcome back: gold at half price.",
-         "targeted_comeback",
+         "targeted_comeback_gold_pack",
          "BP",
          125000,
          {{Codes::GoldPlayerPack, 1}},
@@ -434,7 +434,7 @@ const std::vector<Offer>& Offers() {
          "targeted",
          "Rising Club Offer",
          "For a club on the rise.",
-         "targeted_rising",
+         "targeted_rising_elite_ticket",
          "MOBILECASH",
          200,
          {{Codes::ElitePlayerPack, 1}, {Codes::GoldBpCard, 1}},
@@ -443,7 +443,7 @@ const std::vector<Offer>& Offers() {
          "targeted",
          "Manager's Offer",
          "Manuals for your coaches.",
-         "targeted_manager",
+         "targeted_manager_coach",
          "BP",
          150000,
          {{101800006, 1}, {Codes::CoachingPointCard, 2}},
@@ -452,7 +452,7 @@ const std::vector<Offer>& Offers() {
          "targeted",
          "Collector's Offer",
          "A crest and a theme.",
-         "targeted_collector",
+         "targeted_collector_crest",
          "BP",
          200000,
          {{Codes::CrestCard, 1}, {Codes::LockerRoomTheme, 1}},
@@ -467,6 +467,43 @@ const std::vector<Offer>& Offers() {
          30000,
          {{Codes::CupDrawTicket, 3}},
          {}},
+        // VIP grades, thirty days each.
+        {7101,
+         "vip",
+         "VIP",
+         "More experience and pay for 30 days.",
+         "vip_bronze",
+         "MOBILECASH",
+         300,
+         {{101000001, 1}},
+         {}},
+        {7102,
+         "vip",
+         "VIP+",
+         "More of everything, and a trade a day.",
+         "vip_silver",
+         "MOBILECASH",
+         600,
+         {{101000002, 1}},
+         {}},
+        {7103,
+         "vip",
+         "VIP A",
+         "Gate receipts too, and two trades.",
+         "vip_gold",
+         "MOBILECASH",
+         1000,
+         {{101000003, 1}},
+         {}},
+        {7104,
+         "vip",
+         "VIP S",
+         "The most of every benefit for 30 days.",
+         "vip_elite",
+         "MOBILECASH",
+         1500,
+         {{101000004, 1}},
+         {.PerAccount = 3}},
     };
     return offers;
 }
@@ -523,7 +560,8 @@ const std::vector<Offer> ChainSteps = {
 Ref<Server::ShopProduct> Build(const Offer& offer) {
     auto product = MakeRef<Server::ShopProduct>();
     product->Productid = offer.Id;
-    product->Id = std::to_string(offer.Id);
+    // A VIP product goes by the code of its grade's item, which says the grade and its time.
+    product->Id = std::to_string(offer.Category == std::string_view("vip") ? offer.Goods.front().first : offer.Id);
     product->Category = offer.Category;
     product->Icon = offer.Icon;
     product->Currency = offer.Currency;

@@ -1,3 +1,4 @@
+#include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
 
@@ -6,6 +7,16 @@ namespace VEXO::Sandbox {
 namespace {
 
 using Server::ResourceEnums;
+
+/// The odds pages are this server's own, so their addresses start with its own.
+Json WithOwnAddress(const Call& call, const Json& links) {
+    Json absolute = links;
+    for (Json::Member& member : absolute.EditMembers()) {
+        if (member.Value.IsString() && member.Value.AsString().starts_with('/'))
+            member.Value = call.Host.Url() + member.Value.AsString();
+    }
+    return absolute;
+}
 
 /// Sends the table that "/static/TABLE" or "/static/TABLE/sub-key" names.
 void SendTable(Call& call, const std::string& url) {
@@ -20,7 +31,9 @@ void SendTable(Call& call, const std::string& url) {
 
     const std::string key = parameters.ValueOr("key");
     // The theme's sub-key is a member of its table; every other one names the whole.
-    if (key.empty() || table.Contains(key))
+    if (name == "CONTENTS_PROB_LINK")
+        call.Send(*resource, WithOwnAddress(call, table));
+    else if (key.empty() || table.Contains(key))
         call.Send(*resource, table);
     else
         call.SendAt(*resource, key, table);
@@ -42,7 +55,15 @@ void SendItemRows(Call& call) {
     }
 }
 
+/// What the odds pages say: the chances are those of the tables that the client is sent.
+void SendOddsPage(Call& call) {
+    call.AnswerRaw({.Body = "The odds of every draw in " + call.Param("content") +
+                            " are those that each pack, box and slate lists in the game.",
+                    .ContentType = "text/plain"});
+}
+
 const Feature feature([](Routes& routes) {
+    routes.Get("/notice/odds/{content}", SendOddsPage, Access::Public);
     routes.Get("/static/{path...}", [](Call& call) { SendTable(call, call.Request.Path()); }, Access::Public);
     routes.Post("/static/bulk/lang/{language}", SendTables, Access::Public);
     routes.Post("/static/ITEMS/multi/lang/{language}", SendItemRows, Access::Public);

@@ -20,6 +20,8 @@ struct BackendOptions {
     TimeSpan ClockOffset;
     /// How long a live match takes to watch.
     TimeSpan MatchLength = 3_min;
+    /// Starts every new club on a trial of VIP grades, so that a player meets them. Tests give grades of their own.
+    bool VipTrial = true;
     /// Sees every request first, and takes over those for which it returns true.
     std::function<bool(Backend&, const HttpRequest&, const Responder&)> Intercept;
     /// Added after the features' own routes.
@@ -61,6 +63,7 @@ public:
     /// Of the matches that start from now on.
     TimeSpan MatchLength() const { return _options.MatchLength; }
     void SetMatchLength(TimeSpan length) { _options.MatchLength = length; }
+    bool StartsVipTrials() const { return _options.VipTrial; }
 
     AccountStore& Accounts() { return _accounts; }
     /// The owner's account, which is set up by every feature when it is new.

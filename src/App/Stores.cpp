@@ -97,6 +97,7 @@
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachHireFlow.h"
+#include "Game/Store/TrainingCoach/TrainingCoachManagementPopupState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/PopularPlayersFlow.h"
@@ -176,8 +177,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
     registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
-    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState>();
-    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow>();
+    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState,
+                            TrainingCoachManagementPopupState, TrainingCoachGrowthState>();
+    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow,
+                           TrainingCoachManagementPopupFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();

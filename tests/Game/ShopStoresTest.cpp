@@ -52,13 +52,21 @@ protected:
     const DateTime future = server.Now().AddDays(30);
 };
 
-TEST_F(ShopStoresTest, ALapsedGradeHidesTheHigherOnesAfterIt) {
-    const std::pair<Grades, int> cases[] = {
-        {{{"3", future}, {"1", past}}, 3}, {{{"1", past}, {"3", future}}, 0}, {{{"zyvip", past}, {"2", future}}, 2}};
-    for (const auto& [grades, level] : cases) {
+TEST_F(ShopStoresTest, TheHighestGradeStillHeldIsInForceWhateverTheOrder) {
+    const DateTime longAgo = server.Now().AddDays(-9);
+    const std::tuple<Grades, int, DateTime> cases[] = {
+        {{{"3", future}, {"1", past}}, 3, future},
+        {{{"1", past}, {"3", future}}, 3, future},
+        {{{"1", past}, {"3", future}, {"4", past}}, 3, future},
+        {{{"zyvip", past}, {"2", future}}, 2, future},
+        // With nothing held, the highest grade that lapsed leaves its date for the expiry check.
+        {{{"3", longAgo}, {"1", past}}, 0, longAgo},
+        {{{"2", past}}, 0, past},
+    };
+    for (const auto& [grades, level, expiry] : cases) {
         Grant(grades);
         EXPECT_EQ(StateOf<VipSystemState>().Current.VipLevel, level);
-        EXPECT_EQ(StateOf<VipSystemState>().Current.VipExpirationDate, future);
+        EXPECT_EQ(StateOf<VipSystemState>().Current.VipExpirationDate, expiry);
     }
 }
 

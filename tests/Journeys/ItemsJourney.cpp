@@ -3,6 +3,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -42,6 +44,12 @@ protected:
 
     void Settle() { Advance(2_s); }
 
+    static Ref<PlayerExpanded> CardOf(const std::string& id) {
+        const auto& cards = Stores().GetState<PlayersState>().Cards();
+        const auto card = std::ranges::find(cards, id, &PlayerExpanded::ServerPlayerId);
+        return card == cards.end() ? nullptr : *card;
+    }
+
     /// Receives the inbox's entry of that item through its popup.
     void Receive(std::int64_t code) {
         const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
@@ -68,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
+TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     OpenItems();
     EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
     ASSERT_EQ(Items().InboxItems.size(), 20u);
@@ -85,6 +93,8 @@ TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
     EXPECT_EQ(Window.PixelAt({list.Max.X - 60, tabs.Max.Y + 60}).ToHex(), ThemeColor("background").ToHex());
 
     // The welcome pack was among the first to arrive, so it is near the end.
+    const int waiting = Items().InboxItemsCount->value_or(0);
+    EXPECT_EQ(TextOf("inboxTabButton"), "Inbox | " + std::to_string(waiting));
     const auto packs = Held(Codes::BronzePlayerPack);
     int last = static_cast<int>(entries.size()) - 1;
     while (last > 0 && entries[last]->FirstItem()->ItemCode != std::to_string(Codes::BronzePlayerPack))
@@ -99,6 +109,7 @@ TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
     WaitForText("You have received the items.");
     EXPECT_EQ(Held(Codes::BronzePlayerPack), packs + 1);
     EXPECT_EQ(Items().InboxItems.size(), 20u) << "the list starts over from its first page";
+    EXPECT_EQ(TextOf("inboxTabButton"), "Inbox | " + std::to_string(waiting - 1)) << "the badge counts it off";
 
     Tap("inventoryTabButton");
     Settle();
@@ -107,6 +118,53 @@ TEST_F(ItemsJourney, AReceivedPackShowsInTheInventoryAsNew) {
     ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)); }));
     EXPECT_TRUE(Find("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack)).Get("isNew").ToBool());
     Screenshot("ItemScreenInventory");
+
+    // Opened as a player opens it: the cell, the pack's screen, its button for one.
+    const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap("inventoryPanel/grid/item" + std::to_string(Codes::BronzePlayerPack));
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(packs + 1));
+    Tap("whiteButton");
+    // The pack bursts open on its own screen first.
+    ASSERT_TRUE(RunUntil([&] { return Find("itemCard").Get("scale").ToNumber() > 1.1; }));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlayerPackPreOpenScreen);
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 1");
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore + 1);
+    const auto& opened = Stores().GetState<ItemsState>().OpenedItemResult->OpenedPackPlayers;
+    ASSERT_TRUE(opened && opened->size() == 1);
+    const std::string cardId = opened->front()->Result->Id;
+    const auto card = CardOf(cardId);
+    ASSERT_TRUE(card && card->IsReserve());
+    const std::string name = card->Name;
+    EXPECT_TRUE(ShowsText(name)) << "the reveal shows the card that came";
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Settle();
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(packs)) << "the count fell by one";
+    EXPECT_EQ(Held(Codes::BronzePlayerPack), packs);
+
+    // The card stands in the squad's reserve list.
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Tap("reserveTabButton");
+    Settle();
+    const auto reserve = Find("reserveTab").GetComponent<UI::PlayerManagementTab>();
+    const int row = reserve->IndexOf(cardId);
+    ASSERT_GE(row, 0) << "the new card is in the reserve list";
+    const auto scroll = Find("reserveTab/scroll").GetComponent<UI::AdaptiveScroll>();
+    scroll->GoToPosition(row);
+    Step(3);
+    EXPECT_TRUE(scroll->GetCreatedItems().contains(row));
+    EXPECT_TRUE(ShowsText(name));
+    Screenshot("PlayerManagementScreen_ReserveAfterAPack");
 }
 
 TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {

@@ -35,6 +35,22 @@ protected:
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     float ViewportHeight() { return Find("scrollViewport").Rect().Height(); }
 
+    /// The club has every player whom the loan pack can give on loan already, with three matches left.
+    void LoanEveryPlayerOfThePack() {
+        std::size_t pool = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            for (const auto* card : Sandbox::World::CardsRated(80, 200, LoanEdition)) {
+                const auto owned =
+                    Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Registered});
+                Sandbox::Cards::MakeLoan(host, *owned);
+                owned->TimeLimitedInfo->MatchCount = 3;
+                ++pool;
+            }
+        });
+        ASSERT_GT(pool, 0U);
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
 };
 
@@ -87,19 +103,7 @@ TEST_F(LoanJourney, ABoughtLoanIsReceivedThroughThePopupThatNamesItsFee) {
 
 TEST_F(LoanJourney, ALoanPackOfAPlayerAlreadyOnLoanLengthensHisLoanAndSaysByHowMuch) {
     using Codes = Sandbox::Items::Codes;
-    // The club has every player whom the pack can give on loan already, with three matches left.
-    std::size_t pool = 0;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = host.Accounts().At(user.Id);
-        for (const auto* card : Sandbox::World::CardsRated(80, 200, LoanEdition)) {
-            const auto owned =
-                Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Registered});
-            Sandbox::Cards::MakeLoan(host, *owned);
-            owned->TimeLimitedInfo->MatchCount = 3;
-            ++pool;
-        }
-    });
-    ASSERT_GT(pool, 0U);
+    LoanEveryPlayerOfThePack();
     EnterHub();
     const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
     const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
@@ -122,6 +126,49 @@ TEST_F(LoanJourney, ALoanPackOfAPlayerAlreadyOnLoanLengthensHisLoanAndSaysByHowM
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 1");
+}
+
+TEST_F(LoanJourney, ABatchOfLoanPacksLengthensTheLoansAsASingleOpeningDoes) {
+    using Codes = Sandbox::Items::Codes;
+    LoanEveryPlayerOfThePack();
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::LoanPlayerPack, 1);
+    });
+    EnterHub();
+    const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap("itemTab");
+    WaitForScreen(ScreenNames::ItemScreen);
+    Tap("inventoryTabButton");
+    Advance(1_s);
+    Tap("inventoryPanel/multiOpenToggleButton");
+    const std::string cell = "inventoryPanel/grid/item" + std::to_string(Codes::LoanPlayerPack);
+    Tap(cell);
+    EXPECT_EQ(TextOf("inventoryPanel/openButton"), "Open 3");
+    Tap("inventoryPanel/openButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
+
+    // Over the batch's result screen, which has drawn no second card of a loan.
+    WaitForScreen("TimeLimitedExtendedPlayerTransferConfirmPopup");
+    Advance(1_s);
+    EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore);
+    const auto& rows = Find("playersRoot").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems();
+    ASSERT_GE(rows.size(), 1U);
+    ASSERT_LE(rows.size(), 3U);
+    const std::string shown = TextOf("playersRoot");
+    EXPECT_NE(shown.find("3 matches / 6 d 23 h"), std::string::npos) << "each loan as it stood before the batch";
+    // Each pack adds ten matches to the loan it drew, and one player may have been drawn more than once.
+    std::size_t lengthened = 0;
+    for (const auto* after : {"13 matches", "23 matches", "33 matches"})
+        lengthened += shown.find(after) != std::string::npos ? 1 : 0;
+    EXPECT_GE(lengthened, 1U) << shown;
+    Screenshot("TimeLimitedExtendedPlayerTransferConfirmPopup-multi");
+
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(2_s);
+    EXPECT_TRUE(IsShown("cardCounter"));
 }
 
 } // namespace

@@ -133,6 +133,11 @@ TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
     const auto switching = LongestStretch([&] { Tap("reserveTabButton"); });
     const auto reserve = TabNamed("reserveTab");
     ASSERT_GE(reserve->FilteredPlayersData().size(), 1000u);
+    // The rows shown are those built with the screen: besides them there are only the two tabs' focused cards.
+    const std::size_t shown = Find("reserveTab/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size();
+    EXPECT_GE(shown, 6u);
+    EXPECT_EQ(Find(ScreenNames::PlayerManagementScreen).GetComponentsInChildren<PlayerManagementScrollItem>().size(),
+              std::max<std::size_t>(shown, 12) + 2);
     Screenshot("PlayerManagementScreen_Reserve");
 
     const auto sorting = LongestStretch([&] { Tap("reserveTab/ovrSorter"); });

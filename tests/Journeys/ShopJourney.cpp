@@ -2,6 +2,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -101,9 +102,10 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
     EXPECT_EQ(Bp(), before - BigInteger(540000));
 
-    // Opened again, it offers no more than the two that are left today.
+    // Its cell follows the new counters at once, and opened again it offers no more than the two left today.
     Tap("mainButton");
     Settle();
+    EXPECT_EQ(TextOf(std::string(DraftPack) + "/accountCountLimitText"), "2 left today");
     Tap(DraftPack);
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("limitsDisplay/accountCountLimitText"), "2 left today");
@@ -354,6 +356,32 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     EXPECT_FALSE(IsShown("chain5009/packages"));
     EXPECT_FALSE(IsShown("chain5009/price"));
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
+}
+
+TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothing) {
+    OpenShop();
+    const auto tapped = [&](const std::string& link) {
+        SimulatedDevice.LastOpenedUrl.clear();
+        Tap(link);
+        return SimulatedDevice.LastOpenedUrl;
+    };
+    EXPECT_EQ(tapped("probabilityButton"), LocalServer.Url() + "/notice/odds/shop");
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_EQ(tapped("externalLinkButton"), "https://vexo.example/help/odds");
+    PressBack();
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    EXPECT_EQ(tapped("salesReturnButton"), "https://vexo.example/help/refunds");
+
+    for (const char* hostile : {"javascript:alert(document.cookie)", "file:///etc/passwd"}) {
+        Stores().Dispatch(
+            ContentsProbLinkUpdatedAction{RefOf(OrderedMap<std::string, std::string>{{"SHOP", hostile}})});
+        Tap("mainTab");
+        WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+        Tap("shopTab");
+        WaitForScreen("ShopTargetedTabScreen");
+        EXPECT_EQ(tapped("probabilityButton"), "") << hostile;
+    }
 }
 
 } // namespace

@@ -52,6 +52,8 @@ protected:
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
         Screenshot("TradeScoutScreen");
+        Tap("probNoticeLink");
+        EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/recycle");
         Tap("conditionsCheckbox");
         WaitForText("Worth 3,000,000 together");
         EXPECT_TRUE(ShowsText("2 players of grade +2 or more"));

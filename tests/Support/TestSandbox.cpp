@@ -24,7 +24,9 @@ bool IsFor(std::string_view route, const HttpRequest& request) {
 } // namespace
 
 TestSandbox::TestSandbox()
-    : _options{.DataDirectory = _folder.Path(), .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
+    : _options{.DataDirectory = _folder.Path(),
+               .VipTrial = false,
+               .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
     Start();
 }
 

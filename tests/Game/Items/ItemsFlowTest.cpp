@@ -86,6 +86,7 @@ TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) 
 }
 
 TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
+    Do(InboxItemsCountRequestedAction{});
     Do(ItemsScreenInboxTabOpenedAction{});
     const auto newest = Entry(0);
     ASSERT_NE(newest->FirstItem(), nullptr);
@@ -95,7 +96,25 @@ TEST_F(ItemsFlowTest, ReceivingAnEntryMovesItsItemsAndReloadsTheList) {
     Do(InboxOpenRequestedAction{newest});
     EXPECT_EQ(Held(code), before + newest->FirstItem()->Count);
     EXPECT_NE(Entry(0)->Id(), newest->Id());
+    EXPECT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries) - 1) << "the tab's badge counts it off";
     EXPECT_THAT(toasts, testing::Contains(Toast{"You have received the items.", true}));
+}
+
+TEST_F(ItemsFlowTest, AnAnswersPatchExpandsOnlyTheItemsThatItBrings) {
+    Do(ItemsScreenInboxTabOpenedAction{});
+    const auto entry = Entry(0);
+    ASSERT_NE(entry->FirstItem(), nullptr);
+    const auto code = std::stoll(entry->FirstItem()->ItemCode);
+    const auto before = Items().ExpandedItems.Get();
+    const auto untouched = std::ranges::find_if(before, [&](const auto& item) { return item->ItemCode() != code; });
+    ASSERT_NE(untouched, before.end());
+    const auto held = Held(code);
+
+    Do(InboxOpenRequestedAction{entry});
+    const auto& after = Items().ExpandedItems.Get();
+    EXPECT_NE(std::ranges::find(after, *untouched), after.end())
+        << "an item that the answer left alone is not expanded again";
+    EXPECT_EQ(Held(code), held + entry->FirstItem()->Count);
 }
 
 TEST_F(ItemsFlowTest, ARefusedReceiveSaysWhyAndReloads) {

@@ -173,6 +173,21 @@ TEST_F(MultiOpenFlowTest, ARequestWithoutAUsableAnswerFailsTheRunAndSendsNoMore)
     EXPECT_EQ(server.Requests(MultiUseRoute).size(), 1u);
 }
 
+TEST_F(MultiOpenFlowTest, APatchOfTheBanListTakesItsGroupOutOfTheNextInventory) {
+    const auto pack = Pack("p1");
+    Do(ExpandedItemsUpdatedAction{{pack}});
+    ASSERT_EQ(State().MultiOpenItems->size(), 1u);
+    ASSERT_TRUE(State().MultiOpenItems->front() == pack);
+
+    // Patched in place, the list stays the same object; an empty list of conditions bans the whole group.
+    auto table = StateOf<StaticDataState>().MultiItemUseBlackList;
+    ASSERT_TRUE(table);
+    table->insert_or_assign(pack->StaticItem->Group, {});
+    Do(MultiItemUseBlackListUpdatedAction{table});
+    Do(ExpandedItemsUpdatedAction{{pack}});
+    EXPECT_TRUE(State().MultiOpenItems->empty());
+}
+
 TEST_F(MultiOpenFlowTest, RefusalsSendNothing) {
     FreeReservePlaces(0);
     Do(MultiOpenRequestedAction{{Pack("A")}, {{"A", 2}}});

@@ -165,9 +165,17 @@ TEST_F(PlayerFlowTest, RegistersAndUnregisters) {
     EXPECT_TRUE(Card(id)->IsReserve());
     Do(RegisterPlayerRequestedAction{Card(id)});
     EXPECT_TRUE(Card(id)->IsRegistered());
+    // The store's split follows the new cards.
+    const auto listed = [&](const Ref<const PlayerList>& cards) {
+        return std::ranges::count(*cards, id, &PlayerExpanded::ServerPlayerId);
+    };
+    EXPECT_EQ(listed(StateOf<PlayersState>().RegisteredCards), 1);
+    EXPECT_EQ(listed(StateOf<PlayersState>().ReserveCards), 0);
     Do(UnregisterPlayerRequestedAction{Card(id), ""});
     Do(UnregisterPlayerRequestedAction{Card(id), Squad()->Id()});
     EXPECT_TRUE(Card(id)->IsReserve());
+    EXPECT_EQ(listed(StateOf<PlayersState>().RegisteredCards), 0);
+    EXPECT_EQ(listed(StateOf<PlayersState>().ReserveCards), 1);
     EXPECT_THAT(toasts,
                 ElementsAre(Toast{"The player couldn't be registered."}, Toast{name + " has been registered.", true},
                             Toast{"The player couldn't be unregistered."},

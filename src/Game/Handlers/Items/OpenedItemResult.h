@@ -88,7 +88,8 @@ struct OpenedItemResult {
     bool IsFromMultiOpen = false;
     Ref<CurrencyPackOpenedResult> CurrencyPackResult;
     List<PlayerOpenedResult> OpenedPackPlayers;
-    /// With `OpenedPackPlayers`: the limits of time-limited cards, by the server's keys.
+    /// With the cards of player packs, single or in a batch: the loans in the club that the opening lengthened, by card
+    /// id, with their limits before it.
     std::optional<OrderedMap<std::string, Ref<Server::OverlappedTimeLimitedInfoElement>>> TimedData;
     List<TeamPackPlayerOpenedResult> OpenedTeamPackPlayers;
     List<TrainerOpenedResult> OpenedPackTrainers;

@@ -101,6 +101,15 @@ ApiTask<Server::PlayerPackUseResponse> ItemsApi::SendPlayerPackUse(const Server:
     return GetResult<Server::PlayerPackUseResponse>(Provider().PushPostAsync(path, body), InterceptUseError);
 }
 
+Task<MultiPlayerPackAnswer> ItemsApi::UseMultiPlayerPack(Server::MultiOpenRequest request, std::string lpVersion) {
+    const auto reply = co_await SendMultiUse(request, lpVersion);
+    MultiPlayerPackAnswer answer{ResourcesOf<std::vector<Ref<Server::ItemUseResult_PlayerPack>>>(
+        reply, Server::ResourceEnums::MultiItemUseResult)};
+    if (const auto extended = ResourceOf<ExtendedLoans>(reply, Server::ResourceEnums::OverlappedTimeLimitedInfo))
+        answer.Extended = *extended;
+    co_return answer;
+}
+
 ApiTask<Server::ExtendedBaseResponse> ItemsApi::SendMultiUse(const Server::MultiOpenRequest& body,
                                                              const std::string& lpVersion) {
     return GetResult<Server::ExtendedBaseResponse>(

@@ -4,9 +4,20 @@
 #include "Game/Rest/ReplyResources.h"
 #include "Server/ItemRecords.h"
 #include "Server/ItemUseRecords.h"
+#include "Server/PlayerRecords.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
+
+/// The loans already in the club that an opening lengthened instead of giving a second card, by card id, with their
+/// limits before it.
+using ExtendedLoans = OrderedMap<std::string, Ref<Server::OverlappedTimeLimitedInfoElement>>;
+
+/// What a batch of player packs gave: the draws of each kind of pack, at its item code, and the loans lengthened.
+struct MultiPlayerPackAnswer {
+    std::vector<ResourceAtPath<std::vector<Ref<Server::ItemUseResult_PlayerPack>>>> Grants;
+    ExtendedLoans Extended;
+};
 
 /// The inventory and the inbox. A refusal to use an item is shown by `IItemsApiErrorHandler`. The calls that return a
 /// plain value return an empty one after any failure.
@@ -59,6 +70,7 @@ public:
     Task<std::vector<ResourceAtPath<T>>> UseMultiItem(Server::MultiOpenRequest request, std::string lpVersion) {
         co_return ResourcesOf<T>(co_await SendMultiUse(request, lpVersion), Server::ResourceEnums::MultiItemUseResult);
     }
+    Task<MultiPlayerPackAnswer> UseMultiPlayerPack(Server::MultiOpenRequest request, std::string lpVersion);
 
 private:
     static ApiTask<Server::PlayerPackUseResponse> SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,

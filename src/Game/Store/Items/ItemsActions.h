@@ -136,7 +136,10 @@ struct PlayerTeamPackOpenSuccessfulAction {
 
     std::vector<std::int64_t> GetData() const;
 };
-struct MultiOpenPlayerTeamPackOpenSuccessfulAction : PlayerTeamPackOpenSuccessfulAction {};
+struct MultiOpenPlayerTeamPackOpenSuccessfulAction : PlayerTeamPackOpenSuccessfulAction {
+    /// The loans in the club that the batch lengthened, with their limits before it.
+    OrderedMap<std::string, Ref<Server::OverlappedTimeLimitedInfoElement>> TimedData;
+};
 struct CoachesPackOpenSuccessfulAction {
     std::vector<Ref<TrainerOpenedResult>> Coaches;
 };

@@ -15,6 +15,9 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace VEXO::Game {
 
 using Core::ServiceLocator;
@@ -79,19 +82,43 @@ ServerItemsUpdatedAction ItemsFlow::OnServerItemsReceived(const ServerItemsRecei
 
 Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpdatedAction action) {
     ToggleItemsExpirationTimer();
+    // An answer patches a few items of a long inventory: only the items that are not expanded yet are looked at.
+    std::unordered_set<const Server::Item*> expanded;
+    for (const auto& item : GetState<ItemsState>().ExpandedItems.Get())
+        expanded.insert(item->ServerItem.Get());
     std::vector<std::string> itemCodes;
     for (const auto& item : action.ServerItems)
-        itemCodes.push_back(std::to_string(item->Itemcode));
+        if (!expanded.contains(item.Get()))
+            itemCodes.push_back(std::to_string(item->Itemcode));
     co_await FetchMissingRows(GetState<StaticDataState>().Items, itemCodes, FlowCancellationToken());
 
-    // The list may have changed meanwhile: the latest one wins.
-    ExpandedItemsUpdatedAction expanded;
+    // The list may have changed meanwhile: the latest one wins. An item already expanded with the same row is kept:
+    // it reads through to the server item, which the broker patches in place.
+    std::unordered_map<const Server::Item*, Ref<ItemExpanded>> previous;
+    for (const auto& item : GetState<ItemsState>().ExpandedItems.Get())
+        previous.emplace(item->ServerItem.Get(), item);
+    std::unordered_map<std::int64_t, Ref<Server::StaticITEM>> rowsByCode;
     const auto& rows = GetState<StaticDataState>().Items.Get();
-    for (const auto& item : GetState<ItemsState>().ServerItems) {
-        if (const auto row = rows->ValueOr(std::to_string(item->Itemcode)))
-            expanded.ExpandedItems.push_back(MakeRef<ItemExpanded>(item, row));
+    const auto rowOf = [&](std::int64_t code) -> const Ref<Server::StaticITEM>& {
+        const auto found = rowsByCode.find(code);
+        if (found != rowsByCode.end())
+            return found->second;
+        return rowsByCode.emplace(code, rows->ValueOr(std::to_string(code))).first->second;
+    };
+    ExpandedItemsUpdatedAction result;
+    const auto& items = GetState<ItemsState>().ServerItems;
+    result.ExpandedItems.reserve(items.size());
+    for (const auto& item : items) {
+        const auto& row = rowOf(item->Itemcode);
+        if (!row)
+            continue;
+        const auto kept = previous.find(item.Get());
+        if (kept != previous.end() && kept->second->StaticItem == row)
+            result.ExpandedItems.push_back(kept->second);
+        else
+            result.ExpandedItems.push_back(MakeRef<ItemExpanded>(item, row));
     }
-    co_return expanded;
+    co_return result;
 }
 
 InventoryAvailableFiltersUpdatedAction

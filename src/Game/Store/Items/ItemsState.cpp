@@ -28,9 +28,14 @@ void OnExpandedItemsUpdated(const ExpandedItemsUpdatedAction& action, ItemsState
                          [](const auto& item) { return item->ItemType == ItemType::ItemTypeTradecoupon; });
     state.Coupons = std::move(coupons);
 
+    // An item kept from the list before may have changed in place (its count after an opening): the screens of the
+    // selected item are told each time.
     if (const Ref<ItemExpanded> selected = state.SelectedInventoryItem) {
         const auto same = std::ranges::find(action.ExpandedItems, selected->Id(), &ItemExpanded::Id);
-        state.SelectedInventoryItem = same == action.ExpandedItems.end() ? nullptr : *same;
+        if (same == action.ExpandedItems.end())
+            state.SelectedInventoryItem = nullptr;
+        else
+            state.SelectedInventoryItem.GetForChange() = *same;
     }
 }
 
@@ -130,8 +135,11 @@ void OnPlayerPackOpenSuccessful(const PlayerPackOpenSuccessfulAction& action, It
 template <class Action>
 void OnTeamPackOpenSuccessful(const Action& action, ItemsState& state) {
     constexpr bool multi = std::is_same_v<Action, MultiOpenPlayerTeamPackOpenSuccessfulAction>;
-    ShowResult(state, ResultOf(&OpenedItemResult::OpenedTeamPackPlayers, action.Players, multi),
-               ScreenNames::PlayerPackResultScreen, false);
+    auto result = ResultOf(&OpenedItemResult::OpenedTeamPackPlayers, action.Players, multi);
+    if constexpr (multi)
+        if (!action.TimedData.empty())
+            result.TimedData = action.TimedData;
+    ShowResult(state, std::move(result), ScreenNames::PlayerPackResultScreen, false);
 }
 
 template <class Action>

@@ -1,5 +1,7 @@
 #include "Game/Store/Players/PlayersState.h"
 
+#include "Game/Handlers/Players/PlayersHandler.h"
+
 #include <map>
 
 namespace VEXO::Game {
@@ -11,6 +13,8 @@ void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
     state.DatabasePlayers = action.DatabasePlayers;
     state.PlayersMissingFromDB = action.MissingPlayers;
     state.ExpandedPlayers = RefOf(action.ExpandedPlayers);
+    state.RegisteredCards = RefOf(PlayersHandler::GetRegisteredPlayers(action.ExpandedPlayers));
+    state.ReserveCards = RefOf(PlayersHandler::GetReservePlayers(action.ExpandedPlayers));
 }
 
 void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersState& state) {

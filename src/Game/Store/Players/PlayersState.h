@@ -16,6 +16,9 @@ struct PlayersState : Core::Store::BaseState {
     DatabasePlayerList DatabasePlayers;
     /// Never null; a new list for every update. The group is also marked when a price changes or a lock ends.
     DataGroup<Ref<const PlayerList>> ExpandedPlayers{this, DataGroupExpandedPlayers, MakeRef<PlayerList>()};
+    /// The registered cards and the reserve of `ExpandedPlayers`, in its order, split once for each list of cards.
+    Ref<const PlayerList> RegisteredCards = MakeRef<PlayerList>();
+    Ref<const PlayerList> ReserveCards = MakeRef<PlayerList>();
     Ref<Server::BlockedPlayerInfo> BlacklistedPlayers = MakeRef<Server::BlockedPlayerInfo>();
     std::vector<std::int64_t> PlayersMissingFromDB;
     /// For the cards of the pack that was opened last.

@@ -3,6 +3,7 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/VipPopups.h"
 #include "Game/Rest/Shop/ShopApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -36,6 +37,20 @@ void VipSystemFlow::OnActivated() {
              TransferMarketOpenAnimationFinished, ClubManagementOpenAnimationFinished,
              FantasyTeamManagementOpenAnimationFinished, InventoryOpenAnimationFinished>(
         &VipSystemFlow::OnMainMenuShowed);
+    Register(&VipSystemFlow::OnVipBenefitsUpdated);
+}
+
+void VipSystemFlow::OnVipBenefitsUpdated(const VipBenefitsUpdatedAction& action) const {
+    if (!action.VipBenefits)
+        return;
+    std::vector<std::string> pictures;
+    for (const auto& [grade, row] : *action.VipBenefits) {
+        if (row && row->Popupicon)
+            pictures.push_back(std::to_string(*row->Popupicon));
+    }
+    Core::ServiceLocator::Get<StaticDataApiWrapper>()
+        .FetchStaticItems(GetState<StaticDataState>().Items, std::move(pictures), false, FlowCancellationToken())
+        .Forget();
 }
 
 void VipSystemFlow::InitializeRuntimeState() {
@@ -60,17 +75,21 @@ std::pair<std::int64_t, std::optional<DateTime>>
 VipSystemFlow::CheckVipInformation(const OrderedMap<std::string, DateTime>& grades) const {
     std::int64_t best = 0;
     std::optional<DateTime> date;
-    bool expiredSeen = false;
+    std::int64_t highestLapsed = 0;
+    std::optional<DateTime> lapsedDate;
     for (const auto& [key, expiry] : grades) {
         const auto level = Strings::TryParseInt(key);
         if (!level)
             continue;
-        expiredSeen = expiredSeen || HasExpired(expiry);
-        if (*level > best) {
-            best = expiredSeen ? 0 : *level;
-            date = expiry;
+        if (HasExpired(expiry)) {
+            if (*level > highestLapsed || !lapsedDate)
+                std::tie(highestLapsed, lapsedDate) = std::pair(*level, expiry);
+        } else if (*level > best) {
+            std::tie(best, date) = std::pair(*level, expiry);
         }
     }
+    if (best == 0)
+        return {0, lapsedDate};
     return {best, date};
 }
 

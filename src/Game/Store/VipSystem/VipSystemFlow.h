@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Shop/ShopActions.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 
 namespace VEXO::Game {
@@ -20,10 +21,12 @@ class VipSystemFlow final : public Core::Store::BaseFlow {
     void OnVipExpirationCheckRequested();
     void OnMobileVipExpirationCheckRequested();
     void OnZyVipExpirationCheckRequested();
+    /// Asks ahead for the item rows of the grades' pictures, which name their art.
+    void OnVipBenefitsUpdated(const VipBenefitsUpdatedAction& action) const;
     /// Shows at most one popup, for the highest grade that has one due.
     Task<std::optional<GoToVipShopTabAction>> OnMainMenuShowed();
 
-    /// The highest level with its expiry. Once a lapsed entry has been met, a higher one gives its date and level 0.
+    /// The highest level still held, with its expiry; when none is, level 0 with the expiry of the highest that lapsed.
     std::pair<std::int64_t, std::optional<DateTime>>
     CheckVipInformation(const OrderedMap<std::string, DateTime>& grades) const;
     /// What the server last noted about the level's popups.

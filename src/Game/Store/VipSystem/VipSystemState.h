@@ -1,27 +1,13 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
-#include "Engine/Base/DateTime.h"
+#include "Game/Vip/VipGrades.h"
 
 namespace VEXO::Server {
 struct StaticVIP_BENEFITS;
 }
 
 namespace VEXO::Game {
-
-enum class VipTypes { TopVip, ZyVip, MobileVip };
-
-/// The VIP grades that an account holds at one moment. A level of 0 is none.
-struct VipSystemStateData {
-    std::int64_t VipLevel = 0;
-    /// A grade that has run out leaves its date here.
-    std::optional<DateTime> VipExpirationDate;
-    std::int64_t MobileVipLevel = 0;
-    std::optional<DateTime> MobileVipExpirationDate;
-    /// The partner's own VIP.
-    bool IsZyVipHolder = false;
-    std::optional<DateTime> ZyVipExpirationDate;
-};
 
 /// Follows every update of the account.
 struct VipInformationUpdatedAction {

@@ -1,6 +1,5 @@
 #include "Game/UI/FieldManagement/Field.h"
 
-#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
@@ -249,7 +248,7 @@ void Field::OnSquadUpdate() {
     const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
     if (*_modifiedSquadDataOnly && !copy)
         Loggers::DefaultLogger.LogWarning("Modified team squad data is null. There is a chance that is incorrect");
-    UpdateData(*_modifiedSquadDataOnly ? copy : own.Squad, PlayersHandler::GetRegisteredPlayers(own.Players));
+    UpdateData(*_modifiedSquadDataOnly ? copy : own.Squad, *GetState<PlayersState>().RegisteredCards);
 }
 
 void Field::RefreshMatchInfo() const {

@@ -73,8 +73,10 @@ void DefaultPreOpenScreen::OnSelectedItemUpdate() {
                 _whiteButton->SetActive(false);
             }
             const auto& packPlayers = GetState<ItemsPreOpenState>().PackPlayers;
+            // On a line of its own, not run on after the item's own description.
             if (ItemPackCounts::IsDrawMinOvrPlayerPricePack(packPlayers, *item))
-                description += ItemLocalization::GetMinOvrDescriptionText(
+                description += std::string(description.empty() ? "" : "\n") +
+                               ItemLocalization::GetMinOvrDescriptionText(
                                    ItemPackCounts::GetMinPlayersAvailable(packPlayers, *item)) +
                                "\n";
         } else {

@@ -61,12 +61,19 @@ Pressable {
                     Label { id: quantity; anchors.centerIn: parent; size: Theme.fontCaption; weight: Font.Bold }
                 }
             }
+            // Two lines kept for every name, so that the pictures of a row stay the same size.
             Label {
                 id: itemName
                 Layout.fillWidth: true
+                Layout.preferredHeight: Math.ceil(fontMetrics.height * 2)
                 size: Theme.fontSmall
                 weight: Font.Bold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
+
+                FontMetrics { id: fontMetrics; font: itemName.font }
             }
             Caption { id: expiry; Layout.fillWidth: true; size: Theme.fontCaption }
         }

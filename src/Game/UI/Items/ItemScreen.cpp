@@ -51,7 +51,11 @@ class ItemScreen final : public Core::UI::Slice {
 
     static ItemsScreenTab CurrentTab() { return GetState<ItemsState>().ItemsScreenTab; }
 
-    void OnInboxItemsCountUpdated() { InitializeWithData(); }
+    /// The tab's badge follows the count, also as entries are received while the screen is open.
+    void OnInboxItemsCountUpdated() {
+        InitializeWithData();
+        ShowInboxBadge();
+    }
 
     void InitializeWithData() {
         if (DataInitialized)

@@ -16,6 +16,7 @@ ScreenFrame {
     property alias derivedFromText: derivedFromText
     property alias scroll: scroll
     property alias confirmButton: confirmButton
+    property alias tradeButton: tradeButton
     // What the value display stands for: the selected card's price in BP, or a number of cards.
     property string valueKey: "$M_ITEM_RESULT_VALUE"
     property bool valueInBp: true
@@ -115,5 +116,11 @@ ScreenFrame {
         emptyKey: "$M_ITEM_RESULT_CARDS"
         itemTemplate: Component { PlayerPackRow {} }
     }
-    PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM" }
+    HStack {
+        Layout.fillWidth: true
+
+        // Shown while the trade is open: the cards that came can go straight to a scouter.
+        SecondaryButton { id: tradeButton; icon: "autorenew"; key: "$M_TRADE_MENU_NAME"; visible: false }
+        PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM" }
+    }
 }

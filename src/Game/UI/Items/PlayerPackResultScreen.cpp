@@ -1,7 +1,9 @@
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
+#include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -9,12 +11,15 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/Trade/TradeActions.h"
+#include "Game/Store/Trade/TradeState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Items/PlayerPackScrollItem.h"
 #include "Game/UI/Items/ResultScreenFrame.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Trade/ScouterDisplays.h"
 
 #include <fmt/format.h>
 
@@ -62,11 +67,23 @@ private:
         int Count = 1;
     };
 
+    /// A team package leads to no trade.
+    virtual bool OffersTrade() const { return true; }
+
     void Start() override {
         GetNode().SetAlpha(0);
         Subscribe<ItemsState>(&PlayerPackResultScreen::OnItemsDataUpdate);
         Subscribe<PlayersState>(&PlayerPackResultScreen::OnPlayersDataUpdate);
         BindCloseAndConfirm();
+        // The trade's back arrow leads to the items screen, and the result is left behind.
+        const bool offersTrade = OffersTrade() && TradeHandler::IsTradeFeatureAvailable(
+                                                      GetState<TradeState>().RecycleStatus, TradeOptions());
+        _tradeButton->SetActive(offersTrade);
+        if (offersTrade)
+            _tradeButton->SetOnClick([this] {
+                if (!IsClosing)
+                    Dispatch(TradeOpenRequestedAction{.NavigateBackScreenOverride = ScreenNames::ItemScreen});
+            });
     }
 
     static bool HasPlayers(const Ref<OpenedItemResult>& result) {
@@ -225,6 +242,7 @@ private:
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _cardCounter{this, "cardCounter"};
+    Bound<Button> _tradeButton{this, "tradeButton"};
 
     std::vector<PlayerResultScreenItem> _playersData;
     Ref<OpenedItemResult> _itemResult;
@@ -238,6 +256,7 @@ class TeamPackageResultScreen final : public PlayerPackResultScreen {
     ItemType GetItemType() const override { return ItemType::ItemTypeTeampackage; }
     CarouselShowAnimationType RevealOf() const override { return CarouselShowAnimationType::None; }
     bool ShowsSelectedPrice() const override { return false; }
+    bool OffersTrade() const override { return false; }
 };
 
 } // namespace

@@ -37,9 +37,10 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
+            // On the shop tab's icon, within the bar.
             RowLayout {
-                x: Theme.gap
-                y: -height / 2 - Theme.gapSmall
+                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 16
+                y: Theme.gapSmall
                 spacing: Theme.gapSmall
 
                 Script { type: "MenuShopNotifications" }

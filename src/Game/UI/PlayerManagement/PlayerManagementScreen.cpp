@@ -50,7 +50,7 @@ private:
         _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
         _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
 
-        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent);
+        _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent, *_tabs.SpareRows);
         _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
         _circularProgressBar->GetNode().SetActive(false);
         _tabs.RegisteredTab->Initialize(_itemsPool);
@@ -86,7 +86,10 @@ private:
     }
 
     void OnPlayersUpdated() {
-        _expandedPlayers = GetState<PlayersState>().ExpandedPlayers.Get();
+        const auto& players = GetState<PlayersState>();
+        _expandedPlayers = players.ExpandedPlayers.Get();
+        _registeredPlayers = players.RegisteredCards;
+        _reservePlayers = players.ReserveCards;
         std::optional<std::string> focusedId = _swappedPlayerId;
         if (_focusedPlayer)
             focusedId = _focusedPlayer->ServerPlayerId();
@@ -112,14 +115,13 @@ private:
         _lastSquadSelected = current.Team->SelectedSquad();
         _squadData = current.Squad;
         _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
-        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData);
-        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData);
+        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*_expandedPlayers, _squadData);
+        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
+        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
         if (_focusedPlayer == nullptr)
             _presetRadioButtons->SetRadioButtonsForPresets([this](int preset) { OnPresetSelected(preset); },
                                                            _currentTeam);
 
-        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*_expandedPlayers, _squadData);
-        SplitPlayers();
         if (_tabOpened == Tab::Reserve)
             OnReservePlayersUpdate(true);
         else
@@ -127,18 +129,13 @@ private:
         UpdateTabButtons();
     }
 
-    void SplitPlayers() {
-        _registeredPlayers = PlayersHandler::GetRegisteredPlayers(*_expandedPlayers);
-        _reservePlayers = PlayersHandler::GetReservePlayers(*_expandedPlayers);
-    }
-
     void OnRegisteredPlayersUpdate(bool refreshScroll) {
-        _registeredItemsData = ConvertPlayerData(_registeredPlayers);
+        _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
         _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refreshScroll);
     }
 
     void OnReservePlayersUpdate(bool refreshScroll) {
-        _reserveItemsData = ConvertPlayerData(_reservePlayers);
+        _reserveItemsData = ConvertPlayerData(*_reservePlayers);
         _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refreshScroll);
     }
 
@@ -149,10 +146,8 @@ private:
 
     void OnTabOpened(Tab tab) {
         _tabOpened = tab;
-        if (_expandedPlayers) {
-            SplitPlayers();
+        if (_expandedPlayers)
             tab == Tab::Reserve ? OnReservePlayersUpdate(false) : OnRegisteredPlayersUpdate(false);
-        }
         UpdateTabButtons();
         const Tab other = tab == Tab::Registered ? Tab::Reserve : Tab::Registered;
         TabOf(tab)->ScrollTo(TabOf(other)->ScrollPosition());
@@ -196,7 +191,7 @@ private:
 
     void SetReserveText() const {
         const std::int64_t limit = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
-        const auto count = static_cast<std::int64_t>(_reservePlayers.size());
+        const auto count = static_cast<std::int64_t>(_reservePlayers->size());
         const Color color = limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : _reserveCounterColor;
         _tabs.ReserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
     }
@@ -289,7 +284,7 @@ private:
         }
         if (overCap && IsFantasyTeam())
             _notifications->ShowNotification(Localize("$M_SALARY_OVER_MARK_MESSAGE_DESC"), false);
-        Dispatch(PlayerSwapRequestedAction{card, partner, _currentTeam, _squadData, _registeredPlayers});
+        Dispatch(PlayerSwapRequestedAction{card, partner, _currentTeam, _squadData, *_registeredPlayers});
     }
 
     void OnFirstPlayerToCompareUpdated() {
@@ -335,9 +330,8 @@ private:
         if (!row) {
             // Its list has not been built: build both, so that the card can stand above them.
             if (_expandedPlayers) {
-                SplitPlayers();
-                _registeredItemsData = ConvertPlayerData(_registeredPlayers);
-                _reserveItemsData = ConvertPlayerData(_reservePlayers);
+                _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
+                _reserveItemsData = ConvertPlayerData(*_reservePlayers);
                 row = _registeredItemsData.TryGet(card->ServerPlayerId());
                 if (!row)
                     row = _reserveItemsData.TryGet(card->ServerPlayerId());
@@ -399,8 +393,8 @@ private:
     std::int64_t _lastSquadSelected = 0;
     Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;
     Ref<const PlayerList> _expandedPlayers;
-    PlayerList _registeredPlayers;
-    PlayerList _reservePlayers;
+    Ref<const PlayerList> _registeredPlayers = MakeRef<PlayerList>();
+    Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     PlayerRowMap _registeredItemsData;
     PlayerRowMap _reserveItemsData;
     std::int64_t _fantasyTeamSalary = 0;

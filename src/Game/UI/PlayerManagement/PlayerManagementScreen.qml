@@ -94,6 +94,25 @@ ScreenFrame {
         }
     }
     Item { id: poolParent; visible: false }
+    // A screenful of rows of the row template, built with the screen so that showing the first list builds none.
+    // They are written out, not repeated: a repeater's rows would be its own to destroy, wherever the list took them.
+    Item {
+        id: spareRows
+        visible: false
+
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+        PlayerManagementScrollItem {}
+    }
 
     component Preset: Chip {
         group: presetRadioButtons

@@ -60,8 +60,9 @@ std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
     return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
 }
 
-std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent) {
-    return std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent,
+                                                 const std::vector<Handle<PlayerManagementScrollItem>>& spares) {
+    auto pool = std::make_shared<PlayerRowPool>(PlayerRowPool::Hooks{
         .Create = [rowTemplate, parent] { return rowTemplate.Instantiate<PlayerManagementScrollItem>(parent); },
         .OnGet = [](const Handle<PlayerManagementScrollItem>& row) { row->GetNode().SetActive(true); },
         .OnRelease = [](const Handle<PlayerManagementScrollItem>& row) { row->OnRelease(); },
@@ -70,6 +71,14 @@ std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node pare
                 if (row)
                     row->Destroy();
             }});
+    for (const Handle<PlayerManagementScrollItem>& spare : spares) {
+        if (!spare)
+            continue;
+        spare->GetNode().SetParent(parent);
+        spare->GetNode().SetActive(false);
+        pool->Release(spare);
+    }
+    return pool;
 }
 
 void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) {
@@ -94,11 +103,6 @@ void PlayerManagementTab::OnDestroy() {
         _itemsPool->Clear();
 }
 
-std::int64_t PlayerManagementTab::TeamSalary() const {
-    return PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(),
-                                         GetState<CurrentTeamDerivativeState>().Squad);
-}
-
 PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemContent& row) const {
     if (!_squadData)
         return row.Player->IsRegistered() ? PlayerStatus::Reserved : PlayerStatus::Unregistered;
@@ -113,7 +117,7 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
 
     _filteredPlayersData.clear();
     _filteredPlayersData.reserve(source.size());
-    const std::int64_t salary = isFantasyTeam ? TeamSalary() : 0;
+    const std::int64_t salary = isFantasyTeam ? _teamSalary : 0;
     const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
     // The starters and the salary are found once for the whole list, not again for each of its rows.
     const PlayerList starters = isFantasyTeam && !_focusedPlayer ? StartersIn(source) : PlayerList();
@@ -214,7 +218,7 @@ void PlayerManagementTab::HandleWarningTip(int index) {
         return;
     const auto& row = _filteredPlayersData.at(index);
     if (StatusOf(row) == PlayerStatus::Substitute &&
-        WillAllSwapsBeOverSalaryCap(row, StartersIn(_filteredPlayersData), TeamSalary()))
+        WillAllSwapsBeOverSalaryCap(row, StartersIn(_filteredPlayersData), _teamSalary))
         SelectedSubstituteThatCannotReplaceAnyone.Invoke(row.Player);
 }
 
@@ -329,8 +333,11 @@ void PlayerManagementTab::UnfocusPlayer() {
     _onOtherPlayerSelected = nullptr;
     _focusFilter = nullptr;
     const auto focused = std::exchange(_focusedPlayer, std::nullopt);
+    // Without a focus the rows stand as the last update left them.
+    if (!focused)
+        return;
     OnPlayersUpdate(_originalPlayersData, true);
-    if (focused && _isOpened) {
+    if (_isOpened) {
         const int index = IndexOf(focused->Player->ServerPlayerId());
         PlayerSelected(index);
         CenterOnPlayer(index);

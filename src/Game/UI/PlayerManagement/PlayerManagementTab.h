@@ -61,8 +61,10 @@ private:
 
 using PlayerRowPool = ObjectPool<Handle<PlayerManagementScrollItem>>;
 
-/// Rows made from the template wait inactive under `parent`; a returned row forgets its click.
-std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent);
+/// Rows made from the template wait inactive under `parent`; a returned row forgets its click. The spares, rows of
+/// the template built with the layout, wait in the pool from the start.
+std::shared_ptr<PlayerRowPool> MakePlayerRowPool(Template rowTemplate, Node parent,
+                                                 const std::vector<Handle<PlayerManagementScrollItem>>& spares = {});
 
 /// The rows of a list of the user's cards, by card id in the list's order.
 using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
@@ -87,7 +89,11 @@ public:
     void OnPlayersUpdate(PlayerRows rows, bool refreshScroll);
     void SetOpened(bool opened);
     bool IsOpened() const;
-    void OnTeamSquadDataChanged(Ref<TeamSquadData> squad) { _squadData = std::move(squad); }
+    /// With the salary of the squad's starters, which the list's owner works out once for both of its tabs.
+    void OnTeamSquadDataChanged(Ref<TeamSquadData> squad, std::int64_t teamSalary) {
+        _squadData = std::move(squad);
+        _teamSalary = teamSalary;
+    }
 
     void FocusPlayer(const PlayerManagementScrollItemContent& row, const Sprite& icon, Filter filter,
                      std::function<void()> onCancel, Picked onOtherPlayerSelected,
@@ -105,8 +111,6 @@ public:
     void ScrollTo(float distance);
     const PlayerRows& FilteredPlayersData() const { return _filteredPlayersData; }
     std::string SelectedPlayerId() const { return _selectedPlayerId.value_or(std::string()); }
-    /// Of the starters of the current squad.
-    std::int64_t TeamSalary() const;
 
     /// In the fantasy team, a substitute was selected for whom no starter of his kind can make room under the cap.
     Event<Ref<PlayerExpanded>> SelectedSubstituteThatCannotReplaceAnyone;
@@ -157,6 +161,7 @@ private:
     /// Empty for no selection; none right after opening.
     std::optional<std::string> _selectedPlayerId;
     Ref<TeamSquadData> _squadData;
+    std::int64_t _teamSalary = 0;
     bool _isOpened = false;
     float _restorePosition = 0;
     Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;

@@ -24,7 +24,8 @@ struct PlayerTabsLayout {
           PoolParent{owner, "poolParent"},
           FocusedPlayerCompareIcon{owner, "focusedPlayerCompareIcon"},
           SalaryOverCapTextColor{owner, "salaryOverCapTextColor"},
-          NumberOfPlayersOverCapTextColor{owner, "numberOfPlayersOverCapTextColor"} {}
+          NumberOfPlayersOverCapTextColor{owner, "numberOfPlayersOverCapTextColor"},
+          SpareRows{owner, "spareRows", IfPresent} {}
 
     Bound<UI::TabNavigation> TabNavigation;
     Bound<TabButton> RegisteredTabButton;
@@ -41,6 +42,8 @@ struct PlayerTabsLayout {
     Bound<Sprite> FocusedPlayerCompareIcon;
     Bound<Color> SalaryOverCapTextColor;
     Bound<Color> NumberOfPlayersOverCapTextColor;
+    /// Rows of the template that were built with the layout, if it has them.
+    Bound<std::vector<PlayerManagementScrollItem>> SpareRows;
 };
 
 } // namespace VEXO::Game::UI

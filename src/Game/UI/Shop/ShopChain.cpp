@@ -15,23 +15,8 @@ namespace {
 
 using StepState = ShopHandler::ChainStepState;
 
-std::string DescriptionOf(const Server::ShopProduct& product) {
-    return product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid) : product.Productdesc;
-}
-
 Ref<Server::ShopProduct> FindProduct(const ShopState& shop, std::int64_t productId) {
     return ShopHandler::GetProductInfo(productId, shop.CachedShopProductInfos, shop.ShopProducts);
-}
-
-void ShowPrice(CurrencyIcon& icon, CurrencyValueDisplay& price, const Server::ShopProduct& product) {
-    const bool hasCurrency = !product.Currency.empty();
-    icon.GetNode().SetActive(hasCurrency);
-    price.GetNode().SetActive(hasCurrency);
-    if (!hasCurrency)
-        return;
-    icon.SetCurrency(ShopHandler::GetCurrencyItemId(product.Currency), CurrencyIconsRegistry::Size::Small,
-                     ShopHandler::CanCurrencyBeCombined(product));
-    price.SetValue(product.Price ? product.Price->ToString() : "");
 }
 
 } // namespace
@@ -256,6 +241,8 @@ void ShopChainPopupItemsContainer::UpdateItems() {
 class ShopChainPackagesTab final : public Core::UI::Slice {
     void Start() override {
         // The rows follow the counters too, which every purchase of a step changes.
+        Subscribe<StaticDataState>([this] { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); },
+                                   StaticDataState::DataGroupContentsProbLink);
         Subscribe<ShopState>(&ShopChainPackagesTab::OnShopUpdate);
     }
 

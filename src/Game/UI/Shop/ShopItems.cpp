@@ -9,6 +9,27 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
 namespace VEXO::Game::UI {
+
+std::string ShopOddsLink() {
+    const auto& links =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
+    return links ? links->ValueOr("SHOP") : "";
+}
+
+std::string DescriptionOf(const Server::ShopProduct& product) {
+    return product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid) : product.Productdesc;
+}
+
+void ShowPrice(CurrencyIcon& icon, CurrencyValueDisplay& price, const Server::ShopProduct& product) {
+    const bool hasCurrency = !product.Currency.empty();
+    icon.GetNode().SetActive(hasCurrency);
+    price.GetNode().SetActive(hasCurrency);
+    if (!hasCurrency)
+        return;
+    icon.SetCurrency(ShopHandler::GetCurrencyItemId(product.Currency), CurrencyIconsRegistry::Size::Small,
+                     ShopHandler::CanCurrencyBeCombined(product));
+    price.SetValue(product.Price ? product.Price->ToString() : "");
+}
 namespace {
 
 constexpr auto CurrencyCategory = "vellcash";
@@ -21,6 +42,13 @@ Ref<Server::ShopPurchaseInfo> PurchaseInfoOf(const ShopState& shop, const Server
 
 void ShopProductLimitsDisplay::Start() {
     Subscribe<SyncTimeState>(&ShopProductLimitsDisplay::OnSyncTimeUpdate);
+    Subscribe<ShopState>(&ShopProductLimitsDisplay::OnShopUpdated);
+}
+
+void ShopProductLimitsDisplay::OnShopUpdated() {
+    // A purchase brings new counters without any change to the product itself.
+    if (_shopProduct && PurchaseInfoOf(GetState<ShopState>(), *_shopProduct) != _purchaseInfo)
+        SetProduct(_shopProduct, _isVip);
 }
 
 void ShopProductLimitsDisplay::SetProduct(Ref<Server::ShopProduct> product, bool isVip) {
@@ -196,5 +224,67 @@ VEXO_COMPONENT(ShopProductLimitsDisplay)
 VEXO_COMPONENT(ShopDefaultScrollItem)
 VEXO_COMPONENT(ShopProductItemInfo)
 VEXO_COMPONENT(QuantityButton)
+
+void ShopItemWithExtraInfo::UpdateProductIcon(const Server::ShopProduct& product) {
+    _productIcon.Show(GetStore<StaticDataState::Store>(), **_icon, product);
+}
+
+void ShopItemWithExtraInfo::SetupGetExtraInfo(const Server::ShopProduct& product,
+                                              const ShopHandler::ItemRemainInfo& serverInfo, bool isAvailable,
+                                              int limitLeft) const {
+    std::vector<std::string> lines;
+    if (serverInfo.MaxCount > 0) {
+        lines.push_back(ShopLocalization::ItemRemainInfoToText(
+            serverInfo, _soldOutOverlay->IsActiveSelf() ? "M_LIMIT_COUNT_PER_SERVER_BUY_POPUP_COUNT_OVER" : ""));
+    }
+    if (isAvailable) {
+        const auto time = product.Limit ? product.Limit->Time : std::nullopt;
+        if (time) {
+            if (std::string left =
+                    ShopLocalization::CalculateLeftTime(time, GetStore<SyncTimeState::Store>().SynchronizedDate());
+                !left.empty())
+                lines.push_back(std::move(left));
+        }
+        if (limitLeft >= 1)
+            lines.push_back(ShopLocalization::GetAccountPurchaseLimitExtraInfo(limitLeft));
+    } else {
+        lines.push_back(ShopLocalization::GetImpossiblePurchaseConditionExtraInfo());
+    }
+    for (std::size_t k = 0; k < _extraInfoDisplays->size(); ++k) {
+        const std::string text = k < lines.size() ? lines[k] : "";
+        (*_extraInfoDisplays)[k]->SetText(text);
+        (*_extraInfoDisplays)[k]->GetNode().SetActive(!text.empty());
+    }
+}
+
+void ShopVipItem::OnCreate() {
+    Button(GetNode()).SetOnClick([this] {
+        if (_onClicked)
+            _onClicked(Index);
+    });
+}
+
+void ShopVipItem::SetData(const BuyableItemData& data) {
+    Index = data.Index;
+    _onClicked = data.ItemClickedAction;
+    const Server::ShopProduct& product = *data.ProductData;
+    GetNode().SetName("product" + std::to_string(product.Productid));
+    _name->SetText(product.Productname);
+    _description->SetText(DescriptionOf(product));
+    UpdateProductIcon(product);
+    ShowPrice(**_currencyIcon, **_price, product);
+
+    const auto info = GetState<ShopState>().CachedShopPurchaseInfos.ValueOr(product.Productid);
+    const auto remain = ShopHandler::GetItemRemainInfo(data.ProductData, info);
+    const int left = remain.MaxCount - remain.CurrentCount;
+    const bool isAvailable =
+        !((remain.MaxCount > 0 && left < 1) ||
+          ShopHandler::IsTimeLimitExceeded(product, GetStore<SyncTimeState::Store>().SynchronizedDate()));
+    _soldOutOverlay->SetActive(!isAvailable);
+    SetupGetExtraInfo(product, ShopHandler::GetItemServerRemainInfo(data.ProductData, info), isAvailable,
+                      remain.MaxCount < 1 ? 0 : left);
+}
+
+VEXO_COMPONENT(ShopVipItem)
 
 } // namespace VEXO::Game::UI

@@ -10,6 +10,14 @@
 
 namespace VEXO::Game::UI {
 
+/// The shop's odds page, from the static table of odds links; empty when there is none.
+std::string ShopOddsLink();
+
+/// A product's description; without one, the key that names it.
+std::string DescriptionOf(const Server::ShopProduct& product);
+/// A product's currency and price, hidden for a product that has no currency.
+void ShowPrice(CurrencyIcon& icon, CurrencyValueDisplay& price, const Server::ShopProduct& product);
+
 /// A product's time, per-user and server-wide limit lines, with a live countdown.
 class ShopProductLimitsDisplay final : public Core::UI::ComponentEx {
 public:
@@ -20,6 +28,7 @@ public:
 private:
     void Start() override;
     void OnSyncTimeUpdate();
+    void OnShopUpdated();
 
     Bound<Node> _timeLimit{this, "timeLimit"};
     Bound<LocalizedText> _timeLimitText{this, "timeLimitText"};
@@ -64,6 +73,44 @@ private:
     Bound<ShopProductLimitsDisplay> _limitsDisplay{this, "limitsDisplay"};
     std::function<void(int)> _onClicked;
     ShopProductIcon _productIcon;
+};
+
+/// A product with its extra lines: the server-wide limit, the time left and the purchases left, or that it cannot be
+/// bought; a sold-out product is covered.
+class ShopItemWithExtraInfo : public Core::UI::ComponentEx, public IScrollItem {
+protected:
+    void UpdateProductIcon(const Server::ShopProduct& product);
+    /// Call after showing or hiding the sold-out cover.
+    void SetupGetExtraInfo(const Server::ShopProduct& product, const ShopHandler::ItemRemainInfo& serverInfo,
+                           bool isAvailable, int limitLeft) const;
+
+    Bound<Node> _soldOutOverlay{this, "soldOutOverlay"};
+    Bound<CdnImage> _icon{this, "icon"};
+    Bound<std::vector<Handle<LocalizedText>>> _extraInfoDisplays{this, "extraInfoDisplays"};
+    ShopProductIcon _productIcon;
+};
+
+/// What a row of a list tab shows and whom it tells of a tap.
+struct BuyableItemData {
+    int Index = 0;
+    Ref<Server::ShopProduct> ProductData;
+    std::function<void(int)> ItemClickedAction;
+};
+
+/// A VIP grade for sale on the VIP tab.
+class ShopVipItem final : public ShopItemWithExtraInfo {
+public:
+    void SetData(const BuyableItemData& data);
+
+private:
+    void OnCreate() override;
+    void OnRelease() override { _onClicked = {}; }
+
+    Bound<LocalizedText> _name{this, "productName"};
+    Bound<CurrencyValueDisplay> _price{this, "price"};
+    Bound<CurrencyIcon> _currencyIcon{this, "currencyIcon"};
+    Bound<LocalizedText> _description{this, "description"};
+    std::function<void(int)> _onClicked;
 };
 
 /// One of a product's contents: its name and count, or a text given whole.

@@ -1,5 +1,6 @@
 #include "Core/Logger/Loggers.h"
 #include "Core/UI/Slice.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Localization/Localization.h"
@@ -11,7 +12,9 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/Shop/ShopItems.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +43,10 @@ class ShopScreen final : public Core::UI::Slice {
         Subscribe<WebMallState, ShopUpdatesNotificationsDerivativeState>(&ShopScreen::OnWebMallDataUpdated);
         Subscribe<ShopState>(&ShopScreen::OnShopUpdated);
         Subscribe<ShopState>(&ShopScreen::OnCurrentTabChanged, ShopState::ShopCurrentTabDataGroup);
+
+        const std::string oddsLink = ShopOddsLink();
+        _probabilityButton->SetActive(!oddsLink.empty());
+        _probabilityButton->SetLink(oddsLink);
 
         const auto account = GetState<AccountState>().Account.Get();
         ButtonOf(ShopScreenTab::VipTab)
@@ -89,7 +96,29 @@ class ShopScreen final : public Core::UI::Slice {
         if (tab == ShopScreenTab::None)
             return;
         _tabNavigation->SetSelectedButton(Handle<TabButton>(&ButtonOf(tab)));
+        SetScrollPositionToTab(Handle<TabButton>(&ButtonOf(tab))).Forget();
         NavigateWhenFree(TabScreens.at(static_cast<std::size_t>(tab))).Forget();
+    }
+
+    /// Brings the selected tab's button into the strip's view once the strip has been laid out, as when the shop
+    /// opens on a tab far along it.
+    Task<> SetScrollPositionToTab(Handle<TabButton> button) {
+        const Handle<ShopScreen> self = this;
+        co_await NextFrame();
+        if (!self || !button)
+            co_return;
+        const ScrollRect strip = *_tabsScroll;
+        const float overflow = strip.ContentSize().X - strip.Viewport().Width();
+        if (overflow <= 0)
+            co_return;
+        const Bounds shown = button->GetNode().Rect().WorldBounds();
+        const Bounds view = strip.Viewport().WorldBounds();
+        if (shown.Min.X >= view.Min.X && shown.Max.X <= view.Max.X)
+            co_return;
+        // The strip's own margin stays in view before the button.
+        const float margin = _tabNavigation->GetNode().Rect().LocalPosition().X;
+        const float left = shown.Min.X - view.Min.X + strip.Offset() - margin;
+        strip.SetOffset(std::clamp(left, 0.f, overflow));
     }
 
     Task<> NavigateWhenFree(std::string screen) {
@@ -142,6 +171,8 @@ class ShopScreen final : public Core::UI::Slice {
 
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<std::vector<Handle<TabButton>>> _tabButtons{this, "tabButtons"};
+    Bound<LinkButton> _probabilityButton{this, "probabilityButton"};
+    Bound<ScrollRect> _tabsScroll{this, "tabsScroll"};
     std::optional<std::vector<Ref<Server::WebmallEventTab>>> _validTabs;
 };
 

@@ -21,6 +21,15 @@ Item {
 
         Script { type: "SafeAreaContainer" }
 
+        // Under the strip; the tabs make room for it while it shows.
+        LinkButton {
+            id: probabilityButton
+            anchors { right: parent.right; rightMargin: Theme.margin }
+            y: Theme.headerHeight + 200 + (80 - height) / 2
+            height: 72
+            key: "$M_CASHSHOP_PROBABILITY_BUTTON"
+            visible: false
+        }
         Rectangle {
             id: strip
             y: Theme.headerHeight
@@ -38,6 +47,7 @@ Item {
                 CurrenciesBar {}
             }
             ScrollView {
+                id: tabsScroll
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
                 vertical: false
                 elastic: contentWidth > width + 1

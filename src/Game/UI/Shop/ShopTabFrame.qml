@@ -13,8 +13,8 @@ ScreenFrame {
 
     VStack {
         id: page
-        // Below the shop's strip, which is 200 high.
-        Layout.topMargin: Theme.headerHeight + 200
+        // Below the shop's strip, which is 200 high, and the odds link's bar of 80 while there is one.
+        Layout.topMargin: Theme.headerHeight + 200 + (hasProbabilityLink ? 80 : 0)
         Layout.leftMargin: Theme.margin
         Layout.rightMargin: Theme.margin
         Layout.fillHeight: true

@@ -3,6 +3,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Shop/ShopItems.h"
 
@@ -34,11 +35,7 @@ protected:
         Slice::Clear();
     }
 
-    void OnStaticStoreUpdated() const {
-        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
-        const std::string* link = links ? links->TryGet("SHOP") : nullptr;
-        GetNode().Set("hasProbabilityLink", link && !link->empty());
-    }
+    void OnStaticStoreUpdated() const { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); }
 
     void OnShopUpdate() {
         if (!GetState<ShopState>().IsTabDataLoaded(Tab())) {
@@ -85,11 +82,22 @@ class HotNewTab final : public ShopGridTabOf<ShopScreenTab::HotAndNewTab, CashSh
 };
 
 class CurrencyTab final : public ShopGridTabOf<ShopScreenTab::CurrencyTab, CashShopSource::MobileCash> {
+    /// The refund terms are shown where the law asks for them.
+    void Start() override {
+        ShopGridTabOf::Start();
+        const bool isKorea = Core::ServiceLocator::Get<Localization>().GetRegion() == "kr";
+        _salesReturnButton->SetActive(isKorea);
+        if (isKorea)
+            _salesReturnButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_SALES_RETURN_LINK");
+    }
+
     ShopProductList GetShopProducts() const override {
         ShopProductList products = GetState<ShopState>().CurrencyProducts;
         std::erase_if(products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
         return products;
     }
+
+    Bound<LinkButton> _salesReturnButton{this, "salesReturnButton"};
 };
 
 class PackagesTab final : public ShopGridTabOf<ShopScreenTab::PackageTab, CashShopSource::Item> {

@@ -4,6 +4,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
@@ -39,6 +40,14 @@ std::int64_t FirstValue(const Server::ScouterConditionPart& part) {
 
 DateTime TradeNow() {
     return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
+}
+
+void ShowTradeOddsLink(LinkButton& link) {
+    const auto& links =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
+    const std::string odds = links ? links->ValueOr("RECYCLE") : "";
+    link.SetActive(!odds.empty());
+    link.SetLink(odds);
 }
 
 TradeFeatureOptions TradeOptions() {

@@ -3,6 +3,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 
 namespace VEXO::Game::UI {
 
@@ -10,6 +11,8 @@ namespace VEXO::Game::UI {
 DateTime TradeNow();
 /// The three switches that gate the trade, as the server has set them.
 TradeFeatureOptions TradeOptions();
+/// Shows the link to the odds of the trade's rewards where the server gives one, and hides it otherwise.
+void ShowTradeOddsLink(LinkButton& link);
 
 /// The scouter of each slot from 1 to the highest used, but at least four: an active one, else the one that starts
 /// soonest; none when a blocked one stands first in its slot.

@@ -43,6 +43,7 @@ class TradeMaterialScreen final : public Core::UI::Slice {
     void Start() override {
         _confirmButton->SetInteractable(false);
         _confirmButton->OnClick([this] { OnConfirmButtonClicked().Forget(); });
+        ShowTradeOddsLink(**_probNoticeLink);
         const bool showsVip = IsVipEffectAvailable() && Account() && Account()->VipDisplay;
         _vipEmblem->GetNode().SetActive(showsVip);
         if (showsVip)
@@ -141,6 +142,7 @@ class TradeMaterialScreen final : public Core::UI::Slice {
     Bound<Text> _activeOffersCount{this, "activeOffersCount"};
     Bound<Text> _totalPrice{this, "totalPrice"};
     Bound<VipEmblemHolder> _vipEmblem{this, "vipEmblem"};
+    Bound<LinkButton> _probNoticeLink{this, "probNoticeLink"};
     Bound<std::vector<TradeMaterialSlot>> _materialSlots{this, "materialSlots"};
     PlayerList _shown;
 };

@@ -28,6 +28,7 @@ ScreenFrame {
                     VipEmblemHolder { id: vipEmblem; visible: false }
                 }
                 Caption { id: description; Layout.fillWidth: true; color: Theme.muted; wrapMode: Text.Wrap }
+                LinkButton { id: probNoticeLink; key: "$M_TRADE_PROB_NOTICE_LINK"; visible: false }
                 TradeScoutConditionsDisplay { id: conditions; Layout.fillWidth: true }
             }
         }

@@ -172,6 +172,7 @@ class TradeScoutScreen final : public Core::UI::Slice {
         _conditionsCheckbox->OnValueChanged([this](bool) { OnConditionsCheckboxPressed(); });
         _list->ShowLoading();
         Subscribe<TradeState>(&TradeScoutScreen::OnDataUpdated);
+        ShowTradeOddsLink(**_probNoticeLink);
     }
 
     void Update() override {
@@ -221,6 +222,7 @@ class TradeScoutScreen final : public Core::UI::Slice {
     Bound<AdaptiveScroll> _list{this, "list"};
     Bound<Text> _scoutersCounter{this, "scoutersCounter"};
     Bound<Toggle> _conditionsCheckbox{this, "conditionsCheckbox"};
+    Bound<LinkButton> _probNoticeLink{this, "probNoticeLink"};
     std::vector<Ref<Server::Scouter>> _listContent;
     std::int64_t _totalScouts = 0;
     std::string _counterText;

@@ -12,6 +12,7 @@ ScreenFrame {
         Label { id: scoutersCounter; Layout.fillWidth: true; size: Theme.fontBody; weight: Font.Bold }
         CheckBox { id: conditionsCheckbox; key: "$M_TRADE_SCOUTER_SHOW_CONDITIONS"; label.size: Theme.fontSmall }
     }
+    LinkButton { id: probNoticeLink; Layout.alignment: Qt.AlignRight; key: "$M_TRADE_PROB_NOTICE_LINK"; visible: false }
     AdaptiveScroll {
         id: list
         Layout.fillWidth: true

@@ -2,9 +2,11 @@
 #include "Core/UI/Slice.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/ItemCounter.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/TrainingCoach/TrainingCoachAssignmentTab.h"
 #include "Game/UI/TrainingCoach/TrainingCoachManagementTab.h"
@@ -31,6 +33,11 @@ class TrainingCoachScreen final : public Core::UI::Slice {
             _trainingMaterialBCounter->SetItemCode(MaterialB);
             _trainingMaterialCCounter->SetItemCode(MaterialC);
         }
+        // The odds of a slate's grades, beside the recruitment tab, where the server gives a page for them.
+        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
+        const std::string oddsLink = links ? links->ValueOr("TRAININGCOACH") : "";
+        GetNode().Set("hasOddsLink", !oddsLink.empty());
+        _recruitOddsLink->SetLink(oddsLink);
         _recruitButton->AddOnClickAction(
             [] { Dispatch(TrainingCoachTabOpenedAction{TrainingCoachScreenTab::Recruitment}); });
         _assignButton->AddOnClickAction(
@@ -87,6 +94,7 @@ class TrainingCoachScreen final : public Core::UI::Slice {
     Bound<TabButton> _assignButton{this, "assignButton"};
     Bound<TabButton> _manageButton{this, "manageButton"};
     Bound<Node> _recruitPanel{this, "recruitPanel"};
+    Bound<LinkButton> _recruitOddsLink{this, "recruitOddsLink"};
     Bound<TrainingCoachAssignmentTab> _assignPanel{this, "assignPanel"};
     Bound<TrainingCoachManagementTab> _managePanel{this, "managePanel"};
 };

@@ -2,6 +2,11 @@ import Vexo
 
 // The coaches: recruitment, assignment and management, with the coaching materials at the header's end.
 ScreenFrame {
+    id: screen
+
+    // Set by code.
+    property bool hasOddsLink
+
     titleKey: "$M_HUB_COACHES"
 
     actions: [
@@ -19,6 +24,12 @@ ScreenFrame {
         TabButton { id: recruitButton; key: "$M_TR_COACH_TAB_RECRUIT" }
         TabButton { id: assignButton; key: "$M_TR_COACH_TAB_ASSIGN" }
         TabButton { id: manageButton; key: "$M_TR_COACH_TAB_MANAGE" }
+    }
+    LinkButton {
+        id: recruitOddsLink
+        Layout.alignment: Qt.AlignRight
+        key: "$M_TC_RECRUIT_ODDS_LINK"
+        visible: screen.hasOddsLink && recruitPanel.visible
     }
     TrainingCoachRecruitmentTab { id: recruitPanel; visible: false }
     TrainingCoachAssignmentTab { id: assignPanel }

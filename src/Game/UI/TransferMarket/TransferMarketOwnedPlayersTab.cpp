@@ -53,27 +53,26 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
             return;
         _currentTeam = current.Team;
         _squadData = current.Squad;
-        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData);
-        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData);
-        _reservePlayers = PlayersHandler::GetReservePlayers(*players);
+        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*players, _squadData);
+        _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
+        _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
+        _reservePlayers = GetState<PlayersState>().ReserveCards;
         if (_tabOpened == Tab::Reserve)
             ShowReserve(true);
         else
             ShowRegistered(true);
-        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*players, _squadData);
         UpdateTabButtons();
     }
 
     void OnFavoritesChanged() const { _tabs.ReserveTab->RefreshSelectedPlayer(); }
 
     void ShowRegistered(bool refresh) {
-        _registeredItemsData =
-            ConvertPlayerData(PlayersHandler::GetRegisteredPlayers(GetState<PlayersState>().Cards()));
+        _registeredItemsData = ConvertPlayerData(*GetState<PlayersState>().RegisteredCards);
         _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refresh);
     }
 
     void ShowReserve(bool refresh) {
-        _reserveItemsData = ConvertPlayerData(_reservePlayers);
+        _reserveItemsData = ConvertPlayerData(*_reservePlayers);
         _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refresh);
     }
 
@@ -86,7 +85,7 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     void OnTabOpened(Tab tab) {
         _tabOpened = tab;
         if (GetState<PlayersState>().ExpandedPlayers.Get()) {
-            _reservePlayers = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
+            _reservePlayers = GetState<PlayersState>().ReserveCards;
             if (_squadData)
                 tab == Tab::Reserve ? ShowReserve(false) : ShowRegistered(false);
         }
@@ -120,7 +119,7 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
                 cap < _fantasyTeamSalary ? *_tabs.SalaryOverCapTextColor : registeredColor, _fantasyTeamSalary, cap));
         }
         const std::int64_t limit = statics.GetGroupReserveMaxPlayers();
-        const auto count = static_cast<std::int64_t>(_reservePlayers.size());
+        const auto count = static_cast<std::int64_t>(_reservePlayers->size());
         _tabs.ReserveTabCounter->SetMarkup(
             CounterMarkup(limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : reserveColor, count, limit));
         if (_currentTeam) {
@@ -192,7 +191,7 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     std::shared_ptr<PlayerRowPool> _itemsPool;
     Ref<TeamExpanded> _currentTeam;
     Ref<TeamSquadData> _squadData;
-    PlayerList _reservePlayers;
+    Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     PlayerRowMap _registeredItemsData;
     PlayerRowMap _reserveItemsData;
     std::int64_t _fantasyTeamSalary = 0;

@@ -35,26 +35,52 @@ bool IsUsable(const std::vector<ResourceAtPath<R>>& answer) {
 
 /// Collects the answer's records with `collect(body, sourceItemCode)`, once all of them have passed.
 template <class R, class Collect>
-Task<bool> Collected(Task<std::vector<ResourceAtPath<R>>> call, Collect collect) {
-    const auto answer = co_await std::move(call);
+bool CollectAnswer(const std::vector<ResourceAtPath<R>>& answer, Collect collect) {
     if (!IsUsable(answer))
-        co_return false;
+        return false;
     for (const auto& record : answer)
         collect(*record.Value, *SourceItemCodeOf(record.Path));
-    co_return true;
+    return true;
 }
 
+template <class R, class Collect>
+Task<bool> Collected(Task<std::vector<ResourceAtPath<R>>> call, Collect collect) {
+    co_return CollectAnswer(co_await std::move(call), std::move(collect));
+}
+
+/// A batch of player packs also collects the loans that it lengthened. A loan lengthened by several answers keeps
+/// its limits from before the first and counts every time.
 class PlayerPackMultiItemOpener final : public MultiOpenerBase<Ref<TeamPackPlayerOpenedResult>> {
     using MultiOpenerBase::MultiOpenerBase;
 
     Task<bool> ProgressInternal(const Server::MultiOpenRequest& request, const std::string& lpVersion) override {
-        return Collected(Send<List<Server::ItemUseResult_PlayerPack>>(request, lpVersion),
-                         [this](const auto& grants, std::int64_t source) {
-                             for (const auto& grant : grants)
-                                 _results.push_back(MakeRef<TeamPackPlayerOpenedResult>(grant, source));
-                         });
+        return Take(Core::ServiceLocator::Get<ItemsApi>().UseMultiPlayerPack(request, lpVersion));
     }
-    AnyAction CreateFinalAction() override { return MultiOpenPlayerTeamPackOpenSuccessfulAction{{_results}}; }
+    Task<bool> Take(Task<MultiPlayerPackAnswer> call) {
+        const auto answer = co_await std::move(call);
+        const bool collected = CollectAnswer(answer.Grants, [this](const auto& grants, std::int64_t source) {
+            for (const auto& grant : grants)
+                _results.push_back(MakeRef<TeamPackPlayerOpenedResult>(grant, source));
+        });
+        if (!collected)
+            co_return false;
+        for (const auto& [cardId, before] : answer.Extended) {
+            if (!before)
+                continue;
+            if (const auto* earlier = _extended.TryGet(cardId))
+                (*earlier)->OverlappedCount += before->OverlappedCount;
+            else
+                _extended.insert_or_assign(cardId, RefOf(Server::OverlappedTimeLimitedInfoElement(*before)));
+        }
+        co_return true;
+    }
+    AnyAction CreateFinalAction() override {
+        MultiOpenPlayerTeamPackOpenSuccessfulAction opened{{_results}};
+        opened.TimedData = _extended;
+        return opened;
+    }
+
+    ExtendedLoans _extended;
 };
 
 class SpecialCoachPackMultiItemOpener final : public MultiOpenerBase<Ref<TrainerOpenedResult>> {

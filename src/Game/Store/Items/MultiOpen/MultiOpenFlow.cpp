@@ -9,6 +9,7 @@
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
@@ -51,6 +52,8 @@ GenericInfoPopupConfig Question(std::string title, std::string description, std:
 
 void MultiOpenFlow::OnActivated() {
     Register(&MultiOpenFlow::OnItemsExpandedUpdateMultiOpenItems);
+    // A patch of the ban list changes it in place.
+    Register<MultiItemUseBlackListUpdatedAction>(&MultiOpenFlow::ForgetJudgedRows);
     Register(&MultiOpenFlow::OnMultiOpenRequested);
     Register(&MultiOpenFlow::OnMultiOpenConfirmed);
     Register(&MultiOpenFlow::OnMultiOpenStarted);
@@ -61,15 +64,38 @@ void MultiOpenFlow::OnActivated() {
              MultiOpenLockerRoomItemOpenSuccessfulAction>(&MultiOpenFlow::WaitAndNavigateToDesiredScreen);
 }
 
+void MultiOpenFlow::Reset() {
+    BaseFlow::Reset();
+    ForgetJudgedRows();
+}
+
+void MultiOpenFlow::ForgetJudgedRows() {
+    _judgedBlackList = {};
+    _blackList.clear();
+    _targetRows.clear();
+}
+
 MultiOpenItemsUpdatedAction
-MultiOpenFlow::OnItemsExpandedUpdateMultiOpenItems(const ExpandedItemsUpdatedAction& action) const {
-    ItemsBlackList blackList;
-    if (const auto& table = GetState<StaticDataState>().MultiItemUseBlackList)
-        for (const auto& [group, conditions] : *table)
-            blackList.insert_or_assign(std::to_string(group), conditions);
+MultiOpenFlow::OnItemsExpandedUpdateMultiOpenItems(const ExpandedItemsUpdatedAction& action) {
+    // Whether an item may take part depends on its row and the ban list alone, and a long inventory holds the same
+    // few rows many times over: each row is judged once for as long as the list stands.
+    const auto& table = GetState<StaticDataState>().MultiItemUseBlackList;
+    if (table != _judgedBlackList) {
+        ForgetJudgedRows();
+        _judgedBlackList = table;
+        if (table)
+            for (const auto& [group, conditions] : *table)
+                _blackList.insert_or_assign(std::to_string(group), conditions);
+    }
     MultiOpenItemsUpdatedAction updated{.Filters = {ItemGroup::None, ItemGroup::New}};
     for (const auto& item : action.ExpandedItems) {
-        if (!ItemsHandler::IsItemUsable(item->ItemType) || !ItemsHandler::IsMultiOpenTargetItem(*item, blackList))
+        if (!ItemsHandler::IsItemUsable(item->ItemType))
+            continue;
+        auto judged = _targetRows.find(item->StaticItem);
+        if (judged == _targetRows.end())
+            judged =
+                _targetRows.emplace(item->StaticItem, ItemsHandler::IsMultiOpenTargetItem(*item, _blackList)).first;
+        if (!judged->second)
             continue;
         updated.Items.push_back(item);
         updated.Filters.insert(item->InventoryFilterId());

@@ -4,6 +4,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Shop/ShopChain.h"
 
 namespace VEXO::Game::UI {
@@ -14,6 +15,7 @@ namespace VEXO::Game::UI {
 class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchasePopupConfig> {
     void Start() override {
         _closeButton->SetOnClick([] { CloseSequence(); });
+        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
         _confirmButton->SetOnClick([this] { Confirm(); });
         Subscribe<ShopState, AccountState, StaticDataState>(&ShopChainPurchasePopup::OnSelectedShopProductUpdate);
     }
@@ -79,6 +81,7 @@ class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchaseP
 
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<LinkButton> _externalLinkButton{this, "externalLinkButton"};
     Bound<LocalizedText> _title{this, "title"};
     Bound<CdnImage> _icon{this, "icon"};
     Bound<ShopChainPopupDescription> _popupDescription{this, "popupDescription"};

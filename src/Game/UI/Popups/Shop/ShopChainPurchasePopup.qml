@@ -94,6 +94,7 @@ DialogFrame {
             }
         }
     }
+    LinkButton { id: externalLinkButton; Layout.alignment: Qt.AlignHCenter; key: "$M_CASHSHOP_LOOTBOX_BUTTON" }
     VStack {
         id: confirmButtonContainer
         PrimaryButton { id: confirmButton; key: "$M_CASHSHOP_PRODUCT_BUTTON_BUY" }

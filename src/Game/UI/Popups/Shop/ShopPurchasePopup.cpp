@@ -5,8 +5,10 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/Shop/ShopItems.h"
+#include "Game/UI/Vip/VipLists.h"
 
 #include <algorithm>
 
@@ -17,6 +19,7 @@ namespace VEXO::Game::UI {
 class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig> {
     void Start() override {
         const auto config = GetConfig();
+        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
         _title->SetKey(config->Source == CashShopSource::TargetShopPopup ? "$M_POPUP_TARGETSHOP_TITLE"
                                                                          : "$M_CASHSHOP_PRODUCT_TITLE");
         const std::size_t products = config->Products.size();
@@ -86,14 +89,19 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
         _description->SetText(product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid)
                                                           : product.Productdesc);
         _productIcon.Show(GetStore<StaticDataState::Store>(), **_icon, product);
+        const bool isVip = std::ranges::any_of(rows, [](const auto& row) { return ItemsHandler::IsVipItem(*row); });
         if (product.Items.size() > 1) {
             for (const auto& item : product.Items) {
                 const auto row = _itemRowPool.Get();
                 row->SetData(item);
                 _itemRows.push_back(row);
             }
+        } else if (isVip) {
+            const auto row = _itemRowPool.Get();
+            row->SetData(nullptr, VipBenefitText(product));
+            _itemRows.push_back(row);
         }
-        _contents->SetActive(product.Items.size() > 1);
+        _contents->SetActive(product.Items.size() > 1 || isVip);
 
         const std::string price = product.Price ? product.Price->ToString() : "";
         _price->SetValue(price);
@@ -109,11 +117,28 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
             _currentCurrencyValue = ShopHandler::GetCurrentCurrency(currency, GetState<AccountState>().Currency());
             _balance->SetValue(_currentCurrencyValue);
         }
-        const bool isVip = std::ranges::any_of(rows, [](const auto& row) { return ItemsHandler::IsVipItem(*row); });
         _limitsDisplay->SetProduct(Shown(), isVip);
         _confirmButton->SetInteractable(!_limitsDisplay->AreLimitsExceeded());
         SetUpQuantities(product,
                         std::ranges::any_of(rows, [](const auto& row) { return ItemsHandler::IsMobileVipItem(*row); }));
+    }
+
+    /// What the grade of a VIP product brings, a benefit a line. The grade is the level of the item that the product
+    /// is named after, or the first.
+    static std::string VipBenefitText(const Server::ShopProduct& product) {
+        const auto& statics = GetState<StaticDataState>();
+        const auto item = statics.FindItemRow(product.Id);
+        const std::int64_t level = item && item->ItemLv ? *item->ItemLv : 1;
+        const auto& benefits = statics.VipBenefits.Get();
+        const auto* grade = benefits ? benefits->TryGet(std::to_string(level)) : nullptr;
+        std::string text;
+        if (!grade)
+            return text;
+        for (const VipBenefitData& line : BenefitTexts(**grade, true, false, false))
+            text += BenefitLine(line) + "\n";
+        if (!text.empty())
+            text.pop_back();
+        return text;
     }
 
     /// The choices run up to the smallest remainder of the product's limits, at most ten.
@@ -192,6 +217,7 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
     Bound<Node> _quantityOverlay{this, "quantityOverlay"};
     ComponentPool<QuantityButton> _quantityButtonPool{this, "quantityButtonTemplate", "quantityOverlay"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<LinkButton> _externalLinkButton{this, "externalLinkButton"};
 
     int _productIndex = 0;
     std::optional<int> _filledIndex;

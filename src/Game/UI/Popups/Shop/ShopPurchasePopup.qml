@@ -129,5 +129,6 @@ DialogFrame {
         Layout.fillWidth: true
         spacing: Theme.gapSmall
     }
+    LinkButton { id: externalLinkButton; Layout.alignment: Qt.AlignHCenter; key: "$M_CASHSHOP_LOOTBOX_BUTTON" }
     PrimaryButton { id: confirmButton; key: "$M_CASHSHOP_PRODUCT_BUTTON_BUY" }
 }

@@ -1,0 +1,51 @@
+#include "sandbox/Endpoints/Vip.h"
+
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox {
+namespace {
+
+constexpr std::int64_t TopVipGroup = 14;
+constexpr std::int64_t MobileVipGroup = 19;
+
+/// Every new club starts on a trial of the second top grade and of the mobile VIP, so that the VIP pages have
+/// something to show; both run out in their time, and the client is then told so.
+constexpr auto TrialGrade = "2";
+constexpr int TrialDays = 30;
+constexpr auto MobileGrade = "201";
+constexpr int MobileTrialDays = 7;
+
+void StartTrial(Backend& host, Account& account) {
+    if (!host.StartsVipTrials())
+        return;
+    Server::Account& record = account.Edit<Profile>().Record;
+    record.Vip.insert_or_assign(TrialGrade, host.Now().AddDays(TrialDays));
+    record.Mvip.insert_or_assign(MobileGrade, host.Now().AddDays(MobileTrialDays));
+    record.VipDisplay = true;
+    record.MvipDisplay = true;
+}
+
+const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, StartTrial); });
+
+} // namespace
+
+bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count) {
+    const Json& row = Tables::All()["ITEMS"][std::to_string(itemCode)];
+    const std::int64_t group = row["group"].IsInteger() ? row["group"].AsInt64() : 0;
+    if (group != TopVipGroup && group != MobileVipGroup)
+        return false;
+    Server::Account& record = account.Edit<Profile>().Record;
+    auto& grades = group == TopVipGroup ? record.Vip : record.Mvip;
+    const std::string grade = std::to_string(row["item_lv"].AsInt64());
+    // A grade still held runs on from its end; one that has lapsed starts again now.
+    const DateTime* held = grades.TryGet(grade);
+    const DateTime from = held ? std::max(*held, host.Now()) : host.Now();
+    grades.insert_or_assign(grade, from.AddMinutes(static_cast<double>(row["duration_time"].AsInt64() * count)));
+    return true;
+}
+} // namespace VEXO::Sandbox

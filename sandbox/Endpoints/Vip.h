@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/Server/Account.h"
+
+#include <cstdint>
+
+namespace VEXO::Sandbox {
+class Backend;
+}
+
+namespace VEXO::Sandbox::Vip {
+
+/// A VIP item, received, starts its grade or lengthens it by the item's time; false for any other item.
+bool Grant(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count);
+
+} // namespace VEXO::Sandbox::Vip

@@ -1,0 +1,34 @@
+#include "Game/UI/CommonComponents/LinkButton.h"
+
+#include "Engine/Device/Device.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+
+namespace VEXO::Game::UI {
+
+VEXO_COMPONENT(LinkButton)
+
+void LinkButton::OnCreate() {
+    _link = *_initialLink;
+    _linkButton->OnClick([this] { OnLinkClick(); });
+}
+
+void LinkButton::SetLinkByLocalizationKey(const std::string& key) {
+    _link = LocalizeKey(key);
+}
+
+void LinkButton::OnLinkClick() const {
+    if (_link.empty()) {
+        Loggers::DefaultLogger.LogWarning("No link set for this button!");
+        return;
+    }
+    // A language marks a page that it lacks with this word.
+    if (_link == "blank") {
+        Loggers::DefaultLogger.LogWarning(
+            R"(No link set "blank" for this button. The link might only exist for a specific language.)");
+        return;
+    }
+    Device::OpenUrl(_link);
+}
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Widgets.h"
+
+#include <functional>
+#include <string>
+
+namespace VEXO::Game::UI {
+
+/// A button that opens a web page in the user's browser. Only http and https addresses are ever opened.
+class LinkButton final : public Component {
+public:
+    void SetActive(bool active) const { GetNode().SetActive(active); }
+    void SetLink(std::string link) { _link = std::move(link); }
+    /// Takes the address that the key has in the current language; a later change of language keeps it.
+    void SetLinkByLocalizationKey(const std::string& key);
+    /// Replaces what a tap does, the opening of the link included.
+    void SetOnClickAction(std::function<void()> action) const { _linkButton->SetOnClick(std::move(action)); }
+    const std::string& GetLink() const { return _link; }
+
+private:
+    void OnCreate() override;
+    void OnLinkClick() const;
+
+    Bound<Button> _linkButton{this, "linkButton"};
+    Bound<std::string> _initialLink{this, "link", std::string()};
+    std::string _link;
+};
+
+} // namespace VEXO::Game::UI
