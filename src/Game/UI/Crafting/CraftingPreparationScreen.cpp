@@ -1,6 +1,5 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Time.h"
-#include "Engine/Device/Device.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
@@ -15,6 +14,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Crafting/CraftingPlayerInfo.h"
 #include "Game/UI/Crafting/CraftingProbabilityBar.h"
 #include "Game/UI/Hint/HintManager.h"
@@ -308,7 +308,7 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
         const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
         const std::string address = links ? links->ValueOr("CRAFT") : std::string();
         _probNoticeLink->SetActive(!address.empty());
-        _probNoticeLink->OnClick([address] { Device::OpenUrl(address); });
+        _probNoticeLink->SetLink(address);
         Dispatch(CraftingPreparationScreenEnteredAction{});
     }
 
@@ -392,7 +392,7 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
     Bound<CraftingPlayerInfo> _craftingPlayerInfo{this, "craftingPlayerInfo"};
     Bound<Button> _selectTargetPlayerButton{this, "selectTargetPlayerButton"};
     Bound<Button> _craftButton{this, "craftButton"};
-    Bound<Button> _probNoticeLink{this, "probNoticeLink"};
+    Bound<LinkButton> _probNoticeLink{this, "probNoticeLink"};
     Bound<CraftingMaterials> _craftingMaterials{this, "craftingMaterials"};
     Bound<CraftInfoPanel> _craftInfoPanel{this, "craftInfoPanel"};
     bool _isClosing = false;

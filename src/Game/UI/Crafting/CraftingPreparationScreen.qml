@@ -34,7 +34,7 @@ ScreenFrame {
     }
     HStack {
         Layout.alignment: Qt.AlignHCenter
-        TextButton { id: probNoticeLink; icon: "info"; key: "$M_PLAYERCRAFT_PROB_NOTICE"; compact: true }
+        LinkButton { id: probNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
     }
     Spacer {}
     PrimaryButton { id: craftButton; icon: "auto_awesome"; key: "$M_PLAYERCRAFT_BUTTON_CRAFT" }
