@@ -1,3 +1,4 @@
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "SQLite/PlayerRows.h"
@@ -111,6 +112,27 @@ TEST(PlayerCraftingRules, EachInterceptedCodeHasItsTexts) {
     EXPECT_EQ(Handler::CraftErrorStringToStatus(Handler::ErrorBoostEventEnded).second,
               "$M_CRAFT_RUN_POPUP_BOOST_EVENTEND");
     EXPECT_EQ(Handler::CraftErrorStringToStatus(1), (std::pair<std::string, std::string>{}));
+}
+
+TEST(PlayerCraftingRules, ItemsWithoutAnExpiryComeFirstAndEqualOnesKeepTheirOrder) {
+    const auto item = [](std::string id, std::optional<DateTime> expiry) {
+        return RefOf(ItemExpanded(RefOf(Server::Item{.Id = std::move(id), .Itemcode = 102900001, .ExpireAt = expiry}),
+                                  RefOf(Server::StaticITEM{.Name = "Grade Shield"})));
+    };
+    const DateTime soon = DateTime::Utc(2026, 5, 1);
+    const DateTime later = DateTime::Utc(2026, 6, 1);
+    const CraftingItemList items = {item("late", later), item("never1", {}), item("soon", soon), item("never2", {})};
+    const auto ids = [](const CraftingItemList& sorted) {
+        std::vector<std::string> result;
+        for (const auto& entry : sorted)
+            result.push_back(entry->Id());
+        return result;
+    };
+    EXPECT_EQ(ids(ProtectRetrySortingHandler::GetSortedByDate(items, true)),
+              (std::vector<std::string>{"never1", "never2", "soon", "late"}));
+    EXPECT_EQ(ids(ProtectRetrySortingHandler::GetSortedByDate(items, false)),
+              (std::vector<std::string>{"late", "soon", "never1", "never2"}));
+    EXPECT_EQ(ids(ProtectRetrySortingHandler::GetSortedByName(items, true)), ids(items)) << "all names are equal";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Base/BigInteger.h"
 #include "Engine/Base/Errors.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "SQLite/PlayerRows.h"
@@ -28,7 +29,32 @@ double Finite(double value) {
     return std::clamp(value, -DBL_MAX, DBL_MAX);
 }
 
+template <class Key>
+CraftingItemList SortedBy(CraftingItemList items, bool ascending, Key key) {
+    if (ascending)
+        std::ranges::stable_sort(items, std::less{}, key);
+    else
+        std::ranges::stable_sort(items, std::greater{}, key);
+    return items;
+}
+
 } // namespace
+
+CraftingItemList ProtectRetrySortingHandler::GetSortedById(CraftingItemList items, bool ascending) {
+    return SortedBy(std::move(items), ascending, [](const Ref<ItemExpanded>& item) { return item->ItemCode(); });
+}
+
+CraftingItemList ProtectRetrySortingHandler::GetSortedByName(CraftingItemList items, bool ascending) {
+    return SortedBy(std::move(items), ascending, [](const Ref<ItemExpanded>& item) { return item->Name(); });
+}
+
+CraftingItemList ProtectRetrySortingHandler::GetSortedByDate(CraftingItemList items, bool ascending) {
+    return SortedBy(std::move(items), ascending, [](const Ref<ItemExpanded>& item) { return item->ExpireTime(); });
+}
+
+CraftingItemList ProtectRetrySortingHandler::GetSortedByRetryCount(CraftingItemList items, bool ascending) {
+    return SortedBy(std::move(items), ascending, [](const Ref<ItemExpanded>& item) { return item->RetryCount(); });
+}
 
 bool PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(const PlayerExpanded& targetPlayer,
                                                       const PlayerExpanded& materialPlayer) {

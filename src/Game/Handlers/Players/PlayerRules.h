@@ -114,6 +114,19 @@ public:
                                     const PlayerExpanded& player);
 };
 
+struct ItemExpanded;
+using CraftingItemList = std::vector<Ref<ItemExpanded>>;
+
+/// The four orders of the protection and retry items, each stable.
+class ProtectRetrySortingHandler {
+public:
+    static CraftingItemList GetSortedById(CraftingItemList items, bool ascending);
+    static CraftingItemList GetSortedByName(CraftingItemList items, bool ascending);
+    /// Items that never expire come first in ascending order.
+    static CraftingItemList GetSortedByDate(CraftingItemList items, bool ascending);
+    static CraftingItemList GetSortedByRetryCount(CraftingItemList items, bool ascending);
+};
+
 VEXO_ENUM(PlayerLockState, Unlocked, UnlockWaiting, Locked);
 
 /// The user's lock on a card.

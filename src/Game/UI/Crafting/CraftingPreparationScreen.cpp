@@ -298,6 +298,7 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
         _selectTargetPlayerButton->OnClick([this] { OnTargetSelection(); });
         _craftButton->OnClick([this] { OnCraft(); });
         _craftButton->SetInteractable(false);
+        Subscribe<CraftingPreparationState>(&CraftingPreparationScreen::OnShiftUpdated);
         Subscribe(&CraftingPreparationScreen::OnCraftingPointsWithEventBoostRateUpdated,
                   {Core::Store::StoreSubscription::To<CraftingPreparationState>(),
                    Core::Store::StoreSubscription::To<CraftingPreparationDerivativeState>(),
@@ -355,6 +356,13 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
             _craftingPlayerInfo->SetupUpgradePlayerData(target, state.TargetPlayerPreviewPrice);
         _craftInfoPanel->SetUp(record);
         _craftButton->SetInteractable(record.CraftingProbabilityWithoutEvent > 0);
+    }
+
+    /// The material part moves aside while the material popup is open, unless a craft is under way.
+    void OnShiftUpdated() const {
+        const auto& state = GetState<CraftingPreparationState>();
+        if (!state.CraftingProcessStarted)
+            GetNode().Set("shifted", state.ShouldBePreparationScreenShifted);
     }
 
     void OnCraft() {

@@ -2,6 +2,11 @@ import Vexo
 
 // The target, the materials spent on it, the chance of success and the craft.
 ScreenFrame {
+    id: screen
+
+    // Set by code: the material popup is open over the lower half.
+    property bool shifted
+
     titleKey: "$M_PLAYERCRAFT_TITLE"
 
     Script { type: "CraftingPreparationScreen" }
@@ -22,7 +27,13 @@ ScreenFrame {
             }
         }
     }
-    CraftingMaterials { id: craftingMaterials }
+    CraftingMaterials {
+        id: craftingMaterials
+        transform: Translate {
+            y: screen.shifted ? -120 : 0
+            Behavior on y { NumberAnimation { duration: Theme.transition } }
+        }
+    }
     CraftInfoPanel { id: craftInfoPanel }
     HStack {
         Layout.fillWidth: true

@@ -9,8 +9,24 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Game::UI {
+
+/// A row of bars, as many lit as a share of the chance fills.
+class PlayerCraftingBoostBar final : public Core::UI::ComponentEx {
+public:
+    void SetAmountOfDisplayedBars(float craftProbability) const {
+        const auto lit =
+            static_cast<std::size_t>(std::floor(static_cast<float>(_fillBarImages->size()) * craftProbability));
+        for (std::size_t bar = 0; bar < _fillBarImages->size(); ++bar)
+            _fillBarImages->at(bar).Set("active", bar < lit);
+    }
+
+private:
+    Bound<std::vector<Node>> _fillBarImages{this, "fillBarImages"};
+};
+VEXO_COMPONENT(PlayerCraftingBoostBar)
 
 /// One card that may be spent on the target, with its share of the chance.
 class CraftingMaterialPlayerListItem final : public PlayerDataSynchronizer, public IScrollItem {
@@ -20,7 +36,7 @@ public:
         SetOverrideData(PlayerInfoOverrides{.Level = 1});
         RefreshComponents(player);
         const double share = requirementPoints > 0 && points > 0 ? points / requirementPoints : 0;
-        _pointsBar->SetFillAmount(static_cast<float>(std::min(share, 1.0)));
+        _pointsBar->SetAmountOfDisplayedBars(static_cast<float>(std::min(share, 1.0)));
         _pointsText->SetText(share > 0 ? "+" + std::to_string(static_cast<int>(std::floor(share * 100))) + "%" : "-");
         GetNode().Set("selected", isSelected);
         GetNode().Set("available", isAvailable || isSelected);
@@ -28,7 +44,7 @@ public:
     }
 
 private:
-    Bound<Image> _pointsBar{this, "pointsBar"};
+    Bound<PlayerCraftingBoostBar> _pointsBar{this, "pointsBar"};
     Bound<Text> _pointsText{this, "pointsText"};
 };
 VEXO_COMPONENT(CraftingMaterialPlayerListItem)

@@ -38,7 +38,7 @@ Pressable {
                 }
                 HStack {
                     spacing: Theme.gapSmall
-                    ProgressBar { id: pointsBar; color: Theme.blue }
+                    PlayerCraftingBoostBar { id: pointsBar; Layout.fillWidth: true }
                     Label { id: pointsText; size: Theme.fontCaption; weight: Font.Bold; color: Theme.accent }
                 }
             }
