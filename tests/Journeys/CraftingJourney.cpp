@@ -154,6 +154,66 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     EXPECT_TRUE(Find("slot0").Find("plusIndicator").IsActive()) << "the slots are empty again";
 }
 
+TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(ShowsText("Choose a player to upgrade"));
+    EXPECT_FALSE(Find("slot0").Find("plusIndicator").IsActive()) << "no room for materials without a target";
+    Screenshot("CraftingPreparationScreenEmpty");
+
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(500_ms);
+    Screenshot("TargetPlayerCraftingSelectionHalfPopup");
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty());
+    Tap(scroll->GetCreatedItems().begin()->second->GetNode());
+    ASSERT_TRUE(RunUntil([] {
+        return Preparation().TargetPlayerServerPlayerId &&
+               Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
+    })) << "the popup closes by itself once the card is the target";
+    EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+    ASSERT_NE(shield, items.end());
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+    Force(Sandbox::Crafting::Outcome::Failure);
+    Advance(300_ms);
+    Screenshot("CraftingPreparationScreenWithProtection");
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Grade protected");
+    Screenshot("CraftingResultScreenProtected");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(RunUntil([] { return !Preparation().MaterialPoints.empty() && Preparation().RequirementPoints > 0; }));
+
+    ChooseMaterials(2);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
+    EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
+    Screenshot("CraftingResultScreenFailed");
+}
+
 TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
