@@ -22,6 +22,18 @@ double Factor(const std::optional<double>& factor, const char* name) {
     return *factor;
 }
 
+struct PointFactors {
+    double Offset, OvrWeight, GradeWeight, Correction;
+};
+
+/// The product is taken left to right, in double precision, as the server takes it.
+double Points(std::int64_t ovr, std::int64_t grade, std::int64_t seasonWeight, const PointFactors& factors) {
+    double points = std::pow(static_cast<double>(ovr) - factors.Offset, factors.OvrWeight);
+    points = points * std::pow(static_cast<double>(grade), factors.GradeWeight);
+    points = points * factors.Correction;
+    return points * static_cast<double>(seasonWeight);
+}
+
 /// A figure that has overflowed or lost its meaning is no figure to show or send.
 double Finite(double value) {
     if (std::isnan(value))
@@ -70,30 +82,18 @@ bool PlayerCraftingHandler::IsMaterialablePlayer(const PlayerExpanded& player,
 double PlayerCraftingHandler::CalculateRequirementPoints(std::int64_t craftingOvr, std::int64_t grade,
                                                          std::int64_t seasonWeight,
                                                          const SQLite::CraftingRequirementPointsFactors& factors) {
-    const double offset = Factor(factors.TpOffsetValue, "tp_offsetvalue");
-    const double ovrWeight = Factor(factors.TpOvrWeight, "tpovr_weight");
-    const double gradeWeight = Factor(factors.TpCaftlvWeight, "tpcraftlv_weight");
-    const double correction = Factor(factors.RPointCorrection, "rpoint_correction");
-    const double difference = static_cast<double>(craftingOvr) - offset;
-    double points = std::pow(difference, ovrWeight);
-    points = points * std::pow(static_cast<double>(grade), gradeWeight);
-    points = points * correction;
-    points = points * static_cast<double>(seasonWeight);
-    return std::floor(points);
+    return std::floor(Points(
+        craftingOvr, grade, seasonWeight,
+        {Factor(factors.TpOffsetValue, "tp_offsetvalue"), Factor(factors.TpOvrWeight, "tpovr_weight"),
+         Factor(factors.TpCaftlvWeight, "tpcraftlv_weight"), Factor(factors.RPointCorrection, "rpoint_correction")}));
 }
 
 double PlayerCraftingHandler::CalculateMaterialPoints(std::int64_t ovr, std::int64_t grade, std::int64_t seasonWeight,
                                                       const SQLite::CraftingMaterialPointsFactors& factors) {
-    const double offset = Factor(factors.MpOffsetValue, "mp_offsetvalue");
-    const double ovrWeight = Factor(factors.MpOvrWeight, "mpovr_weight");
-    const double gradeWeight = Factor(factors.MpCraftLvWeight, "mpcraftlv_weight");
-    const double correction = Factor(factors.MPointCorrection, "mpoint_correction");
-    const double difference = static_cast<double>(ovr) - offset;
-    double points = std::pow(difference, ovrWeight);
-    points = points * std::pow(static_cast<double>(grade), gradeWeight);
-    points = points * correction;
-    points = points * static_cast<double>(seasonWeight);
-    return points;
+    return Points(ovr, grade, seasonWeight,
+                  {Factor(factors.MpOffsetValue, "mp_offsetvalue"), Factor(factors.MpOvrWeight, "mpovr_weight"),
+                   Factor(factors.MpCraftLvWeight, "mpcraftlv_weight"),
+                   Factor(factors.MPointCorrection, "mpoint_correction")});
 }
 
 double PlayerCraftingHandler::GetCraftingProbability(const std::vector<std::string>& materialPlayers,

@@ -8,6 +8,7 @@ ScreenFrame {
     property int glow
 
     titleKey: "$M_PLAYERCRAFT_RESULT_TITLE"
+    backdrop: Picture { anchors.fill: parent; source: "brand/halo"; fillMode: Picture.Crop; opacity: 0.6 }
 
     Script { type: "CraftingResultScreen" }
 
