@@ -242,17 +242,21 @@ void SendSpidProtectionConfig(Call& call) {
     call.Send(ResourceEnums::CraftProtectionSpidConfig, config);
 }
 
-/// Spare cards for a first upgrade: copies of one player, one in training and one locked.
+/// Spare cards for a first upgrade: copies of one player, one in training and one locked. They are picked without the
+/// dice, so that a new account draws the same luck elsewhere as before.
 void GiveMaterials(Backend& host, Account& account) {
     const auto cards = World::CardsRated(70, 78);
-    const World::Card* twice = host.Dice().Pick(cards);
-    for (const int grade : {2, 1})
-        Cards::Grant(host, account, {.Spid = twice->Spid, .Grade = grade, .State = Cards::Reserve});
-    const auto trained = Cards::Grant(host, account, {.Spid = host.Dice().Pick(cards)->Spid, .State = Cards::Reserve});
+    const auto grant = [&](std::size_t pick, int grade) {
+        return Cards::Grant(
+            host, account,
+            {.Spid = cards.at(pick % cards.size())->Spid, .Grade = grade, .State = Cards::Reserve, .Condition = 3});
+    };
+    grant(0, 2);
+    grant(0, 1);
+    const auto trained = grant(1, 1);
     trained->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
     trained->IntensiveTraining->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
-    const auto locked = Cards::Grant(host, account, {.Spid = host.Dice().Pick(cards)->Spid, .State = Cards::Reserve});
-    locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+    grant(2, 1)->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
     Items::Give(host, account, RetryItem, 2);
     Items::Give(host, account, ProtectionItem, 2);
 }
