@@ -32,11 +32,13 @@ struct CraftBook {
     std::string ContextId;
     std::string ContextCard;
     std::int64_t ContextGrade = 0;
+    /// Whether the spare materials have been given.
+    bool Seeded = false;
     static const Schema& Keys();
 };
 VEXO_RECORD(CraftBook, Key("forcedOutcome", &CraftBook::ForcedOutcome), Key("forcedError", &CraftBook::ForcedError),
             Key("contextId", &CraftBook::ContextId), Key("contextCard", &CraftBook::ContextCard),
-            Key("contextGrade", &CraftBook::ContextGrade))
+            Key("contextGrade", &CraftBook::ContextGrade), Key("seeded", &CraftBook::Seeded))
 
 std::int64_t MaxGrade() {
     return Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade;
@@ -228,7 +230,34 @@ void Retry(Call& call) {
     inventory.Send(call, me);
 }
 
+/// Spare cards for a first upgrade, given when the account first opens it: copies of one player, one in training and
+/// one locked, and a few protection and retry items. They are picked without the dice.
+void GiveMaterials(Call& call) {
+    Backend& host = call.Host;
+    Account& account = call.Me();
+    if (std::exchange(account.Edit<CraftBook>().Seeded, true))
+        return;
+    const Items::InventoryPatch inventory(account);
+    const auto cards = World::CardsRated(70, 78);
+    const auto grant = [&](std::size_t pick, int grade) {
+        return Cards::Grant(
+            host, account,
+            {.Spid = cards.at(pick % cards.size())->Spid, .Grade = grade, .State = Cards::Reserve, .Condition = 3});
+    };
+    const auto trained = grant(1, 1);
+    trained->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+    trained->IntensiveTraining->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
+    const auto locked = grant(2, 1);
+    locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+    for (const auto& card : {grant(0, 2), grant(0, 1), trained, locked})
+        call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
+    Items::Give(host, account, RetryItem, 2);
+    Items::Give(host, account, ProtectionItem, 2);
+    inventory.Send(call, account);
+}
+
 void SendProtectionConfig(Call& call) {
+    GiveMaterials(call);
     Server::CraftProtectionConfig config{
         .Version = 1,
         .Config = RefOf(Server::CraftProtectionConfig_Config{
@@ -242,25 +271,6 @@ void SendSpidProtectionConfig(Call& call) {
     call.Send(ResourceEnums::CraftProtectionSpidConfig, config);
 }
 
-/// Spare cards for a first upgrade: copies of one player, one in training and one locked. They are picked without the
-/// dice, so that a new account draws the same luck elsewhere as before.
-void GiveMaterials(Backend& host, Account& account) {
-    const auto cards = World::CardsRated(70, 78);
-    const auto grant = [&](std::size_t pick, int grade) {
-        return Cards::Grant(
-            host, account,
-            {.Spid = cards.at(pick % cards.size())->Spid, .Grade = grade, .State = Cards::Reserve, .Condition = 3});
-    };
-    grant(0, 2);
-    grant(0, 1);
-    const auto trained = grant(1, 1);
-    trained->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
-    trained->IntensiveTraining->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
-    grant(2, 1)->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
-    Items::Give(host, account, RetryItem, 2);
-    Items::Give(host, account, ProtectionItem, 2);
-}
-
 const Feature feature([](Routes& routes) {
     routes.Post("/player/craft/{version}", Craft);
     routes.Post("/player/craft/", Craft);
@@ -268,7 +278,6 @@ const Feature feature([](Routes& routes) {
     routes.Post("/player/craft/retry/", Retry);
     routes.Get("/player/craft/bp/protection/config", SendProtectionConfig);
     routes.Get("/player/craft/bp/protection/config/{spid}", SendSpidProtectionConfig);
-    routes.OnNewAccount(Stage::Rest, GiveMaterials);
 });
 
 } // namespace

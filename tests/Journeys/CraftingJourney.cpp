@@ -276,13 +276,6 @@ TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
     std::string trained;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        for (const auto& card : Sandbox::Cards::All(ServerAccount(host))) {
-            if (card->IntensiveTraining && !card->IntensiveTraining->Stat.empty())
-                trained = card->Id;
-        }
-    });
-    ASSERT_FALSE(trained.empty());
     const auto isTrained = [&] {
         bool result = false;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -293,6 +286,15 @@ TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
     };
     SignIn();
     OpenCraftingFor(target);
+    // The upgrade's first opening brought a trained spare card.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(ServerAccount(host))) {
+            if (card->IntensiveTraining && !card->IntensiveTraining->Stat.empty())
+                trained = card->Id;
+        }
+    });
+    ASSERT_FALSE(trained.empty());
+    ASSERT_TRUE(RunUntil([&] { return Owns(trained); }));
 
     // Full: five materials of the reserve, none of them the trained card.
     CraftingMaterialList five;

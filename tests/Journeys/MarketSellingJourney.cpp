@@ -197,7 +197,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     LocalServer.Run([&](Sandbox::Backend& host) {
         for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
             sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
-                        !card->IsTimeLimited && !card->Lockinfo && Sandbox::World::FindCard(card->Spid);
+                        !card->IsTimeLimited && Sandbox::World::FindCard(card->Spid);
     });
     const std::string cardId = GiveReserveCards(spid, 25 - sellable);
     EnterHub();
