@@ -9,6 +9,8 @@
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationFlow.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
 #include "Game/Store/Coupon/CouponState.h"
+#include "Game/Store/Crafting/CraftingResultFlow.h"
+#include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
 #include "Game/Store/Crests/CrestsFlow.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
@@ -256,6 +258,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<ShopFlow>();
     registry.RegisterStores<TradeState>();
     registry.RegisterFlows<TradeFlow>();
+    registry.RegisterStores<CraftingPreparationState>();
+    registry.RegisterStores<CraftingResultState>();
+    registry.RegisterFlows<CraftingPreparationFlow>();
+    registry.RegisterFlows<CraftingResultFlow>();
     registry.RegisterFlows<PiaFlow>();
     registry.RegisterFlows<ManagerModeBeFlow>();
     registry.RegisterStores<StartScreenState>();
@@ -273,6 +279,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<SettingsDerivativeState>();
     registry.RegisterStores<CurrentTeamDerivativeState>();
+    registry.RegisterStores<CraftingPreparationDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
