@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Base/Enum.h"
+#include "Engine/Scene/Geometry.h"
+#include "Game/AgentSystem/AgentSystemModels.h"
 
 namespace VEXO::Game {
 
@@ -28,6 +30,43 @@ public:
     static PlayerConditionAttribute StringToConditionAttribute(const std::string& attributeIdString);
     static std::string ConditionAttributeToString(PlayerConditionAttribute attributeId);
     static PlayerConditionConfigure ConfigurationOf(PlayerConditionAttribute attributeId);
+
+    /// Who is asking, as the account and the VIP state describe them.
+    struct Account {
+        std::int64_t VipLevel = 0;
+        std::int64_t MobileVipLevel = 0;
+        DateTime CreationDate;
+        std::int64_t Level = 0;
+        bool Igr = false;
+    };
+
+    static AgentSummaryState GetAgentState(const Server::AgentSummary& summary, DateTime syncedDateTime,
+                                           const Account& account);
+    static bool IsEnabledTarget(const Server::AgentSummary& summary, const Account& account);
+    /// -1 when the request has no server-wide limit.
+    static std::int64_t GetServerRemainCount(const Server::AgentSummary& summary);
+    /// -1 when the request has no limit per user.
+    static std::int64_t GetIndividualRemainCount(const Server::AgentSummary& summary);
+    static int GetActiveRequestCount(const AgentSummaries& summaries, DateTime syncedDateTime, const Account& account);
+    /// The reward shown on the request's row: none when the lists it reads are empty.
+    static Ref<Server::AgentRewardItem> GetDisplayRewardItem(const Server::AgentSummary& summary);
+    static AgentSystemMaterialType GetAgentMaterialType(const Server::AgentSummary& summary);
+
+    /// The category's open requests, the best first.
+    static AgentSummaries GetSortedAvailableRequestsForCategory(const AgentCategoryExpanded& category,
+                                                                const AgentSummaries& summaries, DateTime syncedTime);
+    /// The category's list as shown: the pinned requests in their order, then the others, filtered and sorted.
+    static AgentSummaries GetFilteredSortedPinnedAgentList(const AgentQuestFilterAndSortSettings& settings,
+                                                           const AgentCategoryExpanded& category,
+                                                           const AgentSummaries& summaries, DateTime syncedTime);
+    /// The filter bits whose box is ticked.
+    static std::int64_t GetCheckedFilterType(std::int64_t filter);
+    /// The sorts offered; the use-rate one only with usage figures.
+    static OrderedMap<QuestListSortType, SortDataMapper::SortData> SortDataFor(std::int64_t existUseRate);
+
+    /// "count / max", the count coloured while some are left.
+    static std::string GetLimitStringValue(std::int64_t count, std::int64_t countMax, Color positiveColor);
+    static bool IsAgentRequestFailPossible(const Server::AgentSubRequest* request);
 };
 
 } // namespace VEXO::Game
