@@ -3,6 +3,7 @@
 #include "sandbox/Endpoints/Agents.h"
 
 #include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
@@ -27,15 +28,21 @@ struct AgentProgress {
         std::optional<DateTime> ResetAt;
         bool Pin = false;
         std::int64_t Order = 0;
+        /// The step to work on; it moves on when the list is next fetched.
+        std::int64_t Step = 0;
+        std::int64_t PendingStep = -1;
         static const Schema& Keys();
     };
     OrderedMap<std::string, Request> Requests;
+    /// The repetitions of the last submission, all done once it is answered.
+    std::int64_t LastRepeats = 0;
     static const Schema& Keys();
 };
 VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Completed),
             Key("resetAt", &AgentProgress::Request::ResetAt), Key("pin", &AgentProgress::Request::Pin),
-            Key("order", &AgentProgress::Request::Order))
-VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests))
+            Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
+            Key("pendingStep", &AgentProgress::Request::PendingStep))
+VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats))
 
 struct Category {
     const char* Id;
@@ -177,6 +184,7 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
         .Limit = RefOf(
             Server::AgentSummary_Limit{.IndividualCount = definition.IndividualLimit, .Cooltime = definition.Cooltime}),
         .CurrentCount = mine.Completed,
+        .CurrentStep = mine.Step,
         .Pin = mine.Pin,
         .Order = mine.Order,
         .RewardFilter = definition.RewardFilter,
@@ -193,7 +201,11 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
 
 void GetRequests(Call& call) {
     const auto types = call.QueryAll("types[]");
-    const auto& progress = call.Me().Edit<AgentProgress>();
+    auto& progress = call.Me().Edit<AgentProgress>();
+    for (auto& [id, mine] : progress.Requests) {
+        if (mine.PendingStep >= 0)
+            mine.Step = std::exchange(mine.PendingStep, -1);
+    }
     std::vector<Server::AgentSummary> summaries;
     for (const auto& definition : Definitions()) {
         if (std::ranges::find(types, std::to_string(definition.In.Type)) != types.end())
@@ -236,7 +248,189 @@ void SavePins(Call& call) {
     }
 }
 
+/// Refusals come as a plain "result" false with the reason.
+[[noreturn]] void Refuse(const char* reason) {
+    throw Refusal(Refusal::BadRequestCode, reason);
+}
+
+bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition) {
+    const World::Card* world = World::FindCard(card.Spid);
+    if (!world)
+        return false;
+    for (const auto& attribute : condition.Attributes) {
+        std::int64_t value = 0;
+        if (attribute->Attribute == "ovr")
+            value = world->Overall + card.Grade - 1;
+        else if (attribute->Attribute == "grade")
+            value = card.Grade;
+        else if (attribute->Attribute == "spid")
+            value = card.Spid;
+        else
+            return false;
+        if ((attribute->Min && value < *attribute->Min) || (attribute->Max && value > *attribute->Max))
+            return false;
+    }
+    return true;
+}
+
+/// Gives every condition a card of its own; the cards may come in any order.
+bool Assign(const std::vector<Ref<const Server::Player>>& cards,
+            const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, std::vector<bool>& taken,
+            std::size_t next = 0) {
+    if (next == conditions.size())
+        return true;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (taken[i] || !Meets(*cards[i], *conditions[next]))
+            continue;
+        taken[i] = true;
+        if (Assign(cards, conditions, taken, next + 1))
+            return true;
+        taken[i] = false;
+    }
+    return false;
+}
+
+struct SubmitBody {
+    std::optional<std::vector<std::string>> Pids;
+    std::optional<std::vector<Server::AgentSubmitRequest::AgentItem>> Items;
+    std::int64_t Repeat = 1;
+    static const Schema& Keys();
+};
+VEXO_RECORD(SubmitBody, Key("pids", &SubmitBody::Pids), Key("items", &SubmitBody::Items),
+            Key("repeat", &SubmitBody::Repeat))
+
+void Submit(Call& call) {
+    const std::string requestId = call.Param("request");
+    const auto definition = std::ranges::find(Definitions(), requestId, &Definition::Id);
+    if (definition == Definitions().end())
+        Refuse("AGENT_REQUEST_NOT_ACTIVATED");
+    Account& account = call.Me();
+    auto& mine = account.Edit<AgentProgress>().Requests[requestId];
+    if (mine.ResetAt && call.Host.Now() < *mine.ResetAt)
+        Refuse("AGENT_REQUEST_ON_COOLDOWN");
+    if (definition->IndividualLimit && mine.Completed >= *definition->IndividualLimit)
+        Refuse("AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT");
+    if (mine.PendingStep >= 0)
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+    const auto& step = *definition->Steps.at(static_cast<std::size_t>(mine.Step));
+
+    const auto body = call.Body<SubmitBody>();
+    const std::int64_t repeat = definition->IsRepeatable ? std::max<std::int64_t>(body.Repeat, 1) : 1;
+    const auto pids = body.Pids.value_or(std::vector<std::string>{});
+    const auto& players = *step.PlayerCondition;
+    if (pids.size() > players.size())
+        Refuse("PLAYER_COUNT_IS_OVER");
+    std::vector<Ref<const Server::Player>> cards;
+    for (const auto& pid : pids) {
+        const auto card = Cards::Find(account, pid);
+        if (!card || std::ranges::count(pids, pid) > 1)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        cards.push_back(card);
+    }
+    std::vector<bool> taken(cards.size());
+    if (cards.size() != players.size() || !Assign(cards, players, taken))
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+
+    const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});
+    const auto& inventory = account.Edit<Items::Inventory>().Items;
+    for (const auto& condition : *step.ItemCondition) {
+        const auto given =
+            std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
+        if (given == items.end())
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        const auto held = std::ranges::find(inventory, given->ItemId, &Server::Item::Id);
+        if (held == inventory.end() || (*held)->Itemcode != condition->Itemcode)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        if (!(*held)->ExpireAt || *(*held)->ExpireAt <= call.Host.Now())
+            Refuse("ITEM_IS_EXPIRED");
+        if ((*held)->Count < condition->Count * repeat)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+    }
+
+    const Items::InventoryPatch patch(account);
+    const bool won =
+        !step.RewardRate || !step.RewardRate->WinRate || call.Host.Dice().Chance(*step.RewardRate->WinRate);
+    Server::AgentSubmitResult result{.Success = won,
+                                     .CurrentStep = mine.Step,
+                                     .Requestid = requestId,
+                                     .Count = RefOf(Server::AgentSubmitResult_Count{repeat, 0})};
+    // The players go either way; on a failure the items come back.
+    for (const auto& card : cards) {
+        result.Removedplayers.push_back(
+            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, std::nullopt}));
+        Cards::Remove(account, card->Id);
+    }
+    for (const auto& condition : *step.ItemCondition) {
+        const auto given =
+            *std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
+        if (won) {
+            Items::Take(account, given.ItemId, condition->Count * repeat);
+        } else {
+            result.Returneditems.push_back(RefOf(Server::AgentReturnedItem{
+                given.ItemId, given.SlotIndex, condition->Count * repeat, condition->Itemcode}));
+        }
+    }
+    if (won) {
+        for (std::int64_t time = 0; time < repeat; ++time) {
+            for (const auto& reward : step.Reward) {
+                if (reward->Spid > 0) {
+                    const auto card = Cards::Grant(
+                        call.Host, account,
+                        {.Spid = reward->Spid, .Grade = static_cast<int>(reward->Grade), .State = Cards::Reserve});
+                    result.Selectedplayer.push_back(
+                        RefOf(Server::AgentSubmitResult_Selectedplayer{card->Id, card->Spid, card->Grade}));
+                } else {
+                    Items::Give(call.Host, account, reward->Itemcode, reward->Count);
+                }
+            }
+        }
+        const bool last = mine.Step + 1 >= std::ssize(definition->Steps);
+        mine.PendingStep = last ? 0 : mine.Step + 1;
+        if (last) {
+            mine.Completed += repeat;
+            if (definition->Cooltime)
+                mine.ResetAt = call.Host.Now().AddSeconds(static_cast<double>(*definition->Cooltime));
+        }
+    } else {
+        for (const auto& reward : step.FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{})) {
+            Items::Give(call.Host, account, reward->Itemcode, reward->Count);
+            result.Failurerewards.push_back(reward);
+        }
+    }
+    account.Edit<AgentProgress>().LastRepeats = repeat;
+    result.CurrentCount = mine.Completed;
+    result.ResetAt = mine.ResetAt;
+
+    call.SendRecord(Json::Object{{"resource", "AgentSubmitResult"}, {"body", Json(result)}});
+    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeat, repeat});
+    patch.Send(call, account);
+    Cards::SendPlayers(call, account);
+}
+
+void CheckRepeats(Call& call) {
+    // Every repetition is done by the time the submission is answered.
+    const std::int64_t repeats = call.Me().Edit<AgentProgress>().LastRepeats;
+    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeats, repeats});
+}
+
+/// Materials that the seeded requests take; they count only while they have an expiry ahead.
+void GiveMaterials(Backend& host, Account& account) {
+    auto& inventory = account.Edit<Items::Inventory>().Items;
+    const std::pair<std::int64_t, std::int64_t> materials[] = {{Codes::BronzeBpCard, 25}, {Codes::SilverBpCard, 2}};
+    for (const auto& [code, count] : materials) {
+        inventory.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                               .Accountid = account.Id(),
+                                               .Itemcode = code,
+                                               .Count = count,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now().AddDays(60)}));
+    }
+}
+
 const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Rest, GiveMaterials);
+    routes.Post("/agent/submit/{request}", Submit);
+    routes.Put("/agent/check/multi", CheckRepeats);
     routes.Get("/agent", GetRequests);
     routes.Get("/agent/category", GetCategories);
     routes.Post("/agent/pin", SavePins);

@@ -1,8 +1,12 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
 namespace VEXO::Game {
@@ -36,6 +40,40 @@ protected:
         server.Run([&](Sandbox::Backend& host) {
             Sandbox::Agents::StartCooldown(host.Accounts().At(user.Id), id, host.Now() + span);
         });
+    }
+
+    /// Gives the user a card that every seeded player condition takes.
+    Ref<PlayerExpanded> StarCard() {
+        const auto star =
+            std::ranges::find_if(Sandbox::World::Cards(), [](const auto& card) { return card.Overall >= 90; });
+        std::string id;
+        server.Run([&](Sandbox::Backend& host) {
+            id = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                       {.Spid = star->Spid, .State = Sandbox::Cards::Reserve})
+                     ->Id;
+        });
+        ReloadAccount();
+        return Card(id);
+    }
+
+    Server::AgentSubmitRequest::AgentItem Material(std::int64_t code, std::int64_t count) {
+        Server::AgentSubmitRequest::AgentItem item{.Count = count, .ItemCode = code};
+        server.Run([&](Sandbox::Backend& host) {
+            for (const auto& held : host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items) {
+                if (held->Itemcode == code && held->ExpireAt)
+                    item.ItemId = held->Id;
+            }
+        });
+        return item;
+    }
+
+    void Send(const std::string& id, std::int64_t repeat = 1) {
+        Do(AgentSummarySelectedAction{id});
+        Do(AgentSystemQuestSubmissionRequestedAction{repeat});
+    }
+
+    bool HasMaterials(const std::string& id) const {
+        return Agents().MaterialPlayers.contains(id) || Agents().MaterialItems.contains(id);
     }
 
     void Pin(const std::string& id, bool pinned) {
@@ -125,6 +163,88 @@ TEST_F(AgentSystemFlowTest, APinTakesTheNextPlaceAndIsKeptByTheServer) {
     Pin(Sandbox::Agents::StrikerRequest, true);
     EXPECT_EQ(Request(Sandbox::Agents::StrikerRequest)->Pin(), std::optional(false));
     TakeLogs("closed");
+}
+
+TEST_F(AgentSystemFlowTest, ASentRequestShowsItsResultAndMovesOnOnlyAtTheNextFetch) {
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto star = StarCard();
+    ASSERT_TRUE(star);
+    Do(AgentMaterialPlayerSelectedAction{StrikerRequest, 0, star});
+    Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
+    Do(AgentMaterialPlayerSelectedAction{Sandbox::Agents::DefendersRequest, 1, star});
+    Send(StrikerRequest);
+
+    const auto submission = Agents().SubmissionData;
+    ASSERT_TRUE(submission);
+    EXPECT_TRUE(submission->AgentSubmitResult->Success);
+    EXPECT_EQ(submission->AgentSubmitResult->Requestid, StrikerRequest);
+    EXPECT_EQ(submission->MaterialPlayers->ValueOr(0), star->ServerPlayerId());
+    EXPECT_EQ(submission->AgentSubmitResult->Selectedplayer.size(), 1U);
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestResultScreen);
+    // The card sent is taken from every other request's slots too.
+    EXPECT_FALSE(HasMaterials(StrikerRequest));
+    EXPECT_TRUE(Agents().MaterialPlayers.at(Sandbox::Agents::DefendersRequest)->empty());
+    EXPECT_EQ(server.Requests("POST /agent/submit/{request}").front().Target,
+              std::string("/agent/submit/") + StrikerRequest + "?lpver=");
+
+    Open();
+    EXPECT_EQ(StateOfRequest(StrikerRequest), CooldownTime);
+    EXPECT_EQ(Request(StrikerRequest)->IndividualRemainCount(), 2);
+}
+
+TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptiesTheSlots) {
+    using Sandbox::Agents::StrikerRequest;
+    struct Case {
+        const char* Name;
+        std::function<void()> Arrange;
+        std::string Description;
+    };
+    const Case cases[] = {
+        {"no materials", [] {}, "$M_AGENT_CONDITION_NOT_MATCHED"},
+        {"cooling down", [&] { CoolDown(StrikerRequest, 1_h); }, "$M_AGENT_REQUEST_ON_COOLDOWN"},
+        {"an unknown reason",
+         [&] { server.Refuse("POST /agent/submit/{request}", Sandbox::Refusal(39000400, "CLOSED_FOR_LUNCH"), 1); },
+         "CLOSED_FOR_LUNCH"},
+        {"no answer", [&] { server.Drop("POST /agent/submit/{request}", 1); }, "$M_AGENT_MAIN_POPUP_TITLE"},
+    };
+    Open();
+    for (const auto& [name, arrange, description] : cases) {
+        arrange();
+        Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
+        Send(StrikerRequest);
+        const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(popup) << name;
+        EXPECT_EQ(popup->PopupDescription, description) << name;
+        EXPECT_EQ(popup->PopupTitle, "$M_AGENT_MAIN_POPUP_TITLE") << name;
+        Answer<GenericInfoPopupConfig>();
+        EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestListScreen) << name;
+        EXPECT_FALSE(HasMaterials(StrikerRequest)) << name;
+        EXPECT_FALSE(Agents().SubmissionData) << name;
+    }
+    TakeLogs("SubmitRequest");
+}
+
+TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsRepetitions) {
+    using Sandbox::Agents::BronzeRequest;
+    Open();
+    Do(AgentMaterialItemSelectedAction{BronzeRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 4)});
+    Send(BronzeRequest, 5);
+    ASSERT_TRUE(Agents().SubmissionData);
+    EXPECT_EQ(Agents().SubmissionData->AgentSubmitResult->Count->Requests, 5);
+    EXPECT_TRUE(Agents().IsRepeatRequestInProgress.Get());
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemMultiRequestLoadingScreen);
+
+    Do(AgentQuestRepeatRequestCheckAction{});
+    ASSERT_TRUE(Agents().MultiRequestProgress.Get());
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 5);
+
+    // The loading screen hands the answer on once the repetitions are done.
+    Do(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestResultScreen);
+    Do(AgentQuestRepeatRequestFinishedAction{false});
+    Do(AgentQuestRepeatRequestCheckFailedAction{});
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
 }
 
 } // namespace

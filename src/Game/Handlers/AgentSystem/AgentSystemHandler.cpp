@@ -4,6 +4,7 @@
 #include "Engine/Base/Unicode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 
 namespace VEXO::Game {
@@ -236,6 +237,23 @@ std::string AgentSystemHandler::GetLimitStringValue(std::int64_t count, std::int
 
 bool AgentSystemHandler::IsAgentRequestFailPossible(const Server::AgentSubRequest* request) {
     return request && request->RewardRate && request->RewardRate->WinRate && *request->RewardRate->WinRate < 1.0;
+}
+
+std::string AgentSystemHandler::SubmitFailureDescription(const std::string& reason) {
+    static const OrderedMap<std::string, std::string> descriptions{
+        {"AGENT_REQUEST_TARGET_NOT_MATCHED", "$M_AGENT_REQUEST_POPUP_DESC_NONTARGET"},
+        {"PLAYER_COUNT_IS_OVER", "$M_AGENT_PLAYER_COUNT_IS_OVER"},
+        {"AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT", "$M_AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT"},
+        {"ITEM_IS_EXPIRED", "$M_AGENT_REQUEST_POPUP_DESC_ITEM"},
+        {"AGENT_CONDITION_NOT_MATCHED", "$M_AGENT_CONDITION_NOT_MATCHED"},
+        {"AGENT_REQUEST_ON_COOLDOWN", "$M_AGENT_REQUEST_ON_COOLDOWN"},
+        {"AGENT_REQUEST_COUNT_EXCEED", "$M_AGENT_MAIN_POPUP_DESC_ENDLIMIT"},
+        {"AGENT_REQUEST_NOT_ACTIVATED", "$M_AGENT_MAIN_POPUP_DESC_ENDDATE"},
+    };
+    const std::string description = descriptions.ValueOr(reason, reason);
+    if (std::ranges::all_of(description, [](unsigned char c) { return std::isspace(c) != 0; }))
+        return "$M_AGENT_SUBMIT_ERROR";
+    return description;
 }
 
 } // namespace VEXO::Game

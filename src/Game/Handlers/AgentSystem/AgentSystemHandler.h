@@ -67,6 +67,8 @@ public:
     /// "count / max", the count coloured while some are left.
     static std::string GetLimitStringValue(std::int64_t count, std::int64_t countMax, Color positiveColor);
     static bool IsAgentRequestFailPossible(const Server::AgentSubRequest* request);
+    /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
+    static std::string SubmitFailureDescription(const std::string& reason);
 };
 
 } // namespace VEXO::Game

@@ -116,5 +116,13 @@ struct AgentSystemSubmissionResponseSuccessfullyReceivedAction {
     Ref<AgentSubmissionData> SubmissionData;
 };
 struct AgentSystemRewardScreenWasHiddenAction {};
+/// The user has confirmed sending the selected request's materials.
+struct AgentSystemQuestSubmissionRequestedAction {
+    std::int64_t RepeatCount = 1;
+};
+struct AgentSystemNavigateToQuestResultScreenAction {};
+/// The loading screen asks how far a repeated submission has come.
+struct AgentQuestRepeatRequestCheckAction {};
+struct AgentQuestRepeatRequestCheckFailedAction {};
 
 } // namespace VEXO::Game

@@ -1,10 +1,15 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 
+#include "Core/DataBroker/ResourceSerializer.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Agent/AgentApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
@@ -16,6 +21,46 @@ namespace VEXO::Game {
 
 using Core::ServiceLocator;
 using Server::ResourceEnums;
+using PopupStrategy = Core::UI::PreviousPopupHandlingStrategy;
+
+namespace {
+
+constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+
+GenericInfoPopupConfig AgentPopup(std::string description) {
+    auto popup = GenericInfoPopupConfig::Message(std::move(description));
+    popup.PopupTitle = PopupTitle;
+    return popup;
+}
+
+GenericInfoPopupConfig RepeatPopup(std::string description) {
+    auto popup = GenericInfoPopupConfig::Message(std::move(description));
+    popup.PopupTitle = "$M_AGENT_GROWTH_UX_REPEAT_017";
+    popup.ConfirmButtonText = "$M_AGENT_GROWTH_UX_REPEAT_020";
+    popup.IsAndroidBackButtonAllowed = true;
+    return popup;
+}
+
+void LogError(const std::string& text) {
+    Loggers::DefaultLogger.LogError(text);
+}
+
+template <class Map>
+auto ValuesOf(const Map& slots) {
+    std::vector<typename Map::mapped_type> values;
+    for (const auto& [index, value] : slots)
+        values.push_back(value);
+    return values;
+}
+
+template <class Map>
+auto ValuesFor(const OrderedMap<std::string, Ref<Map>>& materials, const std::string& requestId) {
+    using Values = decltype(ValuesOf(std::declval<const Map&>()));
+    const auto slots = materials.ValueOr(requestId);
+    return slots ? std::optional<Values>(ValuesOf(*slots)) : std::nullopt;
+}
+
+} // namespace
 
 void AgentSystemFlow::OnActivated() {
     ConnectToResource<AgentSystemCategoriesUpdatedAction>(ResourceEnums::AgentCategories,
@@ -35,6 +80,13 @@ void AgentSystemFlow::OnActivated() {
     Register<AgentSystemScreenOpenedAction>(&AgentSystemFlow::OnAgentSystemScreenOpened);
     Register<AgentQuestInfoScreenClosedAction, AgentTmAcqInfoScreenClosedAction>(
         &AgentSystemFlow::ProcessQuestPinCache);
+    Register(&AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction);
+    Register(&AgentSystemFlow::OnAgentSystemSubmissionResponseSuccessfullyReceived);
+    Register<AgentSystemNavigateToQuestResultScreenAction>(
+        &AgentSystemFlow::OnAgentSystemNavigateToQuestResultScreenAction);
+    Register(&AgentSystemFlow::OnAgentRepeatRequestStarted);
+    Register<AgentQuestRepeatRequestCheckAction>(&AgentSystemFlow::OnAgentSystemMultiRequestProgressUpdated);
+    Register<AgentQuestRepeatRequestCheckFailedAction>(&AgentSystemFlow::OnAgentQuestRepeatRequestCheckFailed);
 }
 
 AgentSystemCategoriesExpandedUpdatedAction
@@ -159,6 +211,117 @@ Task<Core::Store::AnyAction> AgentSystemFlow::ProcessQuestPinCache() {
         co_return AgentQuestPinCacheProcessedAction{};
     co_return AgentQuestPinCacheProcessedAction{AgentQuestPinCacheProcessedAction::UpdatedPinData{
         cached.PinRequestId, cached.IsPinned, cached.IsPinned ? std::optional(order) : std::nullopt}};
+}
+
+Task<Core::Store::AnyAction>
+AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSubmissionRequestedAction action) {
+    const auto& state = GetState<AgentSystemState>();
+    const auto& summaries = state.Summaries;
+    const auto selected =
+        std::ranges::find(summaries, state.CurrentlySelectedSummaryId.value_or(""), &Server::AgentSummary::Id);
+    if (selected == summaries.end())
+        co_return Core::Store::AnyAction{};
+    const std::string requestId = (*selected)->Id;
+
+    Server::AgentSubmitRequest::AgentSubmitRequestData materials{
+        .PlayerIds = ValuesFor(state.MaterialPlayers, requestId),
+        .ItemIds = ValuesFor(state.MaterialItems, requestId),
+        .CoachIds = ValuesFor(state.MaterialCoaches, requestId),
+        .Repeat = action.RepeatCount,
+    };
+    const TimeSpan timeout = action.RepeatCount <= 1 ? AgentSystemState::RequestTimeoutSeconds
+                                                     : AgentSystemState::RequestTimeoutSecondsForRepeat;
+    // Without the live-performance data the server judges by its own version.
+    const auto& lpData = GetState<LivePerformanceState>().LpData;
+    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const auto result = co_await ServiceLocator::Get<AgentApi>().SubmitRequest(requestId, version, materials, timeout);
+
+    const AgentSystemMaterialResetRequestedAction reset{requestId};
+    const auto generic = AgentPopup(PopupTitle);
+    try {
+        if (!result.Data) {
+            LogError("AgentSystemFlow: SubmitRequest response data is null");
+            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+            co_return reset;
+        }
+        const auto& response = *result.Data;
+        if (!response.Result) {
+            LogError("AgentSystemFlow: SubmitRequest failed with reason " + response.Reason);
+            co_await ShowErrorPopupAndReturnToAgentListScreen(
+                AgentPopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
+            co_return reset;
+        }
+        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
+            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
+        });
+        if (lpChanged) {
+            const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
+                LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
+            auto popup = AgentPopup(text.value_or(""));
+            co_await ShowErrorPopupAndReturnToAgentListScreen(std::move(popup));
+            co_return reset;
+        }
+        if (response.Resources.empty()) {
+            LogError("AgentSystemFlow: SubmitRequest response has no resources");
+            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+            co_return reset;
+        }
+        // The result is the first record, whatever its name.
+        const auto submitted =
+            Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(response.Resources.front());
+        const auto& latest = GetState<AgentSystemState>();
+        co_return AgentSystemSubmissionResponseSuccessfullyReceivedAction{RefOf(AgentSubmissionData(
+            submitted, latest.MaterialPlayers.ValueOr(submitted->Requestid),
+            latest.MaterialItems.ValueOr(submitted->Requestid), latest.MaterialCoaches.ValueOr(submitted->Requestid)))};
+    } catch (const std::exception& error) {
+        LogError(std::string("AgentSystemFlow: ") + error.what());
+    }
+    co_await OpenPopup(GenericErrorPopupConfig{}, PopupStrategy::Keep, false);
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
+    co_return reset;
+}
+
+Task<> AgentSystemFlow::ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const {
+    co_await OpenPopup(std::move(popup), PopupStrategy::Keep, false);
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::HideAndRemoveFromHistory, false);
+}
+
+Task<Core::Store::AnyAction> AgentSystemFlow::OnAgentSystemSubmissionResponseSuccessfullyReceived(
+    AgentSystemSubmissionResponseSuccessfullyReceivedAction action) {
+    const auto& state = GetState<AgentSystemState>();
+    if (!state.IsAgentQuestRepeatable() || state.IsRepeatRequestInProgress.Get())
+        co_return AgentSystemNavigateToQuestResultScreenAction{};
+    const auto& count = action.SubmissionData->AgentSubmitResult->Count;
+    if (!count || count->Requests != 0)
+        co_return AgentQuestRepeatRequestStartedAction{true};
+    co_await OpenPopup(RepeatPopup("$M_AGENT_GROWTH_UX_REPEAT_018"), PopupStrategy::Keep, true);
+    co_return AgentQuestRepeatRequestStartedAction{false};
+}
+
+void AgentSystemFlow::OnAgentSystemNavigateToQuestResultScreenAction() const {
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemQuestResultScreen, false, PopupStrategy::Keep, false);
+}
+
+Task<> AgentSystemFlow::OnAgentRepeatRequestStarted(AgentQuestRepeatRequestStartedAction action) {
+    co_await WaitForNavigationAvailable(FlowCancellationToken());
+    if (!action.IsRepeatRequestInProgress)
+        co_return;
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemMultiRequestLoadingScreen, false, PopupStrategy::Keep, false);
+}
+
+void AgentSystemFlow::OnAgentSystemMultiRequestProgressUpdated() const {
+    ServiceLocator::Get<AgentApi>().CheckMulti().Forget();
+}
+
+Task<> AgentSystemFlow::OnAgentQuestRepeatRequestCheckFailed() const {
+    const auto& submission = GetState<AgentSystemState>().SubmissionData;
+    if (!submission || !submission->AgentSubmitResult->Count || submission->AgentSubmitResult->Count->Failures < 1)
+        co_return;
+    co_await OpenPopup(RepeatPopup("$M_AGENT_GROWTH_UX_REPEAT_019"), PopupStrategy::Keep, true);
 }
 
 } // namespace VEXO::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 
 namespace VEXO::Game {
@@ -16,6 +17,17 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     void OnAgentSystemSummariesUpdatedFetchStaticItems(const AgentSystemSummariesUpdatedAction& action) const;
     void OnAgentSystemScreenOpened() const;
     Task<Core::Store::AnyAction> ProcessQuestPinCache();
+
+    Task<Core::Store::AnyAction>
+    OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSubmissionRequestedAction action);
+    Task<Core::Store::AnyAction>
+    OnAgentSystemSubmissionResponseSuccessfullyReceived(AgentSystemSubmissionResponseSuccessfullyReceivedAction action);
+    void OnAgentSystemNavigateToQuestResultScreenAction() const;
+    Task<> OnAgentRepeatRequestStarted(AgentQuestRepeatRequestStartedAction action);
+    void OnAgentSystemMultiRequestProgressUpdated() const;
+    Task<> OnAgentQuestRepeatRequestCheckFailed() const;
+    /// Shows the popup, then leads back to the request list.
+    Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const;
 
     /// Ends the cooldown of every request whose reset has come, then times the next one.
     void UpdateCooldownTimer();
