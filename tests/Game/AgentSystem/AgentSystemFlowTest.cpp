@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -17,7 +18,7 @@ using enum AgentSummaryState;
 class AgentSystemFlowTest : public Tests::ClubTest {
 protected:
     AgentSystemFlowTest() {
-        registry.RegisterStores<AccountState, VipSystemState, AgentSystemState>();
+        registry.RegisterStores<AccountState, VipSystemState, ItemsState, AgentSystemState>();
         registry.RegisterFlows<AgentSystemFlow>();
         SignIn();
     }
@@ -67,10 +68,8 @@ protected:
         return item;
     }
 
-    void Send(const std::string& id, std::int64_t repeat = 1) {
-        Do(AgentSummarySelectedAction{id});
-        Do(AgentSystemQuestSubmissionRequestedAction{repeat});
-    }
+    /// As the condition screen does, once the request is open and filled.
+    void Send(std::int64_t repeat = 1) { Do(AgentSystemQuestSubmissionRequestedAction{repeat}); }
 
     bool HasMaterials(const std::string& id) const {
         return Agents().MaterialPlayers.contains(id) || Agents().MaterialItems.contains(id);
@@ -104,6 +103,26 @@ TEST_F(AgentSystemFlowTest, OpeningTheListFetchesTheRequestsOfEveryKindAndTheirC
     EXPECT_EQ(Request(Sandbox::Agents::KeeperRequest)->MaterialType(),
               AgentSystemMaterialType::Bound | AgentSystemMaterialType::Item);
     EXPECT_EQ(Request(Sandbox::Agents::BronzeRequest)->IsRepeatable(), true);
+
+    // A special request opens the information of requests bought through the market.
+    Do(AgentSummarySelectedAction{Sandbox::Agents::KeeperRequest});
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemTmAcqInfoScreen);
+    EXPECT_EQ(Agents().CurrentlySelectedSubRequestId, std::optional<std::string>("6600000000000000000000c5"));
+}
+
+TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpenedAgain) {
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto star = StarCard();
+    Do(AgentMaterialPlayerSelectedAction{StrikerRequest, 0, star});
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_TRUE(HasMaterials(StrikerRequest));
+
+    server.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Cards::Remove(host.Accounts().At(user.Id), star->ServerPlayerId()); });
+    ReloadAccount();
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_FALSE(HasMaterials(StrikerRequest));
 }
 
 TEST_F(AgentSystemFlowTest, CooldownsThatEndAtTheSameSecondBothEndThenWithoutAnotherFetch) {
@@ -170,10 +189,12 @@ TEST_F(AgentSystemFlowTest, ASentRequestShowsItsResultAndMovesOnOnlyAtTheNextFet
     Open();
     const auto star = StarCard();
     ASSERT_TRUE(star);
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestInfoScreen);
     Do(AgentMaterialPlayerSelectedAction{StrikerRequest, 0, star});
     Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
     Do(AgentMaterialPlayerSelectedAction{Sandbox::Agents::DefendersRequest, 1, star});
-    Send(StrikerRequest);
+    Send();
 
     const auto submission = Agents().SubmissionData;
     ASSERT_TRUE(submission);
@@ -211,8 +232,9 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
     Open();
     for (const auto& [name, arrange, description] : cases) {
         arrange();
+        Do(AgentSummarySelectedAction{StrikerRequest});
         Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
-        Send(StrikerRequest);
+        Send();
         const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
         ASSERT_TRUE(popup) << name;
         EXPECT_EQ(popup->PopupDescription, description) << name;
@@ -228,8 +250,9 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
 TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsRepetitions) {
     using Sandbox::Agents::BronzeRequest;
     Open();
+    Do(AgentSummarySelectedAction{BronzeRequest});
     Do(AgentMaterialItemSelectedAction{BronzeRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 4)});
-    Send(BronzeRequest, 5);
+    Send(5);
     ASSERT_TRUE(Agents().SubmissionData);
     EXPECT_EQ(Agents().SubmissionData->AgentSubmitResult->Count->Requests, 5);
     EXPECT_TRUE(Agents().IsRepeatRequestInProgress.Get());

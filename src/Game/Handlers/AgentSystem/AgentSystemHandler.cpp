@@ -239,6 +239,46 @@ bool AgentSystemHandler::IsAgentRequestFailPossible(const Server::AgentSubReques
     return request && request->RewardRate && request->RewardRate->WinRate && *request->RewardRate->WinRate < 1.0;
 }
 
+std::optional<OrderedMap<int, Ref<PlayerExpanded>>>
+AgentSystemHandler::RetrieveExpandedPlayers(const OrderedMap<int, std::string>* selectedPlayers,
+                                            const PlayerList& expandedPlayers) {
+    if (!selectedPlayers)
+        return std::nullopt;
+    OrderedMap<int, Ref<PlayerExpanded>> cards;
+    for (const auto& [slot, id] : *selectedPlayers) {
+        const auto card = std::ranges::find(expandedPlayers, id, &PlayerExpanded::ServerPlayerId);
+        cards[slot] = card == expandedPlayers.end() ? nullptr : *card;
+    }
+    return cards;
+}
+
+bool AgentSystemHandler::CheckIfSelectedMaterialDoesNotExist(
+    const std::optional<OrderedMap<int, Ref<PlayerExpanded>>>& players,
+    const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* items, const OrderedMap<int, std::string>* coaches,
+    const PlayerList& ownedPlayers, const std::vector<Ref<ItemExpanded>>& ownedItems,
+    const std::vector<std::string>* ownedCoachIds) {
+    if (players) {
+        for (const auto& [slot, card] : *players) {
+            if (!card || std::ranges::find(ownedPlayers, card->ServerPlayerId(), &PlayerExpanded::ServerPlayerId) ==
+                             ownedPlayers.end())
+                return true;
+        }
+    }
+    if (items) {
+        for (const auto& [slot, item] : *items) {
+            if (std::ranges::find(ownedItems, item.ItemId, &ItemExpanded::Id) == ownedItems.end())
+                return true;
+        }
+    }
+    if (coaches && ownedCoachIds) {
+        for (const auto& [slot, coach] : *coaches) {
+            if (std::ranges::find(*ownedCoachIds, coach) == ownedCoachIds->end())
+                return true;
+        }
+    }
+    return false;
+}
+
 std::string AgentSystemHandler::SubmitFailureDescription(const std::string& reason) {
     static const OrderedMap<std::string, std::string> descriptions{
         {"AGENT_REQUEST_TARGET_NOT_MATCHED", "$M_AGENT_REQUEST_POPUP_DESC_NONTARGET"},

@@ -3,6 +3,8 @@
 #include "Engine/Base/Enum.h"
 #include "Engine/Scene/Geometry.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Players/PlayerExpanded.h"
 
 namespace VEXO::Game {
 
@@ -67,6 +69,17 @@ public:
     /// "count / max", the count coloured while some are left.
     static std::string GetLimitStringValue(std::int64_t count, std::int64_t countMax, Color positiveColor);
     static bool IsAgentRequestFailPossible(const Server::AgentSubRequest* request);
+    /// The chosen cards by slot; a slot whose card the user no longer has keeps no card.
+    static std::optional<OrderedMap<int, Ref<PlayerExpanded>>>
+    RetrieveExpandedPlayers(const OrderedMap<int, std::string>* selectedPlayers, const PlayerList& expandedPlayers);
+    /// Whether a chosen card, item or coach has gone since it was chosen. Coaches are looked at only when both lists
+    /// are given.
+    static bool CheckIfSelectedMaterialDoesNotExist(const std::optional<OrderedMap<int, Ref<PlayerExpanded>>>& players,
+                                                    const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* items,
+                                                    const OrderedMap<int, std::string>* coaches,
+                                                    const PlayerList& ownedPlayers,
+                                                    const std::vector<Ref<ItemExpanded>>& ownedItems,
+                                                    const std::vector<std::string>* ownedCoachIds);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
 };

@@ -29,6 +29,10 @@ struct AgentSystemCategoriesExpandedUpdatedAction {
 struct AgentSystemSummariesExpandedUpdatedAction {
     AgentSummaries SummariesExpanded;
 };
+/// The cards of the players that requests give, then the user's own.
+struct AgentSystemRewardPlayersUpdatedAction {
+    PlayerList RewardPlayers;
+};
 /// The request's reset time has come.
 struct AgentSystemSummaryCooldownExpiredAction {
     std::string SummaryId;

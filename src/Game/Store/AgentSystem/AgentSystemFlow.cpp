@@ -9,13 +9,17 @@
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace VEXO::Game {
 
@@ -77,6 +81,8 @@ void AgentSystemFlow::OnActivated() {
         &AgentSystemFlow::UpdateCooldownTimer);
     Register(&AgentSystemFlow::OnAgentSystemSummariesUpdatedCreateExpandedSummaries);
     Register(&AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchStaticItems);
+    Register(&AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchRewardPlayers);
+    Register(&AgentSystemFlow::OnAgentSummarySelectedAction);
     Register<AgentSystemScreenOpenedAction>(&AgentSystemFlow::OnAgentSystemScreenOpened);
     Register<AgentQuestInfoScreenClosedAction, AgentTmAcqInfoScreenClosedAction>(
         &AgentSystemFlow::ProcessQuestPinCache);
@@ -179,6 +185,56 @@ void AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchStaticItems(
     ServiceLocator::Get<StaticDataApiWrapper>()
         .FetchStaticItems(GetState<StaticDataState>().Items, codes, false, FlowCancellationToken())
         .Forget();
+}
+
+Task<AgentSystemRewardPlayersUpdatedAction>
+AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchRewardPlayers(AgentSystemSummariesUpdatedAction action) const {
+    ServerPlayerList rewards;
+    const auto add = [&rewards](const std::vector<Ref<Server::AgentRewardItem>>& items) {
+        for (const auto& reward : items) {
+            if (reward->Spid > 0)
+                rewards.push_back(RefOf(
+                    Server::Player{.Spid = reward->Spid, .Grade = reward->Grade, .Bound = reward->Bound, .Level = 1}));
+        }
+    };
+    for (const auto& summary : action.Summaries)
+        add(summary->Reward);
+    for (const auto& summary : action.Summaries) {
+        for (const auto& step : summary->Subrequests)
+            add(step->Reward);
+    }
+    const PlayerExpansion expansion = co_await ExpandPlayers(rewards);
+    for (const auto spid : expansion.MissingSpids)
+        LogError(fmt::format("Agent System reward player with SpId {} not found in database", spid));
+
+    AgentSystemRewardPlayersUpdatedAction updated{expansion.Cards};
+    const auto& owned = *GetState<PlayersState>().ExpandedPlayers.Get();
+    updated.RewardPlayers.insert(updated.RewardPlayers.end(), owned.begin(), owned.end());
+    co_return updated;
+}
+
+Core::Store::AnyAction AgentSystemFlow::OnAgentSummarySelectedAction(const AgentSummarySelectedAction& action) const {
+    const auto& state = GetState<AgentSystemState>();
+    const auto summary = std::ranges::find(state.Summaries, action.AgentSummaryId, &Server::AgentSummary::Id);
+    if (summary == state.Summaries.end())
+        return {};
+    const auto& categories = state.CategoriesExpanded.Get();
+    const auto category = std::ranges::find(categories, (*summary)->Category, &AgentCategoryExpanded::Id);
+    if (category != categories.end()) {
+        Screens().Navigate((*category)->Type() == AgentCategoryType::Normal ? ScreenNames::AgentSystemQuestInfoScreen
+                                                                            : ScreenNames::AgentSystemTmAcqInfoScreen,
+                           false, PopupStrategy::Keep, false);
+    }
+
+    const auto& owned = *GetState<PlayersState>().ExpandedPlayers.Get();
+    const auto players = state.MaterialPlayers.ValueOr(action.AgentSummaryId);
+    const auto items = state.MaterialItems.ValueOr(action.AgentSummaryId);
+    const auto coaches = state.MaterialCoaches.ValueOr(action.AgentSummaryId);
+    const auto cards = AgentSystemHandler::RetrieveExpandedPlayers(players.Get(), owned);
+    if (AgentSystemHandler::CheckIfSelectedMaterialDoesNotExist(cards, items.Get(), coaches.Get(), owned,
+                                                                GetState<ItemsState>().ExpandedItems.Get(), nullptr))
+        return AgentSystemMaterialResetRequestedAction{action.AgentSummaryId};
+    return {};
 }
 
 void AgentSystemFlow::OnAgentSystemScreenOpened() const {

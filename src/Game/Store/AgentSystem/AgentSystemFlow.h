@@ -15,7 +15,11 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     AgentSystemSummariesExpandedUpdatedAction
     OnAgentSystemSummariesUpdatedCreateExpandedSummaries(const AgentSystemSummariesUpdatedAction& action) const;
     void OnAgentSystemSummariesUpdatedFetchStaticItems(const AgentSystemSummariesUpdatedAction& action) const;
+    Task<AgentSystemRewardPlayersUpdatedAction>
+    OnAgentSystemSummariesUpdatedFetchRewardPlayers(AgentSystemSummariesUpdatedAction action) const;
     void OnAgentSystemScreenOpened() const;
+    /// Opens the request's information, and forgets its materials when one of them has gone.
+    Core::Store::AnyAction OnAgentSummarySelectedAction(const AgentSummarySelectedAction& action) const;
     Task<Core::Store::AnyAction> ProcessQuestPinCache();
 
     Task<Core::Store::AnyAction>

@@ -183,6 +183,9 @@ void AgentSystemState::Store::OnActivated() {
         state.AreDenyButtonsDisplayedOnMaterialCards = false;
     });
     Register(&OnSubmissionReceived);
+    Register([](const AgentSystemRewardPlayersUpdatedAction& action, AgentState& state) {
+        state.RewardPlayers = action.RewardPlayers;
+    });
     Register([](const AgentSystemRewardScreenWasHiddenAction&, AgentState& state) {
         state.SubmissionData = nullptr;
         state.AreDenyButtonsDisplayedOnMaterialCards = false;
