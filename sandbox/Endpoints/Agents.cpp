@@ -52,8 +52,8 @@ struct Category {
 };
 
 const Category Categories[] = {
-    {"6400000000000000000000a1", NormalCategory, "Scouting desk", 20},
-    {"6400000000000000000000a2", SpecialCategory, "Special agents", 10},
+    {"6400000000000000000000a1", NormalCategory, "Scouting desk", 1},
+    {"6400000000000000000000a2", SpecialCategory, "Special agents", 2},
 };
 
 Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int64_t> min,

@@ -21,11 +21,8 @@ CardButton {
         spacing: Theme.gapSmall
 
         HStack {
-            Badge {
-                text: row.priority
-                color: row.priority >= 20 ? Theme.gold : Theme.raised
-                textColor: row.priority >= 20 ? Theme.ink : Theme.text
-            }
+            // The agents' favourites stand out.
+            Icon { name: "star"; visible: row.priority >= 20; color: Theme.gold }
             Label { id: titleText; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; elide: Text.ElideRight }
             Icon { id: pinTransform; name: "push_pin"; color: Theme.accent }
             HStack {
