@@ -1,3 +1,4 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "tests/Support/Journey.h"
@@ -13,10 +14,18 @@ constexpr auto BronzeRow = "AgentQuest: Trade bronze cards for coaching";
 
 class AgentsJourney : public Journey {
 protected:
+    // The ticks of the reward filters outlive a sign-out.
+    ~AgentsJourney() override { FilterDataMapper::Reset(); }
+
     void OpenAgents() {
         Tap("managementTab");
         Tap("agentButton");
         WaitForScreen("AgentSystemQuestListScreen");
+    }
+
+    /// Rows lie one under another in the order of the list.
+    bool IsAbove(const std::string& upper, const std::string& lower) {
+        return Find(upper).Rect().LocalPosition().Y > Find(lower).Rect().LocalPosition().Y;
     }
 
     void CoolDown(const Sandbox::TestUser& user, const std::string& id, TimeSpan span) {
@@ -49,12 +58,44 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
     Screenshot("AgentSystemQuestListScreen-pinned");
-    EXPECT_TRUE(TextOf("agentQuestScroll").starts_with("Trade bronze cards for coaching"));
+    EXPECT_TRUE(IsAbove(BronzeRow, StrikerRow));
 
     TapText("Special agents");
     WaitForText("A gamble on a keeper");
     EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
     Screenshot("AgentSystemQuestListScreen-special");
+}
+
+TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("filterDropdown"), "All rewards");
+    EXPECT_EQ(TextOf("sortDropdown"), "Default order");
+    EXPECT_TRUE(IsAbove(DefendersRow, BronzeRow));
+
+    Tap("sortDropdown");
+    Tap("sort1");
+    ASSERT_TRUE(RunUntil([&] { return IsAbove(BronzeRow, DefendersRow); }));
+    EXPECT_TRUE(IsAbove(StrikerRow, BronzeRow));
+    EXPECT_EQ(TextOf("sortDropdown"), "By name");
+
+    Tap("filterDropdown");
+    Tap("filter1");
+    Tap("filter0");
+    Tap("filter1");
+    Screenshot("AgentSystemQuestListScreen-filter");
+    Tap("filterConfirm");
+    ASSERT_TRUE(RunUntil([&] { return !ShowsText("Trade bronze cards for coaching"); }));
+    EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
+    EXPECT_EQ(TextOf("activeCountText"), "2 of 2 requests open");
+
+    // Ticks that are not confirmed are dropped.
+    Tap("filterDropdown");
+    Tap("filter1");
+    PressBack();
+    EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
+    Screenshot("AgentSystemQuestListScreen-filtered");
 }
 
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {

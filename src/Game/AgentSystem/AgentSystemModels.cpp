@@ -127,6 +127,12 @@ AgentSummaries SortDataMapper::SortByTimeLeft(const AgentSummaries& summaries) {
     });
 }
 
+void AgentQuestFilterAndSortSettings::SetFilterValues(bool isContain, QuestListFilterType filter) {
+    const auto bit = static_cast<std::int64_t>(filter);
+    Filter = isContain ? Filter | bit : Filter & ~bit;
+    FilterDataMapper::SetFilterDataIsCheck(isContain, filter);
+}
+
 CoachConditionAttribute CoachConditionAttributeMapper::GetAttribute(const std::string& attributeString) {
     using enum CoachConditionAttribute;
     static const OrderedMap<std::string, CoachConditionAttribute> table{

@@ -190,6 +190,10 @@ struct AgentQuestFilterAndSortSettings {
     std::int64_t Filter = 0;
     QuestListSortType Sort = QuestListSortType::Normal;
     OrderedMap<QuestListSortType, SortDataMapper::SortData> SortData;
+
+    /// Adds or removes the bit, and ticks or unticks its box in the process-wide table.
+    void SetFilterValues(bool isContain, QuestListFilterType filter);
+    void SetFilterValues(std::int64_t filter) { Filter = filter; }
 };
 
 } // namespace VEXO::Game

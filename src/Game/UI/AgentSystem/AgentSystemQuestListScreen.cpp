@@ -14,6 +14,7 @@
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerCard.h"
 
@@ -182,12 +183,141 @@ private:
 };
 VEXO_COMPONENT(AgentQuestListItem)
 
+/// The orders of the list; picking one closes the list at once.
+class AgentQuestListSortDropdownController final : public DropdownController<> {
+    static constexpr QuestListSortType Sorts[] = {QuestListSortType::Normal, QuestListSortType::Name,
+                                                  QuestListSortType::UseRate, QuestListSortType::TimeLeft};
+
+    int NumberOfItems() const override { return static_cast<int>(std::size(Sorts)); }
+
+    void OnAfterInitialize() override { Subscribe<AgentSystemState>(&AgentQuestListSortDropdownController::OnUpdated); }
+
+    void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
+        const auto sort = Sorts[index];
+        row->SetText(LocalizeKey(SortDataMapper::GetSortDatas().at(sort).SortCode));
+        row->GetNode().SetName("sort" + std::to_string(index));
+        row->SetButtonAction([this, sort] {
+            Close();
+            Dispatch(AgentQuestListSortChangedAction{sort});
+        });
+    }
+
+    void OnUpdated() {
+        const auto sort = GetState<AgentSystemState>().FilterAndSortSettings->Sort;
+        if (sort == QuestListSortType::None)
+            return _dropdownButton->SetText(LocalizeKey("M_AGENT_GROWTH_UX_LIST_011"));
+        _dropdownButton->SetText(LocalizeKey(SortDataMapper::GetSortDatas().at(sort).SortCode));
+        for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
+            _dropdown->CreatedItems[index]->SetSelected(Sorts[index] == sort);
+    }
+};
+VEXO_COMPONENT(AgentQuestListSortDropdownController)
+
+/// The kinds of reward that the list may be narrowed to. Ticks wait for the last row, which confirms them.
+class AgentQuestListFilterDropdownController final : public DropdownController<> {
+    static constexpr int FilterCount = 5;
+
+    int NumberOfItems() const override { return FilterCount + 1; }
+
+    void OnAfterInitialize() override {
+        Subscribe<AgentSystemState>(&AgentQuestListFilterDropdownController::OnUpdated);
+    }
+
+    static QuestListFilterType TypeAt(int index) { return static_cast<QuestListFilterType>(std::int64_t{1} << index); }
+
+    void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
+        if (index == FilterCount) {
+            row->SetText(LocalizeKey("M_AGENT_LIST_FILTER_CONFIRM"));
+            row->GetNode().SetName("filterConfirm");
+            row->SetButtonAction([this] { Confirm(); });
+            return;
+        }
+        row->SetText(LocalizeKey(FilterDataMapper::GetFilterDatas().at(TypeAt(index)).FilterCode));
+        row->GetNode().SetName("filter" + std::to_string(index));
+        row->SetButtonAction([this, index, row] {
+            _changedFilters ^= static_cast<std::int64_t>(TypeAt(index));
+            row->SetSelected((_changedFilters & static_cast<std::int64_t>(TypeAt(index))) != 0);
+        });
+    }
+
+    void OnOpen() override { OnUpdated(); }
+
+    void OnClose() override {
+        if (!std::exchange(_isFilterConfirmed, false)) {
+            _changedFilters = 0;
+            ShowTicks(_confirmed.Filter);
+        }
+    }
+
+    void OnUpdated() {
+        const std::int64_t filter = GetState<AgentSystemState>().FilterAndSortSettings->Filter;
+        const std::int64_t checked = AgentSystemHandler::GetCheckedFilterType(filter);
+        _confirmed.SetFilterValues(checked);
+        if (checked == 0) {
+            _dropdownButton->SetText(LocalizeKey("M_AGENT_GROWTH_UX_LIST_009"));
+        } else {
+            int count = 0;
+            int largest = 0;
+            for (int index = 0; index < FilterCount; ++index) {
+                if ((checked & static_cast<std::int64_t>(TypeAt(index))) != 0) {
+                    ++count;
+                    largest = index;
+                }
+            }
+            _dropdownButton->SetText(fmt::format(
+                "{} ({})", LocalizeKey(FilterDataMapper::GetFilterDatas().at(TypeAt(largest)).FilterCode), count));
+        }
+        _changedFilters |= checked;
+        ShowTicks(checked);
+    }
+
+    void ShowTicks(std::int64_t filter) const {
+        for (int index = 0; index < FilterCount && index < std::ssize(_dropdown->CreatedItems); ++index)
+            _dropdown->CreatedItems[index]->SetSelected((filter & static_cast<std::int64_t>(TypeAt(index))) != 0);
+    }
+
+    void Confirm() {
+        _isFilterConfirmed = true;
+        if (_changedFilters != 0) {
+            for (const auto type :
+                 {QuestListFilterType::None, QuestListFilterType::PlayerPack, QuestListFilterType::CoachPack,
+                  QuestListFilterType::BpPack, QuestListFilterType::CoinToken, QuestListFilterType::Etc}) {
+                const auto bit = static_cast<std::int64_t>(type);
+                _confirmed.SetFilterValues(bit != 0 && (_changedFilters & bit) != 0, type);
+            }
+            _changedFilters = 0;
+        } else {
+            _confirmed.SetFilterValues(std::int64_t{0});
+        }
+        Close();
+        Dispatch(AgentQuestListFilterChangedAction{_confirmed.Filter});
+    }
+
+    AgentQuestFilterAndSortSettings _confirmed;
+    std::int64_t _changedFilters = 0;
+    bool _isFilterConfirmed = false;
+};
+VEXO_COMPONENT(AgentQuestListFilterDropdownController)
+
 /// The requests of one category, with how many of them are open.
 class AgentSystemQuestListTab final : public Core::UI::ComponentEx {
 public:
     void Start() override {
         Dispatch(AgentQuestListSortDataPreparedAction{
             AgentSystemHandler::SortDataFor(GetState<AgentSystemState>().Config->UsageDays)});
+        _filterDropdown->Initialize();
+        _filterDropdown->Close();
+        _sortDropdown->Initialize();
+        _sortDropdown->Close();
+    }
+
+    /// The back key closes an open list first.
+    bool CloseDropdowns() const {
+        if (!_filterDropdown->IsOpen() && !_sortDropdown->IsOpen())
+            return false;
+        _filterDropdown->Close();
+        _sortDropdown->Close();
+        return true;
     }
 
     void ShowLoading() const { _agentQuestScroll->ShowLoading(); }
@@ -217,6 +347,8 @@ public:
 private:
     Bound<LocalizedText> _activeCountText{this, "activeCountText"};
     Bound<AdaptiveScroll> _agentQuestScroll{this, "agentQuestScroll"};
+    Bound<AgentQuestListFilterDropdownController> _filterDropdown{this, "filterDropdown"};
+    Bound<AgentQuestListSortDropdownController> _sortDropdown{this, "sortDropdown"};
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
 
@@ -239,6 +371,8 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
     void OnShow() override { _alreadyNavigatedBack = false; }
 
     void OnAndroidBackButton() override {
+        if (_agentSystemQuestListTab->CloseDropdowns())
+            return;
         if (std::exchange(_alreadyNavigatedBack, true))
             return;
         NavigateBack();

@@ -5,7 +5,24 @@ VStack {
 
     Script { type: "AgentSystemQuestListTab" }
 
-    Caption { id: activeCountText; Layout.topMargin: Theme.gapSmall; color: Theme.muted }
+    HStack {
+        Layout.topMargin: Theme.gapSmall
+        z: 1
+
+        DropdownFrame {
+            id: filterDropdown
+            Layout.fillWidth: true
+            icon: "filter_list"
+            Script { type: "AgentQuestListFilterDropdownController" }
+        }
+        DropdownFrame {
+            id: sortDropdown
+            Layout.fillWidth: true
+            icon: "sort"
+            Script { type: "AgentQuestListSortDropdownController" }
+        }
+    }
+    Caption { id: activeCountText; color: Theme.muted }
     AdaptiveScroll {
         id: agentQuestScroll
         spacing: Theme.gap
