@@ -22,6 +22,10 @@ Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, co
 const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account);
 std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account);
 
+/// How the account's next growths turn out: by each level's chance, or every level reached, or none.
+enum class GrowthLuck { Dice, AlwaysGrows, NeverGrows };
+void SetGrowthLuck(Account& account, GrowthLuck luck);
+
 /// The whole list.
 void SendTrainers(ResourceList& list, const Account& account);
 

@@ -147,6 +147,8 @@ void MatchJournal::Keyframe(int matchSeconds, const std::array<Eleven, 2>& sides
         }
     }
     _feed.Append(_keyframe);
+    if (!_isPassingOver && _passedStart)
+        _feed.Append(TeamEvent::SetPlayStarted, _keyframe.TimeStamp, *std::exchange(_passedStart, std::nullopt));
     if (!_isPassingOver && _passedSetPlay) {
         _feed.Append(TeamEvent::SetPlayReady, _keyframe.TimeStamp, *std::exchange(_passedSetPlay, std::nullopt));
         _isSetPlayAnnounced = true;
@@ -207,8 +209,11 @@ void MatchJournal::SetPlayStarted(int side, Game::SetPlayType type) {
     // One taken in play that the feed passed over was never announced either.
     if (!std::exchange(_isSetPlayAnnounced, false))
         return;
-    _feed.Append(TeamEvent::SetPlayStarted, _keyframe.TimeStamp,
-                 Game::SetPlayStartedTeamEventPacketDef{static_cast<std::uint8_t>(side), type});
+    const Game::SetPlayStartedTeamEventPacketDef started{static_cast<std::uint8_t>(side), type};
+    if (_isPassingOver)
+        _passedStart = started;
+    else
+        _feed.Append(TeamEvent::SetPlayStarted, _keyframe.TimeStamp, started);
 }
 
 void MatchJournal::Count(const Footballer& player, Counter counter) {

@@ -60,6 +60,8 @@ private:
     Game::ManagerModePacket _feed;
     bool _isPassingOver = false;
     std::optional<Game::SetPlayReadyTeamEventPacketDef> _passedSetPlay;
+    /// One announced in view and taken in play that the feed passed over, which the next keyframe shows taken.
+    std::optional<Game::SetPlayStartedTeamEventPacketDef> _passedStart;
     bool _isSetPlayAnnounced = false;
 };
 

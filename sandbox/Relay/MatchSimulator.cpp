@@ -15,6 +15,8 @@ constexpr int ShortestShowing = 4 * Pitch::StepsPerSecond;
 /// Each kick-off, and the last moments before each whistle.
 constexpr int KickOffShowing = 6 * Pitch::StepsPerSecond;
 constexpr int WhistleShowing = 3 * Pitch::StepsPerSecond;
+/// The least of the last moments before a whistle, when goals have taken the rest of the half's time.
+constexpr int ShortestWhistleShowing = Pitch::StepsPerSecond;
 /// A goal shown with less than this before it, or before and after it, is hard to follow.
 constexpr int ShortestGoalRunUp = 3 * Pitch::StepsPerSecond;
 constexpr int ShortestGoalShowing = ShortestGoalRunUp + Pitch::StepsPerSecond / 2;
@@ -38,7 +40,8 @@ MatchSimulator::MatchSimulator(const MatchSetup& setup)
       _journal(setup),
       _shown(_engine.Sides()),
       _breakSteps(std::min(StepsOf(setup.Length) / 10, LongestBreakSteps)),
-      _halfSteps((StepsOf(setup.Length) - _breakSteps) / 2),
+      _totalSteps(StepsOf(setup.Length)),
+      _halfSteps((_totalSteps - _breakSteps) / 2),
       _editor(setup.Seed ^ 0x5eed) {
     // A half of the usual length shows about one shot in three besides the goals; a shorter one shows fewer, and
     // shorter run-ups.
@@ -142,10 +145,11 @@ void MatchSimulator::Produce() {
 int MatchSimulator::GoalShowing(MatchHalfType half) const {
     // What the half has left once the goals already in sight, its last moments and a short showing of one more goal
     // are shown.
-    int left = half == _shownHalf ? FeedStepsLeft() : _halfSteps - KickOffShowing;
+    int left = half == _shownHalf ? FeedStepsLeft() : _totalSteps - _feedSteps - _breakSteps - KickOffShowing;
     left -= static_cast<int>(std::ranges::count_if(
         _frames, [half](const Frame& frame) { return frame.Half == half && frame.Interest >= 2; }));
-    return std::clamp(left - WhistleShowing - ShortestGoalShowing, ShortestGoalShowing,
+    // Pressed for time, a goal is shown with its run-up alone.
+    return std::clamp(left - WhistleShowing - ShortestGoalShowing, ShortestGoalRunUp,
                       std::max(_goalRunUp * 3 / 2, ShortestGoalShowing));
 }
 
@@ -164,12 +168,24 @@ int MatchSimulator::ScheduledSeconds() const {
         return 0;
     const int start = _shownHalf == MatchHalfType::Second ? MatchEngine::HalfSeconds : 0;
     // The even pace reaches the whistle with the reserve still in hand.
-    const int paced = _halfSteps - _reserveSteps;
+    const int paced = std::max(HalfBudget() - Reserve(), 1);
     return start + _shownHalfLength * std::min(_feedSteps - *_halfShownFrom, paced) / paced;
 }
 
+int MatchSimulator::HalfBudget() const {
+    if (!_halfShownFrom || _shownHalf != MatchHalfType::Second)
+        return _halfSteps;
+    // The second half has what the first left unused, or less where the first ran over for its goals, so that the
+    // match ends on time.
+    return std::max(_totalSteps - *_halfShownFrom, 0);
+}
+
+int MatchSimulator::Reserve() const {
+    return std::min(_reserveSteps, HalfBudget() / 3);
+}
+
 int MatchSimulator::FeedStepsLeft() const {
-    return _halfShownFrom ? _halfSteps - (_feedSteps - *_halfShownFrom) : _halfSteps;
+    return _halfShownFrom ? HalfBudget() - (_feedSteps - *_halfShownFrom) : _halfSteps;
 }
 
 std::optional<int> MatchSimulator::StepsToWhistle() const {
@@ -184,16 +200,16 @@ bool MatchSimulator::MayPassOver(const Frame& frame) const {
     if (!frame.IsRunning || frame.EndsHalf || !_halfShownFrom || frame.Half != _shownHalf)
         return false;
     // A goal is always shown with its run-up, which the reserve keeps time for, and a kick-off whole.
-    const bool isKickOff = _feedSteps - *_halfShownFrom < std::min(KickOffShowing, _halfSteps / 3);
+    const bool isKickOff = _feedSteps - *_halfShownFrom < std::min(KickOffShowing, HalfBudget() / 3);
     if (frame.Interest >= 2 || (frame.Interest == 1 && isKickOff))
         return false;
     // Once the whistle is in sight, the feed cuts once to where the rest of the half fills its time exactly, and shows
     // the last moments before the whistle whatever else it leaves out.
     if (const std::optional<int> toWhistle = StepsToWhistle())
-        return *toWhistle > WhistleShowing && *toWhistle > FeedStepsLeft();
+        return *toWhistle > std::max(FeedStepsLeft(), ShortestWhistleShowing);
     // Behind the even pace, it shows only the goals; with no more than the reserve left, it keeps that for them.
     const int behind = ScheduledSeconds() - frame.Seconds;
-    const bool isOutOfTime = FeedStepsLeft() <= _reserveSteps;
+    const bool isOutOfTime = FeedStepsLeft() <= Reserve();
     if (!isOutOfTime && frame.Interest == 1 && behind <= HurryingSeconds)
         return false;
     const bool isLive = frame.Possessor.has_value();

@@ -59,6 +59,10 @@ private:
     void Mark(int before, int after, int interest);
     /// The match clock that the feed should show by now, if it kept an even pace.
     int ScheduledSeconds() const;
+    /// The feed steps for the half on show, from its kick-off to its whistle.
+    int HalfBudget() const;
+    /// Of the half on show, kept back from the even pace.
+    int Reserve() const;
     /// Of the half on show.
     int FeedStepsLeft() const;
     /// The frames up to and with the whistle that ends the half on show, once the engine has played that far.
@@ -74,6 +78,7 @@ private:
     bool _isOver = false;
 
     int _breakSteps;
+    int _totalSteps;
     int _halfSteps;
     /// Frames to mark as interesting after the one that is next produced.
     int _interestAhead = 0;

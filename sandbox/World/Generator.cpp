@@ -17,6 +17,7 @@ namespace {
 
 constexpr Id FirstClubId = 101;
 constexpr Id NationalTeamBase = 1300;
+constexpr std::uint64_t LaterLeaguesSeed = 0x5EA5'0053;
 constexpr Id TeamFormationBase = 1000;
 constexpr Id FirstManagerId = 1001;
 constexpr Id FirstPersonId = 200'001;
@@ -73,7 +74,7 @@ int FreeShirtNumber(const Team& team, int position) {
 
 class Generator {
 public:
-    explicit Generator(std::uint64_t seed) : _random(seed) {}
+    explicit Generator(std::uint64_t seed) : _random(seed), _laterRandom(seed ^ LaterLeaguesSeed) {}
 
     Contents Run() && {
         _world.Nations = Geography::Nations();
@@ -84,16 +85,28 @@ public:
         NameTutorialPlayers();
         FoundNationalTeams();
         FoundExhibitionSides();
+        std::vector<Footballer> later = FoundLaterLeagues();
 
         for (Footballer& player : _players)
             WriteCareer(player);
         _world.Cards = PrintCards(_players, _random);
+        std::swap(_random, _laterRandom);
+        for (Footballer& player : later)
+            WriteCareer(player);
+        std::ranges::move(PrintCards(later, _random), std::back_inserter(_world.Cards));
+        std::swap(_random, _laterRandom);
+        std::ranges::move(later, std::back_inserter(_players));
         for (Footballer& player : _players)
             _world.People.push_back(std::move(player.Person));
         for (Team& team : _world.Teams)
             RateTeam(team);
         for (League& league : _world.Leagues)
             RankTeams(league);
+        // The later leagues' records join the others in the order of their ids, by which they are looked up.
+        std::ranges::stable_sort(_world.Leagues, {}, &League::LeagueId);
+        std::ranges::stable_sort(_world.Teams, {}, &Team::TeamId);
+        std::ranges::stable_sort(_world.People, {}, &Person::PersonId);
+        std::ranges::stable_sort(_world.Cards, {}, &Card::Spid);
         return std::move(_world);
     }
 
@@ -113,6 +126,20 @@ private:
             club.IsRecommended = league.Level == 1 && rank < RecommendedPerLeague;
             SignSquad(club, plan.Strongest - (plan.Strongest - plan.Weakest) * rank / (plan.ClubCount - 1), &nation);
         }
+    }
+
+    /// The leagues added since the world was first grown draw on a generator of their own, so that everything grown
+    /// before them stays as it was. Their players are handed back apart from the others.
+    std::vector<Footballer> FoundLaterLeagues() {
+        const std::size_t first = _players.size();
+        std::swap(_random, _laterRandom);
+        for (const Geography::LeaguePlan& plan : Geography::LaterLeagues())
+            FoundLeague(plan);
+        std::swap(_random, _laterRandom);
+        std::vector<Footballer> later(std::make_move_iterator(_players.begin() + static_cast<std::ptrdiff_t>(first)),
+                                      std::make_move_iterator(_players.end()));
+        _players.resize(first);
+        return later;
     }
 
     void FoundNationalTeams() {
@@ -331,6 +358,7 @@ private:
     const Nation& AnyNation() { return RealNations()[_random.Range(0, static_cast<int>(RealNations().size()))]; }
 
     Random _random;
+    Random _laterRandom;
     Contents _world;
     std::vector<Footballer> _players;
     std::unordered_set<std::string> _usedNames;

@@ -66,6 +66,13 @@ std::vector<LeaguePlan> Leagues() {
     };
 }
 
+std::vector<LeaguePlan> LaterLeagues() {
+    return {
+        {{31, "Lusavia Primeira", 9, 1, Purple}, 14, 78, 67},
+        {{53, "Qasmir Pro League", 24, 1, Gold}, 14, 74, 63},
+    };
+}
+
 std::vector<ExhibitionSide> ExhibitionSides() {
     return {
         {DefaultTeamId, "Vexo FC", {Navy, 0x2FD98A, White}},

@@ -24,6 +24,8 @@ inline constexpr Id HallOfFameId = DefaultTeamId + 1;
 
 std::vector<Nation> Nations();
 std::vector<LeaguePlan> Leagues();
+/// Leagues founded after the others, whose growth leaves the rest of the world unchanged.
+std::vector<LeaguePlan> LaterLeagues();
 std::vector<ExhibitionSide> ExhibitionSides();
 /// Colours that go well together on a shirt and a crest.
 const std::vector<Kit>& ClubColours();

@@ -97,6 +97,7 @@
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachHireFlow.h"
+#include "Game/Store/TrainingCoach/TrainingCoachManagementPopupState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/PopularPlayersFlow.h"
@@ -106,6 +107,7 @@
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Store/Ugc/UgcState.h"
 #include "Game/Store/UserInfo/UserInfoFlow.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
@@ -176,8 +178,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<VipSystemFlow>();
     registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
     registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
-    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState>();
-    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow>();
+    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState,
+                            TrainingCoachManagementPopupState, TrainingCoachGrowthState>();
+    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow,
+                           TrainingCoachManagementPopupFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();
@@ -229,6 +233,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<TeamInfoTeamColorBoostingState>();
     registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
     registry.RegisterStores<UserInfoState>();
+    registry.RegisterStores<UserInfoScreenState>();
     registry.RegisterStores<TeamInfoState>();
     registry.RegisterStores<TeamDetailsMenuState>();
     registry.RegisterFlows<TeamColorBoostingFlow>();

@@ -31,6 +31,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -407,6 +409,66 @@ TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubsti
         return IsShown("playerIn") && TextOf("playerIn").find(incoming->Name) != std::string::npos;
     };
     ASSERT_TRUE(RunUntil(namesIncoming, 40_s));
+}
+
+/// Watches, frame by frame, whether a card or banner of the HUD covers a player who stands in a penalty area.
+class AreaWatch {
+public:
+    AreaWatch() : _watching(FrameLoop::OnPhase(FramePhase::LateUpdate, [this] { Look(); })) {}
+
+    /// The frames on which a card was shown while a player stood in an area.
+    int Looked = 0;
+    /// What was covered, as "goalNotice over 7 at 12:25".
+    std::set<std::string> Covered;
+
+private:
+    void Look() {
+        const Node field = Node::Canvas().Find("gameField");
+        const Node notices = Node::Canvas().Find("notifications");
+        if (!field || !notices || !field.IsActive())
+            return;
+        std::vector<Bounds> areas;
+        for (const Node& area : field.FindAll("penaltyArea"))
+            areas.push_back(area.Rect().WorldBounds());
+        std::vector<const PlayerGoStone*> inAreas;
+        for (const auto& token : field.GetComponentsInChildren<PlayerGoStone>()) {
+            const Vector2 at = token->Rect().WorldBounds().Center();
+            if (token->IsActiveSelf() &&
+                std::ranges::any_of(areas, [&](const Bounds& area) { return area.Contains(at); }))
+                inAreas.push_back(&*token);
+        }
+        for (const Node& card : notices.Children()) {
+            if (inAreas.empty() || !card.IsActive() || card.Alpha() <= 0)
+                continue;
+            ++Looked;
+            const Bounds cover = card.Rect().WorldBounds();
+            for (const PlayerGoStone* token : inAreas) {
+                if (token->Rect().WorldBounds().Overlaps(cover))
+                    Covered.insert(fmt::format("{} over {} at {}", card.Name(),
+                                               Stage::LabelsIn(token->GetNode()).front().GetText(),
+                                               Stage::LabelsIn(Node::Canvas().Find("matchTime")).front().GetText()));
+            }
+        }
+    }
+
+    Subscription _watching;
+};
+
+TEST_F(MatchJourney, NoCardOrBannerCoversAPlayerInAPenaltyArea) {
+    SetLuck(4);
+    const AreaWatch watch;
+    BootIntoMatch(1_min);
+    // A few seconds without feed bring on the notice that the match is loading.
+    Advance(3_s);
+    matches->SetFaults({.Loss = 1});
+    ASSERT_TRUE(RunUntil([&] { return Find("loadingNotice").Alpha() > 0.5f; }, 15_s));
+    matches->SetFaults({});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("matchTime") >= "30:00"; }, 1_min));
+    SubstituteAnOutfielder();
+    Tap("closeButton");
+    EXPECT_NE(WatchToTheEnd(), "0:0");
+    EXPECT_GT(watch.Looked, 0);
+    EXPECT_THAT(watch.Covered, testing::IsEmpty());
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {

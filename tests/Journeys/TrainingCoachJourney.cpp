@@ -3,10 +3,13 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -33,6 +36,40 @@ protected:
         Tap("managementTab");
         Tap("coachButton");
         WaitForScreen(ScreenNames::TrainingCoachScreen);
+    }
+    /// An account with one coach: grade 3, finishing at 3 and crossing at 2, training a starter of the first squad of
+    /// both teams, with two coach books for the growths that need one.
+    void EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck luck) {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            auto& trainers = Sandbox::Coaches::EditTrainers(account);
+            for (std::size_t index = 1; index < trainers.size(); ++index)
+                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                    Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
+            trainers.resize(1);
+            Sandbox::Items::Give(host, account, GrowthBook, 2);
+            Sandbox::Coaches::SetGrowthLuck(account, luck);
+        });
+        EnterHub();
+    }
+    /// The management popup of the only coach, on the tab that the selected card's button leads to.
+    void OpenManagementPopup(const std::string& button) {
+        OpenCoachScreen();
+        Tap("manageButton");
+        Tap("managePanel/cardButton");
+        Tap("managePanel/" + button);
+        WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    }
+    static Ref<Server::Trainer> OnlyCoach() {
+        const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+        return coaches && coaches->size() == 1 ? coaches->front() : nullptr;
+    }
+    static constexpr std::int64_t GrowthBook = 101800004;
+
+    static std::string TacticsFilterDropdownNameOf(int index) {
+        const auto& filter = Stores().GetState<TacticsFilterState>();
+        return UI::TacticsFilterDropdownController::TacticName(*filter.Tactics.at(index), index);
     }
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
     static std::size_t CoachCount() {
@@ -70,8 +107,14 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
         Step();
     Tap("assignPanel/assignButton");
     Find("assignmentSelectionTab");
+    EXPECT_TRUE(IsShown("noCoachHeader"));
     Screenshot("TrainingCoachScreen-Selection");
-    Tap("chooseButton");
+    Tap("unAssignedCoachesButton");
+    WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
+    Screenshot("UnAssignedCoachesPopup");
+    Tap("coachList/rowButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
     WaitForText("1");
     EXPECT_EQ(TextOf("assignedCoachesCounter"), "1");
     EXPECT_FALSE(IsShown("assignmentSelectionTab"));
@@ -169,12 +212,160 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
     EXPECT_FALSE(IsShown("managePanel/noPlayerInfoParent"));
     Screenshot("TrainingCoachScreen-Management");
 
-    // A tapped card is drawn from the selected template; it offers no button that leads nowhere.
+    // A tapped card is drawn from the selected template, with the buttons to grow and to fire its coach.
     Tap("managePanel/cardButton");
     Find("managePanel/gridScroll");
-    EXPECT_FALSE(IsShown("managePanel/growthButton"));
-    EXPECT_FALSE(IsShown("managePanel/fireButton"));
+    EXPECT_TRUE(IsShown("managePanel/growthButton"));
+    EXPECT_TRUE(IsShown("managePanel/fireButton"));
     Screenshot("TrainingCoachScreen-ManagementSelected");
+}
+
+TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::AlwaysGrows);
+    OpenManagementPopup("growthButton");
+    Tap("infoTabButton");
+    EXPECT_TRUE(IsShown("infoContent"));
+    EXPECT_FALSE(IsShown("growthContent"));
+    EXPECT_TRUE(IsShown("assignedPlayer"));
+    EXPECT_TRUE(IsShown("noClasses"));
+    Screenshot("TrainingCoachManagementPopup-Info");
+    Tap("infoContent/traits/button");
+    WaitForScreen(TraitInfoPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("Finishing"));
+    EXPECT_TRUE(ShowsText("Level 3"));
+    EXPECT_TRUE(ShowsText("Improves attacking play"));
+    Screenshot("TraitInfoPopup");
+    Tap("closeButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    Tap("growthTabButton");
+    EXPECT_TRUE(IsShown("growthContent"));
+    EXPECT_FALSE(IsShown("releaseContent"));
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "3");
+    EXPECT_TRUE(IsShown("noMaterial"));
+    EXPECT_FALSE(Button(Find("growButton")).IsInteractable());
+
+    // Finishing from 3 to 5: levels 4 and 5 cost 90 points, 205 000 BP and the book that level 5 needs.
+    const auto pointsBefore = CoachingPoints();
+    Tap("growthContent/upButton");
+    Tap("growthContent/upButton");
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "5");
+    EXPECT_TRUE(IsShown("materialACounter"));
+    EXPECT_FALSE(IsShown("noMaterial"));
+    EXPECT_EQ(TextOf("cpCounter"), "90");
+    Screenshot("TrainingCoachManagementPopup-Growth");
+    Tap("growButton");
+
+    WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("+2"));
+    EXPECT_TRUE(ShowsText("The coach has grown."));
+    EXPECT_EQ(CoachingPoints(), pointsBefore - 90);
+    ASSERT_TRUE(OnlyCoach());
+    EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 5);
+    Screenshot("TrainingCoachGrowthResultPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+
+    // He trains a card in both teams: only once he is taken off them all can he go.
+    Tap("managePanel/cardButton");
+    Tap("managePanel/fireButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    EXPECT_TRUE(IsShown("releaseContent"));
+    EXPECT_FALSE(Button(Find("fireButton")).IsInteractable());
+    EXPECT_TRUE(ShowsText("Club 1/3"));
+    Screenshot("TrainingCoachManagementPopup-Fire");
+    Tap("removeAllButton");
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    WaitForText("Club 0/3");
+    EXPECT_TRUE(Button(Find("fireButton")).IsInteractable());
+    Tap("fireButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    WaitForText("0 / 50");
+    EXPECT_EQ(CoachCount(), 0U);
+}
+
+TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::NeverGrows);
+    OpenManagementPopup("growthButton");
+    const auto pointsBefore = CoachingPoints();
+    Tap("growthContent/upButton");
+
+    // A refused request shows why and leaves the plan, the points and the coach as they were.
+    LocalServer.Refuse("PUT /trainer/growth/{trainer}", Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM),
+                       1);
+    Tap("growButton");
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "4");
+    EXPECT_EQ(CoachingPoints(), pointsBefore);
+
+    Tap("growButton");
+    WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("No trait grew this time."));
+    EXPECT_TRUE(ShowsText("Failed"));
+    EXPECT_FALSE(ShowsText("+1"));
+    EXPECT_EQ(CoachingPoints(), pointsBefore - 40);
+    EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 3);
+}
+
+// The first coaches are of grades 3, 4 and 2; only the grade-4 one has marking.
+TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
+    EnterHub();
+    OpenCoachScreen();
+    Tap("manageButton");
+    WaitForText("3 / 50");
+    const auto nameOf = [](std::int64_t code) {
+        return Core::ServiceLocator::Get<Localization>().GetTrainingCoachName(std::to_string(code)).value_or("?");
+    };
+    EXPECT_TRUE(ShowsText(nameOf(8)));
+
+    Tap("gradeFilter");
+    WaitForScreen("TrainingCoachGradeFilterPopupDark");
+    const auto grades = Find("gradeButtons").Children();
+    ASSERT_EQ(grades.size(), 10U);
+    Tap(grades.at(2));
+    Tap(grades.at(3));
+    EXPECT_EQ(TextOf("gradeText"), "3 ~ 4");
+    Screenshot("TrainingCoachGradeFilterPopupDark");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(TextOf("gradeText"), "3 ~ 4");
+    EXPECT_FALSE(ShowsText(nameOf(8)));
+    EXPECT_TRUE(ShowsText(nameOf(1)));
+    EXPECT_EQ(TextOf("trainersCountLabel"), "3 / 50");
+
+    Tap("traitsFilter");
+    WaitForScreen(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    Type("searchInput", "mark");
+    // The only trait whose name holds the text is offered under the field.
+    Find("autocompletePanel");
+    Tap("autocompleteContent");
+    EXPECT_FALSE(IsShown("autocompletePanel"));
+    Tap("traitsGrid/traitButton");
+    Screenshot("TrainingCoachTraitsFilterPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_TRUE(ShowsText(nameOf(5)));
+    EXPECT_FALSE(ShowsText(nameOf(1)));
+    EXPECT_FALSE(ShowsText(nameOf(8)));
+}
+
+TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {
+    EnterHub();
+    OpenCoachScreen();
+    Find("assignPanel/scroll");
+    const auto& filter = Stores().GetState<TacticsFilterState>();
+    ASSERT_GT(filter.Tactics.size(), 1U);
+    const int other = filter.SelectedTacticIndex == 1 ? 0 : 1;
+    const std::string otherName = TacticsFilterDropdownNameOf(other);
+    Tap("tacticsFilterDropdown");
+    Step(12);
+    Screenshot("TrainingCoachScreen-Tactics");
+    TapText(otherName);
+    EXPECT_TRUE(RunUntil([&] { return Stores().GetState<TacticsFilterState>().SelectedTacticIndex == other; }));
+    EXPECT_EQ(TextOf("tacticsFilterDropdown/dropdownButton"), otherName);
 }
 
 TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyState) {

@@ -210,11 +210,13 @@ TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
     // Seed 4 adds five minutes to the second half, which the feed must fit in too.
     // Seed 21 scores late in the first half of a short match, seeds 2 and 40 twice late in a half, seed 59 four
-    // times in the second half, and seed 12 when its half's feed is nearly spent.
-    const std::pair<TimeSpan, std::uint64_t> matches[] = {{60_s, 21}, {3_min, 21}, {40_s, 4}, {3_min, 2},
-                                                          {60_s, 40}, {3_min, 59}, {90_s, 12}};
+    // times in the second half, and seed 12 when its half's feed is nearly spent. Seeds 23, 50 and 57 score five or
+    // six goals, 57 five of them in the first half, more than a half of a short feed has room for.
+    const std::pair<TimeSpan, std::uint64_t> matches[] = {
+        {60_s, 21}, {3_min, 21}, {40_s, 4},  {3_min, 2}, {60_s, 40},  {3_min, 59}, {90_s, 12}, {40_s, 23},
+        {40_s, 50}, {40_s, 57},  {60_s, 50}, {60_s, 57}, {3_min, 57}, {40_s, 59},  {60_s, 56}};
     for (const auto& [length, seed] : matches) {
-        SCOPED_TRACE(seed);
+        SCOPED_TRACE(fmt::format("seed {} over {} s", seed, length / 1_s));
         MatchSimulator simulator(EvenMatch(seed, length));
         ManagerModePacket feed = simulator.Introduction();
         Play(simulator);
@@ -234,6 +236,11 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
         }
         EXPECT_EQ(clock.front(), 0);
         EXPECT_GE(clock.back(), 90 * 60);
+        const auto isGoalCard = [](const ManagerModeData& packet) {
+            return packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent);
+        };
+        EXPECT_EQ(std::ranges::count_if(packets, isGoalCard),
+                  simulator.Facts()[0].Score() + simulator.Facts()[1].Score());
     }
 }
 

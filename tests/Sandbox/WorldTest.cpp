@@ -10,9 +10,9 @@ namespace VEXO::Sandbox::World {
 namespace {
 
 TEST(World, HasTheSizeOfARealGameAndIdsThatCanBeLookedUp) {
-    EXPECT_EQ(std::ranges::count_if(Teams(), &Team::IsClub), 200);
-    EXPECT_NEAR(People().size(), 6'000, 200);
-    EXPECT_NEAR(Cards().size(), 30'000, 1'500);
+    EXPECT_EQ(std::ranges::count_if(Teams(), &Team::IsClub), 228);
+    EXPECT_NEAR(People().size(), 6'800, 200);
+    EXPECT_NEAR(Cards().size(), 34'000, 1'500);
 
     for (const Card& card : Cards())
         ASSERT_EQ(FindCard(card.Spid), &card);

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace VEXO::Tests {
 namespace {
 
 constexpr TimeSpan Patience = 10_s;
+/// A window closes in a few frames; a busy machine may take some seconds.
+constexpr std::chrono::seconds LongestTeardown{30};
 
 Vector2 CenterOf(const Node& node) {
     return node.Rect().WorldBounds().Center();
@@ -50,6 +54,30 @@ std::string TextIn(const Node& node) {
 }
 
 } // namespace
+
+void TestStage::TeardownWatch::Start() {
+    _watching = std::thread([this] {
+        std::unique_lock lock(_mutex);
+        if (_done.wait_for(lock, LongestTeardown, [this] { return _isDone; }))
+            return;
+        constexpr std::string_view Message =
+            "The window did not close: Qt's threaded render loop waits for its render thread, which waits for word "
+            "from the window. The test process ends here.\n";
+        std::ignore = write(STDERR_FILENO, Message.data(), Message.size());
+        _exit(3);
+    });
+}
+
+TestStage::TeardownWatch::~TeardownWatch() {
+    if (!_watching.joinable())
+        return;
+    {
+        const std::lock_guard lock(_mutex);
+        _isDone = true;
+    }
+    _done.notify_one();
+    _watching.join();
+}
 
 Node TestStage::Show(const std::string& layout) {
     const Node node = Template::Load(layout).Instantiate(Node::Canvas());

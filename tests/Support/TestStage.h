@@ -5,6 +5,10 @@
 #include "Engine/Scene/Stage.h"
 #include "tests/Support/TestEngine.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace VEXO::Tests {
 
 /// A stage without a display, on the test clock and a simulated device, and a finger to work it with. Layouts that are
@@ -13,8 +17,24 @@ namespace VEXO::Tests {
 /// A node is named by its id in its layout; "list/row" is the "row" inside "list". Of several active nodes of one
 /// name, the first that nothing covers is meant. Whatever cannot be done throws, and so fails the test.
 class TestStage : public TestEngine {
+    /// Qt's threaded render loop now and then misses the word that a window is closing, and the window's destructor
+    /// then waits for the render thread forever. That wait is bounded: the test process ends at once and says why,
+    /// rather than hanging until its time-out. Declared first, so that it outlives the stage.
+    class TeardownWatch {
+    public:
+        ~TeardownWatch();
+        void Start();
+
+    private:
+        std::mutex _mutex;
+        std::condition_variable _done;
+        bool _isDone = false;
+        std::thread _watching;
+    };
+    TeardownWatch _teardown;
+
 public:
-    virtual ~TestStage() = default;
+    virtual ~TestStage() { _teardown.Start(); }
 
     /// Creates a layout, or one given as text, on the canvas and runs a frame.
     Node Show(const std::string& layout);

@@ -2,6 +2,8 @@
 
 #include "Core/UI/IScreenManager.h"
 #include "Engine/Base/Enum.h"
+#include "Engine/Scene/Node.h"
+#include "Game/Localization/LocalizedText.h"
 #include "Server/TrainerRecords.h"
 
 #include <map>
@@ -10,6 +12,12 @@
 namespace VEXO::Game {
 
 VEXO_ENUM(TraitType, Player, Trainer);
+
+/// The coach lists that keep filters of their own.
+enum class CoachFilterSource { CoachManagementTab, CoachAssignmentTab };
+
+/// The lowest and the highest grade, both included.
+using CoachGradeRange = std::pair<int, int>;
 
 /// Explains a list of a player's or a coach's traits.
 struct TraitInfoPopupConfig {
@@ -46,10 +54,33 @@ struct TrainingCoachHireFailPopupConfig {
 /// A coach's information, growth and firing.
 struct TrainingCoachManagementPopupConfig {
     static constexpr const char* PopupName = "TrainingCoachManagementPopup";
+
+    enum class CoachManagementTabs { Info, Growth, Fire };
 };
 /// What a growth gave.
 struct TrainingCoachGrowthResultPopupConfig {
     static constexpr const char* PopupName = "TrainingCoachGrowthResultPopup";
+};
+/// A range of grades for a coach list, picked under the opener's grade button.
+struct TrainingCoachGradeFilterPopupConfig {
+    /// The opener's grade button, under which the panel opens.
+    Node ButtonCanvas;
+    /// The opener's label of the range, which follows the taps; may be null.
+    Handle<LocalizedText> GradeLabel;
+    CoachFilterSource FilterSource{};
+    bool IsDarkTheme = false;
+    /// One popup in two looks.
+    std::string PopupName = IsDarkTheme ? "TrainingCoachGradeFilterPopupDark" : "TrainingCoachGradeFilterPopup";
+};
+/// Up to three traits that a coach list's coaches must have.
+struct TrainingCoachTraitsFilterPopupConfig {
+    static constexpr const char* PopupName = "TrainingCoachTraitsFilterPopup";
+    CoachFilterSource FilterSource{};
+};
+/// The coaches without a player in the squad of the assignment under way.
+struct UnAssignedCoachesPopupConfig {
+    static constexpr const char* PopupName = "UnAssignedCoachesPopup";
+    CoachFilterSource FilterSource = CoachFilterSource::CoachAssignmentTab;
 };
 /// Asks before a new slate of candidates is bought.
 struct InstantRecruitmentConfirmationPopupConfig {

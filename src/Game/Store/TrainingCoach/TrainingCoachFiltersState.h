@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
+#include "Game/Navigation/TrainingCoachPopups.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace VEXO::Game {
-
-/// The coach lists that keep filters of their own.
-enum class CoachFilterSource { CoachManagementTab, CoachAssignmentTab };
-
-using CoachGradeRange = std::pair<int, int>;
 
 struct TrainingCoachFiltersTraitsSelectedAction {
     CoachFilterSource Source{};

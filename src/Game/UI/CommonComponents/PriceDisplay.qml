@@ -3,6 +3,7 @@ import Vexo
 HStack {
     property alias label: label
     property alias size: label.size
+    property alias iconSource: cdnIcon.source
     property color enoughColor: Theme.text
     property color notEnoughColor: Theme.danger
 

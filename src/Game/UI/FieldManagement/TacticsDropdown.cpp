@@ -75,17 +75,20 @@ void TacticsDropdownController::OnItemCreated(int index, const Handle<TacticScro
     row->SetHighlight(index == SquadData()->LatestTacticId());
 }
 
+// A slot beyond the list asks for nothing, but still counts as another slot for whoever listens.
 void TacticsDropdownController::OnTacticClicked(int index) {
     if (const auto squad = SquadData(); squad && index != squad->LatestTacticId()) {
+        const bool isListed = index >= 0 && index < std::ssize(squad->Tactics);
         // Each slot keeps its own formation, so a new slot may move the players: say so once it applies.
         const auto formationOf = [&](int slot) {
             return FormationsHandler::GetFormationNameFromTactic(*squad->Tactics.at(slot));
         };
         _announcedTactic.reset();
-        if (formationOf(index) != formationOf(squad->LatestTacticId()))
+        if (isListed && formationOf(index) != formationOf(squad->LatestTacticId()))
             _announcedTactic = std::pair{squad->Index, index};
         TacticPressed.Invoke();
-        SendAppropriateAction(index);
+        if (isListed)
+            SendAppropriateAction(index);
     }
     Close();
 }

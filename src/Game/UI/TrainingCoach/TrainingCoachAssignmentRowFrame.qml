@@ -35,10 +35,11 @@ Item {
                 Layout.fillHeight: false
                 spacing: Theme.gapSmall
 
-                PlayerSummary { Layout.fillWidth: true }
+                PlayerSummary { Layout.fillWidth: true; Layout.minimumWidth: 0 }
                 Item {
                     id: coachInfoDisplay
-                    Layout.preferredWidth: 400
+                    Layout.preferredWidth: 360
+                    Layout.maximumWidth: 360
                     Layout.preferredHeight: 140
                     visible: false
 
@@ -48,7 +49,7 @@ Item {
                         anchors.fill: parent
                         spacing: Theme.gapSmall
 
-                        Picture { id: portrait; Layout.preferredWidth: 96; Layout.preferredHeight: 96 }
+                        Picture { id: portrait; Layout.preferredWidth: 84; Layout.preferredHeight: 84 }
                         VStack {
                             Layout.fillWidth: true
                             spacing: 2
@@ -68,7 +69,7 @@ Item {
                 }
                 VStack {
                     id: coachUnassignedContainer
-                    Layout.preferredWidth: 400
+                    Layout.preferredWidth: 360
                     spacing: 4
 
                     Icon { name: "person_add"; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }

@@ -5,6 +5,7 @@
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachManagementPopupState.h"
 
 #include <fmt/format.h>
 
@@ -107,6 +108,9 @@ void TrainingCoachAssignmentScrollItem::SetButtons() const {
         Dispatch(ShowPlayerInformationPopupAction{_player, overrides});
     });
     set(_assignButton, !hasCoach, askForCoach);
+    set(_coachManagementButton, hasCoach, [this] {
+        Dispatch(TrainingCoachManagementPopupRequestedAction{_trainer, _squadData, CoachManagementTabs::Info});
+    });
     set(_swapButton, hasCoach, askForCoach);
     set(_unAssignButton, hasCoach,
         [this] { Dispatch(TrainingCoachUnAssignAction{_trainer->Id, _player->ServerPlayerId(), _squadData->Id()}); });

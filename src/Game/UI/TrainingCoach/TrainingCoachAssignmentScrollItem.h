@@ -62,6 +62,7 @@ private:
     Bound<Sequence> _assignAnimationController{this, "assignAnimationController"};
     Bound<Button> _playerInfoButton{this, "playerInfoButton", IfPresent};
     Bound<Button> _assignButton{this, "assignButton", IfPresent};
+    Bound<Button> _coachManagementButton{this, "coachManagementButton", IfPresent};
     Bound<Button> _swapButton{this, "swapButton", IfPresent};
     Bound<Button> _unAssignButton{this, "unAssignButton", IfPresent};
 

@@ -8,6 +8,7 @@ TrainingCoachAssignmentRowFrame {
     Script { type: "TrainingCoachAssignmentScrollItem" }
 
     SecondaryButton { id: playerInfoButton; compact: true; icon: "info"; key: "$M_TR_COACH_ASSIGN_PLAYER_INFO" }
+    SecondaryButton { id: coachManagementButton; compact: true; icon: "sports"; key: "$M_TR_COACH_ASSIGN_COACH_INFO" }
     PrimaryButton { id: assignButton; compact: true; icon: "person_add"; key: "$M_TR_COACH_ASSIGN_TO_ASSIGN" }
     SecondaryButton { id: swapButton; compact: true; icon: "swap_horiz"; key: "$M_TR_COACH_ASSIGN_SWAP" }
     DangerButton { id: unAssignButton; compact: true; icon: "person_remove"; key: "$M_TR_COACH_ASSIGN_UNASSIGN" }

@@ -1,7 +1,13 @@
 import Vexo
 
-// The coaches free in the squad, for the player who waits for one.
+// The players of the squad with their coaches, for the player who waits: a tap moves or swaps coaches, and the coaches
+// free in the squad are behind the button at the bottom.
 ColumnLayout {
+    id: tab
+
+    property Component selectionRowTemplate: TrainingCoachAssignmentScrollItem {}
+    property real itemSize: 176
+
     Layout.fillWidth: true
     Layout.fillHeight: true
     spacing: Theme.gapSmall
@@ -12,29 +18,33 @@ ColumnLayout {
         Caption { key: "$M_TR_COACH_ASSIGN_SELECT_FOR"; color: Theme.muted }
         Label { id: playerName; weight: Font.Bold; Layout.fillWidth: true }
     }
-    AdaptiveScroll {
-        id: coachList
+    Caption { id: noCoachHeader; key: "$M_TR_COACH_ASSIGN_SELECT_NO_COACH"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    VStack {
+        id: coachHeader
+        spacing: Theme.gapSmall
+        visible: false
+
+        CoachCard { id: contextCoachCard; compact: true; Layout.fillWidth: true; Layout.preferredHeight: 236 }
+        Caption { key: "$M_TR_COACH_ASSIGN_SELECT_HAS_COACH"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    }
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        spacing: Theme.gapSmall
-        emptyIcon: "person_off"
-        emptyKey: "$M_TR_COACH_ASSIGN_NO_FREE_COACH"
-        itemTemplate: Component {
-            Item {
-                implicitHeight: 220
 
-                Script { type: "UnassignedCoachRow" }
-
-                CoachCard { id: card; compact: true; anchors.fill: parent }
-                Pressable { id: chooseButton; anchors.fill: parent }
-                Rectangle {
-                    id: disabledOverlay
-                    anchors.fill: parent
-                    radius: Theme.radiusLarge
-                    color: Theme.wash(Theme.background, 0.62)
-                    visible: false
-                }
-            }
+        AdaptiveScroll {
+            id: selectionList
+            anchors.fill: parent
+            itemTemplate: tab.selectionRowTemplate
+            spacing: 0
+            emptyIcon: "groups"
+            emptyKey: "$M_TR_COACH_ASSIGN_NO_PLAYERS"
         }
+        Item { id: selectionItemsParent; visible: false }
+    }
+    VStack {
+        id: bottomPanel
+        visible: false
+
+        PrimaryButton { id: unAssignedCoachesButton; key: "$M_TR_COACH_UNASSIGNED_OPEN"; icon: "person_search" }
     }
 }

@@ -23,6 +23,18 @@ void TrainingCoachAssignmentTab::SetOpened(bool opened) {
     _selectedPlayerId.clear();
 }
 
+void TrainingCoachAssignmentTab::OnShow() const {
+    if (_tacticsFilterDropdownController->IsInitialized())
+        _tacticsFilterDropdownController->Close();
+}
+
+bool TrainingCoachAssignmentTab::ProcessAndroidBackButton() const {
+    if (!_tacticsFilterDropdownController->IsInitialized() || !_tacticsFilterDropdownController->IsOpen())
+        return false;
+    _tacticsFilterDropdownController->Close();
+    return true;
+}
+
 void TrainingCoachAssignmentTab::Start() {
     _closeAssignmentSelectionButton->SetOnClick([] { Dispatch(ResetTrainingCoachAssignmentContextAction{}); });
     Subscribe<CurrentTeamDerivativeState>(&TrainingCoachAssignmentTab::OnPresetIdChanged);
@@ -54,6 +66,7 @@ void TrainingCoachAssignmentTab::OnCoachAssignmentContextChanged() {
     _assignmentSelectionTab->SetActive(isActive);
     for (int index = 0; index < _squadRadioButtons->Count(); ++index)
         _squadRadioButtons->At(index).SetInteractable(!isActive);
+    _tacticsFilterDropdownController->SetInteractable(!isActive);
 }
 
 void TrainingCoachAssignmentTab::OnPresetSelected(int preset) {

@@ -4,6 +4,7 @@
 #include "Engine/Base/ObjectPool.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
 #include "Game/UI/TrainingCoach/TrainingCoachAssignmentScrollItem.h"
 
 #include <map>
@@ -17,8 +18,9 @@ public:
     using Contents = std::vector<TrainingCoachAssignmentScrollItemContent>;
 
     void SetOpened(bool opened);
-    void OnShow() {}
-    bool ProcessAndroidBackButton() { return false; }
+    void OnShow() const;
+    /// Closes the open tactics list.
+    bool ProcessAndroidBackButton() const;
 
     /// Marks the rows whose player gained a coach or changed coach since the previous list.
     static void MarkAssignmentAnimations(const Contents& previous, Contents& next);
@@ -46,6 +48,7 @@ private:
     Bound<Text> _assignedCoachesCounter{this, "assignedCoachesCounter"};
     Bound<Text> _registeredPlayersCounter{this, "registeredPlayersCounter"};
     Bound<RadioButtons> _squadRadioButtons{this, "squadRadioButtons"};
+    Bound<TacticsFilterDropdownController> _tacticsFilterDropdownController{this, "tacticsFilterDropdown"};
     Bound<float> _itemSize{this, "itemSize", 176.0F};
     Bound<float> _selectedItemSize{this, "selectedItemSize", 266.0F};
     Bound<Color> _defaultAssignedCoachesColor{this, "defaultAssignedCoachesColor"};

@@ -23,8 +23,11 @@ Item {
         spacing: Theme.gap
         visible: false
 
+        RadioButtons { id: squadRadioButtons; Layout.fillWidth: true }
         HStack {
-            RadioButtons { id: squadRadioButtons; Layout.fillWidth: true }
+            z: 2
+
+            TacticsFilterDropdown { id: tacticsFilterDropdown; Layout.fillWidth: true }
             Icon { name: "groups"; color: Theme.muted }
             Label { id: registeredPlayersCounter; weight: Font.Bold }
             Icon { name: "sports"; color: Theme.muted }

@@ -18,6 +18,8 @@ Item {
     property alias playerInfoParent: playerInfoParent
     property alias noPlayerInfoParent: noPlayerInfoParent
     property bool selected
+    // The selected card's buttons, over the top of the portrait.
+    default property alias buttons: buttonRow.data
 
     implicitHeight: 560
 
@@ -54,6 +56,11 @@ Item {
             Layout.preferredHeight: 170
 
             Picture { id: portrait; anchors.centerIn: parent; width: parent.height; height: width }
+            Column {
+                id: buttonRow
+                anchors { left: parent.left; top: parent.top }
+                spacing: Theme.gapSmall
+            }
             Badge {
                 anchors { right: parent.right; top: parent.top }
                 implicitWidth: 56

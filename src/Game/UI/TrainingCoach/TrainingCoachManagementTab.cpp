@@ -6,6 +6,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachManagementPopupState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
 #include <algorithm>
@@ -76,12 +77,28 @@ void TrainingCoachManagementScrollItem::SetData(int index, const TrainingCoachMa
         _teamSquadPlayerDataSynchronizer->RefreshComponents(content.AssignedPlayer, content.TeamSquadData, false);
 }
 
-// The management popup that growth and fire lead to is not open yet: a layout that carries the buttons keeps them
-// hidden rather than offer a tap that does nothing.
+// Growth is offered while a trait has room to grow; a coach can always be let go.
 void TrainingCoachManagementScrollItem::SetButtons() const {
-    for (const auto* button : {&_growthButton, &_fireButton})
-        if (**button)
-            (*button)->SetActive(false);
+    if (!_content)
+        return;
+    const Ref<Server::Trainer> coach = _content->Trainer;
+    const Ref<TeamSquadData> squad =
+        _content->TeamSquadData ? _content->TeamSquadData : GetState<CurrentTeamDerivativeState>().Squad;
+    if (*_growthButton) {
+        const auto& statics = GetStore<StaticDataState::Store>();
+        _growthButton->SetActive(true);
+        _growthButton->SetInteractable(!TrainingCoachHandler::CheckIfAllTraitsMaxLevel(
+            *coach, statics.GetCoachTraits(TraitIdTextsOf(*coach)), *statics.PlayerGrowth()));
+        _growthButton->SetOnClick([coach, squad] {
+            Dispatch(TrainingCoachManagementPopupRequestedAction{coach, squad, CoachManagementTabs::Growth});
+        });
+    }
+    if (*_fireButton) {
+        _fireButton->SetActive(true);
+        _fireButton->SetOnClick([coach, squad] {
+            Dispatch(TrainingCoachManagementPopupRequestedAction{coach, squad, CoachManagementTabs::Fire});
+        });
+    }
 }
 
 void TrainingCoachManagementTab::SetOpened(bool opened) {
@@ -93,12 +110,26 @@ void TrainingCoachManagementTab::SetOpened(bool opened) {
 }
 
 void TrainingCoachManagementTab::Start() {
-    // Neither filter popup is open yet: the buttons show the filters in force but take no taps.
-    _traitsFilter->SetInteractable(false);
-    _gradeFilter->SetInteractable(false);
+    _traitsFilter->SetOnClick([] { OnTraitsFilterButtonClicked(); });
+    _gradeFilter->SetOnClick([this] { OnGradeFilterButtonClicked().Forget(); });
     Subscribe(&TrainingCoachManagementTab::OnDataUpdated,
               {StoreSubscription::To<CurrentTeamDerivativeState>(), StoreSubscription::To<TrainingCoachState>(),
                StoreSubscription::To<TrainingCoachFiltersState>()});
+}
+
+void TrainingCoachManagementTab::OnTraitsFilterButtonClicked() {
+    OpenPopup(TrainingCoachTraitsFilterPopupConfig{CoachFilterSource::CoachManagementTab}, PopupStrategy::Keep)
+        .Forget();
+}
+
+Task<> TrainingCoachManagementTab::OnGradeFilterButtonClicked() {
+    _gradeDropdownButton->SetArrowOrientation(true);
+    co_await OpenPopup(TrainingCoachGradeFilterPopupConfig{.ButtonCanvas = *_gradeFilterCanvas,
+                                                           .GradeLabel = *_gradeText,
+                                                           .FilterSource = CoachFilterSource::CoachManagementTab,
+                                                           .IsDarkTheme = true},
+                       PopupStrategy::Keep);
+    _gradeDropdownButton->SetArrowOrientation(false);
 }
 
 void TrainingCoachManagementTab::OnDestroy() {

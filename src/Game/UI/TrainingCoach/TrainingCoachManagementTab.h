@@ -36,7 +36,7 @@ public:
     using OnClicked = std::function<void(const TrainingCoachManagementScrollItemContent&)>;
 
     void SetData(int index, const TrainingCoachManagementScrollItemContent& content, OnClicked onClicked);
-    /// Hides the growth and fire buttons that a selected card's layout may carry, until their popup opens.
+    /// Binds the growth and fire buttons that only a selected card's layout carries.
     void SetButtons() const;
     void OnRelease() override;
 
@@ -79,6 +79,9 @@ private:
     void ReleaseItem(const BaseAdaptiveScroll::Item& item);
     void OnRadioButtonsChanged(int preset) const;
     void TrainerSelected(const TrainingCoachManagementScrollItemContent& content);
+    static void OnTraitsFilterButtonClicked();
+    /// Points the arrow up while the grade popup is open.
+    Task<> OnGradeFilterButtonClicked();
 
     Bound<Template> _itemTemplate{this, "cardTemplate"};
     Bound<Template> _selectedItemTemplate{this, "selectedCardTemplate"};
@@ -89,7 +92,9 @@ private:
     Bound<Button> _traitsFilter{this, "traitsFilter"};
     Bound<TraitsDisplay> _traitsFilterDisplay{this, "traitsFilterDisplay"};
     Bound<Button> _gradeFilter{this, "gradeFilter"};
+    Bound<DropdownButton> _gradeDropdownButton{this, "gradeFilter"};
     Bound<LocalizedText> _gradeText{this, "gradeText"};
+    Bound<Node> _gradeFilterCanvas{this, "gradeFilterCanvas"};
 
     std::optional<ObjectPool<Handle<TrainingCoachManagementScrollItem>>> _scrollItemsPool;
     Contents _trainerItemsData;

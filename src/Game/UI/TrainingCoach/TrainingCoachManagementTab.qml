@@ -29,8 +29,14 @@ Item {
             SecondaryButton { id: traitsFilter; compact: true; icon: "filter_list"; key: "$M_TR_COACH_MANAGE_TRAITS" }
             TraitsDisplay { id: traitsFilterDisplay; count: 3; traitType: 1; size: 44 }
             Spacer {}
-            SecondaryButton { id: gradeFilter; compact: true; icon: "military_tech"; key: "$M_TR_COACH_MANAGE_GRADE" }
-            Label { id: gradeText; weight: Font.Bold }
+            HStack {
+                id: gradeFilterCanvas
+                Layout.fillWidth: false
+                spacing: Theme.gapSmall
+
+                DropdownButton { id: gradeFilter; icon: "military_tech"; key: "$M_TR_COACH_MANAGE_GRADE"; implicitWidth: 300 }
+                Label { id: gradeText; weight: Font.Bold }
+            }
         }
         Item {
             Layout.fillWidth: true

@@ -75,11 +75,11 @@ Item {
         readonly property real spotY: height * 11 / 105
         readonly property real arcRadius: width * 0.13
         // How far the markings reach into the pitch.
-        readonly property real reach: Math.min(box.height + height / 10, spotY + arcRadius)
+        readonly property real reach: Math.min(penaltyArea.height + height / 10, spotY + arcRadius)
 
         anchors.fill: parent
 
-        Chalk { id: box; anchors.horizontalCenter: parent.horizontalCenter; width: end.width * 0.59; height: end.height * 0.157 }
+        Chalk { id: penaltyArea; anchors.horizontalCenter: parent.horizontalCenter; width: end.width * 0.59; height: end.height * 0.157 }
         Chalk { anchors.horizontalCenter: parent.horizontalCenter; width: end.width * 0.27; height: end.height * 0.052 }
         Chalk {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -90,12 +90,12 @@ Item {
         }
         Spot { anchors.horizontalCenter: parent.horizontalCenter; y: end.spotY - 5 }
         Item {
-            y: box.height
+            y: penaltyArea.height
             width: end.width
             height: end.height / 10
             clip: true
 
-            Chalk { x: (end.width - width) / 2; y: end.spotY - box.height - radius; width: 2 * end.arcRadius; height: width; radius: width / 2 }
+            Chalk { x: (end.width - width) / 2; y: end.spotY - penaltyArea.height - radius; width: 2 * end.arcRadius; height: width; radius: width / 2 }
         }
     }
 }

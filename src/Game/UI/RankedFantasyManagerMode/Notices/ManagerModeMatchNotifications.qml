@@ -81,16 +81,17 @@ Item {
         Icon { name: "sports"; size: 40; color: Theme.accent }
         Label { id: kickoffText; weight: Font.Bold }
     }
+    // On the commentary's line too: one across the pitch would cover the far penalty area.
     NoticeFrame {
         id: loadingNotice
-        y: 128
-        height: 88
+        y: area.height - height
+        height: topNotice.height
         // One is queued for each second without feed, so a longer time would pile them up.
         displayTime: 600
 
         Script { type: "ManagerModeMatchLoadingNotification" }
 
-        Spinner { size: 44 }
+        Spinner { size: 40 }
         Label { size: Theme.fontSmall; weight: Font.DemiBold; key: "$M_MATCH_HUD_LOADING" }
     }
 

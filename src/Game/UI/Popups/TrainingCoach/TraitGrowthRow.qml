@@ -1,0 +1,46 @@
+import Vexo
+
+// One trait of a growth plan: its icon and name, the level asked for, and the buttons that move it.
+Item {
+    id: row
+
+    // Set by code: the level asked for lies above the present one; a row without a trait takes no room.
+    property bool raised
+    property bool empty
+
+    implicitHeight: 216
+    Layout.preferredHeight: implicitHeight
+    visible: !empty
+
+    Script { type: "TraitGrowthDisplay" }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.raised
+        border { color: row.raised ? Theme.gold : Theme.line; width: Theme.stroke }
+    }
+    HStack {
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
+
+        TraitButton { id: traitButton; size: 84; showsNames: true; hideTraitLevel: true }
+        Spacer {}
+        HStack {
+            id: buttonsParent
+            Layout.fillWidth: false
+            spacing: Theme.gap
+
+            IconButton { id: downButton; icon: "remove"; color: Theme.card }
+            Label {
+                id: desiredLevelText
+                size: Theme.fontHeading
+                weight: Font.Bold
+                color: row.raised ? Theme.gold : Theme.text
+                centered: true
+                Layout.preferredWidth: 80
+            }
+            IconButton { id: upButton; icon: "add"; color: Theme.card }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+#include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+// A new account's first coach is of grade 3, with finishing at 3 and crossing at 2, and trains a card.
+class CoachGrowthTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Sandbox.Run([&](Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            CoachId = Coaches::TrainersOf(account).front()->Id;
+            Items::Give(host, account, BookA, 3);
+        });
+    }
+
+    Json Grow(std::int64_t traitId, std::int64_t level) {
+        return Sandbox.Ask("PUT /trainer/growth/" + CoachId, User,
+                           Json::Array{Json{{"traitid", traitId}, {"level", level}}});
+    }
+    void SetLuck(Coaches::GrowthLuck luck) {
+        Sandbox.Edit(User.Id, [&](Account& account) { Coaches::SetGrowthLuck(account, luck); });
+    }
+    void SetLevel(const std::string& traitId, std::int64_t level) {
+        Sandbox.Edit(User.Id,
+                     [&](Account& account) { Coaches::EditTrainers(account).front()->Train->Traits[traitId] = level; });
+    }
+    std::int64_t Level(const std::string& traitId) {
+        std::int64_t level = 0;
+        Sandbox.Run([&](Backend& host) {
+            level = Coaches::TrainersOf(host.Accounts().At(User.Id)).front()->Train->Traits.at(traitId);
+        });
+        return level;
+    }
+    std::int64_t CoachingPoints() {
+        std::int64_t points = 0;
+        Sandbox.Run([&](Backend& host) {
+            points = host.Accounts().At(User.Id).Read<Profile>().Record.Currency->CoachingPoint;
+        });
+        return points;
+    }
+
+    static constexpr std::int64_t BookA = 101800004;
+    TestSandbox Sandbox;
+    TestUser User = Sandbox.SeedAccount("1001");
+    std::string CoachId;
+};
+
+TEST_F(CoachGrowthTest, ALevelOutOfReachIsRefusedAndCostsNothing) {
+    const auto points = CoachingPoints();
+    // Below level 5 several levels at once, but not past it; never past the grade's ceiling of 6; never down.
+    for (const auto& [trait, level] : std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 6}, {1, 2}, {7, 3}})
+        EXPECT_EQ(Grow(trait, level)["result"], Json(false)) << trait << " to " << level;
+    SetLevel("1", 5);
+    EXPECT_EQ(Grow(1, 7)["result"], Json(false));
+    EXPECT_EQ(Level("1"), 5);
+    EXPECT_EQ(CoachingPoints(), points);
+}
+
+TEST_F(CoachGrowthTest, ThePriceIsPaidWhateverTheLuckAndOnlyAGrowthRaisesTheLevel) {
+    SetLuck(Coaches::GrowthLuck::NeverGrows);
+    const auto points = CoachingPoints();
+    EXPECT_EQ(Grow(1, 5)["result"], Json(true));
+    EXPECT_EQ(Level("1"), 3);
+    EXPECT_EQ(CoachingPoints(), points - 90);
+    SetLuck(Coaches::GrowthLuck::AlwaysGrows);
+    const Json reply = Grow(1, 5);
+    EXPECT_EQ(Level("1"), 5);
+    EXPECT_FALSE(ResourceIn(reply, Server::ResourceEnums::Trainers).IsNull());
+    // The two books for levels 5 are gone, and a third growth to 5 needs one that is not there.
+    SetLevel("1", 4);
+    SetLevel("4", 4);
+    EXPECT_EQ(Grow(4, 5)["result"], Json(true));
+    EXPECT_EQ(Grow(1, 5)["result"], Json(false));
+    EXPECT_EQ(Level("1"), 4);
+}
+
+TEST_F(CoachGrowthTest, OnlyACoachWhoTrainsNobodyCanBeFired) {
+    const Json body{{"trainerids", Json::Array{CoachId}}};
+    EXPECT_EQ(Sandbox.Ask("POST /trainer/delete", User, body)["result"], Json(false));
+    EXPECT_EQ(Sandbox.Ask("PUT /trainer/withdrawalall/" + CoachId, User)["result"], Json(true));
+    EXPECT_EQ(Sandbox.Ask("POST /trainer/delete", User, body)["result"], Json(true));
+    std::size_t count = 0;
+    Sandbox.Run([&](Backend& host) { count = Coaches::TrainersOf(host.Accounts().At(User.Id)).size(); });
+    EXPECT_EQ(count, 2U);
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
