@@ -50,6 +50,15 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_FALSE(IsShown(std::string(StrikerRow) + "/stepTransform"));
     Screenshot("AgentSystemQuestListScreen-rows");
 
+    // The agents' currencies take turns on the bar, and the button lists them all.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("currenciesBar/countText"); }));
+    const auto first = TextOf("currenciesBar/nameText");
+    Advance(3500_ms);
+    EXPECT_NE(TextOf("currenciesBar/nameText"), first);
+    Tap("coinToolTipButton");
+    EXPECT_TRUE(TextOf("items").find(first) != std::string::npos);
+    Screenshot("AgentSystemQuestListScreen-currencies");
+
     // The information screen pins the request it shows, and saves the pin as it closes.
     Tap(BronzeRow);
     Stores().Dispatch(AgentQuestPinStateChangedAction{Sandbox::Agents::BronzeRequest, true});

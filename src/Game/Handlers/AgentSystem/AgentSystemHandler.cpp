@@ -2,10 +2,14 @@
 
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Handlers/Shop/ShopHandler.h"
+#include "Game/Localization/Localization.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <limits>
 
 namespace VEXO::Game {
 
@@ -277,6 +281,43 @@ bool AgentSystemHandler::CheckIfSelectedMaterialDoesNotExist(
         }
     }
     return false;
+}
+
+std::vector<AgentCoinInfo>
+AgentSystemHandler::GetAgentCoinInfos(const std::vector<Ref<ItemExpanded>>& items,
+                                      const std::vector<std::int64_t>& agentItemConditionCodes,
+                                      const Server::RawAccount_Currency& currency, const IStaticTables& staticData) {
+    std::vector<AgentCoinInfo> coins;
+    for (const std::int64_t code : agentItemConditionCodes) {
+        if (ItemsHandler::IsCurrency(code)) {
+            CurrencyItemID currencyId{};
+            try {
+                currencyId = ItemsHandler::ItemIdToCurrencyItemID(code);
+            } catch (const ArgumentError&) {
+                // A code among the currencies' that names none has nothing to show.
+                continue;
+            }
+            const BigInteger amount = ShopHandler::GetCurrentCurrency(currencyId, currency);
+            const auto icon = ItemsHandler::GetCurrencyIcon(currencyId, amount, staticData, true);
+            coins.push_back({.SmallIconLoader = CdnManager::GetItemInstantsIcon(icon),
+                             .Name = LocalizeKey("M_AGENT_GROWTH_UX_CURRENCY_" + std::to_string(code)),
+                             .Count = amount.TryToInt64().value_or(std::numeric_limits<std::int64_t>::max())});
+            continue;
+        }
+        const auto owned = std::ranges::find(items, code, &ItemExpanded::ItemCode);
+        if (owned != items.end()) {
+            coins.push_back({.SmallIconLoader = CdnManager::GetItemSmallIcon(std::to_string(code), (*owned)->Icon()),
+                             .Name = (*owned)->Name(),
+                             .Count = (*owned)->Count()});
+            continue;
+        }
+        if (const auto row = staticData.FindItemRow(std::to_string(code))) {
+            coins.push_back({.SmallIconLoader = CdnManager::GetItemSmallIcon(std::to_string(code), row->Icon),
+                             .Name = row->Name,
+                             .Count = 0});
+        }
+    }
+    return coins;
 }
 
 std::string AgentSystemHandler::SubmitFailureDescription(const std::string& reason) {

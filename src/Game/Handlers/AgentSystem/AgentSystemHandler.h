@@ -3,8 +3,11 @@
 #include "Engine/Base/Enum.h"
 #include "Engine/Scene/Geometry.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/ConstantData/StaticTables.h"
+#include "Game/Handlers/Agent/AgentCoinInfo.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Players/PlayerExpanded.h"
+#include "Server/AccountRecords.h"
 
 namespace VEXO::Game {
 
@@ -80,6 +83,11 @@ public:
                                                     const PlayerList& ownedPlayers,
                                                     const std::vector<Ref<ItemExpanded>>& ownedItems,
                                                     const std::vector<std::string>* ownedCoachIds);
+    /// One row for each code that requests take: a currency's balance, or what the user holds of the item.
+    static std::vector<AgentCoinInfo> GetAgentCoinInfos(const std::vector<Ref<ItemExpanded>>& items,
+                                                        const std::vector<std::int64_t>& agentItemConditionCodes,
+                                                        const Server::RawAccount_Currency& currency,
+                                                        const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
 };

@@ -5,9 +5,11 @@
 #include "Game/ConstantData/MenuConstants.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/AgentSystemLocalization.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -15,6 +17,8 @@
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/Hint/HintData.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerCard.h"
 
@@ -352,6 +356,52 @@ private:
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
 
+/// What the user holds of the things that requests take, one at a time in turn.
+class AgentCurrenciesBar final : public Core::UI::ComponentEx {
+public:
+    void SetCoinInfos(std::vector<AgentCoinInfo> coins) {
+        _coinInfos = std::move(coins);
+        GetNode().SetActive(!_coinInfos.empty());
+        _rolling.Cancel();
+        _rolling = {};
+        if (!_coinInfos.empty())
+            Roll(_rolling.Token()).Forget();
+    }
+
+private:
+    void Start() override {
+        _coinToolTipButton->SetOnClick([this] {
+            if (!_coinInfos.empty())
+                ShowHint({*_coinToolTipNode, HintOnBoundsPosition::Down, HintDirection::DownLeft},
+                         CoinHintData{_coinInfos});
+        });
+    }
+
+    Task<> Roll(CancellationToken token) {
+        for (std::size_t shown = 0;; shown = (shown + 1) % _coinInfos.size()) {
+            const AgentCoinInfo& coin = _coinInfos.at(shown);
+            _image->GetNode().SetActive(coin.SmallIconLoader.has_value());
+            if (coin.SmallIconLoader)
+                _image->SetSpriteAsync(*coin.SmallIconLoader).Forget();
+            _countText->SetText(CurrencyFormatHandler::AddThousandsSeparators(std::to_string(coin.Count)));
+            _nameText->SetText(coin.Name.value_or(""));
+            if (_coinInfos.size() < 2)
+                co_return;
+            co_await DelayRealtime(TimeSpan::FromMilliseconds(*_rollDelayMs), token);
+        }
+    }
+
+    Bound<CdnImage> _image{this, "image"};
+    Bound<LocalizedText> _countText{this, "countText"};
+    Bound<LocalizedText> _nameText{this, "nameText"};
+    Bound<Button> _coinToolTipButton{this, "coinToolTipButton"};
+    Bound<Node> _coinToolTipNode{this, "coinToolTipButton"};
+    Bound<int> _rollDelayMs{this, "rollDelayMs", 3000};
+    std::vector<AgentCoinInfo> _coinInfos;
+    CancellationSource _rolling;
+};
+VEXO_COMPONENT(AgentCurrenciesBar)
+
 /// The agents' categories as tabs, over the requests of the open one.
 class AgentSystemQuestListScreen final : public Core::UI::Slice {
     void Start() override {
@@ -364,7 +414,8 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
                                     AgentSystemState::QuestScreenFiltersDataGroup,
                                     AgentSystemState::QuestScreenOpenedCategoryDataGroup);
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::OnAgentStateChanged);
-        Subscribe<StaticDataState>(&AgentSystemQuestListScreen::UpdateItems, StaticDataState::DataGroupItems);
+        Subscribe<StaticDataState>(&AgentSystemQuestListScreen::OnItemsRefreshed, StaticDataState::DataGroupItems);
+        Subscribe<ItemsState>(&AgentSystemQuestListScreen::UpdateCurrencies, ItemsState::ItemsScreenInventoryGroup);
         Dispatch(AgentSystemScreenOpenedAction{});
     }
 
@@ -409,10 +460,25 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
             return;
         _shownRewardPlayers = state.RewardPlayers.size();
         _shownItemCodes = state.AgentItemConditionCodes;
-        UpdateItems();
+        OnItemsRefreshed();
     }
 
     void UpdateItems() const { _agentSystemQuestListTab->UpdateItems(); }
+
+    void OnItemsRefreshed() const {
+        UpdateItems();
+        UpdateCurrencies();
+    }
+
+    void UpdateCurrencies() const {
+        const auto& state = GetState<AgentSystemState>();
+        const auto& account = GetState<AccountState>().Account.Get();
+        if (!account || !account->Currency || state.AgentItemConditionCodes.empty())
+            return _currenciesBar->SetCoinInfos({});
+        _currenciesBar->SetCoinInfos(AgentSystemHandler::GetAgentCoinInfos(
+            GetState<ItemsState>().ExpandedItems.Get(), state.AgentItemConditionCodes, *account->Currency,
+            GetState<StaticDataState>()));
+    }
 
     /// The first call comes at once; a list kept from an earlier visit is shown then, an empty one only once the
     /// server has answered.
@@ -440,6 +506,7 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
 
     Bound<DynamicTabs> _dynamicTabs{this, "dynamicTabs"};
     Bound<AgentSystemQuestListTab> _agentSystemQuestListTab{this, "agentSystemQuestListTab"};
+    Bound<AgentCurrenciesBar> _currenciesBar{this, "currenciesBar"};
     std::vector<Ref<AgentCategoryExpanded>> _sortedCategories;
     std::size_t _shownRewardPlayers = 0;
     std::vector<std::int64_t> _shownItemCodes;

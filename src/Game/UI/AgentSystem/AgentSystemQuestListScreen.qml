@@ -6,6 +6,7 @@ ScreenFrame {
 
     Script { type: "AgentSystemQuestListScreen"; property bool consumeAndroidBackButton: true }
 
+    AgentCurrenciesBar { id: currenciesBar }
     DynamicTabs { id: dynamicTabs }
     AgentSystemQuestListTab { id: agentSystemQuestListTab }
 }
