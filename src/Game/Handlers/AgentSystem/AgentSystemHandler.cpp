@@ -212,6 +212,20 @@ AgentSummaries AgentSystemHandler::GetFilteredSortedPinnedAgentList(const AgentQ
     return pinned;
 }
 
+FilterDataMapper::FilterData AgentSystemHandler::GetFilterDataByCategory(QuestListFilterType type) {
+    const auto& table = FilterDataMapper::GetFilterDatas();
+    if (const auto found = table.find(type); found != table.end())
+        return found->second;
+    throw KeyNotFoundError(fmt::format("No FilterData found for type: {}", static_cast<std::int64_t>(type)));
+}
+
+SortDataMapper::SortData AgentSystemHandler::GetSortDataByCategory(QuestListSortType type) {
+    const auto& table = SortDataMapper::GetSortDatas();
+    if (const auto found = table.find(type); found != table.end())
+        return found->second;
+    throw KeyNotFoundError(fmt::format("No SortData found for type: {}", static_cast<int>(type)));
+}
+
 std::int64_t AgentSystemHandler::GetCheckedFilterType(std::int64_t filter) {
     using enum QuestListFilterType;
     std::int64_t checked = 0;

@@ -64,6 +64,9 @@ public:
     static AgentSummaries GetFilteredSortedPinnedAgentList(const AgentQuestFilterAndSortSettings& settings,
                                                            const AgentCategoryExpanded& category,
                                                            const AgentSummaries& summaries, DateTime syncedTime);
+    /// An entry that the table lacks is a `KeyNotFoundError`.
+    static FilterDataMapper::FilterData GetFilterDataByCategory(QuestListFilterType type);
+    static SortDataMapper::SortData GetSortDataByCategory(QuestListSortType type);
     /// The filter bits whose box is ticked.
     static std::int64_t GetCheckedFilterType(std::int64_t filter);
     /// The sorts offered; the use-rate one only with usage figures.

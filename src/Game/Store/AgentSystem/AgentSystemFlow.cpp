@@ -2,6 +2,7 @@
 
 #include "Core/DataBroker/ResourceSerializer.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -83,6 +84,7 @@ void AgentSystemFlow::OnActivated() {
     Register(&AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchStaticItems);
     Register(&AgentSystemFlow::OnAgentSystemSummariesUpdatedFetchRewardPlayers);
     Register(&AgentSystemFlow::OnAgentSummarySelectedAction);
+    Register(&AgentSystemFlow::OnExpandedPlayersChanged);
     Register<AgentSystemScreenOpenedAction>(&AgentSystemFlow::OnAgentSystemScreenOpened);
     Register<AgentQuestInfoScreenClosedAction, AgentTmAcqInfoScreenClosedAction>(
         &AgentSystemFlow::ProcessQuestPinCache);
@@ -106,14 +108,7 @@ AgentSystemFlow::OnAgentSystemCategoriesUpdated(const AgentSystemCategoriesUpdat
 AgentSystemSummariesExpandedUpdatedAction AgentSystemFlow::OnAgentSystemSummariesUpdatedCreateExpandedSummaries(
     const AgentSystemSummariesUpdatedAction& action) const {
     const auto& syncTime = GetStore<SyncTimeState::Store>();
-    const auto& vip = GetState<VipSystemState>().Current;
-    const auto& record = GetState<AccountState>().Account.Get();
-    AgentSystemHandler::Account account{.VipLevel = vip.VipLevel, .MobileVipLevel = vip.MobileVipLevel};
-    if (record) {
-        account.CreationDate = record->Createdat;
-        account.Level = record->Levelinfo ? record->Levelinfo->Level : 0;
-        account.Igr = record->Igr;
-    }
+    const auto account = AgentAccountOf(GetState<AccountState>(), GetState<VipSystemState>());
 
     AgentSystemSummariesExpandedUpdatedAction expanded;
     for (const auto& summary : action.Summaries) {
@@ -235,6 +230,16 @@ Core::Store::AnyAction AgentSystemFlow::OnAgentSummarySelectedAction(const Agent
                                                                 GetState<ItemsState>().ExpandedItems.Get(), nullptr))
         return AgentSystemMaterialResetRequestedAction{action.AgentSummaryId};
     return {};
+}
+
+AgentSystemLockedPlayersFound AgentSystemFlow::OnExpandedPlayersChanged(const PlayersUpdatedAction& action) const {
+    const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+    AgentSystemLockedPlayersFound locked;
+    for (const auto& card : action.ExpandedPlayers) {
+        if (PlayerLockHandler::GetLockState(card->LockInfo(), now) == PlayerLockState::Locked)
+            locked.LockedPlayerList.push_back(card->ServerPlayerId());
+    }
+    return locked;
 }
 
 void AgentSystemFlow::OnAgentSystemScreenOpened() const {

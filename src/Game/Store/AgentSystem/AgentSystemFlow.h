@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/Players/PlayersActions.h"
 
 namespace VEXO::Game {
 
@@ -18,6 +19,8 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     Task<AgentSystemRewardPlayersUpdatedAction>
     OnAgentSystemSummariesUpdatedFetchRewardPlayers(AgentSystemSummariesUpdatedAction action) const;
     void OnAgentSystemScreenOpened() const;
+    /// Locked cards may serve no request.
+    AgentSystemLockedPlayersFound OnExpandedPlayersChanged(const PlayersUpdatedAction& action) const;
     /// Opens the request's information, and forgets its materials when one of them has gone.
     Core::Store::AnyAction OnAgentSummarySelectedAction(const AgentSummarySelectedAction& action) const;
     Task<Core::Store::AnyAction> ProcessQuestPinCache();

@@ -1,5 +1,8 @@
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/VipSystem/VipSystemState.h"
+
 #include <algorithm>
 
 namespace VEXO::Game {
@@ -107,6 +110,16 @@ void OnPinCacheProcessed(const AgentQuestPinCacheProcessedAction& action, AgentS
 }
 
 } // namespace
+
+AgentSystemHandler::Account AgentAccountOf(const AccountState& accounts, const VipSystemState& vip) {
+    AgentSystemHandler::Account account{.VipLevel = vip.Current.VipLevel, .MobileVipLevel = vip.Current.MobileVipLevel};
+    if (const auto& record = accounts.Account.Get()) {
+        account.CreationDate = record->Createdat;
+        account.Level = record->Levelinfo ? record->Levelinfo->Level : 0;
+        account.Igr = record->Igr;
+    }
+    return account;
+}
 
 Ref<AgentSummaryExpanded> AgentSystemState::SelectedSummary() const {
     if (!CurrentlySelectedSummaryId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseStore.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 
 namespace VEXO::Game {
@@ -53,6 +54,11 @@ struct AgentSystemState : Core::Store::BaseState {
     Ref<AgentSummaryExpanded> SelectedSummary() const;
     bool IsAgentQuestRepeatable() const;
 };
+
+struct AccountState;
+struct VipSystemState;
+/// Who asks, for the rules that judge whether a request is meant for them.
+AgentSystemHandler::Account AgentAccountOf(const AccountState& accounts, const VipSystemState& vip);
 
 class AgentSystemState::Store final : public Core::Store::BaseStore<AgentSystemState> {
     void OnActivated() override;

@@ -30,16 +30,6 @@ namespace {
 
 using enum AgentSummaryState;
 
-AgentSystemHandler::Account AccountOf(const AccountState& accounts, const VipSystemState& vip) {
-    AgentSystemHandler::Account account{.VipLevel = vip.Current.VipLevel, .MobileVipLevel = vip.Current.MobileVipLevel};
-    if (const auto& record = accounts.Account.Get()) {
-        account.CreationDate = record->Createdat;
-        account.Level = record->Levelinfo ? record->Levelinfo->Level : 0;
-        account.Igr = record->Igr;
-    }
-    return account;
-}
-
 std::string StateName(AgentSummaryState state) {
     switch (state) {
     case IndividualComplete:
@@ -198,7 +188,7 @@ class AgentQuestListSortDropdownController final : public DropdownController<> {
 
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
         const auto sort = Sorts[index];
-        row->SetText(LocalizeKey(SortDataMapper::GetSortDatas().at(sort).SortCode));
+        row->SetText(LocalizeKey(AgentSystemHandler::GetSortDataByCategory(sort).SortCode));
         row->GetNode().SetName("sort" + std::to_string(index));
         row->SetButtonAction([this, sort] {
             Close();
@@ -210,7 +200,7 @@ class AgentQuestListSortDropdownController final : public DropdownController<> {
         const auto sort = GetState<AgentSystemState>().FilterAndSortSettings->Sort;
         if (sort == QuestListSortType::None)
             return _dropdownButton->SetText(LocalizeKey("M_AGENT_GROWTH_UX_LIST_011"));
-        _dropdownButton->SetText(LocalizeKey(SortDataMapper::GetSortDatas().at(sort).SortCode));
+        _dropdownButton->SetText(LocalizeKey(AgentSystemHandler::GetSortDataByCategory(sort).SortCode));
         for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
             _dropdown->CreatedItems[index]->SetSelected(Sorts[index] == sort);
     }
@@ -236,7 +226,7 @@ class AgentQuestListFilterDropdownController final : public DropdownController<>
             row->SetButtonAction([this] { Confirm(); });
             return;
         }
-        row->SetText(LocalizeKey(FilterDataMapper::GetFilterDatas().at(TypeAt(index)).FilterCode));
+        row->SetText(LocalizeKey(AgentSystemHandler::GetFilterDataByCategory(TypeAt(index)).FilterCode));
         row->GetNode().SetName("filter" + std::to_string(index));
         row->SetButtonAction([this, index, row] {
             _changedFilters ^= static_cast<std::int64_t>(TypeAt(index));
@@ -269,7 +259,8 @@ class AgentQuestListFilterDropdownController final : public DropdownController<>
                 }
             }
             _dropdownButton->SetText(fmt::format(
-                "{} ({})", LocalizeKey(FilterDataMapper::GetFilterDatas().at(TypeAt(largest)).FilterCode), count));
+                "{} ({})", LocalizeKey(AgentSystemHandler::GetFilterDataByCategory(TypeAt(largest)).FilterCode),
+                count));
         }
         _changedFilters |= checked;
         ShowTicks(checked);
@@ -327,7 +318,7 @@ public:
     void ShowLoading() const { _agentQuestScroll->ShowLoading(); }
 
     void Setup(AgentSummaries summaries) {
-        const auto account = AccountOf(GetState<AccountState>(), GetState<VipSystemState>());
+        const auto account = AgentAccountOf(GetState<AccountState>(), GetState<VipSystemState>());
         const int active = AgentSystemHandler::GetActiveRequestCount(
             summaries, GetStore<SyncTimeState::Store>().SynchronizedDate(), account);
         if (!summaries.empty()) {
