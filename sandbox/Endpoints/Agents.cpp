@@ -36,6 +36,7 @@ struct AgentProgress {
     OrderedMap<std::string, Request> Requests;
     /// The repetitions of the last submission, all done once it is answered.
     std::int64_t LastRepeats = 0;
+    bool HasMaterials = false;
     static const Schema& Keys();
 };
 VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Completed),
@@ -199,7 +200,29 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
     return summary;
 }
 
+/// The agents start a newcomer off with what their requests take, on the first look at them. Materials count only
+/// while they have an expiry ahead.
+void GiveMaterials(Call& call) {
+    Backend& host = call.Host;
+    Account& account = call.Me();
+    if (std::exchange(account.Edit<AgentProgress>().HasMaterials, true))
+        return;
+    const Items::InventoryPatch patch(account);
+    auto& inventory = account.Edit<Items::Inventory>().Items;
+    const std::pair<std::int64_t, std::int64_t> materials[] = {{Codes::BronzeBpCard, 25}, {Codes::SilverBpCard, 2}};
+    for (const auto& [code, count] : materials) {
+        inventory.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                               .Accountid = account.Id(),
+                                               .Itemcode = code,
+                                               .Count = count,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now().AddDays(60)}));
+    }
+    patch.Send(call, account);
+}
+
 void GetRequests(Call& call) {
+    GiveMaterials(call);
     const auto types = call.QueryAll("types[]");
     auto& progress = call.Me().Edit<AgentProgress>();
     for (auto& [id, mine] : progress.Requests) {
@@ -413,22 +436,7 @@ void CheckRepeats(Call& call) {
     call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeats, repeats});
 }
 
-/// Materials that the seeded requests take; they count only while they have an expiry ahead.
-void GiveMaterials(Backend& host, Account& account) {
-    auto& inventory = account.Edit<Items::Inventory>().Items;
-    const std::pair<std::int64_t, std::int64_t> materials[] = {{Codes::BronzeBpCard, 25}, {Codes::SilverBpCard, 2}};
-    for (const auto& [code, count] : materials) {
-        inventory.push_back(RefOf(Server::Item{.Id = host.NewId(),
-                                               .Accountid = account.Id(),
-                                               .Itemcode = code,
-                                               .Count = count,
-                                               .CreatedAt = host.Now(),
-                                               .ExpireAt = host.Now().AddDays(60)}));
-    }
-}
-
 const Feature feature([](Routes& routes) {
-    routes.OnNewAccount(Stage::Rest, GiveMaterials);
     routes.Post("/agent/submit/{request}", Submit);
     routes.Put("/agent/check/multi", CheckRepeats);
     routes.Get("/agent", GetRequests);

@@ -61,6 +61,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
 
     // The information screen pins the request it shows, and saves the pin as it closes.
     Tap(BronzeRow);
+    WaitForScreen("AgentSystemQuestInfoScreen");
     Stores().Dispatch(AgentQuestPinStateChangedAction{Sandbox::Agents::BronzeRequest, true});
     PressBack();
     Stores().Dispatch(AgentQuestInfoScreenClosedAction{});
@@ -111,9 +112,12 @@ TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
     const auto user = EnterHub();
     CoolDown(user, Sandbox::Agents::StrikerRequest, 30_s);
     CoolDown(user, Sandbox::Agents::DefendersRequest, 30_s);
+    CoolDown(user, Sandbox::Agents::BronzeRequest, 25_h);
     OpenAgents();
     WaitForText("A striker over 85");
-    EXPECT_EQ(TextOf("activeCountText"), "1 of 3 requests open");
+    EXPECT_EQ(TextOf("activeCountText"), "0 of 3 requests open");
+    // A day and more counts in hours.
+    EXPECT_TRUE(TextOf(std::string(BronzeRow) + "/rewardCard/timerText").starts_with("24:59:"));
     EXPECT_TRUE(IsShown(std::string(StrikerRow) + "/rewardCard/timerParentTransform"));
     EXPECT_TRUE(TextOf(std::string(DefendersRow) + "/rewardCard/timerText").starts_with("00:00:"));
     Screenshot("AgentSystemQuestListScreen-cooldown");
@@ -121,7 +125,7 @@ TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
     Advance(31_s);
     EXPECT_FALSE(IsShown(std::string(StrikerRow) + "/rewardCard/timerParentTransform"));
     EXPECT_FALSE(IsShown(std::string(DefendersRow) + "/rewardCard/timerParentTransform"));
-    EXPECT_EQ(TextOf("activeCountText"), "3 of 3 requests open");
+    EXPECT_EQ(TextOf("activeCountText"), "2 of 3 requests open");
     EXPECT_EQ(LocalServer.Requests("GET /agent").size(), 1U);
 }
 

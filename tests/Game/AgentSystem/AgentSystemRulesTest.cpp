@@ -103,6 +103,31 @@ TEST(AgentSystemRulesTest, RemainingCountsAndTheRewardOnTheRow) {
     EXPECT_EQ(AgentSystemHandler::GetLimitStringValue(3, 5, {0, 1, 0, 1}), "<color=#00FF00>3</color> / 5");
 }
 
+TEST(AgentSystemRulesTest, CurrencyRowsFollowTheCodesAndSkipWhatNamesNothing) {
+    struct Tables final : IStaticTables {
+        Ref<Server::StaticITEM> FindItemRow(const std::string& code) const override {
+            return code == "100300002" ? RefOf(Server::StaticITEM{.ItemId = 100300002, .Name = "Silver card"})
+                                       : nullptr;
+        }
+        StaticListTable<std::string, Server::StaticINSTANT_ITEM_ICON> InstantItemIconTable() const override {
+            return {};
+        }
+        Ref<Server::StaticCLUBHOUSE_INFO> ClubHouse() const override { return nullptr; }
+        StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const override { return {}; }
+        Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const override { return nullptr; }
+    } tables;
+    const auto held = RefOf(ItemExpanded(RefOf(Server::Item{.Id = "a", .Itemcode = 100300001, .Count = 7}),
+                                         RefOf(Server::StaticITEM{.ItemId = 100300001, .Name = "Bronze card"})));
+    // 500 lies among the currencies' codes but names none; 999 is an item nobody has a row for.
+    const auto rows = AgentSystemHandler::GetAgentCoinInfos({held}, {100300002, 500, 100300001, 999},
+                                                            Server::RawAccount_Currency{}, tables);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].Name, "Silver card");
+    EXPECT_EQ(rows[0].Count, 0);
+    EXPECT_EQ(rows[1].Name, "Bronze card");
+    EXPECT_EQ(rows[1].Count, 7);
+}
+
 class AgentListTest : public testing::Test {
 protected:
     ~AgentListTest() override { FilterDataMapper::Reset(); }
