@@ -3,6 +3,8 @@
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioClipsState.h"
+#include "Game/Store/AgentSystem/AgentSystemFlow.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
@@ -228,6 +230,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<ManagerModeSwappedPlayersState>();
     registry.RegisterStores<InGameClubState>();
     registry.RegisterFlows<InGameClubFlow>();
+    registry.RegisterStores<AgentSystemState>();
+    registry.RegisterFlows<AgentSystemFlow>();
     registry.RegisterStores<MissionsState>();
     registry.RegisterFlows<MissionsFlow>();
     registry.RegisterStores<RankedManagerHudState>();

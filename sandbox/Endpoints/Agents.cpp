@@ -1,0 +1,453 @@
+// The agents' requests: their categories, the list each account sees, and the pins that order it.
+
+#include "sandbox/Endpoints/Agents.h"
+
+#include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Items::Codes;
+
+constexpr std::int64_t NormalCategory = 0;
+constexpr std::int64_t SpecialCategory = 1;
+constexpr std::int64_t StatusOn = 3;
+
+/// What one account has done with the requests: how often each was completed, when it may be taken again, and its
+/// pin.
+struct AgentProgress {
+    static constexpr auto PartName = "agents";
+    struct Request {
+        std::int64_t Completed = 0;
+        std::optional<DateTime> ResetAt;
+        bool Pin = false;
+        std::int64_t Order = 0;
+        /// The step to work on; it moves on when the list is next fetched.
+        std::int64_t Step = 0;
+        std::int64_t PendingStep = -1;
+        static const Schema& Keys();
+    };
+    OrderedMap<std::string, Request> Requests;
+    /// The repetitions of the last submission, all done once it is answered.
+    std::int64_t LastRepeats = 0;
+    bool HasMaterials = false;
+    static const Schema& Keys();
+};
+VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Completed),
+            Key("resetAt", &AgentProgress::Request::ResetAt), Key("pin", &AgentProgress::Request::Pin),
+            Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
+            Key("pendingStep", &AgentProgress::Request::PendingStep))
+VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats))
+
+struct Category {
+    const char* Id;
+    std::int64_t Type;
+    const char* Name;
+    std::int64_t Priority;
+};
+
+const Category Categories[] = {
+    {"6400000000000000000000a1", NormalCategory, "Scouting desk", 1},
+    {"6400000000000000000000a2", SpecialCategory, "Special agents", 2},
+};
+
+Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int64_t> min,
+                                        std::optional<std::int64_t> max = std::nullopt) {
+    return RefOf(Server::RequestAttribute{.Attribute = std::move(key), .Min = min, .Max = max});
+}
+
+Ref<Server::AgentRewardItem> ItemReward(std::int64_t code, std::int64_t count) {
+    return RefOf(Server::AgentRewardItem{.Bound = false, .Itemcode = code, .Count = count});
+}
+
+Ref<Server::AgentRewardItem> PlayerReward(std::size_t card, std::int64_t grade) {
+    return RefOf(Server::AgentRewardItem{.Spid = World::Cards().at(card).Spid, .Grade = grade, .Bound = true});
+}
+
+struct Definition {
+    std::string Id;
+    std::string Title;
+    std::int64_t RequestId;
+    std::int64_t Priority;
+    const Category& In;
+    std::vector<Ref<Server::AgentSubRequest>> Steps;
+    std::optional<std::int64_t> IndividualLimit;
+    /// Seconds until it may be taken again.
+    std::optional<std::int64_t> Cooltime;
+    std::int64_t RewardFilter = 16;
+    bool IsRepeatable = false;
+};
+
+Ref<Server::AgentSubRequest> Step(std::string id, std::vector<Ref<Server::RequestPlayerCondition>> players,
+                                  std::vector<Ref<Server::RequestItemCondition>> items,
+                                  std::vector<Ref<Server::AgentRewardItem>> rewards,
+                                  std::optional<double> winRate = std::nullopt) {
+    Server::AgentSubRequest step{.Id = std::move(id),
+                                 .TeamCondition = std::vector<Ref<Server::RequestTeamCondition>>{},
+                                 .PlayerCondition = std::move(players),
+                                 .ItemCondition = std::move(items),
+                                 .CoachCondition = std::vector<std::vector<Ref<Server::RequestCoachAttribute>>>{},
+                                 .CoachTotalCondition = std::vector<Ref<Server::RequestCoachTotalCondition>>{},
+                                 .RecruiterCondition =
+                                     std::vector<std::vector<Ref<Server::RequestRecruiterAttribute>>>{},
+                                 .RecruiterTotalCondition = std::vector<Ref<Server::RequestRecruiterTotalCondition>>{},
+                                 .Reward = std::move(rewards)};
+    if (winRate) {
+        step.RewardRate = RefOf(Server::AgentSubRequest_RewardRate{.WinRate = winRate});
+        step.FailureReward =
+            std::vector{RefOf(Server::AgentFailureRewardItem{.Itemcode = Codes::BronzeBpCard, .Count = 1})};
+    }
+    return RefOf(std::move(step));
+}
+
+Ref<Server::RequestPlayerCondition> PlayerSlot(bool bound, std::vector<Ref<Server::RequestAttribute>> attributes) {
+    return RefOf(Server::RequestPlayerCondition{.Bound = bound, .Attributes = std::move(attributes)});
+}
+
+Ref<Server::RequestItemCondition> ItemSlot(std::int64_t code, std::int64_t count) {
+    return RefOf(Server::RequestItemCondition{.Itemcode = code, .Count = count});
+}
+
+const std::vector<Definition>& Definitions() {
+    static const std::vector<Definition> definitions = [] {
+        const auto& normal = Categories[0];
+        const auto& special = Categories[1];
+        return std::vector<Definition>{
+            {Agents::StrikerRequest,
+             "A striker over 85",
+             101,
+             30,
+             normal,
+             {Step("6600000000000000000000c1", {PlayerSlot(false, {Attribute("ovr", 85)})},
+                   {ItemSlot(Codes::BronzeBpCard, 1)}, {PlayerReward(11, 3)})},
+             3,
+             3600,
+             1},
+            {Agents::DefendersRequest,
+             "Two young defenders",
+             102,
+             20,
+             normal,
+             {Step("6600000000000000000000c2",
+                   {PlayerSlot(false, {Attribute("ovr", 70)}), PlayerSlot(false, {Attribute("ovr", 70)})}, {},
+                   {ItemReward(Codes::SilverPlayerPack, 1)}),
+              Step("6600000000000000000000c3", {PlayerSlot(false, {Attribute("ovr", 75)})}, {},
+                   {ItemReward(Codes::GoldPlayerPack, 1)})},
+             std::nullopt,
+             600,
+             1},
+            {Agents::BronzeRequest,
+             "Trade bronze cards for coaching",
+             103,
+             10,
+             normal,
+             {Step("6600000000000000000000c4", {}, {ItemSlot(Codes::BronzeBpCard, 4)},
+                   {ItemReward(Codes::CoachingPointCard, 1)})},
+             std::nullopt,
+             std::nullopt,
+             2,
+             true},
+            {Agents::KeeperRequest,
+             "A gamble on a keeper",
+             104,
+             10,
+             special,
+             {Step("6600000000000000000000c5", {PlayerSlot(true, {Attribute("ovr", 80)})},
+                   {ItemSlot(Codes::SilverBpCard, 1)}, {PlayerReward(23, 5)}, 0.5)},
+             5,
+             std::nullopt,
+             1},
+        };
+    }();
+    return definitions;
+}
+
+Server::AgentSummary Describe(const Backend& host, const Definition& definition, const AgentProgress& progress) {
+    const auto mine = progress.Requests.ValueOr(definition.Id);
+    const DateTime opened = DateTime(2026, 1, 1);
+    Server::AgentSummary summary{
+        .Id = definition.Id,
+        .Title = definition.Title,
+        .Priority = definition.Priority,
+        .Category = definition.In.Id,
+        .Type = definition.In.Type,
+        .Effect = 1,
+        .Subrequests = definition.Steps,
+        .Target = RefOf(Server::TargetDetail{.TypeAll = true}),
+        .StartDate = opened,
+        .EndDate = host.Now().Date().AddDays(30),
+        .Limit = RefOf(
+            Server::AgentSummary_Limit{.IndividualCount = definition.IndividualLimit, .Cooltime = definition.Cooltime}),
+        .CurrentCount = mine.Completed,
+        .CurrentStep = mine.Step,
+        .Pin = mine.Pin,
+        .Order = mine.Order,
+        .RewardFilter = definition.RewardFilter,
+        .IsRepeatable = definition.IsRepeatable,
+        .Status = StatusOn,
+        .Requestid = definition.RequestId,
+    };
+    for (const auto& step : definition.Steps)
+        summary.SubIds.push_back(step->Id);
+    if (mine.ResetAt && host.Now() < *mine.ResetAt)
+        summary.ResetAt = mine.ResetAt;
+    return summary;
+}
+
+/// The agents start a newcomer off with what their requests take, on the first look at them. Materials count only
+/// while they have an expiry ahead.
+void GiveMaterials(Call& call) {
+    Backend& host = call.Host;
+    Account& account = call.Me();
+    if (std::exchange(account.Edit<AgentProgress>().HasMaterials, true))
+        return;
+    const Items::InventoryPatch patch(account);
+    auto& inventory = account.Edit<Items::Inventory>().Items;
+    const std::pair<std::int64_t, std::int64_t> materials[] = {{Codes::BronzeBpCard, 25}, {Codes::SilverBpCard, 2}};
+    for (const auto& [code, count] : materials) {
+        inventory.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                               .Accountid = account.Id(),
+                                               .Itemcode = code,
+                                               .Count = count,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now().AddDays(60)}));
+    }
+    patch.Send(call, account);
+}
+
+void GetRequests(Call& call) {
+    GiveMaterials(call);
+    const auto types = call.QueryAll("types[]");
+    auto& progress = call.Me().Edit<AgentProgress>();
+    for (auto& [id, mine] : progress.Requests) {
+        if (mine.PendingStep >= 0)
+            mine.Step = std::exchange(mine.PendingStep, -1);
+    }
+    std::vector<Server::AgentSummary> summaries;
+    for (const auto& definition : Definitions()) {
+        if (std::ranges::find(types, std::to_string(definition.In.Type)) != types.end())
+            summaries.push_back(Describe(call.Host, definition, progress));
+    }
+    std::vector<std::int64_t> itemCodes;
+    for (const auto& definition : Definitions()) {
+        for (const auto& step : definition.Steps) {
+            for (const auto& item : *step->ItemCondition) {
+                if (std::ranges::find(itemCodes, item->Itemcode) == itemCodes.end())
+                    itemCodes.push_back(item->Itemcode);
+            }
+        }
+    }
+    call.Send(Server::ResourceEnums::AgentSummaries, summaries);
+    call.Send(Server::ResourceEnums::AgentItemConditionCodes, itemCodes);
+    call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = 7});
+}
+
+void GetCategories(Call& call) {
+    std::vector<Server::AgentCategory> categories;
+    for (const Category& category : Categories) {
+        categories.push_back({.Id = category.Id,
+                              .Type = category.Type,
+                              .Name = category.Name,
+                              .Priority = category.Priority,
+                              .Title = category.Name});
+    }
+    call.Send(Server::ResourceEnums::AgentCategories, categories);
+}
+
+void SavePins(Call& call) {
+    auto& progress = call.Me().Edit<AgentProgress>();
+    for (const auto& pin : call.Body<std::vector<Server::AgentSavePinRequest>>()) {
+        if (std::ranges::none_of(Definitions(), [&](const auto& definition) { return definition.Id == pin.RequestId; }))
+            throw Refusal::BadRequest("no such request");
+        auto& mine = progress.Requests[pin.RequestId];
+        mine.Pin = pin.Pin;
+        mine.Order = pin.Pin ? pin.Order : 0;
+    }
+}
+
+/// Refusals come as a plain "result" false with the reason.
+[[noreturn]] void Refuse(const char* reason) {
+    throw Refusal(Refusal::BadRequestCode, reason);
+}
+
+bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition) {
+    const World::Card* world = World::FindCard(card.Spid);
+    if (!world)
+        return false;
+    for (const auto& attribute : condition.Attributes) {
+        std::int64_t value = 0;
+        if (attribute->Attribute == "ovr")
+            value = world->Overall + card.Grade - 1;
+        else if (attribute->Attribute == "grade")
+            value = card.Grade;
+        else if (attribute->Attribute == "spid")
+            value = card.Spid;
+        else
+            return false;
+        if ((attribute->Min && value < *attribute->Min) || (attribute->Max && value > *attribute->Max))
+            return false;
+    }
+    return true;
+}
+
+/// Gives every condition a card of its own; the cards may come in any order.
+bool Assign(const std::vector<Ref<const Server::Player>>& cards,
+            const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, std::vector<bool>& taken,
+            std::size_t next = 0) {
+    if (next == conditions.size())
+        return true;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (taken[i] || !Meets(*cards[i], *conditions[next]))
+            continue;
+        taken[i] = true;
+        if (Assign(cards, conditions, taken, next + 1))
+            return true;
+        taken[i] = false;
+    }
+    return false;
+}
+
+struct SubmitBody {
+    std::optional<std::vector<std::string>> Pids;
+    std::optional<std::vector<Server::AgentSubmitRequest::AgentItem>> Items;
+    std::int64_t Repeat = 1;
+    static const Schema& Keys();
+};
+VEXO_RECORD(SubmitBody, Key("pids", &SubmitBody::Pids), Key("items", &SubmitBody::Items),
+            Key("repeat", &SubmitBody::Repeat))
+
+void Submit(Call& call) {
+    const std::string requestId = call.Param("request");
+    const auto definition = std::ranges::find(Definitions(), requestId, &Definition::Id);
+    if (definition == Definitions().end())
+        Refuse("AGENT_REQUEST_NOT_ACTIVATED");
+    Account& account = call.Me();
+    auto& mine = account.Edit<AgentProgress>().Requests[requestId];
+    if (mine.ResetAt && call.Host.Now() < *mine.ResetAt)
+        Refuse("AGENT_REQUEST_ON_COOLDOWN");
+    if (definition->IndividualLimit && mine.Completed >= *definition->IndividualLimit)
+        Refuse("AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT");
+    if (mine.PendingStep >= 0)
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+    const auto& step = *definition->Steps.at(static_cast<std::size_t>(mine.Step));
+
+    const auto body = call.Body<SubmitBody>();
+    const std::int64_t repeat = definition->IsRepeatable ? std::max<std::int64_t>(body.Repeat, 1) : 1;
+    const auto pids = body.Pids.value_or(std::vector<std::string>{});
+    const auto& players = *step.PlayerCondition;
+    if (pids.size() > players.size())
+        Refuse("PLAYER_COUNT_IS_OVER");
+    std::vector<Ref<const Server::Player>> cards;
+    for (const auto& pid : pids) {
+        const auto card = Cards::Find(account, pid);
+        if (!card || std::ranges::count(pids, pid) > 1)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        cards.push_back(card);
+    }
+    std::vector<bool> taken(cards.size());
+    if (cards.size() != players.size() || !Assign(cards, players, taken))
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+
+    const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});
+    const auto& inventory = account.Edit<Items::Inventory>().Items;
+    for (const auto& condition : *step.ItemCondition) {
+        const auto given =
+            std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
+        if (given == items.end())
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        const auto held = std::ranges::find(inventory, given->ItemId, &Server::Item::Id);
+        if (held == inventory.end() || (*held)->Itemcode != condition->Itemcode)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        if (!(*held)->ExpireAt || *(*held)->ExpireAt <= call.Host.Now())
+            Refuse("ITEM_IS_EXPIRED");
+        if ((*held)->Count < condition->Count * repeat)
+            Refuse("AGENT_CONDITION_NOT_MATCHED");
+    }
+
+    const Items::InventoryPatch patch(account);
+    const bool won =
+        !step.RewardRate || !step.RewardRate->WinRate || call.Host.Dice().Chance(*step.RewardRate->WinRate);
+    Server::AgentSubmitResult result{.Success = won,
+                                     .CurrentStep = mine.Step,
+                                     .Requestid = requestId,
+                                     .Count = RefOf(Server::AgentSubmitResult_Count{repeat, 0})};
+    // The players go either way; on a failure the items come back.
+    for (const auto& card : cards) {
+        result.Removedplayers.push_back(
+            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, std::nullopt}));
+        Cards::Remove(account, card->Id);
+    }
+    for (const auto& condition : *step.ItemCondition) {
+        const auto given =
+            *std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
+        if (won) {
+            Items::Take(account, given.ItemId, condition->Count * repeat);
+        } else {
+            result.Returneditems.push_back(RefOf(Server::AgentReturnedItem{
+                given.ItemId, given.SlotIndex, condition->Count * repeat, condition->Itemcode}));
+        }
+    }
+    if (won) {
+        for (std::int64_t time = 0; time < repeat; ++time) {
+            for (const auto& reward : step.Reward) {
+                if (reward->Spid > 0) {
+                    const auto card = Cards::Grant(
+                        call.Host, account,
+                        {.Spid = reward->Spid, .Grade = static_cast<int>(reward->Grade), .State = Cards::Reserve});
+                    result.Selectedplayer.push_back(
+                        RefOf(Server::AgentSubmitResult_Selectedplayer{card->Id, card->Spid, card->Grade}));
+                } else {
+                    Items::Give(call.Host, account, reward->Itemcode, reward->Count);
+                }
+            }
+        }
+        const bool last = mine.Step + 1 >= std::ssize(definition->Steps);
+        mine.PendingStep = last ? 0 : mine.Step + 1;
+        if (last) {
+            mine.Completed += repeat;
+            if (definition->Cooltime)
+                mine.ResetAt = call.Host.Now().AddSeconds(static_cast<double>(*definition->Cooltime));
+        }
+    } else {
+        for (const auto& reward : step.FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{})) {
+            Items::Give(call.Host, account, reward->Itemcode, reward->Count);
+            result.Failurerewards.push_back(reward);
+        }
+    }
+    account.Edit<AgentProgress>().LastRepeats = repeat;
+    result.CurrentCount = mine.Completed;
+    result.ResetAt = mine.ResetAt;
+
+    call.SendRecord(Json::Object{{"resource", "AgentSubmitResult"}, {"body", Json(result)}});
+    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeat, repeat});
+    patch.Send(call, account);
+    Cards::SendPlayers(call, account);
+}
+
+void CheckRepeats(Call& call) {
+    // Every repetition is done by the time the submission is answered.
+    const std::int64_t repeats = call.Me().Edit<AgentProgress>().LastRepeats;
+    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeats, repeats});
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Post("/agent/submit/{request}", Submit);
+    routes.Put("/agent/check/multi", CheckRepeats);
+    routes.Get("/agent", GetRequests);
+    routes.Get("/agent/category", GetCategories);
+    routes.Post("/agent/pin", SavePins);
+});
+
+} // namespace
+
+void Agents::StartCooldown(Account& account, const std::string& requestId, DateTime resetAt) {
+    account.Edit<AgentProgress>().Requests[requestId].ResetAt = resetAt;
+}
+
+} // namespace VEXO::Sandbox

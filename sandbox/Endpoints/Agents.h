@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/Server/Backend.h"
+
+namespace VEXO::Sandbox::Agents {
+
+/// The seeded requests' ids, in the order of the list.
+inline constexpr const char* StrikerRequest = "6500000000000000000000b1";
+inline constexpr const char* DefendersRequest = "6500000000000000000000b2";
+inline constexpr const char* BronzeRequest = "6500000000000000000000b3";
+inline constexpr const char* KeeperRequest = "6500000000000000000000b4";
+
+/// Keeps the request from being taken again until `resetAt`, as a completion does.
+void StartCooldown(Account& account, const std::string& requestId, DateTime resetAt);
+
+} // namespace VEXO::Sandbox::Agents

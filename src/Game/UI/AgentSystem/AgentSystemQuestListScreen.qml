@@ -1,0 +1,12 @@
+import Vexo
+
+ScreenFrame {
+    titleKey: "$M_AGENT_LIST_HEADER_TITLE"
+    navigatesBack: false
+
+    Script { type: "AgentSystemQuestListScreen"; property bool consumeAndroidBackButton: true }
+
+    AgentCurrenciesBar { id: currenciesBar }
+    DynamicTabs { id: dynamicTabs }
+    AgentSystemQuestListTab { id: agentSystemQuestListTab }
+}

@@ -1,0 +1,33 @@
+import Vexo
+
+VStack {
+    Layout.fillHeight: true
+
+    Script { type: "AgentSystemQuestListTab" }
+
+    HStack {
+        Layout.topMargin: Theme.gapSmall
+        z: 1
+
+        DropdownFrame {
+            id: filterDropdown
+            Layout.fillWidth: true
+            icon: "filter_list"
+            Script { type: "AgentQuestListFilterDropdownController" }
+        }
+        DropdownFrame {
+            id: sortDropdown
+            Layout.fillWidth: true
+            icon: "sort"
+            Script { type: "AgentQuestListSortDropdownController" }
+        }
+    }
+    Caption { id: activeCountText; color: Theme.muted }
+    AdaptiveScroll {
+        id: agentQuestScroll
+        spacing: Theme.gap
+        itemTemplate: Component { AgentQuestListItem {} }
+        emptyIcon: "assignment"
+        emptyKey: "$M_AGENT_LIST_EMPTY"
+    }
+}

@@ -1,0 +1,133 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+constexpr auto StrikerRow = "AgentQuest: A striker over 85";
+constexpr auto DefendersRow = "AgentQuest: Two young defenders";
+constexpr auto BronzeRow = "AgentQuest: Trade bronze cards for coaching";
+
+class AgentsJourney : public Journey {
+protected:
+    // The ticks of the reward filters outlive a sign-out.
+    ~AgentsJourney() override { FilterDataMapper::Reset(); }
+
+    void OpenAgents() {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+    }
+
+    /// Rows lie one under another in the order of the list.
+    bool IsAbove(const std::string& upper, const std::string& lower) {
+        return Find(upper).Rect().LocalPosition().Y > Find(lower).Rect().LocalPosition().Y;
+    }
+
+    void CoolDown(const Sandbox::TestUser& user, const std::string& id, TimeSpan span) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Agents::StartCooldown(host.Accounts().At(user.Id), id, host.Now() + span);
+        });
+    }
+};
+
+TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst) {
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("activeCountText"), "3 of 3 requests open");
+    EXPECT_TRUE(ShowsText("Scouting desk"));
+    EXPECT_TRUE(ShowsText("Special agents"));
+    EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");
+    EXPECT_EQ(TextOf(std::string(StrikerRow) + "/userTargetText"), "Everyone");
+    EXPECT_TRUE(IsShown(std::string(StrikerRow) + "/rewardCard/playerCard"));
+    EXPECT_TRUE(IsShown(std::string(DefendersRow) + "/rewardCard/rewardItemImage"));
+    EXPECT_TRUE(IsShown(std::string(DefendersRow) + "/stepTransform"));
+    EXPECT_FALSE(IsShown(std::string(StrikerRow) + "/stepTransform"));
+    Screenshot("AgentSystemQuestListScreen-rows");
+
+    // The agents' currencies take turns on the bar, and the button lists them all.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("currenciesBar/countText"); }));
+    const auto first = TextOf("currenciesBar/nameText");
+    Advance(3500_ms);
+    EXPECT_NE(TextOf("currenciesBar/nameText"), first);
+    Tap("coinToolTipButton");
+    EXPECT_TRUE(TextOf("items").find(first) != std::string::npos);
+    Screenshot("AgentSystemQuestListScreen-currencies");
+
+    // The information screen pins the request it shows, and saves the pin as it closes.
+    Tap(BronzeRow);
+    WaitForScreen("AgentSystemQuestInfoScreen");
+    Stores().Dispatch(AgentQuestPinStateChangedAction{Sandbox::Agents::BronzeRequest, true});
+    PressBack();
+    Stores().Dispatch(AgentQuestInfoScreenClosedAction{});
+    WaitForScreen("AgentSystemQuestListScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
+    Screenshot("AgentSystemQuestListScreen-pinned");
+    EXPECT_TRUE(IsAbove(BronzeRow, StrikerRow));
+
+    TapText("Special agents");
+    WaitForText("A gamble on a keeper");
+    EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
+    Screenshot("AgentSystemQuestListScreen-special");
+}
+
+TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("filterDropdown"), "All rewards");
+    EXPECT_EQ(TextOf("sortDropdown"), "Default order");
+    EXPECT_TRUE(IsAbove(DefendersRow, BronzeRow));
+
+    Tap("sortDropdown");
+    Tap("sort1");
+    ASSERT_TRUE(RunUntil([&] { return IsAbove(BronzeRow, DefendersRow); }));
+    EXPECT_TRUE(IsAbove(StrikerRow, BronzeRow));
+    EXPECT_EQ(TextOf("sortDropdown"), "By name");
+
+    Tap("filterDropdown");
+    Tap("filter1");
+    Tap("filter0");
+    Tap("filter1");
+    Screenshot("AgentSystemQuestListScreen-filter");
+    Tap("filterConfirm");
+    ASSERT_TRUE(RunUntil([&] { return !ShowsText("Trade bronze cards for coaching"); }));
+    EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
+    EXPECT_EQ(TextOf("activeCountText"), "2 of 2 requests open");
+
+    // Ticks that are not confirmed are dropped.
+    Tap("filterDropdown");
+    Tap("filter1");
+    PressBack();
+    EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
+    Screenshot("AgentSystemQuestListScreen-filtered");
+}
+
+TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
+    const auto user = EnterHub();
+    CoolDown(user, Sandbox::Agents::StrikerRequest, 30_s);
+    CoolDown(user, Sandbox::Agents::DefendersRequest, 30_s);
+    CoolDown(user, Sandbox::Agents::BronzeRequest, 25_h);
+    OpenAgents();
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("activeCountText"), "0 of 3 requests open");
+    // A day and more counts in hours.
+    EXPECT_TRUE(TextOf(std::string(BronzeRow) + "/rewardCard/timerText").starts_with("24:59:"));
+    EXPECT_TRUE(IsShown(std::string(StrikerRow) + "/rewardCard/timerParentTransform"));
+    EXPECT_TRUE(TextOf(std::string(DefendersRow) + "/rewardCard/timerText").starts_with("00:00:"));
+    Screenshot("AgentSystemQuestListScreen-cooldown");
+
+    Advance(31_s);
+    EXPECT_FALSE(IsShown(std::string(StrikerRow) + "/rewardCard/timerParentTransform"));
+    EXPECT_FALSE(IsShown(std::string(DefendersRow) + "/rewardCard/timerParentTransform"));
+    EXPECT_EQ(TextOf("activeCountText"), "2 of 3 requests open");
+    EXPECT_EQ(LocalServer.Requests("GET /agent").size(), 1U);
+}
+
+} // namespace
+} // namespace VEXO::Tests
