@@ -113,6 +113,9 @@ public:
     void EnqueueTopNotification(TopNotice data, bool isNetworkDelayed);
     /// What is on screen stays its time.
     void ClearAllNotifications() const;
+    /// The feed has cut ahead: the cards and comments of the stretch it passed over leave the screen and the queue. A
+    /// banner stays its time.
+    void CutAhead() const;
 
 private:
     template <class Data>
