@@ -1,12 +1,15 @@
+#include "Game/ConstantData/MatchConstants.h"
 #include "Server/ClubRecords.h"
 #include "Server/ErrorCodes.h"
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
 #include <algorithm>
@@ -48,24 +51,139 @@ const Account* FindProfileOwner(Backend& host, const std::string& id) {
     return host.Accounts().Find(id);
 }
 
-void SendUserProfile(Call& call) {
-    const Account* account = FindProfileOwner(call.Host, call.Param("id"));
-    if (!account)
-        throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
+/// The clubs' ladder: fifty steps, ten apart, from the top.
+constexpr std::int64_t FirstClubRankDivision = 10010;
+constexpr std::int64_t ClubRankDivisionStep = 10;
+constexpr int ClubRankDivisions = 50;
 
-    const auto& record = account->Read<Profile>().Record;
+/// A random draw that is the same for the same account at every call.
+Random DiceOf(const Account& account) {
+    return Random(std::hash<std::string>()(account.Id()));
+}
+
+Ref<Server::UserProfile_Record> RecordOf(std::int64_t wins, std::int64_t draws, std::int64_t losses) {
+    return RefOf(Server::UserProfile_Record{.Wons = wins, .Losts = losses, .Draws = draws});
+}
+
+/// The manager mode's league as the account stands in it. A computer-run owner has played a season of its own.
+Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account& account) {
+    const auto& league = account.Read<Ladder::Standing>().League;
+    const auto& records = *league.SeasonRecords;
+    Server::UserProfile_GroupRankedManagerLeague shown{
+        .Matchtype = Game::MatchupConstants::ManagerModeMatchType,
+        .Division = league.Division,
+        .Record = RecordOf(records.Wons, records.Draws, records.Losts),
+        .Rank = Leaderboards::RankOf(league),
+        .Maxstreaks = account.Read<Ladder::Standing>().WinStreak,
+        .Goals = records.Goals,
+        .Maxgoals = records.Maxgoals,
+        .Elorating = league.Elorating,
+        .Maxelorating = league.Maxelorating,
+        .IsPlacement = league.PlacementResultDivision == 0,
+    };
+    if (shown.IsPlacement && Teams::IsComputerRun(account)) {
+        Random dice = DiceOf(account);
+        const auto& divisions = Tables::Divisions();
+        shown.Division = divisions.at(dice.Range(0, static_cast<int>(divisions.size())));
+        shown.Record = RecordOf(dice.Range(20, 60), dice.Range(4, 16), dice.Range(8, 30));
+        shown.Rank = dice.Range(1, 5000);
+        shown.Maxstreaks = dice.Range(2, 12);
+        shown.Goals = dice.Range(60, 180);
+        shown.Maxgoals = dice.Range(3, 7);
+        shown.IsPlacement = false;
+    }
+    return RefOf(shown);
+}
+
+/// The club team's league, which this server plays as friendlies only.
+Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
+    if (!Teams::HasClub(account))
+        return nullptr;
+    const auto& team = Teams::Get(account, Teams::TeamType::Club);
+    Random dice = DiceOf(account);
+    return RefOf(Server::UserProfile_ClubLeague{
+        .Teamcode = team.Teamid.value_or(0),
+        .Teamvalue = team.Teamvalue,
+        .MaxDifficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14}),
+        .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
+        .Rank = dice.Range(1, 20),
+        .Championships = dice.Range(0, 4),
+        .Goal = dice.Range(10, 90),
+        .FriendMatchWins = dice.Range(0, 30),
+        .Leagueid = team.Leagueid.value_or(0),
+    });
+}
+
+/// The club team's rank, drawn from the divisions of the club ladder.
+Ref<Server::UserProfile_ClubRankedLeague> ClubRankedLeagueOf(const Account& account) {
+    if (!Teams::HasClub(account))
+        return nullptr;
+    Random dice = DiceOf(account);
+    dice.Next();
+    return RefOf(Server::UserProfile_ClubRankedLeague{
+        .Division = FirstClubRankDivision + ClubRankDivisionStep * dice.Range(0, ClubRankDivisions),
+        .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
+        .Goal = dice.Range(10, 90),
+        .Maxstreaks = dice.Range(1, 9),
+    });
+}
+
+Server::UserProfile ProfileOf(Backend& host, const Account& account) {
+    const auto& record = account.Read<Profile>().Record;
     const auto& level = *record.Levelinfo;
-    Server::UserProfile profile{.Aid = record.Id};
+    const auto& fantasy = Teams::Get(account, Teams::TeamType::Group);
+    Server::UserProfile profile{.Aid = record.Id, .IsLatestRosterSeason = true};
     profile.AccountSummary = RefOf(Server::UserProfile_AccountSummary{
-        .Iconid = record.Iconid,
+        .Iconid = record.Profile && record.Profile->Iconid ? *record.Profile->Iconid : 0,
         .Name = record.Name,
         .Level = RefOf(Server::UserProfile_Level{level.Level, level.Exp, level.Requiredexp}),
         .Createdate = record.Createdat,
         .Logindate = record.Touchedat,
+        .FormationCopycount = record.Profile ? record.Profile->FormationCopyCount : 0,
     });
+    if (Teams::IsComputerRun(account)) {
+        // A computer-run owner has played for a while, and others have learnt from it.
+        Random dice = DiceOf(account);
+        auto& summary = *profile.AccountSummary;
+        summary.Level->Level = dice.Range(20, 61);
+        summary.Level->Requiredexp = 1000 + 40 * summary.Level->Level;
+        summary.Level->Exp = dice.Range(0, static_cast<int>(*summary.Level->Requiredexp));
+        summary.Createdate = host.Now().AddDays(-dice.Range(90, 900));
+        summary.Logindate = host.Now().AddHours(-dice.Range(1, 72));
+        summary.FormationCopycount = dice.Range(0, 400);
+    }
+    profile.ActiveTeams = {{"0", Teams::HasClub(account)}, {"1", true}};
+    profile.ClubLeague = ClubLeagueOf(account);
+    profile.ClubRankedLeague = ClubRankedLeagueOf(account);
+    profile.GroupTeam = RefOf(Server::UserProfile_GroupTeam{
+        .Crestcode = fantasy.GroupRanked ? fantasy.GroupRanked->CrestCode : std::nullopt});
+    profile.GroupRankedManagerLeague = ManagerLeagueOf(account);
     if (record.ClubSystemId == ClubId)
-        profile.ClubSystem = RefOf(Server::UserProfile_ClubSystem{ClubName, ClubLogo(), CountMembers(call.Host)});
-    call.Send(ResourceEnums::UserProfile, profile);
+        profile.ClubSystem = RefOf(Server::UserProfile_ClubSystem{ClubName, ClubLogo(), CountMembers(host)});
+    return profile;
+}
+
+const Account& Viewable(const Account* account) {
+    if (!account)
+        throw Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND);
+    if (account->Read<ProfilePrivacy>().IsPrivate)
+        throw Refusal(Server::ErrorCodeGameServer::PROFILE_BLOCKED);
+    return *account;
+}
+
+void SendUserProfile(Call& call) {
+    const Account& account = Viewable(FindProfileOwner(call.Host, call.Param("id")));
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
+}
+
+/// Names are compared whole and exactly, as they were typed.
+void SendUserProfileByName(Call& call) {
+    const std::string& name = call.Param("name");
+    const auto& accounts = call.Host.Accounts().All();
+    const auto owner = std::ranges::find_if(
+        accounts, [&](const Account& account) { return account.Read<Profile>().Record.Name == name; });
+    const Account& account = Viewable(name.empty() || owner == accounts.end() ? nullptr : &*owner);
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
 }
 
 /// The sandbox publishes no news.
@@ -79,9 +197,12 @@ const Feature feature([](Routes& routes) {
                         [](Backend&, Account& account) { account.Edit<Profile>().Record.ClubSystemId = ClubId; });
     routes.Get("/clubsystem/{id}/info", SendClubDashboard);
     routes.Get("/user/profile/{id}", SendUserProfile);
+    routes.Get("/user/profile/name/{name}", SendUserProfileByName);
     routes.Get("/newscenter/info", SendNewsCenterInfo);
 });
 
 } // namespace
+
+VEXO_RECORD(ProfilePrivacy, Key("is_private", &ProfilePrivacy::IsPrivate))
 
 } // namespace VEXO::Sandbox

@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Static/Tables.h"
 
 #include <algorithm>
@@ -286,6 +287,37 @@ void OpenSeason(Call& call) {
     SendLeague(call);
 }
 
+/// A computer-run owner has played the last seasons of every mode, as its id decides.
+std::vector<Ref<Server::SeasonHistory>> DrawnSeasons(const Backend& host, const Account& owner, std::int64_t type) {
+    constexpr int Seasons = 6;
+    Random dice(std::hash<std::string>()(owner.Id()) + static_cast<std::uint64_t>(type));
+    const auto& divisions = Tables::Divisions();
+    std::vector<Ref<Server::SeasonHistory>> seasons;
+    Season season = Season::At(host.Now()).Previous();
+    for (int index = 0; index < Seasons; ++index, season = season.Previous()) {
+        const bool joined = dice.Chance(0.8);
+        const std::int64_t division = divisions.at(dice.Range(0, static_cast<int>(divisions.size())));
+        Server::SeasonHistory history{
+            .Accountid = owner.Id(),
+            .Seasontype = type,
+            .Seasonid = season.Id,
+            .Maxdivision = joined ? division : UnratedDivision,
+            .Division = joined ? division : UnratedDivision,
+            .Maxgoals = joined ? dice.Range(2, 8) : 0,
+            .Maxstreaks = joined ? dice.Range(1, 11) : 0,
+            .Goals = joined ? dice.Range(20, 140) : 0,
+            .Record = MakeRef<Server::SeasonHistory_Record>(dice.Range(5, 40), dice.Range(2, 25), dice.Range(1, 12)),
+            .Current = false,
+            .Joined = joined};
+        if (type == SeasonHistorySeasonTypeGroupRankedSsf4VS4) {
+            history.ManofthematchCount = dice.Range(0, 20);
+            history.Avgrating = std::round(dice.Range(5.5, 8.5) * 10) / 10;
+        }
+        seasons.push_back(RefOf(history));
+    }
+    return seasons;
+}
+
 void SendSeasonHistory(Call& call) {
     static const std::map<std::int64_t, ResourceEnums> resources{
         {SeasonHistorySeasonTypeGroupRanked, ResourceEnums::GroupRankedHistories},
@@ -300,7 +332,9 @@ void SendSeasonHistory(Call& call) {
         throw Refusal::BadRequest("NO_SUCH_HISTORY");
 
     std::vector<Ref<Server::SeasonHistory>> seasons;
-    if (resource->second == ResourceEnums::GroupRankedManagerHistories) {
+    if (Teams::IsComputerRun(*account)) {
+        seasons = DrawnSeasons(call.Host, *account, resource->first);
+    } else if (resource->second == ResourceEnums::GroupRankedManagerHistories) {
         const Standing& standing = account->Read<Standing>();
         seasons = standing.History;
         if (!standing.League.SeasonClose)

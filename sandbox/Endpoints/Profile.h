@@ -16,6 +16,15 @@ struct Profile {
     static const Schema& Keys();
 };
 
+/// An owner whose profile nobody else may look at.
+struct ProfilePrivacy {
+    static constexpr auto PartName = "profile_privacy";
+
+    bool IsPrivate = false;
+
+    static const Schema& Keys();
+};
+
 void SendProfile(ResourceList& resources, const Account& account);
 
 BigInteger BpOf(const Account& account);

@@ -396,6 +396,10 @@ Account& Opponent(Backend& host, std::int64_t worldTeamId) {
     return account;
 }
 
+bool IsComputerRun(const Account& account) {
+    return account.Owner().starts_with(OpponentOwnerPrefix);
+}
+
 void OnTeamBased(std::function<void(Account&, TeamType)> hook) {
     TeamBasedHooks().push_back(std::move(hook));
 }

@@ -47,6 +47,7 @@ void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId);
 /// The account of a computer-run owner whose two teams are both this team of the world. It is made on first use, and is
 /// an account like any other: it can be ranked, played against and looked at.
 Account& Opponent(Backend& host, std::int64_t worldTeamId);
+bool IsComputerRun(const Account& account);
 
 /// Lets another feature look at a team as soon as it has been based on a team of the world and given new squads, before
 /// the answer leaves. For hooks made at start-up.

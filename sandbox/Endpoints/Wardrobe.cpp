@@ -2,6 +2,8 @@
 
 #include "Server/CosmeticRecords.h"
 #include "Server/ItemRecords.h"
+#include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Static/Tables.h"
 
@@ -128,6 +130,23 @@ void MarkViewed(Call& call) {
     }
 }
 
+/// Any crest that the account may wear is also an image for its profile.
+void SaveProfileImage(Call& call) {
+    const std::int64_t crest = call.Body<Server::SaveProfileImageRequest>().Code;
+    RequireWearable(call, "FOOTBALL_GROUP_CREST", call.Me().Read<OwnedLooks>().Crests, crest);
+    auto& record = call.Me().Edit<Profile>().Record;
+    if (!record.Profile)
+        record.Profile = MakeRef<Server::RawAccount_Profile>();
+    record.Profile->Iconid = crest;
+    SendProfile(call, call.Me());
+}
+
+void MarkIconsViewed(Call& call) {
+    for (const auto& crest : call.Me().Edit<OwnedLooks>().Crests)
+        crest->IsNewIcon = false;
+    SendCrests(call, call.Me());
+}
+
 void LendWelcomeGifts(Backend& host, Account& account) {
     const auto nation = std::ranges::find(World::Teams(), World::InternationalLeagueId, &World::Team::LeagueId);
     GrantCrest(host, account, nation->TeamId, WelcomeLoan);
@@ -147,6 +166,8 @@ const Feature feature([](Routes& routes) {
     routes.Post("/team/crestcode/reset", ResetExpired);
     routes.Post("/team/jerseycode/reset", ResetExpired);
     routes.Put("/lockerroom/viewed", MarkViewed);
+    routes.Put("/user/profile/icon", SaveProfileImage);
+    routes.Put("/user/profile/icon/viewed", MarkIconsViewed);
 });
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "sandbox/Matches/MatchHistory.h"
 
 #include "Game/ConstantData/MatchConstants.h"
+#include "sandbox/Endpoints/Leaderboards.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 
 namespace VEXO::Sandbox::MatchHistory {
 
@@ -47,14 +50,58 @@ Ref<Server::MatchHistoryElementSide> Summarize(const Server::MatchSide& side, st
     });
 }
 
+Ref<Server::MatchHistoryElementSide> SideOf(std::int64_t crest, std::int64_t score, const std::string& name = {},
+                                            const std::string& accountId = {}) {
+    Server::MatchHistoryElementSide side{.Teamid = crest, .Crestcode = crest, .Score = score};
+    if (!accountId.empty())
+        side.Accounts = {RefOf(Server::MatchHistoryElementSide_Account{name, accountId})};
+    return RefOf(side);
+}
+
+/// A computer-run owner's season so far, drawn from its id: ranked matches against the managers of the
+/// leaderboards, and league matches against the world's teams.
+OrderedMap<std::string, Ref<Server::MatchHistoryElement>> DrawnMatches(const Backend& host, const Account& owner) {
+    constexpr int Matches = 12;
+    constexpr std::int64_t RankedManagerMode = Game::MatchupConstants::ManagerModeMatchType, LeagueMatch = 10;
+    Random dice(std::hash<std::string>()(owner.Id()));
+    const auto& managers = World::Managers();
+    const auto& ownTeam = Teams::Get(owner, Teams::TeamType::Group);
+    const std::int64_t ownCrest = ownTeam.Teamid.value_or(World::DefaultTeamId);
+    OrderedMap<std::string, Ref<Server::MatchHistoryElement>> matches;
+    for (int index = 0; index < Matches; ++index) {
+        const auto& rival = managers.at(dice.Range(0, static_cast<int>(managers.size())));
+        const bool isLeague = dice.Chance(0.25);
+        const std::int64_t ownScore = dice.Range(0, 5), rivalScore = dice.Range(0, 4);
+        const bool atHome = dice.Chance(0.5);
+        const auto own = SideOf(ownCrest, ownScore, owner.Read<Profile>().Record.Name, owner.Id());
+        const auto other = isLeague ? SideOf(rival.TeamId, rivalScore)
+                                    : SideOf(rival.TeamId, rivalScore, rival.Name,
+                                             Leaderboards::RegularIdPrefix + std::to_string(rival.TeamId));
+        Server::MatchHistoryElement entry{.Matchtype = isLeague ? LeagueMatch : RankedManagerMode,
+                                          .Wdl = ownScore == rivalScore  ? Wdl::Draw
+                                                 : ownScore > rivalScore ? Wdl::Win
+                                                                         : Wdl::Lose,
+                                          .Forfeit = NoForfeit,
+                                          .Myside = atHome ? AtHome : Away,
+                                          .Matchedat = host.Now().AddHours(-6 * (index + 1)),
+                                          .Home = atHome ? own : other,
+                                          .Away = atHome ? other : own};
+        matches[owner.Id() + "-" + std::to_string(index)] = RefOf(entry);
+    }
+    return matches;
+}
+
 void SendHistory(Call& call) {
     const Account* owner = call.Host.Accounts().Find(call.Param("account"));
     if (!owner)
         throw Refusal::BadRequest("There is no such account.");
 
     Server::MatchHistory history{.Id = owner->Id(), .Accountid = owner->Id(), .Teamtype = call.NumberParam("teamType")};
-    if (history.Teamtype == static_cast<int>(Teams::TeamType::Group))
+    if (history.Teamtype == static_cast<int>(Teams::TeamType::Group)) {
         history.History = owner->Read<RecentMatches>().Matches;
+        if (history.History.empty() && Teams::IsComputerRun(*owner))
+            history.History = DrawnMatches(call.Host, *owner);
+    }
     call.Send(Server::ResourceEnums::MatchHistory, history);
 }
 

@@ -105,6 +105,7 @@
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Store/Ugc/UgcState.h"
 #include "Game/Store/UserInfo/UserInfoFlow.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
@@ -228,6 +229,7 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<TeamInfoTeamColorBoostingState>();
     registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
     registry.RegisterStores<UserInfoState>();
+    registry.RegisterStores<UserInfoScreenState>();
     registry.RegisterStores<TeamInfoState>();
     registry.RegisterStores<TeamDetailsMenuState>();
     registry.RegisterFlows<TeamColorBoostingFlow>();

@@ -155,8 +155,16 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     EXPECT_EQ(TextOf("grid/product9001/productName"), "Pocket of MC");
     Tap("closeButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
-    VisitAndReturn("userInfoButton", ScreenNames::UserInfoScreen);
-    EXPECT_EQ(Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Name, "Owner1001");
+    // The profile is the user's own, and leaving it forgets it.
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_TRUE(RunUntil([] {
+        const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
+        return profile && profile->AccountSummary->Name == "Owner1001";
+    }));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_FALSE(Stores().GetState<UserInfoState>().UserProfile);
 
     Tap("surveyButton");
     WaitForScreen("SurveyPopup");
@@ -245,8 +253,19 @@ TEST_F(HubJourney, RankingsListBothModesUnlessTheyAreRestricted) {
     WaitForScreen(ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
     EXPECT_TRUE(IsLit("twoVsTwoTab") && !IsLit("oneVsOneTab"));
 
-    VisitAndReturn("ownerName", ScreenNames::UserInfoScreen);
-    EXPECT_NE(Stores().GetState<UserInfoState>().UserProfile->Aid, user.Id);
+    // A row opens that owner's profile, which leads back to the home tab.
+    Tap("ownerName");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_TRUE(RunUntil([&] {
+        const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
+        return profile && profile->Aid != user.Id;
+    }));
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    Tap("rankingButton");
+    WaitForScreen(ScreenNames::OfficialMatchRankingOneVsOneScreen);
+    Tap("twoVsTwoTab");
+    WaitForScreen(ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
 
     Push(user, ResourceEnums::GroupRanked2vs2ChampionsTop100,
          R"({"top100":[{"rank":5,"originalrank":8,"details":{"name":"Climber","crestid":)" +

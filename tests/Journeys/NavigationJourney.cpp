@@ -19,15 +19,33 @@ class NavigationJourney : public Journey {
     }
 };
 
+/// The longest name of the list of unbuilt views that stands in alone, as a popup or as a screen.
+std::string LongestUnbuilt(bool isPopup) {
+    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
+    const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
+    std::string longest;
+    for (const std::string& name : Strings::Split(list, "\n")) {
+        if (name.size() <= longest.size() || !registry.Screens().contains(name))
+            continue;
+        const Core::UI::ScreenConfig& config = registry.GetScreen(name);
+        if (config.IsPopup == isPopup && config.SliceAssets == std::vector<std::string>{"EmptyScreen"})
+            longest = name;
+    }
+    return longest;
+}
+
 TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
-    Visit(ScreenNames::UserInfoScreen);
+    const std::string screen = LongestUnbuilt(false);
+    if (screen.empty())
+        GTEST_SKIP() << "Every screen is built.";
+    Visit(screen);
     auto& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>();
     overlay.Show();
     Window.PressKey(Stage::Key::Back);
     TapAt(Find("backButton").Rect().WorldBounds().Center());
     Advance(1_s);
     Screenshot("LoadingOverlay");
-    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::UserInfoScreen);
+    EXPECT_EQ(Screens().GetTopScreenName(), screen);
 
     overlay.Hide();
     Tap("backButton");
@@ -54,21 +72,6 @@ TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
-}
-
-/// The longest name of the list of unbuilt views that stands in alone, as a popup or as a screen.
-std::string LongestUnbuilt(bool isPopup) {
-    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
-    const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
-    std::string longest;
-    for (const std::string& name : Strings::Split(list, "\n")) {
-        if (name.size() <= longest.size() || !registry.Screens().contains(name))
-            continue;
-        const Core::UI::ScreenConfig& config = registry.GetScreen(name);
-        if (config.IsPopup == isPopup && config.SliceAssets == std::vector<std::string>{"EmptyScreen"})
-            longest = name;
-    }
-    return longest;
 }
 
 TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {

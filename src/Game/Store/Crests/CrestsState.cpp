@@ -5,6 +5,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/UserInfo/UserInfoActions.h"
 
 namespace VEXO::Game {
 
@@ -51,7 +52,8 @@ void CrestsState::Store::OnActivated() {
     });
     Register(OnExpandedTeamsUpdated);
     Register(OnScreenOpenRequest);
-    Register<CrestsJerseysScreenClosedAction, RosterUpdateFinishedAction>(ResetFilters);
+    Register<CrestsJerseysScreenClosedAction, RosterUpdateFinishedAction, ProfileImageSelectionConfirmedAction>(
+        ResetFilters);
     Register([](const CrestsNationFilterSelectedAction& action, CrestsState& state) {
         state.Filter.NationId = action.SelectedNationFilterId;
         if (state.Filter.NationId != NationLeagueChoice::All)

@@ -32,8 +32,9 @@ void UgcFlow::OnActivated() {
 }
 
 std::optional<UgcRestrictionsUpdatedAction> UgcFlow::OnUgcSynced(const UgcSyncedAction& action) const {
+    // Before the static row has come, the restriction is off.
     auto update = RestrictionsOf(action.UgcSynced);
-    if (update.UgcRestrictions == GetState<UgcState>().Restrictions)
+    if (update.UgcRestrictions.at(UgcConstants::Leaderboard) == GetState<UgcState>().IsLeaderboardRestricted())
         return std::nullopt;
     return update;
 }

@@ -8,6 +8,7 @@ namespace VEXO::Game {
 Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
     GenericInfoPopupConfig popup{.PopupDescription = response.GetErrorReason(), .EnabledButtons = InfoButtons::Confirm};
     if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND)) {
+        popup.PopupTitle = "$M_COMMON_POPUP_TITLE";
         popup.PopupDescription = "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST";
     } else if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_BLOCKED)) {
         popup.PopupTitle = "$M_USERINFOBLOCK_POPUP_TITLE";

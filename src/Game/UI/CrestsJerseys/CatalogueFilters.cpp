@@ -49,7 +49,7 @@ std::vector<std::int64_t> LeagueRows(const NationLeagueChoice& filter) {
 
 /// The nation and league buttons and the availability toggle above a grid.
 template <class Catalogue>
-class CatalogueFilterPanel final : public NationLeagueFilterPanel {
+class CatalogueFilterPanel : public NationLeagueFilterPanel {
     using State = Catalogue::State;
     using PopupConfig = Catalogue::PopupConfig;
 
@@ -108,6 +108,8 @@ class CrestsJerseysFilterPopup final : public Core::UI::HalfPopupOf<typename Cat
 
 using CrestsFilterPanel = CatalogueFilterPanel<CrestCatalogue>;
 using JerseysFilterPanel = CatalogueFilterPanel<JerseyCatalogue>;
+/// The same filters over the crests that may stand for the user's profile.
+class ProfileImageFilterPanel final : public CrestsFilterPanel {};
 using CrestsFilterPopup = CrestsJerseysFilterPopup<CrestCatalogue>;
 using JerseysFilterPopup = CrestsJerseysFilterPopup<JerseyCatalogue>;
 
@@ -115,6 +117,7 @@ using JerseysFilterPopup = CrestsJerseysFilterPopup<JerseyCatalogue>;
 
 VEXO_COMPONENT(CrestsFilterPanel)
 VEXO_COMPONENT(JerseysFilterPanel)
+VEXO_COMPONENT(ProfileImageFilterPanel)
 VEXO_SCREEN(CrestsFilterPopup)
 VEXO_SCREEN(JerseysFilterPopup)
 

@@ -1,0 +1,73 @@
+import Vexo
+
+Card {
+    id: panel
+
+    property list<Item> fieldLabels: [label0, label1, label2, label3, label4, label5]
+    property list<Item> fieldValues: [value0, value1, value2, value3, value4, value5]
+    property list<Item> tabButtons: [oneVsOneTab, twoVsTwoTab, managerTab, streetTab]
+    property list<Item> roosterUpdateIncompletedToHideObjects: [tabsNavigation, rows, teamValueRow]
+
+    Script { type: "FantasyTeamInfoPanel" }
+
+    HStack {
+        spacing: Theme.gap
+
+        Picture { id: teamLogo; Layout.preferredWidth: 112; Layout.preferredHeight: 112 }
+        VStack {
+            spacing: 4
+
+            Overline { Layout.fillWidth: true; key: "$M_UESRINFO_PROFILE_FANTASY_OVERLINE"; color: Theme.muted }
+            Heading { id: teamName; Layout.fillWidth: true; elide: Text.ElideRight }
+            HStack {
+                id: teamValueRow
+                Caption { key: "$M_UESRINFO_PROFILE_CLUB_VALUE"; color: Theme.muted }
+                Label { id: teamValue; Layout.fillWidth: true; weight: Font.Bold; color: Theme.gold }
+            }
+        }
+        Item {
+            implicitWidth: 112
+            implicitHeight: 112
+
+            Icon { id: rankIcon; anchors.centerIn: parent; name: "military_tech"; size: 96; color: Theme.faint; visible: false }
+            Item { id: divisionIconContainer; anchors.fill: parent }
+        }
+    }
+    TabNavigation {
+        id: tabsNavigation
+
+        TabButton { id: oneVsOneTab; key: "$M_UESRINFO_RANK_ONE_VS_ONE" }
+        TabButton { id: twoVsTwoTab; key: "$M_UESRINFO_RANK_TWO_VS_TWO" }
+        TabButton { id: managerTab; key: "$M_UESRINFO_RANK_MANAGER" }
+        TabButton { id: streetTab; key: "$M_UESRINFO_RANK_STREET" }
+    }
+    GridLayout {
+        id: rows
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gapSmall
+
+        Label { id: label0; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value0; weight: Font.Bold }
+        Label { id: label1; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value1; weight: Font.Bold }
+        Label { id: label2; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value2; weight: Font.Bold }
+        Label { id: label3; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value3; weight: Font.Bold }
+        Label { id: label4; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value4; weight: Font.Bold }
+        Label { id: label5; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: value5; weight: Font.Bold }
+    }
+    VStack {
+        id: roosterUpdateIncompletedShowObject
+        visible: false
+        spacing: Theme.gapSmall
+
+        Label { id: roosterUpdateIncompletedTitleText; Layout.fillWidth: true; weight: Font.Bold }
+        Paragraph { id: roosterUpdateIncompletedDescText; color: Theme.muted }
+    }
+    SecondaryButton { id: detailsButton; key: "$M_UESRINFO_PROFILE_DETAILS"; icon: "chevron_right" }
+}

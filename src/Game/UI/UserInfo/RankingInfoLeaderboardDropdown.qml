@@ -1,0 +1,8 @@
+import Vexo
+
+DropdownFrame {
+    implicitWidth: 460
+    icon: "leaderboard"
+
+    Script { type: "RankingInfoLeaderboardDropdown" }
+}

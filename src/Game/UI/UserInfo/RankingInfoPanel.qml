@@ -1,0 +1,16 @@
+import Vexo
+
+Item {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Script { type: "RankingInfoPanel" }
+
+    AdaptiveScroll {
+        id: rankingRows
+        anchors.fill: parent
+        itemTemplate: Component { RankingInfoListItem {} }
+        emptyIcon: "leaderboard"
+        loading: true
+    }
+}

@@ -1,0 +1,152 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Rank/RankState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
+#include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class ProfileJourney : public Journey {
+protected:
+    /// The nine values, whatever the slots' names.
+    static bool SameValues(const Server::TeamTacticData& left, const Server::TeamTacticData& right) {
+        const auto values = [](const Server::TeamTacticData& data) {
+            return std::array{data.Defensivestyle, data.Defwidth,    data.Defdepth,
+                              data.Offensivestyle, data.Offwidth,    data.Offplayerinbox,
+                              data.Offcornerkick,  data.Offfreekick, data.Teammentality};
+        };
+        return values(left) == values(right);
+    }
+
+    static std::int64_t ShownIcon() { return Stores().GetState<UserInfoState>().ShownIconId(); }
+
+    static std::string OwnName() { return Stores().GetState<AccountState>().Account->Name; }
+
+    std::string ShownName() {
+        const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
+        return profile && profile->AccountSummary ? profile->AccountSummary->Name : std::string();
+    }
+};
+
+TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    Screenshot("UserInfoScreen");
+
+    Tap("changeProfileImageButton");
+    WaitForScreen("ProfileImageSelectionPopup");
+    const std::int64_t before = ShownIcon();
+    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
+    const auto other =
+        std::ranges::find_if(crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != before; });
+    ASSERT_NE(other, crests.end());
+    EXPECT_FALSE(Selectable(Find("confirmButton")).IsInteractable());
+    Tap("item" + std::to_string(other->Id));
+    EXPECT_TRUE(Selectable(Find("confirmButton")).IsInteractable());
+    Screenshot("ProfileImageSelectionPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_TRUE(WaitFor([&] { return ShownIcon() == other->Id; }));
+    EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
+
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    Screenshot("UserInfoScreenRanking");
+    Tap("leaderboardDropdown");
+    TapText("2 vs 2");
+    ASSERT_TRUE(WaitFor([] { return static_cast<bool>(Stores().GetState<RankState>().TwoVsTwoRankingInformation); }));
+    Step(30);
+    EXPECT_EQ(TextOf("leaderboardDropdown"), "2 vs 2");
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    const std::string rivalName = ShownName();
+    EXPECT_TRUE(Find("userInfoPanel").IsActive());
+    Screenshot("UserInfoScreenRival");
+    Drag("clubTeamInfoPanel", Vector2{0, 900});
+    Step(30);
+    Screenshot("UserInfoScreenRivalTeams");
+
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Screenshot("TeamDetailsScreen-formation");
+    for (const char* tab : {"teamTacticsTab", "individualTacticsTab", "recentRecordTab", "seasonRatingTab"}) {
+        Tap(tab);
+        Step(20);
+        Screenshot(std::string("TeamDetailsScreen-") + tab);
+    }
+
+    Tap("teamTacticsTab");
+    const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
+    Tap("teamTacticsPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    EXPECT_EQ(TextOf("title"), "Copy the team tactics");
+    Tap(Find("teamRadioButtons").Children().at(1));
+    Tap(Find("formationSlots").Children().at(6));
+    Screenshot("TacticCopyPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor([&] {
+        const auto team = Stores().GetState<TeamState>().FindTeam(TeamType::Group);
+        const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
+        return copied && SameValues(*copied, *shown->Teamtactics);
+    }));
+
+    // Back on the rival's profile, whose club team has no seasons to show.
+    PressBack();
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_EQ(ShownName(), rivalName);
+    EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
+    Tap("clubTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    EXPECT_EQ(TextOf("title"), "Club team details");
+    EXPECT_FALSE(IsShown("seasonRatingTab"));
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Step(30);
+    Screenshot("TeamDetailsScreenClub");
+}
+
+TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
+    const std::string name = "Łukasz 李 Park";
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, Sandbox::World::Teams().at(5).TeamId), name);
+    });
+    EnterHub();
+    const auto profileRequests = [&] { return LocalServer.Requests("GET /user/profile/{id}").size(); };
+    const std::size_t before = profileRequests();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    // The button and the screen's start both ask for the own profile; the later answer to arrive is shown.
+    ASSERT_TRUE(WaitFor([&] { return profileRequests() == before + 2; }));
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+    Step(10);
+    EXPECT_FALSE(Selectable(Find("myInfoButton")).IsInteractable());
+
+    Type("searchInputField", name);
+    Tap("searchButton");
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == name; }));
+    EXPECT_EQ(TextOf("ownerName"), name);
+    EXPECT_EQ(InputField(Find("searchInputField")).GetText(), "");
+    EXPECT_TRUE(Selectable(Find("myInfoButton")).IsInteractable());
+    Screenshot("UserInfoScreenFound");
+
+    Tap("myInfoButton");
+    ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+}
+
+} // namespace
+} // namespace VEXO::Tests
