@@ -54,8 +54,8 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
         RunUntil([&] { return std::ranges::all_of(slots, [](const auto& slot) { return slot->IsHidden(); }); }));
     EXPECT_EQ(together, 0);
 
-    // A cut ahead in the feed sends off the cards and comments of the stretch it passed over, and those waiting with
-    // them; a banner stays its time.
+    // A cut ahead in the feed sends off the card on screen and the comments of the stretch it passed over; a banner
+    // stays its time.
     notices->EnqueueGoalNotification({.MatchTimeInSeconds = 3341, .Player = player}, false);
     WaitForText("55:41");
     notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, Foul, {"Stale"}}, false);

@@ -155,9 +155,9 @@ void ManagerModeMatchNotifications::ClearAllNotifications() const {
 
 void ManagerModeMatchNotifications::CutAhead() const {
     using enum NoticePriorityType;
+    _notificationDisplays->at(static_cast<std::size_t>(TopNotice))->ClearNotices();
     for (const NoticePriorityType kind : {TopNotice, ChangePlayer, Goal}) {
         const auto& display = _notificationDisplays->at(static_cast<std::size_t>(kind));
-        display->ClearNotices();
         if (!display->IsHidden())
             display->Stop();
     }
