@@ -131,7 +131,7 @@ Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card) 
     const auto& rewards = Tables::Rows().Staticplayercraftreward;
     const auto level = levels.at(std::to_string(card.Level));
     const auto reward = rewards.at(std::to_string(card.Grade));
-    const auto condition = [&] { return host.Dice().Range(1, BestCondition + 1); };
+    const auto condition = [&] { return card.Condition.value_or(host.Dice().Range(1, BestCondition + 1)); };
 
     const auto player = RefOf(Server::Player{
         .Id = host.NewId(),

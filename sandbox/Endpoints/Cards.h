@@ -14,6 +14,8 @@ struct NewCard {
     int Grade = 1;
     int Level = 1;
     const char* State = Registered;
+    /// Drawn when absent.
+    std::optional<int> Condition;
 };
 
 /// Gives the account a card of the world, whatever its limits. The result is the stored record, and may be changed.

@@ -119,7 +119,7 @@ void SendEvents(Call& call) {
     std::vector<Ref<Server::EventInstance>> events;
     for (const Programme& programme : Programmes) {
         const auto code = std::to_string(programme.Code);
-        events.push_back(RefOf(Server::EventInstance{.Id = "event" + code,
+        events.push_back(RefOf(Server::EventInstance{.Id = code,
                                                      .Meta = Describe(programme, progress.CycleStart, call.Host.Now()),
                                                      .Count = progress.Counts.ValueOr(code)}));
     }

@@ -3,6 +3,7 @@
 #include "Game/Players/PlayerExpanded.h"
 
 #include <functional>
+#include <map>
 
 namespace VEXO::inline Engine {
 class Button;
@@ -11,7 +12,15 @@ class Button;
 namespace VEXO::Server {
 struct StaticBOUND_PLAYER_INFO;
 struct StaticPLAYERTRAIT;
+struct CraftProtectionConfig;
+struct CraftProtectionSpidConfig;
+struct EventInstance;
 } // namespace VEXO::Server
+
+namespace VEXO::SQLite {
+struct CraftingRequirementPointsFactors;
+struct CraftingMaterialPointsFactors;
+} // namespace VEXO::SQLite
 
 // Small rules that each answer one question about a card. `now` is always the server's time.
 namespace VEXO::Game {
@@ -50,9 +59,17 @@ public:
                                             const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);
 };
 
-/// Which cards may take part in a craft.
+/// Which cards may take part in a craft, what they count for, and what a protection costs.
 class PlayerCraftingHandler {
 public:
+    /// The codes of a refused craft that the craft itself explains to the user.
+    static constexpr int ErrorProtectionExpired = 30000222;
+    static constexpr int ErrorBoostEventEnded = 30000556;
+    static constexpr int ErrorMinPriceChanged = 30000642;
+    static constexpr int ErrorMaxPriceChanged = 30000643;
+    static constexpr int ErrorBpProtectionRefused = 30001471;
+    static constexpr int ErrorBasePriceMismatch = 30001581;
+
     static bool IsPlayerAvailableForCrafting(const PlayerExpanded& player, CraftingType craftingType,
                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);
     static PlayerList GetPlayersAvailableForCrafting(PlayerList players, CraftingType craftingType,
@@ -61,6 +78,53 @@ public:
     static int CalcCraftPlayerOvr(const PlayerExpanded& player, CraftingType craftingType,
                                   const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo,
                                   const PlayerOvrCalculator& calculator);
+    /// A copy of the target's own player may serve only up to the target's grade.
+    static bool IsMaterialPlayerCanBeUsed(const PlayerExpanded& targetPlayer, const PlayerExpanded& materialPlayer);
+    /// Another card of the reserve, not on the transfer list, of grade 1 or more.
+    static bool IsMaterialablePlayer(const PlayerExpanded& player,
+                                     const std::optional<std::string>& targetPlayerServerPlayerId);
+    /// Whole points. A factor row with a missing factor is an `ArgumentError`.
+    static double CalculateRequirementPoints(std::int64_t craftingOvr, std::int64_t grade, std::int64_t seasonWeight,
+                                             const SQLite::CraftingRequirementPointsFactors& factors);
+    /// With their fraction.
+    static double CalculateMaterialPoints(std::int64_t ovr, std::int64_t grade, std::int64_t seasonWeight,
+                                          const SQLite::CraftingMaterialPointsFactors& factors);
+    /// The materials' points over the requirement, uncapped; a material without points adds nothing.
+    static double GetCraftingProbability(const std::vector<std::string>& materialPlayers,
+                                         const std::map<std::string, double>& materialPoints, double requirementPoints);
+    /// The chance with a boost event of that rate, capped at 1: the rate is scaled by the single-precision 0.01.
+    static double GetBoostedProbability(double probability, std::int64_t boostRate);
+    /// Empty texts for a code that the craft does not explain.
+    static std::pair<std::string, std::string> CraftErrorStringToStatus(int errorCode);
+    /// Decimal digits: base price × percentage × rate / 10000, less the discount in percent, truncated.
+    static std::string CalcBpProtectPrice(const std::string& basePrice, int bpProtectValue, int craftRate,
+                                          int discountRate);
+    /// The general rate, or the card's own for its grade when that is not 0; 100 without either.
+    static int GetCraftRate(const Ref<Server::CraftProtectionConfig>& config,
+                            const Ref<Server::CraftProtectionSpidConfig>& spidConfig, std::int64_t grade);
+    static bool IsPlayerBpProtectable(const PlayerExpanded* player, const Ref<Server::EventInstance>& eventInstance,
+                                      const Ref<Server::CraftProtectionConfig>& protectionConfig,
+                                      const Ref<Server::CraftProtectionSpidConfig>& protectionSpidConfig);
+    static bool IsPlayerBlockedForBpProtection(const PlayerExpanded& player,
+                                               const Ref<Server::CraftProtectionConfig>& protectionConfig);
+    static bool IsProtectedByEvent(const Ref<Server::EventInstance>& eventInstance);
+    static bool IsProtectedBySpidConfig(const Ref<Server::CraftProtectionSpidConfig>& protectionSpidConfig,
+                                        const PlayerExpanded& player);
+    static bool IsProtectedByConfig(const Ref<Server::CraftProtectionConfig>& protectionConfig,
+                                    const PlayerExpanded& player);
+};
+
+struct ItemExpanded;
+using CraftingItemList = std::vector<Ref<ItemExpanded>>;
+
+/// The four orders of the protection and retry items, each stable.
+class ProtectRetrySortingHandler {
+public:
+    static CraftingItemList GetSortedById(CraftingItemList items, bool ascending);
+    static CraftingItemList GetSortedByName(CraftingItemList items, bool ascending);
+    /// Items that never expire come first in ascending order.
+    static CraftingItemList GetSortedByDate(CraftingItemList items, bool ascending);
+    static CraftingItemList GetSortedByRetryCount(CraftingItemList items, bool ascending);
 };
 
 VEXO_ENUM(PlayerLockState, Unlocked, UnlockWaiting, Locked);

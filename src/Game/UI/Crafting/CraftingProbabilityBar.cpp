@@ -1,10 +1,23 @@
 #include "Game/UI/Crafting/CraftingProbabilityBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Game::UI {
 
+namespace {
+
+/// A chance that is not a number draws as none.
+float Clamped(float amount) {
+    return std::isnan(amount) ? 0.f : std::clamp(amount, 0.f, 1.f);
+}
+
+} // namespace
+
 void CraftingProbabilityBar::SetFillAmount(float mainFillAmount, float secondaryFillAmount) const {
+    mainFillAmount = Clamped(mainFillAmount);
+    secondaryFillAmount = Clamped(secondaryFillAmount);
+    GetNode().Set("full", secondaryFillAmount >= 1.f);
     const auto segments = static_cast<float>(_bars->size());
     float segmentsBefore = 0;
     for (const Node& bar : *_bars) {

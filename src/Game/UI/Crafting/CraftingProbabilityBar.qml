@@ -4,6 +4,8 @@ HStack {
     id: bar
 
     property list<Item> bars: [first, second, third, fourth, fifth]
+    // Set by code: the boosted chance reaches certainty.
+    property bool full
 
     component Segment: Item {
         id: segment
@@ -18,7 +20,7 @@ HStack {
 
         Rectangle { anchors.fill: parent; radius: 12; color: Theme.line }
         Rectangle { width: parent.width * segment.secondaryFill; height: parent.height; radius: 12; color: Theme.gold }
-        Rectangle { width: parent.width * segment.mainFill; height: parent.height; radius: 12; color: Theme.blue }
+        Rectangle { width: parent.width * segment.mainFill; height: parent.height; radius: 12; color: bar.full ? Theme.accent : Theme.blue }
         Label {
             id: barText
             anchors.centerIn: parent

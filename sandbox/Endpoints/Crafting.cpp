@@ -1,0 +1,301 @@
+#include "sandbox/Endpoints/Crafting.h"
+
+#include "Server/CraftRecords.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/CraftPoints.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace VEXO::Sandbox::Crafting {
+namespace {
+
+using Server::ErrorCodeGameServer;
+using Server::ResourceEnums;
+
+constexpr int MostMaterials = 5;
+constexpr std::int64_t BoostEventCode = 5;
+constexpr std::int64_t ProtectionRate = 100;
+
+/// The account's standing orders for its next crafts, and the failure that it may still retry.
+struct CraftBook {
+    static constexpr auto PartName = "crafting";
+    int ForcedOutcome = 0;
+    int ForcedError = 0;
+    std::string ContextId;
+    std::string ContextCard;
+    std::int64_t ContextGrade = 0;
+    /// Whether the spare materials have been given.
+    bool Seeded = false;
+    static const Schema& Keys();
+};
+VEXO_RECORD(CraftBook, Key("forcedOutcome", &CraftBook::ForcedOutcome), Key("forcedError", &CraftBook::ForcedError),
+            Key("contextId", &CraftBook::ContextId), Key("contextCard", &CraftBook::ContextCard),
+            Key("contextGrade", &CraftBook::ContextGrade), Key("seeded", &CraftBook::Seeded))
+
+std::int64_t MaxGrade() {
+    return Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade;
+}
+
+/// The rating by which a craft counts a card: its own at grade 0, raised by its grade, at level 1.
+int CraftOverall(const Server::Player& card) {
+    const auto& rewards = Tables::Rows().Staticplayercraftreward;
+    const auto reward = rewards.TryGet(std::to_string(card.Grade));
+    return World::GetCard(card.Spid).Overall + static_cast<int>(reward ? (*reward)->Ovr : 0);
+}
+
+std::int64_t SeasonWeight(const Server::Player& card) {
+    return Tables::Rows().Staticplayercraftstaticvalues->TpcraftlvWeight.ValueOr(
+        std::to_string(card.Spid / World::SpidsPerClass), 1);
+}
+
+double TargetPoints(const Server::Player& card) {
+    return std::floor(World::CraftTarget.Points(CraftOverall(card), static_cast<int>(card.Grade)) *
+                      static_cast<double>(SeasonWeight(card)));
+}
+
+double MaterialPoints(const Server::Player& card) {
+    return World::CraftMaterial.Points(CraftOverall(card), static_cast<int>(card.Grade)) *
+           static_cast<double>(SeasonWeight(card));
+}
+
+bool IsLocked(const Server::Player& card, DateTime now) {
+    const auto& lock = card.Lockinfo;
+    return lock && lock->LockedAt && *lock->LockedAt <= now && (!lock->UnlockAt || *lock->UnlockAt > now);
+}
+
+/// The protection's price: base price × percentage × rate / 10000.
+std::string ProtectionPrice(const std::string& basePrice, int percentage) {
+    return (BigInteger::Parse(basePrice) * BigInteger(percentage) * BigInteger(ProtectionRate) / BigInteger(10000))
+        .ToString();
+}
+
+Ref<Server::Player> PlayerAtGrade(Server::Player& card, std::int64_t grade) {
+    const auto& reward = Tables::Rows().Staticplayercraftreward.at(std::to_string(grade));
+    const auto& before = Tables::Rows().Staticplayercraftreward.at(std::to_string(card.Grade));
+    card.Ovrboost += reward->Ovr - before->Ovr;
+    card.SkillMoves = reward->SkillmovesLv;
+    card.Grade = grade;
+    card.BasePrice = std::to_string(World::PriceOf(World::GetCard(card.Spid), static_cast<int>(grade)));
+    return RefOf(card);
+}
+
+void Craft(Call& call) {
+    Account& me = call.Me();
+    auto& book = me.Edit<CraftBook>();
+    if (const int error = std::exchange(book.ForcedError, 0))
+        throw Refusal(ErrorCodeGameServer(error));
+    const auto request = call.Body<Server::CraftingRequest>();
+    const DateTime now = call.Host.Now();
+
+    Server::Player& target = Cards::Edit(me, request.Target.Id);
+    if (target.Grade != request.Target.Grade || target.Grade < 1 || target.Grade >= MaxGrade() || target.IsTimeLimited)
+        throw Refusal::BadRequest("The card cannot be upgraded.");
+    const std::string basePrice =
+        std::to_string(World::PriceOf(World::GetCard(target.Spid), static_cast<int>(target.Grade)));
+    if (request.Target.BasePrice != basePrice)
+        throw Refusal(ErrorCodeGameServer::CRAFT_BASEPRICE_MISMATCH);
+
+    std::vector<const Server::Player*> materials;
+    std::set<std::string> seen;
+    bool hasCopy = false;
+    for (const auto& material : request.MList) {
+        const auto card = Cards::Find(me, material.Id);
+        if (!card || card->Id == target.Id || !seen.insert(card->Id).second || card->State != Cards::Reserve ||
+            card->Grade < 1 || card->Grade != material.Grade || !card->Squads.empty() || card->IsTimeLimited ||
+            IsLocked(*card, now) || (card->Spid == target.Spid && card->Grade > target.Grade))
+            throw Refusal::BadRequest("A material cannot be used.");
+        hasCopy = hasCopy || card->Spid == target.Spid;
+        materials.push_back(card.Get());
+    }
+    if (materials.empty() || std::ssize(materials) > MostMaterials)
+        throw Refusal::BadRequest("A craft takes one to five materials.");
+
+    std::int64_t boostRate = 0;
+    for (const auto code : request.BoostEventCodes) {
+        if (code != BoostEventCode)
+            throw Refusal(ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
+        boostRate = 20;
+    }
+    Items::InventoryPatch inventory(me);
+    bool hasProtectionItem = false;
+    if (request.ItemId) {
+        const auto& items = me.Read<Items::Inventory>().Items;
+        const auto item = std::ranges::find(items, *request.ItemId, &Server::Item::Id);
+        if (item == items.end() || (*item)->Itemcode != ProtectionItem ||
+            ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
+            throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+        Items::Take(me, *request.ItemId, 1);
+        hasProtectionItem = true;
+    }
+    const int percentage = request.BpProtection.Rate;
+    if (percentage < 0 || percentage > 100 || request.BpProtection.Price != ProtectionPrice(basePrice, percentage))
+        throw Refusal(ErrorCodeGameServer::BP_PROTECTION_BASE_PRICE_CHANGED);
+    const BigInteger price = BigInteger::Parse(request.BpProtection.Price);
+    if (BpOf(me) < price)
+        throw Refusal(ErrorCodeGameServer::NOT_ENOUGH_BP);
+    AddBp(me, -price);
+
+    const double chance = Chance(target, materials, boostRate);
+    const auto forced = static_cast<Outcome>(book.ForcedOutcome);
+    const bool success = forced == Outcome::Random ? call.Host.Dice().Value() < chance
+                                                   : forced == Outcome::Success || forced == Outcome::Critical;
+    const bool critical = forced == Outcome::Critical;
+    const std::int64_t originalGrade = target.Grade;
+    const std::int64_t originalSkillMoves = target.SkillMoves;
+    const bool protectedFall = hasProtectionItem || percentage > 0;
+
+    std::int64_t newGrade = originalGrade;
+    if (success)
+        newGrade = std::min(originalGrade + (critical ? 2 : 1), MaxGrade());
+    else if (!protectedFall && !hasCopy)
+        newGrade = std::max<std::int64_t>(originalGrade - 1, 1);
+    for (const auto* material : materials) {
+        const std::string id = material->Id;
+        Cards::Remove(me, id);
+        call.SendRemoval(ResourceEnums::Players, id);
+    }
+    const auto after = PlayerAtGrade(target, newGrade);
+    call.SendAt(ResourceEnums::Players, "$" + after->Id, *after);
+
+    Server::PlayerCraftResult result{
+        .Result = RefOf(Server::PlayerCraftResult_Result{.Normalsuccess = success && !critical,
+                                                         .Criticalsuccess = success && critical,
+                                                         .Restore = !success && hasCopy && !protectedFall}),
+        .Player = after,
+        .ProtectSuccess = !success && protectedFall,
+        .EventCode = -1,
+    };
+    auto detail = RefOf(Server::PlayerCraftResult_Detail{});
+    detail->OrgGrade = originalGrade;
+    detail->OrgSkillmoves = originalSkillMoves;
+    detail->OrgTraits = after->Traits;
+    detail->NewGrade = newGrade;
+    detail->Successrate = chance;
+    detail->Rpoint = TargetPoints(target);
+    result.Detail = detail;
+    if (!success) {
+        result.Contextid = call.Host.NewId();
+        book.ContextId = result.Contextid;
+        book.ContextCard = target.Id;
+        book.ContextGrade = originalGrade;
+    } else {
+        book.ContextId.clear();
+    }
+    inventory.Send(call, me);
+    SendProfile(call, me);
+    call.Send(ResourceEnums::PlayerCraftResult, result);
+}
+
+void Retry(Call& call) {
+    Account& me = call.Me();
+    auto& book = me.Edit<CraftBook>();
+    const auto request = call.Body<Server::CraftingRetryRequest>();
+    if (book.ContextId.empty() || request.ContextId != book.ContextId)
+        throw Refusal::BadRequest("There is no craft to retry.");
+    const auto& items = me.Read<Items::Inventory>().Items;
+    const auto item = std::ranges::find(items, request.ItemId, &Server::Item::Id);
+    if (item == items.end() || (*item)->Itemcode != RetryItem)
+        throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+    Items::InventoryPatch inventory(me);
+    Items::Take(me, request.ItemId, 1);
+    Server::Player& target = Cards::Edit(me, book.ContextCard);
+    const std::int64_t originalGrade = book.ContextGrade;
+    const std::int64_t skillMoves = target.SkillMoves;
+    const auto forced = static_cast<Outcome>(book.ForcedOutcome);
+    const bool success = forced == Outcome::Success || forced == Outcome::Critical ||
+                         (forced == Outcome::Random && call.Host.Dice().Value() < .5);
+    const auto after = PlayerAtGrade(target, success ? std::min(originalGrade + 1, MaxGrade()) : target.Grade);
+    book.ContextId.clear();
+    call.SendAt(ResourceEnums::Players, "$" + after->Id, *after);
+    auto detail = RefOf(Server::PlayerCraftRetryResult_Detail{});
+    detail->OrgGrade = originalGrade;
+    detail->OrgSkillmoves = skillMoves;
+    detail->NewGrade = after->Grade;
+    const Server::PlayerCraftRetryResult result{
+        .Result = RefOf(Server::PlayerCraftRetryResult_Result{.Normalsuccess = success}),
+        .Detail = detail,
+        .Player = after,
+        .RetryCount = 1,
+        .SuccessOrder = success ? 1 : -1,
+    };
+    call.Send(ResourceEnums::PlayerCraftResult, result);
+    inventory.Send(call, me);
+}
+
+/// Spare cards for a first upgrade, given when the account first opens it: copies of one player, one in training and
+/// one locked, and a few protection and retry items. They are picked without the dice.
+void GiveMaterials(Call& call) {
+    Backend& host = call.Host;
+    Account& account = call.Me();
+    if (std::exchange(account.Edit<CraftBook>().Seeded, true))
+        return;
+    const Items::InventoryPatch inventory(account);
+    const auto cards = World::CardsRated(70, 78);
+    const auto grant = [&](std::size_t pick, int grade) {
+        return Cards::Grant(
+            host, account,
+            {.Spid = cards.at(pick % cards.size())->Spid, .Grade = grade, .State = Cards::Reserve, .Condition = 3});
+    };
+    const auto trained = grant(1, 1);
+    trained->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+    trained->IntensiveTraining->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
+    const auto locked = grant(2, 1);
+    locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+    for (const auto& card : {grant(0, 2), grant(0, 1), trained, locked})
+        call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
+    Items::Give(host, account, RetryItem, 2);
+    Items::Give(host, account, ProtectionItem, 2);
+    inventory.Send(call, account);
+}
+
+void SendProtectionConfig(Call& call) {
+    GiveMaterials(call);
+    Server::CraftProtectionConfig config{
+        .Version = 1,
+        .Config = RefOf(Server::CraftProtectionConfig_Config{
+            .Grade = RefOf(Server::CraftProtectionConfig_Grade{1, MaxGrade() - 1}), .Rate = ProtectionRate}),
+    };
+    call.Send(ResourceEnums::CraftProtectionConfig, config);
+}
+
+void SendSpidProtectionConfig(Call& call) {
+    const Server::CraftProtectionSpidConfig config{.Spid = call.NumberParam("spid")};
+    call.Send(ResourceEnums::CraftProtectionSpidConfig, config);
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Post("/player/craft/{version}", Craft);
+    routes.Post("/player/craft/", Craft);
+    routes.Post("/player/craft/retry/{version}", Retry);
+    routes.Post("/player/craft/retry/", Retry);
+    routes.Get("/player/craft/bp/protection/config", SendProtectionConfig);
+    routes.Get("/player/craft/bp/protection/config/{spid}", SendSpidProtectionConfig);
+});
+
+} // namespace
+
+void Force(Account& account, Outcome outcome, int errorCode) {
+    auto& book = account.Edit<CraftBook>();
+    book.ForcedOutcome = static_cast<int>(outcome);
+    book.ForcedError = errorCode;
+}
+
+double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,
+              std::int64_t boostRate) {
+    const double required = TargetPoints(target);
+    double chance = 0;
+    for (const auto* material : materials)
+        chance += MaterialPoints(*material) / required;
+    const double boosted = static_cast<double>(boostRate) * chance * static_cast<double>(0.01F) + chance;
+    return std::isfinite(boosted) ? std::clamp(boosted, 0.0, 1.0) : 0.0;
+}
+
+} // namespace VEXO::Sandbox::Crafting

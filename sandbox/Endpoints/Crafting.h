@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Server/PlayerRecords.h"
+#include "sandbox/Server/Account.h"
+
+/// Upgrades of a card's grade at the cost of other cards.
+namespace VEXO::Sandbox::Crafting {
+
+/// What the next craft of an account comes to, whatever its chance.
+enum class Outcome { Random, Success, Critical, Failure };
+
+/// Holds until it is changed; a forced error code answers the next craft only.
+void Force(Account& account, Outcome outcome, int errorCode = 0);
+
+/// The chance of success that the account's materials give the target, as the server reckons it: the materials'
+/// points over the target's, raised by a boost rate in percent, capped at 1.
+double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,
+              std::int64_t boostRate);
+
+inline constexpr std::int64_t RetryItem = 102800001;
+inline constexpr std::int64_t ProtectionItem = 102900001;
+
+} // namespace VEXO::Sandbox::Crafting

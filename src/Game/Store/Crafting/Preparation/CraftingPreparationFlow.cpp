@@ -1,0 +1,218 @@
+#include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
+
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/Events/EventsHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/PlayerPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Club/ClubApi.h"
+#include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/SQL/Crafting/CraftingSqlApi.h"
+#include "Game/Store/Events/EventsActions.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ResourceEnums.h"
+
+#include <algorithm>
+
+namespace VEXO::Game {
+namespace {
+
+using Handler = PlayerCraftingHandler;
+
+std::int64_t SeasonWeightOf(const PlayerExpanded& player, const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values) {
+    return values ? PlayersHandler::CalculateSeasonWeight(player, *values) : 1;
+}
+
+double BoostRateOf(const Ref<Server::EventInstance>& event) {
+    return event && event->Meta && event->Meta->CraftBoost ? static_cast<double>(event->Meta->CraftBoost->BoostRate)
+                                                           : 0.0;
+}
+
+} // namespace
+
+void CraftingPreparationFlow::OnActivated() {
+    using Server::ResourceEnums;
+    ConnectToResource<CraftProtectionConfigUpdatedAction>(ResourceEnums::CraftProtectionConfig,
+                                                          &CraftingPreparationState::ProtectionConfig);
+    ConnectToResource<CraftProtectionSpidConfigUpdatedAction>(ResourceEnums::CraftProtectionSpidConfig,
+                                                              &CraftingPreparationState::ProtectionSpidConfig);
+    Register<CraftingTargetPlayerSetAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
+    Register(&CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints);
+    Register<CraftingTargetPlayerSelectedAction>([] { return RequestEventDataAction{}; });
+    Register(&CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked);
+    Register(&CraftingPreparationFlow::OnCraftingMaterialPlayerSelected);
+    Register<CraftingFinishedAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
+    Register<CraftingFinishedAction>(&CraftingPreparationFlow::OnCraftingFinishedUpdateTargetPlayer);
+    Register<CraftingMaterialPointUpdateAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
+    Register<LivePerformanceUpdatePostponedAction>([this] {
+        OnLivePerformanceChanged("$LIVEPERFORMANCE_DELAYED_UPDATE_TITLE", "$LIVEPERFORMANCE_DELAYED_UPDATE_MESSAGE")
+            .Forget();
+    });
+    Register<LivePerformanceTableReadyAction>([this] {
+        OnLivePerformanceChanged("$LIVEPERFORMANCE_UPDATE_COMPLETED_TITLE", "$LIVEPERFORMANCE_UPDATE_COMPLETED_MESSAGE")
+            .Forget();
+    });
+    Register<CraftingPreparationScreenEnteredAction>(&CraftingPreparationFlow::OnEnterCraftingPreparationScreen);
+}
+
+Task<double> CraftingPreparationFlow::GetPoints(Ref<PlayerExpanded> player, CraftingType type) {
+    const bool isTarget = type == CraftingType::Target;
+    const std::int64_t grade = player->Grade();
+    const std::int64_t ovr = Handler::CalcCraftPlayerOvr(*player, type, GetState<StaticDataState>().BoundPlayerInfo,
+                                                         Core::ServiceLocator::Get<PlayerOvrCalculator>());
+    const std::int64_t seasonWeight = SeasonWeightOf(*player, GetState<StaticDataState>().PlayerCraftStaticValues);
+    const std::string key = fmt::format("{}{}:{}:{}", isTarget ? "r" : "m", ovr, grade, seasonWeight);
+    if (const auto cached = _cachedCraftingPoints.find(key); cached != _cachedCraftingPoints.end())
+        co_return cached->second;
+    const Core::Inject<CraftingSqlApi> sql;
+    const std::string region = Core::ServiceLocator::Get<Localization>().GetRegion();
+    double points = -1;
+    if (isTarget) {
+        const auto rows = co_await sql->ReadCraftingRequiredPointsFactors(ovr, grade, region);
+        if (rows.empty())
+            co_return -1;
+        points = Handler::CalculateRequirementPoints(ovr, grade, seasonWeight, *rows.front());
+    } else {
+        const auto rows = co_await sql->ReadCraftingMaterialPointsFactors(ovr, grade, region);
+        if (rows.empty())
+            co_return -1;
+        points = Handler::CalculateMaterialPoints(ovr, grade, seasonWeight, *rows.front());
+    }
+    // Another task may have read the same key meanwhile: the first value stays.
+    co_return _cachedCraftingPoints.try_emplace(key, points).first->second;
+}
+
+Task<double> CraftingPreparationFlow::GetRequirementPointsForPlayer(Ref<PlayerExpanded> player) {
+    return GetPoints(std::move(player), CraftingType::Target);
+}
+
+Task<double> CraftingPreparationFlow::GetMaterialPointsForPlayer(Ref<PlayerExpanded> player) {
+    return GetPoints(std::move(player), CraftingType::Material);
+}
+
+Task<std::optional<std::string>> CraftingPreparationFlow::GetPreviewPrice(std::int64_t spid, std::int64_t grade) {
+    const auto summary = co_await Core::Inject<TransferApi>()->GetPlayerBasePriceSummary(spid, grade, true);
+    co_return summary ? summary->Price : std::nullopt;
+}
+
+Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction() {
+    const auto target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+    const PlayerList candidates = Handler::GetPlayersAvailableForCrafting(
+        GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
+    CraftingMaterialPointsSetAction action;
+    for (const auto& card : candidates) {
+        if (Handler::IsMaterialablePlayer(*card, target))
+            action.MaterialPoints.emplace_back(card, co_await GetMaterialPointsForPlayer(card));
+    }
+    co_return action;
+}
+
+Task<CraftingTargetPlayerSetAction> CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(
+    CraftingTargetPlayerSelectedAction action) {
+    const Ref<PlayerExpanded> target = action.TargetPlayer;
+    const std::int64_t spid = target->SpId();
+    auto previewPrice = co_await GetPreviewPrice(spid, target->Grade() + 1);
+    const double points = co_await GetRequirementPointsForPlayer(target);
+    if (!GetStore<CraftingPreparationState::Store>().GetCraftProtectionSpidConfig(spid))
+        co_await Core::Inject<CraftingApi>()->GetCraftProtectionSpidConfig(spid).Send();
+    co_return CraftingTargetPlayerSetAction{spid, target->ServerPlayerId(), std::move(previewPrice), points,
+                                            target->BasePrice()};
+}
+
+Task<Core::Store::AnyAction> CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked(
+    PlayerManagementPlayerCraftButtonClickedAction action) {
+    if (!co_await Screens().NavigateAwait(ScreenNames::CraftingPreparationScreen, false, PopupStrategy::Keep, false))
+        co_return {};
+    co_return CraftingTargetPlayerSelectedAction{action.TargetPlayer};
+}
+
+Task<Core::Store::AnyAction>
+CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayerSelectedAction action) {
+    const std::string id = action.ServerPlayerId;
+    const auto card = FindPlayer(GetState<PlayersState>().Cards(), id);
+    const auto isChosen = [&](const CraftingMaterialList& list) {
+        return std::ranges::any_of(list, [&](const CraftingMaterialPair& pair) { return pair.ServerId == id; });
+    };
+    {
+        auto list = GetState<CraftingPreparationState>().MaterialPlayersInformation;
+        if (isChosen(list)) {
+            list.erase(std::ranges::find(list, id, &CraftingMaterialPair::ServerId));
+            co_return CraftingMaterialPlayersSetAction{std::move(list)};
+        }
+    }
+    if (!card)
+        co_return {};
+
+    // Every refusal comes before the training is reset, so that no card loses its training and is then left out.
+    const auto isRefused = [&] {
+        const auto& state = GetState<CraftingPreparationState>();
+        double boosted = 0;
+        for (const auto& pair : state.MaterialPlayersInformation) {
+            const auto points = state.MaterialPoints.find(pair.ServerId);
+            boosted += points == state.MaterialPoints.end() ? 0.0 : points->second;
+        }
+        if (const Ref<Server::EventInstance>& event =
+                GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent)
+            boosted = boosted + boosted * BoostRateOf(event) / 100;
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        return std::ssize(state.MaterialPlayersInformation) >= MaxMaterialPlayers ||
+               !(state.RequirementPoints > boosted) || state.TargetPlayerServerPlayerId == id ||
+               (clock.IsReady() && PlayerLockHandler::IsLockedPlayer(card->LockInfo(), clock.SynchronizedDate()));
+    };
+    if (isRefused())
+        co_return CraftingMaterialPlayersSetAction{GetState<CraftingPreparationState>().MaterialPlayersInformation};
+
+    if (PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*card)) {
+        const ClubHouseSaleTrainedPlayerPopupConfig warning{card, IntensiveMarketResetReason::TeamManagement};
+        if (!(co_await OpenPopup(warning)).Confirm)
+            co_return {};
+        const auto reset =
+            Core::Inject<ClubHouseApi>()->ResetPlayerIntensiveTraining(id, IntensiveMarketResetReason::Craft);
+        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+            co_return {};
+        // The popup took time: the choice may have changed under it.
+        if (isChosen(GetState<CraftingPreparationState>().MaterialPlayersInformation) || isRefused())
+            co_return CraftingMaterialPlayersSetAction{GetState<CraftingPreparationState>().MaterialPlayersInformation};
+    }
+    auto list = GetState<CraftingPreparationState>().MaterialPlayersInformation;
+    list.push_back({id, card->SpId()});
+    co_return CraftingMaterialPlayersSetAction{std::move(list)};
+}
+
+Task<Core::Store::AnyAction> CraftingPreparationFlow::OnCraftingFinishedUpdateTargetPlayer() {
+    const auto targetId = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+    if (!targetId)
+        co_return CraftingDataResetAction{};
+    const auto card = FindPlayer(GetState<PlayersState>().Cards(), *targetId);
+    if (!card)
+        co_return CraftingDataResetAction{};
+    const double points = co_await GetRequirementPointsForPlayer(card);
+    auto previewPrice = co_await GetPreviewPrice(card->SpId(), card->Grade() + 1);
+    co_return CraftingTargetPlayerSetAction{card->SpId(), card->ServerPlayerId(), std::move(previewPrice), points,
+                                            card->BasePrice()};
+}
+
+Task<CraftProtectionConfigReadyAction> CraftingPreparationFlow::OnEnterCraftingPreparationScreen() const {
+    if (GetStore<CraftingPreparationState::Store>().ProtectionConfig())
+        co_return CraftProtectionConfigReadyAction{true};
+    co_await Core::Inject<CraftingApi>()->GetCraftProtectionConfig().Send();
+    co_return CraftProtectionConfigReadyAction{false};
+}
+
+Task<> CraftingPreparationFlow::OnLivePerformanceChanged(std::string title, std::string description) const {
+    const auto slices = Screens().CurrentSlices();
+    if (std::ranges::find(slices, ScreenNames::CraftingPreparationScreen) == slices.end())
+        co_return;
+    auto popup = GenericInfoPopupConfig::Message(std::move(description));
+    popup.PopupTitle = std::move(title);
+    co_await OpenPopup(std::move(popup));
+    Screens().NavigateBack();
+}
+
+} // namespace VEXO::Game

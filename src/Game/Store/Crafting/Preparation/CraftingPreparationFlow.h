@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Store/Crafting/CraftingState.h"
+
+#include <unordered_map>
+
+namespace VEXO::Game {
+
+struct LivePerformanceUpdatePostponedAction;
+struct LivePerformanceTableReadyAction;
+
+/// Turns the choice of a target and of materials into points, prices and the lists of the preparation, keeps the
+/// protection configurations, and leaves the screen when the week's live performance changes under it.
+class CraftingPreparationFlow final : public Core::Store::BaseFlow {
+public:
+    using AnyAction = Core::Store::AnyAction;
+
+    static constexpr int MaxMaterialPlayers = 5;
+
+private:
+    void OnActivated() override;
+
+    Task<CraftingMaterialPointsSetAction> CreateCraftingMaterialPointsSetAction();
+    Task<CraftingTargetPlayerSetAction>
+    OnCraftingTargetPlayerSelectedUpdateRequirementPoints(CraftingTargetPlayerSelectedAction action);
+    Task<AnyAction> OnPlayerManagementPlayerCraftButtonClicked(PlayerManagementPlayerCraftButtonClickedAction action);
+    Task<AnyAction> OnCraftingMaterialPlayerSelected(CraftingMaterialPlayerSelectedAction action);
+    Task<AnyAction> OnCraftingFinishedUpdateTargetPlayer();
+    Task<CraftProtectionConfigReadyAction> OnEnterCraftingPreparationScreen() const;
+    Task<> OnLivePerformanceChanged(std::string title, std::string description) const;
+
+    /// −1 without a factor row.
+    Task<double> GetRequirementPointsForPlayer(Ref<PlayerExpanded> player);
+    Task<double> GetMaterialPointsForPlayer(Ref<PlayerExpanded> player);
+    Task<double> GetPoints(Ref<PlayerExpanded> player, CraftingType type);
+    /// The target one grade higher, as the market prices it; none when it cannot tell.
+    static Task<std::optional<std::string>> GetPreviewPrice(std::int64_t spid, std::int64_t grade);
+
+    /// By "r" or "m", craft rating, grade and season weight; kept for the flow's life.
+    std::unordered_map<std::string, double> _cachedCraftingPoints;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,48 @@
+import Vexo
+
+// The chance of success, and what protects the card and boosts the chance.
+Card {
+    Layout.fillWidth: true
+    spacing: Theme.gapSmall
+
+    Script { type: "CraftInfoPanel" }
+
+    HStack {
+        Overline { key: "$M_PLAYERCRAFT_PROBABILITY"; Layout.fillWidth: true }
+        IconButton { id: craftProbabilityTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+        Label { id: probabilityText; weight: Font.Bold; size: Theme.fontHeading; color: Theme.accent }
+    }
+    CraftingProbabilityBar { id: craftingProbabilityBar; Layout.fillWidth: true }
+    Line {
+        id: protectionLine
+        icon: "restore"
+        Label { id: targetPlayerProtectionText; Layout.fillWidth: true; color: protectionLine.active ? Theme.text : Theme.muted }
+        IconButton { id: protectionTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+    }
+    Line {
+        id: custodyLine
+        icon: "shield"
+        Label { id: custodyText; Layout.fillWidth: true; color: custodyLine.active ? Theme.text : Theme.muted }
+        IconButton { id: custodyButton; icon: "chevron_right"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+    }
+    Line {
+        id: boostLine
+        icon: "bolt"
+        Label { id: boostRateText; weight: Font.Bold; color: Theme.gold }
+        VStack {
+            Layout.fillWidth: true
+            spacing: 0
+            Label { id: boostDescriptionText; Layout.fillWidth: true; color: boostLine.active ? Theme.accent : Theme.muted }
+            Caption { id: remainTimeText; property bool urgent; Layout.fillWidth: true; color: urgent ? Theme.danger : Theme.accent }
+        }
+    }
+
+    component Line: HStack {
+        id: line
+        property bool active
+        property alias icon: lineIcon.name
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall
+        Icon { id: lineIcon; size: 36; color: line.active ? Theme.gold : Theme.faint }
+    }
+}

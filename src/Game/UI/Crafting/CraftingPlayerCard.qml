@@ -1,0 +1,29 @@
+import Vexo
+
+// The target's card, or room for one. A tap on it chooses the target.
+Pressable {
+    implicitWidth: 300
+    implicitHeight: 418
+
+    Script { type: "CraftingPlayerCard" }
+
+    Surface {
+        id: emptyContainer
+        radius: Theme.radiusLarge
+        color: Theme.card
+        border { width: 2; color: Theme.line }
+
+        VStack {
+            anchors.centerIn: parent
+            spacing: Theme.gapSmall
+            Icon { name: "add"; size: 96; color: Theme.faint; Layout.alignment: Qt.AlignHCenter }
+            Caption { key: "$M_PLAYERCRAFT_SELECT_TARGET"; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }
+        }
+    }
+    Item {
+        id: playerCardContainer
+        anchors.fill: parent
+        visible: false
+        PlayerCardContainer { id: playerCard; anchors.fill: parent }
+    }
+}

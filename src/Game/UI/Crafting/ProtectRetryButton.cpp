@@ -1,0 +1,99 @@
+#include "Core/UI/ComponentEx.h"
+#include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/Handlers/Events/EventsHandler.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/CraftingPopups.h"
+#include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Events/EventsState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+
+namespace VEXO::Game::UI {
+
+/// The way to the protection, BP protection or retry items of a craft, with the number that may be used.
+class ProtectRetryButton final : public Core::UI::ComponentEx {
+    void Start() override {
+        _type = static_cast<CraftType>(*_craftType);
+        if (_type == CraftType::BpCraftProtection && !IsFeatureOn(FeatureSetConstants::FeatureSetIdCraftBpProtect))
+            _type = CraftType::Protection;
+        if (!IsFeatureOn(FeatureOf(_type))) {
+            GetNode().SetActive(false);
+            return;
+        }
+        GetNode().SetActive(true);
+        const auto itemType =
+            _type == CraftType::Retry ? ItemType::ItemTypePlayerCraftRetry : ItemType::ItemTypePlayerCraftProtect;
+        Observe(GetStore<ItemsState::Store>().SelectItemsByType(itemType), &ProtectRetryButton::OnItems);
+        Subscribe(&ProtectRetryButton::OnTargetChanged,
+                  {Core::Store::StoreSubscription::To<CraftingPreparationState>(),
+                   Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
+        _label->SetKey(_type == CraftType::Retry               ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
+                       : _type == CraftType::BpCraftProtection ? "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_TITLE"
+                                                               : "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408");
+        Button(GetNode()).OnClick([this] {
+            if (!Screens().IsAnyPopupOpened())
+                OpenPopup(AdditionalCraftingItemSelectionHalfPopupConfig{_type}).Forget();
+        });
+    }
+
+    static std::string FeatureOf(CraftType type) {
+        switch (type) {
+        case CraftType::Retry:
+            return FeatureSetConstants::FeatureSetIdCraftRetry;
+        case CraftType::BpCraftProtection:
+            return FeatureSetConstants::FeatureSetIdCraftBpProtect;
+        case CraftType::Protection:
+            break;
+        }
+        return FeatureSetConstants::FeatureSetIdCraftProtect;
+    }
+
+    void OnTargetChanged() {
+        const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+        _selectedPlayer = target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
+        if (_itemsList)
+            OnItems(*_itemsList);
+    }
+
+    void OnItems(const ItemsExpandedList& items) {
+        _itemsList = items;
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+        std::int64_t count = 0;
+        for (const auto& item : items) {
+            if (!_selectedPlayer ||
+                (clock.IsReady() &&
+                 ItemsHandler::IsCraftingItemValid(*_selectedPlayer, *item, calculator, clock.SynchronizedDate())))
+                count += item->Count();
+        }
+        _counter->SetActive(_type != CraftType::BpCraftProtection);
+        _counter->SetText(std::to_string(count));
+        bool active = count >= 1;
+        if (count == 0 && _type == CraftType::BpCraftProtection && _selectedPlayer && clock.IsReady()) {
+            const auto& state = GetState<CraftingPreparationState>();
+            const auto event = EventsHandler::GetBestCraftBpProtectionEventInstance(
+                GetState<EventsState>().ServerEvents, clock.SynchronizedDate(), _selectedPlayer->SeasonId(),
+                _selectedPlayer->Grade());
+            active = PlayerCraftingHandler::IsPlayerBpProtectable(
+                _selectedPlayer.Get(), event, state.ProtectionConfig,
+                state.GetCraftProtectionSpidConfig(_selectedPlayer->SpId()));
+        }
+        Button(GetNode()).SetInteractable(active);
+        GetNode().Set("active", active);
+    }
+
+    Bound<int> _craftType{this, "craftType"};
+    Bound<Text> _counter{this, "counter"};
+    Bound<LocalizedText> _label{this, "label"};
+    CraftType _type = CraftType::Protection;
+    Ref<PlayerExpanded> _selectedPlayer;
+    std::optional<ItemsExpandedList> _itemsList;
+};
+VEXO_COMPONENT(ProtectRetryButton)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Base/Event.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace VEXO::Sample {
+
+/// One line of the result log.
+struct KVPUIResultMessage {
+    static constexpr std::size_t MAX_TEXT_LIMIT = 3000;
+
+    /// The text as given, cut to `MAX_TEXT_LIMIT` UTF-16 units, secrets masked.
+    std::string Message;
+    /// "HH:MM:SS" when it was printed.
+    std::string Time;
+};
+
+/// The scrolling log of results: the newest last, at most 30 lines. Every line is also copied to the console, and
+/// neither shows a token, a secret, a key or a receipt.
+class KVPResultMessagesController {
+public:
+    static constexpr std::size_t MaxEntries = 30;
+
+    void PrintLog(const std::string& message);
+    void ClearLog();
+    void AddBlank();
+    void ChangeVisibleItemDecoration(bool isOn);
+    void ChangeVisibleTime(bool isOn);
+
+    const std::deque<KVPUIResultMessage>& Entries() const { return _entries; }
+    std::vector<std::string> Messages() const;
+    bool VisibleItemDecoration() const { return _visibleItemDecoration; }
+    bool VisibleTime() const { return _visibleTime; }
+
+    /// After every change.
+    Event<> Changed;
+
+private:
+    std::deque<KVPUIResultMessage> _entries;
+    bool _visibleItemDecoration = false;
+    bool _visibleTime = false;
+};
+
+} // namespace VEXO::Sample

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Sample/Menu.h"
+#include "Sample/ResultLog.h"
+
+namespace VEXO::Sample {
+
+/// The root of the sample app: the result log, the four sections, and where the device's back key goes.
+class KVPMoxDemo {
+public:
+    static constexpr const char* Title = "MOX SDK Sample";
+    /// A desktop has no Android target level to read, so it shows 0.
+    static constexpr const char* VersionText = "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: 0";
+
+    /// Prints the character id of the game-info record, loading or making it.
+    KVPMoxDemo();
+
+    KVPResultMessagesController& Log() { return _log; }
+    /// Every line goes here, from every menu.
+    const PrintHandler& PrintLog() const { return _printLog; }
+
+    enum class Section { Service, Auth, Promotion, Etc };
+    void OpenSection(Section section);
+
+    /// The dialog on top, else the menus, else the web page, else the ending banner.
+    void OnBackPressed();
+    /// Whether the ending banner's exit asked to quit.
+    bool WantsToQuit() const { return _wantsToQuit; }
+
+private:
+    void ShowEndingBanner();
+
+    KVPResultMessagesController _log;
+    PrintHandler _printLog;
+    bool _wantsToQuit = false;
+};
+
+} // namespace VEXO::Sample

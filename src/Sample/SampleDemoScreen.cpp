@@ -1,0 +1,154 @@
+#include "Sample/SampleDemoScreen.h"
+
+#include "Engine/Scene/Pointer.h"
+#include "Sample/AlertDialog.h"
+#include "Sdk/Local/LocalWeb.h"
+
+namespace VEXO::Sample {
+
+void SampleDemoScreen::Start() {
+    _demo.emplace();
+    _title->SetText(KVPMoxDemo::Title);
+    _version->SetText(KVPMoxDemo::VersionText);
+
+    // Each control gets its one listener here, and only here.
+    _clearButton->SetOnClick([this] { _demo->Log().ClearLog(); });
+    _blankButton->SetOnClick([this] { _demo->Log().AddBlank(); });
+    _lineSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleItemDecoration(isOn); });
+    _timeSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleTime(isOn); });
+    using enum KVPMoxDemo::Section;
+    _serviceButton->SetOnClick([this] { _demo->OpenSection(Service); });
+    _authButton->SetOnClick([this] { _demo->OpenSection(Auth); });
+    _promotionButton->SetOnClick([this] { _demo->OpenSection(Promotion); });
+    _etcButton->SetOnClick([this] { _demo->OpenSection(Etc); });
+    _menuOutside->SetOnClick([] { KVPMenuController::Instance().Hide(); });
+    _menuBack->SetOnClick([] { KVPMenuController::Instance().Back(); });
+    _dialogPositive->SetOnClick([this] {
+        if (const auto dialog = _shownDialog.lock())
+            dialog->PressPositive();
+    });
+    _dialogNegative->SetOnClick([this] {
+        if (const auto dialog = _shownDialog.lock())
+            dialog->PressNegative();
+    });
+
+    // The toolbar buttons are made here once, each with one listener, which acts on the dialog of the moment.
+    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
+        const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
+        Text(made.Find("label")).SetText(button.Label);
+        made.SetOnClick([name = std::string(button.Name)] {
+            if (const auto dialog = KVPWebTestDialog::Instance())
+                dialog->OnClickMenu(name);
+        });
+    }
+
+    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] {
+        ShowLog();
+        ShowWeb();
+    }));
+    _subscriptions.push_back(KVPMenuController::Instance().Changed.Subscribe([this] { ShowMenu(); }));
+    _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
+    // The one handler of the back key.
+    _subscriptions.push_back(Input::BackPressed().Subscribe([this] { _demo->OnBackPressed(); }));
+    ShowLog();
+    ShowMenu();
+    ShowDialog();
+    ShowWeb();
+}
+
+void SampleDemoScreen::OnDestroy() {
+    _subscriptions.clear();
+}
+
+void SampleDemoScreen::ShowLog() {
+    const auto& log = _demo->Log();
+    const Node content = _log->Content();
+    content.DestroyChildren();
+    for (const auto& entry : log.Entries()) {
+        const Text row(_logRow->Instantiate(content));
+        row.SetText(log.VisibleTime() ? entry.Time + "  " + entry.Message : entry.Message);
+    }
+    _log->SetNormalizedPosition(0);
+}
+
+void SampleDemoScreen::ShowMenu() {
+    const auto& menus = KVPMenuController::Instance();
+    _menuCanvas->SetActive(menus.IsShowing());
+    const Node content = _menuList->Content();
+    // Buttons are made once, for the largest menu so far, and the unused ones hidden.
+    auto buttons = content.Children();
+    while (buttons.size() < menus.ButtonCount())
+        buttons.push_back(_menuButton->Instantiate(content));
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const Button button(buttons[index]);
+        const bool used = index < menus.Labels().size();
+        button.SetActive(used);
+        button.SetOnClick([index] { KVPMenuController::Instance().Click(index); });
+        if (used)
+            Text(button.Find("label")).SetText(menus.Labels()[index]);
+    }
+    _menuList->ScrollToStart();
+}
+
+void SampleDemoScreen::ShowDialog() {
+    const auto dialog = KVPAlertController::Instance().Top();
+    _dialogCanvas->SetActive(dialog != nullptr);
+    if (dialog == _shownDialog.lock())
+        return;
+    _shownDialog = dialog;
+    _dialogInputs->DestroyChildren();
+    _shownFields.clear();
+    if (!dialog)
+        return;
+    _dialogTitle->SetActive(!dialog->Title.empty());
+    _dialogTitle->SetText(dialog->Title);
+    _dialogMessage->SetText(dialog->Message);
+    for (const auto& input : dialog->Inputs) {
+        const InputField field(_inputField->Instantiate(*_dialogInputs));
+        field.SetTextWithoutNotify(input->Text);
+        field.Placeholder().SetText(input->Placeholder);
+        field.SetInteractable(input->Enabled);
+        field.OnValueChanged([weak = std::weak_ptr(input)](const std::string& text) {
+            if (const auto shared = weak.lock())
+                shared->Text = text;
+        });
+        _shownFields.push_back(field);
+    }
+    _dialogPositive->SetActive(!dialog->PositiveText.empty());
+    Text(_dialogPositive->Find("label")).SetText(dialog->PositiveText);
+    _dialogNegative->SetActive(!dialog->NegativeText.empty());
+    Text(_dialogNegative->Find("label")).SetText(dialog->NegativeText);
+}
+
+void SampleDemoScreen::ShowWeb() {
+    const auto dialog = KVPWebTestDialog::Instance();
+    if (dialog != _shownWeb.lock()) {
+        _shownWeb = dialog;
+        _webChanges = {};
+        if (const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr)
+            _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
+    }
+    const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
+    _webCanvas->SetActive(web && web->IsShowing());
+    if (!web || !web->IsShowing())
+        return;
+    _webTitle->SetText(web->Page().Title);
+    _webAddress->SetText(web->Address());
+    const Node content = _webPage->Content();
+    content.DestroyChildren();
+    for (const auto& block : web->Page().Blocks)
+        Text(_logRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
+    // The page keeps to the web view's margins, in canvas units.
+    const auto margins = web->GetWebSettings().Margins.value_or(Sdk::KVPInset{40, 40, 40, 200});
+    const RectTransform panel(*_webPanel);
+    const Vector2 room = RectTransform(*_webCanvas).Size();
+    panel.SetAnchors({0, 0}, {0, 0});
+    panel.SetPivot({0, 0});
+    panel.SetSize({room.X - static_cast<float>(margins.Left + margins.Right),
+                   room.Y - static_cast<float>(margins.Top + margins.Bottom)});
+    panel.SetAnchoredPosition({static_cast<float>(margins.Left), static_cast<float>(margins.Bottom)});
+}
+
+VEXO_COMPONENT(SampleDemoScreen)
+
+} // namespace VEXO::Sample

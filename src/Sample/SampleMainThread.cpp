@@ -1,0 +1,57 @@
+#include "Sample/SampleMainThread.h"
+
+#include "Engine/Base/Console.h"
+#include "Engine/Base/Errors.h"
+#include "Engine/Tasks/FrameLoop.h"
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace VEXO::Sample {
+namespace {
+
+std::recursive_mutex queueLock;
+std::deque<std::function<void()>> executionQueue;
+std::optional<std::thread::id> mainFrameThreadId;
+
+} // namespace
+
+Subscription KVPMoxMainThread::Initialize() {
+    mainFrameThreadId = std::this_thread::get_id();
+    return Subscription::Both(FrameLoop::OnPhase(FramePhase::Update, Drain),
+                              Subscription([] { mainFrameThreadId.reset(); }));
+}
+
+void KVPMoxMainThread::Execute(std::function<void()> action) {
+    if (!action)
+        throw ArgumentError("action is null");
+    const std::lock_guard lock(queueLock);
+    executionQueue.push_back(std::move(action));
+}
+
+bool KVPMoxMainThread::IsInMainThread() {
+    if (!mainFrameThreadId) {
+        Console::Write(LogType::Log, "KVPMoxMainThread is not initialized. ");
+        return false;
+    }
+    return *mainFrameThreadId == std::this_thread::get_id();
+}
+
+void KVPMoxMainThread::Drain() {
+    // Held for the whole run: what an action queues joins this run, and other threads wait to add theirs.
+    const std::lock_guard lock(queueLock);
+    while (!executionQueue.empty()) {
+        const auto action = std::move(executionQueue.front());
+        executionQueue.pop_front();
+        try {
+            action();
+        } catch (...) {
+            Console::ReportException(std::current_exception());
+            return;
+        }
+    }
+}
+
+} // namespace VEXO::Sample

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Base/Event.h"
+
+#include <functional>
+
+namespace VEXO::Sample {
+
+/// The sample app's own queue to the main thread, apart from the platform's. Once per frame it runs what is queued,
+/// and what that queues in turn; an action that throws ends that frame's run, and the rest wait for the next frame.
+class KVPMoxMainThread {
+public:
+    /// Runs the queue in every frame for as long as the result lives. Marks the calling thread as the main one.
+    static Subscription Initialize();
+    /// Any thread. An empty action is an `ArgumentError`.
+    static void Execute(std::function<void()> action);
+    /// Queues the call only when the action is there.
+    template <class T>
+    static void Execute(std::function<void(T)> action, T parameter) {
+        if (action)
+            Execute([action = std::move(action), parameter = std::move(parameter)] { action(parameter); });
+    }
+    static bool IsInMainThread();
+    /// One frame's run of the queue.
+    static void Drain();
+};
+
+} // namespace VEXO::Sample

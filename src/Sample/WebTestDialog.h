@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Sample/Menu.h"
+#include "Sdk/ZEAccountNative.h"
+
+namespace VEXO::Sample {
+
+/// The test bench of the platform's embedded web view: a backdrop with two toolbars under the page, whose buttons
+/// load, go back, close, try scheme actions, web links and deep links, and move the page's margins and order.
+class KVPWebTestDialog {
+public:
+    /// The toolbars' buttons, by name and label, in their order.
+    struct ToolbarButton {
+        const char* Name;
+        const char* Label;
+        int Toolbar;
+    };
+    static const std::vector<ToolbarButton>& ToolbarButtons();
+
+    /// A dialog with a new web view, which becomes the current one.
+    static std::shared_ptr<KVPWebTestDialog> Create(PrintHandler printLogHandler);
+    /// The dialog made by the latest `Create`, until its web view closes.
+    static std::shared_ptr<KVPWebTestDialog> Instance();
+    /// Forgets the current dialog, for a new start.
+    static void Reset();
+
+    void Show(const std::string& url);
+    void Show(const Sdk::KVPWebURLRequest& request);
+    /// Back a page, or else closes the web view; false when there is none.
+    bool ProcessBackKey();
+    /// A toolbar button by its name; any other name does nothing.
+    void OnClickMenu(const std::string& menu);
+
+    const Ref<Sdk::KVPWeb>& WebView() const { return _webView; }
+    bool IsShowing() const { return _showing; }
+    bool IsTop() const { return isTop; }
+
+private:
+    void GoHome(const std::string& key);
+    bool GoBack();
+    void LoadWithSchemeAction();
+    void LoadWithWebLink();
+    void LoadDeepLink();
+    void ChangeMargins();
+    void ChangeSortOrder();
+    void Print(const std::string& line) const;
+    /// After its web view closed: hidden, and no longer the current one.
+    static void Clear(const std::shared_ptr<KVPWebTestDialog>& dialog);
+
+    Ref<Sdk::KVPWeb> _webView;
+    PrintHandler _printLogHandler;
+    int _marginsOffset = 44;
+    bool isTop = true;
+    bool _showing = false;
+};
+
+} // namespace VEXO::Sample

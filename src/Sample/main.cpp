@@ -1,0 +1,154 @@
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Tasks/FrameLoop.h"
+#include "Sample/AlertDialog.h"
+#include "Sample/SampleDemoScreen.h"
+#include "Sample/SampleMainThread.h"
+#include "Sample/WebTestDialog.h"
+#include "Sdk/Local/ScriptedAnswers.h"
+#include "Sdk/Mox.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+using namespace VEXO;
+using namespace VEXO::Sample;
+
+namespace {
+
+constexpr auto Usage = R"(Usage: vexo-sample [--data-dir FOLDER] [--pictures FOLDER]
+
+  --data-dir FOLDER  where the game-info record and the INI files are kept
+  --pictures FOLDER  without a window: walk every menu and save a picture of each in FOLDER
+  --help             this text
+)";
+
+struct Options {
+    std::string DataDirectory;
+    std::string Pictures;
+    bool WantsHelp = false;
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string& name = *argument;
+        if (name == "--help" || name == "-h")
+            options.WantsHelp = true;
+        else if (name != "--data-dir" && name != "--pictures")
+            throw ArgumentError("unknown option " + name + " (see --help)");
+        else if (++argument == arguments.end())
+            throw ArgumentError(name + " needs a value (see --help)");
+        else
+            (name == "--data-dir" ? options.DataDirectory : options.Pictures) = *argument;
+    }
+    return options;
+}
+
+/// Walks the sections without a window, as a developer would, and saves a picture of every menu and dialog.
+class Walk {
+public:
+    Walk(Stage& stage, SampleDemoScreen& screen, std::string folder)
+        : _stage(stage), _screen(screen), _folder(std::move(folder)) {}
+
+    void Run() {
+        using enum KVPMoxDemo::Section;
+        Picture("SampleDemo");
+        Section(Service, "SampleServiceMenu");
+        Section(Promotion, "SamplePromotionMenu");
+        Section(Auth, "SampleAuthMenu");
+        Choose("Login", "SampleLoginMenu");
+        Choose("Login by Type", "SampleLoginByTypeMenu");
+        Choose("Guest", "SampleGuestLogin");
+        Section(Etc, "SampleEtcMenu");
+        Choose("SDK Version", "SampleSdkVersion");
+        Reopen();
+        Choose("Game Info", "SampleGameInfoMenu");
+        Choose("Set Guild Info", "SampleSetGuildInfoMenu");
+        KVPMenuController::Instance().Back();
+        Choose("Set Character Info", "SampleSetCharacterInfoMenu");
+        Choose("Set Nickname", "SampleInputDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top()) {
+            dialog->Inputs.at(0)->Text = "Striker";
+            dialog->PressPositive();
+        }
+        Frames(4);
+        Picture("SampleGameInfoRecord");
+        KVPWebTestDialog::Create(_screen.Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+        Picture("SampleWebTestDialog");
+        _screen.Demo().OnBackPressed();
+        Picture("SampleWebViewClosed");
+        _screen.Demo().OnBackPressed();
+        Frames(4);
+        Picture("SampleEndingBanner");
+    }
+
+private:
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            FrameLoop::RunFrame();
+    }
+    void Picture(const std::string& name) {
+        Frames(6);
+        _stage.SaveScreenshot(_folder + "/" + name + ".png");
+        fmt::print("{}.png\n", name);
+    }
+    void Section(KVPMoxDemo::Section section, const std::string& picture) {
+        _screen.Demo().OpenSection(section);
+        Picture(picture);
+    }
+    void Reopen() {
+        auto& menus = KVPMenuController::Instance();
+        menus.ShowMenu(menus.CurrentMenu());
+    }
+    void Choose(const std::string& label, const std::string& picture) {
+        auto& menus = KVPMenuController::Instance();
+        const auto& labels = menus.Labels();
+        const auto found = std::find(labels.begin(), labels.end(), label);
+        if (!menus.IsShowing() || found == labels.end())
+            throw InvalidOperationError("the menu has no item " + label);
+        menus.Click(static_cast<std::size_t>(found - labels.begin()));
+        Picture(picture);
+    }
+
+    Stage& _stage;
+    SampleDemoScreen& _screen;
+    std::string _folder;
+};
+
+void Run(const Options& options) {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+    if (options.Pictures.empty() && !hasDisplay)
+        throw InvalidOperationError("there is no display: say where the pictures go with --pictures");
+    if (!options.DataDirectory.empty())
+        Paths::SetDataDirectory(options.DataDirectory);
+
+    const Platform platform(options.Pictures.empty() ? Platform::Display::Window : Platform::Display::None);
+    Stage stage;
+    const Subscription attachment = Sdk::Mox::Instance().Attach(MakeRef<Sdk::ScriptedPlatform>());
+    const Subscription dispatcher = KVPMoxMainThread::Initialize();
+    const auto screen = Template::Load("SampleDemoScreen").Instantiate<SampleDemoScreen>(Node::Canvas());
+    if (options.Pictures.empty()) {
+        stage.Run();
+        return;
+    }
+    FrameLoop::RunFrame();
+    Walk(stage, *screen, options.Pictures).Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = ParseOptions({argv + 1, argv + argc});
+        options.WantsHelp ? fmt::print("{}", Usage) : Run(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vexo-sample: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,388 @@
+#include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/CraftRecords.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+constexpr int TargetGrade = 5;
+
+class CraftingJourney : public Journey {
+protected:
+    static const CraftingPreparationState& Preparation() { return Stores().GetState<CraftingPreparationState>(); }
+
+    static bool Owns(const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId) != nullptr;
+    }
+
+    /// A reserve card of a world player rated within the bounds.
+    std::string Seed(int lowest, int highest, int grade) {
+        std::string id;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto cards = Sandbox::World::CardsRated(lowest, highest);
+            id = Sandbox::Cards::Grant(
+                     host, host.Accounts().At(user.Id),
+                     {.Spid = cards.at(cards.size() / 2)->Spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
+                     ->Id;
+        });
+        return id;
+    }
+
+    Sandbox::Account& ServerAccount(Sandbox::Backend& host) const { return host.Accounts().At(user.Id); }
+
+    void Force(Sandbox::Crafting::Outcome outcome, int errorCode = 0) {
+        LocalServer.Edit(user.Id,
+                         [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome, errorCode); });
+    }
+
+    /// Brings the card's row into view and gives it.
+    Node RowOf(const std::string& tabName, const std::string& cardId) {
+        const auto scroll = Find(tabName + "/scroll").GetComponent<AdaptiveScroll>();
+        const int index = Find(tabName).GetComponent<PlayerManagementTab>()->IndexOf(cardId);
+        if (index < 0)
+            Fail("The card is not listed in " + tabName + ".");
+        scroll->GoToPosition(index);
+        Step(3);
+        const auto& created = scroll->GetCreatedItems();
+        const auto row = created.find(index);
+        if (row == created.end())
+            Fail("The card's row was not made.");
+        return row->second->GetNode();
+    }
+
+    /// From the player list to the preparation screen with the card as target.
+    void OpenCraftingFor(const std::string& target) {
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        Tap("reserveTabButton");
+        Advance(1_s);
+        Tap(RowOf("reserveTab", target));
+        Advance(500_ms);
+        Tap("reserveTab/craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        ASSERT_TRUE(RunUntil([&] {
+            return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty();
+        }));
+    }
+
+    /// Taps the material rows of the popup, best first, until that many are chosen.
+    std::vector<std::string> ChooseMaterials(std::size_t count) {
+        Tap("slot0");
+        WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+        Advance(500_ms);
+        Screenshot("MaterialPlayersCraftingSelectionHalfPopup");
+        const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+        for (int index = 0; Preparation().MaterialPlayersInformation.size() < count; ++index) {
+            const auto& created = scroll->GetCreatedItems();
+            const auto row = created.find(index);
+            if (row == created.end())
+                Fail("Too few material rows.");
+            const auto before = Preparation().MaterialPlayersInformation.size();
+            Tap(row->second->GetNode());
+            Advance(300_ms);
+            // A trained card asks first; such a card is not wanted here.
+            if (Screens().GetTopScreenName() == "ClubHouseSaleTrainedPlayerPopup") {
+                PressBack();
+                Advance(300_ms);
+            }
+            EXPECT_GE(Preparation().MaterialPlayersInformation.size(), before);
+        }
+        std::vector<std::string> chosen;
+        for (const auto& pair : Preparation().MaterialPlayersInformation)
+            chosen.push_back(pair.ServerId);
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        return chosen;
+    }
+
+    Sandbox::TestUser user;
+};
+
+TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    EXPECT_FALSE(Button(Find("craftButton")).IsInteractable()) << "no material, no chance";
+    Screenshot("CraftingPreparationScreen");
+
+    const auto materials = ChooseMaterials(2);
+    ASSERT_EQ(materials.size(), 2u);
+    Advance(500_ms);
+    EXPECT_TRUE(Button(Find("craftButton")).IsInteractable());
+    Screenshot("CraftingPreparationScreenWithMaterials");
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
+    Screenshot("CraftingResultScreen");
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+
+    ASSERT_TRUE(RunUntil([&] { return Preparation().RequirementPoints > 0 && !Preparation().CraftingProcessStarted; }));
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Grade(), TargetGrade + 1);
+    EXPECT_EQ(Preparation().TargetPlayerServerPlayerId, target);
+    EXPECT_TRUE(Preparation().MaterialPlayersInformation.empty());
+    for (const auto& material : materials)
+        EXPECT_FALSE(Owns(material));
+    EXPECT_TRUE(Find("slot0").Find("plusIndicator").IsActive()) << "the slots are empty again";
+}
+
+TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(ShowsText("Choose a player to upgrade"));
+    EXPECT_FALSE(Find("slot0").Find("plusIndicator").IsActive()) << "no room for materials without a target";
+    Screenshot("CraftingPreparationScreenEmpty");
+
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(500_ms);
+    Screenshot("TargetPlayerCraftingSelectionHalfPopup");
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty());
+    Tap(scroll->GetCreatedItems().begin()->second->GetNode());
+    ASSERT_TRUE(RunUntil([] {
+        return Preparation().TargetPlayerServerPlayerId &&
+               Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
+    })) << "the popup closes by itself once the card is the target";
+    EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+    ASSERT_NE(shield, items.end());
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+    Force(Sandbox::Crafting::Outcome::Failure);
+    Advance(300_ms);
+    Screenshot("CraftingPreparationScreenWithProtection");
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Grade protected");
+    Screenshot("CraftingResultScreenProtected");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(RunUntil([] { return !Preparation().MaterialPoints.empty() && Preparation().RequirementPoints > 0; }));
+
+    ChooseMaterials(2);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
+    EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
+    Screenshot("CraftingResultScreenFailed");
+}
+
+TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto materials = ChooseMaterials(2);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+    ASSERT_NE(shield, items.end());
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+    ASSERT_TRUE(Preparation().ProtectionItem);
+    Force(Sandbox::Crafting::Outcome::Random, PlayerCraftingHandler::ErrorMinPriceChanged);
+
+    Tap("craftButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Value changed"));
+    EXPECT_TRUE(ShowsText("Check again"));
+    Screenshot("CraftingPriceChangedPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Advance(500_ms);
+
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen) << "only the one popup";
+    EXPECT_FALSE(Preparation().ProtectionItem);
+    EXPECT_FALSE(Preparation().CraftingProcessStarted);
+    std::vector<std::string> kept;
+    for (const auto& pair : Preparation().MaterialPlayersInformation)
+        kept.push_back(pair.ServerId);
+    EXPECT_EQ(kept, materials);
+    for (const auto& material : materials)
+        EXPECT_TRUE(Owns(material));
+    EXPECT_TRUE(Button(Find("craftButton")).IsInteractable());
+}
+
+TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto materials = ChooseMaterials(2);
+    LocalServer.Answer("POST /player/craft/{version}", {.Body = R"({"result": true, "timestamp": 1, "resources": [
+        {"resource": "PlayerCraftResult", "body": {"result": {"normalsuccess": true}, "contextid": ""}}]})"},
+                       1);
+    Tap("craftButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Upgrade"));
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen);
+    EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "the crafting data is reset";
+    EXPECT_FALSE(Preparation().CraftingProcessStarted);
+    for (const auto& material : materials)
+        EXPECT_TRUE(Owns(material));
+    const auto sent = LocalServer.Requests("POST /player/craft/{version}");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent.front().Path(), "/player/craft/") << "the live-performance version is behind the path";
+}
+
+TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::string trained;
+    const auto isTrained = [&] {
+        bool result = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = Sandbox::Cards::Find(ServerAccount(host), trained);
+            result = card && card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
+        });
+        return result;
+    };
+    SignIn();
+    OpenCraftingFor(target);
+    // The upgrade's first opening brought a trained spare card.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(ServerAccount(host))) {
+            if (card->IntensiveTraining && !card->IntensiveTraining->Stat.empty())
+                trained = card->Id;
+        }
+    });
+    ASSERT_FALSE(trained.empty());
+    ASSERT_TRUE(RunUntil([&] { return Owns(trained); }));
+
+    // Full: five materials of the reserve, none of them the trained card.
+    CraftingMaterialList five;
+    for (const auto& card : Stores().GetState<PlayersState>().Cards()) {
+        if (five.size() < 5 && card->ServerPlayerId() != trained && card->ServerPlayerId() != target &&
+            PlayerCraftingHandler::IsMaterialablePlayer(*card, target))
+            five.push_back({card->ServerPlayerId(), card->SpId()});
+    }
+    ASSERT_EQ(five.size(), 5u);
+    Stores().Dispatch(CraftingMaterialPointsSetAction{});
+    Stores().Dispatch(CraftingMaterialPlayersSetAction{five});
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{trained});
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen) << "no training popup";
+    EXPECT_EQ(Preparation().MaterialPlayersInformation, five);
+    EXPECT_TRUE(isTrained());
+
+    // The target itself, trained, is never a material.
+    Stores().Dispatch(CraftingMaterialPlayersSetAction{});
+    Stores().Dispatch(CraftingTargetPlayerSetAction{0, trained, std::nullopt, 1e9, std::nullopt});
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{trained});
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(Preparation().MaterialPlayersInformation.empty());
+    EXPECT_TRUE(isTrained());
+}
+
+TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(90, 94, TargetGrade);
+    const std::string first = Seed(84, 88, 4);
+    const std::string second = Seed(80, 84, 5);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{first});
+    Advance(300_ms);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{second});
+    Advance(300_ms);
+    const auto& state = Preparation();
+    ASSERT_EQ(state.MaterialPlayersInformation.size(), 2u);
+    const double shown = std::clamp(
+        PlayerCraftingHandler::GetCraftingProbability({first, second}, state.MaterialPoints, state.RequirementPoints),
+        0.0, 1.0);
+    ASSERT_GT(shown, 0.05);
+    ASSERT_LT(shown, 0.95);
+
+    Server::Player targetCard;
+    Server::Player firstCard;
+    Server::Player secondCard;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        targetCard = *Sandbox::Cards::Find(ServerAccount(host), target);
+        firstCard = *Sandbox::Cards::Find(ServerAccount(host), first);
+        secondCard = *Sandbox::Cards::Find(ServerAccount(host), second);
+    });
+    constexpr int Crafts = 2000;
+    int successes = 0;
+    for (int craft = 0; craft < Crafts; ++craft) {
+        std::string a;
+        std::string b;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = ServerAccount(host);
+            auto& card = Sandbox::Cards::Edit(account, target);
+            card.Grade = targetCard.Grade;
+            card.Ovrboost = targetCard.Ovrboost;
+            card.BasePrice = targetCard.BasePrice;
+            a = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = firstCard.Spid, .Grade = 4, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+            b = Sandbox::Cards::Grant(host, account,
+                                      {.Spid = secondCard.Spid, .Grade = 5, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+        });
+        const Server::CraftingRequest request{.Target = {target, targetCard.Grade, targetCard.BasePrice},
+                                              .MList = {{a, 4}, {b, 5}},
+                                              .BpProtection = {"0", 0}};
+        const Json reply = LocalServer.Ask("POST /player/craft/", user, ToJson(request));
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+        const auto& records = reply["resources"];
+        for (std::size_t index = 0; index < records.Size(); ++index) {
+            if (records[index]["resource"] == Json("PlayerCraftResult")) {
+                const auto& result = records[index]["body"]["result"];
+                successes += result["normalsuccess"] == Json(true) || result["criticalsuccess"] == Json(true);
+            }
+        }
+    }
+    const double rate = static_cast<double>(successes) / Crafts;
+    EXPECT_NEAR(rate, shown, 0.03) << "shown " << shown << ", crafted " << rate;
+}
+
+} // namespace
+} // namespace VEXO::Tests

@@ -1,0 +1,348 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
+#include "Sample/AlertDialog.h"
+#include "Sample/GameInfo.h"
+#include "Sample/SampleDemo.h"
+#include "Sample/SampleMainThread.h"
+#include "Sample/SampleText.h"
+#include "Sample/WebTestDialog.h"
+#include "Sdk/Local/LocalWeb.h"
+#include "Sdk/Local/ScriptedAnswers.h"
+#include "Sdk/Mox.h"
+#include "tests/Sample/SampleReset.h"
+#include "tests/Support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sample {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+using Texts = std::vector<std::string>;
+
+class SampleAppTest : public Tests::EngineTest {
+protected:
+    SampleAppTest() { ResetSampleApp(); }
+    ~SampleAppTest() override { ResetSampleApp(); }
+
+    /// Clicks the item of the shown menu with that label, and lets the answers come.
+    void Choose(const std::string& label) {
+        auto& menus = KVPMenuController::Instance();
+        ASSERT_TRUE(menus.IsShowing()) << "no menu for " << label;
+        const auto& labels = menus.Labels();
+        const auto found = std::find(labels.begin(), labels.end(), label);
+        ASSERT_NE(found, labels.end()) << label;
+        menus.Click(static_cast<std::size_t>(found - labels.begin()));
+        Step(3);
+    }
+
+    /// Shows the last menu again, as after an item that closed it.
+    static void Reopen() {
+        auto& menus = KVPMenuController::Instance();
+        menus.ShowMenu(menus.CurrentMenu());
+    }
+
+    Texts Log() { return demo->Log().Messages(); }
+
+    Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
+    Subscription attachment = Sdk::Mox::Instance().Attach(platform);
+    Subscription dispatcher = KVPMoxMainThread::Initialize();
+    std::optional<KVPMoxDemo> demo{std::in_place};
+};
+
+TEST_F(SampleAppTest, ANicknameTypedInGameInfoIsPrintedAndKeptAfterARestart) {
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_THAT(Log()[0], ContainsRegex("^curCharacterId : MoxEngine[0-9]{1,8}$"));
+    const std::string characterId = Log()[0].substr(std::string("curCharacterId : ").size());
+
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Game Info");
+    Choose("Set Character Info");
+    Choose("Set Nickname");
+    const auto dialog = KVPAlertController::Instance().Top();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Message, "Please enter Character Nickname");
+    ASSERT_EQ(dialog->Inputs.size(), 1u);
+    dialog->Inputs[0]->Text = "Striker";
+    dialog->PressPositive();
+    Step();
+    EXPECT_FALSE(KVPAlertController::Instance().Top());
+    EXPECT_THAT(Log().back(), HasSubstr(R"("nickname": "Striker")"));
+    EXPECT_THAT(Log().back(), HasSubstr("\n   \"characterInfo\": {\n      \"characterId\": \"" + characterId));
+    EXPECT_THAT(platform->Calls(), testing::Contains("TrackingEvent 1stCharacterCreate"));
+
+    ResetSampleApp();
+    demo.emplace();
+    EXPECT_EQ(Log(), Texts{"curCharacterId : " + characterId});
+    EXPECT_EQ(KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.nickname, "Striker");
+}
+
+TEST_F(SampleAppTest, AGuestLoginPrintsItsResultsWithEveryTokenMasked) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Login");
+    Choose("Login by Type");
+    Choose("Guest");
+    Step(3);
+    const Texts log = Log();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log[1], "# Auth");
+    EXPECT_EQ(log[2], "Guest");
+    EXPECT_THAT(log[3], HasSubstr("LoginByType result : {"));
+    EXPECT_THAT(log[4], HasSubstr("Get User Info result : {"));
+    EXPECT_THAT(log[4], HasSubstr(R"("qzToken": "lo****")"));
+    for (const std::string& line : log)
+        EXPECT_THAT(line, Not(HasSubstr("local-login-token")));
+    for (const LogEntry& entry : Logs())
+        EXPECT_THAT(entry.Message, Not(HasSubstr("-token-")));
+    EXPECT_EQ(Sdk::Mox::Instance().GetLoginType(), Json(9999));
+}
+
+TEST_F(SampleAppTest, LoginFailuresStartTheirFollowUps) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Login");
+    Choose("Login by Type");
+    KVPMenuController::Instance().Back();
+    Choose("Login by Type");
+    platform->Answers().SetCode("Login", 1202);
+    Choose("Naver");
+    Step(3);
+    const Texts log = Log();
+    // The follow-up succeeds, so it asks for the user first; that answer prints after the follow-up's own line.
+    const auto at = [&log](std::string_view prefix) {
+        return std::find_if(log.begin(), log.end(),
+                            [prefix](const std::string& line) { return line.starts_with(prefix); }) -
+               log.begin();
+    };
+    EXPECT_LT(at("LoginByType result : "), at("ResolveAlreadyLoginUser result : "));
+    EXPECT_LT(at("ResolveAlreadyLoginUser result : "), at("Get User Info result : "));
+    EXPECT_LT(at("Get User Info result : "), static_cast<std::ptrdiff_t>(log.size()));
+
+    Reopen();
+    Choose("Kakao");
+    const Texts after = Log();
+    EXPECT_EQ(Texts(after.end() - 2, after.end()), (Texts{"Kakao", "not supported"}));
+}
+
+TEST_F(SampleAppTest, TheLogKeepsThirtyLinesHoweverManyComeInOneFrame) {
+    for (int line = 1; line <= 45; ++line)
+        demo->PrintLog()("line " + std::to_string(line));
+    const Texts log = Log();
+    ASSERT_EQ(log.size(), 30u);
+    EXPECT_EQ(log.front(), "line 16");
+    EXPECT_EQ(log.back(), "line 45");
+
+    // 3000 units at most, and never half of a pair: the emoji is two units.
+    demo->PrintLog()(std::string(2999, 'a') + "\U0001F600" + "tail");
+    EXPECT_EQ(Log().back(), std::string(2999, 'a'));
+    demo->Log().ClearLog();
+    demo->Log().AddBlank();
+    EXPECT_EQ(Log(), Texts{""});
+}
+
+TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Game Info");
+    Choose("Set World Info");
+    auto dialog = KVPAlertController::Instance().Top();
+    ASSERT_TRUE(dialog);
+    dialog->Cancelable = false;
+    const auto lines = Log().size();
+
+    demo->OnBackPressed();
+    Step();
+    EXPECT_TRUE(dialog->IsShowing()) << "a dialog that cannot be cancelled still takes the key";
+    dialog->Cancelable = true;
+    demo->OnBackPressed();
+    Step();
+    EXPECT_FALSE(dialog->IsShowing());
+    EXPECT_EQ(Log().size(), lines + 1) << "the record, and no banner";
+
+    Reopen();
+    demo->OnBackPressed();
+    Step();
+    EXPECT_FALSE(KVPMenuController::Instance().IsShowing());
+    EXPECT_NE(Log().back(), "EndingBannerClosed");
+    demo->OnBackPressed();
+    Step(2);
+    EXPECT_EQ(Log().back(), "EndingBannerClosed");
+    EXPECT_FALSE(demo->WantsToQuit());
+}
+
+TEST_F(SampleAppTest, MenusKeepTheirButtonsAndBackShowsTheParentsOldItems) {
+    auto& menus = KVPMenuController::Instance();
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    EXPECT_EQ(menus.ButtonCount(), 18u);
+    Choose("Game Info");
+    EXPECT_EQ(menus.Labels().size(), 7u);
+    EXPECT_EQ(menus.ButtonCount(), 18u);
+    EXPECT_EQ(menus.Labels()[5], "[  ] Enable Preset Common Field Filter (PC, need restart)");
+    Choose("[  ] Enable Preset Common Field Filter (PC, need restart)");
+    EXPECT_EQ(Log().back(), "PresetCommonFieldFilterEnabled =True");
+
+    Reopen();
+    Choose("Set Guild Info");
+    menus.Back();
+    // The parent's items as it built them, before the switch changed.
+    EXPECT_EQ(menus.Labels()[5], "[  ] Enable Preset Common Field Filter (PC, need restart)");
+    menus.Back();
+    EXPECT_EQ(menus.Labels().size(), 18u);
+    menus.Back();
+    EXPECT_FALSE(menus.IsShowing());
+}
+
+TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
+    std::string order;
+    KVPMoxMainThread::Execute([&] {
+        order += 'a';
+        KVPMoxMainThread::Execute([&] { order += 'c'; });
+    });
+    KVPMoxMainThread::Execute([&] {
+        order += 'b';
+        throw InvalidOperationError("broken");
+    });
+    KVPMoxMainThread::Execute([&] { order += 'd'; });
+    EXPECT_EQ(order, "");
+    Step();
+    EXPECT_EQ(order, "ab");
+    EXPECT_EQ(TakeLogs("broken"), 1);
+    Step();
+    EXPECT_EQ(order, "abdc");
+    EXPECT_THROW(KVPMoxMainThread::Execute(std::function<void()>{}), ArgumentError);
+}
+
+TEST(SampleText, MasksTheValuesOfSecretsOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"qzToken": "abcdef", "qzSN": 7})", R"({"qzToken": "ab****", "qzSN": 7})"},
+        {R"({"stampToken":"r-1","secretToken":"s\"x","accessToken":""})",
+         R"({"stampToken":"r-****","secretToken":"s\****","accessToken":""})"},
+        {"serviceKey : 1234 and sessionKey=abcd", "serviceKey : 12**** and sessionKey=ab****"},
+        {R"("receipt": "xyz", "characterId": "MoxEngine1")", R"("receipt": "xy****", "characterId": "MoxEngine1")"},
+        {"monkey business", "monkey business"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(MaskSecrets(text), masked) << text;
+    EXPECT_EQ(IndentedJson(Json{{"a", Json::Array{1}}, {"b", Json::Object{}}}),
+              "{\n   \"a\": [\n      1\n   ],\n   \"b\": {}\n}");
+}
+
+TEST_F(SampleAppTest, TheWebTestDialogGoesBackThenClosesWithoutTheBanner) {
+    const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
+    const auto web = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
+    ASSERT_TRUE(web);
+    dialog->Show("http://pages.sample.invalid/home.html");
+    Step();
+    EXPECT_THAT(Log()[Log().size() - 2], HasSubstr("Started loading : "));
+    EXPECT_THAT(Log().back(), HasSubstr("Finished loading : "));
+    EXPECT_EQ(web->Page().Title, "Sample home");
+    dialog->OnClickMenu("Btn_back");
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: GoBack() - Cannot go back"), 1);
+
+    const auto margins = web->GetWebSettings().Margins->ToString();
+    dialog->OnClickMenu("Btn_change_margins");
+    EXPECT_EQ(web->GetWebSettings().Margins->Left, 84);
+    dialog->OnClickMenu("Btn_change_margins");
+    EXPECT_EQ(web->GetWebSettings().Margins->ToString(), margins);
+
+    dialog->OnClickMenu("Btn_load_scheme_action");
+    web->Follow("kvpMox://close?from=test");
+    Step();
+    EXPECT_EQ(Log().back(), "actionPerformed for Scheme 'kvpMox://close', url 'kvpMox://close?from=test'");
+
+    demo->OnBackPressed();
+    Step();
+    EXPECT_EQ(web->Address(), "http://pages.sample.invalid/home.html");
+    demo->OnBackPressed();
+    Step(2);
+    EXPECT_THAT(Log().back(), HasSubstr("Closed WebView : {"));
+    EXPECT_FALSE(KVPWebTestDialog::Instance());
+    demo->OnBackPressed();
+    Step(2);
+    EXPECT_EQ(Log().back(), "EndingBannerClosed") << "with the page gone, the key reaches the banner";
+}
+
+TEST_F(SampleAppTest, AnOldWebViewClosingLeavesTheNewDialogAlone) {
+    const auto first = KVPWebTestDialog::Create(demo->PrintLog());
+    first->Show("http://pages.sample.invalid/home.html");
+    const auto second = KVPWebTestDialog::Create(demo->PrintLog());
+    second->Show("http://pages.sample.invalid/home2.html");
+    first->WebView()->Close();
+    Step(2);
+    EXPECT_EQ(KVPWebTestDialog::Instance(), second);
+    EXPECT_TRUE(second->IsShowing());
+    EXPECT_FALSE(first->IsShowing());
+}
+
+class ScriptedPlatformTest : public Tests::EngineTest {
+protected:
+    Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
+    Subscription attachment = Sdk::Mox::Instance().Attach(platform);
+    Sdk::Mox& mox = Sdk::Mox::Instance();
+};
+
+TEST_F(ScriptedPlatformTest, AnswersLaterAndRemembersWhatWasSet) {
+    Texts order;
+    mox.Initialize([&](const Sdk::KVPResult&) { order.push_back("initialize"); });
+    mox.SetCountry(410, [&](const Sdk::KVPJsonResult&) { order.push_back("country"); });
+    EXPECT_TRUE(order.empty());
+    Step(2);
+    EXPECT_EQ(order, Texts{"country"}) << "initialize waits for the push set-up";
+    mox.PushInit(
+        {}, [&](const Sdk::KVPMoxPushInitializeResult& result) { order.push_back("push " + result.result.token); });
+    Step(2);
+    EXPECT_EQ(order, (Texts{"country", "push local-push-token-19c2", "initialize"}));
+    EXPECT_EQ(mox.GetCountry(), Json(410));
+    mox.SetServiceKey("sample-key");
+    mox.SetUserInterfaceStyle(2);
+    Step();
+    EXPECT_EQ(mox.GetServiceKey(), Json("sample-key"));
+    EXPECT_EQ(mox.GetUserInterfaceStyle(), Json(2));
+    EXPECT_TRUE(mox.GetLocale().IsMissing());
+    mox.SetLocale(Sdk::ZELocale::KO_KR);
+    EXPECT_EQ(mox.GetLocale(), Json(9));
+    Json policies;
+    Sdk::KVPPushPolicies sent;
+    sent.SetGamePolicyEnable("7", true);
+    mox.SetPushPolicy(sent);
+    mox.GetPushPolicy([&](const Sdk::KVPJsonResult& result) { policies = result.result; });
+    mox.SetInputLogOption(Json{{"level", 51}});
+    Step();
+    EXPECT_TRUE(policies.IsObject());
+    EXPECT_EQ(policies.Dump(), Json::Parse(sent.ToString()).Dump());
+    EXPECT_EQ(mox.GetInputLogOption(), (Json{{"level", 51}}));
+
+    platform->Answers().Set("CanDeleteAccount", {.result = false});
+    platform->Answers().Set("CheckMaintenance", {.errorCode = -9, .result = {{"category", 1}}});
+    std::vector<int> codes;
+    mox.UnregisterKalvorMembership([&](const Sdk::KVPJsonResult& result) { codes.push_back(result.errorCode); });
+    mox.CheckMaintenance("s", [&](const Sdk::KVPJsonResult& result) { codes.push_back(result.errorCode); });
+    Step();
+    EXPECT_EQ(codes, (std::vector<int>{4004, -9}));
+}
+
+TEST_F(SampleAppTest, TheGameInfoFileKeepsWhatItLacksAsDefaults) {
+    auto& manager = KVPMoxGameInfoManager::Instance();
+    const std::string path = Paths::PersistentData() + "/MoxGameInfo.json";
+    Files::Write(path, R"({"guildInfo": {"guildId": "g7", "guildName": "Lions"}, "worldId": "w1"})");
+    manager.Reset();
+    const auto& info = manager.moxGameInfo();
+    EXPECT_EQ(info.GuildInfo.guildId, "g7");
+    EXPECT_EQ(info.WorldId, "w1");
+    EXPECT_THAT(info.CharacterInfo.characterId, ContainsRegex("^MoxEngine[0-9]+$"));
+    EXPECT_EQ(info.CharacterInfo.level, "1");
+
+    KVPMoxGameInfoManager::SaveData("Guild Name", "");
+    KVPMoxGameInfoManager::SaveData("Guild Desc", "");
+    KVPMoxGameInfoManager::SaveData("No Such Field", "x");
+    EXPECT_EQ(manager.moxGameInfo().GuildInfo.guildName, "Lions");
+    EXPECT_THAT(*Files::Read(path), HasSubstr(R"("guildName": "Lions")"));
+    EXPECT_EQ(manager.makeBillingInfo().begin()->second, "mox");
+
+    Files::Write(path, "not json");
+    manager.Reset();
+    EXPECT_EQ(manager.moxGameInfo().GuildInfo.guildId, "mox_mclient_1");
+}
+
+} // namespace
+} // namespace VEXO::Sample

@@ -1,0 +1,96 @@
+#include "Sample/AlertDialog.h"
+#include "Sample/GameInfo.h"
+#include "Sample/SampleDemoScreen.h"
+#include "Sample/SampleMainThread.h"
+#include "Sample/WebTestDialog.h"
+#include "Sdk/Local/ScriptedAnswers.h"
+#include "Sdk/Mox.h"
+#include "tests/Sample/SampleReset.h"
+#include "tests/Support/TestStage.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sample {
+namespace {
+
+using testing::HasSubstr;
+
+class SampleScreenTest : public testing::Test, protected Tests::TestStage {
+protected:
+    SampleScreenTest() { ResetSampleApp(); }
+    ~SampleScreenTest() override { ResetSampleApp(); }
+
+    KVPResultMessagesController& Log() { return screen->Demo().Log(); }
+
+    Subscription attachment = Sdk::Mox::Instance().Attach(MakeRef<Sdk::ScriptedPlatform>());
+    Subscription dispatcher = KVPMoxMainThread::Initialize();
+    Handle<SampleDemoScreen> screen = Show("SampleDemoScreen").GetComponent<SampleDemoScreen>();
+};
+
+TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
+    EXPECT_TRUE(ShowsText("MOX SDK Sample"));
+    EXPECT_THAT(TextOf("log"), HasSubstr("curCharacterId : MoxEngine"));
+    Tap("etcButton");
+    TapText("Game Info");
+    TapText("Set Character Info");
+    TapText("Set Nickname");
+    Screenshot("SampleInputDialog");
+    Type("dialogInputs", "Keeper");
+    PressBack();
+    EXPECT_FALSE(IsShown("dialogCanvas")) << "the back key closes the dialog";
+    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_NE(Log().Messages().back(), "EndingBannerClosed") << "and nothing below it";
+
+    TapText("ETC");
+    TapText("Game Info");
+    TapText("Set Character Info");
+    TapText("Set Nickname");
+    Type("dialogInputs", " Keeper");
+    TapText("Confirm");
+    Step(2);
+    // Typing goes after the current nickname, which the field starts with.
+    EXPECT_THAT(Log().Messages().back(), HasSubstr(R"("nickname": "목스 Keeper")"));
+
+    TapText("Auth");
+    PressBack();
+    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_NE(Log().Messages().back(), "EndingBannerClosed");
+    PressBack();
+    Step(2);
+    EXPECT_EQ(Log().Messages().back(), "EndingBannerClosed");
+}
+
+TEST_F(SampleScreenTest, MenuButtonsAreReusedWithOneListenerEach) {
+    Tap("etcButton");
+    TapText("SDK Version");
+    Step(2);
+    const auto lines = Log().Entries().size();
+    // The second opening reuses the same buttons; a click still prints its lines once.
+    Tap("etcButton");
+    TapText("SDK Version");
+    Step(2);
+    EXPECT_EQ(Log().Entries().size(), lines + 5);
+    EXPECT_EQ(Log().Messages().back(), "iOS SDK version : 2.1.84");
+}
+
+TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
+    for (int opening = 0; opening < 2; ++opening) {
+        KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+        Step(2);
+        TapText("Home2");
+        TapText("Load Deep Link");
+        if (opening == 0)
+            Screenshot("SampleWebTestDialog");
+        TapText("Back");
+        EXPECT_TRUE(ShowsText("Second home")) << "one page back, at opening " << opening;
+        PressBack();
+        EXPECT_TRUE(ShowsText("Sample home"));
+        PressBack();
+        Step(2);
+        EXPECT_FALSE(IsShown("webCanvas"));
+        EXPECT_THAT(Log().Messages().back(), HasSubstr("Closed WebView : "));
+    }
+}
+
+} // namespace
+} // namespace VEXO::Sample
