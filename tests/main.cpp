@@ -1,7 +1,12 @@
 #include "Engine/Base/Platform.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -17,5 +22,15 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const VEXO::Platform platform(VEXO::Platform::Display::None);
     testing::UnitTest::GetInstance()->listeners().Append(new LeaveNothingPosted);
-    return RUN_ALL_TESTS();
+    // On Qt's threaded render loop one window serves every test, and is left open at the end.
+    const char* renderLoop = std::getenv("QSG_RENDER_LOOP");
+    const bool isThreaded = renderLoop && std::string_view(renderLoop) == "threaded";
+    if (isThreaded)
+        VEXO::Stage::KeepWindows();
+    const int result = RUN_ALL_TESTS();
+    if (isThreaded) {
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    return result;
 }

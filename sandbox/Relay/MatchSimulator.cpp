@@ -20,6 +20,8 @@ constexpr int ShortestWhistleShowing = Pitch::StepsPerSecond;
 /// A goal shown with less than this before it, or before and after it, is hard to follow.
 constexpr int ShortestGoalRunUp = 3 * Pitch::StepsPerSecond;
 constexpr int ShortestGoalShowing = ShortestGoalRunUp + Pitch::StepsPerSecond / 2;
+/// The shot and the ball in the net, for a goal that comes when the half's time is spent.
+constexpr int HurriedGoalRunUp = Pitch::StepsPerSecond;
 /// The length of feed whose halves show every moment in full.
 constexpr int FullHalfSteps = 87 * Pitch::StepsPerSecond;
 /// Behind the even pace by this many seconds, the feed shows only the goals.
@@ -135,7 +137,7 @@ void MatchSimulator::Produce() {
         Mark(WhistleShowing, 0, 1);
     if (std::exchange(_totalGoals, goals) != goals) {
         const int showing = GoalShowing(_frames.back().Half);
-        const int after = std::min(showing / 3, showing - ShortestGoalRunUp);
+        const int after = std::max(std::min(showing / 3, showing - ShortestGoalRunUp), 0);
         Mark(showing - after, after, 2);
     } else if (std::exchange(_totalShots, shots) != shots && _editor.Chance(_shotShare))
         Mark(_shotRunUp, 20, 1);
@@ -148,9 +150,19 @@ int MatchSimulator::GoalShowing(MatchHalfType half) const {
     int left = half == _shownHalf ? FeedStepsLeft() : _totalSteps - _feedSteps - _breakSteps - KickOffShowing;
     left -= static_cast<int>(std::ranges::count_if(
         _frames, [half](const Frame& frame) { return frame.Half == half && frame.Interest >= 2; }));
-    // Pressed for time, a goal is shown with its run-up alone.
-    return std::clamp(left - WhistleShowing - ShortestGoalShowing, ShortestGoalRunUp,
-                      std::max(_goalRunUp * 3 / 2, ShortestGoalShowing));
+    // Pressed for time, a goal is shown with its run-up alone. Where the goals so far promise more than the rest of the
+    // match has room for, each is shown briefly, and once the match's time is spent with its last second, so that a
+    // one-sided match of many goals still ends on time. The first half may take from the second.
+    const int matchLeft = half == MatchHalfType::First && _shownHalf == half
+                              ? left + _totalSteps - _halfSteps - _breakSteps - KickOffShowing - WhistleShowing
+                              : left;
+    constexpr int MatchSeconds = 2 * MatchEngine::HalfSeconds;
+    const int played = std::clamp(_engine.MatchSeconds(), MatchSeconds / 9, MatchSeconds);
+    const int goalsToCome = _totalGoals * (MatchSeconds - played) / played;
+    const bool isCrowded = goalsToCome * ShortestGoalShowing > matchLeft;
+    const int least = matchLeft >= ShortestGoalRunUp + WhistleShowing ? ShortestGoalRunUp : HurriedGoalRunUp;
+    const int most = isCrowded ? ShortestGoalRunUp : std::max(_goalRunUp * 3 / 2, ShortestGoalShowing);
+    return std::clamp(left - WhistleShowing - ShortestGoalShowing, least, std::max(most, least));
 }
 
 void MatchSimulator::Mark(int before, int after, int interest) {

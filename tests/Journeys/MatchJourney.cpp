@@ -214,6 +214,11 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     PressBack();
     Advance(300_ms);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+    // The arrow answers as the back key does.
+    Tap("backButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
     Tap("personalTacticsTab");
     Advance(300_ms);
     // The arrow here is the weekly form, not the match-day condition that the pitch shows, and it says so.

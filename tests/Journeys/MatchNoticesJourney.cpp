@@ -19,6 +19,7 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     Advance(400_ms);
     const auto notices = Find("notifications").GetComponent<ManagerModeMatchNotifications>();
     const auto player = Stores().GetState<PlayersState>().Cards().front();
+    using enum TopNoticePriorityType;
 
     Tap("goalToggle");
     Type("matchTime", "5707");
@@ -53,13 +54,27 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
         RunUntil([&] { return std::ranges::all_of(slots, [](const auto& slot) { return slot->IsHidden(); }); }));
     EXPECT_EQ(together, 0);
 
+    // A cut ahead in the feed sends off the card on screen and the comments of the stretch it passed over; a banner
+    // stays its time.
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 3341, .Player = player}, false);
+    WaitForText("55:41");
+    notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, Foul, {"Stale"}}, false);
+    notices->CutAhead();
+    EXPECT_TRUE(RunUntil([&] { return !IsShown("goalTitle"); }, 800_ms));
+    EXPECT_FALSE(RunUntil([&] { return IsShown("commentary"); }, 1500_ms));
+    notices->EnqueueKickoffNotification({"Banner"});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText"); }));
+    notices->CutAhead();
+    Advance(800_ms);
+    EXPECT_TRUE(IsShown("kickoffText"));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("kickoffText"); }));
+
     // Nothing is taken while the feed is starved or settling.
     notices->EnqueueGoalNotification({.Player = player}, true);
     notices->EnqueueLoadingNotification({});
     notices->EnqueueGoalNotification({.Player = player}, false);
     EXPECT_FALSE(RunUntil([&] { return IsShown("goalTitle"); }, 1500_ms));
 
-    using enum TopNoticePriorityType;
     for (const auto priority : {Foul, Normal, Offside, SetPlay})
         notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, priority, {EnumName(priority)}}, false);
     for (const char* next : {"by Foul", "by Offside", "by SetPlay", "by Normal"})

@@ -208,30 +208,59 @@ TEST(MatchSimulator, TeamMatesKeepTheirDistanceAndTheKeeperHisArea) {
 }
 
 TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
+    struct Match {
+        TimeSpan Length;
+        std::uint64_t Seed;
+        /// Of the goal's run-up, what is shown at the pace of life.
+        int RunUpSeconds = 3;
+        std::array<int, 2> Ratings{80, 80};
+    };
     // Seed 4 adds five minutes to the second half, which the feed must fit in too.
     // Seed 21 scores late in the first half of a short match, seeds 2 and 40 twice late in a half, seed 59 four
     // times in the second half, and seed 12 when its half's feed is nearly spent. Seeds 23, 50 and 57 score five or
-    // six goals, 57 five of them in the first half, more than a half of a short feed has room for.
-    const std::pair<TimeSpan, std::uint64_t> matches[] = {
-        {60_s, 21}, {3_min, 21}, {40_s, 4},  {3_min, 2}, {60_s, 40},  {3_min, 59}, {90_s, 12}, {40_s, 23},
-        {40_s, 50}, {40_s, 57},  {60_s, 50}, {60_s, 57}, {3_min, 57}, {40_s, 59},  {60_s, 56}};
-    for (const auto& [length, seed] : matches) {
-        SCOPED_TRACE(fmt::format("seed {} over {} s", seed, length / 1_s));
-        MatchSimulator simulator(EvenMatch(seed, length));
+    // six goals, 57 five of them in the first half, more than a half of a short feed has room for: the last of them
+    // come with their last second alone. Between a side of 99 and one of 40, seeds 37, 47 and 51 score 8 to 11.
+    const Match matches[] = {{60_s, 21},
+                             {3_min, 21},
+                             {40_s, 4},
+                             {3_min, 2},
+                             {60_s, 40},
+                             {3_min, 59},
+                             {90_s, 12},
+                             {40_s, 23, 1},
+                             {40_s, 50, 1},
+                             {40_s, 57, 1},
+                             {60_s, 50},
+                             {60_s, 57},
+                             {3_min, 57},
+                             {40_s, 59},
+                             {60_s, 56},
+                             {40_s, 37, 1, {99, 40}},
+                             {40_s, 47, 1, {99, 40}},
+                             {40_s, 51, 1, {99, 40}},
+                             {60_s, 37, 1, {99, 40}}};
+    for (const auto& [length, seed, runUpSeconds, ratings] : matches) {
+        SCOPED_TRACE(fmt::format("seed {} over {} s, {} against {}", seed, length / 1_s, ratings[0], ratings[1]));
+        MatchSetup setup = EvenMatch(seed, length);
+        for (const int side : {0, 1}) {
+            for (auto& player : setup.Sides[side].Players)
+                player.Rating = ratings[side];
+        }
+        MatchSimulator simulator(setup);
         ManagerModePacket feed = simulator.Introduction();
         Play(simulator);
         feed.Write(simulator.TakeFeed().GetData());
         const auto packets = Decode(feed);
         EXPECT_NEAR(packets.back().TimeStamp / Feed::TicksPerSecond, length / 1_s, 3);
-        // The three seconds before each goal are shown at the pace of life, however late in a half it falls.
-        constexpr std::size_t RunUp = 3 * Pitch::StepsPerSecond;
+        // The seconds before each goal are shown at the pace of life, however late in a half it falls.
+        const std::size_t runUp = runUpSeconds * Pitch::StepsPerSecond;
         std::vector<int> clock;
         for (const ManagerModeData& packet : packets) {
             if (packet.IsKeyframe())
                 clock.push_back(ClockOf(packet));
             if (packet.IsSameEvent(Q7FeEventTypes::PlayerEventGoalEvent)) {
-                ASSERT_GE(clock.size(), RunUp);
-                EXPECT_LE(clock.back() - clock[clock.size() - RunUp], 4) << "at " << clock.back();
+                ASSERT_GE(clock.size(), runUp);
+                EXPECT_LE(clock.back() - clock[clock.size() - runUp], runUpSeconds + 1) << "at " << clock.back();
             }
         }
         EXPECT_EQ(clock.front(), 0);
@@ -241,6 +270,8 @@ TEST(MatchSimulator, TheFeedShowsEveryGoalAndKeepsToItsLength) {
         };
         EXPECT_EQ(std::ranges::count_if(packets, isGoalCard),
                   simulator.Facts()[0].Score() + simulator.Facts()[1].Score());
+        if (ratings[0] != ratings[1])
+            EXPECT_GE(simulator.Facts()[0].Score() + simulator.Facts()[1].Score(), 8);
     }
 }
 

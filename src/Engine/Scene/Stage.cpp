@@ -153,8 +153,13 @@ ulong Timestamp() {
 
 } // namespace
 
+/// The window of the stage before, where windows are kept between stages.
+std::unique_ptr<Window> keptWindow;
+bool keepsWindows = false;
+
 struct Stage::Parts {
-    Window View;
+    std::unique_ptr<Window> OwnView = keepsWindows && keptWindow ? std::move(keptWindow) : std::make_unique<Window>();
+    Window& View = *OwnView;
     SteppedAnimations Animations;
     std::vector<Subscription> Phases;
     QtMessageHandler OuterMessageHandler = nullptr;
@@ -281,6 +286,12 @@ Stage::~Stage() {
     Tweens::Reset();
     PointerRouter::Reset();
     qInstallMessageHandler(_parts->OuterMessageHandler);
+    if (keepsWindows)
+        keptWindow = std::move(_parts->OwnView);
+}
+
+void Stage::KeepWindows() {
+    keepsWindows = true;
 }
 
 Vector2 Stage::WindowSizeFor(Vector2 room, float devicePixelRatio) {

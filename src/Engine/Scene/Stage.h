@@ -31,6 +31,9 @@ public:
 
     /// Destroys every node now, for a teardown between frames.
     static void Clear();
+    /// From now on a stage hands its window on to the next one, and the last is never closed: off screen, Qt's threaded
+    /// render loop now and then waits forever for its render thread when a window closes.
+    static void KeepWindows();
 
     /// Runs frames until the window is closed or `Device::Quit` is called.
     void Run();

@@ -7,6 +7,7 @@
 #include "Game/Store/RankedManagerHud/RankedManagerHudState.h"
 #include "Game/UI/RankedFantasyManagerMode/Notices/Notices.h"
 
+#include <optional>
 #include <set>
 
 namespace VEXO::Game::UI {
@@ -64,10 +65,12 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
 
     void RegisterFeEvent() {
         _feed.clear();
+        _lastClock.reset();
         Listen(&ManagerModeMatchNotificationsRelay::OnMatchEventStartHalf);
         Listen(&ManagerModeMatchNotificationsRelay::OnMatchEventCurrentHalf);
         Listen(&ManagerModeMatchNotificationsRelay::OnMatchEventEndHalf);
         Listen(&ManagerModeMatchNotificationsRelay::OnMatchEventKeyframeEmpty);
+        Listen(&ManagerModeMatchNotificationsRelay::OnKeyframeSeconds);
         Listen(&ManagerModeMatchNotificationsRelay::OnMatchEventReadyToPlay);
         Listen(&ManagerModeMatchNotificationsRelay::OnTeamSwapPlayer);
         Listen(&ManagerModeMatchNotificationsRelay::OnPlayerEventGoalEvent);
@@ -132,6 +135,15 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
     Task<> SetIsNetworkDelayedFalseAfterDelay() {
         co_await Delay(SettlingTime);
         _isNetworkDelayed = false;
+    }
+
+    /// A short match's feed cuts ahead over what is not worth showing, and the cards of the stretch before the cut go
+    /// with it: a goal of 55:41 is not still on screen at 88:58.
+    void OnKeyframeSeconds(const Q7FeEventKeyframeSeconds& clock) {
+        constexpr int LongestStepSeconds = 60;
+        if (_lastClock && clock.Seconds - *_lastClock > LongestStepSeconds)
+            _notifications->CutAhead();
+        _lastClock = clock.Seconds;
     }
 
     void OnMatchEventKeyframeEmpty(const Q7FeEventKeyframeEmpty&) { _notifications->EnqueueLoadingNotification({}); }
@@ -229,6 +241,7 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
     bool _currentHalfNotified = false;
     bool _isNetworkDelayed = true;
     bool _isFullTime = false;
+    std::optional<int> _lastClock;
     /// The last total announced, by statistic and player index.
     std::map<std::pair<Q7FeEventTypes, int>, int> _playersTypeValues;
     std::set<std::pair<std::int64_t, std::int64_t>> _playerSwapsHistory;

@@ -153,6 +153,16 @@ void ManagerModeMatchNotifications::ClearAllNotifications() const {
         display->ClearNotices();
 }
 
+void ManagerModeMatchNotifications::CutAhead() const {
+    using enum NoticePriorityType;
+    _notificationDisplays->at(static_cast<std::size_t>(TopNotice))->ClearNotices();
+    for (const NoticePriorityType kind : {TopNotice, ChangePlayer, Goal}) {
+        const auto& display = _notificationDisplays->at(static_cast<std::size_t>(kind));
+        if (!display->IsHidden())
+            display->Stop();
+    }
+}
+
 /// A loading notice that waits for its turn counts as shown: the feed is starved either way.
 bool ManagerModeMatchNotifications::Accepts(bool isNetworkDelayed) const {
     const auto& loading = _notificationDisplays->at(static_cast<std::size_t>(NoticePriorityType::Loading));

@@ -113,6 +113,9 @@ public:
     void EnqueueTopNotification(TopNotice data, bool isNetworkDelayed);
     /// What is on screen stays its time.
     void ClearAllNotifications() const;
+    /// The feed has cut ahead: the cards on screen leave once they are in, and the comments of the stretch it passed
+    /// over go unsaid. A card that waits its turn still comes on, and a banner stays its time.
+    void CutAhead() const;
 
 private:
     template <class Data>

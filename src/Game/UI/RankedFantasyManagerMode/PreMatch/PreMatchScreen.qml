@@ -2,7 +2,6 @@ import Vexo
 
 ScreenFrame {
     titleKey: "$M_PRE_MATCH_TITLE"
-    navigatesBack: false
     spacing: 16
     actions: RadioButtons {
         id: presets
