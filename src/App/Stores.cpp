@@ -2,9 +2,9 @@
 
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
-#include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
