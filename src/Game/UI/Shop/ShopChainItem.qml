@@ -8,12 +8,14 @@ Pressable {
     property alias productName: productName
     property alias progressLabel: progressLabel
     property alias description: description
-    property alias limitText: limitText
     property alias price: price
     property alias packages: packages
 
     implicitHeight: 470
-    Script { type: "ShopChainItem" }
+    Script {
+        type: "ShopChainItem"
+        property list<Item> extraInfoDisplays: [extraInfo0, extraInfo1, extraInfo2]
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -50,7 +52,9 @@ Pressable {
 
                     Label { id: productName; Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
                     Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-                    Caption { id: limitText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+                    Caption { id: extraInfo0; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                    Caption { id: extraInfo1; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                    Caption { id: extraInfo2; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
                     HStack {
                         Layout.fillWidth: false
                         spacing: Theme.gapSmall
