@@ -194,6 +194,15 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
         OpenTab(button, screen);
         Screenshot(screen);
     }
+    // A product without limits shows its art and name where its neighbour with a limit line does.
+    OpenTab("packagesTabButton", "ShopPackagesTabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product1005"); }));
+    for (const char* part : {"icon", "productName"}) {
+        const Bounds alone = Find(std::string("grid/product1005/") + part).Rect().WorldBounds();
+        const Bounds limited = Find(std::string("grid/product1002/") + part).Rect().WorldBounds();
+        EXPECT_NEAR(alone.Min.Y, limited.Min.Y, 1) << part;
+        EXPECT_NEAR(alone.Max.Y, limited.Max.Y, 1) << part;
+    }
     // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
     EXPECT_EQ(TextOf("first/currencyValue"), "1,250");
     EXPECT_TRUE(IsShown("first/infoMark"));
