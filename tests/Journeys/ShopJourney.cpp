@@ -317,6 +317,14 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_NE(TextOf("chain5002/extraInfo0"), "");
     EXPECT_EQ(TextOf("chain5002/extraInfo1"), "You can buy 2 more");
     EXPECT_FALSE(IsShown("chain5002/extraInfo2"));
+    // The row grows with its lines: its strip stays inside it, clear of the next row.
+    for (const char* row : {"chain5001", "chain5002"}) {
+        const Bounds whole = Find(row).Rect().WorldBounds();
+        const Bounds strip = Find(std::string(row) + "/packages").Rect().WorldBounds();
+        EXPECT_LE(strip.Max.Y, whole.Max.Y) << row;
+        EXPECT_GE(strip.Min.Y, whole.Min.Y) << row;
+    }
+    EXPECT_FALSE(Find("chain5002").Rect().WorldBounds().Overlaps(Find("chain5001").Rect().WorldBounds()));
     Screenshot("ShopChainedPackagesTabScreen");
 
     struct Step {

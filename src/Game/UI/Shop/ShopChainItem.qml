@@ -11,11 +11,12 @@ Pressable {
     property alias price: price
     property alias packages: packages
 
-    implicitHeight: 470
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
     Script {
         type: "ShopChainItem"
         property list<Item> extraInfoDisplays: [extraInfo0, extraInfo1, extraInfo2]
     }
+    FontMetrics { id: lineMetrics; font.pixelSize: Theme.fontSmall }
 
     Rectangle {
         anchors.fill: parent
@@ -23,7 +24,8 @@ Pressable {
         color: Theme.card
 
         VStack {
-            anchors { fill: parent; margins: Theme.gap }
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             spacing: Theme.gapSmall
 
             HStack {
@@ -52,9 +54,16 @@ Pressable {
 
                     Label { id: productName; Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
                     Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-                    Caption { id: extraInfo0; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
-                    Caption { id: extraInfo1; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
-                    Caption { id: extraInfo2; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                    // Room for every line, shown or not: all rows are as tall as the list measures them.
+                    VStack {
+                        Layout.preferredHeight: 3 * lineMetrics.height + 2 * spacing
+                        spacing: 2
+
+                        Caption { id: extraInfo0; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Caption { id: extraInfo1; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Caption { id: extraInfo2; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Spacer {}
+                    }
                     HStack {
                         Layout.fillWidth: false
                         spacing: Theme.gapSmall
