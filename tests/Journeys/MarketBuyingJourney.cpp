@@ -60,6 +60,13 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     Tap("playerCraftInfoButton");
     WaitForScreen("TransferMarketCraftInfoPopup");
     EXPECT_TRUE(IsShown("craft1"));
+    // However long its price, a grade's row leaves the player's grade and traits their room.
+    for (int grade = 1; IsShown("craft" + std::to_string(grade)); ++grade) {
+        const std::string row = "craft" + std::to_string(grade);
+        EXPECT_LT(Find(row + "/details").Rect().WorldBounds().Max.X,
+                  Find(row + "/sellingPrice").Rect().WorldBounds().Min.X - 40)
+            << row;
+    }
     Tap("craft4/buyButton");
     WaitForScreen("TransferMarketPopUpBuy");
     Advance(1_s);
@@ -115,6 +122,8 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     Tap("priceGraphTab");
     Advance(1_s);
     Screenshot("TransferMarketPopUpBuy_Graph");
+    // The graph is no taller than the book it stands for.
+    EXPECT_TRUE(LiesOnItsPopup("buyButton"));
     Tap("orderListTab");
     Advance(300_ms);
 

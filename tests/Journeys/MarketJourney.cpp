@@ -72,6 +72,13 @@ TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedB
     EXPECT_FALSE(Button(Find("ordersTab/acceptAllBpButton")).IsInteractable());
     EXPECT_EQ(ClientBp(), ServerBp());
     Screenshot("TransferMarketOrdersTab");
+    {
+        // The count of what may be collected stands beside the tab's name, not over it.
+        const Node name = Find("ordersTabButton/label");
+        const float nameEnd = name.Rect().WorldBounds().Center().X + name.Get("contentWidth").ToNumber() / 2;
+        EXPECT_EQ(TextOf("collectableBadge"), "1");
+        EXPECT_LT(nameEnd, Find("collectableBadge").Rect().WorldBounds().Min.X);
+    }
 
     // The pair of equal orders is one row, "x2"; selecting it offers to cancel both.
     int pair = -1;
@@ -84,6 +91,9 @@ TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedB
     Tap(row + "/rowButton");
     Settle();
     Screenshot("TransferMarketOrderSelected");
+    // The selected row is tall enough for its buttons.
+    EXPECT_GE(Find(row + "/cancelOrderButton").Rect().WorldBounds().Min.Y,
+              Find(row + "/rowButton").Rect().WorldBounds().Min.Y);
     const BigInteger before = ServerBp();
     Tap(row + "/cancelOrderButton");
     ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 2; }));

@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/Static/GrowthRows.h"
@@ -28,9 +29,14 @@ protected:
         EnterHub();
         Tap("transferMarketButton");
         WaitForScreen(ScreenNames::TransferMarketScreen);
+        const float barTop = Find("searchBar").Rect().WorldBounds().Max.Y;
         Tap("searchButton");
         ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
         Find("searchScreen/confirmButton");
+        Advance(100_ms);
+        // The top bar and the bottom menu make way for the search, which takes their room.
+        EXPECT_GT(Find("searchBar").Rect().WorldBounds().Max.Y, barTop);
+        EXPECT_NEAR(Find("searchScreen").Rect().WorldBounds().Min.Y, 0, 1);
     }
 
     Sandbox::TestUser user = SeedClub(LocalServer);
@@ -95,6 +101,28 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<TransferMarketPriceState>().TradeHistory != nullptr; }));
     EXPECT_EQ(Stores().GetState<TransferMarketPriceState>().TradeHistory->History.size(), 30u);
     Screenshot(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+
+    // The selected row's buttons act on its card: its information, a comparison, and a buy at its grade.
+    const Server::TradeBasePriceHistories chosen = *Stores().GetState<TransferMarketPriceState>().TradeHistory;
+    Tap("infoButton");
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    Tap("compareButton");
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get().has_value(); }));
+    Find("focusedPlayerObject");
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("buyButton")) << "while a partner is picked no row is selected";
+    Screenshot("TransferMarketSearchResultsComparing");
+    Tap("focusedPlayerCancelButton");
+    ASSERT_TRUE(RunUntil([] { return !Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get(); }));
+    // The focused row is selected again.
+    Tap("buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    ASSERT_TRUE(RunUntil([] { return Market().SelectedPlayerBaseSummary != nullptr; }));
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, chosen.Spid);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, std::max<std::int64_t>(chosen.Grade, 1));
 }
 
 } // namespace
@@ -211,8 +239,7 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // A press beside the suggestions puts them away.
     Type("searchInput", "an");
     ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
-    // On the screen's title.
-    TapAt({60, 200});
+    TapText(Localized("M_TRANSFER_MARKET_TITLE"));
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
@@ -238,6 +265,11 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("stat1Button");
     WaitForScreen("SearchStatInputPopup");
     Screenshot("SearchStatInputPopup");
+    // Every attribute's name is read whole.
+    for (const Node& button : Find("statButtonsParent").Children()) {
+        const Node label = button.Find("label");
+        EXPECT_FALSE(label.Get("truncated").ToBool()) << label.Get("text").ToText();
+    }
     TapText("Finishing");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().StatFilterSelection.at(0) == PlayerAttributeId::Finishing; }));

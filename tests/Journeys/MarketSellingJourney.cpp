@@ -1,6 +1,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -127,6 +128,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Screenshot("TransferMarketOwnedPlayersTab");
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
+    EXPECT_TRUE(LiesOnItsPopup("confirmOrderButton"));
     // The help button plays the sale guide over the popup, which stays as it was.
     Tap("helpButton");
     WaitForScreen("TutorialImagePopupScreen");
@@ -243,7 +245,11 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
         PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size();
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
+    const std::string cancelling =
+        Core::ServiceLocator::Get<Localization>().GetString("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL", "") + " ";
     Tap("ordersTab/list/order0/cancelOrderButton");
+    // A toast names the card that the server took off the market.
+    ASSERT_TRUE(WaitFor([&] { return IsShown("message") && TextOf("message").starts_with(cancelling); }));
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 24; }));
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);

@@ -94,4 +94,16 @@ void Journey::AnswerUnderANotice(std::string_view route, const std::function<voi
     Tap("confirmButton");
 }
 
+bool Journey::LiesOnItsPopup(const std::string& path) {
+    const Bounds bounds = Find(path).Rect().WorldBounds();
+    // A popup frame calls its panel so.
+    Node panel = Find(path);
+    while (panel && panel.Name() != "panel")
+        panel = panel.Parent();
+    if (!panel)
+        Fail(path + " is on no popup");
+    const Bounds frame = panel.Rect().WorldBounds();
+    return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
+}
+
 } // namespace VEXO::Tests

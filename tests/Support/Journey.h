@@ -36,6 +36,9 @@ protected:
     /// then dismisses the notice.
     void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
 
+    /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
+    bool LiesOnItsPopup(const std::string& path);
+
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;
 

@@ -5,6 +5,8 @@ Card {
     id: container
 
     property alias graphHeight: priceGraph.implicitHeight
+    // A popup that has more to hold leaves out how to read the graph.
+    property bool showsHint: true
 
     Script { type: "PriceGraphContainer" }
 
@@ -52,7 +54,8 @@ Card {
 
             Graph {
                 id: graph
-                anchors { fill: parent; topMargin: 120; bottomMargin: 64 }
+                // Room above and below for the highest and the lowest price, whose boxes stay clear of the dates.
+                anchors { fill: parent; topMargin: 68; bottomMargin: 108 }
 
                 PriceGraphGuide { id: guide }
                 Item {
@@ -61,14 +64,14 @@ Card {
 
                     Script { type: "PriceGraphMinMaxLabels" }
 
-                    PriceGraphLabel { id: minLabel; lift: -52 }
-                    PriceGraphLabel { id: maxLabel }
+                    PriceGraphLabel { id: minLabel; lift: -40 }
+                    PriceGraphLabel { id: maxLabel; lift: 40 }
                 }
             }
-            PriceGraphAxis { id: axis; anchors { left: graph.left; right: graph.right; top: graph.bottom; topMargin: Theme.gapSmall } }
+            PriceGraphAxis { id: axis; anchors { left: graph.left; right: graph.right; top: graph.bottom; topMargin: 72 } }
         }
     }
-    Info { key: "$M_PRICEGRAPH_HINT" }
+    Info { key: "$M_PRICEGRAPH_HINT"; visible: container.showsHint }
 
     component Info: Caption { Layout.fillWidth: true; size: Theme.fontCaption; wrapMode: Text.WordWrap }
 }

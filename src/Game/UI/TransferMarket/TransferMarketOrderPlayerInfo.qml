@@ -2,11 +2,14 @@ import Vexo
 
 // The card being traded, at the grade being traded.
 HStack {
+    // Lower in a popup that has more to hold.
+    property real cardHeight: 278
+
     spacing: Theme.gap
 
     Script { type: "TransferMarketOrderPlayerInfo" }
 
-    PlayerCardContainer { id: playerCard; Layout.preferredWidth: 200; Layout.preferredHeight: 278 }
+    PlayerCardContainer { id: playerCard; Layout.preferredWidth: cardHeight * 200 / 278; Layout.preferredHeight: cardHeight }
     VStack {
         Layout.fillWidth: true
         Layout.minimumWidth: 0

@@ -17,6 +17,8 @@ Item {
     // Set by code: `OrderTransferState` and whether the group sells.
     property int orderState
     property bool isSell
+    // How tall the card must be for all that it shows, its gap included.
+    readonly property real contentHeight: column.implicitHeight + 2 * column.anchors.margins + Theme.gapSmall
 
     implicitHeight: 228
 
@@ -31,6 +33,7 @@ Item {
         }
         Pressable { id: rowButton; anchors.fill: parent }
         ColumnLayout {
+            id: column
             anchors { fill: parent; margins: 20 }
             spacing: Theme.gap
 

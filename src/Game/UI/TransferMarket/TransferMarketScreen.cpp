@@ -73,6 +73,8 @@ class TransferMarketScreen final : public Core::UI::Slice {
     /// While the search is open no tab is the one in view, so none is highlighted.
     void ShowSelectedTab() const {
         const bool searching = GetState<TransferMarketState>().IsSearchScreenOpen;
+        // The top bar and the bottom menu make way for the search, which takes their room.
+        GetNode().Set("searching", searching);
         _tabNavigation->SetSelectedButton(!searching && _shownTab >= 0 && _shownTab < TabCount ? Button(_shownTab)
                                                                                                : Handle<TabButton>{});
     }

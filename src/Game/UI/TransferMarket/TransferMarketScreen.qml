@@ -6,6 +6,9 @@ HubFrame {
 
     // Set by code.
     property int collectableCount
+    property bool searching
+
+    overBars: searching
 
     Script { type: "TransferMarketScreen" }
 
@@ -20,8 +23,11 @@ HubFrame {
         TabButton {
             id: ordersTabButton
             key: "$M_TRANSFER_MARKET_TAB_ORDERS"
+            // The name makes room for the count beside it.
+            label.anchors.rightMargin: collectableBadge.visible ? collectableBadge.width + 2 * Theme.gapSmall : 0
 
             Badge {
+                id: collectableBadge
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                 text: screen.collectableCount
                 color: Theme.danger
@@ -40,14 +46,14 @@ HubFrame {
     TransferMarketSearchScreen {
         id: searchScreen
         parent: screen
-        anchors { topMargin: Theme.headerHeight + searchBar.y + searchBar.height; bottomMargin: Theme.bottomMenuHeight }
+        anchors.topMargin: screen.pageTop + searchBar.y + searchBar.height
         z: 10
     }
     AutocompleteDropdown {
         id: autocompleteDropdown
         parent: screen
         x: Theme.margin
-        y: Theme.headerHeight + searchBar.y + searchBar.height + Theme.gapSmall
+        y: screen.pageTop + searchBar.y + searchBar.height + Theme.gapSmall
         width: parent.width - 2 * Theme.margin
         z: 11
     }

@@ -3,7 +3,7 @@ import Vexo
 // The selected group: an open one can be cancelled or listed again; a completed one shows its price.
 TransferMarketOrderRowFrame {
     isSelected: true
-    implicitHeight: 300
+    implicitHeight: Math.max(300, contentHeight)
 
     Script { type: "TransferMarketOrderScrollItem" }
 

@@ -11,13 +11,20 @@ Card {
         spacing: Theme.gap
 
         PlayerSummary { showsSalary: false; Layout.preferredWidth: 0; Layout.minimumWidth: 0 }
-        HStack {
+        // The price over the button, so that a long one leaves the player his room.
+        VStack {
             Layout.fillWidth: false
             spacing: Theme.gapSmall
 
-            CurrencyIcon { currency: "Bp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
-            CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody }
+            HStack {
+                Layout.alignment: Qt.AlignRight
+                Layout.fillWidth: false
+                spacing: Theme.gapSmall
+
+                CurrencyIcon { currency: "Bp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
+                CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody }
+            }
+            PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true; Layout.alignment: Qt.AlignRight }
         }
-        PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true }
     }
 }

@@ -6,7 +6,7 @@ VStack {
 
     Script { type: "TransferMarketOrderIndividualSellTab" }
 
-    TransferMarketOrderPlayerInfo { id: playerInfo; Layout.fillWidth: true }
+    TransferMarketOrderPlayerInfo { id: playerInfo; Layout.fillWidth: true; cardHeight: 220 }
     TabNavigation {
         id: tabs
 
@@ -19,7 +19,7 @@ VStack {
 
         TransferMarketOrdersList { id: ordersList; Layout.fillWidth: true }
     }
-    PriceGraphContainer { id: priceGraphContainer; Layout.fillWidth: true; graphHeight: 330; visible: false }
+    PriceGraphContainer { id: priceGraphContainer; Layout.fillWidth: true; graphHeight: 300; showsHint: false; visible: false }
     TransferMarketOrderPriceInfo { id: priceInfo; Layout.fillWidth: true }
     Card {
         id: combinedSellPrice
@@ -42,7 +42,16 @@ VStack {
                 Layout.fillWidth: true
                 spacing: 0
 
-                Caption { key: "$M_TRANSFER_MARKET_UNIT_PRICE"; color: Theme.muted }
+                HStack {
+                    Caption { key: "$M_TRANSFER_MARKET_UNIT_PRICE"; Layout.fillWidth: true; color: Theme.muted }
+                    // The price in units, for a price too long to read at a glance.
+                    CurrencyValueDisplay {
+                        id: convertedPrice
+                        size: Theme.fontCaption
+                        color: Theme.muted
+                        hideIfBelowConversionMinimum: true
+                    }
+                }
                 Pressable {
                     id: priceInputButton
                     Layout.fillWidth: true
@@ -64,7 +73,6 @@ VStack {
                     }
                     Icon { anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } name: "edit"; color: Theme.muted }
                 }
-                CurrencyValueDisplay { id: convertedPrice; size: Theme.fontCaption; color: Theme.muted }
             }
             VStack {
                 Layout.fillWidth: false

@@ -7,6 +7,10 @@ Item {
     property bool inSellOrders
     property bool showsButtons: false
     default property alias buttons: buttonGrid.data
+    // Set by the selected row, whose buttons these are.
+    property Item infoButton
+    property Item compareButton
+    property Item buyButton
 
     implicitHeight: 160
 

@@ -137,8 +137,10 @@ class TransferMarketPlayerSearchResultPopup final
 
     void OnAndroidBackButton() override { Close(); }
 
+    /// While a player is focused for a comparison no row is selected.
     bool IsSelected(const SearchResultPlayer& row) const {
-        return _selection && row.Player->SpId() == _selection->SpId && row.Player->Grade() == _selection->Grade;
+        return !_focused && _selection && row.Player->SpId() == _selection->SpId &&
+               row.Player->Grade() == _selection->Grade;
     }
 
     /// Every row again, through the comparison's filter while one runs.
@@ -237,14 +239,14 @@ class TransferMarketPlayerSearchResultPopup final
             return;
         }
         _focused = *focused;
-        _focusedPlayerObject->GetNode().SetActive(true);
+        _focusedPlayerPanel->SetActive(true);
         _focusedPlayerObject->SetData(-1, *_focused, false, {});
         ShowRows();
     }
 
     void LeaveComparison() {
         const std::optional<SearchResultPlayer> wasFocused = std::exchange(_focused, std::nullopt);
-        _focusedPlayerObject->GetNode().SetActive(false);
+        _focusedPlayerPanel->SetActive(false);
         if (wasFocused)
             _selection = Selection{wasFocused->Player->SpId(), wasFocused->Player->Grade()};
         ShowRows();
@@ -283,6 +285,8 @@ class TransferMarketPlayerSearchResultPopup final
     Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
     Bound<Node> _tooManyResultsInfo{this, "tooManyResultsInfo"};
     Bound<TransferMarketPlayerSearchPopupListItem> _focusedPlayerObject{this, "focusedPlayerObject"};
+    /// The focused row with its heading and the button that ends the comparison.
+    Bound<Node> _focusedPlayerPanel{this, "focusedPlayerPanel"};
     Bound<Button> _focusedPlayerCancelButton{this, "focusedPlayerCancelButton"};
     Bound<float> _delayBetweenAnimatingPlayersIn{this, "delayBetweenAnimatingPlayersIn", 0.03F};
 

@@ -52,7 +52,7 @@ SheetFrame {
 
         Layout.fillWidth: true
         padding: Theme.gapSmall
-        visible: focusedPlayerObject.visible
+        visible: false
         color: Theme.wash(Theme.accent, 0.1)
 
         HStack {

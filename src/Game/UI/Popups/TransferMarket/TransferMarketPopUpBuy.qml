@@ -42,7 +42,7 @@ DialogFrame {
 
         TransferMarketOrdersList { id: ordersList; Layout.fillWidth: true }
     }
-    PriceGraphContainer { id: priceGraphContainer; Layout.fillWidth: true; graphHeight: 330; visible: false }
+    PriceGraphContainer { id: priceGraphContainer; Layout.fillWidth: true; graphHeight: 300; showsHint: false; visible: false }
     TransferMarketOrderPriceInfo { id: priceInfo; Layout.fillWidth: true }
     Card {
         id: combinedBuyPrice

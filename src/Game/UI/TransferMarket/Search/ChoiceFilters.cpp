@@ -13,6 +13,7 @@
 #include "Game/UI/Resources/ResourcesUtils.h"
 #include "Game/UI/Search/SearchRangeSide.h"
 #include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
+#include "Game/UI/TransferMarket/Search/SearchDropdowns.h"
 #include "Server/Static/GrowthRows.h"
 #include "Server/Static/TeamColorRows.h"
 
@@ -21,10 +22,6 @@ namespace VEXO::Game::UI {
 using Core::ServiceLocator;
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return ServiceLocator::Get<Localization>().GetString(key, "");
-}
 
 Task<> ShowSearchList(std::string name, std::string titleKey, const char* list, const char* row,
                       CancellationToken token) {
@@ -162,7 +159,7 @@ class TransferMarketTraitsFilter final : public Core::UI::ComponentEx {
         Subscribe<TransferMarketState>(&TransferMarketTraitsFilter::Draw);
     }
 
-    static std::string SlotTitle(int slot) { return Text("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot + 1)); }
+    static std::string SlotTitle(int slot) { return SearchText("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot + 1)); }
 
     void Draw() const {
         const auto& filter = GetState<TransferMarketState>().SearchScreenTraitsFilter;
@@ -170,7 +167,8 @@ class TransferMarketTraitsFilter final : public Core::UI::ComponentEx {
         for (std::size_t slot = 0; slot < _buttons->size(); ++slot) {
             const int id = filter.SelectedTraitsIds.at(slot);
             const auto trait = id == -1 ? nullptr : statics.GetStaticPlayerTraitById(id);
-            _buttons->at(slot).Label().SetText(trait ? Text(trait->TraitName) : SlotTitle(static_cast<int>(slot)));
+            _buttons->at(slot).Label().SetText(trait ? SearchText(trait->TraitName)
+                                                     : SlotTitle(static_cast<int>(slot)));
             _buttons->at(slot).Set("chosen", trait != nullptr);
         }
     }
@@ -342,7 +340,7 @@ class TransferMarketStatFilter final : public Core::UI::ComponentEx {
             .MinValue = lowest,
             .MaxValue = highest,
             .CurrentValue = (isMin ? min : max) < 0 ? std::nullopt : std::optional(isMin ? min : max),
-            .PopupTitleParams = {Text(LocalizationKeys::GetPlayerAttributeLocalizationKey(attribute))}});
+            .PopupTitleParams = {SearchText(LocalizationKeys::GetPlayerAttributeLocalizationKey(attribute))}});
         const auto stored = GetState<TransferMarketState>().StatFilterStatsValues.at(slot);
         const int value = answer.Value.value_or(-1);
         Dispatch(TransferMarketStatFilterAttributeValueInputAction{slot, isMin ? std::pair(value, stored.second)
@@ -362,8 +360,8 @@ class TransferMarketStatFilter final : public Core::UI::ComponentEx {
             show(*_minInputs->at(slot), min);
             show(*_maxInputs->at(slot), max);
             _statButtons->at(slot).Label().SetText(
-                chosen ? Text(LocalizationKeys::GetPlayerAttributeLocalizationKey(attribute))
-                       : Text("M_TM_SEARCH_STAT_TITLE_" + std::to_string(slot + 1)));
+                chosen ? SearchText(LocalizationKeys::GetPlayerAttributeLocalizationKey(attribute))
+                       : SearchText("M_TM_SEARCH_STAT_TITLE_" + std::to_string(slot + 1)));
             _statButtons->at(slot).Set("chosen", chosen);
         }
     }

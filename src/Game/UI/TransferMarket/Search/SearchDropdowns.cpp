@@ -9,20 +9,18 @@ namespace VEXO::Game::UI {
 
 using Core::ServiceLocator;
 
-namespace {
-
-constexpr std::int64_t AnyId = -1;
-
-std::string Text(const std::string& key) {
+std::string SearchText(const std::string& key) {
     return ServiceLocator::Get<Localization>().GetString(key, "");
 }
+
+namespace {
 
 std::string ContinentKey(std::int32_t continentId) {
     return LocalizationKeys::GetContinentKey(static_cast<Continent>(continentId));
 }
 
 std::string LeagueTitle(std::int64_t leagueId) {
-    return leagueId == AnyId ? Text("M_TM_SEARCH_CLUB_ALL")
+    return leagueId == AnyId ? SearchText("M_TM_SEARCH_CLUB_ALL")
                              : ServiceLocator::Get<Localization>().GetLeagueName(leagueId).value_or("");
 }
 
@@ -36,7 +34,7 @@ void TransferMarketSearchContinentDropdownItem::SetData(
     _continentId = content.ContinentId;
     ItemSelectedCallback = content.SelectedCallback;
     if (_continentId == AnyId)
-        _text->SetText(Text("M_TM_SEARCH_COUNTRY_ALL"));
+        _text->SetText(SearchText("M_TM_SEARCH_COUNTRY_ALL"));
     else
         _text->SetKey(ContinentKey(_continentId));
     GetNode().Set("selected", content.IsSelected);
@@ -186,7 +184,7 @@ void TransferMarketSearchTeamColorDropdownBase::OnOpen() {
 
 void TransferMarketSearchTeamColorDropdownBase::OnItemCreated(int index, const Handle<ToggleWithText>& row) {
     const std::int32_t id = Entries().at(static_cast<std::size_t>(index));
-    row->SetText(Text(LabelKey(id).substr(1)));
+    row->SetText(SearchText(LabelKey(id).substr(1)));
     row->GetNode().SetName(RowName(id));
     row->GetToggle().ValueChanged().Clear();
     row->GetToggle().OnValueChanged([this, id](bool) { Pick(id); });

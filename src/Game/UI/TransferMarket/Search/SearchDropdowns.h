@@ -8,6 +8,12 @@
 
 namespace VEXO::Game::UI {
 
+/// The id of the entry that stands for every choice, in the search lists and their dropdowns.
+inline constexpr std::int64_t AnyId = -1;
+
+/// A text of the search's strings, empty when the key is missing.
+std::string SearchText(const std::string& key);
+
 /// What one continent row shows.
 struct TransferMarketSearchContinentDropdownItemContent {
     /// -1 stands for every continent.

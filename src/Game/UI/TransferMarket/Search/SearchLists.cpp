@@ -24,16 +24,6 @@ namespace VEXO::Game::UI {
 
 using Core::ServiceLocator;
 
-namespace {
-
-constexpr std::int64_t AnyId = -1;
-
-std::string Text(const std::string& key) {
-    return ServiceLocator::Get<Localization>().GetString(key, "");
-}
-
-} // namespace
-
 /// What one row of a search list shows.
 struct TransferMarketSearchScrollItemContent {
     /// -1 stands for any choice.
@@ -119,11 +109,11 @@ class TransferMarketSearchTraitsScrollItem final : public TransferMarketSearchSc
     void Show(std::int64_t id) override {
         if (id == AnyId) {
             const int slot = GetState<TransferMarketState>().SearchScreenTraitsFilter.TraitsFilterIndex + 1;
-            _text->SetText(Text("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot)));
+            _text->SetText(SearchText("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot)));
             return;
         }
         const auto trait = GetStore<StaticDataState::Store>().GetStaticPlayerTraitById(static_cast<int>(id));
-        _text->SetText(trait ? Text(trait->TraitName) : "");
+        _text->SetText(trait ? SearchText(trait->TraitName) : "");
     }
 };
 VEXO_COMPONENT(TransferMarketSearchTraitsScrollItem)
@@ -262,7 +252,7 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
     void TryAddSelectedItemsSectionContentData() override {
         if (SelectedItemsIds.empty())
             return;
-        AddHeader(Text("M_TM_SEARCH_CLUB_SELECTED"));
+        AddHeader(SearchText("M_TM_SEARCH_CLUB_SELECTED"));
         const auto& localization = ServiceLocator::Get<Localization>();
         std::vector<std::pair<std::string, std::int64_t>> named;
         for (const std::int64_t id : SelectedItemsIds) {
@@ -310,7 +300,7 @@ class TransferMarketSearchTraitsScroll final
         AddItem(AnyId);
         std::vector<std::pair<std::string, std::int64_t>> named;
         for (const auto& trait : GetState<TransferMarketState>().SearchScreenTraitsFilter.Traits)
-            named.emplace_back(Text(trait->TraitName), trait->TraitId);
+            named.emplace_back(SearchText(trait->TraitName), trait->TraitId);
         for (const auto& section : ArrangeByInitial(
                  std::move(named), ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode)) {
             for (const std::int64_t id : section.Ids)
@@ -420,7 +410,7 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
                                        boost.TeamColorBoostId);
         if (named.empty())
             return;
-        AddHeader(Text("M_TM_SEARCH_TC_EQUIPPED"));
+        AddHeader(SearchText("M_TM_SEARCH_TC_EQUIPPED"));
         std::ranges::stable_sort(named, {}, &std::pair<std::string, std::int64_t>::first);
         for (const auto& [name, id] : named)
             _selectedSection.insert(AddItem(id));
