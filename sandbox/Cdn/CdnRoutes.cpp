@@ -1,4 +1,6 @@
 #include "Engine/Base/Encoding.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Cdn/Gallery.h"
 #include "sandbox/Server/Routes.h"
@@ -69,14 +71,45 @@ const Document& ClassBundle() {
     return bundle;
 }
 
+/// The sounds of content/sounds/ whose names start with the prefix, packed as one bundle.
+std::string PackSounds(const std::string& prefix) {
+    Json sizes;
+    std::string files;
+    for (const std::string& path : Files::Find(Paths::Content() + "/sounds", ".wav")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string wav = Files::Read(path).value();
+        sizes[name] = wav.size();
+        files += wav;
+    }
+    return sizes.Dump() + '\n' + files;
+}
+
+/// The region's music, fetched with the other regional content before login, and the stadium's sounds.
+const Document& MusicBundle() {
+    static const Document bundle(PackSounds("bgm_kr_"));
+    return bundle;
+}
+
+const Document& SoundsBundle() {
+    static const Document bundle(PackSounds("sfx_"));
+    return bundle;
+}
+
+Json CatalogEntry(const char* name, const Document& bundle, Json::Array labels) {
+    return Json{{"name", name},
+                {"path", fmt::format("content/{}.bundle", name)},
+                {"labels", std::move(labels)},
+                {"size", bundle.Bytes.size()},
+                {"sha256", bundle.Hash}};
+}
+
 void GetCatalog(Call& call) {
-    const Json bundle{{"name", "classes"},
-                      {"path", "content/classes.bundle"},
-                      {"labels", Json::Array{"preload"}},
-                      {"size", ClassBundle().Bytes.size()},
-                      {"sha256", ClassBundle().Hash}};
     Json catalog;
-    catalog["bundles"].Append(bundle);
+    catalog["bundles"].Append(CatalogEntry("classes", ClassBundle(), {"preload"}));
+    catalog["bundles"].Append(CatalogEntry("music_kr", MusicBundle(), {"preload_regional", "region_kr", "bgm"}));
+    catalog["bundles"].Append(CatalogEntry("sounds", SoundsBundle(), {"preload", "sfx"}));
     Document(catalog.Dump()).Serve(call, "application/json");
 }
 
@@ -115,6 +148,12 @@ const Feature feature([](Routes& routes) {
     routes.Get("/cdn/content/catalog.json", GetCatalog, Access::Public);
     routes.Get(
         "/cdn/content/classes.bundle", [](Call& call) { ClassBundle().Serve(call, "application/octet-stream"); },
+        Access::Public);
+    routes.Get(
+        "/cdn/content/music_kr.bundle", [](Call& call) { MusicBundle().Serve(call, "application/octet-stream"); },
+        Access::Public);
+    routes.Get(
+        "/cdn/content/sounds.bundle", [](Call& call) { SoundsBundle().Serve(call, "application/octet-stream"); },
         Access::Public);
 });
 

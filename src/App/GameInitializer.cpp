@@ -17,6 +17,8 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Audio/LocalSettings.h"
+#include "Game/Cdn/AudioRegistries.h"
 #include "Game/Cdn/LabelsDownloader.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ErrorHandling/ApiErrorHandler.h"
@@ -44,6 +46,7 @@
 #include "Game/Store/Matchup/LiveMatch.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/Theme/ColorTheme.h"
+#include "Game/UI/Audio/AudioManager.h"
 #include "Game/UI/Common/EmptyScreen.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
@@ -94,6 +97,8 @@ void RegisterCdn(const GameConfig& config) {
         Core::Cdn::CdnProvider::Create(config.CdnMaxConcurrentRequests, config.CdnMemoryLimitToUseCacheInGb));
     ServiceLocator::Emplace<Core::Cdn::ContentBundles>();
     ServiceLocator::Emplace<AssetPreloadLabelsRegistry>(AssetPreloadLabelsRegistry::Load());
+    ServiceLocator::Emplace<BackgroundMusicRegistry>(BackgroundMusicRegistry::Load());
+    ServiceLocator::Emplace<SoundEffectsRegistry>(SoundEffectsRegistry::Load());
 }
 
 void RegisterSqlApis() {
@@ -141,6 +146,7 @@ GameInitializer::GameInitializer(Ref<GameConfig> config) {
     AddStores(ServiceLocator::Get<StoreRegistry>());
     RegisterBootFlowStore(ServiceLocator::Get<StoreRegistry>());
     AddDerivativeStores(ServiceLocator::Get<StoreRegistry>());
+    AddAudioManager();
     RegisterAs<INotificationManager, UI::NotificationManager>(screensRoot);
     SetupErrorHandling();
     ForwardApplicationEvents();
@@ -150,6 +156,7 @@ GameInitializer::GameInitializer(Ref<GameConfig> config) {
 GameInitializer::~GameInitializer() {
     // Views go first and services last, so that each still finds what it uses while it ends.
     ServiceLocator::Unregister<ErrorHandlingInstaller>();
+    ServiceLocator::Unregister<IAudioManager>();
     Stage::Clear();
     _subscriptions.clear();
     ServiceLocator::Get<StoreRegistry>().UnregisterAll();
@@ -162,6 +169,7 @@ GameInitializer::~GameInitializer() {
 
 void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<ColorTheme>();
+    ServiceLocator::Emplace<LocalSettings>();
     ServiceLocator::Register(CreateManagerModeLoop());
     ServiceLocator::Emplace<Core::DataBroker>();
     ServiceLocator::Emplace<StoreRegistry>();
@@ -177,6 +185,12 @@ void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<TeamColorBoosting>();
     ServiceLocator::Emplace<TeamColorBoostingCalculator>();
     RegisterAs<IItemsApiErrorHandler, ItemsApiErrorHandler>();
+}
+
+void GameInitializer::AddAudioManager() {
+    UI::AudioManager* manager = Node::Create("AudioManager", Node::Canvas()).AddComponent<UI::AudioManager>().Get();
+    // The scene owns it; the registration only points at it, and is withdrawn before the scene goes.
+    ServiceLocator::Register<IAudioManager>(Ref<IAudioManager>(std::shared_ptr<IAudioManager>(manager, [](auto*) {})));
 }
 
 void GameInitializer::ForwardApplicationEvents() {

@@ -19,6 +19,7 @@ public:
 private:
     void RegisterServices();
     void ForwardApplicationEvents();
+    static void AddAudioManager();
 
     std::vector<Subscription> _subscriptions;
 };

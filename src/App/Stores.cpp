@@ -2,11 +2,13 @@
 
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/PublisherBootFlows.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationFlow.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Crests/CrestsFlow.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
@@ -71,6 +73,7 @@
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/ServerInfo/ServerInfoFlow.h"
 #include "Game/Store/ServerInfo/ServerInfoState.h"
+#include "Game/Store/Settings/SettingsState.h"
 #include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/Socket/SocketFlow.h"
@@ -125,6 +128,8 @@ void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
 void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<AudioState>();
     registry.RegisterFlows<AudioFlow>();
+    registry.RegisterStores<AudioClipsState>();
+    registry.RegisterFlows<AudioLoadingFlow>();
     registry.RegisterFlows<DiagnosticsFlow>();
     registry.RegisterFlows<SocketFlow>();
     registry.RegisterStores<StaticDataState>();
@@ -258,9 +263,15 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<MatchLoadingFlow>();
     registry.RegisterStores<RankedManagerPreMatchState>();
     registry.RegisterFlows<RankedManagerPreMatchFlow>();
+    registry.RegisterFlows<SettingsFlow>();
+    registry.RegisterStores<CouponState>();
+    registry.RegisterFlows<CouponFlow>();
+    // Last, so that the music changes after everything else has answered the same action.
+    registry.RegisterFlows<BackgroundAudioFlow>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
+    registry.RegisterStores<SettingsDerivativeState>();
     registry.RegisterStores<CurrentTeamDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();

@@ -43,10 +43,19 @@ TEST(SurveyHandler, OffersTheRunningSurveysOfAnAccountByWeight) {
          "target_condition": {"type": 2}},
         {"_id": "starting now", "start_at": "2030-01-05T00:00:00Z", "end_at": "2030-01-09T00:00:00Z"}]})");
 
-    std::vector<std::string> ids;
-    for (const auto& survey : SurveyHandler::GetActiveSurveysForAccount(info, "me", DateTime::Utc(2030, 1, 5)))
-        ids.push_back(survey->Id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"mine", "light", "unknown type"}));
+    const auto conditions = SurveyHandler::BuildTargetConditions(info);
+    const auto activeFor = [&](const std::string& accountId) {
+        std::vector<std::string> ids;
+        for (const auto& survey : SurveyHandler::SortSurveys(SurveyHandler::GetActiveSurveysForAccount(
+                 info.Surveys, Server::Account{.Id = accountId}, DateTime::Utc(2030, 1, 5), conditions)))
+            ids.push_back(survey->Id);
+        return ids;
+    };
+    EXPECT_EQ(activeFor("me"), (std::vector<std::string>{"mine", "light", "unknown type"}));
+    EXPECT_EQ(activeFor("Me"), (std::vector<std::string>{"light", "unknown type"})) << "ids are case-sensitive";
+    EXPECT_FALSE(SurveyHandler::IsSurveyActiveForAccount(*info.Surveys[0], DateTime::Utc(2030, 1, 5),
+                                                         Server::Account{.Id = "me"}, {}))
+        << "a survey without a condition is for nobody";
 }
 
 } // namespace

@@ -128,8 +128,11 @@ Task<std::vector<ContentBundles::Bundle>> ContentBundles::OpenInstalledAndListMi
 void ContentBundles::Open(const Bundle& bundle, Entries entries) {
     _openHashes.insert(bundle.Sha256);
     _sprites.clear();
-    for (auto& [name, bytes] : entries)
+    for (auto& [name, bytes] : entries) {
         _entries[name] = std::move(bytes);
+        _entryLabels[name] = bundle.HasLabels;
+        _clips.erase(name);
+    }
 }
 
 Sprite ContentBundles::LoadSprite(const std::string& key) {
@@ -140,6 +143,28 @@ Sprite ContentBundles::LoadSprite(const std::string& key) {
     if (!sprite)
         sprite = Sprite::Decode(entry->second);
     return sprite;
+}
+
+std::vector<AudioClip> ContentBundles::LoadAudioClips(const Labels& labels, MergeMode mode) {
+    constexpr std::string_view Extension = ".wav";
+    std::vector<AudioClip> clips;
+    for (const auto& [name, bundleLabels] : _entryLabels) {
+        const Bundle selector{.HasLabels = bundleLabels};
+        if (name.ends_with(Extension) && selector.IsSelectedBy(labels, mode))
+            clips.push_back(LoadAudioClip(name.substr(0, name.size() - Extension.size())));
+    }
+    return clips;
+}
+
+AudioClip ContentBundles::LoadAudioClip(const std::string& key) {
+    const std::string name = key + ".wav";
+    const auto entry = _entries.find(name);
+    if (entry == _entries.end())
+        return {};
+    AudioClip& clip = _clips[name];
+    if (!clip)
+        clip = std::make_shared<const AudioClipData>(key, entry->second);
+    return clip;
 }
 
 } // namespace VEXO::Core::Cdn

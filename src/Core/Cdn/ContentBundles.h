@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ServiceLocator.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Tasks/Task.h"
 
@@ -29,6 +30,11 @@ public:
 
     /// An image of an open bundle, by its name without the extension; empty when there is none.
     Sprite LoadSprite(const std::string& key);
+    /// The sounds of the open bundles that the labels select, in the order of their names. A sound is the same clip
+    /// however often it is asked for.
+    std::vector<AudioClip> LoadAudioClips(const Labels& labels, MergeMode mode);
+    /// A sound of an open bundle, by its name without the extension; none when there is none.
+    AudioClip LoadAudioClip(const std::string& key);
 
 private:
     struct Bundle;
@@ -40,6 +46,8 @@ private:
     std::set<std::string> _openHashes;
     Entries _entries;
     std::map<std::string, Sprite> _sprites;
+    std::map<std::string, Labels> _entryLabels;
+    std::map<std::string, AudioClip> _clips;
 };
 
 } // namespace VEXO::Core::Cdn

@@ -98,6 +98,10 @@ static void OpenAddress(const std::string& url, const QStringList& schemes) {
         QDesktopServices::openUrl(address);
 }
 
+bool Device::IsSimulated() {
+    return simulation != nullptr;
+}
+
 void Device::OpenUrl(const std::string& url) {
     OpenAddress(url, {"http", "https"});
 }

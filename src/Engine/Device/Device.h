@@ -25,6 +25,9 @@ void OpenStorePage(const std::string& url);
 /// Ends the application once the current frame is over.
 void Quit();
 
+/// True while a `Simulation` stands in for the machine.
+bool IsSimulated();
+
 /// Raised with true when the application goes to the background and with false when it is back.
 Event<bool>& PauseChanged();
 Event<bool>& FocusChanged();

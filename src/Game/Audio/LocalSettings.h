@@ -1,27 +1,27 @@
 #pragma once
 
-#include "Engine/Device/Preferences.h"
+#include <optional>
 
 namespace VEXO::Game {
 
-/// The user's two sound switches. They belong to the device, not to an account, and start out on.
+/// The user's two sound switches. They belong to the device, not to an account, and start out on. Each is read from
+/// the preferences once a run; after that its cached value answers.
 class LocalSettings {
 public:
-    static bool BgmActive() { return Read(MusicPreferencesKey); }
-    static bool SfxActive() { return Read(SoundPreferencesKey); }
-    static void SetBgmActive(bool isActive) { Preferences::SetInt(MusicPreferencesKey, isActive); }
-    static void SetSfxActive(bool isActive) { Preferences::SetInt(SoundPreferencesKey, isActive); }
+    bool BgmActive() { return Read(MusicPreferencesKey, _bgmActive); }
+    bool SfxActive() { return Read(SoundPreferencesKey, _sfxActive); }
+    void SetBgmActive(bool isActive) { Write(MusicPreferencesKey, _bgmActive, isActive); }
+    void SetSfxActive(bool isActive) { Write(SoundPreferencesKey, _sfxActive, isActive); }
 
 private:
     static constexpr auto MusicPreferencesKey = "music";
     static constexpr auto SoundPreferencesKey = "sound";
-    static constexpr int On = 1;
 
-    static bool Read(const char* key) {
-        if (!Preferences::HasKey(key))
-            Preferences::SetInt(key, On);
-        return Preferences::GetInt(key) == On;
-    }
+    static bool Read(const char* key, std::optional<bool>& cache);
+    static void Write(const char* key, std::optional<bool>& cache, bool isActive);
+
+    std::optional<bool> _bgmActive;
+    std::optional<bool> _sfxActive;
 };
 
 } // namespace VEXO::Game

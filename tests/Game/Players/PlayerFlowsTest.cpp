@@ -442,10 +442,23 @@ protected:
 
 TEST_F(LivePerformanceTest, AppliesTheWeekAndPutsOffTheNextOneUntilTheMatchIsOver) {
     EXPECT_FALSE(Card(id)->DatabasePlayer->CurrWeekLp);
+    const PlayerList before = StateOf<PlayersState>().Cards();
     Do(ServerDataLoadingRequestedAction{});
     EXPECT_TRUE(state.IsLpTableReady);
     EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, state.LpStaticData.at(std::to_string(spid)).at(0));
     EXPECT_EQ(Card(id)->DatabasePlayer->LpWeekDiff, state.GetLivePerformanceDiff(spid));
+    // Only the cards that the week changes are built again, each in its place.
+    const PlayerList& after = StateOf<PlayersState>().Cards();
+    ASSERT_EQ(after.size(), before.size());
+    int rebuilt = 0;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_EQ(after[index]->ServerPlayer, before[index]->ServerPlayer);
+        const auto form = state.LpStaticData.find(std::to_string(after[index]->SpId()));
+        const bool formed = form != state.LpStaticData.end() && (form->second.at(0) != 0 || form->second.at(1) != 0);
+        EXPECT_EQ(after[index] != before[index], formed) << after[index]->SpId();
+        rebuilt += formed;
+    }
+    EXPECT_GT(rebuilt, 0);
 
     const std::string firstWeek = state.LpData->CurrVer;
     Do(LivePerformanceLockUpdateAction{true});
@@ -462,12 +475,13 @@ TEST_F(LivePerformanceTest, AppliesTheWeekAndPutsOffTheNextOneUntilTheMatchIsOve
 }
 
 TEST_F(LivePerformanceTest, ARebuildNeverBringsBackCardsThatChangedMeanwhile) {
+    Await(ServiceLocator::Get<PlayersSqlApi>().UpdateDB({{std::to_string(spid), {3, 1}}}));
     const ServerPlayerList onlyOne = {Card(id)->ServerPlayer};
     registry.Dispatch(LivePerformanceTableReadyAction{true});
     Do(PlayersUpdatedAction{.ServerPlayers = onlyOne, .ExpandedPlayers = {Card(id)}});
 
     EXPECT_EQ(StateOf<PlayersState>().ServerPlayers, onlyOne);
-    EXPECT_THAT(StateOf<PlayersState>().DatabasePlayers, SizeIs(1));
+    EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, 3);
 }
 
 TEST_F(PlayerFlowTest, APreviewReachesItsOwnCardAndNoOther) {

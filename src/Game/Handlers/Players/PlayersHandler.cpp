@@ -133,9 +133,12 @@ std::int64_t PlayersHandler::GetTeamSalary(const PlayerList& players, const Ref<
         if (PlayerPositionHandler::IsFieldPlayerPosition(position) && squad->HasPlayer(id))
             onPitch.insert(id);
     }
+    if (onPitch.empty())
+        return 0;
+    // No squad holds a card of the reserve, which may hold thousands: those are passed over unhashed.
     std::int64_t salary = 0;
     for (const auto& player : players) {
-        if (!onPitch.empty() && onPitch.contains(player->ServerPlayerId()))
+        if (player->State() != PlayerStates::Reserve && onPitch.contains(player->ServerPlayerId()))
             salary += player->Salary();
     }
     return salary;

@@ -5,14 +5,25 @@
 #include "Game/ConstantData/TeamConstants.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace VEXO::Game {
 
 namespace {
 
 PlayerList StartersAmong(const PlayerList& players, const TeamSquadData& squad) {
+    // One pass over the cards, however many the account owns; the squad names few.
+    std::unordered_map<std::string_view, Ref<PlayerExpanded>> members;
+    for (const std::string& playerId : squad.PlayerIds())
+        members.emplace(playerId, nullptr);
+    for (const auto& player : players) {
+        if (const auto member = members.find(player->ServerPlayerId()); member != members.end() && !member->second)
+            member->second = player;
+    }
     PlayerList starters;
     for (const std::string& playerId : squad.PlayerIds()) {
-        const auto player = FindPlayer(players, playerId);
+        const auto& player = members.at(playerId);
         if (!player)
             Core::WarnOfMissingKey(playerId);
         else if (PlayerPositionHandler::GetPlayerPosition(*player, squad) < PlayerPosition::SUB)

@@ -124,6 +124,12 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
     });
 }
 
+Task<Rows<SQLite::PlayerLp>> PlayersSqlApi::ReadWeeklyForms() const {
+    // A form of 0 with no change adds nothing to the base row.
+    return Query<SQLite::PlayerLp>(
+        "SELECT spid, currweeklp, lpweekdiff FROM players_lp WHERE currweeklp != 0 OR lpweekdiff != 0");
+}
+
 Task<int> PlayersSqlApi::UpdateDB(const WeeklyTable& playerLps) const {
     if (playerLps.empty())
         return TaskFromResult(0);

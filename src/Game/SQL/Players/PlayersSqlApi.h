@@ -29,6 +29,10 @@ public:
 
     /// Makes `players_lp`, once after each connect. A failure leaves nothing behind, so it can be tried again.
     Task<> CloneDB(std::string inMemoryDBPath) const;
+    /// The rows of `players_lp` that differ from the players table, with only their spid and form read. A row follows
+    /// from its base row and its form, so a card whose form matches its row's here, or that has none of either, is up
+    /// to date.
+    Task<Rows<SQLite::PlayerLp>> ReadWeeklyForms() const;
     /// Sets each listed card to its base abilities plus the week's value, all or nothing; other cards keep what they
     /// had. Malformed entries are skipped. The result is 0 when nothing was written.
     Task<int> UpdateDB(const WeeklyTable& playerLps) const;

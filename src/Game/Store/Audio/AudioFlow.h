@@ -3,29 +3,30 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/Audio/LocalSettings.h"
 #include "Game/Store/Audio/AudioState.h"
-#include "Game/Store/Boot/BootActions.h"
-#include "Game/Store/Login/LoginActions.h"
 
 namespace VEXO::Game {
 
 /// Saves the sound switches when they are flipped, and applies them whenever the state starts afresh.
 class AudioFlow final : public Core::Store::BaseFlow {
-    void OnActivated() override {
-        Register<BootStartedAction, SessionResetAction>([this] {
-            Dispatch(AudioBgmMuteChanged{!LocalSettings::BgmActive()});
-            Dispatch(AudioSfxMuteChanged{!LocalSettings::SfxActive()});
-        });
-        Register([](const AudioBgmVolumeChangeRequested& action) { return AudioBgmVolumeChanged{action.Volume}; });
-        Register([](const AudioSfxVolumeChangeRequested& action) { return AudioSfxVolumeChanged{action.Volume}; });
-        Register([](const AudioBgmMuteChangeRequested& action) {
-            LocalSettings::SetBgmActive(!action.IsMuted);
-            return AudioBgmMuteChanged{action.IsMuted};
-        });
-        Register([](const AudioSfxMuteChangeRequested& action) {
-            LocalSettings::SetSfxActive(!action.IsMuted);
-            return AudioSfxMuteChanged{action.IsMuted};
-        });
+public:
+    AudioFlow() : _localSettings(Core::ServiceLocator::Get<LocalSettings>()) {}
+    explicit AudioFlow(LocalSettings& localSettings) : _localSettings(localSettings) {}
+
+private:
+    void OnActivated() override;
+    AudioBgmMuteChanged OnBootBgmMuteRead() const { return {!_localSettings.BgmActive()}; }
+    AudioSfxMuteChanged OnBootSfxMuteRead() const { return {!_localSettings.SfxActive()}; }
+    /// The audio manager clamps.
+    AudioBgmVolumeChanged OnBgmVolumeChangeRequested(const AudioBgmVolumeChangeRequested& action) const {
+        return {action.Volume};
     }
+    AudioSfxVolumeChanged OnSfxVolumeChangeRequested(const AudioSfxVolumeChangeRequested& action) const {
+        return {action.Volume};
+    }
+    AudioBgmMuteChanged OnBgmMuteChangeRequested(const AudioBgmMuteChangeRequested& action) const;
+    AudioSfxMuteChanged OnSfxMuteChangeRequested(const AudioSfxMuteChangeRequested& action) const;
+
+    LocalSettings& _localSettings;
 };
 
 } // namespace VEXO::Game

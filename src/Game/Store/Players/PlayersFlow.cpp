@@ -9,6 +9,7 @@
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/PlayerSwap/Unregistering.h"
 #include "Game/Store/Players/IntensiveTrainingTracker.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace VEXO::Game {
 
@@ -80,10 +82,56 @@ Task<AnyAction> PlayersFlow::OnLivePerformanceTableReady(LivePerformanceTableRea
     co_await WaitUntil([this] { return !Players().Cards().empty(); }, FlowCancellationToken());
 
     // If the server changes the cards meanwhile, this result would bring the old ones back.
-    PlayersUpdatedAction update;
+    std::optional<PlayersUpdatedAction> update;
     do {
-        update = co_await Expand(Players().ServerPlayers);
-    } while (update.ServerPlayers != Players().ServerPlayers);
+        update = co_await ApplyWeeklyForm();
+    } while (update && update->ServerPlayers != Players().ServerPlayers);
+    co_return update ? AnyAction(std::move(*update)) : AnyAction();
+}
+
+Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
+    const CancellationToken signedIn = FlowCancellationToken();
+    const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
+    const auto forms = co_await _playersSqlApi->ReadWeeklyForms();
+    signedIn.ThrowIfCancellationRequested();
+
+    using Form = std::pair<int, int>;
+    std::unordered_map<std::int64_t, Form> formBySpid;
+    for (const auto& row : forms)
+        formBySpid.emplace(row->SpId, Form(row->CurrWeekLp.value_or(0), row->LpWeekDiff.value_or(0)));
+    const PlayersState& state = Players();
+    ServerPlayerList stale;
+    for (const auto& card : state.Cards()) {
+        const auto& row = *card->DatabasePlayer;
+        const auto form = formBySpid.find(card->SpId());
+        if (Form(row.CurrWeekLp.value_or(0), row.LpWeekDiff.value_or(0)) !=
+            (form == formBySpid.end() ? Form() : form->second))
+            stale.push_back(card->ServerPlayer);
+    }
+    if (stale.empty())
+        co_return std::nullopt;
+
+    PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers,
+                                .DatabasePlayers = state.DatabasePlayers,
+                                .ExpandedPlayers = state.Cards(),
+                                .MissingPlayers = state.PlayersMissingFromDB};
+    const PlayerExpansion fresh = co_await ExpandPlayers(std::move(stale));
+    signedIn.ThrowIfCancellationRequested();
+
+    std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
+    for (const auto& card : fresh.Cards)
+        cardBySource.emplace(card->ServerPlayer.Get(), card);
+    for (auto& card : update.ExpandedPlayers) {
+        if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
+            card = found->second;
+    }
+    std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowBySpid;
+    for (const auto& row : fresh.Rows)
+        rowBySpid.emplace(row->SpId, row);
+    for (auto& row : update.DatabasePlayers) {
+        if (const auto found = rowBySpid.find(row->SpId); found != rowBySpid.end())
+            row = found->second;
+    }
     co_return update;
 }
 

@@ -11,6 +11,7 @@ namespace VEXO::Game {
 class INotificationManager;
 class IntensiveTrainingTracker;
 class PlayerApi;
+class PlayersSqlApi;
 class TeamApi;
 class TransferApi;
 struct LivePerformanceTableReadyAction;
@@ -26,6 +27,8 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     /// One expansion runs at a time.
     Task<PlayersUpdatedAction> Expand(ServerPlayerList players);
     Task<AnyAction> OnLivePerformanceTableReady(LivePerformanceTableReadyAction action);
+    /// Builds again only the cards whose form differs from their row's in the weekly table; nothing when none does.
+    Task<std::optional<PlayersUpdatedAction>> ApplyWeeklyForm();
     Task<UpdatedPlayerBasePriceAction> RefreshBasePrices();
     /// A request that a newer one overtakes ends in nothing.
     Task<AnyAction> LoadPicturedClubs(std::vector<std::int64_t> spids);
@@ -45,6 +48,7 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     int _picturedClubRequests = 0;
 
     Core::Inject<PlayerApi> _playerApi;
+    Core::Inject<PlayersSqlApi> _playersSqlApi;
     Core::Inject<TeamApi> _teamApi;
     Core::Inject<TransferApi> _transferApi;
     Core::Inject<INotificationManager> _notifications;

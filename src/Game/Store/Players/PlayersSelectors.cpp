@@ -15,8 +15,8 @@ Observable<ServerPlayerList> SelectRecords(const Registry& registry, Cancellatio
 
 Observable<PlayerList> SelectExpandedRegisteredPlayers(const Registry& registry, CancellationToken token) {
     return registry.GetStore<PlayersState::Store>()
-        .SelectExpandedPlayers(std::move(token))
-        .Select([](const PlayerList& players) { return PlayersHandler::GetRegisteredPlayers(players); });
+        .SelectRegisteredCards(std::move(token))
+        .Select([](const Ref<const PlayerList>& registered) { return *registered; });
 }
 
 Observable<ServerPlayerList> SelectRegisteredPlayers(const Registry& registry, CancellationToken token) {

@@ -51,6 +51,10 @@ Observable<PlayerList> PlayersState::Store::SelectExpandedPlayers(CancellationTo
     return SelectReactiveDistinct(listOf, std::move(token)).Select([](const auto& list) { return *list; });
 }
 
+Observable<Ref<const PlayerList>> PlayersState::Store::SelectRegisteredCards(CancellationToken token) const {
+    return SelectReactiveDistinct([](const PlayersState& state) { return state.RegisteredCards; }, std::move(token));
+}
+
 Observable<ServerPlayerList> PlayersState::Store::SelectServerPlayers(CancellationToken token) const {
     return SelectReactive(&PlayersState::ServerPlayers, std::move(token));
 }

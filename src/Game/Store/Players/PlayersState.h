@@ -32,6 +32,8 @@ class PlayersState::Store final : public Core::Store::BaseStore<PlayersState> {
 public:
     /// Once for each list.
     Observable<PlayerList> SelectExpandedPlayers(CancellationToken token = {}) const;
+    /// `RegisteredCards`, once for each list.
+    Observable<Ref<const PlayerList>> SelectRegisteredCards(CancellationToken token = {}) const;
     /// After every change of the store.
     Observable<ServerPlayerList> SelectServerPlayers(CancellationToken token = {}) const;
 

@@ -33,10 +33,10 @@ Observable<bool> SquadManagementSelectors::SelectCurrentModifiedTeamSquadDataSta
 Observable<PlayerList> SquadManagementSelectors::SelectModifiedPlayersByStatus(const Registry& registry,
                                                                                PlayerStatus status,
                                                                                CancellationToken token) {
-    const auto pick = [status](const PlayerList& players, const Ref<TeamSquadData>& squad) {
-        return PlayersHandler::GetPlayersByStatus(PlayersHandler::GetRegisteredPlayers(players), squad, status);
+    const auto pick = [status](const Ref<const PlayerList>& registered, const Ref<TeamSquadData>& squad) {
+        return PlayersHandler::GetPlayersByStatus(*registered, squad, status);
     };
-    return registry.GetStore<PlayersState::Store>().SelectExpandedPlayers(token).CombineLatest(
+    return registry.GetStore<PlayersState::Store>().SelectRegisteredCards(token).CombineLatest(
         SelectCurrentModifiedTeamSquadData(registry, token), pick);
 }
 

@@ -9,27 +9,27 @@
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Game {
 namespace {
 
-constexpr std::int64_t SurveyConditionTypeAccountId = 1;
+constexpr std::int64_t _surveyConditionTypeAccountID = 1;
 
-/// A condition of an unknown type admits everybody.
-bool IsMeantFor(const Server::Survey& survey, const std::string& accountId) {
-    const auto& condition = survey.TargetCondition;
-    return !condition || condition->Type != SurveyConditionTypeAccountId ||
-           std::ranges::count(condition->Accountids, accountId) > 0;
-}
+class AllSurveyTargetCondition final : public ISurveyTargetCondition {
+public:
+    bool EvaluateForTarget(const Server::Account&) const override { return true; }
+};
 
-void WarnOfUnknownConditions(const Server::SurveyInfo& info) {
-    for (const auto& survey : info.Surveys) {
-        if (const auto& condition = survey->TargetCondition;
-            condition && condition->Type != SurveyConditionTypeAccountId)
-            Loggers::DefaultLogger.LogWarning("Unknown target condition type=" + std::to_string(condition->Type) +
-                                              " for survey!");
-    }
-}
+class AccountIdsSurveyTargetCondition final : public ISurveyTargetCondition {
+public:
+    explicit AccountIdsSurveyTargetCondition(const std::vector<std::string>& accountIds)
+        : _accountIds(accountIds.begin(), accountIds.end()) {}
+    bool EvaluateForTarget(const Server::Account& account) const override { return _accountIds.contains(account.Id); }
+
+private:
+    std::set<std::string> _accountIds;
+};
 
 } // namespace
 
@@ -37,22 +37,53 @@ bool SurveyHandler::IsSurveyActive(const Server::Survey& survey, DateTime synced
     return survey.StartAt < syncedTime && syncedTime < survey.EndAt;
 }
 
-std::vector<Ref<Server::Survey>> SurveyHandler::GetActiveSurveysForAccount(const Server::SurveyInfo& info,
-                                                                           const std::string& accountId,
-                                                                           DateTime syncedTime) {
-    auto surveys = info.Surveys;
-    std::erase_if(surveys, [&](const auto& survey) {
-        return !IsSurveyActive(*survey, syncedTime) || !IsMeantFor(*survey, accountId);
+bool SurveyHandler::IsSurveyActiveForAccount(const Server::Survey& survey, DateTime syncedTime,
+                                             const Server::Account& account,
+                                             const SurveyTargetConditionMap& targetConditions) {
+    const auto condition = targetConditions.find(survey.Id);
+    return IsSurveyActive(survey, syncedTime) && condition != targetConditions.end() &&
+           condition->second->EvaluateForTarget(account);
+}
+
+std::vector<Ref<Server::Survey>>
+SurveyHandler::GetActiveSurveysForAccount(const std::vector<Ref<Server::Survey>>& surveys,
+                                          const Server::Account& account, DateTime syncedTime,
+                                          const SurveyTargetConditionMap& targetConditions) {
+    std::vector<Ref<Server::Survey>> active;
+    std::ranges::copy_if(surveys, std::back_inserter(active), [&](const auto& survey) {
+        return IsSurveyActiveForAccount(*survey, syncedTime, account, targetConditions);
     });
+    return active;
+}
+
+std::vector<Ref<Server::Survey>> SurveyHandler::SortSurveys(std::vector<Ref<Server::Survey>> surveys) {
     std::ranges::stable_sort(surveys, std::greater(), [](const auto& survey) { return survey->Weight; });
     return surveys;
+}
+
+SurveyTargetConditionMap SurveyHandler::BuildTargetConditions(const Server::SurveyInfo& info) {
+    SurveyTargetConditionMap conditions;
+    for (const auto& survey : info.Surveys) {
+        std::shared_ptr<const ISurveyTargetCondition> condition = std::make_shared<AllSurveyTargetCondition>();
+        if (const auto& target = survey->TargetCondition) {
+            if (target->Type == _surveyConditionTypeAccountID)
+                condition = std::make_shared<AccountIdsSurveyTargetCondition>(target->Accountids);
+            else
+                Loggers::DefaultLogger.LogWarning("Unknown target condition type=" + std::to_string(target->Type) +
+                                                  " for survey!");
+        }
+        conditions.emplace(survey->Id, std::move(condition));
+    }
+    return conditions;
 }
 
 void SurveyInfoState::Store::OnActivated() {
     Register([](const SurveyInfoUpdatedAction& action, SurveyInfoState& state) {
         state.SurveyInfo = action.SurveyInfo;
+        state.SurveyTargetConditions = nullptr;
         if (action.SurveyInfo)
-            WarnOfUnknownConditions(*action.SurveyInfo);
+            state.SurveyTargetConditions = std::make_shared<const SurveyTargetConditionMap>(
+                SurveyHandler::BuildTargetConditions(*action.SurveyInfo));
     });
 }
 

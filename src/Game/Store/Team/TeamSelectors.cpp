@@ -73,9 +73,11 @@ Observable<std::int64_t> TeamSelectors::SelectSalaryOf(const Observable<Ref<Team
 
 Observable<TeamSelectors::ClubInfo> TeamSelectors::SelectClubInfoOf(const Observable<Ref<TeamSquadData>>& squad,
                                                                     const Registry& registry, CancellationToken token) {
-    const auto summarize = [](const auto& modeAndSquad, const Ref<const PlayerList>& players) {
+    using Cards = std::pair<Ref<const PlayerList>, Ref<const PlayerList>>;
+    const auto summarize = [](const auto& modeAndSquad, const Cards& cards) {
         const auto& [mode, shown] = modeAndSquad;
-        const PlayerList registered = PlayersHandler::GetRegisteredPlayers(*players);
+        const auto& [players, registeredCards] = cards;
+        const PlayerList& registered = *registeredCards;
         return ClubInfo{.GameMode = mode,
                         .CurrentTeamSalary = PlayersHandler::GetTeamSalary(*players, shown),
                         .GroupTotalBp = PlayersHandler::GetBpSum(registered),
@@ -85,7 +87,7 @@ Observable<TeamSelectors::ClubInfo> TeamSelectors::SelectClubInfoOf(const Observ
     };
     // Prices are written into the cards, so this follows every change of their store and not only a new list.
     const auto players = registry.GetStore<PlayersState::Store>().SelectReactive(
-        [](const PlayersState& state) { return state.ExpandedPlayers.Get(); }, token);
+        [](const PlayersState& state) { return Cards(state.ExpandedPlayers.Get(), state.RegisteredCards); }, token);
     return registry.GetStore<MenuState::Store>()
         .SelectGameMode(token)
         .CombineLatest(squad, Pair)

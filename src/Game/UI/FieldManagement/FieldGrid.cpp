@@ -154,9 +154,12 @@ void FieldGridBase::UpdateData(const PlayerList& players, const Ref<TeamSquadDat
     UpdateGrid(_currentGridSetIndex);
 }
 
-std::vector<PlayerList> FieldGridBase::CreatePlayerGridSets(const PlayerList& players,
+std::vector<PlayerList> FieldGridBase::CreatePlayerGridSets(const PlayerList& cards,
                                                             const Ref<Server::Tactic>& tactic) {
     using Sorting = PlayerSortingHandler;
+    // Only registered cards take part, and the reserve may hold thousands.
+    PlayerList players;
+    std::ranges::copy_if(cards, std::back_inserter(players), &PlayerExpanded::IsRegistered);
     const PlayerPositions positions =
         PlayerPositionHandler::GetPlayersPositionsInSquad(players, _currentTeamSquad, tactic);
     const Sorting::DisplayedOvr ovr{Core::ServiceLocator::Get<PlayerOvrCalculator>(),
@@ -166,8 +169,7 @@ std::vector<PlayerList> FieldGridBase::CreatePlayerGridSets(const PlayerList& pl
         PlayerList chosen;
         for (const auto& player : players) {
             const PlayerPosition position = positions.at(player->ServerPlayerId());
-            if (player->IsRegistered() &&
-                PlayerPositionHandler::GetPlayerStatus(*player, position, *_currentTeamSquad) == status)
+            if (PlayerPositionHandler::GetPlayerStatus(*player, position, *_currentTeamSquad) == status)
                 chosen.push_back(player);
         }
         return Sorting::GetDoubleSortedPlayers({Sorting::SortingType::Position, true},

@@ -80,12 +80,13 @@ class SurveyButton final : public ComponentEx {
     }
 
     void Refresh() {
-        const auto info = GetState<SurveyInfoState>().SurveyInfo;
+        const auto& surveys = GetState<SurveyInfoState>();
         const Ref<Server::Account> account = GetState<AccountState>().Account;
         _sortedActiveSurveys.clear();
-        if (info && account)
-            _sortedActiveSurveys = SurveyHandler::GetActiveSurveysForAccount(
-                *info, account->Id, GetStore<SyncTimeState::Store>().SynchronizedDate());
+        if (surveys.SurveyInfo && surveys.SurveyTargetConditions && account)
+            _sortedActiveSurveys = SurveyHandler::SortSurveys(SurveyHandler::GetActiveSurveysForAccount(
+                surveys.SurveyInfo->Surveys, *account, GetStore<SyncTimeState::Store>().SynchronizedDate(),
+                *surveys.SurveyTargetConditions));
         _button->SetActive(!_sortedActiveSurveys.empty());
     }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Core/Store/BaseFlow.h"
+#include "Core/Store/BaseStore.h"
+
+namespace VEXO::Game {
+
+struct TransferMarketNotificationSaveAction {
+    bool Value = false;
+};
+struct TransferMarketNotificationUpdateSuccessfulAction {
+    bool Value = false;
+};
+struct TransferMarketNotificationSaveFailedAction {};
+struct MatchEndNotificationSaveAction {
+    bool Value = false;
+};
+struct MatchEndNotificationUpdateSuccessfulAction {
+    bool Value = false;
+};
+struct MatchEndNotificationSaveFailedAction {};
+struct MiitLeaderboardExposureSaveAction {
+    bool Value = false;
+};
+struct MiitLeaderboardExposureSaveSuccessfulAction {
+    bool Value = false;
+};
+struct MiitLeaderboardExposureSaveFailedAction {};
+struct MiitInfoExposureSaveAction {
+    bool Value = false;
+};
+struct MiitInfoExposureSaveSuccessfulAction {
+    bool Value = false;
+};
+struct MiitInfoExposureSaveFailedAction {};
+
+/// The account's four server-saved switches, as the last account record has them. A switch that the record lacks,
+/// or holds as anything but "true" or "false", is off.
+struct SettingsDerivativeState : Core::Store::BaseState {
+    class Store;
+
+    bool PushForTrade = false;
+    bool PushForMatch = false;
+    bool MiitLeaderboardExposure = false;
+    bool MiitInfoExposure = false;
+};
+
+class SettingsDerivativeState::Store final : public Core::Store::BaseDerivativeStore<SettingsDerivativeState> {
+    void OnActivated() override;
+    void OnRawDataUpdated() override;
+};
+
+/// Saves a switch on the server. The switch then follows the account record that comes back.
+class SettingsFlow final : public Core::Store::BaseFlow {
+    void OnActivated() override;
+    static Task<Core::Store::AnyAction> OnTransferMarketNotificationSave(TransferMarketNotificationSaveAction action);
+    static Task<Core::Store::AnyAction> OnMatchEndNotificationSave(MatchEndNotificationSaveAction action);
+    static Task<Core::Store::AnyAction> OnMiitLeaderboardExposureSave(MiitLeaderboardExposureSaveAction action);
+    static Task<Core::Store::AnyAction> OnMiitInfoExposureSave(MiitInfoExposureSaveAction action);
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,84 @@
+#include "Engine/Json/Json.h"
+#include "Game/Audio/IAudioManager.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Audio/AudioState.h"
+#include "Game/Store/Settings/SettingsState.h"
+#include "Game/UI/Audio/AudioManager.h"
+#include "Server/ErrorCodes.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class SettingsJourney : public Journey {
+protected:
+    static const AudioSource& Music() {
+        return dynamic_cast<UI::AudioManager&>(Core::ServiceLocator::Get<IAudioManager>()).BgmAudioSource();
+    }
+    bool IsOn(const std::string& row) { return Toggle(Find(row + "/toggle")).IsOn(); }
+
+    void OpenSettings() {
+        Tap("settingsButton");
+        WaitForScreen("SettingsPopup");
+    }
+};
+
+TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNothing) {
+    EnterHub();
+    ASSERT_TRUE(RunUntil([] { return Music().IsPlaying(); }));
+    EXPECT_EQ(Music().Clip()->Name(), "bgm_kr_anthem");
+
+    OpenSettings();
+    EXPECT_TRUE(IsOn("bgmToggle"));
+    EXPECT_EQ(TextOf("bgmToggle/toggleTextValue"), "On");
+    EXPECT_TRUE(IsOn("transferMarketNotificationToggle") && IsOn("matchEndNotificationToggle"));
+    EXPECT_FALSE(IsShown("miitLeaderboardExposureToggle"));
+    EXPECT_TRUE(IsShown("couponButton") && IsShown("customerSupportButton"));
+    EXPECT_NE(TextOf("userIdText"), "");
+    EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty());
+    EXPECT_FALSE(Stores().GetState<AudioState>().IsBgmMuted);
+
+    Tap("bgmToggle/toggle");
+    Step();
+    EXPECT_EQ(TextOf("bgmToggle/toggleTextValue"), "Off");
+    EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
+    ASSERT_TRUE(RunUntil([] { return Music().Mute(); }));
+    Screenshot("SettingsPopup");
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
+    ASSERT_TRUE(RunUntil([] { return Music().IsPlaying(); }));
+    EXPECT_TRUE(RunUntil([] { return Music().Mute(); })) << "the music plays on unheard";
+    Tap("fantasyTeamButton");
+    OpenSettings();
+    EXPECT_FALSE(IsOn("bgmToggle"));
+    EXPECT_TRUE(IsOn("sfxToggle"));
+}
+
+TEST_F(SettingsJourney, ASwitchFollowsTheServersAccountAndARefusalLeavesItAsTheServerHasIt) {
+    EnterHub();
+    OpenSettings();
+    Tap("matchEndNotificationToggle/toggle");
+    ASSERT_TRUE(RunUntil([] { return !Stores().GetState<SettingsDerivativeState>().PushForMatch; }));
+    const auto saves = LocalServer.Requests("POST /account/option");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(Json::Parse(saves[0].Body), Json::Parse(R"({"categorymobile":{"pushformatch":"false"}})"));
+
+    LocalServer.Refuse("POST /account/option", Sandbox::Refusal::BadRequest("OPTION_SAVE_FAILED"), 1);
+    Tap("transferMarketNotificationToggle/toggle");
+    EXPECT_FALSE(IsOn("transferMarketNotificationToggle")) << "the row stays where the user put it";
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("POST /account/option").size() == 2; }));
+    Step(5);
+    PressBack();
+    PressBack();
+    OpenSettings();
+    EXPECT_TRUE(IsOn("transferMarketNotificationToggle"));
+    EXPECT_FALSE(IsOn("matchEndNotificationToggle"));
+}
+
+} // namespace
+} // namespace VEXO::Tests

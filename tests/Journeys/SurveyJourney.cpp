@@ -1,0 +1,50 @@
+#include "Engine/Device/Device.h"
+#include "Game/Store/Survey/SurveyInfoState.h"
+#include "Server/ResourceEnums.h"
+#include "sandbox/Server/Call.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class SurveyJourney : public Journey {};
+
+TEST_F(SurveyJourney, ASurveyFromTheHubOpensItsPageAndItsStartIsReportedOnce) {
+    EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("surveyButton"); }));
+    Tap("surveyButton");
+    WaitForScreen("SurveyPopup");
+    EXPECT_EQ(TextOf("surveyName"), "First impressions");
+    Tap("openButton");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/survey/page");
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("surveyButton"); }));
+    Step(10);
+    EXPECT_EQ(LocalServer.Requests("POST /survey/start/first-impressions").size(), 1u);
+}
+
+TEST_F(SurveyJourney, APageThatIsNoWebPageIsNotOpenedAndTheIdIsEncodedInThePath) {
+    const auto user = EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    const DateTime now = LocalServer.Now();
+    Server::SurveyInfo info{.Surveys = {RefOf(Server::Survey{.Id = "a/b c",
+                                                             .Name = "<b>Bold</b> $M_HUB_SURVEYS",
+                                                             .Url = "file:///etc/passwd",
+                                                             .StartAt = now.AddDays(-1),
+                                                             .EndAt = now.AddDays(1)})}};
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::SurveyInfo, info));
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<SurveyInfoState>().SurveyInfo->Surveys.size() == 1; }));
+    Tap("surveyButton");
+    // Not `WaitForScreen`, whose picture would stand for the popup in the tour.
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SurveyPopup" && IsReadyForInput(); }));
+    EXPECT_EQ(TextOf("surveyName"), "<b>Bold</b> $M_HUB_SURVEYS") << "a survey's texts show as they are";
+    Tap("openButton");
+    Step(10);
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "");
+    TakeLogs("Refused to open");
+    EXPECT_EQ(LocalServer.Requests("POST /survey/start/a%2Fb%20c").size(), 1u);
+}
+
+} // namespace
+} // namespace VEXO::Tests
