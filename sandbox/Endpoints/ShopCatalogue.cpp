@@ -516,11 +516,13 @@ struct Chain {
     std::vector<bool> Hidden;
     /// How often one account may complete it.
     std::int64_t PerAccount;
+    /// Days from the opening until it leaves the shop; never without.
+    std::optional<int> EndsInDays;
 };
 
 const std::vector<Chain> Chains = {
     {5001, "Road to Glory", "chain_glory", {5101, 5102, 5103}, {false, false, true}, 1},
-    {5002, "Coach's Path", "chain_coach", {5201, 5202, 5203}, {false, true, true}, 2},
+    {5002, "Coach's Path", "chain_coach", {5201, 5202, 5203}, {false, true, true}, 2, 3650},
 };
 
 /// Steps are sold under their chain's id; no tab shows them.
@@ -594,7 +596,9 @@ std::vector<Ref<Server::ShopProduct>> BuildAll() {
         product->Productname = chain.Name;
         product->Productdesc = "Buy each step to reach the next.";
         product->Priority = chain.Id;
-        product->Limit = RefOf(Server::ShopProduct_Limit{.CountPerAccount = chain.PerAccount});
+        product->Limit = RefOf(Server::ShopProduct_Limit{
+            .Time = chain.EndsInDays ? std::optional(Opening.AddDays(*chain.EndsInDays)) : std::nullopt,
+            .CountPerAccount = chain.PerAccount});
         for (std::size_t step = 0; step < chain.Steps.size(); ++step)
             product->Products.push_back(RefOf(Server::ShopProductChain{chain.Steps[step], chain.Hidden[step]}));
         const auto first = std::ranges::find(ChainSteps, chain.Steps.front(), &Offer::Id);

@@ -151,6 +151,38 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
     WaitForText("550 MC have been added");
     EXPECT_EQ(Cash(), before + 550);
+    // Back in the shop, the bar shows the new balance.
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(TextOf("first/currencyValue"), "670");
+}
+
+TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStart) {
+    constexpr auto DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
+    constexpr auto RestoreRoute = "POST /m/shop/mobilecash/restore/{product}";
+    OpenShop();
+    const auto before = Cash();
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    // The platform takes the payment; the delivery never reaches the server, and the client dies.
+    LocalServer.Drop(DeliveryRoute, 1);
+    Tap("grid/product9002");
+    Find("PlatformPaymentSheet");
+    Advance(300_ms);
+    TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(DeliveryRoute).empty(); }));
+    Quit();
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Launch();
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        ASSERT_TRUE(RunUntil([&] { return Cash() == before + 550; }));
+        Advance(2_s);
+        EXPECT_EQ(Cash(), before + 550);
+        Quit();
+    }
+    EXPECT_EQ(LocalServer.Requests(RestoreRoute).size(), 1u);
+    EXPECT_EQ(TakeLogs("Unknown error"), 1);
 }
 
 TEST_F(ShopJourney, EveryTabShowsItsProducts) {
@@ -161,6 +193,15 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
           std::pair("targetedTabButton", "ShopTargetedTabScreen")}) {
         OpenTab(button, screen);
         Screenshot(screen);
+    }
+    // A product without limits shows its art and name where its neighbour with a limit line does.
+    OpenTab("packagesTabButton", "ShopPackagesTabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product1005"); }));
+    for (const char* part : {"icon", "productName"}) {
+        const Bounds alone = Find(std::string("grid/product1005/") + part).Rect().WorldBounds();
+        const Bounds limited = Find(std::string("grid/product1002/") + part).Rect().WorldBounds();
+        EXPECT_NEAR(alone.Min.Y, limited.Min.Y, 1) << part;
+        EXPECT_NEAR(alone.Max.Y, limited.Max.Y, 1) << part;
     }
     // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
     EXPECT_EQ(TextOf("first/currencyValue"), "1,250");
@@ -269,6 +310,21 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_EQ(TextOf(std::string(Chain) + "/progressLabel"), "Step 1 of 3");
     EXPECT_EQ(TextOf(std::string(Chain) + "/productName"), "Glory I");
     EXPECT_FALSE(IsShown(std::string(Chain) + "/soldOutOverlay"));
+    // Each row lists its limits line by line: the completions left, and the time left to a chain that ends.
+    EXPECT_EQ(TextOf(std::string(Chain) + "/extraInfo0"), "You can buy 1 more");
+    EXPECT_FALSE(IsShown(std::string(Chain) + "/extraInfo1"));
+    EXPECT_TRUE(IsShown("chain5002/extraInfo0"));
+    EXPECT_NE(TextOf("chain5002/extraInfo0"), "");
+    EXPECT_EQ(TextOf("chain5002/extraInfo1"), "You can buy 2 more");
+    EXPECT_FALSE(IsShown("chain5002/extraInfo2"));
+    // The row grows with its lines: its strip stays inside it, clear of the next row.
+    for (const char* row : {"chain5001", "chain5002"}) {
+        const Bounds whole = Find(row).Rect().WorldBounds();
+        const Bounds strip = Find(std::string(row) + "/packages").Rect().WorldBounds();
+        EXPECT_LE(strip.Max.Y, whole.Max.Y) << row;
+        EXPECT_GE(strip.Min.Y, whole.Min.Y) << row;
+    }
+    EXPECT_FALSE(Find("chain5002").Rect().WorldBounds().Overlaps(Find("chain5001").Rect().WorldBounds()));
     Screenshot("ShopChainedPackagesTabScreen");
 
     struct Step {
@@ -325,6 +381,8 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_EQ(counters->CountPerAccount.value_or(0), 1);
     EXPECT_EQ(TextOf(std::string(Chain) + "/progressLabel"), "All bought");
     EXPECT_TRUE(IsShown(std::string(Chain) + "/soldOutOverlay"));
+    EXPECT_EQ(TextOf(std::string(Chain) + "/extraInfo0"), "Not available");
+    EXPECT_FALSE(IsShown(std::string(Chain) + "/extraInfo1"));
     Screenshot("ShopChainCompleted");
     Tap(Chain);
     WaitForScreen("ShopChainPurchasePopup");
@@ -351,8 +409,10 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     Stores().Dispatch(ShopProductsUpdatedAction{products});
     Settle();
     EXPECT_EQ(TextOf("chain5009/chainName"), "Late Chain");
-    for (const char* field : {"productName", "description", "progressLabel", "limitText"})
+    for (const char* field : {"productName", "description", "progressLabel"})
         EXPECT_EQ(TextOf(std::string("chain5009/") + field), "") << field;
+    for (const char* line : {"extraInfo0", "extraInfo1", "extraInfo2"})
+        EXPECT_FALSE(IsShown(std::string("chain5009/") + line)) << line;
     EXPECT_FALSE(IsShown("chain5009/packages"));
     EXPECT_FALSE(IsShown("chain5009/price"));
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");

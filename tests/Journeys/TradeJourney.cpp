@@ -43,6 +43,27 @@ protected:
         return bp;
     }
 
+    /// A scouter with a badge, a long description and its limits keeps the slot's padding below its last line.
+    static void ExpectEveryLineInsideItsSlot() {
+        int lines = 0;
+        for (const Node& properties : Node::Canvas().FindAll("properties")) {
+            if (!properties.IsActive())
+                continue;
+            Node slot = properties.Parent();
+            while (slot.Name() != "surface")
+                slot = slot.Parent();
+            const Bounds inside = slot.Rect().WorldBounds();
+            for (const Node& line : properties.Children()) {
+                if (!line.IsActive())
+                    continue;
+                const Bounds bounds = line.Rect().WorldBounds();
+                EXPECT_GE(bounds.Min.Y, inside.Min.Y + 40) << line.Name();
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 0);
+    }
+
     /// From the Manage tab to the youth scout, with ten cards chosen dearest first.
     void ChooseTenCards() {
         EnterHub();
@@ -51,6 +72,7 @@ protected:
         WaitForScreen(ScreenNames::TradeScoutScreen);
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
+        ExpectEveryLineInsideItsSlot();
         Screenshot("TradeScoutScreen");
         Tap("probNoticeLink");
         EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/recycle");

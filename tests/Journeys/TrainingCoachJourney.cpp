@@ -5,6 +5,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Players/TraitsDisplay.h"
 #include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -210,6 +211,20 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
             << coach->Code;
     EXPECT_TRUE(IsShown("managePanel/playerInfoParent"));
     EXPECT_FALSE(IsShown("managePanel/noPlayerInfoParent"));
+    // A trait's level sits on its corner and leaves most of its small picture in sight.
+    int traitsSeen = 0;
+    for (const auto& trait : Find("managePanel/gridScroll").GetComponentsInChildren<UI::TraitButton>()) {
+        const Node node = trait->GetNode();
+        if (!node.Get("shown").ToBool())
+            continue;
+        const Bounds icon = node.Find("button").Rect().WorldBounds();
+        const Bounds level = node.Find("levelText").Rect().WorldBounds();
+        const float across = std::max(0.f, std::min(icon.Max.X, level.Max.X) - std::max(icon.Min.X, level.Min.X));
+        const float down = std::max(0.f, std::min(icon.Max.Y, level.Max.Y) - std::max(icon.Min.Y, level.Min.Y));
+        EXPECT_LE(across * down, icon.Size().X * icon.Size().Y / 4);
+        ++traitsSeen;
+    }
+    EXPECT_GT(traitsSeen, 0);
     Screenshot("TrainingCoachScreen-Management");
 
     // A tapped card is drawn from the selected template, with the buttons to grow and to fire its coach.

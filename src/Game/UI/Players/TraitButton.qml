@@ -35,11 +35,13 @@ Column {
 
             Picture { id: cdnImage; anchors { fill: parent; margins: trait.size / 8 } visible: trait.shown }
         }
+        // In proportion to the trait, and out on its corner, so that a small trait's picture stays in sight.
         Badge {
             id: levelText
-            anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
-            implicitWidth: 44
-            implicitHeight: 40
+            anchors { right: parent.right; bottom: parent.bottom; margins: -trait.size / 8 }
+            implicitWidth: Math.max(implicitHeight, label.implicitWidth + trait.size / 8)
+            implicitHeight: Math.min(40, Math.round(trait.size / 2))
+            label.size: Math.min(Theme.fontCaption, Math.round(trait.size * 0.4))
             color: trait.atMaxLevel && trait.useMaxTraitLevelColor ? Theme.blue : trait.levelColor
             visible: trait.shown && !trait.hideTraitLevel && text !== ""
         }

@@ -142,7 +142,10 @@ void ShopChainItem::Clear() {
     _name->SetText("");
     _description->SetText("");
     _progressLabel->SetText("");
-    _limitText->SetText("");
+    for (const auto& line : *_extraInfoDisplays) {
+        line->SetText("");
+        line->GetNode().SetActive(false);
+    }
     _currencyIcon->GetNode().SetActive(false);
     _price->GetNode().SetActive(false);
     _icon->CancelCurrentAsyncTasks();
@@ -151,9 +154,10 @@ void ShopChainItem::Clear() {
     _packages->GetNode().SetActive(false);
 }
 
-void ShopChainItem::SetData(int index, const Ref<Server::ShopProduct>& chain, std::function<void(int)> onClicked) {
-    Index = index;
-    _onClicked = std::move(onClicked);
+void ShopChainItem::SetData(const BuyableItemData& data) {
+    Index = data.Index;
+    _onClicked = data.ItemClickedAction;
+    const auto& chain = data.ProductData;
     GetNode().SetName("chain" + std::to_string(chain->Productid));
     _chainName->SetText(chain->Productname);
     // A reused row shows nothing of the chain it showed before, even while this one's counters are missing.
@@ -166,15 +170,14 @@ void ShopChainItem::SetData(int index, const Ref<Server::ShopProduct>& chain, st
         return;
     const auto& current = *progress->Current;
     _name->SetText(current.Productname);
-    _productIcon.Show(GetStore<StaticDataState::Store>(), **_icon, current);
+    UpdateProductIcon(current);
     ShowPrice(**_currencyIcon, **_price, current);
     _soldOutOverlay->SetActive(progress->IsSoldOut);
     _progressLabel->SetText(
         ShopLocalization::GetChainProgressLabel(progress->IsOver, static_cast<int>(progress->Step), progress->Length));
-    _limitText->SetText(progress->IsSoldOut ? ShopLocalization::GetImpossiblePurchaseConditionExtraInfo()
-                        : progress->LimitLeft > 0
-                            ? ShopLocalization::GetAccountPurchaseLimitExtraInfo(progress->LimitLeft)
-                            : "");
+    SetupGetExtraInfo(
+        *chain, ShopHandler::GetItemServerRemainInfo(chain, shop.CachedShopPurchaseInfos.ValueOr(chain->Productid)),
+        progress->IsAvailable, progress->LimitLeft);
     _description->SetText(DescriptionOf(current));
     _packages->GetNode().SetActive(true);
     _packages->SetChain(*chain);
@@ -265,7 +268,7 @@ class ShopChainPackagesTab final : public Core::UI::Slice {
         }
         _chains = shop.ChainProducts;
         _list->Show<ShopChainItem>(static_cast<int>(_chains.size()), [this](ShopChainItem& row, int index) {
-            row.SetData(index, _chains.at(index), [this](int at) { OnItemClicked(at); });
+            row.SetData({index, _chains.at(index), [this](int at) { OnItemClicked(at); }});
         });
     }
 

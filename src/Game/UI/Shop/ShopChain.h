@@ -65,10 +65,10 @@ private:
     std::vector<Handle<ShopChainPackagesScrollItem>> _itemObjects;
 };
 
-/// A chain's row on the chained-packages tab: its current step, progress and limits, and its strip.
-class ShopChainItem final : public Core::UI::ComponentEx, public IScrollItem {
+/// A chain's row on the chained-packages tab: its current step, progress and limit lines, and its strip.
+class ShopChainItem final : public ShopItemWithExtraInfo {
 public:
-    void SetData(int index, const Ref<Server::ShopProduct>& chain, std::function<void(int)> onClicked);
+    void SetData(const BuyableItemData& data);
 
 private:
     void OnCreate() override;
@@ -81,12 +81,8 @@ private:
     Bound<CurrencyIcon> _currencyIcon{this, "currencyIcon"};
     Bound<LocalizedText> _progressLabel{this, "progressLabel"};
     Bound<LocalizedText> _description{this, "description"};
-    Bound<LocalizedText> _limitText{this, "limitText"};
-    Bound<Node> _soldOutOverlay{this, "soldOutOverlay"};
-    Bound<CdnImage> _icon{this, "icon"};
     Bound<ShopChainPackagesScroll> _packages{this, "packages"};
     std::function<void(int)> _onClicked;
-    ShopProductIcon _productIcon;
 };
 
 /// The current step's name, description, and the chain's time, count and server limits.

@@ -8,12 +8,15 @@ Pressable {
     property alias productName: productName
     property alias progressLabel: progressLabel
     property alias description: description
-    property alias limitText: limitText
     property alias price: price
     property alias packages: packages
 
-    implicitHeight: 470
-    Script { type: "ShopChainItem" }
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    Script {
+        type: "ShopChainItem"
+        property list<Item> extraInfoDisplays: [extraInfo0, extraInfo1, extraInfo2]
+    }
+    FontMetrics { id: lineMetrics; font.pixelSize: Theme.fontSmall }
 
     Rectangle {
         anchors.fill: parent
@@ -21,7 +24,8 @@ Pressable {
         color: Theme.card
 
         VStack {
-            anchors { fill: parent; margins: Theme.gap }
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             spacing: Theme.gapSmall
 
             HStack {
@@ -50,7 +54,16 @@ Pressable {
 
                     Label { id: productName; Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
                     Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-                    Caption { id: limitText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+                    // Room for every line, shown or not: all rows are as tall as the list measures them.
+                    VStack {
+                        Layout.preferredHeight: 3 * lineMetrics.height + 2 * spacing
+                        spacing: 2
+
+                        Caption { id: extraInfo0; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Caption { id: extraInfo1; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Caption { id: extraInfo2; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideRight; visible: false }
+                        Spacer {}
+                    }
                     HStack {
                         Layout.fillWidth: false
                         spacing: Theme.gapSmall

@@ -18,6 +18,7 @@ Pressable {
 
     implicitHeight: 520
     Script { type: "ShopDefaultScrollItem" }
+    FontMetrics { id: lineMetrics; font.pixelSize: Theme.fontCaption }
 
     Rectangle {
         anchors.fill: parent
@@ -44,7 +45,8 @@ Pressable {
                 weight: Font.Bold
                 elide: Text.ElideRight
             }
-            ShopProductLimitsDisplay { id: limitsDisplay }
+            // At least one line high, so that the art of every cell in a row is as tall, limits or none.
+            ShopProductLimitsDisplay { id: limitsDisplay; Layout.minimumHeight: lineMetrics.height }
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 72

@@ -5,7 +5,8 @@ Pressable {
     id: buttonOverlay
 
     width: parent ? parent.width : 0
-    implicitHeight: 400
+    // Room for a badge, two lines of description, a date and three limits, with the padding kept below.
+    implicitHeight: 440
 
     Script { type: "TradeScoutScrollItem" }
 
