@@ -122,6 +122,10 @@ protected:
 TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) {
     user = SeedClub(LocalServer);
     const std::string star = Seed(90);
+    // Only special requests may fail.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        Sandbox::Agents::SetLuck(account, Sandbox::Agents::AgentLuck::AlwaysFails);
+    });
     EnterHub();
     OpenAgents();
     WaitForText("A striker over 85");

@@ -18,7 +18,7 @@ Item {
 
         Surface {
             radius: Theme.radius
-            color: Theme.card
+            color: Theme.raised
 
             HStack {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
@@ -28,7 +28,7 @@ Item {
                     Layout.preferredWidth: 150
                     Layout.preferredHeight: 150
                     radius: Theme.radiusSmall
-                    color: Theme.raised
+                    color: Theme.card
 
                     Picture { id: itemIcon; anchors { fill: parent; margins: Theme.gapSmall } }
                 }
