@@ -7,6 +7,7 @@
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/SampleServer.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
@@ -129,7 +130,10 @@ void Run(const Options& options) {
 
     const Platform platform(options.Pictures.empty() ? Platform::Display::Window : Platform::Display::None);
     Stage stage;
-    const Subscription attachment = Sdk::Mox::Instance().Attach(MakeRef<Sdk::ScriptedPlatform>());
+    const SampleGameServerHost server;
+    const auto scripted = MakeRef<Sdk::ScriptedPlatform>();
+    scripted->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
+    const Subscription attachment = Sdk::Mox::Instance().Attach(scripted);
     const Subscription dispatcher = KVPMoxMainThread::Initialize();
     const auto screen = Template::Load("SampleDemoScreen").Instantiate<SampleDemoScreen>(Node::Canvas());
     if (options.Pictures.empty()) {
