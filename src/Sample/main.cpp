@@ -60,12 +60,31 @@ public:
         using enum KVPMoxDemo::Section;
         Picture("SampleDemo");
         Section(Service, "SampleServiceMenu");
+        Choose("Board", "SampleBoardMenu");
+        Choose("Show Web", "SampleWebMenu");
+        Choose("Show In App WebView", "SampleInAppWebViewMenu");
+        Choose("In App WebView With URL", "SampleInAppWebView");
+        _screen.Demo().OnBackPressed();
         Section(Promotion, "SamplePromotionMenu");
+        Choose("Zorvi", "SampleZorviMenu");
+        Choose("Show Zorvi", "SampleZorviDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
         Section(Auth, "SampleAuthMenu");
         Choose("Login", "SampleLoginMenu");
         Choose("Login by Type", "SampleLoginByTypeMenu");
         Choose("Guest", "SampleGuestLogin");
         Section(Etc, "SampleEtcMenu");
+        Choose("Billing", "SampleBillingMenu");
+        Choose("Payment", "SamplePaymentMenu");
+        Choose("Payment With Payload", "SamplePaymentProducts");
+        Choose("com.kalvor.platform.sdk.item002", "SampleQuantityDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top()) {
+            dialog->Inputs.at(0)->Text = "3";
+            dialog->PressPositive();
+        }
+        Settle("SamplePaymentVerified");
+        Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();
         Choose("Game Info", "SampleGameInfoMenu");
@@ -90,13 +109,23 @@ public:
 
 private:
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame)
+        for (int frame = 0; frame < count; ++frame) {
+            Platform::PumpEvents(TimeSpan::FromMilliseconds(2));
             FrameLoop::RunFrame();
+        }
     }
     void Picture(const std::string& name) {
         Frames(6);
         _stage.SaveScreenshot(_folder + "/" + name + ".png");
         fmt::print("{}.png\n", name);
+    }
+    /// Lets the sample server's answers come, for at most five seconds.
+    void Settle(const std::string& picture) {
+        for (int frame = 0; frame < 300 && !_screen.Demo().Log().Messages().back().ends_with("verify"); ++frame) {
+            Platform::PumpEvents(TimeSpan::FromMilliseconds(15));
+            FrameLoop::RunFrame();
+        }
+        Picture(picture);
     }
     void Section(KVPMoxDemo::Section section, const std::string& picture) {
         _screen.Demo().OpenSection(section);
