@@ -263,6 +263,8 @@ TEST_F(AgentResultsJourney, AFailedSpecialRequestListsReturnedItemsThenPlayersTh
     Send();
 
     EXPECT_TRUE(IsShown("skipAnimationButton"));
+    Advance(700_ms);
+    Screenshot("AgentSystemQuestResultScreen-special");
     Tap("skipAnimationButton");
     EXPECT_FALSE(IsShown("animationPlayer/animationScreenParentTransform"));
     EXPECT_EQ(TextOf("title"), "The agent failed");

@@ -42,7 +42,7 @@ Item {
         }
         TextButton {
             id: skipAnimationButton
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.headerHeight }
             icon: "skip_next"
             key: "$M_AGENT_RESULT_SKIP"
         }
