@@ -451,14 +451,14 @@ private:
             _resultText->SetKey(type == CraftResultType::CriticalSuccess ? "$M_PLAYERCRAFT_RESULT_CRITCAL_SUCCESS"
                                                                          : "$M_PLAYERCRAFT_RESULT_SUCCESS");
             _progressPlayerCard->Setup(after, CardOptions()).Forget();
-            _resultPlayerInfo->SetupSuccessView(before, after, resultData.value_or(PlayerCraftResultData{}));
+            _resultPlayerInfo->SetupCraftingSuccessResultPlayerData(before, after, resultData);
         } else {
             const bool restoredShown = type == CraftResultType::Restore || wasProtectionSuccessful;
             _resultText->SetKey(wasProtectionSuccessful            ? "$M_PLAYERCRAFT_ITEM_PROTECTION_USE_TITLE"
                                 : type == CraftResultType::Restore ? "$M_PLAYERCRAFT_RESULT_FAIL_REVISE"
                                                                    : "$M_PLAYERCRAFT_RESULT_FAIL");
             _progressPlayerCard->Setup(restoredShown ? restored : after, CardOptions()).Forget();
-            _resultPlayerInfo->SetupFailureView(after);
+            _resultPlayerInfo->SetupCraftingFailureResultPlayerData(after);
         }
         GetNode().Set("glow", static_cast<int>(type));
         bool showsSection = false;
