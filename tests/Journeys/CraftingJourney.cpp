@@ -116,6 +116,17 @@ protected:
         return chosen;
     }
 
+    /// Signs in to the preparation of a craft that will fail, with two materials chosen; gives the target.
+    std::string PrepareAFailingCraft() {
+        user = SeedClub(LocalServer);
+        const std::string target = Seed(92, 96, TargetGrade);
+        Force(Sandbox::Crafting::Outcome::Failure);
+        SignIn();
+        OpenCraftingFor(target);
+        ChooseMaterials(2);
+        return target;
+    }
+
     Sandbox::TestUser user;
 };
 
@@ -216,12 +227,7 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
-    Force(Sandbox::Crafting::Outcome::Failure);
-    SignIn();
-    OpenCraftingFor(target);
-    ChooseMaterials(2);
+    const std::string target = PrepareAFailingCraft();
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -261,12 +267,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
-    Force(Sandbox::Crafting::Outcome::Failure);
-    SignIn();
-    OpenCraftingFor(target);
-    ChooseMaterials(2);
+    const std::string target = PrepareAFailingCraft();
     // What the protection panel applies at 50 %.
     Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
     Advance(300_ms);
