@@ -8,7 +8,6 @@ CardButton {
     property color activeNameColor: Theme.text
     property color notActiveNameColor: Theme.muted
 
-    implicitHeight: 400
     padding: Theme.gap
 
     Script { type: "PlayerExchangePairItemWithButtonItem" }
