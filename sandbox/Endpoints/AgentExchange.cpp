@@ -133,18 +133,49 @@ struct SubmitBody {
 };
 VEXO_RECORD(SubmitBody, Key("pids", &SubmitBody::Pids), Key("items", &SubmitBody::Items))
 
-/// A new account holds two copies of one modest card.
-void GiveDuplicates(Backend& host, Account& account) {
-    for (int copy = 0; copy < 2; ++copy)
-        Cards::Grant(host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve});
+/// How a risky exchange of the account turns out.
+struct ExchangeOdds {
+    static constexpr auto PartName = "exchangeOdds";
+    std::string Luck = "dice";
+    static const Schema& Keys();
+};
+VEXO_RECORD(ExchangeOdds, Key("luck", &ExchangeOdds::Luck))
+
+bool Wins(Call& call, const Offer& offer) {
+    if (!offer.WinRate)
+        return true;
+    const std::string& luck = call.Me().Edit<ExchangeOdds>().Luck;
+    return luck == "always" || (luck != "never" && call.Host.Dice().Chance(*offer.WinRate));
 }
 
-const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, GiveDuplicates); });
+/// Whether the account has been given its spare cards.
+struct ExchangeStart {
+    static constexpr auto PartName = "exchangeStart";
+    bool HasSpares = false;
+    static const Schema& Keys();
+};
+VEXO_RECORD(ExchangeStart, Key("hasSpares", &ExchangeStart::HasSpares))
+
+/// The agents start a newcomer off with two copies of one modest card, on the first look at the exchange.
+void GiveSpares(Call& call) {
+    Account& account = call.Me();
+    if (std::exchange(account.Edit<ExchangeStart>().HasSpares, true))
+        return;
+    for (int copy = 0; copy < 2; ++copy)
+        Cards::Grant(call.Host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve});
+    Cards::SendPlayers(call, account);
+}
 
 } // namespace
 
 std::int64_t DuplicateSpid() {
     return SpidRated(60, 64, 0);
+}
+
+void SetLuck(Account& account, ExchangeLuck luck) {
+    account.Edit<ExchangeOdds>().Luck = luck == ExchangeLuck::AlwaysSucceeds ? "always"
+                                        : luck == ExchangeLuck::AlwaysFails  ? "never"
+                                                                             : "dice";
 }
 
 Server::AgentCategory Category() {
@@ -158,6 +189,7 @@ Server::AgentCategory Category() {
 }
 
 void SendOffers(Call& call) {
+    GiveSpares(call);
     std::vector<Server::SpidAgentSummary> summaries;
     for (const Offer& offer : Offers())
         summaries.push_back(Describe(call.Host, offer));
@@ -206,7 +238,7 @@ void Submit(Call& call) {
     }
 
     const Items::InventoryPatch patch(account);
-    const bool won = !offer.WinRate || call.Host.Dice().Chance(*offer.WinRate);
+    const bool won = Wins(call, offer);
     Server::AgentSubmitResult result{
         .Success = won, .Requestid = offer.Id, .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1})};
     if (won) {

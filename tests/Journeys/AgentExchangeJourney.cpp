@@ -1,6 +1,7 @@
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "sandbox/Endpoints/AgentExchange.h"
 #include "tests/Support/Journey.h"
 
 namespace VEXO::Tests {
@@ -19,6 +20,14 @@ protected:
         WaitForText("Player exchange");
         TapText("Player exchange");
         WaitForText("Trade a spare card");
+    }
+
+    std::string MaterialItemFor(const PlayerExchangeData& offer) const {
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
+            if (item->ItemCode() == offer.ConditionItems.at(0).ItemCode && item->ExpireTime())
+                return item->Id();
+        }
+        return {};
     }
 
     const PlayerExchangeState& Exchange() const { return Stores().GetState<PlayerExchangeState>(); }
@@ -70,11 +79,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Tap("itemCard0");
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
     Screenshot("PlayerExchangeItemSelectHalfPopup");
-    std::string material;
-    for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
-        if (item->ItemCode() == offer->ConditionItems.at(0).ItemCode && item->ExpireTime())
-            material = item->Id();
-    }
+    const std::string material = MaterialItemFor(*offer);
     ASSERT_FALSE(material.empty());
     Tap("ExchangeItem: " + material);
     ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "2/2"; }));
@@ -101,6 +106,71 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     // Closing skips the emptied preparation.
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestListScreen");
+}
+
+TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureGivesEverythingBack) {
+    const auto user = EnterHub();
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::AgentExchange::SetLuck(host.Accounts().At(user.Id), Sandbox::AgentExchange::ExchangeLuck::AlwaysFails);
+    });
+    OpenExchangeTab();
+
+    // A row of offers that the user cannot make yet shows the grades they take.
+    Tap("exchangeListButton");
+    WaitForScreen("PlayerExchangeListScreen");
+    constexpr auto GradedRow = "ExchangePair: 6500000000000000000000e3";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(GradedRow) + "/gradeSelectButton"); }));
+    // Three bronze cards at grade 4, one silver card at grade 6.
+    const std::string firstItemCount = std::string(GradedRow) + "/conditionSide/item0/countContainer";
+    EXPECT_TRUE(IsShown(firstItemCount));
+    Tap(std::string(GradedRow) + "/gradeSelectButton");
+    WaitForScreen("TargetSelectCraftPopup");
+    Screenshot("TargetSelectCraftPopup");
+    Tap("grade6");
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "PlayerExchangeListScreen"; }));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown(firstItemCount); }));
+    PressBack();
+    WaitForScreen("AgentSystemQuestListScreen");
+
+    // Starting empty asks for the card at once.
+    Tap("proceedButton");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+    Screenshot("PlayerExchangeSelectHalfPopup");
+    const auto& cards = *Stores().GetState<PlayersState>().ExpandedPlayers.Get();
+    const auto spare = std::ranges::find_if(
+        cards, [](const auto& card) { return card->SpId() == Sandbox::AgentExchange::DuplicateSpid(); });
+    ASSERT_NE(spare, cards.end());
+    const auto material = *spare;
+    Tap("ExchangePlayer: " + material->ServerPlayerId());
+
+    // The card is wanted by two offers.
+    WaitForScreen("TargetExchangePlayerPairSelectPopup");
+    Screenshot("TargetExchangePlayerPairSelectPopup");
+    Tap("ExchangePair: 6500000000000000000000e2");
+    Tap("selectButton");
+    WaitForScreen("PlayerExchangePreparationScreen");
+    const auto offer = OfferOf("6500000000000000000000e2");
+    ASSERT_TRUE(RunUntil([&] { return Exchange().SelectedExchange == offer; }));
+    EXPECT_TRUE(IsShown("requestHint"));
+    Tap("itemCard0");
+    WaitForScreen("PlayerExchangeItemSelectHalfPopup");
+    Tap("ExchangeItem: " + MaterialItemFor(*offer));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "1/1"; }));
+    Screenshot("PlayerExchangePreparationScreen-risky");
+
+    Tap("requestButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("This exchange may fail"));
+    Tap("confirmButton");
+    WaitForScreen("PlayerExchangeResultScreen");
+    EXPECT_EQ(TextOf("resultTitle"), "The exchange failed");
+    // The card, then the item handed in, then the consolation.
+    EXPECT_EQ(TextOf("rewardListTitle"), "Rewards 3");
+    EXPECT_EQ(TextOf("itemName"), material->Name);
+    Screenshot("PlayerExchangeResultScreen-failed");
+    EXPECT_TRUE(std::ranges::any_of(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), [&](const auto& card) {
+        return card->ServerPlayerId() == material->ServerPlayerId();
+    }));
 }
 
 } // namespace

@@ -131,8 +131,8 @@ class PlayerExchangeResultScreen final : public Core::UI::Slice {
         NavigateBack();
     }
 
-    Bound<LocalizedText> _title{this, "title"};
-    Bound<LocalizedText> _subTitle{this, "subTitle"};
+    Bound<LocalizedText> _title{this, "resultTitle"};
+    Bound<LocalizedText> _subTitle{this, "resultSubTitle"};
     Bound<LocalizedText> _rewardListTitle{this, "rewardListTitle"};
     Bound<Node> _noRewardsText{this, "rewardListNoRewardsEarnedText"};
     Bound<Node> _detail{this, "detail"};

@@ -15,8 +15,8 @@ ScreenFrame {
         VStack {
             spacing: Theme.gapSmall
             Icon { Layout.alignment: Qt.AlignHCenter; name: screen.success ? "celebration" : "heart_broken"; size: 96; color: screen.success ? Theme.gold : Theme.muted }
-            Title { id: title; Layout.fillWidth: true; centered: true }
-            Paragraph { id: subTitle; Layout.fillWidth: true; centered: true; color: Theme.muted }
+            Title { id: resultTitle; Layout.fillWidth: true; centered: true }
+            Paragraph { id: resultSubTitle; Layout.fillWidth: true; centered: true; color: Theme.muted }
         }
     }
     Heading { id: rewardListTitle; Layout.fillWidth: true }

@@ -140,7 +140,11 @@ void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchange
     _useActiveColors = useActiveColors;
     const auto& offer = *_content->ExchangeData;
     const bool available = _content->IsExchangeAvailable;
-    GetNode().SetName("ExchangePair: " + offer.AgentSummary->Id);
+    // Named after the row's first offer, whichever grade it shows.
+    const auto& first = _content->AvailableExchangesByGrade.empty()
+                            ? _content->ExchangeData
+                            : _content->AvailableExchangesByGrade.begin()->second;
+    GetNode().SetName("ExchangePair: " + first->AgentSummary->Id);
 
     const bool choosesGrade = !available && !isIgnoreButton;
     _gradeSelectButton->SetActive(choosesGrade);

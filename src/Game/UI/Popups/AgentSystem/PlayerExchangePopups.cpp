@@ -3,6 +3,7 @@
 
 #include "Game/Navigation/PlayerExchangePopups.h"
 #include "Core/UI/Popup.h"
+#include "Engine/Base/Errors.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -20,22 +21,33 @@
 namespace VEXO::Game::UI {
 namespace {
 
-/// Whether the card is one that an exchange condition names: each of its attributes, and its bound flag, hold.
+/// Whether the card is one that an exchange condition names: its bound flag, and each attribute, by the attribute's
+/// kind of test (a single value sits in `min`).
 bool MeetsExchangeCondition(const PlayerExpanded& card, const Server::RequestPlayerCondition& condition) {
     if (condition.Bound.value_or(false) != BoundPlayerHandler::IsBoundPlayer(card))
         return false;
     for (const auto& attribute : condition.Attributes) {
         std::int64_t value = 0;
-        if (attribute->Attribute == "spid")
+        PlayerConditionAttribute kind{};
+        try {
+            kind = AgentSystemHandler::StringToConditionAttribute(attribute->Attribute);
+        } catch (const ArgumentError&) {
+            return false;
+        }
+        if (kind == PlayerConditionAttribute::SpId)
             value = card.SpId();
-        else if (attribute->Attribute == "grade")
+        else if (kind == PlayerConditionAttribute::Grade)
             value = card.Grade();
-        else if (attribute->Attribute == "pid")
+        else if (kind == PlayerConditionAttribute::Pid)
             value = PlayersHandler::SpidToPlayerId(card.SpId());
         else
             return false;
-        if ((attribute->Min && value < *attribute->Min) || (attribute->Max && value > *attribute->Max))
+        if (AgentSystemHandler::ConfigurationOf(kind).ValueType == AgentPcValueType::Value) {
+            if (attribute->Min != value)
+                return false;
+        } else if ((attribute->Min && value < *attribute->Min) || (attribute->Max && value > *attribute->Max)) {
             return false;
+        }
     }
     return true;
 }
@@ -57,6 +69,12 @@ VEXO_COMPONENT(PlayerExchangeSelectPlayerRow)
 /// The reserve cards that some offer takes.
 class PlayerExchangeSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerExchangeSelectHalfPopupConfig> {
     void Start() override { Subscribe<PlayersState>(&PlayerExchangeSelectHalfPopup::OnDataUpdate); }
+
+    /// Not while another screen lies over it.
+    void ClosePopup() override {
+        if (Screens().GetTopScreenName() == PlayerExchangeSelectHalfPopupConfig::PopupName)
+            Close();
+    }
 
     void OnDataUpdate() {
         const auto& groups = GetConfig()->PlayerConditions;
