@@ -52,6 +52,10 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     WaitForScreen("PlayerExchangeListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(SureOffer) + "/requestButton"); }));
     Screenshot("PlayerExchangeListScreen");
+    // An item of the offer explains itself.
+    Tap(std::string(SureOffer) + "/resultSide/item0/hintButton");
+    WaitForText("The exchange gives this item.");
+    Screenshot("PlayerExchangeListScreen-hint");
 
     // The reward player's name narrows the list to the offers in which he takes part.
     const auto offer = OfferOf("6500000000000000000000e1");

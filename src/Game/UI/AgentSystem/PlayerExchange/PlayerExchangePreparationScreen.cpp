@@ -181,7 +181,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         _backgroundImage->SetSpriteAsync(CdnManager::GetSpecialAgentRewardBg(effect)).Forget();
         _rewardContainer->SetActive(true);
         for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index)
-            _rewardItems->at(index)->SetItem(offer.RewardItems[index]);
+            _rewardItems->at(index)->SetItem(offer.RewardItems[index], false, true);
         _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_2");
         _descriptionText->GetNode().SetActive(false);
         _topCard->SetupPlayer(state.RewardPlayer);

@@ -8,6 +8,7 @@ Rectangle {
 
     Script { type: "PlayerExchangeRewardItem" }
 
+    Pressable { id: hintButton; anchors.fill: parent }
     Picture { id: image; anchors { fill: parent; margins: 6 } }
     Rectangle {
         id: countContainer

@@ -10,6 +10,8 @@
 #include "Game/Navigation/PlayerExchangePopups.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/Hint/HintData.h"
+#include "Game/UI/Hint/HintManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -80,7 +82,7 @@ PlayerExchangeListRows(const PlayerExchangeLookupTable& table, const PlayerList&
     return rows;
 }
 
-void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item) {
+void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow) {
     const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(item.ItemCode));
     if (!row) {
         Loggers::DefaultLogger.LogError(
@@ -91,6 +93,14 @@ void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item) {
     _image->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(row->ItemId), row->Icon)).Forget();
     _countText->SetText(std::to_string(item.Count));
     _countContainer->SetActive(item.Count > 1);
+    const std::string side = isConditionItem ? "ITEM" : "REWARD";
+    RewardHintData hint{.Title = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
+                        .Description = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
+                        .Items = {{row->ItemId, row->Name, row->Icon, item.Count}}};
+    _hintButton->SetOnClick([this, hint = std::move(hint), hintBelow] {
+        const auto side = hintBelow ? HintOnBoundsPosition::Down : HintOnBoundsPosition::Up;
+        ShowHint({GetNode(), side, hintBelow ? HintDirection::Down : HintDirection::Up}, hint);
+    });
 }
 VEXO_COMPONENT(PlayerExchangeRewardItem)
 
@@ -114,7 +124,8 @@ void PlayerExchangeCard::ClearCard() const {
 VEXO_COMPONENT(PlayerExchangeCard)
 
 void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name,
-                                  Color nameColor, const std::vector<ExchangeItemData>& items) const {
+                                  Color nameColor, const std::vector<ExchangeItemData>& items,
+                                  bool areConditionItems) const {
     _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid)).Forget();
     _gradeIcon->SetData(grade);
     _classIcon->SetData(PlayersHandler::SpidToClassId(spid));
@@ -125,7 +136,7 @@ void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bo
         const auto& widget = _items->at(index);
         widget->GetNode().SetActive(false);
         if (index < items.size())
-            widget->SetItem(items[index]);
+            widget->SetItem(items[index], areConditionItems);
     }
 }
 VEXO_COMPONENT(PlayerExchangePairSide)
@@ -163,9 +174,9 @@ void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchange
     }
     const Color active = useActiveColors && available ? *_activeNameColor : *_notActiveNameColor;
     _conditionSide->Draw(offer.ConditionPlayerSpId, offer.ConditionPlayerGrade, offer.IsConditionPlayerBound,
-                         offer.ConditionPlayerName, active, offer.ConditionItems);
+                         offer.ConditionPlayerName, active, offer.ConditionItems, true);
     _resultSide->Draw(offer.ResultPlayerSpId, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
-                      offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems);
+                      offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems, false);
     GetNode().Set("available", available);
 }
 

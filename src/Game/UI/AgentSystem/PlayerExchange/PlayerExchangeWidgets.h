@@ -31,13 +31,15 @@ PlayerExchangeListRows(const PlayerExchangeLookupTable& table, const PlayerList&
 /// An item of an offer, with how many.
 class PlayerExchangeRewardItem final : public Core::UI::ComponentEx {
 public:
-    /// Hidden when the static tables lack the item.
-    void SetItem(const ExchangeItemData& item);
+    /// Hidden when the static tables lack the item. A tap explains whether the exchange takes or gives it; the hint
+    /// opens above the item or below it.
+    void SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow = false);
 
 private:
     Bound<CdnImage> _image{this, "image"};
     Bound<Node> _countContainer{this, "countContainer"};
     Bound<LocalizedText> _countText{this, "countText"};
+    Bound<Button> _hintButton{this, "hintButton"};
 };
 
 /// A player's card, or the empty slot in its place.
@@ -57,7 +59,7 @@ private:
 class PlayerExchangePairSide final : public Core::UI::ComponentEx {
 public:
     void Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name, Color nameColor,
-              const std::vector<ExchangeItemData>& items) const;
+              const std::vector<ExchangeItemData>& items, bool areConditionItems) const;
 
 private:
     Bound<CdnImage> _playerImage{this, "playerImage"};
