@@ -21,6 +21,7 @@ constexpr std::int64_t StatusOn = 3;
 /// What an offer takes and gives.
 struct Offer {
     std::string Id;
+    std::string Title;
     std::int64_t RequestId;
     std::int64_t TakenSpid;
     std::int64_t TakenGrade;
@@ -62,8 +63,26 @@ const std::vector<Offer>& Offers() {
              {},
              0.5,
              2},
-            {"6500000000000000000000e3", 203, spare, 4, false, {{Codes::BronzeBpCard, 3}}, SpidRated(88, 92, 0), 4, {}},
-            {"6500000000000000000000e4", 204, spare, 6, false, {{Codes::SilverBpCard, 1}}, SpidRated(88, 92, 0), 5, {}},
+            {"6500000000000000000000e3",
+             "A trained spare for a great",
+             203,
+             spare,
+             4,
+             false,
+             {{Codes::BronzeBpCard, 3}},
+             SpidRated(88, 92, 0),
+             4,
+             {}},
+            {"6500000000000000000000e4",
+             "A polished spare for a great",
+             204,
+             spare,
+             6,
+             false,
+             {{Codes::SilverBpCard, 1}},
+             SpidRated(88, 92, 0),
+             5,
+             {}},
             {"6500000000000000000000e5",
              205,
              other,
@@ -107,7 +126,7 @@ Server::SpidAgentSummary Describe(const Backend& host, const Offer& offer) {
     }
     return {
         .Id = offer.Id,
-        .Title = "Player exchange",
+        .Title = offer.Title,
         .Category = CategoryId,
         .Type = ExchangeType,
         .Effect = offer.Effect,

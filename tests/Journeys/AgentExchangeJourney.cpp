@@ -56,6 +56,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Tap(std::string(SureOffer) + "/resultSide/item0/hintButton");
     WaitForText("The exchange gives this item.");
     Screenshot("PlayerExchangeListScreen-hint");
+    // A tapped row opens up.
+    Tap("ExchangePair: 6500000000000000000000e2");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ExchangePair: 6500000000000000000000e2/detailText"); }));
+    EXPECT_FALSE(IsShown(std::string(SureOffer) + "/detailText"));
+    Screenshot("PlayerExchangeListScreen-selected");
 
     // The reward player's name narrows the list to the offers in which he takes part.
     const auto offer = OfferOf("6500000000000000000000e1");

@@ -131,15 +131,21 @@ class PlayerExchangeListScreen final : public Core::UI::Slice {
         _list->GoToPosition(0);
     }
 
+    /// The selected row is drawn taller, from a template of its own.
     void ShowRows() {
-        _list->Show<PlayerExchangePairItemWithButtonItem>(
-            static_cast<int>(_rows.size()), [this](PlayerExchangePairItemWithButtonItem& row, int index) {
-                const auto& content = _rows.at(static_cast<std::size_t>(index));
-                row.SetData(
-                    index, content, [this](int selected) { Select(selected); },
-                    [this](int updated) { Redraw(updated); }, false, true);
-                row.SetSelected(content->GetItemKey() == _selectedDataKey);
-            });
+        std::vector<ListRow> rows;
+        for (std::size_t index = 0; index < _rows.size(); ++index) {
+            const bool selected = _rows[index]->GetItemKey() == _selectedDataKey;
+            rows.push_back(ListRow::Of<PlayerExchangePairItemWithButtonItem>(
+                [this, index, selected](PlayerExchangePairItemWithButtonItem& row) {
+                    row.SetData(
+                        static_cast<int>(index), _rows.at(index), [this](int tapped) { Select(tapped); },
+                        [this](int updated) { Redraw(updated); }, false, true);
+                    row.SetSelected(selected);
+                },
+                selected ? "selectedItemTemplate" : BaseAdaptiveScroll::ItemTemplate));
+        }
+        _list->ShowRows(std::move(rows));
     }
 
     void Select(int index) {
@@ -149,7 +155,7 @@ class PlayerExchangeListScreen final : public Core::UI::Slice {
         if (key == _selectedDataKey)
             return;
         _selectedDataKey = key;
-        _list->Refresh();
+        ShowRows();
     }
 
     void Redraw(int index) {

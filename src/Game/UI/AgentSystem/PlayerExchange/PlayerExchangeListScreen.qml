@@ -10,6 +10,7 @@ ScreenFrame {
         id: list
         spacing: Theme.gap
         itemTemplate: Component { PlayerExchangePairItem {} }
+        property Component selectedItemTemplate: Component { PlayerExchangePairItem { expanded: true } }
         emptyIcon: "swap_horiz"
         emptyKey: "$M_SPID_AGENT_LIST_EMPTY"
     }

@@ -7,6 +7,8 @@ CardButton {
     property bool available: true
     property color activeNameColor: Theme.text
     property color notActiveNameColor: Theme.muted
+    // The selected row of the list shows the request's own title too.
+    property bool expanded: false
 
     padding: Theme.gap
 
@@ -27,6 +29,7 @@ CardButton {
             }
             PlayerExchangePairSide { id: resultSide; Layout.fillWidth: true }
         }
+        Caption { id: detailText; Layout.fillWidth: true; visible: row.expanded; centered: true; color: Theme.muted }
         PrimaryButton {
             id: requestButton
             Layout.fillWidth: true

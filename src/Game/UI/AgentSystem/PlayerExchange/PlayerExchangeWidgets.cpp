@@ -177,6 +177,7 @@ void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchange
                          offer.ConditionPlayerName, active, offer.ConditionItems, true);
     _resultSide->Draw(offer.ResultPlayerSpId, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
                       offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems, false);
+    _detailText->SetText(offer.AgentSummary->Title);
     GetNode().Set("available", available);
 }
 

@@ -88,6 +88,7 @@ private:
     Bound<Button> _gradeSelectButton{this, "gradeSelectButton"};
     Bound<PlayerExchangePairSide> _conditionSide{this, "conditionSide"};
     Bound<PlayerExchangePairSide> _resultSide{this, "resultSide"};
+    Bound<LocalizedText> _detailText{this, "detailText"};
     Bound<Color> _activeNameColor{this, "activeNameColor"};
     Bound<Color> _notActiveNameColor{this, "notActiveNameColor"};
     Ref<PlayerExchangePairItemContent> _content;
