@@ -44,6 +44,7 @@ const std::vector<Offer>& Offers() {
         const std::int64_t other = SpidRated(60, 64, 1);
         return std::vector<Offer>{
             {"6500000000000000000000e1",
+             "A spare for a star",
              201,
              spare,
              1,
@@ -53,6 +54,7 @@ const std::vector<Offer>& Offers() {
              3,
              {{Codes::SilverPlayerPack, 1}}},
             {"6500000000000000000000e2",
+             "A gamble on a spare",
              202,
              spare,
              1,
@@ -84,6 +86,7 @@ const std::vector<Offer>& Offers() {
              5,
              {}},
             {"6500000000000000000000e5",
+             "Two items and a card for a star",
              205,
              other,
              2,
