@@ -1,3 +1,4 @@
+#include "Engine/Base/Unicode.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Navigation/PlayerExchangePopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -179,6 +180,22 @@ TEST_F(PlayerExchangeTest, AnOfferChosenInTheListPairsWithTheFirstUnlockedReserv
     Do(PlayerExchangeListOnSummarySelectedAction{other});
     EXPECT_FALSE(Exchange().MaterialPlayer);
     EXPECT_EQ(Exchange().PreselectedExchangeData.Get(), other.Get());
+}
+
+TEST_F(PlayerExchangeTest, ASearchForNamesInNoOfferSaysSoAndKeepsTheNames) {
+    const std::string given = OfferOf(SureOffer)->ResultPlayerName;
+    Do(PlayerExchangeOnSearchNamesUpdatedAction{{"nobody", Unicode::ToUpper(given)}});
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+
+    Do(PlayerExchangeOnSearchNamesUpdatedAction{{"nobody"}});
+    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupDescription, "$M_SPID_AGENT_LIST_SEARCH_EMPTY_DESC");
+    EXPECT_EQ(Exchange().SearchPlayerNames, std::vector<std::string>{"nobody"});
+    Answer<GenericInfoPopupConfig>();
+
+    Do(PlayerExchangeLeaveListScreen{});
+    EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
 }
 
 TEST_F(PlayerExchangeTest, APreselectedOfferIsPairedOnlyWithACardItTakes) {
