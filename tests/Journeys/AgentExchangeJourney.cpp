@@ -30,6 +30,14 @@ protected:
         return {};
     }
 
+    /// The agent's outcome plays over the result until it is skipped.
+    void SkipAnimation() {
+        ASSERT_TRUE(RunUntil([&] { return IsShown("skipAnimationButton"); }));
+        Advance(700_ms);
+        Tap("skipAnimationButton");
+        ASSERT_TRUE(RunUntil([&] { return !IsShown("skipAnimationButton"); }));
+    }
+
     const PlayerExchangeState& Exchange() const { return Stores().GetState<PlayerExchangeState>(); }
 
     Ref<PlayerExchangeData> OfferOf(const std::string& id) const {
@@ -98,10 +106,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
     WaitForScreen("PlayerExchangeResultScreen");
+    SkipAnimation();
     ASSERT_TRUE(Exchange().SubmissionData);
     EXPECT_TRUE(Exchange().SubmissionData->SubmitResult->Success);
     // The reward player comes first, then the reward item.
-    EXPECT_TRUE(IsShown("Reward: player " + std::to_string(offer->ResultPlayerSpId)));
+    EXPECT_EQ(TextOf("rewardListTitle"), "You received 2");
     EXPECT_EQ(TextOf("itemName"), Exchange().SubmissionData->RewardPlayer->Name);
     EXPECT_FALSE(Exchange().SelectedExchange);
     Screenshot("PlayerExchangeResultScreen");
@@ -172,9 +181,10 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     EXPECT_TRUE(ShowsText("This exchange may fail"));
     Tap("confirmButton");
     WaitForScreen("PlayerExchangeResultScreen");
-    EXPECT_EQ(TextOf("resultTitle"), "The exchange failed");
+    SkipAnimation();
+    EXPECT_EQ(TextOf("title"), "The agent failed");
     // The card, then the item handed in, then the consolation.
-    EXPECT_EQ(TextOf("rewardListTitle"), "Rewards 3");
+    EXPECT_EQ(TextOf("rewardListTitle"), "You received 3");
     EXPECT_EQ(TextOf("itemName"), material->Name);
     Screenshot("PlayerExchangeResultScreen-failed");
     EXPECT_TRUE(std::ranges::any_of(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), [&](const auto& card) {

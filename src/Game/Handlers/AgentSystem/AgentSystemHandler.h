@@ -130,6 +130,10 @@ public:
     /// Never a time-limited card.
     static bool IsPlayerSuitableForExchange(const PlayerExpanded& player, const PlayerExchangeData& exchangeData);
     static bool IsExchangeAvailable(const PlayerExchangeData& exchangeData, const PlayerList& reservePlayers);
+    /// The reward card first (when it could be built), then each reward item that the static tables know.
+    static std::vector<AgentRewardViewData>
+    PrepareExchangeRewardsViewData(const Ref<PlayerExpanded>& rewardExpandedPlayer,
+                                   const std::vector<ExchangeItemData>& rewardItems, const IStaticTables& staticItems);
     /// The submitted items that a failed exchange gave back, in the order sent.
     static std::vector<Ref<Server::AgentReturnedItem>>
     GetExchangeAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,

@@ -92,6 +92,26 @@ bool AgentSystemHandler::IsExchangeAvailable(const PlayerExchangeData& exchangeD
                                [&](const auto& player) { return IsPlayerSuitableForExchange(*player, exchangeData); });
 }
 
+std::vector<AgentRewardViewData>
+AgentSystemHandler::PrepareExchangeRewardsViewData(const Ref<PlayerExpanded>& rewardExpandedPlayer,
+                                                   const std::vector<ExchangeItemData>& rewardItems,
+                                                   const IStaticTables& staticItems) {
+    // A card that could not be built (its player is missing from the database) is left out rather than shown empty.
+    std::vector<AgentRewardViewData> rows;
+    if (rewardExpandedPlayer)
+        rows.push_back(AgentRewardViewData::Of(rewardExpandedPlayer));
+    for (const auto& item : rewardItems) {
+        const auto row = staticItems.FindItemRow(std::to_string(item.ItemCode));
+        if (!row) {
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Item with id {} is missing from StaticDataStore", item.ItemCode));
+            continue;
+        }
+        rows.push_back(AgentRewardViewData::Of(row, item.Count));
+    }
+    return rows;
+}
+
 std::vector<Ref<Server::AgentReturnedItem>> AgentSystemHandler::GetExchangeAgentRecoveredItems(
     const Server::AgentSubmitResult& submitResult,
     const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems) {

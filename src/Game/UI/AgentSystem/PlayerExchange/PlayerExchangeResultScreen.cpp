@@ -1,123 +1,113 @@
-#include "Core/UI/Slice.h"
-#include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
-#include "Game/Localization/LocalizedText.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
-#include "Game/UI/CommonComponents/CdnImage.h"
-#include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/AgentSystem/AgentResultAnimationPlayer.h"
+#include "Game/UI/AgentSystem/AgentSystemResultItems.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
 
 #include <fmt/format.h>
 
 namespace VEXO::Game::UI {
 namespace {
 
-/// One thing the exchange gave: a card, or an item and how many.
-struct ExchangeRewardEntry {
-    Ref<PlayerExpanded> Player;
-    Ref<Server::StaticITEM> Item;
-    std::int64_t Count = 1;
-};
-
-/// The colour of the count of rewards.
-constexpr auto AmountColor = "0A96FF";
-
-/// One reward of the result.
-class PlayerExchangeResultItem final : public Core::UI::ComponentEx {
-public:
-    void SetData(const ExchangeRewardEntry& entry, std::function<void()> onTap) const {
-        _playerCard->GetNode().SetActive(entry.Player != nullptr);
-        _itemContainer->SetActive(entry.Player == nullptr);
-        if (entry.Player) {
-            GetNode().SetName("Reward: player " + std::to_string(entry.Player->SpId()));
-            _playerCard->Setup(entry.Player).Forget();
-        } else {
-            GetNode().SetName("Reward: item " + std::to_string(entry.Item->ItemId));
-            _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(entry.Item->ItemId), entry.Item->Icon))
-                .Forget();
-            _countText->SetText("x" + std::to_string(entry.Count));
-        }
-        Button(GetNode()).SetOnClick(std::move(onTap));
-    }
-
-private:
-    Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
-    Bound<Node> _itemContainer{this, "itemContainer"};
-    Bound<CdnImage> _itemImage{this, "itemImage"};
-    Bound<LocalizedText> _countText{this, "countText"};
-};
-VEXO_COMPONENT(PlayerExchangeResultItem)
-
-/// How an exchange ended: the card and items won, or what came back from a failed one.
-class PlayerExchangeResultScreen final : public Core::UI::Slice {
+/// How an exchange ended: the player and items won, or what came back from a failed one, as cards and rows.
+class PlayerExchangeResultScreen final : public ResultScreenFrame {
     void Start() override {
+        _closeButton->SetOnClick([this] { OnCloseButtonClicked(); });
         _proceedButton->SetOnClick([this] { OnCloseButtonClicked(); });
         Initialize();
     }
 
-    bool ProcessAndroidBackButton() override {
-        OnCloseButtonClicked();
-        return true;
-    }
+    void OnAndroidBackButton() override { OnCloseButtonClicked(); }
 
     void Initialize() {
         const auto submission = GetState<PlayerExchangeState>().SubmissionData;
-        if (!submission || !submission->SubmitResult)
-            return ShowRewards();
-        const auto& result = *submission->SubmitResult;
-        GetNode().Set("success", result.Success);
+        _closeButton->SetActive(true);
+        _subTitle->SetActive(true);
+        if (submission && submission->SubmitResult && submission->SelectedExchange)
+            SetupExchangeAgentRewardView(*submission);
+        const std::string count =
+            fmt::format("<color=#{}>{}</color>", _amountOfRewardItemsCount->ToHex(), _packageRewardsData.size());
+        _rewardListTitle->SetKey("$M_AGENT_COMPLITE_REWARD_GETTITLE", {AsMarkup{count}});
+        const bool isEmpty = _packageRewardsData.empty();
+        _noCompensationItemDetailText->SetActive(isEmpty);
+        _rewardListNoRewardsEarnedText->SetActive(isEmpty);
+        _itemName->SetActive(!isEmpty);
+        _itemDescription->SetActive(!isEmpty);
+        Init();
+    }
+
+    void SetupExchangeAgentRewardView(const ExchangeSubmissionData& submission) {
+        const auto& result = *submission.SubmitResult;
+        if (static_cast<AgentEffectType>(submission.SelectedExchange->AgentSummary->Effect) == AgentEffectType::IconTm)
+            _animationPlayer->PlayerSpecialIconTmAgentAnimation(result.Success);
+        else
+            _animationPlayer->PlaySpecialDefaultAgentAnimation(result.Success);
+        _title->SetTable(LocalizationTables::LanguageString);
+        _subTitle->SetTable(LocalizationTables::LanguageString);
+        const auto& staticData = GetState<StaticDataState>();
         if (result.Success) {
             _title->SetKey("$SPID_AGENT_RESULT_SUCCESS_TITLE");
             _subTitle->SetKey("$SPID_AGENT_RESULT_SUCCESS_DESC");
-            // The card first, then the items.
-            if (submission->RewardPlayer)
-                _entries.push_back({submission->RewardPlayer, nullptr, 1});
-            for (const auto& item : submission->SelectedExchange->RewardItems)
-                AddItem(item.ItemCode, item.Count);
-        } else {
-            _title->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE");
-            _subTitle->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE_DESC");
-            for (const auto& player : AgentSystemHandler::GetExchangeAgentRecoveredPlayers(
-                     result, submission->RemovedPlayersListed, submission->MaterialPlayer))
-                _entries.push_back({player, nullptr, 1});
-            for (const auto& item :
-                 AgentSystemHandler::GetExchangeAgentRecoveredItems(result, &submission->RequestItems))
-                AddItem(item->Itemcode.value_or(0), item->Itemcount.value_or(1));
-            for (const auto& reward : result.Failurerewards)
-                AddItem(reward->Itemcode, reward->Count);
-        }
-        ShowRewards();
-    }
-
-    void AddItem(std::int64_t code, std::int64_t count) {
-        const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(code));
-        if (!row) {
-            Loggers::DefaultLogger.LogError(fmt::format("Item with id {} is missing from StaticDataStore", code));
+            _packageRewardsData = AgentSystemHandler::PrepareExchangeRewardsViewData(
+                submission.RewardPlayer, submission.SelectedExchange->RewardItems, staticData);
             return;
         }
-        _entries.push_back({nullptr, row, count});
+        _title->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE");
+        _subTitle->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE_DESC");
+        const auto items = AgentSystemHandler::GetExchangeAgentRecoveredItems(result, &submission.RequestItems);
+        const auto players = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(
+            result, submission.RemovedPlayersListed, submission.MaterialPlayer);
+        // The card handed in comes first, then the items, then the consolation.
+        const auto addItem = [&](std::int64_t code, std::int64_t count) {
+            const auto row = staticData.FindItemRow(std::to_string(code));
+            if (!row)
+                return Loggers::DefaultLogger.LogError(
+                    fmt::format("Item with id {} is missing from StaticDataStore", code));
+            _packageRewardsData.push_back(AgentRewardViewData::Of(row, count));
+        };
+        for (const auto& player : players)
+            _packageRewardsData.push_back(AgentRewardViewData::Of(player));
+        for (const auto& item : items)
+            addItem(item->Itemcode.value_or(0), item->Itemcount.value_or(1));
+        for (const auto& reward : result.Failurerewards)
+            addItem(reward->Itemcode, reward->Count);
     }
 
-    void ShowRewards() {
-        _rewardListTitle->SetKey("$M_AGENT_COMPLITE_REWARD_GETTITLE",
-                                 {AsMarkup{fmt::format("<color=#{}>{}</color>", AmountColor, _entries.size())}});
-        _noRewardsText->SetActive(_entries.empty());
-        _detail->SetActive(!_entries.empty());
-        for (std::size_t index = 0; index < _entries.size(); ++index) {
-            const auto row = _itemTemplate->Instantiate<PlayerExchangeResultItem>(*_list);
-            row->SetData(_entries[index], [this, index] { Select(index); });
-        }
-        if (!_entries.empty())
-            Select(0);
+    void Init() {
+        if (_packageRewardsData.empty())
+            return;
+        ShowCarousel<AgentSystemResultCarouselItem>(
+            _cards,
+            [this](AgentSystemResultCarouselItem& card, int index, auto onClicked, auto onSwipedLeft,
+                   auto onSwipedRight) {
+                card.SetData(index, _packageRewardsData.at(index), AgentCategoryType::Exchange, std::move(onClicked),
+                             std::move(onSwipedLeft), std::move(onSwipedRight));
+            },
+            false, ItemType::ItemTypePlayerpack, CarouselShowAnimationType::None);
+        ShowRows<AgentSystemResultPlayerRewardItem>([this](AgentSystemResultPlayerRewardItem& row, int index) {
+            row.ResultScreenScrollItem::SetData(index, [this](int clicked) { OnListClicked(clicked); });
+            row.Setup(_packageRewardsData.at(index), 1);
+        });
+        OnCarouselItemClicked(0);
     }
 
-    void Select(std::size_t index) const {
-        const auto& entry = _entries.at(index);
+    int EntryCount() const override { return static_cast<int>(_packageRewardsData.size()); }
+
+    void ShowDetails(int index) override {
+        const auto& entry = _packageRewardsData.at(index);
+        auto& localization = Core::ServiceLocator::Get<Localization>();
         if (entry.Player) {
             _itemName->SetText(entry.Player->Name);
-            _itemDescription->SetText("");
-        } else {
+            _itemDescription->SetText(localization.GetPlayerClassName(entry.Player->ClassId));
+        } else if (entry.Item && ItemsHandler::IsCurrency(entry.Item->ItemId)) {
+            _itemName->SetText(localization.GetCurrencyName(entry.Item->ItemId, BigInteger(entry.Count), false));
+            _itemDescription->SetText(entry.Item->Desc);
+        } else if (entry.Item) {
             _itemName->SetText(entry.Item->Name);
             _itemDescription->SetText(entry.Item->Desc);
         }
@@ -125,26 +115,30 @@ class PlayerExchangeResultScreen final : public Core::UI::Slice {
 
     /// The preparation screen under this one was emptied already: go back past it.
     void OnCloseButtonClicked() {
-        if (std::exchange(_closing, true))
+        if (std::exchange(IsClosing, true))
             return;
         Screens().RemoveCurrentFromHistory();
         NavigateBack();
     }
 
-    Bound<LocalizedText> _title{this, "resultTitle"};
-    Bound<LocalizedText> _subTitle{this, "resultSubTitle"};
-    Bound<LocalizedText> _rewardListTitle{this, "rewardListTitle"};
-    Bound<Node> _noRewardsText{this, "rewardListNoRewardsEarnedText"};
-    Bound<Node> _detail{this, "detail"};
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _proceedButton{this, "proceedButton"};
+    Bound<AgentResultAnimationPlayer> _animationPlayer{this, "animationPlayer"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<LocalizedText> _subTitle{this, "subTitle"};
     Bound<LocalizedText> _itemName{this, "itemName"};
     Bound<LocalizedText> _itemDescription{this, "itemDescription"};
-    Bound<Node> _list{this, "list"};
-    Bound<Template> _itemTemplate{this, "itemTemplate"};
-    Bound<Button> _proceedButton{this, "proceedButton"};
-    std::vector<ExchangeRewardEntry> _entries;
-    bool _closing = false;
+    Bound<LocalizedText> _noCompensationItemDetailText{this, "noCompensationItemDetailText"};
+    Bound<LocalizedText> _rewardListTitle{this, "rewardListTitle"};
+    Bound<Node> _rewardListNoRewardsEarnedText{this, "rewardListNoRewardsEarnedText"};
+    Bound<Color> _amountOfRewardItemsCount{this, "amountOfRewardItemsCount", Color{0.04f, 0.59f, 1.f, 1.f}};
+    ComponentPool<AgentSystemResultCarouselItem> _cards{this, "resultCarouselItem", "cardPool"};
+
+    std::vector<AgentRewardViewData> _packageRewardsData;
 };
-VEXO_SCREEN(PlayerExchangeResultScreen)
 
 } // namespace
+
+VEXO_SCREEN(PlayerExchangeResultScreen)
+
 } // namespace VEXO::Game::UI
