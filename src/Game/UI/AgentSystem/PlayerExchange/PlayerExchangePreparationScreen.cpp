@@ -15,16 +15,6 @@
 namespace VEXO::Game::UI {
 namespace {
 
-/// The items that may be handed in: those whose expiry lies ahead.
-std::vector<Ref<ItemExpanded>> UsableItems(const std::vector<Ref<ItemExpanded>>& items, DateTime now) {
-    std::vector<Ref<ItemExpanded>> usable;
-    for (const auto& item : items) {
-        if (item->ExpireTime() && item->ExpireTime()->ToUniversalTime() > now.ToUniversalTime())
-            usable.push_back(item);
-    }
-    return usable;
-}
-
 /// A tap, or a hold of `_buttonPressingTime` that does something else; with a clear button for the hold's mode.
 class PlayerExchangeHoldAndRelease final : public Core::UI::ComponentEx {
 public:
@@ -193,8 +183,8 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         if (!state.SelectedExchange)
             return;
         const auto& offer = *state.SelectedExchange;
-        const auto usable = UsableItems(GetState<ItemsState>().ExpandedItems.Get(),
-                                        GetStore<SyncTimeState::Store>().SynchronizedDate());
+        const auto& owned = GetState<ItemsState>().ExpandedItems.Get();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         const auto& items = GetState<StaticDataState>().Items;
         for (std::size_t index = 0; index < _itemCards->size() && index < offer.ConditionItems.size(); ++index) {
             const auto* slot = state.ExchangeMaterialItemsSlots.TryGet(static_cast<int>(index));
@@ -213,8 +203,8 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
                     taken += filled->SelectedItemCount;
             }
             std::int64_t held = 0;
-            for (const auto& item : usable)
-                held += item->ItemCode() == condition.ItemCode ? item->Count() : 0;
+            for (const auto& item : owned)
+                held += AgentSystemHandler::IsMatchingItem(*item, condition.ItemCode, now) ? item->Count() : 0;
             const std::int64_t available = std::max<std::int64_t>(held - taken, 0);
             card->ShowEmpty(items->ValueOr(std::to_string(condition.ItemCode)), condition.Count,
                             held > 0 && available >= condition.Count,

@@ -124,10 +124,9 @@ VEXO_COMPONENT(PlayerExchangeItemSelectRow)
 class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerExchangeItemSelectHalfPopupConfig> {
     void Start() override {
         const auto& config = *GetConfig();
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate().ToUniversalTime();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         for (const auto& item : GetState<ItemsState>().ExpandedItems.Get()) {
-            if (item->ItemCode() == config.ConditionItemData.ItemCode && item->ExpireTime() &&
-                item->ExpireTime()->ToUniversalTime() > now)
+            if (AgentSystemHandler::IsMatchingItem(*item, config.ConditionItemData.ItemCode, now))
                 _itemsData.push_back(item);
         }
         _list->Show<PlayerExchangeItemSelectRow>(
