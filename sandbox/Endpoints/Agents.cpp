@@ -378,8 +378,9 @@ void Submit(Call& call) {
                                      .Requestid = requestId,
                                      .Count = RefOf(Server::AgentSubmitResult_Count{repeat, 0})};
     // The players go either way; on a failure the items come back.
+    result.Removedplayers.emplace();
     for (const auto& card : cards) {
-        result.Removedplayers.push_back(
+        result.Removedplayers->push_back(
             RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, std::nullopt}));
         Cards::Remove(account, card->Id);
     }

@@ -7,7 +7,10 @@
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Players/PlayerExpanded.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Server/AccountRecords.h"
+#include "Server/Static/StaticData.h"
+#include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
 
@@ -28,6 +31,11 @@ struct PlayerConditionConfigure {
     AgentPcValueType ValueType;
     AgentPcDependentGrade GradeDependentMode = AgentPcDependentGrade::None;
 };
+
+/// What a team condition sums over the chosen players.
+enum class AgentRequestTeamConditionType : std::int64_t { Ovr = 1, Team = 2, League = 3, Salary = 4, Grade = 5 };
+/// What a coach total sums over the chosen coaches.
+enum class AgentTypeCoach : std::int64_t { Grade = 1, Trait = 2, Trait1on1 = 3 };
 
 class AgentSystemHandler {
 public:
@@ -93,6 +101,91 @@ public:
                                                         const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
+    // Condition matching.
+    /// The request's kind of category decides how bound cards and attributes are judged.
+    static bool IsMatchingPlayerAndConditions(const PlayerExpanded& player,
+                                              const Server::RequestPlayerCondition& playerCondition,
+                                              AgentCategoryType categoryType,
+                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                              const PlayerOvrCalculator& playerOvrCalculator);
+    /// An attribute key that the table lacks matches no card.
+    static bool IsMatchingPlayerAndCondition(const PlayerExpanded& player,
+                                             const Server::RequestPlayerAttribute& playerConditionAttribute,
+                                             const PlayerOvrCalculator& playerOvrCalculator);
+    static bool IsMatchingPlayerValue(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute);
+    static bool IsMatchingPlayerMinMax(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute,
+                                       const PlayerConditionConfigure& configure,
+                                       const PlayerOvrCalculator& playerOvrCalculator);
+    static bool IsMatchingPlayerBirthYear(const PlayerExpanded& player,
+                                          const Server::RequestPlayerAttribute& attribute);
+    static bool IsMatchingPlayerValues(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute);
+    /// An exchange names its card by spid and grade alone.
+    static bool IsMatchingConditionsExchangedPlayers(const PlayerExpanded& player,
+                                                     const Server::RequestPlayerAttribute& attribute);
+    static bool IsThereAPlayerThatMatchesAttributes(const PlayerList* players,
+                                                    const Server::RequestPlayerCondition& playerCondition,
+                                                    AgentCategoryType categoryType,
+                                                    const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                                    const PlayerOvrCalculator& playerOvrCalculator);
+    /// Only an item with an expiry ahead serves a request.
+    static bool IsMatchingItem(const ItemExpanded& item, const std::vector<std::int64_t>& requiredItemCodes,
+                               DateTime syncedDateTime);
+    static bool IsMatchingItem(const ItemExpanded& item, std::int64_t requiredItemCode, DateTime syncedDateTime);
+    static bool IsThereAnItemThatMatchesAttributes(const std::vector<Ref<ItemExpanded>>* items,
+                                                   const std::vector<Ref<Server::RequestItemCondition>>& itemConditions,
+                                                   DateTime syncDateTime);
+
+    /// The static type of a coaching trait, by its id; none for a trait that the table lacks.
+    using TraitTypeLookup = std::function<std::optional<std::int64_t>(const std::string& traitId)>;
+    static constexpr std::int64_t Trait1On1 = 2;
+    /// The coach type text that a coach `type` condition asks for, by its `min`.
+    static std::optional<std::string> ConditionTypeCoachType(std::int64_t type);
+    /// An attribute key outside the five is an `ArgumentError`.
+    static bool CheckIndividualCoachConditions(const Server::Trainer& trainer,
+                                               const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
+                                               const TraitTypeLookup& traitTypes);
+    static bool IsThereACoachThatMatchesAttributes(const std::vector<Ref<Server::Trainer>>* coaches,
+                                                   const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
+                                                   const TraitTypeLookup& traitTypes);
+    struct TotalCheck {
+        bool IsMet = false;
+        int Total = 0;
+        bool operator==(const TotalCheck&) const = default;
+    };
+    static TotalCheck CheckTotalCoachCondition(const std::vector<Ref<Server::Trainer>>* trainers,
+                                               const Server::RequestCoachTotalCondition& condition,
+                                               const TraitTypeLookup& traitTypes);
+    static bool CheckTeamCondition(const Server::RequestTeamCondition& requestTeamCondition,
+                                   std::optional<int> amountOfCondition);
+    /// By team condition type. Two conditions of one type share an entry, met only when both are.
+    static OrderedMap<AgentRequestTeamConditionType, TotalCheck>
+    GetTeamConditionCheckTable(const std::vector<Ref<Server::RequestTeamCondition>>* teamConditions,
+                               const OrderedMap<int, Ref<PlayerExpanded>>* selectedPlayers);
+    /// The classes, grade bounds and OVR bounds that the player search starts from.
+    static std::optional<std::vector<std::int64_t>> GetClassesCondition(const Server::RequestPlayerCondition& condition);
+    struct Bounds {
+        std::optional<std::int64_t> Min;
+        std::optional<std::int64_t> Max;
+        bool operator==(const Bounds&) const = default;
+    };
+    static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
+    static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
+    // What a failed attempt gave back.
+    /// A returned item belongs to a submitted one by slot and item id; an item without its slot belongs to none.
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetSpecialAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                  const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems);
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetExchangeAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                   const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
+    /// Without a list of removed players, a special request returns every card.
+    static PlayerList GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                                      const OrderedMap<int, Ref<PlayerExpanded>>* materialPlayers);
+    /// Without a list of removed players, an exchange returns none.
+    static PlayerList GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                                       const Ref<PlayerExpanded>& materialPlayer);
+    /// Whether the answer tells that the live-performance data changed.
+    static bool CheckResponseLpUpdated(const std::vector<Json>* resources);
 };
 
 } // namespace VEXO::Game
