@@ -62,9 +62,16 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     // The information screen pins the request it shows, and saves the pin as it closes.
     Tap(BronzeRow);
     WaitForScreen("AgentSystemQuestInfoScreen");
-    Stores().Dispatch(AgentQuestPinStateChangedAction{Sandbox::Agents::BronzeRequest, true});
+    WaitForText("Trade bronze cards for coaching");
+    EXPECT_EQ(TextOf("agentInfoPanel/userTargetText"), "Everyone");
+    EXPECT_EQ(TextOf("agentInfoPanel/serverLimitText"), "-");
+    EXPECT_EQ(TextOf("questRewardTitle"), "Reward");
+    EXPECT_TRUE(IsShown("materialCards/card0/itemOnly"));
+    EXPECT_FALSE(IsShown("materialCards/card1"));
+    EXPECT_FALSE(IsShown("agentInfoStepBar"));
+    Screenshot("AgentSystemQuestInfoScreen");
+    Tap("pinToggle");
     PressBack();
-    Stores().Dispatch(AgentQuestInfoScreenClosedAction{});
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
     Screenshot("AgentSystemQuestListScreen-pinned");

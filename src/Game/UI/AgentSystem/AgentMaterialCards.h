@@ -6,6 +6,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Server/TrainerRecords.h"
 
@@ -63,6 +64,7 @@ private:
     Bound<LocalizedText> _duplicatesText{this, "duplicatesText"};
     Bound<Button> _denyButton{this, "denyButton"};
     Bound<Node> _denyOverlay{this, "denyOverlay"};
+    Bound<PointerEventHandler> _pointer{this, "cardSurface"};
     Bound<float> _denyHoverSeconds{this, "denyHoverSeconds", 1.0f};
 
     Callback _onTap;
@@ -128,12 +130,11 @@ private:
                          bool highlighted) const;
     void EmptyCoachCard(AgentMaterialCard& card, const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                         bool highlighted, bool recruiter) const;
-    Task<> FillPlayerRows(Handle<AgentMaterialCard> card, int generation, Ref<Server::RequestPlayerCondition> condition);
+    static Task<> FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
+                                 Ref<Server::RequestPlayerCondition> condition);
     void HideFrom(std::size_t first) const;
 
     Bound<std::vector<AgentMaterialCard>> _cards{this, "cards"};
-    Bound<Node> _scroll{this, "scroll"};
-    Bound<int> _scrollThreshold{this, "scrollThreshold", 3};
 };
 
 } // namespace VEXO::Game::UI
