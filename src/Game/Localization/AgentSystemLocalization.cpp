@@ -150,8 +150,8 @@ std::string GetPlayerHeaderString(const Server::RequestPlayerAttribute& attribut
                        Unicode::ToUpper(attribute.Attribute));
 }
 
-Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute, int conditionAttribute,
-                                       int valueType, std::int64_t representAddValue) {
+Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute, int conditionAttribute, int valueType,
+                                       std::int64_t representAddValue) {
     const auto& min = attribute.Min;
     const auto& max = attribute.Max;
     if (valueType == MinMaxValue || valueType == BirthYearValue) {
@@ -167,8 +167,9 @@ Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute,
     auto& localization = Core::ServiceLocator::Get<Localization>();
     if (conditionAttribute == PreferredFootAttribute) {
         co_return localization
-            .GetStringFromTable(LocalizationTables::LanguageString, min == LeftFoot ? "COMMON_PLAYER_PREFERREDFOOT_LEFT"
-                                                                                    : "COMMON_PLAYER_PREFERREDFOOT_RIGHT")
+            .GetStringFromTable(LocalizationTables::LanguageString, min == LeftFoot
+                                                                        ? "COMMON_PLAYER_PREFERREDFOOT_LEFT"
+                                                                        : "COMMON_PLAYER_PREFERREDFOOT_RIGHT")
             .value_or("");
     }
     if (!min)
@@ -195,9 +196,9 @@ Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute,
 HeaderAndCondition GetCoachConditionStrings(const Server::RequestCoachAttribute& attribute) {
     const std::string& name = attribute.Attribute;
     if (name == "type") {
-        return {LocalizeKey("M_AGENT_REQUEST_COACH_NAME"), LocalizeKey(attribute.Min == 1
-                                                                           ? "M_AGENT_REQUEST_NORMAL_COACH_GRADE"
-                                                                           : "M_AGENT_REQUEST_SPECIAL_COACH_GRADE")};
+        return {LocalizeKey("M_AGENT_REQUEST_COACH_NAME"),
+                LocalizeKey(attribute.Min == 1 ? "M_AGENT_REQUEST_NORMAL_COACH_GRADE"
+                                               : "M_AGENT_REQUEST_SPECIAL_COACH_GRADE")};
     }
     if (name == "trait")
         return {LocalizeKey("M_AGENT_REQUEST_COACH_LEVEL"),
@@ -213,14 +214,15 @@ HeaderAndCondition GetCoachConditionStrings(const Server::RequestCoachAttribute&
 
 HeaderAndCondition GetRecruiterConditionStrings(const Server::RequestRecruiterAttribute& attribute) {
     const std::string& name = attribute.Attribute;
-    const std::string key =
-        name == "grade" || name == "level" ? "M_AGENT_REQUEST_HEADHUNTER_LEVEL" : "M_AGENT_REQUEST_HEADHUNTER_" + Unicode::ToUpper(name);
+    const std::string key = name == "grade" || name == "level" ? "M_AGENT_REQUEST_HEADHUNTER_LEVEL"
+                                                               : "M_AGENT_REQUEST_HEADHUNTER_" + Unicode::ToUpper(name);
     return {LocalizeKey(key), LocalizeKey(key + "_DESC", {Number(attribute.Min)})};
 }
 
 HeaderAndCondition GetCoachTotalStrings(const Server::RequestCoachTotalCondition& condition) {
-    static const OrderedMap<std::int64_t, std::string> headers{
-        {1, "M_AGENT_REQUEST_COACH_GRADE"}, {2, "M_AGENT_REQUEST_COACH_LEVEL"}, {3, "M_AGENT_REQUEST_COACH_1VS1_LEVEL"}};
+    static const OrderedMap<std::int64_t, std::string> headers{{1, "M_AGENT_REQUEST_COACH_GRADE"},
+                                                               {2, "M_AGENT_REQUEST_COACH_LEVEL"},
+                                                               {3, "M_AGENT_REQUEST_COACH_1VS1_LEVEL"}};
     const auto header = headers.find(condition.Type);
     if (header == headers.end())
         return {};

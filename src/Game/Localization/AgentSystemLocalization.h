@@ -33,8 +33,8 @@ HeaderAndCondition GetDefaultHeadHunterHeaderAndCondition();
 std::string GetPlayerHeaderString(const Server::RequestPlayerAttribute& attribute, bool isTitleCommon);
 /// `conditionAttribute` and `valueType` are those of the attribute table; `representAddValue` is added to shown
 /// numbers. Player names come from the name table, which may have to load.
-Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute, int conditionAttribute,
-                                       int valueType, std::int64_t representAddValue);
+Task<std::string> GetPlayerValueString(Server::RequestPlayerAttribute attribute, int conditionAttribute, int valueType,
+                                       std::int64_t representAddValue);
 
 HeaderAndCondition GetCoachConditionStrings(const Server::RequestCoachAttribute& attribute);
 HeaderAndCondition GetRecruiterConditionStrings(const Server::RequestRecruiterAttribute& attribute);

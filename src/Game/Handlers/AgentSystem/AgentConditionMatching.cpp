@@ -24,8 +24,8 @@ bool WithinBounds(std::int64_t value, const std::optional<std::int64_t>& min, co
 }
 
 int ToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const OrderedMap<std::string, std::int64_t>* TraitsOf(const Server::Trainer& trainer) {
@@ -182,7 +182,8 @@ bool AgentSystemHandler::IsMatchingPlayerValues(const PlayerExpanded& player,
                                                 const Server::RequestPlayerAttribute& attribute) {
     if (attribute.Attribute != "class" || !attribute.Values)
         return false;
-    return std::ranges::find(*attribute.Values, PlayersHandler::SpidToClassId(player.SpId())) != attribute.Values->end();
+    return std::ranges::find(*attribute.Values, PlayersHandler::SpidToClassId(player.SpId())) !=
+           attribute.Values->end();
 }
 
 bool AgentSystemHandler::IsMatchingConditionsExchangedPlayers(const PlayerExpanded& player,

@@ -15,9 +15,8 @@ template <class Items>
 std::vector<Ref<Server::AgentReturnedItem>> Recovered(const Server::AgentSubmitResult& result, const Items& items) {
     std::vector<Ref<Server::AgentReturnedItem>> recovered;
     for (const auto& item : items) {
-        const auto returned = std::ranges::find_if(result.Returneditems, [&](const auto& returned) {
-            return BelongsTo(*returned, item);
-        });
+        const auto returned = std::ranges::find_if(result.Returneditems,
+                                                   [&](const auto& returned) { return BelongsTo(*returned, item); });
         if (returned != result.Returneditems.end())
             recovered.push_back(*returned);
     }

@@ -6,8 +6,8 @@
 #include "Game/ConstantData/StaticTables.h"
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
-#include "Game/Players/PlayerExpanded.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Players/PlayerExpanded.h"
 #include "Server/AccountRecords.h"
 #include "Server/Static/StaticData.h"
 #include "Server/TrainerRecords.h"
@@ -162,7 +162,8 @@ public:
     GetTeamConditionCheckTable(const std::vector<Ref<Server::RequestTeamCondition>>* teamConditions,
                                const OrderedMap<int, Ref<PlayerExpanded>>* selectedPlayers);
     /// The classes, grade bounds and OVR bounds that the player search starts from.
-    static std::optional<std::vector<std::int64_t>> GetClassesCondition(const Server::RequestPlayerCondition& condition);
+    static std::optional<std::vector<std::int64_t>>
+    GetClassesCondition(const Server::RequestPlayerCondition& condition);
     struct Bounds {
         std::optional<std::int64_t> Min;
         std::optional<std::int64_t> Max;

@@ -77,7 +77,8 @@ Task<> StepBarView::Tick() {
             _timerText->GetNode().SetActive(true);
             _timerTimeSpan -= 1_s;
             // Minutes count on past the hour.
-            _timerText->SetText(fmt::format("{}:{}", TwoDigits(static_cast<std::int64_t>(_timerTimeSpan.TotalMinutes())),
+            _timerText->SetText(fmt::format("{}:{}",
+                                            TwoDigits(static_cast<std::int64_t>(_timerTimeSpan.TotalMinutes())),
                                             TwoDigits(_timerTimeSpan.Seconds())));
         }
         co_await DelayRealtime(1_s);
@@ -178,8 +179,8 @@ void AgentInfoRewards::Setup(const AgentSummaryExpanded& summary, const Server::
     _chainRewards->SetActive(true);
     _chainNoRewardParentTransform->SetActive(rewards.empty());
     using enum AgentSummaryState;
-    const bool finished = summary.State() == IndividualComplete || summary.State() == ServerComplete ||
-                          summary.State() == NonTarget;
+    const bool finished =
+        summary.State() == IndividualComplete || summary.State() == ServerComplete || summary.State() == NonTarget;
     ShowRewards(rewards, *_chainRewardItems, *_chainRewardPlayer, finished ? 0.5f : 1.0f);
 }
 VEXO_COMPONENT(AgentInfoRewards)

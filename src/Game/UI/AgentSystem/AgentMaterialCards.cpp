@@ -134,8 +134,7 @@ void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
 void AgentMaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
     _materialIdentifier->GetNode().SetActive(false);
     _coachDisplay->SetActive(true);
-    const auto name =
-        Core::ServiceLocator::Get<Localization>().GetTrainingCoachName(std::to_string(trainer.Code));
+    const auto name = Core::ServiceLocator::Get<Localization>().GetTrainingCoachName(std::to_string(trainer.Code));
     _coachName->SetText(name.value_or(""));
 }
 
@@ -272,8 +271,8 @@ void AgentMaterialCardsListView::SetupMaterialCardsForItemsAndPlayers(const Item
     std::size_t next = 0;
     const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
     if (setup.ItemConditions) {
-        const bool anyItem = AgentSystemHandler::IsThereAnItemThatMatchesAttributes(&setup.Items,
-                                                                                   *setup.ItemConditions, now);
+        const bool anyItem =
+            AgentSystemHandler::IsThereAnItemThatMatchesAttributes(&setup.Items, *setup.ItemConditions, now);
         for (std::size_t index = 0; index < setup.ItemConditions->size() && next < _cards->size(); ++index) {
             auto& card = *_cards->at(next++);
             const int conditionIndex = static_cast<int>(index);
@@ -315,7 +314,8 @@ void AgentMaterialCardsListView::SetupMaterialCardsForItemsAndPlayers(const Item
                     setup.Players, *condition, setup.CategoryType, boundInfo, calculator);
                 EmptyPlayerCard(card, *condition, lit);
             }
-            card.SetButtonAction([tap = setup.OnPlayerTap, condition, conditionIndex] { tap(condition, conditionIndex); });
+            card.SetButtonAction(
+                [tap = setup.OnPlayerTap, condition, conditionIndex] { tap(condition, conditionIndex); });
             card.SetHoldAction(setup.OnHold);
             card.SetDenyButtonAction([deny = setup.OnDeny, conditionIndex] { deny(Player, conditionIndex); });
         }
@@ -348,9 +348,9 @@ void AgentMaterialCardsListView::SetupMaterialCardsForCoachesAndRecruiters(const
                 card.SetDenyButtonAndDuplicatesTextActiveness(setup.DisplayDenyButtons);
             } else {
                 card.ResetView();
-                EmptyCoachCard(card, attributes,
-                               AgentSystemHandler::IsThereACoachThatMatchesAttributes(&trainers, attributes, traitTypes),
-                               false);
+                EmptyCoachCard(
+                    card, attributes,
+                    AgentSystemHandler::IsThereACoachThatMatchesAttributes(&trainers, attributes, traitTypes), false);
             }
             card.SetButtonAction([tap = setup.OnCoachTap, attributes, index] { tap(attributes, index); });
             card.SetHoldAction(setup.OnHold);

@@ -82,8 +82,8 @@ class AgentMaterialCardsListView final : public Core::UI::ComponentEx {
 public:
     using ItemTap = std::function<void(int conditionIndex)>;
     using PlayerTap = std::function<void(const Ref<Server::RequestPlayerCondition>& condition, int conditionIndex)>;
-    using CoachTap = std::function<void(const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
-                                        int conditionIndex)>;
+    using CoachTap =
+        std::function<void(const std::vector<Ref<Server::RequestCoachAttribute>>& attributes, int conditionIndex)>;
     using Deny = std::function<void(AgentSystemMaterialType kind, int conditionIndex)>;
 
     /// What the info screens show: the empty slots, with the items' required counts.

@@ -48,8 +48,8 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
         if (!summary)
             return;
         const auto& steps = summary->SubRequests();
-        const auto step = std::ranges::find(steps, state.CurrentlySelectedSubRequestId.value_or(""),
-                                            &Server::AgentSubRequest::Id);
+        const auto step =
+            std::ranges::find(steps, state.CurrentlySelectedSubRequestId.value_or(""), &Server::AgentSubRequest::Id);
         if (step == steps.end())
             return;
         const int stepIndex = static_cast<int>(step - steps.begin());
@@ -78,11 +78,12 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
             std::optional<TimeSpan> left;
             if (position == summary.CurrentStep() && summary.ResetAt())
                 left = summary.ResetAt()->ToUniversalTime() - now.ToUniversalTime();
-            bar.push_back({.IsCompleted = position < summary.CurrentStep(),
-                           .IsAvailable = position == summary.CurrentStep(),
-                           .IsSelected = steps[index]->Id == selectedId,
-                           .OnClick = [id = steps[index]->Id] { Dispatch(AgentSystemSummarySubRequestSelectedAction{id}); },
-                           .TimeRemaining = left});
+            bar.push_back(
+                {.IsCompleted = position < summary.CurrentStep(),
+                 .IsAvailable = position == summary.CurrentStep(),
+                 .IsSelected = steps[index]->Id == selectedId,
+                 .OnClick = [id = steps[index]->Id] { Dispatch(AgentSystemSummarySubRequestSelectedAction{id}); },
+                 .TimeRemaining = left});
         }
         _agentInfoStepBar->Setup(bar);
     }
@@ -137,11 +138,10 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
             Loggers::DefaultLogger.LogError("At this point Account should not be null!");
             return;
         }
-        const bool enabled =
-            stepIndex == summary.CurrentStep() &&
-            AgentSystemHandler::GetAgentState(summary.AgentSummary(), now,
-                                              AgentAccountOf(accounts, GetState<VipSystemState>())) ==
-                AgentSummaryState::Enabled;
+        const bool enabled = stepIndex == summary.CurrentStep() &&
+                             AgentSystemHandler::GetAgentState(summary.AgentSummary(), now,
+                                                               AgentAccountOf(accounts, GetState<VipSystemState>())) ==
+                                 AgentSummaryState::Enabled;
         _proceedButton->SetInteractable(enabled);
         _proceedButtonText->SetKey(enabled ? "$M_AGENT_REQUEST_NEXT" : "$M_AGENT_REQUEST_PLAYERCONDITIONDETAIL");
         _proceedButtonArrowNext->SetActive(enabled);
