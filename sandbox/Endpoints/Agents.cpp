@@ -426,7 +426,9 @@ void Submit(Call& call) {
     result.ResetAt = mine.ResetAt;
 
     call.SendRecord(Json::Object{{"resource", "AgentSubmitResult"}, {"body", Json(result)}});
-    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeat, repeat});
+    // A run of repetitions is under way when it is answered; the first check finds it done.
+    call.Send(Server::ResourceEnums::MultiRequestProgress,
+              Server::MultiRequestProgress{repeat > 1 ? 0 : repeat, repeat});
     patch.Send(call, account);
     Cards::SendPlayers(call, account);
 }

@@ -37,6 +37,15 @@ enum class AgentRequestTeamConditionType : std::int64_t { Ovr = 1, Team = 2, Lea
 /// What a coach total sums over the chosen coaches.
 enum class AgentTypeCoach : std::int64_t { Grade = 1, Trait = 2, Trait1on1 = 3 };
 
+/// The repetitions that the chosen item quantities allow, and what is short.
+struct AgentRepeatInfo {
+    std::int64_t RepeatCount = 1;
+    bool QuantitiesMatch = false;
+    std::int64_t ShortItemCode = 0;
+    std::int64_t QuantityShort = 0;
+    bool operator==(const AgentRepeatInfo&) const = default;
+};
+
 class AgentSystemHandler {
 public:
     /// The server's key. An unknown one is an `ArgumentError`.
@@ -187,6 +196,10 @@ public:
                                                        const Ref<PlayerExpanded>& materialPlayer);
     /// Whether the answer tells that the live-performance data changed.
     static bool CheckResponseLpUpdated(const std::vector<Json>* resources);
+    /// From the step's item conditions and the totals chosen for them. A step without item conditions is sent once,
+    /// and its quantities match.
+    static AgentRepeatInfo GetRepeatInfo(const Server::AgentSubRequest& step,
+                                         const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* selectedItems);
 };
 
 } // namespace VEXO::Game

@@ -1,0 +1,141 @@
+#include "Core/ServiceLocator.h"
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+/// Working on a request's step: filling its slots and sending it. The picker popups answer as they would.
+class AgentRequestJourney : public Journey {
+protected:
+    ~AgentRequestJourney() override { FilterDataMapper::Reset(); }
+
+    void OpenRequest(const std::string& title) {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        WaitForText(title);
+        Tap("AgentQuest: " + title);
+        WaitForScreen("AgentSystemQuestInfoScreen");
+        WaitForText(title);
+    }
+
+    static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// The user's first item of the code that serves a request, as the item picker would return it.
+    Ref<ItemExpanded> ItemOf(std::int64_t code) {
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
+            if (item->ItemCode() == code && item->ExpireTime())
+                return item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
+    EnterHub();
+    OpenRequest("A striker over 85");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("proceedButton"), "Send");
+    EXPECT_EQ(TextOf("conditions/playersCount"), "0/1");
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "0/1");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Screenshot("AgentSystemQuestConditionProgressionScreen-empty");
+
+    // The best card of the club goes into the player slot, as the player picker would put it there.
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    Ref<PlayerExpanded> best;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
+        if (!best || calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()) >
+                         calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()))
+            best = card;
+    }
+    ASSERT_TRUE(best);
+    ASSERT_GE(calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()), 85);
+    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, best});
+    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+    ASSERT_TRUE(bronze);
+    Stores().Dispatch(AgentMaterialItemSelectedAction{
+        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "1/1");
+    EXPECT_TRUE(IsShown("materialCardsListView/card0/itemImage"));
+    EXPECT_TRUE(IsShown("materialCardsListView/card1/playerCard"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-filled");
+
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Send the request"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-confirm");
+    TapText("Send");
+    WaitForScreen("AgentSystemQuestResultScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
+    EXPECT_TRUE(Agents().SubmissionData);
+    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+}
+
+TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow) {
+    EnterHub();
+    OpenRequest("Trade bronze cards for coaching");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Trade bronze cards for coaching");
+    EXPECT_EQ(TextOf("proceedButton"), "Send 1 times");
+
+    // Twenty of the twenty-five cards, as the repeat picker would return them: four a set.
+    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+    ASSERT_TRUE(bronze);
+    Stores().Dispatch(AgentMaterialItemSelectedAction{
+        Sandbox::Agents::BronzeRequest,
+        0,
+        {.Count = 4, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode(), .MaterialsRequiredPerRepeat = 20}});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send 5 times"; }));
+    EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
+    EXPECT_FALSE(IsShown("insufficientQuantityText"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");
+
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    TapText("Send");
+    WaitForScreen("AgentSystemMultiRequestLoadingScreen");
+    EXPECT_EQ(TextOf("progressPercentage"), "0%");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
+    Screenshot("AgentSystemMultiRequestLoadingScreen");
+    WaitForScreen("AgentSystemQuestResultScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::BronzeRequest)).size(), 1U);
+}
+
+TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
+    EnterHub();
+    OpenRequest("Two young defenders");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Two young defenders");
+    // The conditions fold out, and a press elsewhere folds them away.
+    Tap("conditionButton");
+    EXPECT_TRUE(IsShown("teamConditionPanel"));
+    EXPECT_TRUE(ShowsText("Total OVR"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-conditions");
+    Tap("backScreenText");
+    EXPECT_FALSE(IsShown("teamConditionPanel"));
+    PressBack();
+    WaitForScreen("AgentSystemQuestInfoScreen");
+    EXPECT_TRUE(IsShown("agentInfoStepBar"));
+    EXPECT_EQ(TextOf("agentInfoStepBar/step1/stepText"), "Step 2");
+    EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));
+    Screenshot("AgentSystemQuestInfoScreen-chain");
+}
+
+} // namespace
+} // namespace VEXO::Tests
