@@ -81,6 +81,17 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     WaitForText("A gamble on a keeper");
     EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
     Screenshot("AgentSystemQuestListScreen-special");
+
+    // A special request has its own information screen, whose back leads to the list.
+    Tap("AgentQuest: A gamble on a keeper");
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    WaitForText("A gamble on a keeper");
+    EXPECT_TRUE(IsShown("agentRewardInfoContainer/rightSlot"));
+    EXPECT_FALSE(IsShown("agentRewardInfoContainer/leftSlot"));
+    EXPECT_TRUE(ShowsText("Total grade"));
+    Screenshot("AgentSystemTmAcqInfoScreen");
+    PressBack();
+    WaitForScreen("AgentSystemQuestListScreen");
 }
 
 TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
