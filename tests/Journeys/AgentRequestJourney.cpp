@@ -1,13 +1,18 @@
 #include "Core/ServiceLocator.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -135,6 +140,38 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     EXPECT_EQ(TextOf("agentInfoStepBar/step1/stepText"), "Step 2");
     EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));
     Screenshot("AgentSystemQuestInfoScreen-chain");
+}
+
+TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
+    const auto user = SeedClub(LocalServer);
+    std::string strong;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Coaches::Hire(host, account, 2, "train", 1, {{"1", 1}});
+        strong = Sandbox::Coaches::Hire(host, account, 3, "train", 5, {{"1", 2}})->Id;
+        Sandbox::Coaches::Hire(host, account, 4, "special_train", 6, {{"1", 2}});
+    });
+    EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<TrainingCoachState>().ReserveTrainers.has_value(); }));
+
+    // Grade 4 or more, of a normal coach: the coaches that train cards and the special one are not offered.
+    Task<AgentCoachSelectHalfPopupConfig::Result> picked = Screens().OpenPopup(AgentCoachSelectHalfPopupConfig{
+        .CoachAttributes = {RefOf(Server::RequestCoachAttribute{.Attribute = "grade", .Min = 4}),
+                            RefOf(Server::RequestCoachAttribute{.Attribute = "type", .Min = 1})}});
+    WaitForScreen("AgentCoachSelectHalfPopup");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("scroll"); }));
+    EXPECT_FALSE(IsShown("emptyListText"));
+    Screenshot("AgentCoachSelectHalfPopup");
+    const auto& names = Core::ServiceLocator::Get<Localization>();
+    const auto row = [&](int code) {
+        return "Coach: " + names.GetTrainingCoachName(std::to_string(code)).value_or("");
+    };
+    EXPECT_TRUE(Find("scroll").FindAll(row(2)).empty());
+    EXPECT_TRUE(Find("scroll").FindAll(row(4)).empty());
+    Tap(row(3));
+    ASSERT_TRUE(RunUntil([&] { return picked.IsCompleted(); }));
+    ASSERT_TRUE(picked.GetResult().Trainer);
+    EXPECT_EQ(picked.GetResult().Trainer->Id, strong);
 }
 
 } // namespace

@@ -140,5 +140,44 @@ TEST(AgentConditionRulesTest, WhatAFailedAttemptGaveBack) {
     EXPECT_EQ(returned[0]->Itemid, "b");
 }
 
+TEST(AgentConditionRulesTest, RepeatsThatTheChosenQuantitiesAllow) {
+    constexpr std::int64_t A = 11;
+    constexpr std::int64_t B = 12;
+    constexpr std::int64_t C = 13;
+    const auto step = [](std::vector<std::pair<std::int64_t, std::int64_t>> conditions) {
+        Server::AgentSubRequest subRequest{.ItemCondition = std::vector<Ref<Server::RequestItemCondition>>{}};
+        for (const auto& [code, count] : conditions)
+            subRequest.ItemCondition->push_back(RefOf(Server::RequestItemCondition{.Itemcode = code, .Count = count}));
+        return subRequest;
+    };
+    const auto chosen = [](std::vector<std::pair<std::int64_t, std::int64_t>> totals) {
+        OrderedMap<int, Server::AgentSubmitRequest::AgentItem> slots;
+        int slot = 0;
+        for (const auto& [code, total] : totals)
+            slots[slot++] = {.ItemCode = code, .MaterialsRequiredPerRepeat = total};
+        return slots;
+    };
+    struct Case {
+        const char* Name;
+        Server::AgentSubRequest Step;
+        std::optional<OrderedMap<int, Server::AgentSubmitRequest::AgentItem>> Chosen;
+        AgentRepeatInfo Expected;
+    };
+    const Case cases[] = {
+        {"both enough", step({{A, 2}, {B, 3}}), chosen({{A, 10}, {B, 15}}), {5, true, 0, 0}},
+        {"one behind", step({{A, 2}, {B, 3}}), chosen({{A, 10}, {B, 9}}), {5, false, B, 6}},
+        {"one missing, owed every time", step({{A, 2}, {C, 3}}), chosen({{A, 10}}), {5, false, C, 15}},
+        {"equal repeats behind: the earlier",
+         step({{A, 1}, {B, 1}, {C, 1}}),
+         chosen({{A, 2}, {B, 2}, {C, 5}}),
+         {5, false, A, 3}},
+        {"nothing chosen", step({{A, 2}}), std::nullopt, {1, false, 0, 0}},
+        // A step that takes no items is sent once, and may be.
+        {"no item conditions", step({}), std::nullopt, {1, true, 0, 0}},
+    };
+    for (const auto& [name, subRequest, selected, expected] : cases)
+        EXPECT_EQ(AgentSystemHandler::GetRepeatInfo(subRequest, selected ? &*selected : nullptr), expected) << name;
+}
+
 } // namespace
 } // namespace VEXO::Game
