@@ -40,6 +40,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     OpenAgents();
     WaitForText("A striker over 85");
     EXPECT_EQ(TextOf("activeCountText"), "3 of 3 requests open");
+    EXPECT_TRUE(IsShown("informationLinkButton"));
     EXPECT_TRUE(ShowsText("Scouting desk"));
     EXPECT_TRUE(ShowsText("Special agents"));
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");

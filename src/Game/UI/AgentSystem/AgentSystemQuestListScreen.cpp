@@ -17,6 +17,7 @@
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Hint/HintData.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -396,6 +397,10 @@ VEXO_COMPONENT(AgentCurrenciesBar)
 /// The agents' categories as tabs, over the requests of the open one.
 class AgentSystemQuestListScreen final : public Core::UI::Slice {
     void Start() override {
+        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
+        const std::string link = links ? links->ValueOr("AGENT") : std::string();
+        _informationLinkButton->SetActive(!link.empty());
+        _informationLinkButton->SetLink(link);
         _agentSystemQuestListTab->ShowLoading();
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::OnCategoriesUpdated,
                                     AgentSystemState::CategoriesExpandedDataGroup);
@@ -495,6 +500,7 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
             GetStore<SyncTimeState::Store>().SynchronizedDate()));
     }
 
+    Bound<LinkButton> _informationLinkButton{this, "informationLinkButton"};
     Bound<DynamicTabs> _dynamicTabs{this, "dynamicTabs"};
     Bound<AgentSystemQuestListTab> _agentSystemQuestListTab{this, "agentSystemQuestListTab"};
     Bound<AgentCurrenciesBar> _currenciesBar{this, "currenciesBar"};
