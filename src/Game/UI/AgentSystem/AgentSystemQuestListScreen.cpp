@@ -24,6 +24,7 @@
 #include "Game/UI/Players/PlayerCard.h"
 
 #include <algorithm>
+#include <set>
 #include <fmt/format.h>
 
 namespace VEXO::Game::UI {
@@ -318,7 +319,7 @@ public:
 
     void ShowLoading() const { _agentQuestScroll->ShowLoading(); }
 
-    void Setup(AgentSummaries summaries) {
+    void Setup(AgentSummaries summaries, AgentCategoryType categoryType) {
         const auto account = AgentAccountOf(GetState<AccountState>(), GetState<VipSystemState>());
         const int active = AgentSystemHandler::GetActiveRequestCount(
             summaries, GetStore<SyncTimeState::Store>().SynchronizedDate(), account);
@@ -332,6 +333,11 @@ public:
         _agentQuestScroll->Show<AgentQuestListItem>(
             std::move(summaries),
             [](AgentQuestListItem& row, const Ref<AgentSummaryExpanded>& summary) { row.Setup(*summary); });
+        // The rows fly in the first time a kind of category is shown, and stand at once on later refreshes.
+        const bool seen = !_tabsOpened.insert(categoryType).second;
+        const bool atOnce = seen && _agentQuestScroll->ShowedSequentiallyAlready();
+        _agentQuestScroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenItems),
+                                                        TimeSpan::FromSeconds(*_firstItemDelay), false, atOnce);
     }
 
     /// Sets the rows up again from the same requests.
@@ -345,6 +351,9 @@ private:
     Bound<AdaptiveScroll> _agentQuestScroll{this, "agentQuestScroll"};
     Bound<AgentQuestListFilterDropdownController> _filterDropdown{this, "filterDropdown"};
     Bound<AgentQuestListSortDropdownController> _sortDropdown{this, "sortDropdown"};
+    Bound<float> _delayBetweenItems{this, "delayBetweenItems", 0.03f};
+    Bound<float> _firstItemDelay{this, "firstItemDelay", 0.2f};
+    std::set<AgentCategoryType> _tabsOpened;
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
 
@@ -496,8 +505,9 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
             category = _sortedCategories.begin();
         _dynamicTabs->SetButtonSelected(static_cast<int>(category - _sortedCategories.begin()));
         _agentSystemQuestListTab->Setup(AgentSystemHandler::GetFilteredSortedPinnedAgentList(
-            *state.FilterAndSortSettings.Get(), **category, state.SummariesExpanded.Get(),
-            GetStore<SyncTimeState::Store>().SynchronizedDate()));
+                                            *state.FilterAndSortSettings.Get(), **category,
+                                            state.SummariesExpanded.Get(), GetStore<SyncTimeState::Store>().SynchronizedDate()),
+                                        (*category)->Type());
     }
 
     Bound<LinkButton> _informationLinkButton{this, "informationLinkButton"};
