@@ -77,7 +77,18 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     EXPECT_EQ(TextOf("conditions/itemsCount"), "1/1");
     EXPECT_TRUE(IsShown("materialCardsListView/card0/itemImage"));
     EXPECT_TRUE(IsShown("materialCardsListView/card1/playerCard"));
+    Advance(1_s);
     Screenshot("AgentSystemQuestConditionProgressionScreen-filled");
+
+    // Asked to, the filled cards offer to be emptied; emptying one opens its slot again.
+    Stores().Dispatch(AgentMaterialCardsDenyButtonShowRequestedAction{});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("materialCardsListView/card0/denyButton"); }));
+    Tap("materialCardsListView/card0/denyButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "0/1"; }));
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Stores().Dispatch(AgentMaterialItemSelectedAction{
+        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
 
     Tap("proceedButton");
     WaitForScreen("GenericInfoPopup");
@@ -172,6 +183,28 @@ TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
     ASSERT_TRUE(RunUntil([&] { return picked.IsCompleted(); }));
     ASSERT_TRUE(picked.GetResult().Trainer);
     EXPECT_EQ(picked.GetResult().Trainer->Id, strong);
+}
+
+TEST_F(AgentRequestJourney, ASpecialRequestShowsItsOwnConditionsWhateverTabIsOpen) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    WaitForText("A striker over 85");
+    // Chosen without its tab ever being opened.
+    Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::KeeperRequest});
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("A gamble on a keeper");
+    EXPECT_TRUE(IsShown("runningLine"));
+    Tap("conditionButton");
+    EXPECT_TRUE(IsShown("teamTmConditionPanel"));
+    EXPECT_FALSE(IsShown("teamConditionPanel"));
+    EXPECT_EQ(TextOf("teamTmConditionPanel/row1/headerText"), "Total grade");
+    Screenshot("AgentSystemQuestConditionProgressionScreen-special");
+    PressBack();
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
 }
 
 } // namespace

@@ -50,6 +50,8 @@ void AgentMaterialCard::Start() {
 void AgentMaterialCard::OnPointerDown() {
     _isPressing = true;
     _pressed = {};
+    // The remove button lies above the card and takes its own presses: this one was beside it.
+    SetDenyButtonAndDuplicatesTextActiveness(false);
 }
 
 void AgentMaterialCard::Update() {

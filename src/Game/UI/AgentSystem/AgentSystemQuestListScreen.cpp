@@ -24,8 +24,8 @@
 #include "Game/UI/Players/PlayerCard.h"
 
 #include <algorithm>
-#include <set>
 #include <fmt/format.h>
+#include <set>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -504,10 +504,11 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         if (category == _sortedCategories.end())
             category = _sortedCategories.begin();
         _dynamicTabs->SetButtonSelected(static_cast<int>(category - _sortedCategories.begin()));
-        _agentSystemQuestListTab->Setup(AgentSystemHandler::GetFilteredSortedPinnedAgentList(
-                                            *state.FilterAndSortSettings.Get(), **category,
-                                            state.SummariesExpanded.Get(), GetStore<SyncTimeState::Store>().SynchronizedDate()),
-                                        (*category)->Type());
+        _agentSystemQuestListTab->Setup(
+            AgentSystemHandler::GetFilteredSortedPinnedAgentList(*state.FilterAndSortSettings.Get(), **category,
+                                                                 state.SummariesExpanded.Get(),
+                                                                 GetStore<SyncTimeState::Store>().SynchronizedDate()),
+            (*category)->Type());
     }
 
     Bound<LinkButton> _informationLinkButton{this, "informationLinkButton"};
