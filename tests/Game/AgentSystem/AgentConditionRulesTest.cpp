@@ -121,10 +121,10 @@ TEST(AgentConditionRulesTest, CoachesAgainstTheirConditions) {
 TEST(AgentConditionRulesTest, WhatAFailedAttemptGaveBack) {
     const OrderedMap<int, Ref<PlayerExpanded>> submitted{{0, Card(1, 1)}, {1, Card(2, 1)}};
     Server::AgentSubmitResult result;
-    EXPECT_EQ(AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, &submitted).size(), 2U);
+    EXPECT_EQ(AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, submitted).size(), 2U);
     EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submitted.at(0)).empty());
     result.Removedplayers = std::vector{RefOf(Server::AgentRemovedPlayer{.Id = "card1"})};
-    const auto back = AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, &submitted);
+    const auto back = AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, submitted);
     ASSERT_EQ(back.size(), 1U);
     EXPECT_EQ(back[0]->SpId(), 2);
     EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submitted.at(0)).empty());

@@ -215,11 +215,6 @@ bool AgentSystemHandler::IsMatchingItem(const ItemExpanded& item, const std::vec
            std::ranges::find(requiredItemCodes, item.ItemCode()) != requiredItemCodes.end();
 }
 
-bool AgentSystemHandler::IsMatchingItem(const ItemExpanded& item, std::int64_t requiredItemCode,
-                                        DateTime syncedDateTime) {
-    return IsMatchingItem(item, std::vector{requiredItemCode}, syncedDateTime);
-}
-
 bool AgentSystemHandler::IsThereAnItemThatMatchesAttributes(
     const std::vector<Ref<ItemExpanded>>* items, const std::vector<Ref<Server::RequestItemCondition>>& itemConditions,
     DateTime syncDateTime) {

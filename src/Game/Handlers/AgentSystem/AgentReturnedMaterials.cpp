@@ -1,4 +1,4 @@
-// What the server gave back of the materials of a failed attempt.
+// What the server gave back of the materials of a failed exchange, and what its answer says.
 
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 
@@ -30,34 +30,10 @@ bool IsRemoved(const Server::AgentSubmitResult& result, const PlayerExpanded& ca
 
 } // namespace
 
-std::vector<Ref<Server::AgentReturnedItem>> AgentSystemHandler::GetSpecialAgentRecoveredItems(
-    const Server::AgentSubmitResult& submitResult,
-    const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems) {
-    if (!materialItems)
-        return {};
-    std::vector<Server::AgentSubmitRequest::AgentItem> items;
-    for (const auto& [slot, item] : *materialItems)
-        items.push_back(item);
-    return Recovered(submitResult, items);
-}
-
 std::vector<Ref<Server::AgentReturnedItem>> AgentSystemHandler::GetExchangeAgentRecoveredItems(
     const Server::AgentSubmitResult& submitResult,
     const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems) {
     return materialItems ? Recovered(submitResult, *materialItems) : std::vector<Ref<Server::AgentReturnedItem>>{};
-}
-
-PlayerList
-AgentSystemHandler::GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                    const OrderedMap<int, Ref<PlayerExpanded>>* materialPlayers) {
-    PlayerList recovered;
-    if (!materialPlayers)
-        return recovered;
-    for (const auto& [slot, card] : *materialPlayers) {
-        if (card && (!submitResult.Removedplayers || !IsRemoved(submitResult, *card)))
-            recovered.push_back(card);
-    }
-    return recovered;
 }
 
 PlayerList AgentSystemHandler::GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,

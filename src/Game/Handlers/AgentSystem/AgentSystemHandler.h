@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Enum.h"
 #include "Engine/Scene/Geometry.h"
+#include "Game/AgentSystem/AgentRewardViewData.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/ConstantData/StaticTables.h"
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
@@ -139,7 +140,6 @@ public:
     /// Only an item with an expiry ahead serves a request.
     static bool IsMatchingItem(const ItemExpanded& item, const std::vector<std::int64_t>& requiredItemCodes,
                                DateTime syncedDateTime);
-    static bool IsMatchingItem(const ItemExpanded& item, std::int64_t requiredItemCode, DateTime syncedDateTime);
     static bool IsThereAnItemThatMatchesAttributes(const std::vector<Ref<ItemExpanded>>* items,
                                                    const std::vector<Ref<Server::RequestItemCondition>>& itemConditions,
                                                    DateTime syncDateTime);
@@ -180,11 +180,7 @@ public:
     };
     static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
     static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
-    // What a failed attempt gave back.
-    /// A returned item belongs to a submitted one by slot and item id; an item without its slot belongs to none.
-    static std::vector<Ref<Server::AgentReturnedItem>>
-    GetSpecialAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
-                                  const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems);
+    // What a failed exchange gave back.
     static std::vector<Ref<Server::AgentReturnedItem>>
     GetExchangeAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
                                    const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
@@ -200,6 +196,25 @@ public:
     /// and its quantities match.
     static AgentRepeatInfo GetRepeatInfo(const Server::AgentSubRequest& step,
                                          const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* selectedItems);
+
+    /// An item serves as material while it has an expiry ahead and is of the code.
+    static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,
+                               DateTime syncedDateTime);
+
+    // What a finished request gave, and what a failed one gave back.
+    /// One entry per reward in order; a player needs a card of its spid, grade and bound state (absent: unbound), an
+    /// item its static row. Others are logged and left out.
+    static std::vector<AgentRewardViewData>
+    ConvertRewardItemsToRewardViewData(const std::vector<Ref<Server::AgentRewardItem>>& rewardItems,
+                                       const PlayerList& rewardExpandedPlayers, const IStaticTables& staticItems);
+    /// For each submitted item in order, the first returned item of its slot and id.
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetSpecialAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                  const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems);
+    /// The submitted cards that the server did not remove, in slot order.
+    static PlayerList
+    GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                    const std::optional<OrderedMap<int, Ref<PlayerExpanded>>>& materialPlayers);
 };
 
 } // namespace VEXO::Game

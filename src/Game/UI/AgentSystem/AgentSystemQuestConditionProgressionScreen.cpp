@@ -4,6 +4,7 @@
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/AgentSystemLocalization.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/AgentMaterialPopups.h"
 #include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
