@@ -69,10 +69,13 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     ASSERT_TRUE(best);
     ASSERT_GE(calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()), 85);
     Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, best});
+    // The item slot opens the item picker.
+    Tap("materialCardsListView/card0");
+    WaitForScreen("AgentItemSelectHalfPopup");
+    Tap("AgentItem0");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
     ASSERT_TRUE(bronze);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{
-        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
     EXPECT_EQ(TextOf("conditions/itemsCount"), "1/1");
     EXPECT_TRUE(IsShown("materialCardsListView/card0/itemImage"));
@@ -109,13 +112,13 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     WaitForText("Trade bronze cards for coaching");
     EXPECT_EQ(TextOf("proceedButton"), "Send 1 times");
 
-    // Twenty of the twenty-five cards, as the repeat picker would return them: four a set.
-    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
-    ASSERT_TRUE(bronze);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{
-        Sandbox::Agents::BronzeRequest,
-        0,
-        {.Count = 4, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode(), .MaterialsRequiredPerRepeat = 20}});
+    // Twenty of the twenty-five cards, four a set, in the repeat picker.
+    Tap("materialCardsListView/card0");
+    WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
+    Tap("quantityButton");
+    Tap("quantity20");
+    Tap("confirmButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send 5 times"; }));
     EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
     EXPECT_FALSE(IsShown("insufficientQuantityText"));
@@ -126,8 +129,9 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     TapText("Send");
     WaitForScreen("AgentSystemMultiRequestLoadingScreen");
     EXPECT_EQ(TextOf("progressPercentage"), "0%");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));
     Screenshot("AgentSystemMultiRequestLoadingScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
     WaitForScreen("AgentSystemQuestResultScreen");
     EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::BronzeRequest)).size(), 1U);
 }
