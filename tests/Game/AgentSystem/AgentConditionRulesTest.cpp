@@ -115,7 +115,7 @@ TEST(AgentConditionRulesTest, CoachesAgainstTheirConditions) {
     EXPECT_FALSE(meets(*coaches[1], {Attribute("trait1on1", 1)}));
     EXPECT_FALSE(meets(*coaches[1], {Attribute("type", 3)}));
     EXPECT_TRUE(meets(*coaches[1], {Attribute("traitid", 1)}));
-    EXPECT_THROW(meets(*coaches[0], {Attribute("colour", 1)}), ArgumentError);
+    EXPECT_FALSE(meets(*coaches[0], {Attribute("colour", 1)}));
 }
 
 TEST(AgentConditionRulesTest, WhatAFailedAttemptGaveBack) {

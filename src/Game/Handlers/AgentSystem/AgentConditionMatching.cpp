@@ -243,7 +243,14 @@ bool AgentSystemHandler::CheckIndividualCoachConditions(
     const TraitTypeLookup& traitTypes) {
     const auto* traits = TraitsOf(trainer);
     for (const auto& attribute : attributes) {
-        switch (CoachConditionAttributeMapper::GetAttribute(attribute->Attribute)) {
+        CoachConditionAttribute kind{};
+        try {
+            kind = CoachConditionAttributeMapper::GetAttribute(attribute->Attribute);
+        } catch (const ArgumentError& error) {
+            Loggers::DefaultLogger.LogError(std::string("Agent coach condition: ") + error.what());
+            return false;
+        }
+        switch (kind) {
         case CoachConditionAttribute::Grade:
             if (!WithinBounds(trainer.Grade, attribute->Min, attribute->Max))
                 return false;

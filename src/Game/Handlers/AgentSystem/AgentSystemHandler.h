@@ -149,7 +149,7 @@ public:
     static constexpr std::int64_t Trait1On1 = 2;
     /// The coach type text that a coach `type` condition asks for, by its `min`.
     static std::optional<std::string> ConditionTypeCoachType(std::int64_t type);
-    /// An attribute key outside the five is an `ArgumentError`.
+    /// An attribute key outside the five is met by no coach.
     static bool CheckIndividualCoachConditions(const Server::Trainer& trainer,
                                                const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
                                                const TraitTypeLookup& traitTypes);
@@ -173,11 +173,8 @@ public:
     /// The classes, grade bounds and OVR bounds that the player search starts from.
     static std::optional<std::vector<std::int64_t>>
     GetClassesCondition(const Server::RequestPlayerCondition& condition);
-    struct Bounds {
-        std::optional<std::int64_t> Min;
-        std::optional<std::int64_t> Max;
-        bool operator==(const Bounds&) const = default;
-    };
+    /// The lower and the upper bound, either of which may be absent.
+    using Bounds = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
     static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
     static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
     // What a failed exchange gave back.
