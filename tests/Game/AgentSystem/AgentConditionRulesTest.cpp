@@ -118,26 +118,16 @@ TEST(AgentConditionRulesTest, CoachesAgainstTheirConditions) {
     EXPECT_FALSE(meets(*coaches[0], {Attribute("colour", 1)}));
 }
 
-TEST(AgentConditionRulesTest, WhatAFailedAttemptGaveBack) {
+TEST(AgentConditionRulesTest, WithoutItsListOfRemovedCardsAFailedSpecialRequestReturnsEveryCard) {
     const OrderedMap<int, Ref<PlayerExpanded>> submitted{{0, Card(1, 1)}, {1, Card(2, 1)}};
     Server::AgentSubmitResult result;
     EXPECT_EQ(AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, submitted).size(), 2U);
-    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submitted.at(0)).empty());
-    result.Removedplayers = std::vector{RefOf(Server::AgentRemovedPlayer{.Id = "card1"})};
+    result.Removedplayers.emplace();
+    EXPECT_EQ(AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, submitted).size(), 2U);
+    result.Removedplayers->push_back(RefOf(Server::AgentRemovedPlayer{.Id = "card1"}));
     const auto back = AgentSystemHandler::GetSpecialAgentRecoveredPlayers(result, submitted);
     ASSERT_EQ(back.size(), 1U);
     EXPECT_EQ(back[0]->SpId(), 2);
-    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submitted.at(0)).empty());
-    EXPECT_EQ(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submitted.at(1)).size(), 1U);
-
-    // A returned item belongs to a submitted one only with its slot.
-    const OrderedMap<int, Server::AgentSubmitRequest::AgentItem> items{{0, {.ItemId = "a", .SlotIndex = 0}},
-                                                                       {1, {.ItemId = "b", .SlotIndex = 1}}};
-    result.Returneditems = {RefOf(Server::AgentReturnedItem{.Itemid = "a"}),
-                            RefOf(Server::AgentReturnedItem{.Itemid = "b", .Slotindex = 1})};
-    const auto returned = AgentSystemHandler::GetSpecialAgentRecoveredItems(result, &items);
-    ASSERT_EQ(returned.size(), 1U);
-    EXPECT_EQ(returned[0]->Itemid, "b");
 }
 
 TEST(AgentConditionRulesTest, RepeatsThatTheChosenQuantitiesAllow) {

@@ -177,16 +177,6 @@ public:
     using Bounds = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
     static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
     static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
-    // What a failed exchange gave back.
-    static std::vector<Ref<Server::AgentReturnedItem>>
-    GetExchangeAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
-                                   const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
-    /// Without a list of removed players, a special request returns every card.
-    static PlayerList GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                      const OrderedMap<int, Ref<PlayerExpanded>>* materialPlayers);
-    /// Without a list of removed players, an exchange returns none.
-    static PlayerList GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                       const Ref<PlayerExpanded>& materialPlayer);
     /// Whether the answer tells that the live-performance data changed.
     static bool CheckResponseLpUpdated(const std::vector<Json>* resources);
     /// From the step's item conditions and the totals chosen for them. A step without item conditions is sent once,
