@@ -153,6 +153,8 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     WaitForScreen("AgentSystemQuestInfoScreen");
     EXPECT_TRUE(IsShown("agentInfoStepBar"));
     EXPECT_EQ(TextOf("agentInfoStepBar/step1/stepText"), "Step 2");
+    Tap("questCompletionHintRewardButton");
+    EXPECT_TRUE(ShowsText("Finish every step of the chain to receive this reward."));
     EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));
     Screenshot("AgentSystemQuestInfoScreen-chain");
 }

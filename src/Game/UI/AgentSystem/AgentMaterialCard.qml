@@ -35,14 +35,10 @@ Rectangle {
             Label { id: itemOnlyName; Layout.fillWidth: true; weight: Font.DemiBold; wrapMode: Text.WordWrap }
             Label { id: itemOnlyAmount; color: Theme.accent; weight: Font.Bold }
         }
-        VStack {
-            id: coachDisplay
-            Icon { name: "sports"; size: 96; color: Theme.accent; Layout.alignment: Qt.AlignHCenter }
-            Label { id: coachName; Layout.fillWidth: true; centered: true }
-        }
         Item { Layout.fillHeight: true }
     }
     PlayerCardContainer { id: playerCard; anchors { fill: parent; margins: 4 } }
+    CoachCard { id: coachDisplay; anchors { fill: parent; margins: 4 } traitCount: 2 }
     Picture { id: itemImage; anchors { fill: parent; margins: 48 } }
     Label {
         id: duplicatesText

@@ -84,7 +84,7 @@ void AgentMaterialCard::ResetView() {
     _itemOnly->SetActive(false);
     _playerCard->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(false);
-    _coachDisplay->SetActive(false);
+    _coachDisplay->GetNode().SetActive(false);
     _materialIdentifier->GetNode().SetActive(true);
     _materialIdentifier->Setup(None, None, std::nullopt);
     SetDuplicatesTextActive(false, 0);
@@ -135,9 +135,8 @@ void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
 
 void AgentMaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
     _materialIdentifier->GetNode().SetActive(false);
-    _coachDisplay->SetActive(true);
-    const auto name = Core::ServiceLocator::Get<Localization>().GetTrainingCoachName(std::to_string(trainer.Code));
-    _coachName->SetText(name.value_or(""));
+    _coachDisplay->GetNode().SetActive(true);
+    _coachDisplay->SetCoachData(trainer);
 }
 
 void AgentMaterialCard::SetItemCard(const std::string& itemCode, const std::string& icon) const {

@@ -8,6 +8,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/TrainingCoach/CoachInfoDisplay.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game::UI {
@@ -59,8 +60,7 @@ private:
     Bound<LocalizedText> _itemOnlyAmount{this, "itemOnlyAmount"};
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
     Bound<CdnImage> _itemImage{this, "itemImage"};
-    Bound<Node> _coachDisplay{this, "coachDisplay"};
-    Bound<LocalizedText> _coachName{this, "coachName"};
+    Bound<CoachInfoDisplay> _coachDisplay{this, "coachDisplay"};
     Bound<LocalizedText> _duplicatesText{this, "duplicatesText"};
     Bound<Button> _denyButton{this, "denyButton"};
     Bound<Node> _denyOverlay{this, "denyOverlay"};

@@ -13,6 +13,7 @@
 #include "Game/UI/AgentSystem/AgentInfoWidgets.h"
 #include "Game/UI/AgentSystem/AgentMaterialCards.h"
 #include "Game/UI/CommonComponents/LinkButton.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/RankedFantasyManagerMode/Rewards/RewardItems.h"
 
 namespace VEXO::Game::UI {
@@ -30,6 +31,8 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
             if (state.SelectedSummary())
                 Dispatch(AgentQuestPinStateChangedAction{*state.CurrentlySelectedSummaryId, isOn});
         });
+        _questCompletionHintRewardButton->SetUp(
+            BaseHintData{.Description = Localize("$M_AGENT_REQUEST_SERIAL_REWARD_HELP")});
         const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
         const std::string link = links ? links->ValueOr("AGENT") : std::string();
         _informationLinkButton->SetActive(!link.empty());
@@ -70,6 +73,7 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
     void RenderStepBar(const AgentSummaryExpanded& summary, const std::string& selectedId, DateTime now) const {
         const auto& steps = summary.SubRequests();
         _agentInfoStepBar->GetNode().SetActive(steps.size() > 1);
+        _questCompletionHintRewardButton->GetNode().SetActive(steps.size() > 1);
         if (steps.size() < 2)
             return;
         std::vector<AgentInfoStepBar::Step> bar;
@@ -159,6 +163,7 @@ class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
     Bound<AgentConditionList> _conditions2{this, "conditions2"};
     Bound<AgentInfoRewards> _rewards{this, "rewards"};
     Bound<LocalizedText> _questRewardTitle{this, "questRewardTitle"};
+    Bound<HintOnButtonClick> _questCompletionHintRewardButton{this, "questCompletionHintRewardButton"};
 };
 VEXO_SCREEN(AgentSystemQuestInfoScreen)
 

@@ -16,6 +16,7 @@ ScreenFrame {
         AgentMaterialCardsListView { id: materialCards }
         HStack {
             Heading { id: questRewardTitle; Layout.fillWidth: true }
+            HintButton { id: questCompletionHintRewardButton }
             LinkButton { id: informationLinkButton }
         }
         AgentInfoRewards { id: rewards }
