@@ -173,7 +173,7 @@ void AgentInfoRewards::Setup(const AgentSummaryExpanded& summary, const Server::
     if (chain) {
         _stepRewardHeaderText->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {stepIndex + 1});
         _stepNoRewardParentTransform->SetActive(step.Reward.empty());
-        ShowRewards(step.Reward, *_stepRewardItems, *_stepRewardPlayer, 1.0f);
+        ShowRewards(step.Reward, *_stepRewardItems, *_stepRewardPlayer, *_availableRewardAlpha);
     }
     const auto& rewards = !chain && summary.Reward().empty() ? step.Reward : summary.Reward();
     _chainRewards->SetActive(true);
@@ -181,7 +181,8 @@ void AgentInfoRewards::Setup(const AgentSummaryExpanded& summary, const Server::
     using enum AgentSummaryState;
     const bool finished =
         summary.State() == IndividualComplete || summary.State() == ServerComplete || summary.State() == NonTarget;
-    ShowRewards(rewards, *_chainRewardItems, *_chainRewardPlayer, finished ? 0.5f : 1.0f);
+    ShowRewards(rewards, *_chainRewardItems, *_chainRewardPlayer,
+                finished ? *_completedRewardAlpha : *_availableRewardAlpha);
 }
 VEXO_COMPONENT(AgentInfoRewards)
 

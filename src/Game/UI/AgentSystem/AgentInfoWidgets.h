@@ -112,6 +112,8 @@ private:
     Bound<std::vector<SmallRewardItemWithHint>> _chainRewardItems{this, "chainRewardItems"};
     Bound<PlayerCardContainer> _chainRewardPlayer{this, "chainRewardPlayer"};
     Bound<Node> _chainRewards{this, "chainRewards"};
+    Bound<float> _availableRewardAlpha{this, "availableRewardAlpha", 1.0f};
+    Bound<float> _completedRewardAlpha{this, "completedRewardAlpha", 0.5f};
 };
 
 } // namespace VEXO::Game::UI

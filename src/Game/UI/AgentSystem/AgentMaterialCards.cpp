@@ -195,11 +195,11 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card
             continue;
         }
         const auto configure = AgentSystemHandler::ConfigurationOf(id);
-        const bool isTitleCommon = id >= PlayerConditionAttribute::Acceleration;
-        const std::int64_t add = id == PlayerConditionAttribute::SkillMove ? 1 : 0;
-        const std::string header = AgentSystemLocalization::GetPlayerHeaderString(*attribute, isTitleCommon);
+        const std::string header =
+            AgentSystemLocalization::GetPlayerHeaderString(*attribute, AgentSystemHandler::IsTitleCommon(id));
         const std::string value = co_await AgentSystemLocalization::GetPlayerValueString(
-            *attribute, static_cast<int>(id), static_cast<int>(configure.ValueType), add);
+            *attribute, static_cast<int>(id), static_cast<int>(configure.ValueType),
+            AgentSystemHandler::RepresentAddValue(id));
         // A later set-up of the card owns it now.
         if (!card || card->Generation() != generation)
             co_return;
