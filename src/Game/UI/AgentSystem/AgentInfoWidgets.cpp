@@ -3,10 +3,12 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -19,6 +21,25 @@ std::string TwoDigits(std::int64_t value) {
 }
 
 } // namespace
+
+void SetUpAgentInfoControls(LinkButton& informationLink, const Toggle& pin, const Button& proceed) {
+    const auto& links =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
+    const std::string link = links ? links->ValueOr("AGENT") : std::string();
+    informationLink.SetActive(!link.empty());
+    informationLink.SetLink(link);
+    proceed.SetOnClick([] {
+        auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+        screens.RemoveCurrentFromHistory();
+        screens.Navigate(ScreenNames::AgentSystemQuestConditionProgressionScreen);
+    });
+    pin.OnValueChanged([](bool isOn) {
+        auto& stores = Core::ServiceLocator::Get<Core::Store::StoreRegistry>();
+        const auto& state = stores.GetState<AgentSystemState>();
+        if (state.SelectedSummary())
+            stores.Dispatch(AgentQuestPinStateChangedAction{*state.CurrentlySelectedSummaryId, isOn});
+    });
+}
 
 std::string RemainingTimeText(TimeSpan left) {
     if (left <= TimeSpan{})

@@ -9,6 +9,11 @@
 
 namespace VEXO::Game::UI {
 
+class LinkButton;
+/// The controls that both information screens share: the odds link, the pin of the selected request, and the way on
+/// to its conditions.
+void SetUpAgentInfoControls(LinkButton& informationLink, const Toggle& pin, const Button& proceed);
+
 /// "1 days 02 h 03 min 04 s left", each part only when it is above zero; a time that has run out has no text.
 std::string RemainingTimeText(TimeSpan left);
 
