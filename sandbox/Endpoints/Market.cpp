@@ -180,6 +180,8 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
     return summary;
 }
 
+} // namespace
+
 std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
     const auto levels = TraderLevels(spid, grade, now, true);
     if (!levels.empty())
@@ -189,6 +191,8 @@ std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
     return TradersSell(spid, grade) ? Limits(spid, grade).second
                                     : std::min(base + Unit(base), Limits(spid, grade).second);
 }
+
+namespace {
 
 std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now) {
     const auto levels = TraderLevels(spid, grade, now, false);
@@ -275,7 +279,7 @@ void SendChanges(Call& call) {
     SendProfile(call, call.Me());
 }
 
-Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
+Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
     CardOf(spid);
@@ -308,7 +312,7 @@ Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grad
 
 void Buy(Call& call) {
     const auto request = call.Body<Server::TransferMarketPlayerBuyRequest>();
-    const auto& order = PlaceBuy(call, request.Spid, request.Grade, ParsePrice(request.Price));
+    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price));
     // The client reads this record as the one order placed, and its broker puts it into the list.
     call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Server::TradeBuyOrder(order));
     SendProfile(call, call.Me());
@@ -684,6 +688,10 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
+    return PlaceBuyOrder(call, spid, grade, price);
+}
 
 BigInteger LockedBp(const Account& account) {
     BigInteger locked;
