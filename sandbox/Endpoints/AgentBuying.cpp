@@ -1,8 +1,8 @@
 // What the market offers an agent's buyer: the cards on sale for a filter, and a purchase of several of them at once.
 
+#include "Engine/Base/Strings.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
-#include "Engine/Base/Strings.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
@@ -56,7 +56,8 @@ void SendCardsOnSale(Call& call) {
         for (const auto& id : Strings::Split(*text, ","))
             classes.push_back(std::stoll(id));
     const std::int64_t offset = std::max<std::int64_t>(NumberQuery(call, "offset").value_or(0), 0);
-    const std::int64_t limit = std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
+    const std::int64_t limit =
+        std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
 
     const DateTime now = call.Host.Now();
     std::vector<Server::PlayerBasePrice> offers;

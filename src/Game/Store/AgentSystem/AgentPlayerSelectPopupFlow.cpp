@@ -9,6 +9,7 @@
 #include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/SQL/Crafting/CraftingSqlApi.h"
 #include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -68,6 +69,7 @@ void AgentPlayerSelectPopupFlow::OnActivated() {
     Register(&AgentPlayerSelectPopupFlow::OnPrepareAgentPlayerSelectPopupBuyData);
     Register(&AgentPlayerSelectPopupFlow::OnPrepareFilteredAgentPlayerSelectPopupBuyData);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectPopupBuyHandleSearchRetry);
+    Register(&AgentPlayerSelectPopupFlow::OnCraftingPrepareFilteredPlayers);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectBuyPopUpRequested);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectBulkPurchaseRequested);
 }
@@ -178,17 +180,19 @@ AgentPlayerSelectPopupFlow::PrepareFilteredSearchResults(AgentPlayerSearch searc
     co_return *results;
 }
 
-Task<bool> AgentPlayerSelectPopupFlow::FetchFilteredPlayerSearchResults(
-    AgentPlayerSearch search, PrepareFilteredAgentPlayerSelectPopupBuyDataAction filter, int offset,
-    std::shared_ptr<PlayerList> results) {
-    const auto prices = co_await Api().GetPlayerPrices({.ClassIds = filter.Classes.value_or(std::vector<std::int64_t>{}),
-                                                        .GradeMin = filter.MinGrade,
-                                                        .GradeMax = filter.MaxGrade,
-                                                        .OvrMin = filter.MinOvr,
-                                                        .OvrMax = filter.MaxOvr,
-                                                        .Offset = offset,
-                                                        .Limit = PlayerPriceRequestLimit,
-                                                        .LivePerformanceVersion = LivePerformanceVersion()});
+Task<bool>
+AgentPlayerSelectPopupFlow::FetchFilteredPlayerSearchResults(AgentPlayerSearch search,
+                                                             PrepareFilteredAgentPlayerSelectPopupBuyDataAction filter,
+                                                             int offset, std::shared_ptr<PlayerList> results) {
+    const auto prices =
+        co_await Api().GetPlayerPrices({.ClassIds = filter.Classes.value_or(std::vector<std::int64_t>{}),
+                                        .GradeMin = filter.MinGrade,
+                                        .GradeMax = filter.MaxGrade,
+                                        .OvrMin = filter.MinOvr,
+                                        .OvrMax = filter.MaxOvr,
+                                        .Offset = offset,
+                                        .Limit = PlayerPriceRequestLimit,
+                                        .LivePerformanceVersion = LivePerformanceVersion()});
     if (!prices || prices->empty())
         co_return true;
 
@@ -205,6 +209,58 @@ Task<bool> AgentPlayerSelectPopupFlow::FetchFilteredPlayerSearchResults(
         if (grade == cardsByGrade.end())
             continue;
         const auto* card = grade->second.TryGet(price->Spid);
+        if (!card)
+            continue;
+        (*card)->ServerPlayer->BasePrice = price->Price.ToString();
+        results->push_back(*card);
+        if (std::ssize(*results) >= MobileLimit)
+            co_return true;
+    }
+    co_return false;
+}
+
+Task<PlayerSelectPopupBuyDataReadyAction>
+AgentPlayerSelectPopupFlow::OnCraftingPrepareFilteredPlayers(CraftingPrepareFilteredPlayersAction action) {
+    const auto results = std::make_shared<PlayerList>();
+    co_await WithLoadingOverlay(SearchCraftingMaterials(std::move(action), results));
+    co_return PlayerSelectPopupBuyDataReadyAction{*results};
+}
+
+Task<> AgentPlayerSelectPopupFlow::SearchCraftingMaterials(CraftingPrepareFilteredPlayersAction filter,
+                                                           std::shared_ptr<PlayerList> results) {
+    for (int page = 0; page < PlayerPriceRequestRetryCount; ++page) {
+        if (co_await FetchCraftingMaterialPage(filter, page * PlayerPriceRequestLimit, results) ||
+            std::ssize(*results) >= MinimumPlayerPriceCount)
+            break;
+    }
+}
+
+Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepareFilteredPlayersAction filter,
+                                                                 int offset, std::shared_ptr<PlayerList> results) {
+    const auto prices = co_await Api().GetPlayerPrices({.ClassIds = filter.ClassIds,
+                                                        .GradeMin = filter.MinGrade,
+                                                        .GradeMax = filter.MaxGrade,
+                                                        .OvrMin = filter.MinOvr,
+                                                        .OvrMax = filter.MaxOvr,
+                                                        .Offset = offset,
+                                                        .Limit = PlayerPriceRequestLimit,
+                                                        .LivePerformanceVersion = LivePerformanceVersion()});
+    if (!prices || prices->empty())
+        co_return true;
+    std::vector<std::int64_t> spids;
+    for (const auto& price : *prices)
+        spids.push_back(price->Spid);
+    const auto rows = co_await ServiceLocator::Get<CraftingSqlApi>().GetDbPlayers(
+        *GetState<PlayersState>().BlacklistedPlayers->BlackList, GetState<LivePerformanceState>().IsLpTableReady,
+        spids);
+    std::vector<SpidGrade> pairs;
+    for (const auto& price : *prices) {
+        if (std::ranges::any_of(rows, [&](const auto& row) { return row->SpId == price->Spid; }))
+            pairs.push_back({price->Spid, price->Grade});
+    }
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(pairs, false);
+    for (const auto& price : *prices) {
+        const auto* card = cards.TryGet({price->Spid, price->Grade});
         if (!card)
             continue;
         (*card)->ServerPlayer->BasePrice = price->Price.ToString();
@@ -247,8 +303,9 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
             action.PlayerReceiveCallback(std::move(card));
     };
     try {
-        const auto choice = co_await OpenPopup(TransferMarketPopUpBuyConfig{.Player = action.Player, .Grade = action.Grade},
-                                               PopupStrategy::HideAndKeepInHistory);
+        const auto choice =
+            co_await OpenPopup(TransferMarketPopUpBuyConfig{.Player = action.Player, .Grade = action.Grade},
+                               PopupStrategy::HideAndKeepInHistory);
         if (!choice.IsConfirmed || !choice.Amount || !choice.Price)
             co_return;
         const std::int64_t grade = choice.Grade.value_or(action.Grade);
@@ -266,12 +323,13 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
         if (replies.size() == 1 &&
             GetTradeBuyOrderFromResponse(bought.front())->State == TransferMarketConstants::OrderStateCompleted)
             key = "M_TRANSFER_MARKET_BUY_POPUP_TITLE";
-        co_await OpenPopup(TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
-                                                                .Grade = grade,
-                                                                .Amount = count,
-                                                                .Price = *choice.Price,
-                                                                .Message = ServiceLocator::Get<Localization>().GetString(key),
-                                                                .ShowInfoButton = false});
+        co_await OpenPopup(
+            TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
+                                                 .Grade = grade,
+                                                 .Amount = count,
+                                                 .Price = *choice.Price,
+                                                 .Message = ServiceLocator::Get<Localization>().GetString(key),
+                                                 .ShowInfoButton = false});
 
         std::vector<std::string> completed;
         for (const auto& reply : bought) {
@@ -304,7 +362,8 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
             co_return callBack(nullptr);
         }
         if (!fits)
-            co_await OpenPopup(Information("$M_AGENT_PLAYERPOPUP_GETPLAYER_TITLE", "$M_AGENT_PLAYERPOPUP_GETPLAYER_DESC"));
+            co_await OpenPopup(
+                Information("$M_AGENT_PLAYERPOPUP_GETPLAYER_TITLE", "$M_AGENT_PLAYERPOPUP_GETPLAYER_DESC"));
 
         // The receipt's records have put the new card into the server list before the call returned.
         const auto& servers = GetState<PlayersState>().ServerPlayers;
@@ -321,7 +380,8 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
             return nullptr;
         };
         if (!co_await WaitForExpansion([expanded] { return expanded() != nullptr; })) {
-            Loggers::DefaultLogger.LogError("Timeout reached while waiting for bought player " + id + " to be expanded.");
+            Loggers::DefaultLogger.LogError("Timeout reached while waiting for bought player " + id +
+                                            " to be expanded.");
             co_return callBack(nullptr);
         }
         callBack(expanded());
@@ -370,7 +430,8 @@ Task<> AgentPlayerSelectPopupFlow::BulkPurchase(AgentPlayerSelectBulkPurchaseReq
         std::vector<Ref<BuyOrderExpanded>> completed;
         std::vector<std::string> completedIds;
         for (const auto& order : GetState<TransferMarketState>().ExpandedBuyOrders) {
-            if (order && order->State() == OrderTransferState::Completed && std::ranges::find(ids, order->Id()) != ids.end()) {
+            if (order && order->State() == OrderTransferState::Completed &&
+                std::ranges::find(ids, order->Id()) != ids.end()) {
                 completed.push_back(order);
                 completedIds.push_back(order->Id());
             }

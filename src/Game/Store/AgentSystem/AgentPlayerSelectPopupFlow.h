@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/Crafting/CraftingActions.h"
 
 namespace VEXO::Game {
 
@@ -24,11 +25,18 @@ private:
     void OnActivated() override;
 
     void OnStaticDataLoadingFinished() const;
-    Task<Core::Store::AnyAction> OnPrepareAgentPlayerSelectPopupBuyData(PrepareAgentPlayerSelectPopupBuyDataAction action);
+    Task<Core::Store::AnyAction>
+    OnPrepareAgentPlayerSelectPopupBuyData(PrepareAgentPlayerSelectPopupBuyDataAction action);
     Task<Core::Store::AnyAction>
     OnPrepareFilteredAgentPlayerSelectPopupBuyData(PrepareFilteredAgentPlayerSelectPopupBuyDataAction action);
     Task<PlayerSelectPopupBuyDataReadyAction>
     OnAgentPlayerSelectPopupBuyHandleSearchRetry(AgentPlayerSelectPopupBuyHandleSearchRetryAction action);
+    /// Crafting's buy tabs search the market by their filter alone: any player on sale may serve as material.
+    Task<PlayerSelectPopupBuyDataReadyAction>
+    OnCraftingPrepareFilteredPlayers(CraftingPrepareFilteredPlayersAction action);
+    Task<> SearchCraftingMaterials(CraftingPrepareFilteredPlayersAction filter, std::shared_ptr<PlayerList> results);
+    Task<bool> FetchCraftingMaterialPage(CraftingPrepareFilteredPlayersAction filter, int offset,
+                                         std::shared_ptr<PlayerList> results);
     void OnAgentPlayerSelectBuyPopUpRequested(AgentPlayerSelectBuyPopUpRequestedAction action);
     void OnAgentPlayerSelectBulkPurchaseRequested(AgentPlayerSelectBulkPurchaseRequestedAction action);
 
@@ -36,7 +44,7 @@ private:
                                 std::optional<std::pair<std::int64_t, std::int64_t>> ovrFilter = {}) const;
     /// Cards of the players who meet the condition at the grade, by spid, the weakest first.
     Task<OrderedMap<std::int64_t, Ref<PlayerExpanded>>> GetDbPlayers(AgentPlayerSearch search, int grade, int limit,
-                                                                    std::vector<std::int64_t> spids);
+                                                                     std::vector<std::int64_t> spids);
     /// The purchasable cards of one grade.
     Task<PlayerList> PrepareSearchResults(AgentPlayerSearch search, int grade);
     Task<PlayerList> PrepareFilteredSearchResults(AgentPlayerSearch search,

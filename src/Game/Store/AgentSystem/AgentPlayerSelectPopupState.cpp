@@ -16,16 +16,17 @@ std::optional<std::string> AgentPlayerSelectPopupState::FirstPlayerBasePrice() c
     return Players.front()->BasePrice();
 }
 
-PlayerSelectPopupFilterChangedAction PlayerSelectPopupFilterChangedAction::Of(const AgentPlayerSelectPopupState& state) {
-    return {state.Classes, state.MinGrade, state.MaxGrade, state.MinOvr, state.MaxOvr, state.MinOvrLimit,
-            state.MaxOvrLimit};
+PlayerSelectPopupFilterChangedAction
+PlayerSelectPopupFilterChangedAction::Of(const AgentPlayerSelectPopupState& state) {
+    return {state.Classes, state.MinGrade,    state.MaxGrade,   state.MinOvr,
+            state.MaxOvr,  state.MinOvrLimit, state.MaxOvrLimit};
 }
 
 PrepareFilteredAgentPlayerSelectPopupBuyDataAction
 PrepareFilteredAgentPlayerSelectPopupBuyDataAction::Of(Ref<Server::RequestPlayerCondition> condition,
                                                        const AgentPlayerSelectPopupState& state) {
-    return {std::move(condition), state.ClassList(), state.MinGrade, state.MaxGrade, state.MinOvrOrLimit(),
-            state.MaxOvrOrLimit()};
+    return {std::move(condition), state.ClassList(),     state.MinGrade,
+            state.MaxGrade,       state.MinOvrOrLimit(), state.MaxOvrOrLimit()};
 }
 
 void AgentPlayerSelectPopupState::Store::OnActivated() {

@@ -72,7 +72,7 @@ struct PrepareFilteredAgentPlayerSelectPopupBuyDataAction {
 
     /// With the state's filter, its limits standing in for bounds not chosen.
     static PrepareFilteredAgentPlayerSelectPopupBuyDataAction Of(Ref<Server::RequestPlayerCondition> condition,
-                                                                  const AgentPlayerSelectPopupState& state);
+                                                                 const AgentPlayerSelectPopupState& state);
 };
 /// Searches again at the state's `RetryGrade`.
 struct AgentPlayerSelectPopupBuyHandleSearchRetryAction {

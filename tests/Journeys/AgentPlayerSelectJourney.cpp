@@ -1,0 +1,103 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "tests/Support/Journey.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class AgentPlayerSelectJourney : public Journey {
+protected:
+    ~AgentPlayerSelectJourney() override { FilterDataMapper::Reset(); }
+
+    static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// Lists the requests, and takes up the one given as the condition screen would.
+    Ref<Server::AgentSummary> OpenRequest(const std::string& requestId) {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        const auto listed = [&] {
+            return std::ranges::find(Agents().Summaries, requestId, &Server::AgentSummary::Id) !=
+                   Agents().Summaries.end();
+        };
+        if (!RunUntil(listed))
+            Fail("The request is not listed.");
+        Stores().Dispatch(AgentSummarySelectedAction{requestId});
+        Advance(500_ms);
+        return *std::ranges::find(Agents().Summaries, requestId, &Server::AgentSummary::Id);
+    }
+
+    /// What a tap on the step's first player slot asks for.
+    static QuestConditionProgressionScreenPlayerMaterialCardClickedAction
+    FirstSlotOf(const Server::AgentSummary& request, AgentCategoryType category) {
+        return {.AgentSummaryId = request.Id,
+                .CurrentMaterialPlayers = PlayerList{},
+                .SelectedExpandedPlayers = OrderedMap<int, Ref<PlayerExpanded>>{},
+                .PlayerCondition = request.Subrequests.at(0)->PlayerCondition->at(0),
+                .ConditionIndex = 0,
+                .SelectedPlayerSlotIndex = -1,
+                .AgentCategoryType = category};
+    }
+
+    Node FirstRowOf(const std::string& tab) {
+        const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
+        if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
+            Fail("No row was made in " + tab + ".");
+        return scroll->GetCreatedItems().at(0)->GetNode();
+    }
+};
+
+TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
+    EnterHub();
+    const auto request = OpenRequest(Sandbox::Agents::KeeperRequest);
+    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Special));
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    // The special request wants a bound card, which a new club does not own.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
+    Screenshot("AgentPlayerSelectHalfPopup-owned");
+
+    Tap("buyPlayersTabButton");
+    const Node row = FirstRowOf("buyPlayersTab");
+    const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>().Players;
+    ASSERT_FALSE(offered.empty());
+    // The condition's OVR bound is the filter's lower end; nothing cheaper than it is offered.
+    EXPECT_EQ(TextOf("ovrFilter/text").substr(0, 5), "80 ~ ");
+    EXPECT_EQ(LocalServer.Requests("GET /trade/orders").size(), 1u);
+    Screenshot("AgentPlayerSelectHalfPopup-buy");
+
+    const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap(row);
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Screenshot("AgentPlayerSelect-bought");
+    Tap("confirmButton");
+
+    // The card received is placed in the slot, and the popup is gone.
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::KeeperRequest);
+        return slots && slots->ValueOr(0).size() > 0;
+    };
+    ASSERT_TRUE(RunUntil(placed));
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    EXPECT_EQ(cards.size(), ownedBefore + 1);
+    const auto slotCard =
+        FindPlayer(cards, Agents().MaterialPlayers.ValueOr(Sandbox::Agents::KeeperRequest)->ValueOr(0));
+    ASSERT_TRUE(slotCard);
+    EXPECT_TRUE(slotCard->IsReserve());
+    EXPECT_FALSE(IsShown("ownedPlayersTab"));
+}
+
+} // namespace
+} // namespace VEXO::Tests
