@@ -99,5 +99,56 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EXPECT_FALSE(IsShown("ownedPlayersTab"));
 }
 
+TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
+    EnterHub();
+    const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
+    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap("bulkPurchaseButton");
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("countDisplay"), "1");
+    EXPECT_EQ(TextOf("maxPricePerPlayerDisplay"), TextOf("totalEstimatedCostDisplay"));
+    EXPECT_FALSE(IsShown("warningMessageContainer"));
+    Screenshot("AgentBulkPurchasePlayersTab");
+
+    // A price typed below the market's floor is raised to it.
+    Tap("priceInputButton");
+    WaitForScreen("AgentPriceInputPopup");
+    EXPECT_EQ(InputField(Find("priceInput")).GetText(), "1");
+    Screenshot("AgentPriceInputPopup");
+    InputField(Find("priceInput")).SetText("");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap("countIncreaseButton");
+    EXPECT_EQ(TextOf("countDisplay"), "2");
+    const std::string total = TextOf("totalEstimatedCostDisplay");
+
+    Tap("bulkPurchasePlayersTab/bulkPurchaseButton");
+    WaitForScreen("AgentBulkPurchaseConfirmPopup");
+    EXPECT_EQ(TextOf("count"), "2");
+    EXPECT_EQ(TextOf("totalPrice"), total);
+    EXPECT_EQ(TextOf("ovrMin"), "85");
+    Screenshot("AgentBulkPurchaseConfirmPopup");
+    const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap("confirmButton");
+
+    // Both bought cards are received, listed on the owned tab, and one of them fills the slot.
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<PlayersState>().Cards().size() == ownedBefore + 2; }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/hasFittingItems"); }));
+    EXPECT_EQ(LocalServer.Requests("POST /trade/buy/bulk").size(), 1u);
+    if (Screens().GetTopScreenName() != "AgentPlayerSelectHalfPopup")
+        PressBack();
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Screenshot("AgentPlayerSelectHalfPopup-bulkBought");
+    Tap(FirstRowOf("ownedPlayersTab"));
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+        return slots && !slots->ValueOr(0).empty();
+    };
+    ASSERT_TRUE(RunUntil(placed));
+}
+
 } // namespace
 } // namespace VEXO::Tests

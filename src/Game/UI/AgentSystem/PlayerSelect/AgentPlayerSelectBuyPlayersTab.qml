@@ -9,7 +9,7 @@ VStack {
     Script { type: "AgentPlayerSelectBuyPlayersTab" }
 
     AgentPlayerSearchFilter { id: searchFilter; Layout.fillWidth: true }
-    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortValue: true; defaultSortAscending: true }
+    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortValue: true; defaultSortAscending: false }
     VStack {
         id: hasFittingItems
         Layout.fillHeight: true

@@ -8,7 +8,7 @@ VStack {
 
     Script { type: "AgentPlayerSelectOwnedPlayersTab" }
 
-    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortOvr: true; defaultSortAscending: false }
+    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortOvr: true; defaultSortAscending: true }
     VStack {
         id: hasFittingItems
         Layout.fillHeight: true
