@@ -140,19 +140,8 @@ private:
     }
 
     void OnDataUpdate() {
-        if (!_initialized)
-            return;
-        const auto& state = GetState<AgentPlayerSelectPopupState>();
-        PlayersToItemsData(state.Players, std::nullopt);
-        const bool hasRows = !ItemsData.empty();
-        _emptyText->SetActive(!hasRows);
-        const bool nothingFound = !hasRows && state.RetryGrade == AgentPlayerSelectPopupState::NothingFound;
-        const bool retryable = !hasRows && state.RetryGrade > 0;
-        _noFittingItemsMessage->SetActive(nothingFound);
-        _retryAvailableMessage->SetActive(retryable);
-        _hasFittingItems->SetActive(!nothingFound && !retryable);
-        if (!nothingFound && !retryable)
-            UpdateScroll();
+        if (_initialized)
+            ShowPurchasablePlayers({*_noFittingItemsMessage, *_retryAvailableMessage, *_hasFittingItems, *_emptyText});
     }
 
     void OnRetryButtonClick() const {
@@ -170,14 +159,10 @@ private:
         const auto& row = ItemsData.at(static_cast<std::size_t>(index));
         if (!row.IsActive)
             return SelectLockedRow(row);
-        const Handle<AgentPlayerSelectBuyPlayersTab> self = this;
-        Dispatch(AgentPlayerSelectBuyPopUpRequestedAction{.Player = row.Player,
-                                                          .Grade = row.Player->Grade(),
-                                                          .PlayerReceiveCallback = [self](Ref<PlayerExpanded> card) {
-                                                              if (self && self->IsActiveAndEnabled() &&
-                                                                  self->_onReceiveCallback)
-                                                                  self->_onReceiveCallback(std::move(card));
-                                                          }});
+        RequestPurchase(row, [this](Ref<PlayerExpanded> card) {
+            if (_onReceiveCallback)
+                _onReceiveCallback(std::move(card));
+        });
     }
 
     Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};

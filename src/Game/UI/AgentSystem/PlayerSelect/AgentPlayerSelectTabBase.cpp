@@ -3,6 +3,7 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/PlayerLock/PlayerLockActions.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -126,6 +127,32 @@ void AgentPlayerSelectTabBase::SetUpSorters() {
         _sorters->Sort(ItemsData);
         _scroll->Refresh();
     });
+}
+
+void AgentPlayerSelectTabBase::ShowPurchasablePlayers(const BuyTabViews& views) {
+    const auto& state = GetState<AgentPlayerSelectPopupState>();
+    PlayersToItemsData(state.Players, std::nullopt);
+    const bool hasRows = !ItemsData.empty();
+    views.EmptyText.SetActive(!hasRows);
+    const bool nothingFound = !hasRows && state.RetryGrade == AgentPlayerSelectPopupState::NothingFound;
+    const bool retryable = !hasRows && state.RetryGrade > 0;
+    views.NoFittingItemsMessage.SetActive(nothingFound);
+    views.RetryAvailableMessage.SetActive(retryable);
+    views.HasFittingItems.SetActive(!nothingFound && !retryable);
+    if (!nothingFound && !retryable)
+        UpdateScroll();
+}
+
+void AgentPlayerSelectTabBase::RequestPurchase(const PlayerManagementScrollItemContent& row,
+                                               std::function<void(Ref<PlayerExpanded>)> onReceived) {
+    const Handle<AgentPlayerSelectTabBase> self = this;
+    Dispatch(AgentPlayerSelectBuyPopUpRequestedAction{
+        .Player = row.Player,
+        .Grade = row.Player->Grade(),
+        .PlayerReceiveCallback = [self, onReceived = std::move(onReceived)](Ref<PlayerExpanded> card) {
+            if (self && self->IsActiveAndEnabled() && onReceived)
+                onReceived(std::move(card));
+        }});
 }
 
 void AgentPlayerSelectTabBase::SelectLockedRow(const PlayerManagementScrollItemContent& row) {

@@ -56,6 +56,18 @@ protected:
     void SelectLockedRow(const PlayerManagementScrollItemContent& row);
     PlayerManagementScrollItemContent RowOf(const Ref<PlayerExpanded>& card) const;
 
+    /// A buy tab's rows: the player-select state's cards, or the message of why there are none.
+    struct BuyTabViews {
+        Node NoFittingItemsMessage;
+        Node RetryAvailableMessage;
+        Node HasFittingItems;
+        Node EmptyText;
+    };
+    void ShowPurchasablePlayers(const BuyTabViews& views);
+    /// Buys the row's card; the callback hears of the card received only while this tab is in view.
+    void RequestPurchase(const PlayerManagementScrollItemContent& row,
+                         std::function<void(Ref<PlayerExpanded>)> onReceived);
+
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<PlayerManagementSorters> _sorters{this, "sorters"};
 
