@@ -1,3 +1,5 @@
+#include "Game/UI/Popups/AgentSystem/AgentOvrMinMaxIntInputPopup.h"
+
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
@@ -6,9 +8,8 @@
 
 namespace VEXO::Game::UI {
 
-/// A number brought within [lower, upper]; a lower bound above the upper one wins.
 std::int64_t ClampBound(std::int64_t value, std::int64_t lower, std::int64_t upper) {
-    if (value < lower)
+    if (value < lower || lower > upper)
         return lower;
     return value > upper ? upper : value;
 }
