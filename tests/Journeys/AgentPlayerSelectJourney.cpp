@@ -67,7 +67,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     Screenshot("AgentPlayerSelectHalfPopup-owned");
 
     Tap("buyPlayersTabButton");
-    const Node row = FirstRowOf("buyPlayersTab");
+    FirstRowOf("buyPlayersTab");
     const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>().Players;
     ASSERT_FALSE(offered.empty());
     // The condition's OVR bound is the filter's lower end; nothing cheaper than it is offered.
@@ -75,6 +75,37 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EXPECT_EQ(LocalServer.Requests("GET /trade/orders").size(), 1u);
     Screenshot("AgentPlayerSelectHalfPopup-buy");
 
+    // A grade range picked in the grid narrows the filter and searches again: one tap picks a grade, a second widens
+    // it to a range.
+    Tap("craftLevelFilter/button");
+    Advance(300_ms);
+    const auto cells = Find("craftLevelGrid/craftLevelParent").Children();
+    ASSERT_GE(cells.size(), 4u);
+    Tap(cells.at(1));
+    Tap(cells.at(3));
+    Screenshot("AgentCraftLevelGrid");
+    Tap("applyButton");
+    const auto& popup = Stores().GetState<AgentPlayerSelectPopupState>();
+    EXPECT_EQ(popup.MinGrade, 2);
+    EXPECT_EQ(popup.MaxGrade, 4);
+    ASSERT_TRUE(
+        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 2u && popup.RefreshedPlayers; }));
+    for (const auto& card : popup.Players)
+        EXPECT_TRUE(card->Grade() >= 2 && card->Grade() <= 4) << card->Grade();
+
+    // The OVR popup keeps a typed bound within the limits.
+    Tap("ovrFilter/button");
+    WaitForScreen("AgentOvrMinMaxIntInputPopup");
+    InputField(Find("inputFieldMax")).SetText("250");
+    Screenshot("AgentOvrMinMaxIntInputPopup");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    EXPECT_EQ(popup.MinOvr, 80);
+    EXPECT_EQ(popup.MaxOvr, popup.MaxOvrLimit);
+    ASSERT_TRUE(
+        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 3u && popup.RefreshedPlayers; }));
+
+    const Node row = FirstRowOf("buyPlayersTab");
     const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
     Tap(row);
     WaitForScreen("TransferMarketPopUpBuy");

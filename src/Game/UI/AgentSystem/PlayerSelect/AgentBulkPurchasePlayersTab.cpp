@@ -33,23 +33,32 @@ std::optional<std::string> BulkPurchaseWarning(bool hasPlayers, const BigInteger
 }
 
 void AgentBulkPurchasePlayersTab::Init() {
-    _classFilter->SetOnFilterChanged([](std::set<std::int64_t> classes) {
-        auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
-        filter.Classes = std::move(classes);
-        Dispatch(filter);
-    });
-    _craftLevelFilter->SetOnFilterChanged([](int min, int max) {
-        auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
-        filter.MinGrade = min;
-        filter.MaxGrade = max;
-        Dispatch(filter);
-    });
-    _ovrFilter->SetOnFilterChanged([](std::optional<std::int64_t> min, std::optional<std::int64_t> max) {
-        auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
-        filter.MinOvr = min;
-        filter.MaxOvr = max;
-        Dispatch(filter);
-    });
+    _classFilter->SetOnFilterChanged(
+        [this](std::set<std::int64_t> classes) { OnClassFilterChanged(std::move(classes)); });
+    _craftLevelFilter->SetOnFilterChanged([this](int min, int max) { OnCraftLevelFilterChanged(min, max); });
+    _ovrFilter->SetOnFilterChanged(
+        [this](std::optional<std::int64_t> min, std::optional<std::int64_t> max) { OnOvrFilterChanged(min, max); });
+}
+
+void AgentBulkPurchasePlayersTab::OnClassFilterChanged(std::set<std::int64_t> classIds) {
+    auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
+    filter.Classes = std::move(classIds);
+    Dispatch(filter);
+}
+
+void AgentBulkPurchasePlayersTab::OnCraftLevelFilterChanged(int minGrade, int maxGrade) {
+    auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
+    filter.MinGrade = minGrade;
+    filter.MaxGrade = maxGrade;
+    Dispatch(filter);
+}
+
+void AgentBulkPurchasePlayersTab::OnOvrFilterChanged(std::optional<std::int64_t> minOvr,
+                                                     std::optional<std::int64_t> maxOvr) {
+    auto filter = PlayerSelectPopupFilterChangedAction::Of(GetState<PopupState>());
+    filter.MinOvr = minOvr;
+    filter.MaxOvr = maxOvr;
+    Dispatch(filter);
 }
 
 void AgentBulkPurchasePlayersTab::InitializeAfterStateUpdate(Ref<Server::RequestPlayerCondition> condition) {

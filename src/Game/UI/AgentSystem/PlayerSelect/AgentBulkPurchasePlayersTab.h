@@ -28,6 +28,9 @@ protected:
 private:
     void Start() override;
     void OnDestroy() override { OnReceiveSuccessCallback = {}; }
+    void OnClassFilterChanged(std::set<std::int64_t> classIds);
+    void OnCraftLevelFilterChanged(int minGrade, int maxGrade);
+    void OnOvrFilterChanged(std::optional<std::int64_t> minOvr, std::optional<std::int64_t> maxOvr);
     void OnFilterUpdated();
     void UpdatePurchaseButton() const;
     void RefreshAmounts() const;

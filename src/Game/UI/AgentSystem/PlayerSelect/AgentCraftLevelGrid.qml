@@ -10,7 +10,13 @@ Card {
     color: Theme.raised
     visible: false
 
-    Script { type: "AgentCraftLevelGrid"; property Component craftLevelTemplate: Grade2 { implicitWidth: 120; implicitHeight: 70 } }
+    Script {
+        type: "AgentCraftLevelGrid"
+        property Component craftLevelTemplate: Grade2 { implicitWidth: 120; implicitHeight: 70 }
+        property color outOfRangeColor: Theme.muted
+        property color selectedColor: Theme.text
+        property color inRangeColor: Theme.accent
+    }
 
     HStack {
         Label { key: "$M_AGENT_GROWTH_UX_FILTER_004"; Layout.fillWidth: true; weight: Font.Bold }

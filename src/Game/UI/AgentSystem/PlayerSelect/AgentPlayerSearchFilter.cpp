@@ -78,6 +78,8 @@ Task<> AgentClassFilter::Choose() {
 void AgentCraftLevelGrid::Start() {
     _configurated = false;
     const std::int64_t grades = GetState<StaticDataState>().MaxGrade();
+    _defaultMinCraftLevel = 1;
+    _defaultMaxCraftLevel = grades;
     for (std::int64_t grade = 1; grade <= grades; ++grade) {
         const auto cell = _craftLevelTemplate->Instantiate<Grade2>(*_craftLevelParent);
         cell->SetData(grade, true);
@@ -88,8 +90,8 @@ void AgentCraftLevelGrid::Start() {
         _craftLevels.push_back(cell);
     }
     _resetButton->SetOnClick([this] {
-        MinCraftLevel = std::max<std::int64_t>(1, _minAllowedCraftLevel);
-        MaxCraftLevel = std::min(GetState<StaticDataState>().MaxGrade(), _maxAllowedCraftLevel);
+        MinCraftLevel = std::max(_defaultMinCraftLevel, _minAllowedCraftLevel);
+        MaxCraftLevel = std::min(_defaultMaxCraftLevel, _maxAllowedCraftLevel);
         Recolor();
     });
     _applyButton->SetOnClick([this] {
@@ -108,7 +110,7 @@ void AgentCraftLevelGrid::SetCraftLevelRange(std::int64_t min, std::int64_t max)
     MaxCraftLevel = max;
 }
 
-void AgentCraftLevelGrid::SetMinMaxValue(std::int64_t min, std::int64_t max) {
+void AgentCraftLevelGrid::SetMinMaxCraftLevel(std::int64_t min, std::int64_t max) {
     if (MinCraftLevel == min && MaxCraftLevel == max)
         return;
     MinCraftLevel = min;
@@ -139,8 +141,11 @@ void AgentCraftLevelGrid::Recolor() const {
     for (std::size_t index = 0; index < _craftLevels.size(); ++index) {
         const auto grade = static_cast<std::int64_t>(index) + 1;
         const auto& cell = _craftLevels[index];
-        cell->SetSelected(grade == MinCraftLevel || grade == MaxCraftLevel);
-        cell->GetNode().Set("inRange", grade > MinCraftLevel && grade < MaxCraftLevel);
+        const bool isEnd = grade == MinCraftLevel || grade == MaxCraftLevel;
+        cell->SetSelected(isEnd);
+        cell->SetLevelColor(grade < MinCraftLevel || grade > MaxCraftLevel ? *_outOfRangeColor
+                            : isEnd                                        ? *_selectedColor
+                                                                           : *_inRangeColor);
     }
 }
 

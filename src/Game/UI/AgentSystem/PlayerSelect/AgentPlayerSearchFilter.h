@@ -34,7 +34,8 @@ private:
 class AgentCraftLevelGrid final : public Core::UI::ComponentEx {
 public:
     void SetCraftLevelRange(std::int64_t min, std::int64_t max);
-    void SetMinMaxValue(std::int64_t min, std::int64_t max);
+    void SetMinMaxCraftLevel(std::int64_t min, std::int64_t max);
+    void SetMinMaxValue(std::int64_t min, std::int64_t max) { SetMinMaxCraftLevel(min, max); }
     void Show(bool isShown);
     bool IsShown() const { return GetNode().IsActiveSelf(); }
 
@@ -52,8 +53,13 @@ private:
     Bound<Button> _closeArea{this, "closeArea"};
     Bound<Template> _craftLevelTemplate{this, "craftLevelTemplate"};
     Bound<Node> _craftLevelParent{this, "craftLevelParent"};
+    Bound<Color> _outOfRangeColor{this, "outOfRangeColor"};
+    Bound<Color> _selectedColor{this, "selectedColor"};
+    Bound<Color> _inRangeColor{this, "inRangeColor"};
     std::vector<Handle<Grade2>> _craftLevels;
     bool _configurated = false;
+    std::int64_t _defaultMinCraftLevel = 1;
+    std::int64_t _defaultMaxCraftLevel = 1;
     std::int64_t _minAllowedCraftLevel = 1;
     std::int64_t _maxAllowedCraftLevel = 1;
 };

@@ -14,6 +14,7 @@
 #include "Game/UI/AgentSystem/PlayerSelect/AgentBulkPurchasePlayersTab.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSearchFilter.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentScrollLimiter.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 
 #include <algorithm>
@@ -135,6 +136,7 @@ private:
         _noFittingItemsMessage->SetActive(false);
         _retryAvailableMessage->SetActive(false);
         _retryButton->SetOnClick([this] { OnRetryButtonClick(); });
+        _scrollLimiter->OnScrollStopped = [this] { OnRetryButtonClick(); };
         SetUpSorters();
         Subscribe<AgentPlayerSelectPopupState>(&AgentPlayerSelectBuyPlayersTab::OnDataUpdate);
     }
@@ -170,6 +172,7 @@ private:
     Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     Bound<Button> _retryButton{this, "retryButton"};
     Bound<AgentPlayerSearchFilter> _searchFilter{this, "searchFilter"};
+    Bound<AgentScrollLimiter> _scrollLimiter{this, "scrollLimiter"};
     Bound<Node> _emptyText{this, "emptyText"};
     bool _initialized = false;
     Ref<Server::RequestPlayerCondition> _playerCondition;

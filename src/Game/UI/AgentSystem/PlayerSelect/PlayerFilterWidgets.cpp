@@ -21,7 +21,7 @@ std::string TextOf(const std::string& key) {
 // Classes.
 
 void ClassFilter::Start() {
-    _filterTitleText->SetText(TextOf("M_TM_SEARCH_CLASS_DEFAULT"));
+    _filterTitleText->SetText(TextOf(_emptyTextKey));
     _button->SetOnClick([this] { Choose().Forget(); });
     Refresh();
 }
@@ -55,7 +55,7 @@ void ClassFilter::Refresh() const {
         return;
     }
     const bool isSeveral = !_selectedClasses.empty();
-    _buttonText->SetText(TextOf(isSeveral ? "M_TM_SEARCH_CLASS_MULTI" : "M_TM_SEARCH_CLASS_DEFAULT"));
+    _buttonText->SetText(TextOf(isSeveral ? _multipleChoiceKey : _emptyTextKey));
     _buttonText->SetColor(isSeveral ? *_buttonTextColorSelected : *_buttonTextColorNormal);
 }
 
@@ -139,8 +139,7 @@ void CraftLevelFilter::CloseDropdown() {
 void OvrFilter::Start() {
     _minInputField->SetOnClick([this] { Ask(true).Forget(); });
     _maxInputField->SetOnClick([this] { Ask(false).Forget(); });
-    ShowSide(true, MinFilterValue);
-    ShowSide(false, MaxFilterValue);
+    SetMinMaxValue(MinFilterValue, MaxFilterValue);
 }
 
 Task<> OvrFilter::Ask(bool isLower) {
@@ -173,8 +172,8 @@ void OvrFilter::ShowSide(bool isLower, std::optional<int> value) {
 }
 
 void OvrFilter::SetMinMaxValue(std::optional<int> min, std::optional<int> max) {
-    ShowSide(true, min);
-    ShowSide(false, max);
+    SetMinFieldValue(min);
+    SetMaxFieldValue(max);
 }
 
 Task<> OvrFilter::SetRange(std::optional<std::int64_t> min, std::optional<std::int64_t> max) {

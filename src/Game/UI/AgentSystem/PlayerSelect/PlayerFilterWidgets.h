@@ -39,6 +39,8 @@ private:
     std::set<std::int64_t> _selectedClasses;
     std::optional<std::vector<std::int64_t>> _availableClasses;
     std::function<void(std::set<std::int64_t>)> _onFilterChanged;
+    static constexpr auto _emptyTextKey = "M_TM_SEARCH_CLASS_DEFAULT";
+    static constexpr auto _multipleChoiceKey = "M_TM_SEARCH_CLASS_MULTI";
 };
 
 /// A lower and an upper grade, each picked from a drop-down of grade cells. Neither can pass the other.
@@ -89,6 +91,8 @@ private:
     void Start() override;
     void OnDestroy() override { _onFilterChanged = {}; }
     Task<> Ask(bool isLower);
+    void SetMinFieldValue(std::optional<int> value) { ShowSide(true, value); }
+    void SetMaxFieldValue(std::optional<int> value) { ShowSide(false, value); }
     void ShowSide(bool isLower, std::optional<int> value);
 
     Bound<Button> _minInputField{this, "minInputField"};

@@ -10,6 +10,7 @@ VStack {
     property alias retryAvailableMessage: retryAvailableMessage
     property alias retryButton: retryButton
     property alias emptyText: emptyText
+    property alias scrollLimiter: scrollLimiter
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -20,7 +21,9 @@ VStack {
     VStack {
         id: hasFittingItems
         Layout.fillHeight: true
+        spacing: 0
 
+        AgentScrollLimiter { id: scrollLimiter; scrollView: scroll }
         AdaptiveScroll {
             id: scroll
             Layout.fillWidth: true

@@ -6,6 +6,7 @@
 #include "Game/Store/Crafting/CraftingActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSearchFilter.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentScrollLimiter.h"
 
 namespace VEXO::Game::UI {
 
@@ -34,6 +35,7 @@ void CraftingMaterialBuyPlayerTab::Start() {
     _noFittingItemsMessage->SetActive(false);
     _retryAvailableMessage->SetActive(false);
     _retryButton->SetOnClick([] { DispatchCraftingFilteredSearch(); });
+    _scrollLimiter->OnScrollStopped = [] { DispatchCraftingFilteredSearch(); };
     SetUpSorters();
     Subscribe<AgentPlayerSelectPopupState>(&CraftingMaterialBuyPlayerTab::OnDataUpdate);
 }

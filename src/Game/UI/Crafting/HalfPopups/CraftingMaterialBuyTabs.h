@@ -7,6 +7,7 @@
 namespace VEXO::Game::UI {
 
 class AgentPlayerSearchFilter;
+class AgentScrollLimiter;
 
 /// Players on the market within the material filter. A tap buys through the market's buy popup; the card received
 /// is handed to the popup.
@@ -26,6 +27,7 @@ private:
     Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     Bound<Button> _retryButton{this, "retryButton"};
     Bound<AgentPlayerSearchFilter> _searchFilter{this, "searchFilter"};
+    Bound<AgentScrollLimiter> _scrollLimiter{this, "scrollLimiter"};
     Bound<Node> _emptyText{this, "emptyText"};
     bool _initialized = false;
     std::function<void(Ref<PlayerExpanded>)> _onReceiveCallback;

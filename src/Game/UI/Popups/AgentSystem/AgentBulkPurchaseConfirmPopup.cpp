@@ -1,6 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Hint/HintData.h"
@@ -12,6 +13,9 @@ namespace VEXO::Game::UI {
 /// Asks before a bulk purchase: its grades, OVR, classes, price per player, count and total.
 class AgentBulkPurchaseConfirmPopup final : public Core::UI::PopupOf<AgentBulkPurchaseConfirmPopupConfig> {
     void Start() override {
+        if (!GetConfig())
+            return Loggers::DefaultLogger.LogError("AgentBulkPurchaseConfirmPopup opened without config! Use "
+                                                   "PopupManager service instead of navigating to this popup directly");
         _closeButton->SetOnClick([] { Close({.Ok = false}); });
         _cancelButton->SetOnClick([] { Close({.Ok = false}); });
         _confirmButton->SetOnClick([] { Close({.Ok = true}); });

@@ -2,6 +2,7 @@
 
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Strings.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ std::string TextOf(const std::optional<std::int64_t>& value) {
 /// chosen lower. Every way out answers with what the fields hold.
 class AgentOvrMinMaxIntInputPopup final : public Core::UI::PopupOf<AgentOvrMinMaxIntInputPopupConfig> {
     void Start() override {
+        if (!GetConfig())
+            return Loggers::DefaultLogger.LogError("AgentOvrMinMaxIntInputPopup opened without config! Use "
+                                                   "PopupManager service instead of navigating to this popup directly");
         const auto& config = *GetConfig();
         _minValue = config.MinValue;
         _maxValue = config.MaxValue;

@@ -1,6 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/UI/Popups/AgentSystem/AgentPriceInputDisplay.h"
 
@@ -9,6 +10,9 @@ namespace VEXO::Game::UI {
 /// The highest price per player of a bulk purchase. Every way out answers with the price that the field spells.
 class AgentPriceInputPopup final : public Core::UI::PopupOf<AgentPriceInputPopupConfig> {
     void Start() override {
+        if (!GetConfig())
+            return Loggers::DefaultLogger.LogError("AgentPriceInputPopup opened without config! Use PopupManager "
+                                                   "service instead of navigating to this popup directly");
         _priceInputDisplay->SetPreInputPrice(GetConfig()->Price, *_basePrice);
         _closeButton->SetOnClick([this] { Finish(); });
         _confirmButton->SetOnClick([this] { Finish(); });
