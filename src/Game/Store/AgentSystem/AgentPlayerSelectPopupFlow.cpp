@@ -171,12 +171,9 @@ Task<PlayerList>
 AgentPlayerSelectPopupFlow::PrepareFilteredSearchResults(AgentPlayerSearch search,
                                                          PrepareFilteredAgentPlayerSelectPopupBuyDataAction filter) {
     const auto results = std::make_shared<PlayerList>();
-    for (int page = 0; page < PlayerPriceRequestRetryCount; ++page) {
-        const bool finished =
-            co_await FetchFilteredPlayerSearchResults(search, filter, page * PlayerPriceRequestLimit, results);
-        if (finished || std::ssize(*results) >= MinimumPlayerPriceCount)
-            break;
-    }
+    co_await PageThroughPrices(results, [this, search, filter, results](int offset) {
+        return FetchFilteredPlayerSearchResults(search, filter, offset, results);
+    });
     co_return *results;
 }
 
@@ -184,15 +181,8 @@ Task<bool>
 AgentPlayerSelectPopupFlow::FetchFilteredPlayerSearchResults(AgentPlayerSearch search,
                                                              PrepareFilteredAgentPlayerSelectPopupBuyDataAction filter,
                                                              int offset, std::shared_ptr<PlayerList> results) {
-    const auto prices =
-        co_await Api().GetPlayerPrices({.ClassIds = filter.Classes.value_or(std::vector<std::int64_t>{}),
-                                        .GradeMin = filter.MinGrade,
-                                        .GradeMax = filter.MaxGrade,
-                                        .OvrMin = filter.MinOvr,
-                                        .OvrMax = filter.MaxOvr,
-                                        .Offset = offset,
-                                        .Limit = PlayerPriceRequestLimit,
-                                        .LivePerformanceVersion = LivePerformanceVersion()});
+    const auto prices = co_await PricesOnSale(filter.Classes.value_or(std::vector<std::int64_t>{}), filter.MinGrade,
+                                              filter.MaxGrade, filter.MinOvr, filter.MaxOvr, offset);
     if (!prices || prices->empty())
         co_return true;
 
@@ -228,23 +218,36 @@ AgentPlayerSelectPopupFlow::OnCraftingPrepareFilteredPlayers(CraftingPrepareFilt
 
 Task<> AgentPlayerSelectPopupFlow::SearchCraftingMaterials(CraftingPrepareFilteredPlayersAction filter,
                                                            std::shared_ptr<PlayerList> results) {
+    co_await PageThroughPrices(
+        results, [this, filter, results](int offset) { return FetchCraftingMaterialPage(filter, offset, results); });
+}
+
+Task<> AgentPlayerSelectPopupFlow::PageThroughPrices(std::shared_ptr<PlayerList> results,
+                                                     std::function<Task<bool>(int offset)> fetchPage) {
     for (int page = 0; page < PlayerPriceRequestRetryCount; ++page) {
-        if (co_await FetchCraftingMaterialPage(filter, page * PlayerPriceRequestLimit, results) ||
-            std::ssize(*results) >= MinimumPlayerPriceCount)
+        if (co_await fetchPage(page * PlayerPriceRequestLimit) || std::ssize(*results) >= MinimumPlayerPriceCount)
             break;
     }
 }
 
+Task<TransferApi::Prices<Server::PlayerBasePrice>>
+AgentPlayerSelectPopupFlow::PricesOnSale(std::vector<std::int64_t> classes, std::int64_t minGrade,
+                                         std::int64_t maxGrade, std::int64_t minOvr, std::int64_t maxOvr,
+                                         int offset) const {
+    return Api().GetPlayerPrices({.ClassIds = std::move(classes),
+                                  .GradeMin = minGrade,
+                                  .GradeMax = maxGrade,
+                                  .OvrMin = minOvr,
+                                  .OvrMax = maxOvr,
+                                  .Offset = offset,
+                                  .Limit = PlayerPriceRequestLimit,
+                                  .LivePerformanceVersion = LivePerformanceVersion()});
+}
+
 Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepareFilteredPlayersAction filter,
                                                                  int offset, std::shared_ptr<PlayerList> results) {
-    const auto prices = co_await Api().GetPlayerPrices({.ClassIds = filter.ClassIds,
-                                                        .GradeMin = filter.MinGrade,
-                                                        .GradeMax = filter.MaxGrade,
-                                                        .OvrMin = filter.MinOvr,
-                                                        .OvrMax = filter.MaxOvr,
-                                                        .Offset = offset,
-                                                        .Limit = PlayerPriceRequestLimit,
-                                                        .LivePerformanceVersion = LivePerformanceVersion()});
+    const auto prices =
+        co_await PricesOnSale(filter.ClassIds, filter.MinGrade, filter.MaxGrade, filter.MinOvr, filter.MaxOvr, offset);
     if (!prices || prices->empty())
         co_return true;
     std::vector<std::int64_t> spids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
+#include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/Crafting/CraftingActions.h"
@@ -53,6 +54,14 @@ private:
     Task<bool> FetchFilteredPlayerSearchResults(AgentPlayerSearch search,
                                                 PrepareFilteredAgentPlayerSelectPopupBuyDataAction filter, int offset,
                                                 std::shared_ptr<PlayerList> results);
+
+    /// Reads pages of the cards on sale until one says the search is over, enough cards are found, or the pages run
+    /// out.
+    Task<> PageThroughPrices(std::shared_ptr<PlayerList> results, std::function<Task<bool>(int offset)> fetchPage);
+    Task<TransferApi::Prices<Server::PlayerBasePrice>> PricesOnSale(std::vector<std::int64_t> classes,
+                                                                    std::int64_t minGrade, std::int64_t maxGrade,
+                                                                    std::int64_t minOvr, std::int64_t maxOvr,
+                                                                    int offset) const;
 
     Task<> BuyPlayer(AgentPlayerSelectBuyPopUpRequestedAction action);
     Task<> BulkPurchase(AgentPlayerSelectBulkPurchaseRequestedAction action);

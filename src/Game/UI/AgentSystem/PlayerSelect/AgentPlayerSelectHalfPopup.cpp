@@ -96,13 +96,8 @@ private:
     }
 
     void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
-        if (index < 0 || index >= std::ssize(ItemsData))
-            return;
-        const auto& row = ItemsData.at(static_cast<std::size_t>(index));
-        if (!row.IsActive)
-            return SelectLockedRow(row);
-        if (_onPlayerSelected)
-            _onPlayerSelected(row.Player);
+        if (const auto* row = ChosenRow(index); row && _onPlayerSelected)
+            _onPlayerSelected(row->Player);
     }
 
     Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
@@ -156,15 +151,8 @@ private:
     }
 
     void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
-        if (index < 0 || index >= std::ssize(ItemsData))
-            return;
-        const auto& row = ItemsData.at(static_cast<std::size_t>(index));
-        if (!row.IsActive)
-            return SelectLockedRow(row);
-        RequestPurchase(row, [this](Ref<PlayerExpanded> card) {
-            if (_onReceiveCallback)
-                _onReceiveCallback(std::move(card));
-        });
+        if (const auto* row = ChosenRow(index))
+            RequestPurchase(*row, _onReceiveCallback);
     }
 
     Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};

@@ -155,6 +155,16 @@ void AgentPlayerSelectTabBase::RequestPurchase(const PlayerManagementScrollItemC
         }});
 }
 
+const PlayerManagementScrollItemContent* AgentPlayerSelectTabBase::ChosenRow(int index) {
+    if (index < 0 || index >= std::ssize(ItemsData))
+        return nullptr;
+    const auto& row = ItemsData.at(static_cast<std::size_t>(index));
+    if (row.IsActive)
+        return &row;
+    SelectLockedRow(row);
+    return nullptr;
+}
+
 void AgentPlayerSelectTabBase::SelectLockedRow(const PlayerManagementScrollItemContent& row) {
     _selectedPlayerSpid = row.Player->ServerPlayerId();
     UpdateScroll();

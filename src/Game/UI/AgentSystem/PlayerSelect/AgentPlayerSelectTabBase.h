@@ -54,6 +54,8 @@ protected:
     void SetUpSorters();
     /// A locked row is only marked, to offer its lock button.
     void SelectLockedRow(const PlayerManagementScrollItemContent& row);
+    /// The row at the index when it may be chosen; none beyond the rows, and none for a locked row, which is marked.
+    const PlayerManagementScrollItemContent* ChosenRow(int index);
     PlayerManagementScrollItemContent RowOf(const Ref<PlayerExpanded>& card) const;
 
     /// A buy tab's rows: the player-select state's cards, or the message of why there are none.

@@ -46,15 +46,8 @@ void CraftingMaterialBuyPlayerTab::OnDataUpdate() {
 }
 
 void CraftingMaterialBuyPlayerTab::OnItemClick(int index, AgentPlayerSelectScrollItem&) {
-    if (index < 0 || index >= std::ssize(ItemsData))
-        return;
-    const auto& row = ItemsData.at(static_cast<std::size_t>(index));
-    if (!row.IsActive)
-        return SelectLockedRow(row);
-    RequestPurchase(row, [this](Ref<PlayerExpanded> card) {
-        if (_onReceiveCallback)
-            _onReceiveCallback(std::move(card));
-    });
+    if (const auto* row = ChosenRow(index))
+        RequestPurchase(*row, _onReceiveCallback);
 }
 
 void CraftingMaterialBulkPurchasePlayersTab::OnRetrySearchButtonClickImpl() {
