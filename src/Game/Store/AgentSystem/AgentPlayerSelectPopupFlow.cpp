@@ -46,6 +46,13 @@ Ref<Server::TradeBuyOrder> GetTradeBuyOrderFromResponse(const ResourceReply& rep
     return order ? order : RefOf(Server::TradeBuyOrder{});
 }
 
+/// Lists a card at its price on the market; true once the list is full.
+bool AppendPriced(PlayerList& results, const Ref<PlayerExpanded>& card, const Server::PlayerBasePrice& price) {
+    card->ServerPlayer->BasePrice = price.Price.ToString();
+    results.push_back(card);
+    return std::ssize(results) >= AgentPlayerSelectPopupFlow::MobileLimit;
+}
+
 GenericInfoPopupConfig Information(std::string title, std::string description) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
     if (!title.empty())
@@ -198,12 +205,7 @@ AgentPlayerSelectPopupFlow::FetchFilteredPlayerSearchResults(AgentPlayerSearch s
         const auto grade = cardsByGrade.find(price->Grade);
         if (grade == cardsByGrade.end())
             continue;
-        const auto* card = grade->second.TryGet(price->Spid);
-        if (!card)
-            continue;
-        (*card)->ServerPlayer->BasePrice = price->Price.ToString();
-        results->push_back(*card);
-        if (std::ssize(*results) >= MobileLimit)
+        if (const auto* card = grade->second.TryGet(price->Spid); card && AppendPriced(*results, *card, *price))
             co_return true;
     }
     co_return false;
@@ -263,12 +265,7 @@ Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepare
     }
     const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(pairs, false);
     for (const auto& price : *prices) {
-        const auto* card = cards.TryGet({price->Spid, price->Grade});
-        if (!card)
-            continue;
-        (*card)->ServerPlayer->BasePrice = price->Price.ToString();
-        results->push_back(*card);
-        if (std::ssize(*results) >= MobileLimit)
+        if (const auto* card = cards.TryGet({price->Spid, price->Grade}); card && AppendPriced(*results, *card, *price))
             co_return true;
     }
     co_return false;

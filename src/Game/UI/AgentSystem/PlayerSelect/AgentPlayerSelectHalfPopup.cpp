@@ -175,11 +175,8 @@ class AgentPlayerSelectHalfPopup final : public Core::UI::HalfPopupOf<PopupConfi
     void Start() override {
         const auto& config = *GetConfig();
         _ownedPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Owned); });
-        const bool blocksMarket = IsFeatureOn(FeatureSetConstants::FeatureSetIdBlockTransferMarket);
-        _buyPlayersTabButton->SetActive(!blocksMarket);
+        ShowBuyingTabButtons(_buyPlayersTabButton->GetNode(), _bulkPurchaseButton->GetNode());
         _buyPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Buy); });
-        _bulkPurchaseButton->SetActive(!blocksMarket &&
-                                       IsFeatureOn(FeatureSetConstants::FeatureSetIdTransferMarketBulkPurchase));
         _bulkPurchaseButton->AddOnClickAction([this] { SwitchTab(Tabs::BulkPurchase); });
         _tabNavigation->SetSelectedButton(*_ownedPlayersTabButton);
 

@@ -13,6 +13,13 @@
 
 namespace VEXO::Game::UI {
 
+void ShowBuyingTabButtons(const Node& buyTabButton, const Node& bulkPurchaseTabButton) {
+    const bool blocksMarket = IsFeatureOn(FeatureSetConstants::FeatureSetIdBlockTransferMarket);
+    buyTabButton.SetActive(!blocksMarket);
+    bulkPurchaseTabButton.SetActive(!blocksMarket &&
+                                    IsFeatureOn(FeatureSetConstants::FeatureSetIdTransferMarketBulkPurchase));
+}
+
 void AgentPlayerSelectScrollItem::OnCreate() {
     Button(GetNode()).OnClick([this] {
         if (_onClicked)

@@ -7,6 +7,9 @@
 
 namespace VEXO::Game::UI {
 
+/// Offers the buy tab unless the market is blocked, and the bulk purchase tab only where it is switched on too.
+void ShowBuyingTabButtons(const Node& buyTabButton, const Node& bulkPurchaseTabButton);
+
 /// One card of a player-select list: the card, its lock, and for the card already in the slot the button that takes
 /// it out again.
 class AgentPlayerSelectScrollItem final : public PlayerDataSynchronizer, public IScrollItem {

@@ -1,7 +1,5 @@
 #include "Game/UI/Crafting/HalfPopups/CraftingMaterialBuyTabs.h"
 
-#include "Game/ConstantData/FeatureSetConstants.h"
-#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/Crafting/CraftingActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -66,11 +64,8 @@ CraftingMaterialBuyTabs::CraftingMaterialBuyTabs(Core::UI::ComponentEx* owner)
 void CraftingMaterialBuyTabs::Start(std::function<void()> onPurchased) {
     using Tabs = CraftingMaterialSelectTabs;
     _ownedTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Owned); });
-    const bool blocksMarket = IsFeatureOn(FeatureSetConstants::FeatureSetIdBlockTransferMarket);
-    _buyTabButton->SetActive(!blocksMarket);
+    ShowBuyingTabButtons(_buyTabButton->GetNode(), _bulkPurchaseButton->GetNode());
     _buyTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Buy); });
-    _bulkPurchaseButton->SetActive(!blocksMarket &&
-                                   IsFeatureOn(FeatureSetConstants::FeatureSetIdTransferMarketBulkPurchase));
     _bulkPurchaseButton->AddOnClickAction([this] { SwitchTab(Tabs::BulkPurchase); });
     _tabNavigation->SetSelectedButton(*_ownedTabButton);
     SwitchTab(Tabs::Owned);
