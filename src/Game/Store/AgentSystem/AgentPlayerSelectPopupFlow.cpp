@@ -37,6 +37,12 @@ TransferApi& Api() {
     return ServiceLocator::Get<TransferApi>();
 }
 
+/// The server's blacklist; until it has come, nobody is left out.
+Server::BlackList BlackListOf(const PlayersState& players) {
+    const auto& info = players.BlacklistedPlayers;
+    return info && info->BlackList ? *info->BlackList : Server::BlackList{};
+}
+
 bool IsPurchasable(const PlayerExpanded& card) {
     return card.BasePrice() && *card.BasePrice() != "0";
 }
@@ -95,7 +101,7 @@ AgentPlayerSearch
 AgentPlayerSelectPopupFlow::SearchFor(Ref<Server::RequestPlayerCondition> condition,
                                       std::optional<std::pair<std::int64_t, std::int64_t>> ovrFilter) const {
     return {.Condition = std::move(condition),
-            .BlackList = *GetState<PlayersState>().BlacklistedPlayers->BlackList,
+            .BlackList = BlackListOf(GetState<PlayersState>()),
             .IsLpTableReady = GetState<LivePerformanceState>().IsLpTableReady,
             .OvrFilter = ovrFilter};
 }
@@ -256,8 +262,7 @@ Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepare
     for (const auto& price : *prices)
         spids.push_back(price->Spid);
     const auto rows = co_await ServiceLocator::Get<CraftingSqlApi>().GetDbPlayers(
-        *GetState<PlayersState>().BlacklistedPlayers->BlackList, GetState<LivePerformanceState>().IsLpTableReady,
-        spids);
+        BlackListOf(GetState<PlayersState>()), GetState<LivePerformanceState>().IsLpTableReady, spids);
     std::vector<SpidGrade> pairs;
     for (const auto& price : *prices) {
         if (std::ranges::any_of(rows, [&](const auto& row) { return row->SpId == price->Spid; }))
