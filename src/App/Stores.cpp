@@ -6,6 +6,8 @@
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
@@ -236,6 +238,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<AgentSystemFlow>();
     registry.RegisterStores<AgentPlayerSelectPopupState>();
     registry.RegisterFlows<AgentPlayerSelectPopupFlow>();
+    registry.RegisterStores<PlayerExchangeState>();
+    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<MissionsState>();
     registry.RegisterFlows<MissionsFlow>();
     registry.RegisterStores<RankedManagerHudState>();
