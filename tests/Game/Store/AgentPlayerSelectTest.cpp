@@ -3,6 +3,7 @@
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/MarketCards.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
@@ -117,7 +118,8 @@ TEST(AgentPlayerSelectRules, TheSearchBoundsComeFromTheFirstAttributeOfTheirKey)
 class AgentPlayerSelectFlowTest : public Tests::ClubTest {
 protected:
     AgentPlayerSelectFlowTest() {
-        registry.RegisterStores<TransferMarketState, TransferMarketPriceState, AgentPlayerSelectPopupState>();
+        registry.RegisterStores<TransferMarketState, TransferMarketPriceState, AgentPlayerSelectPopupState,
+                                PlayerExchangeState>();
         registry.RegisterFlows<TransferMarketFlow, AgentPlayerSelectPopupFlow>();
         SignIn();
     }
@@ -243,6 +245,26 @@ TEST_F(AgentPlayerSelectFlowTest, AFilteredSearchListsThePricedCardsThatMeetTheC
     }
     // A first page of 30 cards or more ends the search.
     EXPECT_EQ(server.Requests("GET /trade/orders").size(), Popup().Players.size() >= 30 ? 1u : 5u);
+}
+
+TEST_F(AgentPlayerSelectFlowTest, AnExchangeSuggestsItsUnboundPlayersAtTheGradesOfItsOffersWhileSomeoneSells) {
+    const auto sold = [](bool sells) {
+        for (const auto& card : Sandbox::World::Cards())
+            if (Sandbox::Market::TradersSell(card.Spid, 2) == sells)
+                return card.Spid;
+        return std::int64_t{0};
+    };
+    const std::int64_t onSale = sold(true);
+    const std::int64_t unsold = sold(false);
+    const std::int64_t bound = Sandbox::World::Cards().at(7).Spid;
+    Do(PlayerExchangeLookupTableUpdatedAction{
+        {{{onSale, 2, false}, {}}, {{unsold, 2, false}, {}}, {{bound, 3, true}, {}}}});
+    Do(PlayerExchangeUpdatePurchasePlayersList{});
+    const auto& suggested = StateOf<PlayerExchangeState>().BuySuggestionPlayers;
+    ASSERT_TRUE(RunUntil([&] { return !suggested.empty(); }));
+    ASSERT_EQ(suggested.size(), 1u) << "nobody sells the second; the bound key is not bought";
+    EXPECT_EQ(suggested.front()->SpId(), onSale);
+    EXPECT_EQ(suggested.front()->Grade(), 2);
 }
 
 TEST_F(AgentPlayerSelectFlowTest, TheSandboxRefusesABulkPurchaseBelowItsFloor) {
