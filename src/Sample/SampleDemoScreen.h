@@ -35,6 +35,8 @@ private:
     Bound<Template> _logRow{this, "logRow"};
     Bound<Template> _menuButton{this, "menuButton"};
     Bound<Template> _inputField{this, "inputField"};
+    Bound<Template> _choice{this, "choice"};
+    Bound<Template> _choiceRow{this, "choiceRow"};
     Bound<Text> _title{this, "title"};
     Bound<Text> _version{this, "version"};
     Bound<Button> _clearButton{this, "clearButton"};
@@ -61,7 +63,7 @@ private:
     Bound<Node> _dialogCanvas{this, "dialogCanvas"};
     Bound<Text> _dialogTitle{this, "dialogTitle"};
     Bound<Text> _dialogMessage{this, "dialogMessage"};
-    Bound<Node> _dialogInputs{this, "dialogInputs"};
+    Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};
     Bound<Button> _dialogNegative{this, "dialogNegative"};
     Bound<Button> _dialogPositive{this, "dialogPositive"};
 };

@@ -12,6 +12,11 @@ Rectangle {
         property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component menuButton: SecondaryButton {}
         property Component inputField: TextField {}
+        property Component choice: Switch {}
+        property Component choiceRow: HStack {
+            Switch { id: check; Layout.fillWidth: true; label.size: Theme.fontCaption; label.minimumPixelSize: 16 }
+            TextField { id: field; Layout.fillWidth: false; implicitWidth: 200 }
+        }
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
@@ -123,7 +128,7 @@ Rectangle {
             anchors.margins: 60
             Heading { id: dialogTitle; Layout.fillWidth: true }
             Paragraph { id: dialogMessage }
-            VStack { id: dialogInputs; Layout.fillWidth: true }
+            ScrollColumn { id: dialogInputs; Layout.fillWidth: true; Layout.maximumHeight: 1300; spacing: Theme.gapSmall }
             HStack {
                 SecondaryButton { id: dialogNegative }
                 PrimaryButton { id: dialogPositive }

@@ -84,6 +84,24 @@ public:
             dialog->PressPositive();
         }
         Settle("SamplePaymentVerified");
+        Section(Etc, "SampleEtcMenuForStore");
+        Choose("Billing", "SampleBillingMenuAgain");
+        for (const auto& [label, picture] : std::vector<std::pair<std::string, std::string>>{
+                 {"Products", "SampleProductsMenu"},
+                 {"Restore", "SampleRestoreMenu"},
+                 {"Management", "SampleManagementMenu"},
+                 {"[I] AppleStore Promoting In App Purchases", "SampleStorePromotionMenu"},
+                 {"Rezov Set Debug Stage Mode", "SampleDebugStageMenu"}}) {
+            Choose(label, picture);
+            KVPMenuController::Instance().Back();
+        }
+        Choose("Payment", "SamplePaymentMenuAgain");
+        Choose("Simulate Promo Payment", "SampleSimulatePromoMenu");
+        KVPMenuController::Instance().Back();
+        Choose("Payment V2", "SamplePaymentV2Menu");
+        Choose("Payment V2 With None", "SamplePaymentV2Dialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
         Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();

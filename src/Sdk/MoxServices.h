@@ -126,6 +126,9 @@ public:
     }
     void QueryPreOrderReward(Reply action = {}) { Send("QueryPreOrderReward", {}, action); }
     void RequestStoreReview(Reply action = {}) { Send("RequestStoreReview", {}, action); }
+    /// One of the platform's store test helpers, "simulatePromoPayment" or "simulateGooglePlayPointPayment": the result
+    /// is whether the store took the simulated purchase.
+    void SimulateStorePayment(Text helper, Text productId, Reply action) { Send(helper, {productId}, action); }
     void ShowSettlementFund(Text itemName, Text itemPrice, Reply action) {
         ShowSettlementFund(itemName, itemPrice, "", action);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Sample/AlertDialog.h"
 #include "Sample/Menu.h"
 #include "Sample/WebTestDialog.h"
+#include "Sdk/Requests.h"
 #include "Sdk/Results.h"
 
 namespace VEXO::Sample {
@@ -307,6 +309,32 @@ public:
 private:
     MenuItems CreateMenu() override;
 };
+
+#define VEXO_SAMPLE_PLAIN_MENU(Name)                                                                                   \
+    class Name final : public KVPMenu {                                                                                \
+    public:                                                                                                            \
+        using KVPMenu::KVPMenu;                                                                                        \
+                                                                                                                       \
+    private:                                                                                                           \
+        MenuItems CreateMenu() override;                                                                               \
+    }
+
+VEXO_SAMPLE_PLAIN_MENU(KVPProductsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPRestoreMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPManagementMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPAppleStorePromotingInAppPurchaseMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPRezovDebugStageMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPBillingPaymentV2Menu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPaymentSimulatePromoMenu);
+
+/// The rows of a version-2 product dialog: a switch per product, off, and its quantity field at "1", disabled where the
+/// product takes no quantity.
+std::vector<KVPSelectInputFieldItem>
+GetSelectInputFieldItems(const std::vector<std::pair<std::string, bool>>& products);
+/// The checked rows as products, in order; a quantity that is not a whole number is 0. A checked product that meets
+/// `turnsDialogOff` turns the SDK's quantity dialog off.
+Sdk::KVPPaymentInfoV2 PaymentInfoOfRows(const std::vector<KVPSelectInputFieldItem>& rows,
+                                        const std::function<bool(const std::string&)>& turnsDialogOff);
 
 /// One item per product id, in order, each handing its id to the action.
 class KVPPaymentProductListMenu final : public KVPMenu {

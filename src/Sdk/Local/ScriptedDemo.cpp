@@ -130,6 +130,9 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("FetchStorePromotionVisibilityForProductId", {{"productId", "sample.gem.100"}, {"isVisible", true}});
     set("UpdateStorePromotionVisibility", {{"productId", "sample.gem.100"}, {"isVisible", true}});
     set("ShowSettlementFund", Json::Object{});
+    // The store's test helpers take every simulated purchase.
+    set("simulatePromoPayment", true);
+    set("simulateGooglePlayPointPayment", true);
 
     // Pages and support.
     set("ShowNotice", Close("Notice"));
