@@ -68,6 +68,8 @@ void SampleDemoScreen::ShowLog() {
         const Text row(_logRow->Instantiate(content));
         row.SetText(log.VisibleTime() ? entry.Time + "  " + entry.Message : entry.Message);
     }
+    // The newest line is the last: the rows are laid out first, so that the scroll knows their height.
+    RectTransform(content).RebuildLayout();
     _log->SetNormalizedPosition(0);
 }
 

@@ -41,8 +41,10 @@ void Write(const Json& json, std::string& text, int depth) {
     }
 }
 
-// A name that holds a secret: ...token, ...secret, ...key, ...receipt, in any case, as a whole word's end.
-constexpr const char* SecretName = R"([A-Za-z_]*(?:[Tt]oken|TOKEN|[Ss]ecret|SECRET|[Kk]ey|KEY|[Rr]eceipt|RECEIPT))";
+// A name that holds a secret: ...token, ...secret, ...receipt, in any case, as a whole word's end, or a name ending
+// in key such as serviceKey. The bare word "key" names a field, a setting or a policy, and no secret.
+constexpr const char* SecretName = R"((?:[A-Za-z_]*(?:[Tt]oken|TOKEN|[Ss]ecret|SECRET|[Rr]eceipt|RECEIPT)|)"
+                                   R"([A-Za-z_]+(?:[Kk]ey|KEY)))";
 
 } // namespace
 

@@ -86,15 +86,11 @@ public:
         Settle("SamplePaymentVerified");
         Section(Etc, "SampleEtcMenuForStore");
         Choose("Billing", "SampleBillingMenuAgain");
-        for (const auto& [label, picture] : std::vector<std::pair<std::string, std::string>>{
-                 {"Products", "SampleProductsMenu"},
-                 {"Restore", "SampleRestoreMenu"},
-                 {"Management", "SampleManagementMenu"},
-                 {"[I] AppleStore Promoting In App Purchases", "SampleStorePromotionMenu"},
-                 {"Rezov Set Debug Stage Mode", "SampleDebugStageMenu"}}) {
-            Choose(label, picture);
-            KVPMenuController::Instance().Back();
-        }
+        Visit({{"Products", "SampleProductsMenu"},
+               {"Restore", "SampleRestoreMenu"},
+               {"Management", "SampleManagementMenu"},
+               {"[I] AppleStore Promoting In App Purchases", "SampleStorePromotionMenu"},
+               {"Rezov Set Debug Stage Mode", "SampleDebugStageMenu"}});
         Choose("Payment", "SamplePaymentMenuAgain");
         Choose("Simulate Promo Payment", "SampleSimulatePromoMenu");
         KVPMenuController::Instance().Back();
@@ -105,6 +101,23 @@ public:
         Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();
+        Visit({{"Request Permission", "SamplePermissionMenu"},
+               {"KVLog", "SampleKVLogMenu"},
+               {"[A] Ad Message Policy", "SampleAdMessagePolicyMenu"}});
+        Choose("Push", "SamplePushMenu");
+        Visit({{"Push Setting", "SamplePushSettingMenu"},
+               {"Local Push", "SampleLocalPushMenu"},
+               {"Device Notification Settings", "SampleDeviceNotificationMenu"}});
+        KVPMenuController::Instance().Back();
+        Choose("KVLog", "SampleKVLogMenuAgain");
+        Choose("[P] Set Input Log Level Field", "SampleInputLogLevelMenu");
+        KVPMenuController::Instance().Back();
+        KVPMenuController::Instance().Back();
+        Choose("EventKeys", "SampleEventKeysMenu");
+        Choose("Send CustomEvent_2", "SampleCustomEventDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
+        Section(Etc, "SampleEtcMenuOnceMore");
         Choose("Game Info", "SampleGameInfoMenu");
         Choose("Set Guild Info", "SampleSetGuildInfoMenu");
         KVPMenuController::Instance().Back();
@@ -148,6 +161,13 @@ private:
     void Section(KVPMoxDemo::Section section, const std::string& picture) {
         _screen.Demo().OpenSection(section);
         Picture(picture);
+    }
+    /// Opens each sub-menu of the menu shown, and comes back.
+    void Visit(const std::vector<std::pair<std::string, std::string>>& subMenus) {
+        for (const auto& [label, picture] : subMenus) {
+            Choose(label, picture);
+            KVPMenuController::Instance().Back();
+        }
     }
     void Reopen() {
         auto& menus = KVPMenuController::Instance();

@@ -76,9 +76,9 @@ public:
         Send("SetKalvorAnalyticsDevLogLevel", {level}, action);
     }
     void SendDevLog(int level, Text message, Reply action = {}) { Send("SendDevLog", {level, message}, action); }
-    void SendSystemInfoLog(Reply action = {}) { Send("SendSystemInfoLog", {}, action); }
+    void SendSystemInfoLog(Text extraData, Reply action = {}) { Send("SendSystemInfoLog", {extraData}, action); }
     void SendAssignInfoUser(const Json& info, Reply action = {}) { Send("SendAssignInfoUser", {info}, action); }
-    void RemoveInfoUserLogBody(Text key, Reply action = {}) { Send("RemoveInfoUserLogBody", {key}, action); }
+    void RemoveInfoUserLogBody(Reply action = {}) { Send("RemoveInfoUserLogBody", {}, action); }
     void SetCurrentGameState(Text state, Reply action = {}) { Send("SetCurrentGameState", {state}, action); }
     Json GetCommonField(Text key) { return Query("GetCommonField", {key}); }
     void SetExtraCommonField(Text key, const Json& value, Reply action = {}) {
@@ -86,8 +86,11 @@ public:
     }
     void RemoveExtraCommonField(Text key, Reply action = {}) { Send("RemoveExtraCommonField", {key}, action); }
     void SetInputLogLevel(int level, Reply action = {}) { Send("SetInputLogLevel", {level}, action); }
-    void SetInputLogOption(const Json& option, Reply action = {}) { Send("SetInputLogOption", {option}, action); }
-    Json GetInputLogOption() { return Query("GetInputLogOption"); }
+    /// An option is one of `KVLogInputOptionType`; each keeps its own value.
+    void SetInputLogOption(int option, int value, Reply action = {}) {
+        Send("SetInputLogOption", {option, value}, action);
+    }
+    Json GetInputLogOption(int option) { return Query("GetInputLogOption", {option}); }
     void RegisterKeymapInfo(const Json& keymap, Reply action = {}) { Send("RegisterKeymapInfo", {keymap}, action); }
     void SendInputAction(const Json& input, Reply action = {}) { Send("SendInputAction", {input}, action); }
     void FBLogPurchase(double amount, Text currency, Reply action = {}) {
@@ -144,6 +147,12 @@ public:
         Send("DispatchLocalPush", {FormOf(data)}, action);
     }
     void cancelLocalPush(int notificationID, Reply action = {}) { Send("CancelLocalPush", {notificationID}, action); }
+    void cancelLocalPush(const std::vector<int>& notificationIDs, Reply action = {}) {
+        Json ids = Json::Array{};
+        for (const int id : notificationIDs)
+            ids.Append(id);
+        Send("CancelLocalPush", {ids}, action);
+    }
     void cancelAllLocalPush(Reply action = {}) { Send("CancelAllLocalPush", {}, action); }
     void GetDeviceNotificationStatus(Reply action = {}) { Send("GetDeviceNotificationStatus", {}, action); }
     void OpenDeviceNotificationSettings(Reply action = {}) { Send("OpenDeviceNotificationSettings", {}, action); }

@@ -220,6 +220,9 @@ TEST(SampleText, MasksTheValuesOfSecretsOnly) {
         {"serviceKey : 1234 and sessionKey=abcd", "serviceKey : 12**** and sessionKey=ab****"},
         {R"("receipt": "xyz", "characterId": "MoxEngine1")", R"("receipt": "xy****", "characterId": "MoxEngine1")"},
         {"monkey business", "monkey business"},
+        {"key: customparam\nvalue: gold, Option Field key : InputOptionSendInterval",
+         "key: customparam\nvalue: gold, Option Field key : InputOptionSendInterval"},
+        {R"({"key": "1", "serviceKey": "5203.x"})", R"({"key": "1", "serviceKey": "52****"})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text;
@@ -306,11 +309,13 @@ TEST_F(ScriptedPlatformTest, AnswersLaterAndRemembersWhatWasSet) {
     sent.SetGamePolicyEnable("7", true);
     mox.SetPushPolicy(sent);
     mox.GetPushPolicy([&](const Sdk::KVPJsonResult& result) { policies = result.result; });
-    mox.SetInputLogOption(Json{{"level", 51}});
+    mox.SetInputLogOption(4, 20000);
+    mox.SetInputLogOption(5, 50);
     Step();
     EXPECT_TRUE(policies.IsObject());
     EXPECT_EQ(policies.Dump(), Json::Parse(sent.ToString()).Dump());
-    EXPECT_EQ(mox.GetInputLogOption(), (Json{{"level", 51}}));
+    EXPECT_EQ(mox.GetInputLogOption(4), Json(20000)) << "each option keeps its own value";
+    EXPECT_EQ(mox.GetInputLogOption(5), Json(50));
 
     platform->Answers().Set("CanDeleteAccount", {.result = false});
     platform->Answers().Set("CheckMaintenance", {.errorCode = -9, .result = {{"category", 1}}});

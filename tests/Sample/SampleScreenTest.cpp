@@ -92,5 +92,13 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
     }
 }
 
+TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
+    for (int line = 0; line < 25; ++line)
+        Log().PrintLog("line " + std::to_string(line) + "\nand its second row");
+    Step(2);
+    const ScrollRect log(Find("log"));
+    EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
+}
+
 } // namespace
 } // namespace VEXO::Sample

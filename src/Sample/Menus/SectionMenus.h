@@ -1,12 +1,24 @@
 #pragma once
 
+#include "Engine/Base/DateTime.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/Menu.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Requests.h"
 #include "Sdk/Results.h"
+#include "Sdk/ServiceRequests.h"
 
 namespace VEXO::Sample {
+
+/// A menu opened from another, with nothing but its items.
+#define VEXO_SAMPLE_PLAIN_MENU(Name)                                                                                   \
+    class Name final : public KVPMenu {                                                                                \
+    public:                                                                                                            \
+        using KVPMenu::KVPMenu;                                                                                        \
+                                                                                                                       \
+    private:                                                                                                           \
+        MenuItems CreateMenu() override;                                                                               \
+    }
 
 /// The top menus of the four sections. Each is opened by the root with no menu before it.
 class KVPServiceMenu final : public KVPMenu {
@@ -292,6 +304,61 @@ private:
     MenuItems CreateMenu() override;
 };
 
+// The Etc section's service menus.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPKVLogMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetKalvorAnalyticsDevLogLevelMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSendDevLogMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetInputLogLevelMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPushMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPushSettingMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPGamePushMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPDeviceNotificationSettingsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPEventKeysMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPAdMessagePolicyMenu);
+
+/// Permission requests, which ask for media and Bluetooth permissions by the device's Android level.
+class KVPRequestPermissionMenu final : public KVPMenu {
+public:
+    /// Without `getSdkInt` the level is that of a current device.
+    explicit KVPRequestPermissionMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<int()> getSdkInt = {});
+
+    int GetSdkInt() const;
+    /// A request of the phone state, the pictures and the camera, with the prefix and image shown or not.
+    Sdk::KVPRequestPermissionInfo PlainRequest(bool visible) const;
+    Sdk::KVPRequestPermissionInfo CustomRequest() const;
+    void RequestPermissions(const Sdk::KVPRequestPermissionInfo& permissionInfo, int requestCode);
+
+private:
+    MenuItems CreateMenu() override;
+
+    std::function<int()> _getSdkInt;
+};
+
+/// Local notifications with fixed test data, at times read from the clock.
+class KVPLocalPushMenu final : public KVPMenu {
+public:
+    explicit KVPLocalPushMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<DateTime()> now = {});
+
+    /// "{id}({type}){time} - ZEB Local Push Test for Engine!!", the time written yyyyMMdd-HH:mm:ss.
+    static std::string DefaultLocalPushMessage(int notificationID, int pushType, const DateTime& dateTime);
+    /// When a notification of the type fires: at its calendar time, after its offset from now, or now.
+    DateTime GetDateTime(int pushType, const Sdk::ZENotificationTime& time) const;
+    static Sdk::ZENotificationTime GetNotificationTimeFromDateTime(const DateTime& dateTime);
+
+private:
+    MenuItems CreateMenu() override;
+
+    std::function<DateTime()> _now;
+};
+
+/// "NotSupported", "NotDetermined", "Restricted", "Denied" or "Authorized" for -1 to 3, else empty.
+std::string AppTrackingPermissionStatusName(int status);
+/// Every permission followed by a comma, then the grants separated by commas.
+std::string PermissionResultLine(const Json& permissions, const Json& grantResults);
+/// What a push-policy query prints: the advertising and night policies, five lines per game policy, then the result.
+std::vector<std::string> PushPolicyLines(const Sdk::KVPJsonResult& result);
+
 // The billing menus.
 
 class KVPBillingMenu final : public KVPMenu {
@@ -309,15 +376,6 @@ public:
 private:
     MenuItems CreateMenu() override;
 };
-
-#define VEXO_SAMPLE_PLAIN_MENU(Name)                                                                                   \
-    class Name final : public KVPMenu {                                                                                \
-    public:                                                                                                            \
-        using KVPMenu::KVPMenu;                                                                                        \
-                                                                                                                       \
-    private:                                                                                                           \
-        MenuItems CreateMenu() override;                                                                               \
-    }
 
 VEXO_SAMPLE_PLAIN_MENU(KVPProductsMenu);
 VEXO_SAMPLE_PLAIN_MENU(KVPRestoreMenu);

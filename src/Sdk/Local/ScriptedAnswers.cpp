@@ -16,6 +16,31 @@ Json StoredFormOf(const Json& arguments) {
     return arguments.Size() == 1 ? arguments[0] : arguments;
 }
 
+/// Settings that keep one value per option, the option being the first argument.
+bool IsKeptPerOption(std::string_view name) {
+    return name == "InputLogOption";
+}
+
+/// Where a "Set" keeps its value and a "Get" finds it.
+std::string RememberedKey(std::string_view name, const Json& arguments) {
+    return IsKeptPerOption(name) ? std::string(name) + "/" + arguments[0].Dump() : std::string(name);
+}
+
+Json StoredValue(std::string_view name, const Json& arguments) {
+    return IsKeptPerOption(name) ? arguments[1] : StoredFormOf(arguments);
+}
+
+/// A request for permissions is granted in full: every name asked for, each with its grant.
+Json Granted(const Json& arguments) {
+    Json permissions = Json::Array{};
+    Json grantResults = Json::Array{};
+    for (const auto& permission : arguments[0]["requestPermissionsHashMap"].Members()) {
+        permissions.Append(permission.Key);
+        grantResults.Append(0);
+    }
+    return {{"requestCode", arguments[1]}, {"permissions", permissions}, {"grantResults", grantResults}};
+}
+
 } // namespace
 
 void ScriptedAnswers::SetCode(const std::string& operation, int errorCode) {
@@ -152,9 +177,11 @@ void ScriptedPlatform::Request(std::string_view operation, const Json& arguments
     auto result = AnswerTo<KVPJsonResult>(name);
     if (name == "UnregisterKalvorMembership" && !Query("CanDeleteAccount", {}).AsBool()) {
         result = KVPJsonResult(ZEErrorCode::CODE_REQUEST_REFUSED, "the account cannot be deleted");
+    } else if (name == "RequestPermissions" && result.IsSuccess()) {
+        result.result = Granted(arguments);
     } else if (const auto set = RememberedName(operation, "Set"); !set.empty() && result.IsSuccess()) {
-        _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
-    } else if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get")));
+        _remembered.insert_or_assign(RememberedKey(set, arguments), StoredValue(set, arguments));
+    } else if (const Json* remembered = _remembered.TryGet(RememberedKey(RememberedName(operation, "Get"), arguments));
                remembered && result.IsSuccess()) {
         result.result = *remembered;
     }
@@ -168,13 +195,13 @@ Json ScriptedPlatform::Query(std::string_view operation, const Json& arguments) 
         if (answer.errorCode != 0)
             return false;
         // A null forgets the value, so that the default comes back.
-        if (StoredFormOf(arguments).IsNull())
-            _remembered.erase(std::string(set));
+        if (StoredValue(set, arguments).IsNull())
+            _remembered.erase(RememberedKey(set, arguments));
         else
-            _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
+            _remembered.insert_or_assign(RememberedKey(set, arguments), StoredValue(set, arguments));
         return true;
     }
-    if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get"))))
+    if (const Json* remembered = _remembered.TryGet(RememberedKey(RememberedName(operation, "Get"), arguments)))
         return *remembered;
     const ScriptedAnswer answer = _answers.For(std::string(operation));
     return answer.result.IsObject() && answer.result.Size() == 0 ? Json() : answer.result;
