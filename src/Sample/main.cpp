@@ -60,6 +60,14 @@ public:
         using enum KVPMoxDemo::Section;
         Picture("SampleDemo");
         Section(Service, "SampleServiceMenu");
+        Visit({{"[Windows] Execution Info", "SampleExecutionInfoMenu"}, {"Methinks", "SampleMethinksMenu"}});
+        Choose("Country & Locale", "SampleCountryAndLocaleMenu");
+        Visit({{"Set Country", "SampleSetCountryMenu"}, {"Set Locale", "SampleSetLocaleMenu"}});
+        KVPMenuController::Instance().Back();
+        Choose("Customer Center", "SampleCustomerCenterMenu");
+        Choose("Show Plate", "SamplePlateMenu");
+        KVPMenuController::Instance().Back();
+        KVPMenuController::Instance().Back();
         Choose("Board", "SampleBoardMenu");
         Choose("Show Web", "SampleWebMenu");
         Choose("Show In App WebView", "SampleInAppWebViewMenu");
@@ -101,7 +109,8 @@ public:
         Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();
-        Visit({{"Request Permission", "SamplePermissionMenu"},
+        Visit({{"Target Share", "SampleTargetShareMenu"},
+               {"Request Permission", "SamplePermissionMenu"},
                {"KVLog", "SampleKVLogMenu"},
                {"[A] Ad Message Policy", "SampleAdMessagePolicyMenu"}});
         Choose("Push", "SamplePushMenu");

@@ -346,6 +346,7 @@ public:
     }
     void GetPublicIP(Reply action = {}) { Send("GetPublicIP", {}, action); }
     void SetCountry(int country, Reply action = {}) { Send("SetCountry", {country}, action); }
+    void SetCountry(ZECountry country, Reply action = {}) { SetCountry(ZEEnum::AsInt(country), action); }
     Json GetCountry() { return Query("GetCountry"); }
     Json GetCountryLetterCode() { return Query("GetCountryLetterCode"); }
     Json GetLocale() { return Query("GetLocale"); }

@@ -22,7 +22,7 @@ std::function<void(const std::string&)> EditsGameInfo(KVPMenu& menu, std::string
 MenuItems KVPEtcMenu::CreateMenu() {
     MenuItems items;
     Add(items, "Share", Bind(&KVPEtcMenu::Share));
-    Add(items, "Target Share", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "Target Share", Opens<KVPTargetShareMenu>());
     Add(items, "Push", Opens<KVPPushMenu>());
     Add(items, "Request Permission", Opens<KVPRequestPermissionMenu>());
     Add(items, "Billing", Opens<KVPBillingMenu>());
@@ -44,7 +44,7 @@ MenuItems KVPEtcMenu::CreateMenu() {
 
 void KVPEtcMenu::Share(const std::string& label) {
     PrintLog(label);
-    Sdk::Mox::Instance().Share("VEDARAZI", "Share test", "http://127.0.0.1/share");
+    Sdk::Mox::Instance().Share(ShareTest::Title, ShareTest::Content, ShareTest::Url);
 }
 
 void KVPEtcMenu::RequestStoreReview(const std::string&) {
@@ -67,10 +67,6 @@ void KVPEtcMenu::LabelAndNotSupported(const std::string& label) {
 void KVPEtcMenu::UiScaleFactor(const std::string&) {
     PrintLog("UI ScaleFactor");
     NotSupported();
-}
-
-void KVPEtcMenu::NotBuilt(const std::string& label) {
-    LabelAndNotSupported(label);
 }
 
 MenuItems KVPGameInfoMenu::CreateMenu() {

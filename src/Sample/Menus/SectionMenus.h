@@ -76,7 +76,6 @@ class KVPEtcMenu final : public KVPMenu {
     void SdkVersion(const std::string& label);
     void LabelAndNotSupported(const std::string& label);
     void UiScaleFactor(const std::string& label);
-    void NotBuilt(const std::string& label);
 };
 
 class KVPGameInfoMenu final : public KVPMenu {
@@ -358,6 +357,33 @@ std::string AppTrackingPermissionStatusName(int status);
 std::string PermissionResultLine(const Json& permissions, const Json& grantResults);
 /// What a push-policy query prints: the advertising and night policies, five lines per game policy, then the result.
 std::vector<std::string> PushPolicyLines(const Sdk::KVPJsonResult& result);
+
+// The Service section's tool menus, and the share menu.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPCountryAndLocaleMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetCountryMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetLocaleMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPCustomerCenterMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPlateMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPExecutionInfoMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPMethinksMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPTargetShareMenu);
+
+/// What every share of the sample app sends.
+struct ShareTest {
+    static constexpr const char* Title = "VEDARAZI";
+    /// Four lines: a sentence, a Korean line, an empty line and a run of punctuation.
+    static constexpr const char* Content = "JOIN THE MATCH AND WIN THE CUP!\n"
+                                           "지금 함께 경기하고 우승컵을 차지하세요\n"
+                                           "\n"
+                                           "~!@#$%^*()_+{}|:\"<>?";
+    static constexpr const char* Url = "http://forum.sample.invalid/threads/1001";
+};
+
+/// "KVH" for 0, "Launcher" for 3, and "Direct" for any other mode.
+std::string LaunchModeName(const Json& launchMode);
+/// Prints the typed text, then sends the log entry that its "type" member names, under that type.
+void SendCustomKVLog(const std::string& typed, const PrintHandler& print);
 
 // The billing menus.
 

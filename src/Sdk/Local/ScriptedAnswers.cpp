@@ -201,6 +201,11 @@ Json ScriptedPlatform::Query(std::string_view operation, const Json& arguments) 
             _remembered.insert_or_assign(RememberedKey(set, arguments), StoredValue(set, arguments));
         return true;
     }
+    // The letter codes follow the country and the locale that were set.
+    if (const Json* country = _remembered.TryGet("Country"); operation == "GetCountryLetterCode" && country)
+        return LetterCodeOf(static_cast<ZECountry>(country->AsInt()));
+    if (const Json* locale = _remembered.TryGet("Locale"); operation == "GetLocaleLetterCode" && locale)
+        return LetterCodeOf(static_cast<ZELocale>(locale->AsInt()));
     if (const Json* remembered = _remembered.TryGet(RememberedKey(RememberedName(operation, "Get"), arguments)))
         return *remembered;
     const ScriptedAnswer answer = _answers.For(std::string(operation));
