@@ -82,6 +82,16 @@ public:
         Choose("Login", "SampleLoginMenu");
         Choose("Login by Type", "SampleLoginByTypeMenu");
         Choose("Guest", "SampleGuestLogin");
+        Section(Auth, "SampleAuthMenuAgain");
+        Choose("Social", "SampleSocialMenu");
+        Visit({{"GameCenter", "SampleGameCenterMenu"},
+               {"Facebook", "SampleFacebookMenu"},
+               {"Twitter", "SampleTwitterMenu"}});
+        Choose("Kakao", "SampleKakaoMenu");
+        Visit({{"Set Kakao Options", "SampleKakaoOptionsMenu"}, {"Kakao Guild Chat", "SampleKakaoGuildChatMenu"}});
+        Choose("Get Kakao Invitable Friend List", "SampleKakaoInvitableFriends");
+        Reopen();
+        Choose("Send Kakao Invite Message", "SampleKakaoInviteMenu");
         Section(Etc, "SampleEtcMenu");
         Choose("Billing", "SampleBillingMenu");
         Choose("Payment", "SamplePaymentMenu");

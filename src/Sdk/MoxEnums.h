@@ -109,7 +109,7 @@ enum class ZEBillingTransactionState {
 enum class ZEShareType { ALL = 0, FACEBOOK = 1, TWITTER = 2, LINE = 3, BAND = 4, SMS = 5, EMAIL = 6 };
 
 /// Their values are the platform's; the facade only passes them on.
-enum class ZESnsType : int {};
+enum class ZESnsType : int { ZESnsTypeFaceBook = 101, ZESnsTypeTwitter = 102 };
 enum class ZEPushAgreementType : int {};
 enum class ZEPlateActionType : int {};
 

@@ -96,8 +96,13 @@ public:
     void FBLogPurchase(double amount, Text currency, Reply action = {}) {
         Send("FBLogPurchase", {amount, currency}, action);
     }
-    void FBLogEvent(Text eventName, const StringMap& parameters, Reply action = {}) {
-        Send("FBLogEvent", {eventName, parameters}, action);
+    /// Without a value or parameters, they are null.
+    void FBLogEvent(Text eventName, std::optional<double> valueToSum = {},
+                    const std::optional<StringMap>& parameters = {}, Reply action = {}) {
+        Send(
+            "FBLogEvent",
+            {eventName, valueToSum ? Json(*valueToSum) : Json(nullptr), parameters ? Json(*parameters) : Json(nullptr)},
+            action);
     }
     void FBActivateApp(Reply action = {}) { Send("FBActivateApp", {}, action); }
     void FBFetchDeferredAppLink(Reply action = {}) { Send("FBFetchDeferredAppLink", {}, action); }
@@ -200,13 +205,18 @@ public:
 
     // Sharing and social connections.
 
-    void GetFriends(int next, Text filterType, Reply action = {}) { Send("GetFriends", {next, filterType}, action); }
+    /// One page of the friends on that network; `next` is the `hasNext` of the page before, 0 for the first.
+    void GetFriends(ZESnsType snsType, int next, Text filterType, Reply action = {}) {
+        Send("GetFriends", {ZEEnum::AsInt(snsType), next, filterType}, action);
+    }
     void Share(ZEShareType shareType, Text title, Text content, Text url, Reply action = {}) {
         Send("Share", {shareType, title, content, url}, action);
     }
-    void FbAddPermission(Text permission, Reply action = {}) { Send("FbAddPermission", {permission}, action); }
-    void FBShare(Text title, Text content, Text url, Reply action = {}) {
-        Send("FBShare", {title, content, url}, action);
+    void FbAddPermission(const Texts& perms, int type, Reply action = {}) {
+        Send("FbAddPermission", {Json(perms), type}, action);
+    }
+    void FBShare(Text title, Text description, Text contentUrl, Text imageUrl, Reply action = {}) {
+        Send("FBShare", {title, description, contentUrl, imageUrl}, action);
     }
     void SnsConnect(ZESnsType snsType, Reply action = {}) { Send("SnsConnect", {snsType}, action); }
     void SnsDisconnect(ZESnsType snsType, Reply action = {}) { Send("SnsDisconnect", {snsType}, action); }
@@ -255,6 +265,12 @@ public:
     Json IsKakaoConnectionSupported() { return Query("IsKakaoConnectionSupported"); }
     void GetKakaoConnectionStatus(Reply action = {}) { Send("GetKakaoConnectionStatus", {}, action); }
     void ConnectKakao(Reply action = {}) { Send("ConnectKakao", {}, action); }
+    /// Connects, then sets the character's game meta, which `metaAction` hears of; without a map the meta is null.
+    void ConnectKakao(Text worldId, Text characterId, const std::optional<StringMap>& meta, Reply metaAction,
+                      Reply connectionAction) {
+        Send("ConnectKakao", {worldId, characterId, meta ? Json(*meta) : Json(nullptr)}, connectionAction);
+        Send("SetGameMetaInfo", {worldId, characterId, meta ? Json(*meta) : Json(nullptr)}, metaAction);
+    }
     void DisconnectKakao(Reply action = {}) { Send("DisconnectKakao", {}, action); }
     void GetKakaoUserInfo(Reply action = {}) { Send("GetKakaoUserInfo", {}, action); }
     void GetKakaoFriends(Reply action = {}) { Send("GetKakaoFriends", {}, action); }
@@ -280,8 +296,8 @@ public:
     void DeleteKakaoGuildChat(Text worldId, Text guildId, Reply action = {}) {
         Send("DeleteKakaoGuildChat", {worldId, guildId}, action);
     }
-    void SendKakaoGuildChatFeedMessage(Text worldId, Text guildId, Text message, Reply action = {}) {
-        Send("SendKakaoGuildChatFeedMessage", {worldId, guildId, message}, action);
+    void SendKakaoGuildChatFeedMessage(Text worldId, Text guildId, Text message, Text iconImageUrl, Reply action = {}) {
+        Send("SendKakaoGuildChatFeedMessage", {worldId, guildId, message, iconImageUrl}, action);
     }
     void SendKakaoGuildChatTemplateMessage(Text worldId, Text guildId, Text templateId, const StringMap& arguments,
                                            Reply action = {}) {

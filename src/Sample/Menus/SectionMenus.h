@@ -42,7 +42,6 @@ class KVPAuthMenu final : public KVPMenu {
     void Unregister(const std::string& label);
     void UnregisterKalvorMembership(const std::string& label);
     void VerifyRealName(const std::string& label);
-    void NotBuilt(const std::string& label);
 };
 
 class KVPLoginMenu final : public KVPMenu {
@@ -302,6 +301,40 @@ public:
 private:
     MenuItems CreateMenu() override;
 };
+
+// The Auth section's social menus.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPSocialMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPGameCenterMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoOptionsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoInvitableFriendsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoGuildChatMenu);
+
+class KVPFacebookMenu final : public KVPMenu {
+public:
+    using KVPMenu::KVPMenu;
+    /// Where the next page of friends starts, for the whole process.
+    static int hasNextForFriends;
+
+private:
+    MenuItems CreateMenu() override;
+};
+
+class KVPTwitterMenu final : public KVPMenu {
+public:
+    using KVPMenu::KVPMenu;
+    static int hasNextForFriends;
+    static int hasNextForInviteFriends;
+
+private:
+    MenuItems CreateMenu() override;
+};
+
+/// One label per friend, each unique: the nickname, else the member key, with a number where it is taken already.
+std::vector<std::string> InvitableFriendLabels(const std::vector<Json>& friends);
+/// The platform's messenger options as text, or the defaults when it has none.
+std::string KakaoOptionsText();
 
 // The Etc section's service menus.
 

@@ -41,6 +41,22 @@ Json Granted(const Json& arguments) {
     return {{"requestCode", arguments[1]}, {"permissions", permissions}, {"grantResults", grantResults}};
 }
 
+/// One page of the answer's list `member`, from `offset`, at most `limit` long. The answer says whether more follow
+/// as a flag or, for a cursor, as where the next page starts (0 at the end).
+Json Page(Json result, std::string_view member, int offset, int limit, bool cursor) {
+    const Json& all = result[member];
+    if (!all.IsArray() || offset < 0 || limit <= 0)
+        return result;
+    const auto total = static_cast<int>(all.Size());
+    Json page = Json::Array{};
+    for (int index = offset; index < std::min(total, offset + limit); ++index)
+        page.Append(all[static_cast<std::size_t>(index)]);
+    const bool more = offset + limit < total;
+    result[member] = page;
+    result["hasNext"] = cursor ? Json(more ? offset + limit : 0) : Json(more);
+    return result;
+}
+
 } // namespace
 
 void ScriptedAnswers::SetCode(const std::string& operation, int errorCode) {
@@ -177,6 +193,11 @@ void ScriptedPlatform::Request(std::string_view operation, const Json& arguments
     auto result = AnswerTo<KVPJsonResult>(name);
     if (name == "UnregisterKalvorMembership" && !Query("CanDeleteAccount", {}).AsBool()) {
         result = KVPJsonResult(ZEErrorCode::CODE_REQUEST_REFUSED, "the account cannot be deleted");
+    } else if (name == "GetKakaoInvitableFriends" && result.IsSuccess()) {
+        result.result = Page(result.result, "friends", arguments[0].AsInt(), arguments[1].AsInt(), false);
+    } else if (name == "GetFriends" && result.IsSuccess()) {
+        // A page of ten, from the cursor that the page before gave.
+        result.result = Page(result.result, "friends", arguments[1].AsInt(), 10, true);
     } else if (name == "RequestPermissions" && result.IsSuccess()) {
         result.result = Granted(arguments);
     } else if (const auto set = RememberedName(operation, "Set"); !set.empty() && result.IsSuccess()) {

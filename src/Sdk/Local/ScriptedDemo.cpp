@@ -149,7 +149,10 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("ShowUserConsentPopup", {{"agreementStatus", 1}, {"agreedAt", "2026-01-01T00:00:00Z"}});
 
     // Social connections and the messenger.
-    set("GetFriends", {{"friends", Json::Array{}}, {"invites", Json::Array{}}, {"hasNext", 0}});
+    Json socialFriends = Json::Array{};
+    for (int number = 1; number <= 12; ++number)
+        socialFriends.Append(Json{{"qzsn", 80000 + number}, {"nickname", "Mate " + std::to_string(number)}});
+    set("GetFriends", {{"friends", socialFriends}, {"invites", Json::Array{}}, {"hasNext", 0}});
     set("GetSnsConnectionStatus", {{"list", Json::Array{{{"name", "facebook"}, {"type", 101}, {"isConnect", false}},
                                                         {{"name", "twitter"}, {"type", 102}, {"isConnect", false}}}}});
     set("GetSnsTokenList",
