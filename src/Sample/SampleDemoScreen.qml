@@ -12,9 +12,9 @@ Rectangle {
         property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component menuButton: SecondaryButton {}
         property Component inputField: TextField {}
-        property Component choice: Switch {}
+        property Component choice: Switch { Layout.fillWidth: true; implicitWidth: 400 }
         property Component choiceRow: HStack {
-            Switch { id: check; Layout.fillWidth: true; label.size: Theme.fontCaption; label.minimumPixelSize: 16 }
+            Switch { id: check; Layout.fillWidth: true; implicitWidth: 400; label.size: Theme.fontCaption; label.minimumPixelSize: 16 }
             TextField { id: field; Layout.fillWidth: false; implicitWidth: 200 }
         }
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }

@@ -100,5 +100,18 @@ TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
 }
 
+TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
+    Tap("promotionButton");
+    TapText("Zorvi");
+    TapText("Show Zorvi");
+    Step(2);
+    const auto dialog = KVPAlertController::Instance().Top();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->Choices.size(), 1u);
+    EXPECT_TRUE(dialog->Choices[0]->IsOn);
+    TapText("Use ZorviInfo Optional Field");
+    EXPECT_FALSE(dialog->Choices[0]->IsOn) << "the drawn switch writes into the dialog's item";
+}
+
 } // namespace
 } // namespace VEXO::Sample

@@ -92,5 +92,22 @@ TEST_F(SampleServiceMenusTest, ASharePrintsItsResultOnlyWhenAskedFor) {
     EXPECT_EQ(std::string(ShareTest::Content).find('\n'), 31u);
 }
 
+TEST_F(SampleServiceMenusTest, ThePlatformSignsOnlyItsOwnHostsOn) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"http://pages.sample.invalid/home.html", true},      {"https://pages.sample.invalid:8443/a?b", true},
+        {"http://pages.sample.invalid.evil.example/", false}, {"http://pages.sample.invalid@evil.example/", false},
+        {"http://links.sample.invalid/portal", false},        {"pages.sample.invalid", false}};
+    for (const auto& [url, signedOn] : cases) {
+        EXPECT_EQ(platform->IsSignOnHost(url), signedOn) << url;
+        Sdk::KVPWebInfo info;
+        info.Url = url;
+        info.MemberSSO = true;
+        Json closed;
+        Sdk::Mox::Instance().ShowWeb(info, [&](const Sdk::KVPMoxCloseResult& result) { closed = result.resultJson(); });
+        Step(2);
+        EXPECT_EQ(closed["result"]["signedOn"], Json(signedOn)) << url;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sample

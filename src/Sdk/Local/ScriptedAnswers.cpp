@@ -158,8 +158,34 @@ void ScriptedPlatform::ShowPromotion(const std::string&, bool, Callback<KVPMoxDi
         Answer("ShowPromotionClick", action);
 }
 
-void ScriptedPlatform::ShowWeb(const KVPWebInfo&, SchemeHandler, Callback<KVPMoxCloseResult> action) {
-    Answer("ShowWeb", action);
+void ScriptedPlatform::ShowWeb(const KVPWebInfo& webInfo, SchemeHandler, Callback<KVPMoxCloseResult> action) {
+    auto result = AnswerTo<KVPMoxCloseResult>("ShowWeb");
+    if (webInfo.MemberSSO && result.IsSuccess()) {
+        // The member's sign-on goes only to the platform's own hosts, whatever address the page was asked for.
+        Json record = result.resultJson();
+        record["result"]["signedOn"] = IsSignOnHost(webInfo.Url.value_or(""));
+        result.SetResultJson(std::move(record));
+    }
+    Execute(action, std::move(result));
+}
+
+bool ScriptedPlatform::IsSignOnHost(std::string_view url) const {
+    const auto start = url.find("://");
+    if (start == std::string_view::npos)
+        return false;
+    std::string_view host = url.substr(start + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    // Neither a port nor a user before the host counts.
+    if (const auto at = host.rfind('@'); at != std::string_view::npos)
+        host = host.substr(at + 1);
+    host = host.substr(0, host.find(':'));
+    const ScriptedAnswer hosts = _answers.For("SignOnHosts");
+    if (!hosts.result.IsArray())
+        return false;
+    for (const Json& own : hosts.result.Items())
+        if (own.IsString() && own.AsString() == host)
+            return true;
+    return false;
 }
 
 void ScriptedPlatform::ShowPlate(int, const ZECSInfo&, PlateCallbacks callbacks) {

@@ -139,6 +139,8 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("ShowBatchNotice", Close("BatchNotice"));
     set("ShowFAQ", Close("FAQ"));
     set("ShowWeb", Close("Web"));
+    // The platform's own hosts, to which alone a page is signed on.
+    set("SignOnHosts", Json::Array{"pages.sample.invalid"});
     set("ShowPlate", Close("Plate"));
     set("ShowHelpCenter", Close("HelpCenter"));
     set("ShowKalvorCustomerCenter", Close("CustomerCenter"));
