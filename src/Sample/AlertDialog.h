@@ -36,6 +36,10 @@ struct KVPSelectInputFieldItem {
 class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
     using Action = std::function<void(KVPAlertDialog&)>;
+    /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...".
+    static constexpr std::size_t TitleLimit = 200;
+    static constexpr std::size_t MessageLimit = 3000;
+    static constexpr std::size_t ButtonLimit = 25;
 
     std::string Title;
     std::string Message;

@@ -66,7 +66,10 @@ void SampleDemoScreen::ShowLog() {
     content.DestroyChildren();
     for (const auto& entry : log.Entries()) {
         const Text row(_logRow->Instantiate(content));
-        row.SetText(log.VisibleTime() ? entry.Time + "  " + entry.Message : entry.Message);
+        std::string shown;
+        for (const auto& line : entry.Lines)
+            shown += (shown.empty() ? "" : "\n") + line;
+        row.SetText(log.VisibleTime() ? entry.Time + "  " + shown : shown);
     }
     // The newest line is the last: the rows are laid out first, so that the scroll knows their height.
     RectTransform(content).RebuildLayout();

@@ -94,4 +94,24 @@ std::string CutToUtf16Units(std::string_view text, std::size_t limit) {
     return Unicode::FromUtf16(units);
 }
 
+std::vector<std::string> SplitToUtf16Units(std::string_view text, std::size_t limit) {
+    std::u16string units = Unicode::ToUtf16(text);
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    do {
+        std::size_t size = std::min(limit, units.size() - start);
+        if (size > 1 && start + size < units.size() && units[start + size - 1] >= 0xD800 &&
+            units[start + size - 1] <= 0xDBFF)
+            --size;
+        pieces.push_back(Unicode::FromUtf16(units.substr(start, size)));
+        start += std::max<std::size_t>(size, 1);
+    } while (start < units.size());
+    return pieces;
+}
+
+std::string Ellipsized(std::string_view text, std::size_t limit) {
+    const std::string cut = CutToUtf16Units(text, limit);
+    return cut.size() == text.size() ? std::string(text) : cut + "...";
+}
+
 } // namespace VEXO::Sample
