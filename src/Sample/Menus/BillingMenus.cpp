@@ -38,17 +38,6 @@ bool AsksQuantity(const std::string& productId) {
     return productId.ends_with("sdk.item002");
 }
 
-std::string CharacterId() {
-    return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
-}
-
-Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value) {
-    Sdk::StringMap map = KVPMoxGameInfoManager::Instance().makeBillingInfo();
-    if (!key.empty())
-        map.insert_or_assign(key, value);
-    return map;
-}
-
 /// Buys through the generation that the sample server names.
 void Payment(const Sdk::KVPPaymentInfo& paymentInfo) {
     SampleGameServer::FetchBillingVersion([paymentInfo](int version) {
@@ -101,6 +90,17 @@ void PayWithPayload(const Menu& menu, const std::string& productId, const std::s
 }
 
 } // namespace
+
+std::string CharacterId() {
+    return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
+}
+
+Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value) {
+    Sdk::StringMap map = KVPMoxGameInfoManager::Instance().makeBillingInfo();
+    if (!key.empty())
+        map.insert_or_assign(key, value);
+    return map;
+}
 
 MenuItems KVPPaymentProductListMenu::CreateMenu() {
     MenuItems items;

@@ -58,16 +58,6 @@ ProductTable RestrictionTable() {
             {"restrict.item001", true},         {"restrict.item002", false},        {"restrict.item003", false}};
 }
 
-std::string CharacterId() {
-    return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
-}
-
-Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value) {
-    Sdk::StringMap map = KVPMoxGameInfoManager::Instance().makeBillingInfo();
-    map.insert_or_assign(key, value);
-    return map;
-}
-
 /// A dialog of no title with one field per placeholder; Confirm hands over the answers.
 void AskTexts(const std::string& message, const Texts& placeholders, std::function<void(const Texts&)> action) {
     std::vector<InputFieldAttributes> fields;

@@ -21,12 +21,6 @@ Sdk::Callback<KVPJsonResult> PrintsFlag(const Menu& menu, std::string prefix) {
     };
 }
 
-/// A menu item that prints its label and runs the action while the menu lives.
-template <class Action>
-ItemHandler Item(KVPMenu& menu, Action action) {
-    return LabelThen(menu, [action = std::move(action)](const Menu& self, const std::string&) { action(self); });
-}
-
 constexpr const char* DevLogLevels[] = {"TRACE (1)", "DEBUG (2)", "INFO (3)",   "WARN (4)",
                                         "ERROR (5)", "FATAL (6)", "OFF (99999)"};
 

@@ -444,6 +444,11 @@ VEXO_SAMPLE_PLAIN_MENU(KVPRezovDebugStageMenu);
 VEXO_SAMPLE_PLAIN_MENU(KVPBillingPaymentV2Menu);
 VEXO_SAMPLE_PLAIN_MENU(KVPPaymentSimulatePromoMenu);
 
+/// The current character's id, as a purchase carries it.
+std::string CharacterId();
+/// A fresh billing-info map, with the test entry when `key` is not empty.
+Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value);
+
 /// The rows of a version-2 product dialog: a switch per product, off, and its quantity field at "1", disabled where the
 /// product takes no quantity.
 std::vector<KVPSelectInputFieldItem>

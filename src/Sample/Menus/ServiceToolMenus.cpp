@@ -11,11 +11,6 @@ namespace {
 using Menu = std::shared_ptr<KVPMenu>;
 using Sdk::KVPJsonResult;
 
-template <class Action>
-ItemHandler Item(KVPMenu& menu, Action action) {
-    return LabelThen(menu, [action = std::move(action)](const Menu& self, const std::string&) { action(self); });
-}
-
 /// What the support pages are told about the tester's game, the same for every page.
 Sdk::ZECSInfo SupportInfo() {
     Sdk::ZECSInfo info;
@@ -32,23 +27,6 @@ Sdk::ZECSInfo SupportInfo() {
                                                                     {"Team Info 3", "전사"}})
         info.insert_or_assign(key, value);
     return info;
-}
-
-/// A dialog of one field, not closed by the back key, whose Confirm hands over the text and closes.
-void AskOne(const std::string& message, const std::string& title, const std::string& placeholder,
-            std::function<void(const std::string&)> action) {
-    const auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = message;
-    const auto input = dialog->AddInput(title, placeholder);
-    dialog->Cancelable = false;
-    dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [input, action = std::move(action)](KVPAlertDialog& shown) {
-        action(input->Text);
-        shown.Dismiss();
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
-    dialog->Show();
 }
 
 } // namespace
@@ -176,7 +154,7 @@ MenuItems KVPExecutionInfoMenu::CreateMenu() {
             self->PrintLog("Execution Info : " + MoxSdk().GetExecutionInfo().ToString());
         }));
     Add(items, "Get Execution Info From Key", Item(*this, [](const Menu& self) {
-            AskOne("Execution Info Key", "Key", "", [self](const std::string& key) {
+            ShowOneFieldDialog("Execution Info Key", "Key", "", false, [self](const std::string& key) {
                 self->PrintLog("Execution Info From Key (" + key +
                                ") : " + MoxSdk().GetExecutionInfoFromKey(key).ToString());
             });
@@ -207,8 +185,8 @@ MenuItems KVPMethinksMenu::CreateMenu() {
                                                                     {"Send 10' screen shots", "MTK-CAPTURE"}})
         Add(items, label, Item(*this, [type, logData](const Menu&) { MoxSdk().SendKVLog(type, logData); }));
     Add(items, "Enter custom KVLog", Item(*this, [](const Menu& self) {
-            AskOne("Paste KVLog in json string format.", "Custom KVLog", "Custom KVLog",
-                   [print = PrinterOf(self)](const std::string& typed) { SendCustomKVLog(typed, print); });
+            ShowOneFieldDialog("Paste KVLog in json string format.", "Custom KVLog", "Custom KVLog", false,
+                               [print = PrinterOf(self)](const std::string& typed) { SendCustomKVLog(typed, print); });
         }));
     return items;
 }

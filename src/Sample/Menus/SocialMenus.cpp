@@ -14,11 +14,6 @@ using Sdk::KVPJsonResult;
 using Sdk::ZESnsType;
 namespace ZEAccount = Sdk::ZEAccount;
 
-template <class Action>
-ItemHandler Item(KVPMenu& menu, Action action) {
-    return LabelThen(menu, [action = std::move(action)](const Menu& self, const std::string&) { action(self); });
-}
-
 constexpr const char* FacebookShareLink = "http://fb.sample.invalid/l/sample";
 constexpr const char* ShareImage = "http://images.sample.invalid/share.jpg";
 constexpr const char* TestIcon = "http://images.sample.invalid/icon.png";
@@ -49,22 +44,6 @@ Sdk::Callback<KVPJsonResult> PrintsAfterReset(const Menu& menu, std::string pref
 Sdk::Callback<KVPJsonResult> PrintsAfterResetCode(const Menu& menu, std::string prefix) {
     return PrintsAfterReset(menu, std::move(prefix),
                             [](const KVPJsonResult& result) { return IsResetCode(result.errorCode); });
-}
-
-/// A dialog of one field; Confirm hands over the text and closes, Cancel only closes.
-void ShowInputDialog(const std::string& message, const std::string& title, const std::string& placeholder,
-                     std::function<void(const std::string&)> confirm) {
-    const auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = message;
-    const auto input = dialog->AddInput(title, placeholder);
-    dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [input, confirm = std::move(confirm)](KVPAlertDialog& shown) {
-        confirm(input->Text);
-        shown.Dismiss();
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
-    dialog->Show();
 }
 
 } // namespace
@@ -234,15 +213,16 @@ MenuItems KVPKakaoMenu::CreateMenu() {
     Add(items, "Connect Kakao",
         Item(*this, [&mox](const Menu& self) { mox.ConnectKakao(Prints(self, "ConnectKakao result : ")); }));
     Add(items, "Connect Kakao With Meta Info", Item(*this, [&mox](const Menu& self) {
-            ShowInputDialog("Game Meta Key", "meta key", "input meta key", [self, &mox](const std::string& key) {
-                const auto& info = KVPMoxGameInfoManager::Instance().moxGameInfo();
-                const std::string worldId = info.WorldId.empty() ? "default" : info.WorldId;
-                std::optional<Sdk::StringMap> meta;
-                if (!key.empty())
-                    meta = Sdk::StringMap{{key, DateTime::Now().ToString("yyyyMMdd-HH:mm:ss")}};
-                mox.ConnectKakao(worldId, info.CharacterInfo.characterId, meta, Prints(self, "Set MetaInfo result : "),
-                                 Prints(self, "ConnectKakao result : "));
-            });
+            ShowOneFieldDialog(
+                "Game Meta Key", "meta key", "input meta key", true, [self, &mox](const std::string& key) {
+                    const auto& info = KVPMoxGameInfoManager::Instance().moxGameInfo();
+                    const std::string worldId = info.WorldId.empty() ? "default" : info.WorldId;
+                    std::optional<Sdk::StringMap> meta;
+                    if (!key.empty())
+                        meta = Sdk::StringMap{{key, DateTime::Now().ToString("yyyyMMdd-HH:mm:ss")}};
+                    mox.ConnectKakao(worldId, info.CharacterInfo.characterId, meta,
+                                     Prints(self, "Set MetaInfo result : "), Prints(self, "ConnectKakao result : "));
+                });
         }));
     Add(items, "Disconnect Kakao", Item(*this, [&mox](const Menu& self) {
             mox.DisconnectKakao(PrintsAfterReset(
@@ -341,12 +321,13 @@ MenuItems KVPKakaoInvitableFriendsMenu::CreateMenu() {
         const std::string memberKey = friends[index]["memberKey"].ToString();
         const auto templateArgs = std::make_shared<Sdk::StringMap>();
         Add(items, labels[index], Does(*this, [memberKey, templateArgs](const Menu& self, const std::string&) {
-                ShowInputDialog("Please enter invite message", "Invite Message", "message",
-                                [self, memberKey, templateArgs](const std::string& text) {
-                                    templateArgs->insert_or_assign("invite_message", text);
-                                    MoxSdk().SendKakaoInviteMessage(memberKey, "10001", *templateArgs,
-                                                                    Prints(self, "SendKakaoInviteMessage result : "));
-                                });
+                ShowOneFieldDialog("Please enter invite message", "Invite Message", "message", true,
+                                   [self, memberKey, templateArgs](const std::string& text) {
+                                       templateArgs->insert_or_assign("invite_message", text);
+                                       MoxSdk().SendKakaoInviteMessage(
+                                           memberKey, "10001", *templateArgs,
+                                           Prints(self, "SendKakaoInviteMessage result : "));
+                                   });
             }));
     }
     return items;
@@ -358,7 +339,7 @@ MenuItems KVPKakaoGuildChatMenu::CreateMenu() {
         call(*info, PrintsAfterResetCode(self, prefix));
     };
     const auto asks = [](const std::string& inputType, std::function<void(const std::string&)> confirm) {
-        ShowInputDialog("Please enter " + inputType, inputType, inputType, std::move(confirm));
+        ShowOneFieldDialog("Please enter " + inputType, inputType, inputType, true, std::move(confirm));
     };
     MenuItems items;
     Add(items, "Create Kakao Guild Chat", Item(*this, [guild](const Menu& self) {
