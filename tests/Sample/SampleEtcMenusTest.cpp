@@ -25,11 +25,6 @@ protected:
         const auto found = std::find(log.begin(), log.end(), label);
         return found == log.end() ? Texts{} : Texts(found + 1, log.end());
     }
-    /// Shows the last menu again, as the canvas closes at a click, and chooses there.
-    void Again(const std::string& label) {
-        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
-        Choose(label);
-    }
     void Show(const std::shared_ptr<KVPMenu>& menu) {
         menu->PrintLogHandler = demo->PrintLog();
         menu->Show();

@@ -43,6 +43,12 @@ protected:
         Step(3);
     }
 
+    /// Shows the last menu again, as the canvas closes at a click, and chooses there.
+    void Again(const std::string& label) {
+        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
+        Choose(label);
+    }
+
     Texts Log() { return demo->Log().Messages(); }
     /// The index of the first line that begins with the prefix, or the log's size.
     std::size_t LineStarting(std::string_view prefix) {

@@ -11,10 +11,6 @@ using testing::ElementsAre;
 
 class SampleServiceMenusTest : public SampleJourneyTest {
 protected:
-    void Again(const std::string& label) {
-        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
-        Choose(label);
-    }
     std::size_t Count(const std::string& call) { return std::ranges::count(platform->Calls(), call); }
 };
 

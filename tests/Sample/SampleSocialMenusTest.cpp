@@ -26,10 +26,6 @@ protected:
         for (const char* label : labels)
             Choose(label);
     }
-    void Again(const std::string& label) {
-        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
-        Choose(label);
-    }
 
     KVPMoxGameInfoManager& store = KVPMoxGameInfoManager::Instance();
 };
