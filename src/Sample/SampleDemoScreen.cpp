@@ -36,9 +36,10 @@ void SampleDemoScreen::Start() {
     for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
         const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
         Text(made.Find("label")).SetText(button.Label);
-        made.SetOnClick([name = std::string(button.Name)] {
+        made.SetOnClick([this, name = std::string(button.Name)] {
             if (const auto dialog = KVPWebTestDialog::Instance())
                 dialog->OnClickMenu(name);
+            ShowWeb();
         });
     }
 
@@ -153,6 +154,7 @@ void SampleDemoScreen::ShowWeb() {
             _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
     }
     const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
+    _testCanvas->SetActive(KVPWebTestDialog::IsTestCanvasShown());
     _webCanvas->SetActive(web && web->IsShowing());
     if (!web || !web->IsShowing())
         return;

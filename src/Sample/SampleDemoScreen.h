@@ -54,6 +54,7 @@ private:
     Bound<Button> _menuBack{this, "menuBack"};
     Bound<Template> _toolbarButton{this, "toolbarButton"};
     Bound<Node> _webCanvas{this, "webCanvas"};
+    Bound<Node> _testCanvas{this, "testCanvas"};
     Bound<Node> _webPanel{this, "webPanel"};
     Bound<Text> _webTitle{this, "webTitle"};
     Bound<Text> _webAddress{this, "webAddress"};

@@ -89,6 +89,21 @@ Rectangle {
         }
     }
 
+    // The sort-order test's panel, which the web test dialog draws over.
+    Rectangle {
+        id: testCanvas
+        anchors.fill: parent
+        color: "transparent"
+        visible: false
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 500 * parent.width / 1280
+            height: parent.height - 600 * parent.height / 720 > 200 ? parent.height - 600 * parent.height / 720 : 200
+            color: "black"
+            Paragraph { anchors.centerIn: parent; centered: true; text: "Set Sort Order Test(Only PC)" }
+        }
+    }
+
     // The web test dialog: the page above two toolbars of test buttons.
     Rectangle {
         id: webCanvas

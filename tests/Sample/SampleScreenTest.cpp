@@ -92,6 +92,21 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
     }
 }
 
+TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
+    KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+    Step(2);
+    EXPECT_FALSE(IsShown("testCanvas"));
+    for (const bool wasTop : {true, false}) {
+        EXPECT_EQ(KVPWebTestDialog::Instance()->IsTop(), wasTop);
+        TapText("Change Sort Order(Only PC)");
+        EXPECT_TRUE(IsShown("testCanvas")) << "and kept at the second press";
+    }
+    PressBack();
+    Step(2);
+    EXPECT_FALSE(IsShown("webCanvas"));
+    EXPECT_FALSE(IsShown("testCanvas"));
+}
+
 TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     for (int line = 0; line < 25; ++line)
         Log().PrintLog("line " + std::to_string(line) + "\nand its second row");
