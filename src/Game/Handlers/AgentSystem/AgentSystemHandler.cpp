@@ -1,8 +1,13 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Handlers/Players/PlayerAttributeHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Localization/Localization.h"
 
@@ -349,6 +354,168 @@ std::string AgentSystemHandler::SubmitFailureDescription(const std::string& reas
     if (std::ranges::all_of(description, [](unsigned char c) { return std::isspace(c) != 0; }))
         return "$M_AGENT_SUBMIT_ERROR";
     return description;
+}
+
+namespace {
+
+const Server::RequestPlayerAttribute* FirstAttribute(const Server::RequestPlayerCondition& condition,
+                                                     std::string_view key) {
+    for (const auto& attribute : condition.Attributes)
+        if (attribute && attribute->Attribute == key)
+            return attribute.Get();
+    return nullptr;
+}
+
+AgentSystemHandler::Bounds BoundsOf(const Server::RequestPlayerCondition& condition, std::string_view key) {
+    const auto* attribute = FirstAttribute(condition, key);
+    return attribute ? AgentSystemHandler::Bounds{attribute->Min, attribute->Max} : AgentSystemHandler::Bounds{};
+}
+
+bool IsWithin(std::int64_t value, const Server::RequestPlayerAttribute& attribute) {
+    return !(attribute.Min && value < *attribute.Min) && !(attribute.Max && value > *attribute.Max);
+}
+
+bool IsMatchingPlayerValue(const PlayerExpanded& player, PlayerConditionAttribute attribute,
+                           const Server::RequestPlayerAttribute& wanted) {
+    using enum PlayerConditionAttribute;
+    if (attribute == PreferredPosition) {
+        if (!wanted.Min)
+            return false;
+        const PlayerPosition position =
+            PlayerPositionHandler::IntegerToPlayerPositionEnum(static_cast<std::int32_t>(*wanted.Min));
+        if (PlayerPositionHandler::IsPositionGroup(position))
+            return PlayerPositionHandler::GetPositionGroup(player.PreferredPosition1()) == position;
+        return player.PreferredPosition1() == position;
+    }
+    if (!wanted.Min)
+        return false;
+    switch (attribute) {
+    case SpId:
+        return player.SpId() == *wanted.Min;
+    case Pid:
+        return player.SpId() % PlayerConstants::ClassIdMultiplier == *wanted.Min;
+    case Class:
+        return player.SpId() / PlayerConstants::ClassIdMultiplier == *wanted.Min;
+    case Club:
+        return player.ClubTeamId() == *wanted.Min;
+    case League:
+        return player.ClubLeagueId() == *wanted.Min;
+    case PreferredFoot:
+        return player.PreferredFoot() == *wanted.Min;
+    case Nationality:
+        return player.Nationality() == *wanted.Min;
+    default:
+        return false;
+    }
+}
+
+std::optional<std::int64_t> RangeValueOf(const PlayerExpanded& player, PlayerConditionAttribute attribute,
+                                         const PlayerOvrCalculator& ovrCalculator) {
+    using enum PlayerConditionAttribute;
+    switch (attribute) {
+    case Ovr:
+        return ovrCalculator.GetFinalOvrForPosition(player, player.PreferredPosition1());
+    case Salary:
+        return player.Salary();
+    case Grade:
+        return player.Grade();
+    case SkillMove:
+        return player.SkillMoves();
+    case Height:
+        return player.Height();
+    case Weight:
+        return player.Weight();
+    default:
+        break;
+    }
+    // The football attributes share their names, but for the keeper's.
+    std::string name = EnumName(attribute);
+    if (name.starts_with("Gk"))
+        name = "Goalkeeper" + name.substr(2);
+    const auto id = ParseEnum<PlayerAttributeId>(name);
+    if (!id)
+        return std::nullopt;
+    return PlayerAttributeHandler::GetPlayerAttributeValue(player, *id);
+}
+
+bool IsMatchingConditionsExchangedPlayers(const PlayerExpanded& player, const Server::RequestPlayerAttribute& wanted) {
+    const auto attribute = AgentSystemHandler::StringToConditionAttribute(wanted.Attribute);
+    if (!wanted.Min)
+        return false;
+    if (attribute == PlayerConditionAttribute::Grade)
+        return player.Grade() == *wanted.Min;
+    if (attribute == PlayerConditionAttribute::SpId)
+        return player.SpId() == *wanted.Min;
+    return false;
+}
+
+} // namespace
+
+bool AgentSystemHandler::IsMatchingPlayerAndConditions(const PlayerExpanded& player,
+                                                       const Server::RequestPlayerCondition& playerCondition,
+                                                       AgentCategoryType categoryType,
+                                                       const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                                       const PlayerOvrCalculator& playerOvrCalculator) {
+    const bool isBound = BoundPlayerHandler::IsBoundPlayer(player);
+    if (categoryType == AgentCategoryType::Normal) {
+        if (isBound &&
+            !BoundPlayerHandler::CheckContentsEnable(BoundPlayerSettings::EnableNormalAgent, boundPlayerInfo))
+            return false;
+    } else if (!playerCondition.Bound || *playerCondition.Bound != isBound) {
+        return false;
+    }
+    return std::ranges::all_of(playerCondition.Attributes, [&](const Ref<Server::RequestPlayerAttribute>& attribute) {
+        return attribute && (categoryType == AgentCategoryType::Exchange
+                                 ? IsMatchingConditionsExchangedPlayers(player, *attribute)
+                                 : IsMatchingPlayerAndCondition(player, *attribute, playerOvrCalculator));
+    });
+}
+
+bool AgentSystemHandler::IsMatchingPlayerAndCondition(const PlayerExpanded& player,
+                                                      const Server::RequestPlayerAttribute& playerConditionAttribute,
+                                                      const PlayerOvrCalculator& playerOvrCalculator) {
+    if (player.Grade() < 1)
+        return false;
+    const auto attribute = StringToConditionAttribute(playerConditionAttribute.Attribute);
+    const auto [valueType, dependency] = ConfigurationOf(attribute);
+    switch (valueType) {
+    case AgentPcValueType::Value:
+        return IsMatchingPlayerValue(player, attribute, playerConditionAttribute);
+    case AgentPcValueType::MinMax: {
+        auto value = RangeValueOf(player, attribute, playerOvrCalculator);
+        if (!value)
+            return false;
+        if (dependency == AgentPcDependentGrade::Ovr && attribute != PlayerConditionAttribute::Ovr)
+            *value += player.Ovrboost();
+        return IsWithin(*value, playerConditionAttribute);
+    }
+    case AgentPcValueType::BirthYear: {
+        const int birthdate = player.Birthdate();
+        const auto& wanted = playerConditionAttribute;
+        return !(wanted.Min && birthdate < Core::DateTimeUtils::ConvertDate2Int(static_cast<int>(*wanted.Min), 1, 1)) &&
+               !(wanted.Max && birthdate > Core::DateTimeUtils::ConvertDate2Int(static_cast<int>(*wanted.Max), 12, 31));
+    }
+    case AgentPcValueType::Values: {
+        const auto& values = playerConditionAttribute.Values;
+        return attribute == PlayerConditionAttribute::Class && values &&
+               std::ranges::find(*values, player.SpId() / PlayerConstants::ClassIdMultiplier) != values->end();
+    }
+    }
+    return false;
+}
+
+std::optional<std::vector<std::int64_t>>
+AgentSystemHandler::GetClassesCondition(const Server::RequestPlayerCondition& condition) {
+    const auto* attribute = FirstAttribute(condition, "class");
+    return attribute ? attribute->Values : std::nullopt;
+}
+
+AgentSystemHandler::Bounds AgentSystemHandler::GetGradeCondition(const Server::RequestPlayerCondition& condition) {
+    return BoundsOf(condition, "grade");
+}
+
+AgentSystemHandler::Bounds AgentSystemHandler::GetOvrCondition(const Server::RequestPlayerCondition& condition) {
+    return BoundsOf(condition, "ovr");
 }
 
 } // namespace VEXO::Game

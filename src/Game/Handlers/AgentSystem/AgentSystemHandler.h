@@ -13,6 +13,8 @@
 
 namespace VEXO::Game {
 
+class PlayerOvrCalculator;
+
 /// What an agent's request can ask of a player. From `Acceleration` on they are the football attributes.
 VEXO_ENUM(PlayerConditionAttribute, SpId, Pid, Birthrate, Ovr, Salary, Grade, SkillMove, PreferredFoot,
           PreferredPosition, Height, Weight, Club, League, Nationality, Class, Acceleration, Aggression, Agility,
@@ -95,6 +97,24 @@ public:
                                                         const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
+
+    // A card against a player condition.
+    /// Normal requests take a bound card only where the bound-player settings allow it; the others take exactly the
+    /// bound state that the condition names, and none when it names none.
+    static bool IsMatchingPlayerAndConditions(const PlayerExpanded& player,
+                                              const Server::RequestPlayerCondition& playerCondition,
+                                              AgentCategoryType categoryType,
+                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                              const PlayerOvrCalculator& playerOvrCalculator);
+    static bool IsMatchingPlayerAndCondition(const PlayerExpanded& player,
+                                             const Server::RequestPlayerAttribute& playerConditionAttribute,
+                                             const PlayerOvrCalculator& playerOvrCalculator);
+    /// The classes that the condition accepts; none when it names none.
+    static std::optional<std::vector<std::int64_t>>
+    GetClassesCondition(const Server::RequestPlayerCondition& condition);
+    using Bounds = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
+    static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
+    static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
 
     /// An item serves as material while it has an expiry ahead and is of the code.
     static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,

@@ -129,4 +129,16 @@ struct AgentSystemNavigateToQuestResultScreenAction {};
 struct AgentQuestRepeatRequestCheckAction {};
 struct AgentQuestRepeatRequestCheckFailedAction {};
 
+// Choosing a player for a slot.
+/// A player slot of the condition screen was tapped: the flow offers owned and purchasable cards for it.
+struct QuestConditionProgressionScreenPlayerMaterialCardClickedAction {
+    std::string AgentSummaryId;
+    std::optional<PlayerList> CurrentMaterialPlayers;
+    std::optional<OrderedMap<int, Ref<PlayerExpanded>>> SelectedExpandedPlayers;
+    Ref<Server::RequestPlayerCondition> PlayerCondition;
+    int ConditionIndex = 0;
+    int SelectedPlayerSlotIndex = -1;
+    Game::AgentCategoryType AgentCategoryType = Game::AgentCategoryType::Normal;
+};
+
 } // namespace VEXO::Game
