@@ -129,14 +129,17 @@ struct AgentSystemNavigateToQuestResultScreenAction {};
 struct AgentQuestRepeatRequestCheckAction {};
 struct AgentQuestRepeatRequestCheckFailedAction {};
 
-// Choosing a player for a slot.
-/// A player slot of the condition screen was tapped: the flow offers owned and purchasable cards for it.
+// The condition progression screen.
+/// A player slot was tapped: the flow offers the cards that meet its condition.
 struct QuestConditionProgressionScreenPlayerMaterialCardClickedAction {
     std::string AgentSummaryId;
+    /// None while no card is chosen for the request.
     std::optional<PlayerList> CurrentMaterialPlayers;
+    /// None when the screen has no chosen cards to show.
     std::optional<OrderedMap<int, Ref<PlayerExpanded>>> SelectedExpandedPlayers;
     Ref<Server::RequestPlayerCondition> PlayerCondition;
     int ConditionIndex = 0;
+    /// -1 when the slot holds no card.
     int SelectedPlayerSlotIndex = -1;
     Game::AgentCategoryType AgentCategoryType = Game::AgentCategoryType::Normal;
 };
