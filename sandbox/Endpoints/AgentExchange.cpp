@@ -262,10 +262,14 @@ void Submit(Call& call) {
     const Items::InventoryPatch patch(account);
     const bool won = Wins(call, offer);
     Server::AgentSubmitResult result{
-        .Success = won, .Requestid = offer.Id, .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1})};
+        .Success = won,
+        .Requestid = offer.Id,
+        .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1}),
+        .Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{},
+    };
     if (won) {
         // The card and the items go; the reward comes.
-        result.Removedplayers.push_back(
+        result.Removedplayers->push_back(
             RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
         Cards::Remove(account, card->Id);
         for (const auto& [id, count] : taken)

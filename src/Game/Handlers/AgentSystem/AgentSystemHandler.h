@@ -187,24 +187,6 @@ public:
     static AgentRepeatInfo GetRepeatInfo(const Server::AgentSubRequest& step,
                                          const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* selectedItems);
 
-    // A card against a player condition.
-    /// Normal requests take a bound card only where the bound-player settings allow it; the others take exactly the
-    /// bound state that the condition names, and none when it names none.
-    static bool IsMatchingPlayerAndConditions(const PlayerExpanded& player,
-                                              const Server::RequestPlayerCondition& playerCondition,
-                                              AgentCategoryType categoryType,
-                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
-                                              const PlayerOvrCalculator& playerOvrCalculator);
-    static bool IsMatchingPlayerAndCondition(const PlayerExpanded& player,
-                                             const Server::RequestPlayerAttribute& playerConditionAttribute,
-                                             const PlayerOvrCalculator& playerOvrCalculator);
-    /// The classes that the condition accepts; none when it names none.
-    static std::optional<std::vector<std::int64_t>>
-    GetClassesCondition(const Server::RequestPlayerCondition& condition);
-    using Bounds = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
-    static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
-    static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
-
     /// An item serves as material while it has an expiry ahead and is of the code.
     static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,
                                DateTime syncedDateTime);
@@ -249,7 +231,6 @@ public:
                                    const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
     /// The submitted card unless the server took it. An answer that lists no removed cards at all returned none.
     static PlayerList GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                       bool removedPlayersListed,
                                                        const Ref<PlayerExpanded>& materialPlayer);
 };
 

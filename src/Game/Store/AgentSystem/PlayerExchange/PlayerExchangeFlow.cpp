@@ -299,7 +299,6 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
             .RewardPlayer = rewardPlayer,
             .RequestItems = items,
             .SubmitResult = Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(record),
-            .RemovedPlayersListed = record["body"]["removedPlayers"].HasValue(),
         })};
     } catch (const std::exception& error) {
         LogError(std::string("Player exchange flow: ") + error.what());
