@@ -22,7 +22,7 @@ public:
         _onClicked = std::move(onClicked);
         _itemIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(item.ItemId), item.Icon)).Forget();
         _itemName->SetText(item.Name);
-        _itemCounter->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {actualCount});
+        _itemCounter->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {actualCount, requiredCount});
         _itemCounter->SetColor(actualCount < requiredCount ? *_notEnoughItemsColor : *_enoughItemsColor);
         GetNode().SetName(fmt::format("AgentItem{}", index));
     }
