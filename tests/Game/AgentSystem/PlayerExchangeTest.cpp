@@ -79,8 +79,8 @@ TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsI
     const auto card = RefOf(PlayerExpanded{.ServerPlayer = RefOf(Server::Player{.Id = "card", .Spid = 300100})});
     Server::AgentSubmitResult kept{.Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{}};
     Server::AgentSubmitResult unlisted;
-    Server::AgentSubmitResult taken{
-        .Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
+    Server::AgentSubmitResult taken{.Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{
+                                        RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
     const auto returned = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, card);
     ASSERT_EQ(returned.size(), 1U);
     EXPECT_EQ(returned.front().Get(), card.Get());
