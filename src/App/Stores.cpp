@@ -236,10 +236,10 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<InGameClubFlow>();
     registry.RegisterStores<AgentSystemState>();
     registry.RegisterFlows<AgentSystemFlow>();
-    registry.RegisterStores<PlayerExchangeState>();
-    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<AgentPlayerSelectPopupState>();
     registry.RegisterFlows<AgentPlayerSelectPopupFlow>();
+    registry.RegisterStores<PlayerExchangeState>();
+    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<MissionsState>();
     registry.RegisterFlows<MissionsFlow>();
     registry.RegisterStores<RankedManagerHudState>();

@@ -3,6 +3,8 @@
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/MarketCards.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -116,7 +118,8 @@ TEST(AgentPlayerSelectRules, TheSearchBoundsComeFromTheFirstAttributeOfTheirKey)
 class AgentPlayerSelectFlowTest : public Tests::ClubTest {
 protected:
     AgentPlayerSelectFlowTest() {
-        registry.RegisterStores<TransferMarketState, TransferMarketPriceState, AgentPlayerSelectPopupState>();
+        registry.RegisterStores<TransferMarketState, TransferMarketPriceState, AgentPlayerSelectPopupState,
+                                PlayerExchangeState>();
         registry.RegisterFlows<TransferMarketFlow, AgentPlayerSelectPopupFlow>();
         SignIn();
     }
@@ -203,6 +206,65 @@ TEST_F(AgentPlayerSelectFlowTest, ABuyWhoseCallsAllFailNeitherReportsNorCallsBac
     EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>());
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.Requests("PUT /trade/bought").empty());
+}
+
+TEST_F(AgentPlayerSelectFlowTest, AConditionMetOnlyAboveItsLowestGradeIsOfferedAtTheGradeOfTheRetry) {
+    // Above the best player's rating with the lowest grade's bonus.
+    std::int64_t best = 0;
+    for (const auto& card : Sandbox::World::Cards())
+        best = std::max<std::int64_t>(best, card.Overall);
+    best += StateOf<StaticDataState>().PlayerCraftReward->ValueOr("1")->Ovr;
+    const auto condition = RefOf(Server::RequestPlayerCondition{
+        .Attributes = {RefOf(Server::RequestPlayerAttribute{.Attribute = "ovr", .Min = best + 1}),
+                       RefOf(Server::RequestPlayerAttribute{.Attribute = "grade", .Min = 1, .Max = 10})}});
+    Do(PrepareAgentPlayerSelectPopupBuyDataAction{condition});
+    ASSERT_TRUE(RunUntil([&] { return Popup().RetryGrade != 0; }));
+    const int grade = Popup().RetryGrade;
+    EXPECT_GT(grade, 1) << "nobody is rated above the best at the lowest grade";
+    EXPECT_TRUE(Popup().Players.empty());
+
+    Do(AgentPlayerSelectPopupBuyHandleSearchRetryAction{condition});
+    ASSERT_TRUE(RunUntil([&] { return !Popup().Players.empty(); }));
+    for (const auto& card : Popup().Players) {
+        EXPECT_EQ(card->Grade(), grade);
+        EXPECT_NE(card->BasePrice().value_or("0"), "0");
+    }
+}
+
+TEST_F(AgentPlayerSelectFlowTest, AFilteredSearchListsThePricedCardsThatMeetTheCondition) {
+    const auto condition = RefOf(Server::RequestPlayerCondition{
+        .Attributes = {RefOf(Server::RequestPlayerAttribute{.Attribute = "ovr", .Min = 85})}});
+    Do(PrepareFilteredAgentPlayerSelectPopupBuyDataAction{
+        .Condition = condition, .MinGrade = 1, .MaxGrade = 2, .MinOvr = 85, .MaxOvr = 200});
+    ASSERT_TRUE(RunUntil([&] { return Popup().RefreshedPlayers; }));
+    ASSERT_FALSE(Popup().Players.empty());
+    EXPECT_LE(Popup().Players.size(), std::size_t{AgentPlayerSelectPopupFlow::MobileLimit});
+    for (const auto& card : Popup().Players) {
+        EXPECT_TRUE(card->Grade() == 1 || card->Grade() == 2);
+        EXPECT_TRUE(card->BasePrice());
+    }
+    // A first page of 30 cards or more ends the search.
+    EXPECT_EQ(server.Requests("GET /trade/orders").size(), Popup().Players.size() >= 30 ? 1u : 5u);
+}
+
+TEST_F(AgentPlayerSelectFlowTest, AnExchangeSuggestsItsUnboundPlayersAtTheGradesOfItsOffersWhileSomeoneSells) {
+    const auto sold = [](bool sells) {
+        for (const auto& card : Sandbox::World::Cards())
+            if (Sandbox::Market::TradersSell(card.Spid, 2) == sells)
+                return card.Spid;
+        return std::int64_t{0};
+    };
+    const std::int64_t onSale = sold(true);
+    const std::int64_t unsold = sold(false);
+    const std::int64_t bound = Sandbox::World::Cards().at(7).Spid;
+    Do(PlayerExchangeLookupTableUpdatedAction{
+        {{{onSale, 2, false}, {}}, {{unsold, 2, false}, {}}, {{bound, 3, true}, {}}}});
+    Do(PlayerExchangeUpdatePurchasePlayersList{});
+    const auto& suggested = StateOf<PlayerExchangeState>().BuySuggestionPlayers;
+    ASSERT_TRUE(RunUntil([&] { return !suggested.empty(); }));
+    ASSERT_EQ(suggested.size(), 1u) << "nobody sells the second; the bound key is not bought";
+    EXPECT_EQ(suggested.front()->SpId(), onSale);
+    EXPECT_EQ(suggested.front()->Grade(), 2);
 }
 
 TEST_F(AgentPlayerSelectFlowTest, TheSandboxRefusesABulkPurchaseBelowItsFloor) {

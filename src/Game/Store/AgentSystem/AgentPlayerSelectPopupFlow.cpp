@@ -2,6 +2,7 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -10,6 +11,7 @@
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/SQL/Crafting/CraftingSqlApi.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 
 namespace VEXO::Game {
 
@@ -35,6 +38,12 @@ constexpr auto ReceiveHandledError = Server::ErrorCodeGameServer::OVER_PLAYER_CO
 
 TransferApi& Api() {
     return ServiceLocator::Get<TransferApi>();
+}
+
+/// The server's blacklist; until it has come, nobody is left out.
+Server::BlackList BlackListOf(const PlayersState& players) {
+    const auto& info = players.BlacklistedPlayers;
+    return info && info->BlackList ? *info->BlackList : Server::BlackList{};
 }
 
 bool IsPurchasable(const PlayerExpanded& card) {
@@ -77,6 +86,7 @@ void AgentPlayerSelectPopupFlow::OnActivated() {
     Register(&AgentPlayerSelectPopupFlow::OnPrepareFilteredAgentPlayerSelectPopupBuyData);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectPopupBuyHandleSearchRetry);
     Register(&AgentPlayerSelectPopupFlow::OnCraftingPrepareFilteredPlayers);
+    Register(&AgentPlayerSelectPopupFlow::OnPlayerExchangeUpdatePurchasePlayersList);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectBuyPopUpRequested);
     Register(&AgentPlayerSelectPopupFlow::OnAgentPlayerSelectBulkPurchaseRequested);
 }
@@ -95,7 +105,7 @@ AgentPlayerSearch
 AgentPlayerSelectPopupFlow::SearchFor(Ref<Server::RequestPlayerCondition> condition,
                                       std::optional<std::pair<std::int64_t, std::int64_t>> ovrFilter) const {
     return {.Condition = std::move(condition),
-            .BlackList = *GetState<PlayersState>().BlacklistedPlayers->BlackList,
+            .BlackList = BlackListOf(GetState<PlayersState>()),
             .IsLpTableReady = GetState<LivePerformanceState>().IsLpTableReady,
             .OvrFilter = ovrFilter};
 }
@@ -256,8 +266,7 @@ Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepare
     for (const auto& price : *prices)
         spids.push_back(price->Spid);
     const auto rows = co_await ServiceLocator::Get<CraftingSqlApi>().GetDbPlayers(
-        *GetState<PlayersState>().BlacklistedPlayers->BlackList, GetState<LivePerformanceState>().IsLpTableReady,
-        spids);
+        BlackListOf(GetState<PlayersState>()), GetState<LivePerformanceState>().IsLpTableReady, spids);
     std::vector<SpidGrade> pairs;
     for (const auto& price : *prices) {
         if (std::ranges::any_of(rows, [&](const auto& row) { return row->SpId == price->Spid; }))
@@ -269,6 +278,72 @@ Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepare
             co_return true;
     }
     co_return false;
+}
+
+Task<PlayerExchangeSelectPopupBuyDataReadyAction>
+AgentPlayerSelectPopupFlow::OnPlayerExchangeUpdatePurchasePlayersList(PlayerExchangeUpdatePurchasePlayersList) {
+    co_return PlayerExchangeSelectPopupBuyDataReadyAction{co_await WithLoadingOverlay(PrepareExchangeSearchResults())};
+}
+
+Task<PlayerList> AgentPlayerSelectPopupFlow::PrepareExchangeSearchResults() {
+    const PlayerExchangeLookupTable lookupTable = GetState<PlayerExchangeState>().PlayerExchangeLookupTable;
+    std::vector<std::int64_t> unbound;
+    for (const auto& [key, offers] : lookupTable) {
+        if (!key.IsBound && std::ranges::find(unbound, key.SpId) == unbound.end())
+            unbound.push_back(key.SpId);
+    }
+    PlayerList purchasable;
+    if (unbound.empty())
+        co_return purchasable;
+    const auto rows = co_await ServiceLocator::Get<AgentSystemSqlApi>().GetDbPlayersForExchange(
+        unbound, GetState<LivePerformanceState>().IsLpTableReady, MobileLimit);
+    if (rows.empty())
+        co_return purchasable;
+
+    const auto masks = AgentSystemHandler::BuildExchangeAgentSpIdToGradeMaskDictionary(lookupTable);
+    const std::int64_t maxGrade = GetState<StaticDataState>().MaxGrade();
+    std::vector<SpidGrade> pairs;
+    for (const auto& row : rows) {
+        const auto* mask = masks.TryGet(row->SpId);
+        if (!mask) {
+            Loggers::DefaultLogger.LogWarning(
+                fmt::format("SpId {} is missing from agent system lookup table.", row->SpId));
+            continue;
+        }
+        for (std::int64_t grade = 1; grade <= maxGrade && grade < 32; ++grade) {
+            if ((*mask >> grade) & 1U)
+                pairs.push_back({row->SpId, grade});
+        }
+    }
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(pairs, false);
+    if (cards.empty())
+        co_return purchasable;
+    std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> grades;
+    for (const auto& [pair, card] : cards) {
+        spids.push_back(pair.Spid);
+        grades.push_back(pair.Grade);
+    }
+    const auto prices = co_await Api().GetPlayerBasePrices(spids, grades, true, LivePerformanceVersion());
+    if (!prices) {
+        Loggers::DefaultLogger.LogError("Failed to get players base prices!");
+        co_return purchasable;
+    }
+    std::set<std::pair<std::int64_t, std::int64_t>> dropped;
+    for (const auto& price : *prices) {
+        const auto* card = cards.TryGet({price->Spid, price->Grade});
+        if (!card || price->IsFailed)
+            continue;
+        if (price->Order)
+            (*card)->ServerPlayer->BasePrice = price->Price.ToString();
+        else
+            dropped.emplace(price->Spid, price->Grade);
+    }
+    for (const auto& [pair, card] : cards) {
+        if (!dropped.contains({pair.Spid, pair.Grade}) && IsPurchasable(*card))
+            purchasable.push_back(card);
+    }
+    co_return purchasable;
 }
 
 // Buying.

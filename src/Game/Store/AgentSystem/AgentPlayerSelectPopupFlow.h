@@ -4,6 +4,7 @@
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
 #include "Game/Store/Crafting/CraftingActions.h"
 
 namespace VEXO::Game {
@@ -38,6 +39,10 @@ private:
     Task<> SearchCraftingMaterials(CraftingPrepareFilteredPlayersAction filter, std::shared_ptr<PlayerList> results);
     Task<bool> FetchCraftingMaterialPage(CraftingPrepareFilteredPlayersAction filter, int offset,
                                          std::shared_ptr<PlayerList> results);
+    /// The exchange's buy tab suggests the players that its offers take, at every grade that one of them asks for.
+    Task<PlayerExchangeSelectPopupBuyDataReadyAction>
+    OnPlayerExchangeUpdatePurchasePlayersList(PlayerExchangeUpdatePurchasePlayersList action);
+    Task<PlayerList> PrepareExchangeSearchResults();
     void OnAgentPlayerSelectBuyPopUpRequested(AgentPlayerSelectBuyPopUpRequestedAction action);
     void OnAgentPlayerSelectBulkPurchaseRequested(AgentPlayerSelectBulkPurchaseRequestedAction action);
 
