@@ -262,11 +262,9 @@ void Submit(Call& call) {
     const Items::InventoryPatch patch(account);
     const bool won = Wins(call, offer);
     Server::AgentSubmitResult result{
-        .Success = won,
-        .Requestid = offer.Id,
-        .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1}),
-        .Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{},
-    };
+        .Success = won, .Requestid = offer.Id, .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1})};
+    // The list goes either way, empty when the card was kept.
+    result.Removedplayers.emplace();
     if (won) {
         // The card and the items go; the reward comes.
         result.Removedplayers->push_back(

@@ -97,7 +97,7 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("Send the request"));
     Screenshot("AgentSystemQuestConditionProgressionScreen-confirm");
-    TapText("Send");
+    TapText("Confirm");
     WaitForScreen("AgentSystemQuestResultScreen");
     EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
     EXPECT_TRUE(Agents().SubmissionData);
@@ -126,7 +126,7 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
 
     Tap("proceedButton");
     WaitForScreen("GenericInfoPopup");
-    TapText("Send");
+    TapText("Confirm");
     WaitForScreen("AgentSystemMultiRequestLoadingScreen");
     EXPECT_EQ(TextOf("progressPercentage"), "0%");
     ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));

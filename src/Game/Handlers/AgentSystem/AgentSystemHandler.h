@@ -56,6 +56,14 @@ public:
     static PlayerConditionAttribute StringToConditionAttribute(const std::string& attributeIdString);
     static std::string ConditionAttributeToString(PlayerConditionAttribute attributeId);
     static PlayerConditionConfigure ConfigurationOf(PlayerConditionAttribute attributeId);
+    /// Whether the attribute's title is the common attribute text rather than the agents' own.
+    static bool IsTitleCommon(PlayerConditionAttribute attributeId) {
+        return attributeId >= PlayerConditionAttribute::Acceleration;
+    }
+    /// What the attribute's shown values add to the server's: skill moves count from 0 there.
+    static std::int64_t RepresentAddValue(PlayerConditionAttribute attributeId) {
+        return attributeId == PlayerConditionAttribute::SkillMove ? 1 : 0;
+    }
 
     /// Who is asking, as the account and the VIP state describe them.
     struct Account {

@@ -3,10 +3,12 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -19,6 +21,25 @@ std::string TwoDigits(std::int64_t value) {
 }
 
 } // namespace
+
+void SetUpAgentInfoControls(LinkButton& informationLink, const Toggle& pin, const Button& proceed) {
+    const auto& links =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
+    const std::string link = links ? links->ValueOr("AGENT") : std::string();
+    informationLink.SetActive(!link.empty());
+    informationLink.SetLink(link);
+    proceed.SetOnClick([] {
+        auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+        screens.RemoveCurrentFromHistory();
+        screens.Navigate(ScreenNames::AgentSystemQuestConditionProgressionScreen);
+    });
+    pin.OnValueChanged([](bool isOn) {
+        auto& stores = Core::ServiceLocator::Get<Core::Store::StoreRegistry>();
+        const auto& state = stores.GetState<AgentSystemState>();
+        if (state.SelectedSummary())
+            stores.Dispatch(AgentQuestPinStateChangedAction{*state.CurrentlySelectedSummaryId, isOn});
+    });
+}
 
 std::string RemainingTimeText(TimeSpan left) {
     if (left <= TimeSpan{})
@@ -173,7 +194,7 @@ void AgentInfoRewards::Setup(const AgentSummaryExpanded& summary, const Server::
     if (chain) {
         _stepRewardHeaderText->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {stepIndex + 1});
         _stepNoRewardParentTransform->SetActive(step.Reward.empty());
-        ShowRewards(step.Reward, *_stepRewardItems, *_stepRewardPlayer, 1.0f);
+        ShowRewards(step.Reward, *_stepRewardItems, *_stepRewardPlayer, *_availableRewardAlpha);
     }
     const auto& rewards = !chain && summary.Reward().empty() ? step.Reward : summary.Reward();
     _chainRewards->SetActive(true);
@@ -181,7 +202,8 @@ void AgentInfoRewards::Setup(const AgentSummaryExpanded& summary, const Server::
     using enum AgentSummaryState;
     const bool finished =
         summary.State() == IndividualComplete || summary.State() == ServerComplete || summary.State() == NonTarget;
-    ShowRewards(rewards, *_chainRewardItems, *_chainRewardPlayer, finished ? 0.5f : 1.0f);
+    ShowRewards(rewards, *_chainRewardItems, *_chainRewardPlayer,
+                finished ? *_completedRewardAlpha : *_availableRewardAlpha);
 }
 VEXO_COMPONENT(AgentInfoRewards)
 

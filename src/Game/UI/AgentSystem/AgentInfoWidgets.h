@@ -9,6 +9,11 @@
 
 namespace VEXO::Game::UI {
 
+class LinkButton;
+/// The controls that both information screens share: the odds link, the pin of the selected request, and the way on
+/// to its conditions.
+void SetUpAgentInfoControls(LinkButton& informationLink, const Toggle& pin, const Button& proceed);
+
 /// "1 days 02 h 03 min 04 s left", each part only when it is above zero; a time that has run out has no text.
 std::string RemainingTimeText(TimeSpan left);
 
@@ -112,6 +117,8 @@ private:
     Bound<std::vector<SmallRewardItemWithHint>> _chainRewardItems{this, "chainRewardItems"};
     Bound<PlayerCardContainer> _chainRewardPlayer{this, "chainRewardPlayer"};
     Bound<Node> _chainRewards{this, "chainRewards"};
+    Bound<float> _availableRewardAlpha{this, "availableRewardAlpha", 1.0f};
+    Bound<float> _completedRewardAlpha{this, "completedRewardAlpha", 0.5f};
 };
 
 } // namespace VEXO::Game::UI

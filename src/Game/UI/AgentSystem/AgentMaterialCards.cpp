@@ -29,6 +29,15 @@ int Bits(AgentSystemMaterialType kinds) {
 
 } // namespace
 
+AgentSystemHandler::TraitTypeLookup CoachTraitTypes() {
+    return [](const std::string& traitId) -> std::optional<std::int64_t> {
+        const auto trait = Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
+                               .GetStore<StaticDataState::Store>()
+                               .GetTrainingCoachTraitById(traitId);
+        return trait ? std::optional(trait->Type) : std::nullopt;
+    };
+}
+
 void AgentMaterialIdentifier::Setup(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
                                     std::optional<std::int64_t> amount) {
     GetNode().Set("colourful", Bits(colourful));
@@ -195,11 +204,11 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card
             continue;
         }
         const auto configure = AgentSystemHandler::ConfigurationOf(id);
-        const bool isTitleCommon = id >= PlayerConditionAttribute::Acceleration;
-        const std::int64_t add = id == PlayerConditionAttribute::SkillMove ? 1 : 0;
-        const std::string header = AgentSystemLocalization::GetPlayerHeaderString(*attribute, isTitleCommon);
+        const std::string header =
+            AgentSystemLocalization::GetPlayerHeaderString(*attribute, AgentSystemHandler::IsTitleCommon(id));
         const std::string value = co_await AgentSystemLocalization::GetPlayerValueString(
-            *attribute, static_cast<int>(id), static_cast<int>(configure.ValueType), add);
+            *attribute, static_cast<int>(id), static_cast<int>(configure.ValueType),
+            AgentSystemHandler::RepresentAddValue(id));
         // A later set-up of the card owns it now.
         if (!card || card->Generation() != generation)
             co_return;
@@ -326,10 +335,7 @@ void AgentMaterialCardsListView::SetupMaterialCardsForItemsAndPlayers(const Item
 
 void AgentMaterialCardsListView::SetupMaterialCardsForCoachesAndRecruiters(const CoachesAndRecruiters& setup) {
     std::size_t next = 0;
-    const auto traitTypes = [](const std::string& traitId) -> std::optional<std::int64_t> {
-        const auto trait = GetStore<StaticDataState::Store>().GetTrainingCoachTraitById(traitId);
-        return trait ? std::optional(trait->Type) : std::nullopt;
-    };
+    const auto traitTypes = CoachTraitTypes();
     std::vector<Ref<Server::Trainer>> trainers;
     if (setup.Trainers) {
         for (const auto& [id, trainer] : *setup.Trainers)

@@ -2,6 +2,7 @@
 
 #include "Core/UI/ComponentEx.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Players/PlayerExpanded.h"
@@ -12,6 +13,9 @@
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game::UI {
+
+/// The coaching traits' types, as the static tables hold them now.
+AgentSystemHandler::TraitTypeLookup CoachTraitTypes();
 
 /// The kinds of material a slot or a request takes, as icons; the colourful ones are those that the user can give.
 class AgentMaterialIdentifier final : public Core::UI::ComponentEx {

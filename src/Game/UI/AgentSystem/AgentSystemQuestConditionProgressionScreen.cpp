@@ -328,13 +328,6 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
         return chosen;
     }
 
-    static AgentSystemHandler::TraitTypeLookup TraitTypes() {
-        return [](const std::string& traitId) -> std::optional<std::int64_t> {
-            const auto trait = GetStore<StaticDataState::Store>().GetTrainingCoachTraitById(traitId);
-            return trait ? std::optional(trait->Type) : std::nullopt;
-        };
-    }
-
     void FillCoachTotalRows(const Server::AgentSubRequest& step) {
         _coachTotalRows.clear();
         const auto& totals = *step.CoachTotalCondition;
@@ -345,7 +338,7 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
             if (index >= totals.size())
                 continue;
             const auto texts = AgentSystemLocalization::GetCoachTotalStrings(*totals[index]);
-            const auto check = AgentSystemHandler::CheckTotalCoachCondition(&chosen, *totals[index], TraitTypes());
+            const auto check = AgentSystemHandler::CheckTotalCoachCondition(&chosen, *totals[index], CoachTraitTypes());
             row->ConditionIndex = static_cast<int>(index);
             row->Setup(texts.Header, texts.Condition, Kind::Coach, check.Total);
             row->IsReached = check.IsMet;
@@ -513,7 +506,7 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
         _coachCardDict[index] = result.Trainer;
         const std::vector chosen{result.Trainer};
         for (const auto& [total, row] : _coachTotalRows) {
-            const auto check = AgentSystemHandler::CheckTotalCoachCondition(&chosen, *total, TraitTypes());
+            const auto check = AgentSystemHandler::CheckTotalCoachCondition(&chosen, *total, CoachTraitTypes());
             row->IsReached = check.IsMet;
             row->UpdateCounter(check.Total);
             row->UpdateColor();

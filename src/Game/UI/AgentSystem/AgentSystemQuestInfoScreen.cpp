@@ -22,21 +22,9 @@ namespace {
 /// What one request of a normal category asks and gives, step by step, before the user works on it.
 class AgentSystemQuestInfoScreen final : public Core::UI::Slice {
     void Start() override {
-        _proceedButton->SetOnClick([] {
-            Screens().RemoveCurrentFromHistory();
-            Screens().Navigate(ScreenNames::AgentSystemQuestConditionProgressionScreen);
-        });
-        _pinToggle->OnValueChanged([](bool isOn) {
-            const auto& state = GetState<AgentSystemState>();
-            if (state.SelectedSummary())
-                Dispatch(AgentQuestPinStateChangedAction{*state.CurrentlySelectedSummaryId, isOn});
-        });
         _questCompletionHintRewardButton->SetUp(
             BaseHintData{.Description = Localize("$M_AGENT_REQUEST_SERIAL_REWARD_HELP")});
-        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
-        const std::string link = links ? links->ValueOr("AGENT") : std::string();
-        _informationLinkButton->SetActive(!link.empty());
-        _informationLinkButton->SetLink(link);
+        SetUpAgentInfoControls(**_informationLinkButton, *_pinToggle, *_proceedButton);
         Subscribe<AgentSystemState>(&AgentSystemQuestInfoScreen::Render);
     }
 

@@ -101,19 +101,7 @@ VEXO_COMPONENT(AgentRewardInfoContainer)
 /// What a special or exchange request asks and gives: always its first step.
 class AgentSystemTmAcqInfoScreen final : public Core::UI::Slice {
     void Start() override {
-        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
-        const std::string link = links ? links->ValueOr("AGENT") : std::string();
-        _informationLinkButton->SetActive(!link.empty());
-        _informationLinkButton->SetLink(link);
-        _proceedButton->SetOnClick([] {
-            Screens().RemoveCurrentFromHistory();
-            Screens().Navigate(ScreenNames::AgentSystemQuestConditionProgressionScreen);
-        });
-        _pinToggle->OnValueChanged([](bool isOn) {
-            const auto& state = GetState<AgentSystemState>();
-            if (state.SelectedSummary())
-                Dispatch(AgentQuestPinStateChangedAction{*state.CurrentlySelectedSummaryId, isOn});
-        });
+        SetUpAgentInfoControls(**_informationLinkButton, *_pinToggle, *_proceedButton);
         Subscribe<AgentSystemState>(&AgentSystemTmAcqInfoScreen::Render);
     }
 

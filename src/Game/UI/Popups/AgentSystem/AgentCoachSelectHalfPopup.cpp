@@ -5,6 +5,7 @@
 #include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/AgentSystem/AgentMaterialCards.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/TrainingCoach/CoachInfoDisplay.h"
 
@@ -46,10 +47,7 @@ class AgentCoachSelectHalfPopup final : public Core::UI::HalfPopupOf<AgentCoachS
         const auto& reserve = GetState<TrainingCoachState>().ReserveTrainers;
         if (!reserve)
             return;
-        const auto traitTypes = [](const std::string& traitId) -> std::optional<std::int64_t> {
-            const auto trait = GetStore<StaticDataState::Store>().GetTrainingCoachTraitById(traitId);
-            return trait ? std::optional(trait->Type) : std::nullopt;
-        };
+        const auto traitTypes = CoachTraitTypes();
         const auto& localization = Core::ServiceLocator::Get<Localization>();
         for (const auto& trainer : *reserve) {
             const bool used =
