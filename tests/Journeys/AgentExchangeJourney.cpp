@@ -113,7 +113,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     ASSERT_TRUE(Exchange().MaterialPlayer);
     EXPECT_EQ(Exchange().MaterialPlayer->SpId(), offer->ConditionPlayerSpId);
     EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
-    EXPECT_EQ(TextOf("itemCountText"), "0/2");
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "0/2");
     Screenshot("PlayerExchangePreparationScreen");
 
     Tap("itemCard0");
@@ -122,7 +122,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     const std::string material = MaterialItemFor(*offer);
     ASSERT_FALSE(material.empty());
     Tap("ExchangeItem: " + material);
-    ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "2/2"; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "2/2"; }));
     Screenshot("PlayerExchangePreparationScreen-filled");
 
     Tap("requestButton");
@@ -197,7 +197,7 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     Tap("itemCard0");
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
     Tap("ExchangeItem: " + MaterialItemFor(*offer));
-    ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "1/1"; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
     Screenshot("PlayerExchangePreparationScreen-risky");
 
     Tap("requestButton");
