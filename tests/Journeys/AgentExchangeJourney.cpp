@@ -121,8 +121,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Screenshot("PlayerExchangeItemSelectHalfPopup");
     const std::string material = MaterialItemFor(*offer);
     ASSERT_FALSE(material.empty());
-    Tap("ExchangeItem: " + material);
+    // The row tells what is held of what the slot asks for.
+    EXPECT_TRUE(TextOf("AgentItem0/itemCounter").ends_with("/2")) << TextOf("AgentItem0/itemCounter");
+    Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "2/2"; }));
+    EXPECT_EQ(Exchange().ExchangeMaterialItemsSlots.at(0)->SelectedItem->Id(), material);
     Screenshot("PlayerExchangePreparationScreen-filled");
 
     Tap("requestButton");
@@ -196,7 +199,7 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     EXPECT_TRUE(IsShown("requestHint"));
     Tap("itemCard0");
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
-    Tap("ExchangeItem: " + MaterialItemFor(*offer));
+    Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
     Screenshot("PlayerExchangePreparationScreen-risky");
 

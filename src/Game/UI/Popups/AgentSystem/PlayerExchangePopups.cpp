@@ -22,6 +22,7 @@
 #include "Game/UI/CommonComponents/Grade2.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Popups/AgentSystem/AgentItemSelectScrollItem.h"
 
 #include <algorithm>
 
@@ -195,26 +196,6 @@ class PlayerExchangeSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerE
 };
 VEXO_SCREEN(PlayerExchangeSelectHalfPopup)
 
-/// An item to choose, with what is left of it once the other slots have taken theirs.
-class PlayerExchangeItemSelectRow final : public Core::UI::ComponentEx {
-public:
-    void SetData(const ItemExpanded& item, std::int64_t required, std::int64_t available,
-                 std::function<void()> onTap) const {
-        GetNode().SetName("ExchangeItem: " + item.Id());
-        _image->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item.ItemId()), item.Icon())).Forget();
-        _nameText->SetText(item.Name());
-        _countText->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {available, required});
-        GetNode().Set("lacking", available < required);
-        Button(GetNode()).SetOnClick(std::move(onTap));
-    }
-
-private:
-    Bound<CdnImage> _image{this, "image"};
-    Bound<LocalizedText> _nameText{this, "nameText"};
-    Bound<LocalizedText> _countText{this, "countText"};
-};
-VEXO_COMPONENT(PlayerExchangeItemSelectRow)
-
 /// The user's items of the kind a slot needs, each with enough left over to fill it, or not.
 class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerExchangeItemSelectHalfPopupConfig> {
     void Start() override {
@@ -224,11 +205,17 @@ class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<Pla
             if (AgentSystemHandler::IsMatchingItem(*item, config.ConditionItemData.ItemCode, now))
                 _itemsData.push_back(item);
         }
-        _list->Show<PlayerExchangeItemSelectRow>(
-            static_cast<int>(_itemsData.size()), [this](PlayerExchangeItemSelectRow& row, int index) {
+        const bool hasItems = !_itemsData.empty();
+        _noFittingItemsMessage->SetActive(!hasItems);
+        _hasFittingItems->SetActive(hasItems);
+        if (!hasItems)
+            return;
+        _scroll->Show<AgentItemSelectScrollItem>(
+            static_cast<int>(_itemsData.size()), [this](AgentItemSelectScrollItem& row, int index) {
                 const auto& item = *_itemsData.at(static_cast<std::size_t>(index));
-                row.SetData(item, GetConfig()->ConditionItemData.Count, Available(item),
-                            [this, index] { OnItemClick(index); });
+                row.SetData(
+                    index, item.StaticItem ? *item.StaticItem : Server::StaticITEM{},
+                    GetConfig()->ConditionItemData.Count, [this](int tapped) { OnItemClick(tapped); }, Available(item));
             });
     }
 
@@ -251,7 +238,9 @@ class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<Pla
         Close({.SelectedItem = item});
     }
 
-    Bound<AdaptiveScroll> _list{this, "list"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
+    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     std::vector<Ref<ItemExpanded>> _itemsData;
 };
 VEXO_SCREEN(PlayerExchangeItemSelectHalfPopup)
