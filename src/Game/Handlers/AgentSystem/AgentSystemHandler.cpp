@@ -1,13 +1,8 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 
-#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
-#include "Game/Handlers/Players/PlayerAttributeHandler.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
-#include "Game/Handlers/Players/PlayerPositionHandler.h"
-#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Localization/Localization.h"
 

@@ -16,8 +16,6 @@
 
 namespace VEXO::Game {
 
-class PlayerOvrCalculator;
-
 /// What an agent's request can ask of a player. From `Acceleration` on they are the football attributes.
 VEXO_ENUM(PlayerConditionAttribute, SpId, Pid, Birthrate, Ovr, Salary, Grade, SkillMove, PreferredFoot,
           PreferredPosition, Height, Weight, Club, League, Nationality, Class, Acceleration, Aggression, Agility,
