@@ -6,9 +6,11 @@
 #include "Core/Utils/Debouncer.h"
 #include "Core/Utils/DecoratedHandler.h"
 #include "Core/Utils/RichTextConverter.h"
+#include "Core/Utils/TouchScreenKeyboardUtils.h"
 #include "Core/Utils/UIUtils.h"
 #include "Core/Utils/ValidationUtils.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/TestStage.h"
 
 namespace VEXO::Core {
 namespace {
@@ -90,6 +92,22 @@ TEST_F(Utils, RebuildingLayoutsReportsAFrameAfterTheLastUnlessCancelled) {
     EXPECT_EQ(finished, "together ");
     Step();
     EXPECT_EQ(finished, "together in turn");
+}
+
+struct Keyboard : testing::Test, Tests::TestStage {};
+
+TEST_F(Keyboard, IsMeasuredInTheRootsUnitsAndAssumedHalfTheScreenWhenItCannotBe) {
+    auto& device = SimulatedDevice;
+    device.ScreenHeight = 2400;
+    device.KeyboardHeight = 600;
+    const RectTransform root(Node::Canvas());
+    ASSERT_GT(root.Height(), 0);
+    EXPECT_FLOAT_EQ(TouchScreenKeyboardUtils::GetKeyboardHeight(root), root.Height() / 4);
+    EXPECT_TRUE(Logs().empty());
+
+    device.KeyboardHeight.reset();
+    EXPECT_FLOAT_EQ(TouchScreenKeyboardUtils::GetTouchScreenKeyboardHeightInDevicePixels(), 1200);
+    EXPECT_EQ(TakeLogs("Error while calculating mobile keyboard height: the keyboard cannot be measured"), 1);
 }
 
 TEST_F(Utils, LookUpsWarnOnceForEachMiss) {
