@@ -1,6 +1,9 @@
 #include "Core/Utils/CustomValidation/ValidationAttributes.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Json/Record.h"
+#include "Game/DevServersRegistry.h"
+#include "Game/GameConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,23 @@ TEST(ContentChecks, TheShippedConfigurationPassesItsChecks) {
         for (const auto& music : entry["priorityBackgroundMusic"].Items())
             EXPECT_TRUE(sound->Validate(music, message)) << music.Dump();
     }
+}
+
+TEST(ContentChecks, TheBuildNamesItsPublisherAndShipsNoDeveloperPresets) {
+    const auto config = Game::GameConfig::Load();
+    ASSERT_TRUE(config->PublisherConfig());
+    EXPECT_EQ(config->PublisherConfig()->Name, "Kalvor");
+    EXPECT_FALSE(config->DebugAutoLogin);
+    EXPECT_EQ(config->DebugGameMode, Game::GameMode::None);
+    EXPECT_EQ(config->DebugBannerEventLink(), "");
+
+    auto other = FromJson<Game::GameConfig>(Json{{"publisherConfigs", Json::Array{{{"name", "Dorvane"}}}}});
+    EXPECT_FALSE(other.PublisherConfig());
+    EXPECT_EQ(other.DebugUserName, "unknown");
+
+    const auto servers = Game::DevServersRegistry::Load();
+    EXPECT_FALSE(servers.AutomationTestServers.empty());
+    EXPECT_FALSE(servers.SelectedServer);
 }
 
 } // namespace
