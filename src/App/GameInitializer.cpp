@@ -31,6 +31,7 @@
 #include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Localization/DatabaseLocalization.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
@@ -135,6 +136,11 @@ Task<> ShowFirstScreenWhenReady() {
 } // namespace
 
 GameInitializer::GameInitializer(Ref<GameConfig> config) {
+    if (Instance) {
+        Loggers::DefaultLogger.LogError("GameInitializer duplication detected! This should never happen.");
+        return;
+    }
+    Instance = this;
     ServiceLocator::Register(config);
     AnalyticsSdkAdapter::InitializeAnalytics();
     _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config->DefaultServer)));
@@ -154,6 +160,9 @@ GameInitializer::GameInitializer(Ref<GameConfig> config) {
 }
 
 GameInitializer::~GameInitializer() {
+    if (Instance != this)
+        return;
+    Instance = nullptr;
     // Views go first and services last, so that each still finds what it uses while it ends.
     ServiceLocator::Unregister<ErrorHandlingInstaller>();
     ServiceLocator::Unregister<IAudioManager>();

@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Scene/Stage.h"
@@ -47,8 +48,13 @@ void Play(const Options& options) {
         throw InvalidOperationError("there is no display to play on");
     if (!options.DataDirectory.empty())
         Paths::SetDataDirectory(options.DataDirectory);
-    if (const std::string folder = Paths::PersistentData(); ::access(folder.c_str(), W_OK) != 0)
+    const std::string folder = Paths::PersistentData();
+    if (::access(folder.c_str(), W_OK) != 0)
         throw ArgumentError("cannot write to " + folder);
+    // Two games on one folder would overwrite each other's sign-in, caches and database.
+    const auto onlyGame = Files::ExclusiveLock::TryTake(folder + "/instance.lock");
+    if (!onlyGame)
+        throw InvalidOperationError("another game is running on " + folder + " (see --data-dir)");
 
     const auto config = Game::GameConfig::Load();
     if (!options.Server.empty())

@@ -124,6 +124,13 @@ TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Pushed"; }));
     Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ServerSelectionScreen);
+
+    // A second game in the same process registers nothing and takes nothing down when it ends.
+    std::optional<App::GameInitializer> second(std::in_place, Config);
+    EXPECT_EQ(TakeLogs("GameInitializer duplication detected! This should never happen."), 1);
+    second.reset();
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(Server::ResourceEnums::Account, "name", "Again"));
+    ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Again"; }));
 }
 
 TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {
