@@ -128,9 +128,12 @@ void SetupErrorHandling() {
 
 Task<> ShowFirstScreenWhenReady() {
     // The title comes first, so that a failure's popup has a screen to lie on.
-    co_await ServiceLocator::Get<Core::UI::IScreenManager>().NavigateAwait(ScreenNames::TitleScreen);
-    ServiceLocator::Get<StoreRegistry>().Dispatch(
-        ServerSelectedAction{ServiceLocator::Get<GameConfig>().DefaultServer});
+    auto& screens = ServiceLocator::Get<Core::UI::IScreenManager>();
+    co_await screens.NavigateAwait(ScreenNames::TitleScreen);
+    if (const auto& config = ServiceLocator::Get<GameConfig>(); config.DeveloperTools)
+        co_await screens.NavigateAwait(ScreenNames::ServerSelectionScreen);
+    else
+        ServiceLocator::Get<StoreRegistry>().Dispatch(ServerSelectedAction{config.DefaultServer});
 }
 
 } // namespace

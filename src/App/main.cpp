@@ -18,6 +18,7 @@ constexpr auto Usage = R"(Usage: vexo [--server URL] [--data-dir FOLDER]
 
   --server URL       the game server, in place of the configured one
   --data-dir FOLDER  where preferences, the remembered sign-in and caches are kept
+  --developer        open on the development servers and the language choice, with the start screen's overrides
   --help             this text
 )";
 
@@ -25,6 +26,7 @@ struct Options {
     std::string Server;
     std::string DataDirectory;
     bool WantsHelp = false;
+    bool WantsDeveloperTools = false;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -33,6 +35,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         const std::string& name = *argument;
         if (name == "--help" || name == "-h")
             options.WantsHelp = true;
+        else if (name == "--developer")
+            options.WantsDeveloperTools = true;
         else if (name != "--server" && name != "--data-dir")
             throw ArgumentError("unknown option " + name + " (see --help)");
         else if (++argument == arguments.end())
@@ -59,6 +63,7 @@ void Play(const Options& options) {
     const auto config = Game::GameConfig::Load();
     if (!options.Server.empty())
         config->DefaultServer = options.Server;
+    config->DeveloperTools = options.WantsDeveloperTools;
     if (config->DefaultServer.empty())
         throw ArgumentError("no server is configured: name one with --server, or start with ./play");
 

@@ -74,6 +74,9 @@ struct GameConfig {
     bool DebugAutoLogin = false;
     std::string DebugUserName = "unknown";
     GameMode DebugGameMode = GameMode::None;
+    /// Set by the command line, never by the file: the game opens on the development server screen, with its language
+    /// choice, and the start screen shows the developer's overrides.
+    bool DeveloperTools = false;
     /// No build links a debug banner event.
     std::string DebugBannerEventLink() const { return {}; }
 

@@ -133,6 +133,17 @@ TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Again"; }));
 }
 
+TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
+    Config->DeveloperTools = true;
+    Launch();
+    WaitForScreen(ScreenNames::ServerSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests().empty());
+    EXPECT_TRUE(IsShown("locales"));
+    EXPECT_EQ(TextOf("Default ServerButton/address"), LocalServer.Url());
+    Tap("Default ServerButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+}
+
 TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {
     Launch();
     Tap("loginButton");
