@@ -65,6 +65,7 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
         Advance(500_ms);
         Screenshot(ScreenNames::PatchingScreen);
         WaitForScreen(ScreenNames::LoginScreenKalvor);
+        EXPECT_FALSE(IsShown("overrides"));
         EXPECT_EQ(LocalServer.Requests("GET /cdn/content/classes.bundle").size(), 1u);
     }
 
@@ -142,6 +143,19 @@ TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
     EXPECT_EQ(TextOf("Default ServerButton/address"), LocalServer.Url());
     Tap("Default ServerButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
+
+    // The start screen's overrides are the developer's too: each is locked until its switch is on.
+    EXPECT_EQ(InputField(Find("version")).GetText(), Config->AppVersion);
+    EXPECT_FALSE(IsShown("regionWarning") || IsShown("regions"));
+    Screenshot("LoginScreenKalvor-developer");
+    Tap("versionToggle");
+    Tap("regionToggle");
+    EXPECT_TRUE(IsShown("versionWarning") && IsShown("regionWarning"));
+    Tap("linkToggle");
+    Tap("linkToggle");
+    EXPECT_EQ(InputField(Find("link")).GetText(), "http://127.0.0.1/banner-event");
+    Tap("versionToggle");
+    EXPECT_FALSE(IsShown("versionWarning"));
 }
 
 TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {
