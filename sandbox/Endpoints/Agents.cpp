@@ -3,6 +3,7 @@
 #include "sandbox/Endpoints/Agents.h"
 
 #include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Server/Backend.h"
@@ -254,6 +255,8 @@ void GetRequests(Call& call) {
         }
     }
     call.Send(Server::ResourceEnums::AgentSummaries, summaries);
+    if (std::ranges::find(types, "2") != types.end())
+        AgentExchange::SendOffers(call);
     call.Send(Server::ResourceEnums::AgentItemConditionCodes, itemCodes);
     call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = 7});
 }
@@ -267,6 +270,7 @@ void GetCategories(Call& call) {
                               .Priority = category.Priority,
                               .Title = category.Name});
     }
+    categories.push_back(AgentExchange::Category());
     call.Send(Server::ResourceEnums::AgentCategories, categories);
 }
 
@@ -334,6 +338,8 @@ VEXO_RECORD(SubmitBody, Key("pids", &SubmitBody::Pids), Key("items", &SubmitBody
 
 void Submit(Call& call) {
     const std::string requestId = call.Param("request");
+    if (AgentExchange::IsOffer(requestId))
+        return AgentExchange::Submit(call);
     const auto definition = std::ranges::find(Definitions(), requestId, &Definition::Id);
     if (definition == Definitions().end())
         Refuse("AGENT_REQUEST_NOT_ACTIVATED");
