@@ -153,6 +153,7 @@ TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
     EXPECT_TRUE(IsShown("versionWarning") && IsShown("regionWarning"));
     Tap("linkToggle");
     Tap("linkToggle");
+    EXPECT_TRUE(IsShown("versionWarning"));
     EXPECT_EQ(InputField(Find("link")).GetText(), "http://127.0.0.1/banner-event");
     Tap("versionToggle");
     EXPECT_FALSE(IsShown("versionWarning"));

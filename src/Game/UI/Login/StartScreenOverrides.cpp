@@ -53,44 +53,53 @@ private:
     Bound<Node> _warning{this, "regionWarning"};
 };
 
-/// A developer's override of the version that the client names. It applies nothing.
-class GameStartVersionSelector final : public Core::UI::ComponentEx {
-    void Start() override {
-        GetNode().SetActive(_gameConfig->DeveloperTools);
-        _overrideToggle->OnValueChanged([this](bool isOn) { OnOverrideVersionToggle(isOn); });
-        OnOverrideVersionToggle(false);
-    }
+/// A switch that unlocks a text field, and puts the configured text back when it is turned off. It applies nothing.
+class TextOverride : public Core::UI::ComponentEx {
+protected:
+    TextOverride(const char* toggle, const char* input, const char* warning)
+        : _overrideToggle{this, toggle}, _input{this, input}, _warning{this, warning, IfPresent} {}
 
-    void OnOverrideVersionToggle(bool isOn) {
-        _version->SetInteractable(isOn);
-        _warning->SetActive(isOn);
-        if (!isOn)
-            _version->SetTextWithoutNotify(_gameConfig->AppVersion);
-    }
+    virtual std::string ConfiguredText() const = 0;
 
     Core::Inject<GameConfig> _gameConfig;
-    Bound<Toggle> _overrideToggle{this, "versionToggle"};
-    Bound<InputField> _version{this, "version"};
-    Bound<Node> _warning{this, "versionWarning"};
+
+private:
+    void Start() override {
+        GetNode().SetActive(_gameConfig->DeveloperTools);
+        _overrideToggle->OnValueChanged([this](bool isOn) { OnOverrideToggle(isOn); });
+        OnOverrideToggle(false);
+    }
+
+    void OnOverrideToggle(bool isOn) {
+        _input->SetInteractable(isOn);
+        if (*_warning)
+            _warning->SetActive(isOn);
+        if (!isOn)
+            _input->SetTextWithoutNotify(ConfiguredText());
+    }
+
+    Bound<Toggle> _overrideToggle;
+    Bound<InputField> _input;
+    /// Tells that the override takes no effect; not every field has one.
+    Bound<Node> _warning;
 };
 
-/// A developer's override of the banner event's link. It applies nothing.
-class DebugBannerEventToggle final : public Core::UI::ComponentEx {
-    void Start() override {
-        GetNode().SetActive(_gameConfig->DeveloperTools);
-        _overrideToggle->OnValueChanged([this](bool isOn) { OnOverrideVersionToggle(isOn); });
-        OnOverrideVersionToggle(false);
-    }
+/// A developer's override of the version that the client names.
+class GameStartVersionSelector final : public TextOverride {
+public:
+    GameStartVersionSelector() : TextOverride("versionToggle", "version", "versionWarning") {}
 
-    void OnOverrideVersionToggle(bool isOn) {
-        _link->SetInteractable(isOn);
-        if (!isOn)
-            _link->SetTextWithoutNotify(DefaultBannerEventLink);
-    }
+private:
+    std::string ConfiguredText() const override { return _gameConfig->AppVersion; }
+};
 
-    Core::Inject<GameConfig> _gameConfig;
-    Bound<Toggle> _overrideToggle{this, "linkToggle"};
-    Bound<InputField> _link{this, "link"};
+/// A developer's override of the banner event's link.
+class DebugBannerEventToggle final : public TextOverride {
+public:
+    DebugBannerEventToggle() : TextOverride("linkToggle", "link", "linkWarning") {}
+
+private:
+    std::string ConfiguredText() const override { return DefaultBannerEventLink; }
 };
 
 VEXO_COMPONENT(GameStartRegionSelector)
