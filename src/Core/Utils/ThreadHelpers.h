@@ -32,14 +32,15 @@ auto ContinueOnTheSameContext(Start start) -> typename std::invoke_result_t<Star
     if (FrameLoop::IsMainThread())
         throw InvalidOperationError("the main thread awaits its tasks: ContinueOnTheSameContext would block it");
 
+    // Everything but the future belongs to the main thread, and is let go of there once the outcome is handed over.
     struct Waiting {
         std::promise<Result> Outcome;
         std::optional<Task<Result>> Running;
         Subscription Completed;
     };
-    const auto waiting = std::make_shared<Waiting>();
+    auto waiting = std::make_shared<Waiting>();
     auto outcome = waiting->Outcome.get_future();
-    FrameLoop::Post([waiting, start = std::move(start)]() mutable {
+    FrameLoop::Post([waiting = std::move(waiting), start = std::move(start)]() mutable {
         try {
             waiting->Running.emplace(start());
         } catch (...) {
@@ -57,6 +58,10 @@ auto ContinueOnTheSameContext(Start start) -> typename std::invoke_result_t<Star
             } catch (...) {
                 waiting->Outcome.set_exception(std::current_exception());
             }
+            FrameLoop::Post([waiting] {
+                waiting->Completed = {};
+                waiting->Running.reset();
+            });
         });
     });
     return outcome.get();
