@@ -31,6 +31,7 @@
 #include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Localization/DatabaseLocalization.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
@@ -127,14 +128,22 @@ void SetupErrorHandling() {
 
 Task<> ShowFirstScreenWhenReady() {
     // The title comes first, so that a failure's popup has a screen to lie on.
-    co_await ServiceLocator::Get<Core::UI::IScreenManager>().NavigateAwait(ScreenNames::TitleScreen);
-    ServiceLocator::Get<StoreRegistry>().Dispatch(
-        ServerSelectedAction{ServiceLocator::Get<GameConfig>().DefaultServer});
+    auto& screens = ServiceLocator::Get<Core::UI::IScreenManager>();
+    co_await screens.NavigateAwait(ScreenNames::TitleScreen);
+    if (const auto& config = ServiceLocator::Get<GameConfig>(); config.DeveloperTools)
+        co_await screens.NavigateAwait(ScreenNames::ServerSelectionScreen);
+    else
+        ServiceLocator::Get<StoreRegistry>().Dispatch(ServerSelectedAction{config.DefaultServer});
 }
 
 } // namespace
 
 GameInitializer::GameInitializer(Ref<GameConfig> config) {
+    if (Instance) {
+        Loggers::DefaultLogger.LogError("GameInitializer duplication detected! This should never happen.");
+        return;
+    }
+    Instance = this;
     ServiceLocator::Register(config);
     AnalyticsSdkAdapter::InitializeAnalytics();
     _subscriptions.push_back(Sdk::Mox::Instance().Attach(MakeRef<Sdk::LocalPlatform>(config->DefaultServer)));
@@ -154,6 +163,9 @@ GameInitializer::GameInitializer(Ref<GameConfig> config) {
 }
 
 GameInitializer::~GameInitializer() {
+    if (Instance != this)
+        return;
+    Instance = nullptr;
     // Views go first and services last, so that each still finds what it uses while it ends.
     ServiceLocator::Unregister<ErrorHandlingInstaller>();
     ServiceLocator::Unregister<IAudioManager>();

@@ -11,7 +11,8 @@ namespace VEXO::App {
 /// of its lists matters: reducers and handlers of one action run in it.
 class GameInitializer {
 public:
-    /// The boot starts with the next frame.
+    /// The boot starts with the next frame. There is one at a time: a second one logs an error and does nothing,
+    /// neither now nor when it ends.
     explicit GameInitializer(Ref<Game::GameConfig> config);
     GameInitializer(const GameInitializer&) = delete;
     ~GameInitializer();
@@ -20,6 +21,8 @@ private:
     void RegisterServices();
     void ForwardApplicationEvents();
     static void AddAudioManager();
+
+    static inline GameInitializer* Instance = nullptr;
 
     std::vector<Subscription> _subscriptions;
 };

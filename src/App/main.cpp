@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Scene/Stage.h"
@@ -17,6 +18,7 @@ constexpr auto Usage = R"(Usage: vexo [--server URL] [--data-dir FOLDER]
 
   --server URL       the game server, in place of the configured one
   --data-dir FOLDER  where preferences, the remembered sign-in and caches are kept
+  --developer        open on the development servers and the language choice, with the start screen's overrides
   --help             this text
 )";
 
@@ -24,6 +26,7 @@ struct Options {
     std::string Server;
     std::string DataDirectory;
     bool WantsHelp = false;
+    bool WantsDeveloperTools = false;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -32,6 +35,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         const std::string& name = *argument;
         if (name == "--help" || name == "-h")
             options.WantsHelp = true;
+        else if (name == "--developer")
+            options.WantsDeveloperTools = true;
         else if (name != "--server" && name != "--data-dir")
             throw ArgumentError("unknown option " + name + " (see --help)");
         else if (++argument == arguments.end())
@@ -47,12 +52,18 @@ void Play(const Options& options) {
         throw InvalidOperationError("there is no display to play on");
     if (!options.DataDirectory.empty())
         Paths::SetDataDirectory(options.DataDirectory);
-    if (const std::string folder = Paths::PersistentData(); ::access(folder.c_str(), W_OK) != 0)
+    const std::string folder = Paths::PersistentData();
+    if (::access(folder.c_str(), W_OK) != 0)
         throw ArgumentError("cannot write to " + folder);
+    // Two games on one folder would overwrite each other's sign-in, caches and database.
+    const auto onlyGame = Files::ExclusiveLock::TryTake(folder + "/instance.lock");
+    if (!onlyGame)
+        throw InvalidOperationError("another game is running on " + folder + " (see --data-dir)");
 
     const auto config = Game::GameConfig::Load();
     if (!options.Server.empty())
         config->DefaultServer = options.Server;
+    config->DeveloperTools = options.WantsDeveloperTools;
     if (config->DefaultServer.empty())
         throw ArgumentError("no server is configured: name one with --server, or start with ./play");
 

@@ -13,7 +13,9 @@ VEXO_RECORD(DevServersRegistry::ServerData, Key("name", &ServerData::Name), Key(
 
 VEXO_RECORD(DevServersRegistry, Key("dev", &DevServersRegistry::DevServers),
             Key("krStage", &DevServersRegistry::KrStageServers), Key("cnStage", &DevServersRegistry::CnStageServers),
-            Key("thStage", &DevServersRegistry::ThStageServers), Key("vnStage", &DevServersRegistry::VnStageServers))
+            Key("thStage", &DevServersRegistry::ThStageServers), Key("vnStage", &DevServersRegistry::VnStageServers),
+            Key("automationTests", &DevServersRegistry::AutomationTestServers),
+            Key("selectedServer", &DevServersRegistry::SelectedServer))
 
 DevServersRegistry DevServersRegistry::Load() {
     return ParseJson<DevServersRegistry>(Files::Read(Paths::Content() + "/config/DevServers.json").value_or("{}"));

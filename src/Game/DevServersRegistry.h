@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct DevServersRegistry {
     std::vector<ServerData> CnStageServers;
     std::vector<ServerData> ThStageServers;
     std::vector<ServerData> VnStageServers;
+    std::vector<ServerData> AutomationTestServers;
+    /// The server that was picked last, if any.
+    std::optional<ServerData> SelectedServer;
 
     static const Schema& Keys();
 };

@@ -2,8 +2,11 @@
 
 #include "Engine/Base/Enum.h"
 #include "Engine/Base/Ref.h"
+#include "Game/ConstantData/MenuConstants.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace VEXO::inline Engine {
 class Schema;
@@ -17,6 +20,13 @@ VEXO_ENUM(SDK, None, Dorvane, Kalvor, Selmir);
 /// What a label shows when its key has no text.
 VEXO_ENUM(LocalizationFallbackStrategy, EmptyString, KeyString);
 
+/// The settings of one publisher, found by the name of its `SDK` value.
+struct PublisherConfig {
+    std::string Name;
+
+    static const Schema& Keys();
+};
+
 /// Describes the build. It is read from content/config/GameConfig.json, registered in the service locator before
 /// anything else, and not changed afterwards.
 struct GameConfig {
@@ -27,6 +37,9 @@ struct GameConfig {
 
     /// Not a setting: the shipped build is always our own platform's.
     Game::SDK SDK = Game::SDK::Kalvor;
+    std::vector<Game::PublisherConfig> PublisherConfigs;
+    /// The first entry named after `SDK`, if any.
+    std::optional<Game::PublisherConfig> PublisherConfig() const;
 
     std::string DefaultServer;
     /// Used only until the server has named its own CDN.
@@ -56,6 +69,16 @@ struct GameConfig {
 
     /// In seconds.
     double SplashScreenTime = 3;
+
+    /// A developer's presets for signing in; a shipped build leaves them as they are.
+    bool DebugAutoLogin = false;
+    std::string DebugUserName = "unknown";
+    GameMode DebugGameMode = GameMode::None;
+    /// Set by the command line, never by the file: the game opens on the development server screen, with its language
+    /// choice, and the start screen shows the developer's overrides.
+    bool DeveloperTools = false;
+    /// No build links a debug banner event.
+    std::string DebugBannerEventLink() const { return {}; }
 
     static const Schema& Keys();
 };

@@ -2,10 +2,14 @@
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
 #include "Core/Utils/TaskLock.h"
+#include "Core/Utils/ThreadHelpers.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "tests/Support/EngineTest.h"
 
 #include <fmt/format.h>
+
+#include <thread>
 
 namespace VEXO::Tests {
 namespace {
@@ -219,6 +223,46 @@ TEST_F(StoreTest, ALockHasOneHolderAndACancelledWaiterTakesNothing) {
     EXPECT_TRUE(canceled.IsCanceled());
     EXPECT_TRUE(second.IsSucceeded());
     EXPECT_FALSE(third.IsCompleted());
+}
+
+Task<int> Doubled(int value) {
+    co_await NextFrame();
+    co_return value * 2;
+}
+
+TEST_F(StoreTest, AWorkerBlocksForTheLockAndAwaitsTheMainThreadWithoutLeavingItsThread) {
+    const Core::TaskLock<int> lock(5);
+    auto held = lock.TryToGetLock();
+    EXPECT_THROW(lock.GetLock(), InvalidOperationError);
+
+    const auto worker = RunOnWorker([lock] {
+        auto wrapper = lock.GetLock();
+        const auto before = std::this_thread::get_id();
+        const int doubled = Core::ThreadHelpers::ContinueOnTheSameContext([] { return Doubled(21); });
+        const bool failurePasses = [] {
+            try {
+                Core::ThreadHelpers::ContinueOnTheSameContext([]() -> Task<> { throw FormatError("bad row"); });
+            } catch (const FormatError&) {
+                return true;
+            }
+            return false;
+        }();
+        wrapper.GetSafeGuardedObject() += doubled;
+        return std::tuple(before == std::this_thread::get_id(), failurePasses, doubled);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(worker.IsCompleted());
+    held->Dispose();
+    EXPECT_THROW(held->Dispose(), InvalidOperationError);
+    ASSERT_TRUE(WaitFor([&] { return worker.IsCompleted(); }));
+    EXPECT_EQ(worker.GetResult(), std::tuple(true, true, 42));
+    EXPECT_EQ(lock.TryToGetLock()->GetSafeGuardedObject(), 47);
+    EXPECT_THROW(Core::ThreadHelpers::ContinueOnTheSameContext([] { return Doubled(1); }), InvalidOperationError);
+
+    auto last = lock.TryToGetLock();
+    Core::TaskLock<int>(lock).Dispose();
+    EXPECT_THROW(lock.TryToGetLock(), InvalidOperationError);
+    EXPECT_EQ(last->GetSafeGuardedObject(), 47);
 }
 
 TEST_F(StoreTest, LoggersNameThemselvesAndKeepCancellationsQuiet) {

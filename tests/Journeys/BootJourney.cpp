@@ -65,6 +65,7 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
         Advance(500_ms);
         Screenshot(ScreenNames::PatchingScreen);
         WaitForScreen(ScreenNames::LoginScreenKalvor);
+        EXPECT_FALSE(IsShown("overrides"));
         EXPECT_EQ(LocalServer.Requests("GET /cdn/content/classes.bundle").size(), 1u);
     }
 
@@ -124,6 +125,38 @@ TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Pushed"; }));
     Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ServerSelectionScreen);
+
+    // A second game in the same process registers nothing and takes nothing down when it ends.
+    std::optional<App::GameInitializer> second(std::in_place, Config);
+    EXPECT_EQ(TakeLogs("GameInitializer duplication detected! This should never happen."), 1);
+    second.reset();
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(Server::ResourceEnums::Account, "name", "Again"));
+    ASSERT_TRUE(WaitFor([] { return Stores().GetState<AccountState>().Account->Name == "Again"; }));
+}
+
+TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
+    Config->DeveloperTools = true;
+    Launch();
+    WaitForScreen(ScreenNames::ServerSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests().empty());
+    EXPECT_TRUE(IsShown("locales"));
+    EXPECT_EQ(TextOf("Default ServerButton/address"), LocalServer.Url());
+    Tap("Default ServerButton");
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+
+    // The start screen's overrides are the developer's too: each is locked until its switch is on.
+    EXPECT_EQ(InputField(Find("version")).GetText(), Config->AppVersion);
+    EXPECT_FALSE(IsShown("regionWarning") || IsShown("regions"));
+    Screenshot("LoginScreenKalvor-developer");
+    Tap("versionToggle");
+    Tap("regionToggle");
+    EXPECT_TRUE(IsShown("versionWarning") && IsShown("regionWarning"));
+    Tap("linkToggle");
+    Tap("linkToggle");
+    EXPECT_TRUE(IsShown("versionWarning"));
+    EXPECT_EQ(InputField(Find("link")).GetText(), "http://127.0.0.1/banner-event");
+    Tap("versionToggle");
+    EXPECT_FALSE(IsShown("versionWarning"));
 }
 
 TEST_F(BootJourney, AGuestSkipsTheCheckAndIsRememberedUntilTheySignOut) {

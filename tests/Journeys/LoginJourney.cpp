@@ -173,6 +173,12 @@ TEST_F(LoginJourney, ALogoutEndsTheWaitInTheQueue) {
     const auto polls = LocalServer.Requests("GET /login/waiting").size();
     Advance(3_s);
     EXPECT_EQ(LocalServer.Requests("GET /login/waiting").size(), polls);
+
+    // Nothing is asked of the server for nobody.
+    Stores().Dispatch(SecondaryVerifyRequestAction{"1234"});
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("POST /m/secondpass/verify").empty());
+    EXPECT_EQ(TakeLogs("Owner must not be null for secondary certification"), 1);
 }
 
 TEST_F(LoginJourney, ARefusedLoginLeavesTheButtonReady) {

@@ -1,49 +1,110 @@
 #pragma once
 
+#include "Engine/Base/Errors.h"
 #include "Engine/Tasks/Waits.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace VEXO::Core {
 
-/// Lets one task at a time work on an object across its awaits. Main thread only: a holder that needs a worker hands
-/// it a snapshot. Waiters ask once per frame and form no queue.
+/// Lets one holder at a time work on an object, across awaits and threads. The main thread waits for it by frames
+/// (`AsyncGetLock`), a worker may block (`GetLock`); waiters form no queue. A holder may hand its wrapper to a worker
+/// and have it released there.
 template <class T>
 class TaskLock {
     struct Guarded {
+        explicit Guarded(T object) : Object(std::move(object)) {}
         T Object;
-        bool IsHeld = false;
+        std::atomic<bool> IsHeld = false;
+        std::atomic<bool> IsDisposed = false;
+
+        bool TryTake() {
+            ThrowIfDisposed();
+            bool expected = false;
+            return IsHeld.compare_exchange_strong(expected, true, std::memory_order_acquire);
+        }
+        void ThrowIfDisposed() const {
+            if (IsDisposed.load())
+                throw InvalidOperationError("the lock has been disposed");
+        }
     };
 
 public:
-    /// Holds the lock until it is destroyed.
+    /// One acquisition. It releases the lock once: when it is disposed or destroyed, whichever comes first.
     class LockWrapper {
     public:
-        explicit LockWrapper(std::shared_ptr<Guarded> guarded)
-            : _guarded(guarded), _release([guarded] { guarded->IsHeld = false; }) {
-            _guarded->IsHeld = true;
+        LockWrapper(LockWrapper&& other) noexcept : _guarded(std::exchange(other._guarded, nullptr)) {}
+        LockWrapper& operator=(LockWrapper&& other) noexcept {
+            if (this != &other) {
+                Release();
+                _guarded = std::exchange(other._guarded, nullptr);
+            }
+            return *this;
+        }
+        LockWrapper(const LockWrapper&) = delete;
+        LockWrapper& operator=(const LockWrapper&) = delete;
+        ~LockWrapper() { Release(); }
+
+        T& GetSafeGuardedObject() const {
+            if (!_guarded)
+                throw InvalidOperationError("the lock has been released");
+            return _guarded->Object;
         }
 
-        T& GetSafeGuardedObject() const { return _guarded->Object; }
+        /// Throws when this wrapper has released the lock already.
+        void Dispose() {
+            if (!_guarded)
+                throw InvalidOperationError("the lock is free already");
+            Release();
+        }
 
     private:
+        friend class TaskLock;
+        explicit LockWrapper(std::shared_ptr<Guarded> guarded) : _guarded(std::move(guarded)) {}
+
+        void Release() noexcept {
+            if (const auto guarded = std::exchange(_guarded, nullptr)) {
+                guarded->IsHeld.store(false, std::memory_order_release);
+                guarded->IsHeld.notify_one();
+            }
+        }
+
         std::shared_ptr<Guarded> _guarded;
-        Subscription _release;
     };
 
     explicit TaskLock(T objectToThreadSafeGuard = {})
         : _guarded(std::make_shared<Guarded>(std::move(objectToThreadSafeGuard))) {}
 
+    /// The lock if it is free now.
     std::optional<LockWrapper> TryToGetLock() const {
-        return _guarded->IsHeld ? std::nullopt : std::optional<LockWrapper>(std::in_place, _guarded);
+        if (!_guarded->TryTake())
+            return std::nullopt;
+        return LockWrapper(_guarded);
     }
 
+    /// Blocks the calling thread until the lock is free: for workers, never the main thread.
+    LockWrapper GetLock() const {
+        if (FrameLoop::IsMainThread())
+            throw InvalidOperationError("the main thread waits for a lock by frames: use AsyncGetLock");
+        while (!_guarded->TryTake())
+            _guarded->IsHeld.wait(true);
+        return LockWrapper(_guarded);
+    }
+
+    /// Asks once per frame. A cancelled wait takes nothing.
     Task<LockWrapper> AsyncGetLock(CancellationToken token = {}) const {
         const auto guarded = _guarded;
-        co_await WaitWhile([guarded] { return guarded->IsHeld; }, std::move(token));
-        co_return LockWrapper(guarded);
+        while (true) {
+            if (guarded->TryTake())
+                co_return LockWrapper(guarded);
+            co_await Yield(FramePhase::Update, token);
+        }
     }
+
+    /// Any acquisition afterwards throws; a wrapper that is still held releases as before.
+    void Dispose() { _guarded->IsDisposed.store(true); }
 
 private:
     std::shared_ptr<Guarded> _guarded;

@@ -19,6 +19,11 @@ void ThrowWhenNull(const T& value, std::string_view parameterName, std::string_v
         ThrowArgumentNull(parameterName, message);
 }
 
+template <class T>
+void AssertNotNull(const T& value, std::string_view parameterName, std::string_view message) {
+    ThrowWhenNull(value, parameterName, message);
+}
+
 [[noreturn]] void AssertNotReached(const std::string& message);
 
 bool AreAnyNullablesNull(const Schema& keys, const void* record);

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace VEXO::inline Engine {
 
@@ -185,6 +187,34 @@ std::vector<std::string> Files::FindKept(const std::vector<std::string>& folders
         }
     }
     return std::move(survey.Paths);
+}
+
+std::optional<Files::ExclusiveLock> Files::ExclusiveLock::TryTake(const std::string& path) {
+    std::error_code error;
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+        fs::create_directories(folder, error);
+    if (error)
+        throw FileError(path, error.value());
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw FileError(path, errno);
+    // A lock of the open file, not of the process: a second open file in this same process is refused too.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int errorNumber = errno;
+        ::close(descriptor);
+        if (errorNumber == EWOULDBLOCK)
+            return std::nullopt;
+        throw FileError(path, errorNumber);
+    }
+    return ExclusiveLock(descriptor);
+}
+
+Files::ExclusiveLock::ExclusiveLock(ExclusiveLock&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+Files::ExclusiveLock::~ExclusiveLock() {
+    if (_descriptor >= 0)
+        ::close(_descriptor);
 }
 
 } // namespace VEXO::inline Engine

@@ -41,6 +41,21 @@ std::vector<std::string> Find(const std::string& folder, std::string_view suffix
 std::vector<std::string> FindKept(const std::vector<std::string>& folders, std::string_view suffix,
                                   const std::string& list);
 
+/// Held by one process at a time, until it is destroyed or the process ends, however it ends.
+class ExclusiveLock {
+public:
+    /// Empty when another holder has the lock file at `path`; the file and its folders are made. Throws `FileError`.
+    static std::optional<ExclusiveLock> TryTake(const std::string& path);
+
+    ExclusiveLock(ExclusiveLock&& other) noexcept;
+    ExclusiveLock& operator=(ExclusiveLock&&) = delete;
+    ~ExclusiveLock();
+
+private:
+    explicit ExclusiveLock(int descriptor) : _descriptor(descriptor) {}
+    int _descriptor;
+};
+
 } // namespace Files
 
 } // namespace VEXO::inline Engine

@@ -1,13 +1,17 @@
 #include "Engine/Device/Device.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Device/Preferences.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLocale>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QSettings>
 #include <QUrl>
 #include <QUuid>
@@ -86,6 +90,34 @@ Device::Reachability Device::InternetReachability() {
             return Reachability::ViaLocalAreaNetwork;
     }
     return Reachability::NotReachable;
+}
+
+static const QScreen& PrimaryScreen() {
+    const QScreen* screen =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen)
+        throw InvalidOperationError("there is no screen");
+    return *screen;
+}
+
+float Device::ScreenHeightPixels() {
+    if (simulation)
+        return simulation->ScreenHeight;
+    const QScreen& screen = PrimaryScreen();
+    return static_cast<float>(screen.geometry().height() * screen.devicePixelRatio());
+}
+
+float Device::TouchScreenKeyboardHeightPixels() {
+    if (simulation) {
+        if (!simulation->KeyboardHeight)
+            throw InvalidOperationError("the keyboard cannot be measured");
+        return *simulation->KeyboardHeight;
+    }
+    const QScreen& screen = PrimaryScreen();
+    const QInputMethod* input = QGuiApplication::inputMethod();
+    if (!input)
+        throw InvalidOperationError("there is no input method");
+    return static_cast<float>(input->keyboardRectangle().height() * screen.devicePixelRatio());
 }
 
 static void OpenAddress(const std::string& url, const QStringList& schemes) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Event.h"
 
+#include <optional>
 #include <string>
 
 /// The machine that the game runs on, and the application's standing on it. Main thread only.
@@ -17,6 +18,11 @@ std::string OperatingSystem();
 std::string SystemLocale();
 int SystemMemoryMegabytes();
 Reachability InternetReachability();
+
+/// The height of the screen, and of the part of it that an on-screen keyboard covers, in the screen's pixels. A
+/// desktop shows no such keyboard, so there it is 0. Both throw when there is no screen to ask.
+float ScreenHeightPixels();
+float TouchScreenKeyboardHeightPixels();
 
 /// Opens an http or https address in the user's browser. Any other address is refused with a warning.
 void OpenUrl(const std::string& url);
@@ -41,6 +47,9 @@ struct Simulation {
 
     Reachability Network = Reachability::ViaLocalAreaNetwork;
     int MemoryMegabytes = 8192;
+    float ScreenHeight = 1920;
+    /// None when the keyboard cannot be measured.
+    std::optional<float> KeyboardHeight = 0.0f;
 
     std::string LastOpenedUrl;
     bool QuitRequested = false;

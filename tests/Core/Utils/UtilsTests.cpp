@@ -1,13 +1,16 @@
 #include "Core/Utils/BigIntegerUtils.h"
 #include "Core/Utils/Collections.h"
 #include "Core/Utils/ColorExtensions.h"
+#include "Core/Utils/CustomValidation/ValidationAttributes.h"
 #include "Core/Utils/DateTimeUtils.h"
 #include "Core/Utils/Debouncer.h"
 #include "Core/Utils/DecoratedHandler.h"
 #include "Core/Utils/RichTextConverter.h"
+#include "Core/Utils/TouchScreenKeyboardUtils.h"
 #include "Core/Utils/UIUtils.h"
 #include "Core/Utils/ValidationUtils.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/TestStage.h"
 
 namespace VEXO::Core {
 namespace {
@@ -91,6 +94,22 @@ TEST_F(Utils, RebuildingLayoutsReportsAFrameAfterTheLastUnlessCancelled) {
     EXPECT_EQ(finished, "together in turn");
 }
 
+struct Keyboard : testing::Test, Tests::TestStage {};
+
+TEST_F(Keyboard, IsMeasuredInTheRootsUnitsAndAssumedHalfTheScreenWhenItCannotBe) {
+    auto& device = SimulatedDevice;
+    device.ScreenHeight = 2400;
+    device.KeyboardHeight = 600;
+    const RectTransform root(Node::Canvas());
+    ASSERT_GT(root.Height(), 0);
+    EXPECT_FLOAT_EQ(TouchScreenKeyboardUtils::GetKeyboardHeight(root), root.Height() / 4);
+    EXPECT_TRUE(Logs().empty());
+
+    device.KeyboardHeight.reset();
+    EXPECT_FLOAT_EQ(TouchScreenKeyboardUtils::GetTouchScreenKeyboardHeightInDevicePixels(), 1200);
+    EXPECT_EQ(TakeLogs("Error while calculating mobile keyboard height: the keyboard cannot be measured"), 1);
+}
+
 TEST_F(Utils, LookUpsWarnOnceForEachMiss) {
     const std::vector<int> list = {4, 0, 6};
     const OrderedMap<std::string, int> map = {{"a", 1}};
@@ -116,6 +135,70 @@ TEST_F(Utils, ChecksValues) {
     EXPECT_THROW(ValidationUtils::ThrowWhenNull(std::string(), "Address", "Invalid"), ArgumentError);
     EXPECT_EQ(BigIntegerUtils::Clamp(1, 9, 5), 9);
     EXPECT_EQ(ConvertToColor32ForcingAlpha(0x12FF8000, 255), (Color{1, 128 / 255.0f, 0, 1}));
+    EXPECT_THROW(ValidationUtils::AssertNotNull(Ref<int>(), "Row", "Missing"), ArgumentError);
+}
+
+TEST_F(Utils, ChecksOfAuthoredFieldsGiveTheirVerdictAndMessage) {
+    using namespace CustomValidation;
+    const auto existing = [](const std::string& key) { return key == "crest"; };
+    const ValidateInsideAttribute inner({{"name", {Check<NonEmptyStringAttribute>()}}});
+    const struct {
+        std::shared_ptr<const ValidationAttribute> Attribute;
+        Json Value;
+        bool Passes;
+        std::string Message;
+    } cases[] = {
+        {Check<ArrayCantBeEmptyAttribute>(), Json::Array{}, false, "Array can not be empty"},
+        {Check<ArrayCantBeEmptyAttribute>(), Json::Array{1}, true, "Array can not be empty"},
+        {Check<ArrayCantBeEmptyAttribute>(), nullptr, false, "Array can not be null"},
+        {Check<ArrayCantBeEmptyAttribute>(), "x", false,
+         "ArrayCantBeEmptyAttribute can not be used with non Array types"},
+        {Check<ArraySizeValidationAttribute>(5), Json::Array{1, 2, 3}, false,
+         "Array should contain 5 elements, but only has 3"},
+        {Check<ArraySizeValidationAttribute>(2), Json::Array{1, 2}, true,
+         "Array should contain 2 elements, but only has 2"},
+        {Check<CantBeNullAttribute>(), Json(), false, "Value can not be null"},
+        {Check<CantBeNullAttribute>(existing), "crest", true, ""},
+        {Check<CantBeNullAttribute>(existing), "gone", false, "Value can not be null"},
+        {Check<CantBeNullAttribute>(), 3, false, "Attribute CantBeNullAttribute can not be applied to value type"},
+        {Check<CantBeNullAttribute>(), Json::Array{"a", nullptr}, false, "Array Value can not be null"},
+        {Check<CantBeNullAttribute>(), Json::Array{"a"}, true, ""},
+        {Check<NonEmptyStringAttribute>(), "   ", false, "String can not be empty"},
+        {Check<NonEmptyStringAttribute>(), 1, false,
+         "Attribute of type NonEmptyStringAttribute Can not validate non string value"},
+        {Check<ValidateInsideAttribute>(inner), nullptr, false, "Trying to validate inside null object"},
+    };
+    for (const auto& [attribute, value, passes, message] : cases) {
+        std::string said = "stale";
+        EXPECT_EQ(attribute->Validate(value, said), passes) << value.Dump();
+        EXPECT_EQ(said, message) << value.Dump();
+    }
+
+    // The first failing field decides, and a later one is not looked at.
+    int looked = 0;
+    struct Counting final : ValidationAttribute {
+        explicit Counting(int& looked) : Looked(looked) {}
+        bool Validate(const Json&, std::string& message) const override {
+            ++Looked;
+            message.clear();
+            return true;
+        }
+        int& Looked;
+    };
+    const ValidateInsideAttribute outer({
+        {"id", {Check<Counting>(looked), Check<CantBeNullAttribute>()}},
+        {"team", {Check<ValidateInsideAttribute>(inner)}},
+        {"tags", {Check<Counting>(looked)}},
+    });
+    std::string message;
+    EXPECT_FALSE(outer.Validate(Json{{"id", "7"}, {"team", {{"name", " "}}}}, message));
+    EXPECT_EQ(message, "String can not be empty");
+    EXPECT_EQ(looked, 1);
+    EXPECT_FALSE(outer.Validate(Json{{"team", {{"name", "A"}}}}, message));
+    EXPECT_EQ(message, "Value can not be null");
+    EXPECT_TRUE(outer.Validate(Json{{"id", "7"}, {"team", {{"name", "A"}}}}, message));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(looked, 4);
 }
 
 struct Echo final : AbstractDecoratedHandler<std::string, std::string> {

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace VEXO {
 namespace {
 
@@ -67,6 +70,25 @@ TEST_F(FindKeptTest, KeepsNothingWhileAFolderHasJustChanged) {
     Files::Write(Root + "/a/Fresh.qml", "");
     EXPECT_THAT(Found(), ElementsAre("a/Fresh.qml"));
     EXPECT_FALSE(Files::Exists(List));
+}
+
+TEST(ExclusiveLock, HasOneHolderAtATimeEvenInOneProcessAndIsFreedWhenItsHolderEnds) {
+    const Tests::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/data/instance.lock";
+    {
+        const auto first = Files::ExclusiveLock::TryTake(path);
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(Files::ExclusiveLock::TryTake(path));
+
+        // Another process is refused as well, while this one holds it.
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(Files::ExclusiveLock::TryTake(path) ? 1 : 0);
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_TRUE(Files::ExclusiveLock::TryTake(path));
 }
 
 } // namespace

@@ -44,10 +44,13 @@ ConditionType StringToConditionType(std::string_view conditionName) {
 namespace {
 
 using TradeEnums::ConditionType;
+using TradeEnums::LimitType;
 
-const Server::ScouterLimit* FirstLimit(const Server::Scouter& scouter, std::string_view type) {
+/// A limit of a kind that this client does not know binds nothing.
+const Server::ScouterLimit* FirstLimit(const Server::Scouter& scouter, LimitType type) {
+    const std::string name = TradeEnums::LimitTypeToString(type);
     for (const auto& limit : scouter.Limits) {
-        if (limit->Type == type)
+        if (limit->Type == name)
             return limit.Get();
     }
     return nullptr;
@@ -67,9 +70,10 @@ bool TradeHandler::IsUsable(const Ref<Server::Scouter>& scouter, DateTime curren
         return false;
     if (scouter->VipOnly.value_or(false))
         return vipLevel > 0;
-    if (const auto* daily = FirstLimit(*scouter, "daily_count"); daily && scouter->DailyUsedCount >= daily->Value)
+    if (const auto* daily = FirstLimit(*scouter, LimitType::DailyCount);
+        daily && scouter->DailyUsedCount >= daily->Value)
         return false;
-    const auto* total = FirstLimit(*scouter, "total_count");
+    const auto* total = FirstLimit(*scouter, LimitType::TotalCount);
     return !total || scouter->TotalUsedCount < total->Value;
 }
 
@@ -86,7 +90,7 @@ bool TradeHandler::IsInCooldown(const Server::Scouter& scouter, DateTime current
 }
 
 int TradeHandler::GetRemainingCoolTimeMinutes(const Server::Scouter& scouter, DateTime currentDate) {
-    const auto* coolTime = FirstLimit(scouter, "cooltime");
+    const auto* coolTime = FirstLimit(scouter, LimitType::CoolTime);
     if (!coolTime)
         return 0;
     const double elapsed = (currentDate.ToUniversalTime() - scouter.UsedAt.ToUniversalTime()).TotalMinutes();

@@ -1,5 +1,6 @@
 #include "Game/Store/SecondaryCertification/SecondaryCertificationFlow.h"
 
+#include "Core/Utils/ValidationUtils.h"
 #include "Engine/Scene/Markup.h"
 #include "Game/Navigation/AccountPopups.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -98,7 +99,10 @@ Task<AnyAction> SecondaryCertificationFlow::OnChangePersonalInfo(SecondaryChange
 }
 
 std::string SecondaryCertificationFlow::Owner() const {
-    return GetState<LoginState>().Owner;
+    std::string owner = GetState<LoginState>().Owner;
+    // Only a login gets this far, and every login names its owner.
+    Core::ValidationUtils::ThrowWhenNull(owner, "Owner", "Owner must not be null for secondary certification");
+    return owner;
 }
 
 std::string SecondaryCertificationFlow::PublisherToken() const {

@@ -24,4 +24,9 @@ void ChoiceList::SetOptions(std::vector<std::string> options, const std::string&
     }
 }
 
+void ChoiceList::SetInteractable(bool isInteractable) const {
+    for (const Node& option : GetNode().Children())
+        Toggle(option).SetInteractable(isInteractable);
+}
+
 } // namespace VEXO::Game::UI

@@ -10,6 +10,8 @@ class ChoiceList final : public Component {
 public:
     /// Starts with `selected`, or else with the first.
     void SetOptions(std::vector<std::string> options, const std::string& selected = {});
+    /// Whether the user may choose another.
+    void SetInteractable(bool isInteractable) const;
     /// Throws while there are no options.
     const std::string& SelectedText() const { return _options.at(_selectedIndex); }
 

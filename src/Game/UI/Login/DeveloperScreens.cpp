@@ -83,6 +83,9 @@ class LocalizationDropdown final : public Core::UI::ComponentEx {
 class ServerSelectionScreen final : public Core::UI::Slice {
     void Start() override {
         const auto registry = DevServersRegistry::Load();
+        if (!_gameConfig->DefaultServer.empty())
+            _serverButton->Instantiate<ServerButton>(_contentContainer)
+                ->SetServer("Default", _gameConfig->DefaultServer);
         for (const auto& servers : {registry.KrStageServers, registry.DevServers, registry.CnStageServers,
                                     registry.ThStageServers, registry.VnStageServers}) {
             for (const auto& [name, url, port] : servers)
@@ -90,6 +93,7 @@ class ServerSelectionScreen final : public Core::UI::Slice {
         }
     }
 
+    Core::Inject<GameConfig> _gameConfig;
     Bound<Template> _serverButton{this, "serverButton"};
     Bound<Node> _contentContainer{this, "servers"};
 };

@@ -29,6 +29,7 @@ class PublisherLoginScreen final : public Core::UI::Slice {
     void Start() override {
         _appVersion->SetText("app version: " + _gameConfig->AppVersion);
         _resVersion->SetText("res version: " + _gameConfig->ResVersion);
+        _overrides->SetActive(_gameConfig->DeveloperTools);
         _loginButton->OnClick([] { Dispatch(PubLoginRequestAction{LoginType::Normal}); });
         _guestButton->OnClick(
             [this] { Dispatch(PubLoginRequestAction{HasTerms() ? LoginType::Apple : LoginType::Guest}); });
@@ -86,6 +87,7 @@ class PublisherLoginScreen final : public Core::UI::Slice {
     Bound<Node> _terms{this, "terms"};
     Bound<Text> _policyText{this, "policyText"};
     Bound<Toggle> _policyToggle{this, "policyToggle"};
+    Bound<Node> _overrides{this, "overrides"};
     bool _isPlatformReady = false;
 };
 

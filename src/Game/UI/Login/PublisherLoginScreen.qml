@@ -13,6 +13,7 @@ StartPanel {
     }
     PrimaryButton { id: loginButton; key: "$M_LOGIN_BUTTON"; icon: "sports_soccer"; visible: false }
     SecondaryButton { id: guestLoginButton; key: "$M_LOGIN_GUEST_BUTTON"; visible: false }
+    StartScreenOverrides { id: overrides; visible: false }
     HStack {
         Layout.topMargin: Theme.gapLarge
 
