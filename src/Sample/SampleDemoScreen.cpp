@@ -107,6 +107,10 @@ void SampleDemoScreen::ShowDialog() {
     _shownFields.clear();
     if (!dialog)
         return;
+    const Vector2 screen = _dialogCanvas->Rect().Size();
+    const auto frame = KVPAlertController::FrameFor(screen.X, screen.Y);
+    _dialogPanel->Set("sideInset", double(frame.SideInset));
+    _dialogPanel->Set("contentsLimit", double(frame.ContentsLimit));
     _dialogTitle->SetActive(!dialog->Title.empty());
     _dialogTitle->SetText(dialog->Title);
     _dialogMessage->SetText(dialog->Message);

@@ -62,6 +62,7 @@ private:
     Bound<Node> _toolbar1{this, "toolbar1"};
     Bound<Node> _toolbar2{this, "toolbar2"};
     Bound<Node> _dialogCanvas{this, "dialogCanvas"};
+    Bound<Node> _dialogPanel{this, "dialogPanel"};
     Bound<Text> _dialogTitle{this, "dialogTitle"};
     Bound<Text> _dialogMessage{this, "dialogMessage"};
     Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};

@@ -153,16 +153,39 @@ TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
     dialog->Message = std::string(3001, 'm');
     dialog->PositiveText = std::string(30, 'p');
     dialog->NegativeText = "Cancel";
+    Texts pressed;
+    dialog->PositiveAction = [&pressed](KVPAlertDialog&, const std::string& which) { pressed.push_back(which); };
+    dialog->NegativeAction = dialog->PositiveAction;
     dialog->Show();
     EXPECT_EQ(dialog->Title, std::string(200, 't')) << "exactly the limit is kept";
     EXPECT_EQ(dialog->Message, std::string(3000, 'm') + "...");
     EXPECT_EQ(dialog->PositiveText, std::string(25, 'p') + "...");
     EXPECT_EQ(dialog->NegativeText, "Cancel");
+    dialog->PressPositive();
+    dialog->PressNegative();
+    EXPECT_EQ(pressed, (Texts{std::string(25, 'p') + "...", "Cancel"})) << "each callback gets the text as shown";
+    EXPECT_TRUE(dialog->IsShowing()) << "a button with a callback leaves closing to it";
     dialog->Dismiss();
     dialog->Title = std::string(201, 't');
     dialog->Show();
     EXPECT_EQ(dialog->Title, std::string(200, 't') + "...");
     KVPAlertController::Instance().Reset();
+}
+
+TEST(SampleDialog, SitsNarrowerAndScrollsSoonerInLandscape) {
+    struct Case {
+        float Width, Height, SideInset, ContentsLimit;
+    };
+    for (const auto& [width, height, side, limit] : {
+             Case{1280, 720, 250, 350}, Case{720, 1280, 28.125f, 393.75f}, Case{1080, 1920, 42.1875f, 590.625f},
+             Case{1920, 1080, 375, 525}, Case{1000, 1000, 39.0625f, 546.875f}, // a square screen counts as portrait
+         }) {
+        const auto frame = KVPAlertController::FrameFor(width, height);
+        EXPECT_FLOAT_EQ(frame.SideInset, side) << width << " x " << height;
+        EXPECT_FLOAT_EQ(frame.ContentsLimit, limit) << width << " x " << height;
+    }
+    const auto none = KVPAlertController::FrameFor(0, 0);
+    EXPECT_EQ(none.SideInset, 0) << "a screen not yet laid out gets no inset";
 }
 
 TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
