@@ -5,6 +5,7 @@
 #include "Sample/SampleDemo.h"
 #include "Sample/SampleMainThread.h"
 #include "Sample/SampleText.h"
+#include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
@@ -186,6 +187,22 @@ TEST(SampleDialog, SitsNarrowerAndScrollsSoonerInLandscape) {
     }
     const auto none = KVPAlertController::FrameFor(0, 0);
     EXPECT_EQ(none.SideInset, 0) << "a screen not yet laid out gets no inset";
+}
+
+TEST(SampleScreenChange, ReportsTheFirstScreenAndThenOnlyChanges) {
+    KVPScreenChangeComponent component;
+    std::vector<std::string> seen;
+    component.Check({1080, 1920, 1.5f}); // before anyone listens: kept, told to nobody
+    component.OnScreenConfigurationChanged = [&seen](const KVPScreenConfiguration& now) {
+        seen.push_back(now.ToString());
+    };
+    component.Check({1080, 1920, 1.5f});
+    component.Check({1080, 1920, 2}); // the scale alone
+    component.Check({1920, 1080, 2}); // turned
+    component.Check({1920, 1080, 2});
+    EXPECT_EQ(seen, (Texts{"{width : 1080, height : 1920, pixelsPerUnit : 2, orientation : Portrait, }",
+                           "{width : 1920, height : 1080, pixelsPerUnit : 2, orientation : LandscapeLeft, }"}));
+    EXPECT_FALSE(component.ScreenConfiguration()->IsPortrait());
 }
 
 TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
