@@ -297,7 +297,7 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
     for (const auto& attribute : condition.Attributes) {
         std::int64_t value = 0;
         if (attribute->Attribute == "ovr")
-            value = world->Overall + card.Grade - 1;
+            value = world->Overall + card.Ovrboost; // at his first position, lifted by grade and level
         else if (attribute->Attribute == "grade")
             value = card.Grade;
         else if (attribute->Attribute == "spid")

@@ -11,6 +11,7 @@
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -101,6 +102,35 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     WaitForScreen("AgentSystemQuestResultScreen");
     EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
     EXPECT_TRUE(Agents().SubmissionData);
+    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+}
+
+TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
+    // The server judges a card's rating as the client shows it: boosted by its grade and level, not by a rule of its
+    // own. Picked here is a card that only its boosts lift over the bar.
+    EnterHub();
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    Ref<PlayerExpanded> lifted;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
+        const int shown = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1());
+        const auto* world = Sandbox::World::FindCard(card->SpId());
+        if (shown >= 85 && world && world->Overall + card->Grade() - 1 < 85)
+            lifted = card;
+    }
+    ASSERT_TRUE(lifted) << "the seeded club has no card that its boosts alone lift to 85";
+    OpenRequest("A striker over 85");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, lifted});
+    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+    ASSERT_TRUE(bronze);
+    Stores().Dispatch(AgentMaterialItemSelectedAction{
+        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    WaitForScreen("AgentSystemQuestResultScreen");
     EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
 }
 

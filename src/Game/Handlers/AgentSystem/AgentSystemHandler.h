@@ -237,7 +237,6 @@ public:
                                    const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
     /// The submitted card unless the server took it. An answer that lists no removed cards at all returned none.
     static PlayerList GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                       bool removedPlayersListed,
                                                        const Ref<PlayerExpanded>& materialPlayer);
 };
 

@@ -135,7 +135,8 @@ struct QuestConditionProgressionScreenPlayerMaterialCardClickedAction {
     std::string AgentSummaryId;
     /// None while no card is chosen for the request.
     std::optional<PlayerList> CurrentMaterialPlayers;
-    OrderedMap<int, Ref<PlayerExpanded>> SelectedExpandedPlayers;
+    /// None when the screen has no chosen cards to show.
+    std::optional<OrderedMap<int, Ref<PlayerExpanded>>> SelectedExpandedPlayers;
     Ref<Server::RequestPlayerCondition> PlayerCondition;
     int ConditionIndex = 0;
     /// -1 when the slot holds no card.
