@@ -49,7 +49,7 @@ void KVPAlertDialog::Dismiss() {
 void KVPAlertDialog::PressPositive() {
     const auto self = shared_from_this();
     if (const auto action = PositiveAction)
-        action(*this);
+        action(*this, PositiveText);
     else
         Dismiss();
 }
@@ -57,9 +57,16 @@ void KVPAlertDialog::PressPositive() {
 void KVPAlertDialog::PressNegative() {
     const auto self = shared_from_this();
     if (const auto action = NegativeAction)
-        action(*this);
+        action(*this, NegativeText);
     else
         Dismiss();
+}
+
+KVPAlertController::Frame KVPAlertController::FrameFor(float screenWidth, float screenHeight) {
+    const float scale = screenWidth > 0 ? screenWidth / ReferenceWidth : 0;
+    if (screenHeight >= screenWidth)
+        return {PortraitSideInset * scale, PortraitContentsLimit * scale};
+    return {LandscapeSideInset * scale, LandscapeContentsLimit * scale};
 }
 
 KVPAlertController& KVPAlertController::Instance() {

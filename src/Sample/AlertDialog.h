@@ -35,7 +35,8 @@ struct KVPSelectInputFieldItem {
 /// A dialog of the sample app: a title, a message, input fields and up to two buttons.
 class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
-    using Action = std::function<void(KVPAlertDialog&)>;
+    /// A button's callback gets the dialog and the text shown on the button, as cut at `Show`.
+    using Action = std::function<void(KVPAlertDialog&, const std::string& which)>;
     /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...".
     static constexpr std::size_t TitleLimit = 200;
     static constexpr std::size_t MessageLimit = 3000;
@@ -74,6 +75,20 @@ private:
 /// The dialogs on screen, the newest on top.
 class KVPAlertController {
 public:
+    /// The dialog's placing on a screen: the gap on its left and on its right, and the height past which its
+    /// contents scroll. Sizes are laid out for a 1280-unit-wide screen and scaled to the real width.
+    struct Frame {
+        float SideInset = 0;
+        float ContentsLimit = 0;
+    };
+    static constexpr float ReferenceWidth = 1280;
+    static constexpr float PortraitSideInset = 50;
+    static constexpr float PortraitContentsLimit = 700;
+    static constexpr float LandscapeSideInset = 250;
+    static constexpr float LandscapeContentsLimit = 350;
+    /// A screen at least as tall as it is wide is in portrait.
+    static Frame FrameFor(float screenWidth, float screenHeight);
+
     static KVPAlertController& Instance();
 
     /// Whether a dialog took the key. A cancelable one closes; one that is not stays, and still takes it.

@@ -133,7 +133,7 @@ std::shared_ptr<KVPAlertDialog> KVPMoxGameInfoManager::createInputDialog(const s
     dialog->Message = "Please enter " + type;
     const auto input = dialog->AddInput(type, placeHolder, current.ValueOr(type));
     dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [type, input](KVPAlertDialog& shown) {
+    dialog->PositiveAction = [type, input](KVPAlertDialog& shown, const std::string&) {
         SaveData(type, input->Text);
         shown.Dismiss();
         Sdk::Mox::Instance().TrackingEvent(
@@ -141,7 +141,7 @@ std::shared_ptr<KVPAlertDialog> KVPMoxGameInfoManager::createInputDialog(const s
             {{"charid", input->Text}, {"charname", "검사"}, {"gender", "Male"}, {"class", "Ranger"}});
     };
     dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
     dialog->DismissAction = std::move(dismissCallback);
     return dialog;
 }

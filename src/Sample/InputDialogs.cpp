@@ -17,7 +17,7 @@ void KVPInputDialogUtils::ShowInputListDialog(std::string title, std::string mes
             dialog->AddInput("InputField Item", field.placeholder, field.text)->Enabled = field.enabled;
         dialog->Cancelable = false;
         dialog->PositiveText = "Confirm";
-        dialog->PositiveAction = [action](KVPAlertDialog& shown) {
+        dialog->PositiveAction = [action](KVPAlertDialog& shown, const std::string&) {
             std::vector<std::string> texts;
             for (const auto& input : shown.Inputs)
                 texts.push_back(input->Text);
@@ -26,7 +26,7 @@ void KVPInputDialogUtils::ShowInputListDialog(std::string title, std::string mes
             shown.Dismiss();
         };
         dialog->NegativeText = "Cancel";
-        dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+        dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
         dialog->Show();
     });
 }

@@ -51,10 +51,16 @@ void SampleDemoScreen::Start() {
     _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
     // The one handler of the back key.
     _subscriptions.push_back(Input::BackPressed().Subscribe([this] { _demo->OnBackPressed(); }));
+    // A turned or resized screen places the dialog again.
+    _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration&) { PlaceDialog(); };
     ShowLog();
     ShowMenu();
     ShowDialog();
     ShowWeb();
+}
+
+void SampleDemoScreen::Update() {
+    _screenChange.Check(KVPScreenConfiguration::FromScreen());
 }
 
 void SampleDemoScreen::OnDestroy() {
@@ -96,6 +102,13 @@ void SampleDemoScreen::ShowMenu() {
     _menuList->ScrollToStart();
 }
 
+void SampleDemoScreen::PlaceDialog() {
+    const Vector2 screen = _dialogCanvas->Rect().Size();
+    const auto frame = KVPAlertController::FrameFor(screen.X, screen.Y);
+    _dialogPanel->Set("sideInset", double(frame.SideInset));
+    _dialogPanel->Set("contentsLimit", double(frame.ContentsLimit));
+}
+
 void SampleDemoScreen::ShowDialog() {
     const auto dialog = KVPAlertController::Instance().Top();
     _dialogCanvas->SetActive(dialog != nullptr);
@@ -107,6 +120,7 @@ void SampleDemoScreen::ShowDialog() {
     _shownFields.clear();
     if (!dialog)
         return;
+    PlaceDialog();
     _dialogTitle->SetActive(!dialog->Title.empty());
     _dialogTitle->SetText(dialog->Title);
     _dialogMessage->SetText(dialog->Message);

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemo.h"
+#include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
 
 namespace VEXO::Sample {
@@ -16,15 +17,19 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowLog();
     void ShowMenu();
     void ShowDialog();
+    /// Insets the dialog and limits its contents for the screen's orientation.
+    void PlaceDialog();
     void ShowWeb();
 
     std::optional<KVPMoxDemo> _demo;
     std::vector<Subscription> _subscriptions;
+    KVPScreenChangeComponent _screenChange;
     /// The dialog whose fields are on show, to copy what is typed into them.
     std::weak_ptr<KVPAlertDialog> _shownDialog;
     std::vector<InputField> _shownFields;
@@ -62,6 +67,7 @@ private:
     Bound<Node> _toolbar1{this, "toolbar1"};
     Bound<Node> _toolbar2{this, "toolbar2"};
     Bound<Node> _dialogCanvas{this, "dialogCanvas"};
+    Bound<Node> _dialogPanel{this, "dialogPanel"};
     Bound<Text> _dialogTitle{this, "dialogTitle"};
     Bound<Text> _dialogMessage{this, "dialogMessage"};
     Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};

@@ -137,13 +137,18 @@ Rectangle {
         visible: false
         Pressable { anchors.fill: parent }
         Card {
+            id: dialogPanel
+            // Set from the screen's orientation each time a dialog shows.
+            property real sideInset: 42
+            property real contentsLimit: 590
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 60
+            anchors.leftMargin: sideInset
+            anchors.rightMargin: sideInset
             Heading { id: dialogTitle; Layout.fillWidth: true }
             Paragraph { id: dialogMessage }
-            ScrollColumn { id: dialogInputs; Layout.fillWidth: true; Layout.maximumHeight: 1300; spacing: Theme.gapSmall }
+            ScrollColumn { id: dialogInputs; Layout.fillWidth: true; Layout.maximumHeight: dialogPanel.contentsLimit; spacing: Theme.gapSmall }
             HStack {
                 SecondaryButton { id: dialogNegative }
                 PrimaryButton { id: dialogPositive }

@@ -5,31 +5,15 @@
 namespace VEXO::Sdk {
 
 std::string LetterCodeOf(ZECountry country) {
-    using enum ZECountry;
-    static constexpr std::pair<ZECountry, const char*> codes[] = {{Brazil, "BR"},
-                                                                  {China, "CN"},
-                                                                  {Taiwan, "TW"},
-                                                                  {Cuba, "CU"},
-                                                                  {France, "FR"},
-                                                                  {Germany, "DE"},
-                                                                  {Indonesia, "ID"},
-                                                                  {Italy, "IT"},
-                                                                  {Japan, "JP"},
-                                                                  {Korea, "KR"},
-                                                                  {Netherlands, "NL"},
-                                                                  {Philippines, "PH"},
-                                                                  {Poland, "PL"},
-                                                                  {Portugal, "PT"},
-                                                                  {Russia, "RU"},
-                                                                  {VietNam, "VN"},
-                                                                  {Spain, "ES"},
-                                                                  {Thailand, "TH"},
-                                                                  {Turkey, "TR"},
-                                                                  {UnitedKingdomofGreatBritainandNorthernIreland, "GB"},
-                                                                  {UnitedStatesofAmerica, "US"}};
-    for (const auto& [member, code] : codes)
-        if (member == country)
-            return code;
+    switch (country) {
+#define VEXO_SDK_COUNTRY_CODE(name, number, code)                                                                      \
+    case ZECountry::name:                                                                                              \
+        return code;
+        VEXO_SDK_COUNTRIES(VEXO_SDK_COUNTRY_CODE)
+#undef VEXO_SDK_COUNTRY_CODE
+    case ZECountry::ETC:
+        break;
+    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "Sample/SampleDemo.h"
 #include "Sample/SampleMainThread.h"
 #include "Sample/SampleText.h"
+#include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
@@ -153,16 +154,55 @@ TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
     dialog->Message = std::string(3001, 'm');
     dialog->PositiveText = std::string(30, 'p');
     dialog->NegativeText = "Cancel";
+    Texts pressed;
+    dialog->PositiveAction = [&pressed](KVPAlertDialog&, const std::string& which) { pressed.push_back(which); };
+    dialog->NegativeAction = dialog->PositiveAction;
     dialog->Show();
     EXPECT_EQ(dialog->Title, std::string(200, 't')) << "exactly the limit is kept";
     EXPECT_EQ(dialog->Message, std::string(3000, 'm') + "...");
     EXPECT_EQ(dialog->PositiveText, std::string(25, 'p') + "...");
     EXPECT_EQ(dialog->NegativeText, "Cancel");
+    dialog->PressPositive();
+    dialog->PressNegative();
+    EXPECT_EQ(pressed, (Texts{std::string(25, 'p') + "...", "Cancel"})) << "each callback gets the text as shown";
+    EXPECT_TRUE(dialog->IsShowing()) << "a button with a callback leaves closing to it";
     dialog->Dismiss();
     dialog->Title = std::string(201, 't');
     dialog->Show();
     EXPECT_EQ(dialog->Title, std::string(200, 't') + "...");
     KVPAlertController::Instance().Reset();
+}
+
+TEST(SampleDialog, SitsNarrowerAndScrollsSoonerInLandscape) {
+    struct Case {
+        float Width, Height, SideInset, ContentsLimit;
+    };
+    for (const auto& [width, height, side, limit] : {
+             Case{1280, 720, 250, 350}, Case{720, 1280, 28.125f, 393.75f}, Case{1080, 1920, 42.1875f, 590.625f},
+             Case{1920, 1080, 375, 525}, Case{1000, 1000, 39.0625f, 546.875f}, // a square screen counts as portrait
+         }) {
+        const auto frame = KVPAlertController::FrameFor(width, height);
+        EXPECT_FLOAT_EQ(frame.SideInset, side) << width << " x " << height;
+        EXPECT_FLOAT_EQ(frame.ContentsLimit, limit) << width << " x " << height;
+    }
+    const auto none = KVPAlertController::FrameFor(0, 0);
+    EXPECT_EQ(none.SideInset, 0) << "a screen not yet laid out gets no inset";
+}
+
+TEST(SampleScreenChange, ReportsTheFirstScreenAndThenOnlyChanges) {
+    KVPScreenChangeComponent component;
+    std::vector<std::string> seen;
+    component.Check({1080, 1920, 1.5f}); // before anyone listens: kept, told to nobody
+    component.OnScreenConfigurationChanged = [&seen](const KVPScreenConfiguration& now) {
+        seen.push_back(now.ToString());
+    };
+    component.Check({1080, 1920, 1.5f});
+    component.Check({1080, 1920, 2}); // the scale alone
+    component.Check({1920, 1080, 2}); // turned
+    component.Check({1920, 1080, 2});
+    EXPECT_EQ(seen, (Texts{"{width : 1080, height : 1920, pixelsPerUnit : 2, orientation : Portrait, }",
+                           "{width : 1920, height : 1080, pixelsPerUnit : 2, orientation : LandscapeLeft, }"}));
+    EXPECT_FALSE(component.ScreenConfiguration()->IsPortrait());
 }
 
 TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {

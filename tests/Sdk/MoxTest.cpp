@@ -6,6 +6,7 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <set>
 #include <thread>
 
 namespace VEXO::Sdk {
@@ -45,6 +46,31 @@ TEST(PlatformRequests, TextFormsAreExact) {
     for (const auto& [actual, expected] : forms)
         EXPECT_EQ(actual, expected);
     EXPECT_THROW(KVPJSONStringBuilder().Append("", 1), ArgumentError);
+}
+
+TEST(ZECountry, EveryCountryHasItsOwnTwoLetterCode) {
+    const std::pair<ZECountry, std::string> cases[] = {
+        {ZECountry::Afghanistan, "AF"},
+        {ZECountry::CotedIvoire, "CI"},
+        {ZECountry::Korea, "KR"},
+        {ZECountry::KoreaDemocraticPeoplesRepublicof, "KP"},
+        {ZECountry::UnitedKingdomofGreatBritainandNorthernIreland, "GB"},
+        {ZECountry::Zambia, "ZM"},
+        {ZECountry::ETC, ""},
+        {static_cast<ZECountry>(999), ""},
+    };
+    for (const auto& [country, code] : cases)
+        EXPECT_EQ(LetterCodeOf(country), code) << ZEEnum::AsInt(country);
+    std::set<std::string> codes;
+    std::set<int> numbers;
+#define VEXO_SDK_COUNTRY_SEEN(name, number, code)                                                                      \
+    codes.insert(LetterCodeOf(ZECountry::name));                                                                       \
+    numbers.insert(number);
+    VEXO_SDK_COUNTRIES(VEXO_SDK_COUNTRY_SEEN)
+#undef VEXO_SDK_COUNTRY_SEEN
+    EXPECT_EQ(codes.size(), 249u);
+    EXPECT_EQ(numbers.size(), 249u);
+    EXPECT_FALSE(codes.contains(""));
 }
 
 TEST(PageText, KeepsTheTextAndNothingThatRuns) {

@@ -17,13 +17,13 @@ void ShowBackupCodeDialog(std::function<void(const std::string&)> send) {
     dialog->Message = "Input Backup Code (without '-')";
     const auto code = dialog->AddInput("backup code", "input backup code");
     dialog->PositiveText = "confirm";
-    dialog->PositiveAction = [code, send = std::move(send)](KVPAlertDialog& shown) {
+    dialog->PositiveAction = [code, send = std::move(send)](KVPAlertDialog& shown, const std::string&) {
         shown.Dismiss();
         if (!code->Text.empty())
             send(code->Text);
     };
     dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
     dialog->Show();
 }
 
@@ -110,7 +110,7 @@ MenuItems KVPGameMetaInfoMenu::CreateMenu() {
             dialog->Message = "Game Meta Key";
             const auto key = dialog->AddInput("meta key", "input meta key");
             dialog->PositiveText = "Confirm";
-            dialog->PositiveAction = [self, key](KVPAlertDialog& shown) {
+            dialog->PositiveAction = [self, key](KVPAlertDialog& shown, const std::string&) {
                 shown.Dismiss();
                 std::optional<Sdk::StringMap> meta;
                 if (!key->Text.empty()) {
@@ -124,7 +124,7 @@ MenuItems KVPGameMetaInfoMenu::CreateMenu() {
                                          Prints(self, "setGameMetaInfoResult result : "));
             };
             dialog->NegativeText = "Cancel";
-            dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
             dialog->Show();
         }));
     Add(items, "Get Game Meta Info", LabelThen(*this, [](const Menu& self, const std::string&) {

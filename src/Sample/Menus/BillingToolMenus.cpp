@@ -223,7 +223,7 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
             dialog->Cancelable = false;
             dialog->PositiveText = "Confirm";
             dialog->NegativeText = "Cancel";
-            dialog->PositiveAction = [rule, testValue](KVPAlertDialog& shown) {
+            dialog->PositiveAction = [rule, testValue](KVPAlertDialog& shown, const std::string&) {
                 const auto rows = shown.Rows;
                 shown.Dismiss();
                 std::optional<Sdk::StringMap> meta, payload;
@@ -236,7 +236,7 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
                 info.ServicePayload = payload;
                 PaymentV2(info);
             };
-            dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
             KVPMoxMainThread::Execute([dialog] { dialog->Show(); });
         });
     };

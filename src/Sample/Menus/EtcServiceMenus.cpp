@@ -360,12 +360,12 @@ MenuItems KVPDeviceNotificationSettingsMenu::CreateMenu() {
                 dialog->Message = "앱 설정 > 알림 화면으로 이동하여 알림을 켜주세요.";
                 dialog->NegativeText = "취소";
                 dialog->PositiveText = "확인";
-                dialog->PositiveAction = [self](KVPAlertDialog& shown) {
+                dialog->PositiveAction = [self](KVPAlertDialog& shown, const std::string&) {
                     self->PrintLog("Open Device Notification Settings");
                     MoxSdk().OpenDeviceNotificationSettings(PrintsDeviceStatus(self));
                     shown.Dismiss();
                 };
-                dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+                dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
                 dialog->Show();
             });
         }));
@@ -510,7 +510,7 @@ MenuItems KVPEventKeysMenu::CreateMenu() {
                 inputs.push_back(dialog->AddInput("Send " + title, placeholder));
             dialog->Cancelable = false;
             dialog->PositiveText = "Confirm";
-            dialog->PositiveAction = [self, title, fields, inputs](KVPAlertDialog& shown) {
+            dialog->PositiveAction = [self, title, fields, inputs](KVPAlertDialog& shown, const std::string&) {
                 std::string line = "Send " + title;
                 Sdk::StringMap parameters;
                 for (std::size_t index = 0; index < fields.size(); ++index) {
@@ -522,7 +522,7 @@ MenuItems KVPEventKeysMenu::CreateMenu() {
                 shown.Dismiss();
             };
             dialog->NegativeText = "Cancel";
-            dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
             dialog->DismissAction = [] {};
             dialog->Show();
         });

@@ -39,13 +39,13 @@ void ShowValueDialog(const std::string& title, std::function<void(const std::str
     const auto field = dialog->AddInput(title, title + "를 입력해 주세요.");
     dialog->Cancelable = false;
     dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [field, action = std::move(action)](KVPAlertDialog& shown) {
+    dialog->PositiveAction = [field, action = std::move(action)](KVPAlertDialog& shown, const std::string&) {
         if (action)
             action(field->Text);
         shown.Dismiss();
     };
     dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
     dialog->Show();
 }
 

@@ -11,12 +11,12 @@ void ShowOneFieldDialog(const std::string& message, const std::string& title, co
     const auto input = dialog->AddInput(title, placeholder);
     dialog->Cancelable = cancelable;
     dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [input, confirm = std::move(confirm)](KVPAlertDialog& shown) {
+    dialog->PositiveAction = [input, confirm = std::move(confirm)](KVPAlertDialog& shown, const std::string&) {
         confirm(input->Text);
         shown.Dismiss();
     };
     dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
     dialog->Show();
 }
 

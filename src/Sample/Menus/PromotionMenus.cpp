@@ -58,12 +58,13 @@ struct OfferDialog {
     }
     void Show(std::function<void(bool useOptionalField)> confirm) {
         Dialog->PositiveText = "Confirm";
-        Dialog->PositiveAction = [confirm = std::move(confirm), choice = OptionalField](KVPAlertDialog& shown) {
+        Dialog->PositiveAction = [confirm = std::move(confirm), choice = OptionalField](KVPAlertDialog& shown,
+                                                                                        const std::string&) {
             shown.Dismiss();
             confirm(choice && choice->IsOn);
         };
         Dialog->NegativeText = "Cancel";
-        Dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+        Dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
         Dialog->Show();
     }
 };

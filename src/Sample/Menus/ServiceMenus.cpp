@@ -122,12 +122,12 @@ void ShowOneFieldDialog(const std::string& message, const std::string& title, co
     const auto field = dialog->AddInput(title, placeholder);
     dialog->Cancelable = false;
     dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [field, confirm = std::move(confirm)](KVPAlertDialog& shown) {
+    dialog->PositiveAction = [field, confirm = std::move(confirm)](KVPAlertDialog& shown, const std::string&) {
         shown.Dismiss();
         confirm(field->Text);
     };
     dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown) { shown.Dismiss(); };
+    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
     dialog->Show();
 }
 
