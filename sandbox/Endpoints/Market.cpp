@@ -77,6 +77,8 @@ std::int64_t ParsePrice(const std::string& text) {
 }
 
 constexpr std::int64_t Completed = 1;
+/// The protocol's purchase source of a buy placed for an agent's request.
+constexpr std::int64_t AgentPurchaseSource = 6;
 
 bool IsOpen(const auto& order) {
     return order.State != Completed;
@@ -180,6 +182,8 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
     return summary;
 }
 
+} // namespace
+
 std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
     const auto levels = TraderLevels(spid, grade, now, true);
     if (!levels.empty())
@@ -189,6 +193,8 @@ std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
     return TradersSell(spid, grade) ? Limits(spid, grade).second
                                     : std::min(base + Unit(base), Limits(spid, grade).second);
 }
+
+namespace {
 
 std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now) {
     const auto levels = TraderLevels(spid, grade, now, false);
@@ -275,7 +281,8 @@ void SendChanges(Call& call) {
     SendProfile(call, call.Me());
 }
 
-Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
+Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price,
+                                     bool metAtOnce = false) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
     CardOf(spid);
@@ -299,8 +306,8 @@ Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grad
                                                                .OrderedIp = "127.0.0.1",
                                                                .Owner = me.Owner()});
     const std::int64_t ask = BestAsk(spid, grade, now);
-    if (price >= ask)
-        FillBuy(me, order, ask, now);
+    if (price >= ask || metAtOnce)
+        FillBuy(me, order, std::min(price, ask), now);
     else
         Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, ask, false), order.ExpireAt);
     return order;
@@ -308,7 +315,9 @@ Server::TradeBuyOrder& PlaceBuy(Call& call, std::int64_t spid, std::int64_t grad
 
 void Buy(Call& call) {
     const auto request = call.Body<Server::TransferMarketPlayerBuyRequest>();
-    const auto& order = PlaceBuy(call, request.Spid, request.Grade, ParsePrice(request.Price));
+    // An agent's buyer finds a seller at once, at the price asked or the best seller's, whichever is lower.
+    const bool metAtOnce = request.PurchaseSource == AgentPurchaseSource;
+    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price), metAtOnce);
     // The client reads this record as the one order placed, and its broker puts it into the list.
     call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Server::TradeBuyOrder(order));
     SendProfile(call, call.Me());
@@ -684,6 +693,10 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
+    return PlaceBuyOrder(call, spid, grade, price);
+}
 
 BigInteger LockedBp(const Account& account) {
     BigInteger locked;

@@ -4,6 +4,7 @@
 #include "Engine/Base/DateTime.h"
 #include "Server/TransferOrderRecords.h"
 #include "sandbox/Server/Account.h"
+#include "sandbox/Server/Call.h"
 
 /// The transfer market: a book of orders for each player and grade, where fictional traders buy and sell, and which
 /// meets the account's own orders over the server's clock.
@@ -29,6 +30,12 @@ std::int64_t Fee(std::int64_t contractPrice);
 bool TradersSell(std::int64_t spid, std::int64_t grade);
 /// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.
 PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell);
+
+/// The cheapest price at which the card is bought at once.
+std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now);
+/// Places a buy order for the account, which is met at once when the price reaches the best seller. Refuses a price
+/// outside the card's limits, a full transfer list and a balance that does not cover the price.
+Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price);
 
 /// What the account's open buy orders hold back from its balance.
 BigInteger LockedBp(const Account& account);

@@ -19,9 +19,11 @@ constexpr std::string_view CensoredWords[] = {"admin", "moderator", "vexo"};
 
 void SetUpProfile(Backend& host, Account& account) {
     const DateTime now = host.Now();
+    // Enough for a bulk purchase of a few players at the market's floor of 100,000,000 each.
     account.Edit<Profile>().Record = {
         .Id = account.Id(),
-        .Currency = RefOf(Server::RawAccount_Currency{.Money = "50000000", .Mobilecash = 1250, .CoachingPoint = 5000}),
+        .Currency =
+            RefOf(Server::RawAccount_Currency{.Money = "2000000000", .Mobilecash = 1250, .CoachingPoint = 5000}),
         .Levelinfo = RefOf(Server::LevelInfo{.Level = 1, .UppedAt = now}),
         .Fan = RefOf(Server::RawAccount_Fan{.Number = 1000, .Satisfaction = 600, .Lastupdatedat = now}),
         .Temp = MakeRef<Server::RawAccount_Temp>(),

@@ -2,6 +2,8 @@
 
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
@@ -234,6 +236,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<InGameClubFlow>();
     registry.RegisterStores<AgentSystemState>();
     registry.RegisterFlows<AgentSystemFlow>();
+    registry.RegisterStores<AgentPlayerSelectPopupState>();
+    registry.RegisterFlows<AgentPlayerSelectPopupFlow>();
     registry.RegisterStores<PlayerExchangeState>();
     registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<MissionsState>();

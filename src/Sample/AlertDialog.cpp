@@ -1,5 +1,7 @@
 #include "Sample/AlertDialog.h"
 
+#include "Sample/SampleText.h"
+
 #include <algorithm>
 
 namespace VEXO::Sample {
@@ -21,6 +23,11 @@ void KVPAlertDialog::Show() {
     if (_showing)
         return;
     _showing = true;
+    // Long texts are cut, never refused.
+    Title = Ellipsized(Title, TitleLimit);
+    Message = Ellipsized(Message, MessageLimit);
+    PositiveText = Ellipsized(PositiveText, ButtonLimit);
+    NegativeText = Ellipsized(NegativeText, ButtonLimit);
     auto& controller = KVPAlertController::Instance();
     controller._shown.push_back(shared_from_this());
     controller.Changed.Invoke();

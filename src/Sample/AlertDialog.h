@@ -24,16 +24,30 @@ struct KVPSelectItem {
     bool IsOn = false;
 };
 
+/// One row of a dialog: a switch and, beside it, a field that may be shown only disabled.
+struct KVPSelectInputFieldItem {
+    std::string Title;
+    std::shared_ptr<KVPSelectItem> SelectItem;
+    std::shared_ptr<KVPDialogInput> InputFieldItem;
+    bool ShowInputField = true;
+};
+
 /// A dialog of the sample app: a title, a message, input fields and up to two buttons.
 class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
     using Action = std::function<void(KVPAlertDialog&)>;
+    /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...".
+    static constexpr std::size_t TitleLimit = 200;
+    static constexpr std::size_t MessageLimit = 3000;
+    static constexpr std::size_t ButtonLimit = 25;
 
     std::string Title;
     std::string Message;
     std::vector<std::shared_ptr<KVPDialogInput>> Inputs;
     /// Switches below the fields, each on or off by itself.
     std::vector<std::shared_ptr<KVPSelectItem>> Choices;
+    /// Rows of a switch and a field each, below the switches.
+    std::vector<KVPSelectInputFieldItem> Rows;
     std::string PositiveText;
     Action PositiveAction;
     std::string NegativeText;

@@ -61,19 +61,21 @@ public:
     static void SaveData(const std::string& type, const std::string& inputData);
 
     /// True when there is no list or it is empty, which its one caller relies on.
-    bool isNotEmptyKakaoInvitableFriends() const { return !_kakaoInvitableFriends || _kakaoInvitableFriends->empty(); }
+    bool isNotEmptyKakaoInvitableFriends() const { return !KakaoInvitableFriends || KakaoInvitableFriends->empty(); }
     void ResetKakaoInvitableFriends() {
-        _kakaoInvitableFriends.reset();
-        _kakaoInvitableFriendsOffset = 0;
+        KakaoInvitableFriends.reset();
+        KakaoInvitableFriendsOffset = 0;
     }
+
+    /// The last page of invitable friends fetched, kept for the process only.
+    std::optional<std::vector<Json>> KakaoInvitableFriends;
+    /// Where the next page starts.
+    int KakaoInvitableFriendsOffset = 0;
 
 private:
     static std::string FilePath();
 
     std::optional<KVPMoxGameInfo> _moxGameInfo;
-    /// Kept for the process only.
-    std::optional<std::vector<Json>> _kakaoInvitableFriends;
-    int _kakaoInvitableFriendsOffset = 0;
 };
 
 } // namespace VEXO::Sample

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace VEXO::Sample {
 
@@ -12,8 +13,11 @@ namespace VEXO::Sample {
 struct KVPUIResultMessage {
     static constexpr std::size_t MAX_TEXT_LIMIT = 3000;
 
-    /// The text as given, cut to `MAX_TEXT_LIMIT` UTF-16 units, secrets masked.
+    /// The text as given, secrets masked.
     std::string Message;
+    /// The message in pieces of at most `MAX_TEXT_LIMIT` UTF-16 units, one shown line each; one empty line for an
+    /// empty message.
+    std::vector<std::string> Lines;
     /// "HH:MM:SS" when it was printed.
     std::string Time;
 };

@@ -36,9 +36,10 @@ void SampleDemoScreen::Start() {
     for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
         const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
         Text(made.Find("label")).SetText(button.Label);
-        made.SetOnClick([name = std::string(button.Name)] {
+        made.SetOnClick([this, name = std::string(button.Name)] {
             if (const auto dialog = KVPWebTestDialog::Instance())
                 dialog->OnClickMenu(name);
+            ShowWeb();
         });
     }
 
@@ -66,8 +67,13 @@ void SampleDemoScreen::ShowLog() {
     content.DestroyChildren();
     for (const auto& entry : log.Entries()) {
         const Text row(_logRow->Instantiate(content));
-        row.SetText(log.VisibleTime() ? entry.Time + "  " + entry.Message : entry.Message);
+        std::string shown;
+        for (const auto& line : entry.Lines)
+            shown += (shown.empty() ? "" : "\n") + line;
+        row.SetText(log.VisibleTime() ? entry.Time + "  " + shown : shown);
     }
+    // The newest line is the last: the rows are laid out first, so that the scroll knows their height.
+    RectTransform(content).RebuildLayout();
     _log->SetNormalizedPosition(0);
 }
 
@@ -96,15 +102,16 @@ void SampleDemoScreen::ShowDialog() {
     if (dialog == _shownDialog.lock())
         return;
     _shownDialog = dialog;
-    _dialogInputs->DestroyChildren();
+    const Node content = _dialogInputs->Content();
+    content.DestroyChildren();
     _shownFields.clear();
     if (!dialog)
         return;
     _dialogTitle->SetActive(!dialog->Title.empty());
     _dialogTitle->SetText(dialog->Title);
     _dialogMessage->SetText(dialog->Message);
-    for (const auto& input : dialog->Inputs) {
-        const InputField field(_inputField->Instantiate(*_dialogInputs));
+    // Each control writes into the shared item it shows, which the dialog's handlers read after it is gone.
+    const auto bindField = [this](const InputField& field, const std::shared_ptr<KVPDialogInput>& input) {
         field.SetTextWithoutNotify(input->Text);
         field.Placeholder().SetText(input->Placeholder);
         field.SetInteractable(input->Enabled);
@@ -113,7 +120,25 @@ void SampleDemoScreen::ShowDialog() {
                 shared->Text = text;
         });
         _shownFields.push_back(field);
+    };
+    const auto bindSwitch = [](const Toggle& toggle, const std::shared_ptr<KVPSelectItem>& item) {
+        Text(toggle.Find("label")).SetText(item->Title);
+        toggle.SetIsOnWithoutNotify(item->IsOn);
+        toggle.OnValueChanged([weak = std::weak_ptr(item)](bool isOn) {
+            if (const auto shared = weak.lock())
+                shared->IsOn = isOn;
+        });
+    };
+    for (const auto& input : dialog->Inputs)
+        bindField(InputField(_inputField->Instantiate(content)), input);
+    for (const auto& choice : dialog->Choices)
+        bindSwitch(Toggle(_choice->Instantiate(content)), choice);
+    for (const auto& row : dialog->Rows) {
+        const Node made = _choiceRow->Instantiate(content);
+        bindSwitch(Toggle(made.Find("check")), row.SelectItem);
+        bindField(InputField(made.Find("field")), row.InputFieldItem);
     }
+    _dialogInputs->ScrollToStart();
     _dialogPositive->SetActive(!dialog->PositiveText.empty());
     Text(_dialogPositive->Find("label")).SetText(dialog->PositiveText);
     _dialogNegative->SetActive(!dialog->NegativeText.empty());
@@ -129,6 +154,7 @@ void SampleDemoScreen::ShowWeb() {
             _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
     }
     const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
+    _testCanvas->SetActive(KVPWebTestDialog::IsTestCanvasShown());
     _webCanvas->SetActive(web && web->IsShowing());
     if (!web || !web->IsShowing())
         return;

@@ -35,6 +35,8 @@ private:
     Bound<Template> _logRow{this, "logRow"};
     Bound<Template> _menuButton{this, "menuButton"};
     Bound<Template> _inputField{this, "inputField"};
+    Bound<Template> _choice{this, "choice"};
+    Bound<Template> _choiceRow{this, "choiceRow"};
     Bound<Text> _title{this, "title"};
     Bound<Text> _version{this, "version"};
     Bound<Button> _clearButton{this, "clearButton"};
@@ -52,6 +54,7 @@ private:
     Bound<Button> _menuBack{this, "menuBack"};
     Bound<Template> _toolbarButton{this, "toolbarButton"};
     Bound<Node> _webCanvas{this, "webCanvas"};
+    Bound<Node> _testCanvas{this, "testCanvas"};
     Bound<Node> _webPanel{this, "webPanel"};
     Bound<Text> _webTitle{this, "webTitle"};
     Bound<Text> _webAddress{this, "webAddress"};
@@ -61,7 +64,7 @@ private:
     Bound<Node> _dialogCanvas{this, "dialogCanvas"};
     Bound<Text> _dialogTitle{this, "dialogTitle"};
     Bound<Text> _dialogMessage{this, "dialogMessage"};
-    Bound<Node> _dialogInputs{this, "dialogInputs"};
+    Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};
     Bound<Button> _dialogNegative{this, "dialogNegative"};
     Bound<Button> _dialogPositive{this, "dialogPositive"};
 };

@@ -12,6 +12,11 @@ Rectangle {
         property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component menuButton: SecondaryButton {}
         property Component inputField: TextField {}
+        property Component choice: Switch { Layout.fillWidth: true; implicitWidth: 400 }
+        property Component choiceRow: HStack {
+            Switch { id: check; Layout.fillWidth: true; implicitWidth: 400; label.size: Theme.fontCaption; label.minimumPixelSize: 16 }
+            TextField { id: field; Layout.fillWidth: false; implicitWidth: 200 }
+        }
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
@@ -84,6 +89,21 @@ Rectangle {
         }
     }
 
+    // The sort-order test's panel, which the web test dialog draws over.
+    Rectangle {
+        id: testCanvas
+        anchors.fill: parent
+        color: "transparent"
+        visible: false
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 500 * parent.width / 1280
+            height: parent.height - 600 * parent.height / 720 > 200 ? parent.height - 600 * parent.height / 720 : 200
+            color: "black"
+            Paragraph { anchors.centerIn: parent; centered: true; text: "Set Sort Order Test(Only PC)" }
+        }
+    }
+
     // The web test dialog: the page above two toolbars of test buttons.
     Rectangle {
         id: webCanvas
@@ -123,7 +143,7 @@ Rectangle {
             anchors.margins: 60
             Heading { id: dialogTitle; Layout.fillWidth: true }
             Paragraph { id: dialogMessage }
-            VStack { id: dialogInputs; Layout.fillWidth: true }
+            ScrollColumn { id: dialogInputs; Layout.fillWidth: true; Layout.maximumHeight: 1300; spacing: Theme.gapSmall }
             HStack {
                 SecondaryButton { id: dialogNegative }
                 PrimaryButton { id: dialogPositive }

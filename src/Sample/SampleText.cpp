@@ -41,8 +41,10 @@ void Write(const Json& json, std::string& text, int depth) {
     }
 }
 
-// A name that holds a secret: ...token, ...secret, ...key, ...receipt, in any case, as a whole word's end.
-constexpr const char* SecretName = R"([A-Za-z_]*(?:[Tt]oken|TOKEN|[Ss]ecret|SECRET|[Kk]ey|KEY|[Rr]eceipt|RECEIPT))";
+// A name that holds a secret: ...token, ...secret, ...receipt, in any case, as a whole word's end, or a name ending
+// in key such as serviceKey. The bare word "key" names a field, a setting or a policy, and no secret.
+constexpr const char* SecretName = R"((?:[A-Za-z_]*(?:[Tt]oken|TOKEN|[Ss]ecret|SECRET|[Rr]eceipt|RECEIPT)|)"
+                                   R"([A-Za-z_]+(?:[Kk]ey|KEY)))";
 
 } // namespace
 
@@ -90,6 +92,26 @@ std::string CutToUtf16Units(std::string_view text, std::size_t limit) {
         --size;
     units.resize(size);
     return Unicode::FromUtf16(units);
+}
+
+std::vector<std::string> SplitToUtf16Units(std::string_view text, std::size_t limit) {
+    std::u16string units = Unicode::ToUtf16(text);
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    do {
+        std::size_t size = std::min(limit, units.size() - start);
+        if (size > 1 && start + size < units.size() && units[start + size - 1] >= 0xD800 &&
+            units[start + size - 1] <= 0xDBFF)
+            --size;
+        pieces.push_back(Unicode::FromUtf16(units.substr(start, size)));
+        start += std::max<std::size_t>(size, 1);
+    } while (start < units.size());
+    return pieces;
+}
+
+std::string Ellipsized(std::string_view text, std::size_t limit) {
+    const std::string cut = CutToUtf16Units(text, limit);
+    return cut.size() == text.size() ? std::string(text) : cut + "...";
 }
 
 } // namespace VEXO::Sample

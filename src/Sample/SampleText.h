@@ -3,6 +3,7 @@
 #include "Engine/Json/Json.h"
 
 #include <string>
+#include <vector>
 
 namespace VEXO::Sample {
 
@@ -23,5 +24,10 @@ inline const char* BoolText(bool value) {
 
 /// At most `limit` UTF-16 units of the text, never half of a surrogate pair.
 std::string CutToUtf16Units(std::string_view text, std::size_t limit);
+/// The text in pieces of at most `limit` UTF-16 units, from the front, none splitting a surrogate pair; one empty
+/// piece for the empty text.
+std::vector<std::string> SplitToUtf16Units(std::string_view text, std::size_t limit);
+/// The text cut to `limit` UTF-16 units and followed by "...", or unchanged when it fits.
+std::string Ellipsized(std::string_view text, std::size_t limit);
 
 } // namespace VEXO::Sample

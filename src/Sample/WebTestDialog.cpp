@@ -61,8 +61,9 @@ std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Create(PrintHandler printLog
         web->SetOnReceivedErrorCallback(printsAs("Received error : "));
         web->SetDismissCallback([owner](const Sdk::KVPMoxCloseResult& result) {
             if (const auto dialog = owner.lock()) {
-                dialog->Print("Closed WebView : " + IndentedJson(result.resultJson()));
+                // Cleared first, so that what the line shows is the closed state.
                 Clear(dialog);
+                dialog->Print("Closed WebView : " + IndentedJson(result.resultJson()));
             }
         });
     }
@@ -75,6 +76,7 @@ std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Instance() {
 
 void KVPWebTestDialog::Reset() {
     instance.reset();
+    testCanvasShown = false;
 }
 
 void KVPWebTestDialog::Show(const std::string& url) {
@@ -183,6 +185,7 @@ void KVPWebTestDialog::ChangeMargins() {
 void KVPWebTestDialog::ChangeSortOrder() {
     if (!_webView)
         return DebugLog("ChangeSortOrder() - webView is Null");
+    testCanvasShown = true;
     _webView->SetSortOrder(isTop ? 0 : 9999);
     isTop = !isTop;
 }
@@ -197,6 +200,7 @@ void KVPWebTestDialog::Clear(const std::shared_ptr<KVPWebTestDialog>& dialog) {
     DebugLog("Close() - Close Web Dialog");
     dialog->_showing = false;
     dialog->_webView = {};
+    testCanvasShown = false;
     if (instance == dialog)
         instance.reset();
 }

@@ -34,6 +34,8 @@ public:
     const Ref<Sdk::KVPWeb>& WebView() const { return _webView; }
     bool IsShowing() const { return _showing; }
     bool IsTop() const { return isTop; }
+    /// The panel that the sort-order test puts under the web view: shown at the first change, until the view closes.
+    static bool IsTestCanvasShown() { return testCanvasShown; }
 
 private:
     void GoHome(const std::string& key);
@@ -51,6 +53,7 @@ private:
     PrintHandler _printLogHandler;
     int _marginsOffset = 44;
     bool isTop = true;
+    static inline bool testCanvasShown = false;
     bool _showing = false;
 };
 

@@ -60,6 +60,14 @@ public:
         using enum KVPMoxDemo::Section;
         Picture("SampleDemo");
         Section(Service, "SampleServiceMenu");
+        Visit({{"[Windows] Execution Info", "SampleExecutionInfoMenu"}, {"Methinks", "SampleMethinksMenu"}});
+        Choose("Country & Locale", "SampleCountryAndLocaleMenu");
+        Visit({{"Set Country", "SampleSetCountryMenu"}, {"Set Locale", "SampleSetLocaleMenu"}});
+        KVPMenuController::Instance().Back();
+        Choose("Customer Center", "SampleCustomerCenterMenu");
+        Choose("Show Plate", "SamplePlateMenu");
+        KVPMenuController::Instance().Back();
+        KVPMenuController::Instance().Back();
         Choose("Board", "SampleBoardMenu");
         Choose("Show Web", "SampleWebMenu");
         Choose("Show In App WebView", "SampleInAppWebViewMenu");
@@ -74,6 +82,16 @@ public:
         Choose("Login", "SampleLoginMenu");
         Choose("Login by Type", "SampleLoginByTypeMenu");
         Choose("Guest", "SampleGuestLogin");
+        Section(Auth, "SampleAuthMenuAgain");
+        Choose("Social", "SampleSocialMenu");
+        Visit({{"GameCenter", "SampleGameCenterMenu"},
+               {"Facebook", "SampleFacebookMenu"},
+               {"Twitter", "SampleTwitterMenu"}});
+        Choose("Kakao", "SampleKakaoMenu");
+        Visit({{"Set Kakao Options", "SampleKakaoOptionsMenu"}, {"Kakao Guild Chat", "SampleKakaoGuildChatMenu"}});
+        Choose("Get Kakao Invitable Friend List", "SampleKakaoInvitableFriends");
+        Reopen();
+        Choose("Send Kakao Invite Message", "SampleKakaoInviteMenu");
         Section(Etc, "SampleEtcMenu");
         Choose("Billing", "SampleBillingMenu");
         Choose("Payment", "SamplePaymentMenu");
@@ -84,9 +102,41 @@ public:
             dialog->PressPositive();
         }
         Settle("SamplePaymentVerified");
+        Section(Etc, "SampleEtcMenuForStore");
+        Choose("Billing", "SampleBillingMenuAgain");
+        Visit({{"Products", "SampleProductsMenu"},
+               {"Restore", "SampleRestoreMenu"},
+               {"Management", "SampleManagementMenu"},
+               {"[I] AppleStore Promoting In App Purchases", "SampleStorePromotionMenu"},
+               {"Rezov Set Debug Stage Mode", "SampleDebugStageMenu"}});
+        Choose("Payment", "SamplePaymentMenuAgain");
+        Choose("Simulate Promo Payment", "SampleSimulatePromoMenu");
+        KVPMenuController::Instance().Back();
+        Choose("Payment V2", "SamplePaymentV2Menu");
+        Choose("Payment V2 With None", "SamplePaymentV2Dialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
         Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();
+        Visit({{"Target Share", "SampleTargetShareMenu"},
+               {"Request Permission", "SamplePermissionMenu"},
+               {"KVLog", "SampleKVLogMenu"},
+               {"[A] Ad Message Policy", "SampleAdMessagePolicyMenu"}});
+        Choose("Push", "SamplePushMenu");
+        Visit({{"Push Setting", "SamplePushSettingMenu"},
+               {"Local Push", "SampleLocalPushMenu"},
+               {"Device Notification Settings", "SampleDeviceNotificationMenu"}});
+        KVPMenuController::Instance().Back();
+        Choose("KVLog", "SampleKVLogMenuAgain");
+        Choose("[P] Set Input Log Level Field", "SampleInputLogLevelMenu");
+        KVPMenuController::Instance().Back();
+        KVPMenuController::Instance().Back();
+        Choose("EventKeys", "SampleEventKeysMenu");
+        Choose("Send CustomEvent_2", "SampleCustomEventDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
+        Section(Etc, "SampleEtcMenuOnceMore");
         Choose("Game Info", "SampleGameInfoMenu");
         Choose("Set Guild Info", "SampleSetGuildInfoMenu");
         KVPMenuController::Instance().Back();
@@ -130,6 +180,13 @@ private:
     void Section(KVPMoxDemo::Section section, const std::string& picture) {
         _screen.Demo().OpenSection(section);
         Picture(picture);
+    }
+    /// Opens each sub-menu of the menu shown, and comes back.
+    void Visit(const std::vector<std::pair<std::string, std::string>>& subMenus) {
+        for (const auto& [label, picture] : subMenus) {
+            Choose(label, picture);
+            KVPMenuController::Instance().Back();
+        }
     }
     void Reopen() {
         auto& menus = KVPMenuController::Instance();

@@ -5,7 +5,59 @@
 
 namespace VEXO::Sdk {
 
-enum class ZELocale { EN_US = 2, KO_KR = 9 };
+/// The platform's own numbering of locales.
+enum class ZELocale {
+    ETC = -1,
+    ZH_CN = 2,
+    ID_ID = 7,
+    JA_JP = 8,
+    KO_KR = 9,
+    ZH_TW = 25,
+    TH_TH = 26,
+    VI_VN = 27,
+    DE_DE = 36,
+    ES_ES = 37,
+    FR_FR = 38,
+    IT_IT = 41,
+    PL_PL = 56,
+    PT_PT = 57,
+    RU_RU = 58,
+    TR_TR = 65,
+    PT_BR = 74,
+    EN_US = 114,
+    AR_EG = 121,
+    HI_IN = 126,
+};
+
+/// A country by its ISO 3166-1 numeric code.
+enum class ZECountry {
+    ETC = -1,
+    Brazil = 76,
+    China = 156,
+    Taiwan = 158,
+    Cuba = 192,
+    France = 250,
+    Germany = 276,
+    Indonesia = 360,
+    Italy = 380,
+    Japan = 392,
+    Korea = 410,
+    Netherlands = 528,
+    Philippines = 608,
+    Poland = 616,
+    Portugal = 620,
+    Russia = 643,
+    VietNam = 704,
+    Spain = 724,
+    Thailand = 764,
+    Turkey = 792,
+    UnitedKingdomofGreatBritainandNorthernIreland = 826,
+    UnitedStatesofAmerica = 840,
+};
+
+/// The two-letter code of a country ("KR") or a locale ("ko_KR"); empty for ETC and for a number without a member.
+std::string LetterCodeOf(ZECountry country);
+std::string LetterCodeOf(ZELocale locale);
 
 enum class ZELoginType {
     ZELoginTypeNotLogined = 0,
@@ -54,10 +106,10 @@ enum class ZEBillingTransactionState {
     Failed = 99,
 };
 
-enum class ZEShareType { ALL = 0 };
+enum class ZEShareType { ALL = 0, FACEBOOK = 1, TWITTER = 2, LINE = 3, BAND = 4, SMS = 5, EMAIL = 6 };
 
 /// Their values are the platform's; the facade only passes them on.
-enum class ZESnsType : int {};
+enum class ZESnsType : int { ZESnsTypeFaceBook = 101, ZESnsTypeTwitter = 102 };
 enum class ZEPushAgreementType : int {};
 enum class ZEPlateActionType : int {};
 

@@ -76,9 +76,9 @@ public:
         Send("SetKalvorAnalyticsDevLogLevel", {level}, action);
     }
     void SendDevLog(int level, Text message, Reply action = {}) { Send("SendDevLog", {level, message}, action); }
-    void SendSystemInfoLog(Reply action = {}) { Send("SendSystemInfoLog", {}, action); }
+    void SendSystemInfoLog(Text extraData, Reply action = {}) { Send("SendSystemInfoLog", {extraData}, action); }
     void SendAssignInfoUser(const Json& info, Reply action = {}) { Send("SendAssignInfoUser", {info}, action); }
-    void RemoveInfoUserLogBody(Text key, Reply action = {}) { Send("RemoveInfoUserLogBody", {key}, action); }
+    void RemoveInfoUserLogBody(Reply action = {}) { Send("RemoveInfoUserLogBody", {}, action); }
     void SetCurrentGameState(Text state, Reply action = {}) { Send("SetCurrentGameState", {state}, action); }
     Json GetCommonField(Text key) { return Query("GetCommonField", {key}); }
     void SetExtraCommonField(Text key, const Json& value, Reply action = {}) {
@@ -86,15 +86,23 @@ public:
     }
     void RemoveExtraCommonField(Text key, Reply action = {}) { Send("RemoveExtraCommonField", {key}, action); }
     void SetInputLogLevel(int level, Reply action = {}) { Send("SetInputLogLevel", {level}, action); }
-    void SetInputLogOption(const Json& option, Reply action = {}) { Send("SetInputLogOption", {option}, action); }
-    Json GetInputLogOption() { return Query("GetInputLogOption"); }
+    /// An option is one of `KVLogInputOptionType`; each keeps its own value.
+    void SetInputLogOption(int option, int value, Reply action = {}) {
+        Send("SetInputLogOption", {option, value}, action);
+    }
+    Json GetInputLogOption(int option) { return Query("GetInputLogOption", {option}); }
     void RegisterKeymapInfo(const Json& keymap, Reply action = {}) { Send("RegisterKeymapInfo", {keymap}, action); }
     void SendInputAction(const Json& input, Reply action = {}) { Send("SendInputAction", {input}, action); }
     void FBLogPurchase(double amount, Text currency, Reply action = {}) {
         Send("FBLogPurchase", {amount, currency}, action);
     }
-    void FBLogEvent(Text eventName, const StringMap& parameters, Reply action = {}) {
-        Send("FBLogEvent", {eventName, parameters}, action);
+    /// Without a value or parameters, they are null.
+    void FBLogEvent(Text eventName, std::optional<double> valueToSum = {},
+                    const std::optional<StringMap>& parameters = {}, Reply action = {}) {
+        Send(
+            "FBLogEvent",
+            {eventName, valueToSum ? Json(*valueToSum) : Json(nullptr), parameters ? Json(*parameters) : Json(nullptr)},
+            action);
     }
     void FBActivateApp(Reply action = {}) { Send("FBActivateApp", {}, action); }
     void FBFetchDeferredAppLink(Reply action = {}) { Send("FBFetchDeferredAppLink", {}, action); }
@@ -126,6 +134,9 @@ public:
     }
     void QueryPreOrderReward(Reply action = {}) { Send("QueryPreOrderReward", {}, action); }
     void RequestStoreReview(Reply action = {}) { Send("RequestStoreReview", {}, action); }
+    /// One of the platform's store test helpers, "simulatePromoPayment" or "simulateGooglePlayPointPayment": the result
+    /// is whether the store took the simulated purchase.
+    void SimulateStorePayment(Text helper, Text productId, Reply action) { Send(helper, {productId}, action); }
     void ShowSettlementFund(Text itemName, Text itemPrice, Reply action) {
         ShowSettlementFund(itemName, itemPrice, "", action);
     }
@@ -141,6 +152,12 @@ public:
         Send("DispatchLocalPush", {FormOf(data)}, action);
     }
     void cancelLocalPush(int notificationID, Reply action = {}) { Send("CancelLocalPush", {notificationID}, action); }
+    void cancelLocalPush(const std::vector<int>& notificationIDs, Reply action = {}) {
+        Json ids = Json::Array{};
+        for (const int id : notificationIDs)
+            ids.Append(id);
+        Send("CancelLocalPush", {ids}, action);
+    }
     void cancelAllLocalPush(Reply action = {}) { Send("CancelAllLocalPush", {}, action); }
     void GetDeviceNotificationStatus(Reply action = {}) { Send("GetDeviceNotificationStatus", {}, action); }
     void OpenDeviceNotificationSettings(Reply action = {}) { Send("OpenDeviceNotificationSettings", {}, action); }
@@ -188,13 +205,18 @@ public:
 
     // Sharing and social connections.
 
-    void GetFriends(int next, Text filterType, Reply action = {}) { Send("GetFriends", {next, filterType}, action); }
+    /// One page of the friends on that network; `next` is the `hasNext` of the page before, 0 for the first.
+    void GetFriends(ZESnsType snsType, int next, Text filterType, Reply action = {}) {
+        Send("GetFriends", {ZEEnum::AsInt(snsType), next, filterType}, action);
+    }
     void Share(ZEShareType shareType, Text title, Text content, Text url, Reply action = {}) {
         Send("Share", {shareType, title, content, url}, action);
     }
-    void FbAddPermission(Text permission, Reply action = {}) { Send("FbAddPermission", {permission}, action); }
-    void FBShare(Text title, Text content, Text url, Reply action = {}) {
-        Send("FBShare", {title, content, url}, action);
+    void FbAddPermission(const Texts& perms, int type, Reply action = {}) {
+        Send("FbAddPermission", {Json(perms), type}, action);
+    }
+    void FBShare(Text title, Text description, Text contentUrl, Text imageUrl, Reply action = {}) {
+        Send("FBShare", {title, description, contentUrl, imageUrl}, action);
     }
     void SnsConnect(ZESnsType snsType, Reply action = {}) { Send("SnsConnect", {snsType}, action); }
     void SnsDisconnect(ZESnsType snsType, Reply action = {}) { Send("SnsDisconnect", {snsType}, action); }
@@ -243,6 +265,12 @@ public:
     Json IsKakaoConnectionSupported() { return Query("IsKakaoConnectionSupported"); }
     void GetKakaoConnectionStatus(Reply action = {}) { Send("GetKakaoConnectionStatus", {}, action); }
     void ConnectKakao(Reply action = {}) { Send("ConnectKakao", {}, action); }
+    /// Connects, then sets the character's game meta, which `metaAction` hears of; without a map the meta is null.
+    void ConnectKakao(Text worldId, Text characterId, const std::optional<StringMap>& meta, Reply metaAction,
+                      Reply connectionAction) {
+        Send("ConnectKakao", {worldId, characterId, meta ? Json(*meta) : Json(nullptr)}, connectionAction);
+        Send("SetGameMetaInfo", {worldId, characterId, meta ? Json(*meta) : Json(nullptr)}, metaAction);
+    }
     void DisconnectKakao(Reply action = {}) { Send("DisconnectKakao", {}, action); }
     void GetKakaoUserInfo(Reply action = {}) { Send("GetKakaoUserInfo", {}, action); }
     void GetKakaoFriends(Reply action = {}) { Send("GetKakaoFriends", {}, action); }
@@ -268,8 +296,8 @@ public:
     void DeleteKakaoGuildChat(Text worldId, Text guildId, Reply action = {}) {
         Send("DeleteKakaoGuildChat", {worldId, guildId}, action);
     }
-    void SendKakaoGuildChatFeedMessage(Text worldId, Text guildId, Text message, Reply action = {}) {
-        Send("SendKakaoGuildChatFeedMessage", {worldId, guildId, message}, action);
+    void SendKakaoGuildChatFeedMessage(Text worldId, Text guildId, Text message, Text iconImageUrl, Reply action = {}) {
+        Send("SendKakaoGuildChatFeedMessage", {worldId, guildId, message, iconImageUrl}, action);
     }
     void SendKakaoGuildChatTemplateMessage(Text worldId, Text guildId, Text templateId, const StringMap& arguments,
                                            Reply action = {}) {
@@ -334,6 +362,7 @@ public:
     }
     void GetPublicIP(Reply action = {}) { Send("GetPublicIP", {}, action); }
     void SetCountry(int country, Reply action = {}) { Send("SetCountry", {country}, action); }
+    void SetCountry(ZECountry country, Reply action = {}) { SetCountry(ZEEnum::AsInt(country), action); }
     Json GetCountry() { return Query("GetCountry"); }
     Json GetCountryLetterCode() { return Query("GetCountryLetterCode"); }
     Json GetLocale() { return Query("GetLocale"); }

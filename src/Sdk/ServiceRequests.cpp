@@ -6,6 +6,10 @@ namespace VEXO::Sdk {
 
 EncodedText::EncodedText(std::string_view text) : _encoded(Encoding::ToBase64(text)) {}
 
+std::string EncodedText::Decoded() const {
+    return Encoding::FromBase64(_encoded).value_or("");
+}
+
 std::string ZENotificationData::ToString() const {
     const Json when{{"year", time.year}, {"month", time.month},   {"day", time.day},
                     {"hour", time.hour}, {"minute", time.minute}, {"sec", time.sec}};

@@ -24,6 +24,8 @@ public:
     EncodedText(const char* text) : EncodedText(std::string_view(text)) {}
 
     const std::string& Encoded() const { return _encoded; }
+    /// The text itself.
+    std::string Decoded() const;
 
 private:
     std::string _encoded;

@@ -1,8 +1,12 @@
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "tests/Support/Journey.h"
+
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -39,6 +43,25 @@ protected:
     }
 
     const PlayerExchangeState& Exchange() const { return Stores().GetState<PlayerExchangeState>(); }
+
+    /// The row of a tab of the card popup that shows the card, once the list has made it.
+    Node RowOf(const std::string& tab, const std::function<bool(const PlayerExpanded&)>& isCard) {
+        const auto scroll = Find(tab + "/scroll").GetComponent<UI::AdaptiveScroll>();
+        Node found;
+        const bool made = RunUntil([&] {
+            for (const auto& [index, item] : scroll->GetCreatedItems()) {
+                const auto* row = dynamic_cast<const UI::AgentPlayerSelectScrollItem*>(item.Get());
+                if (row && row->Player() && isCard(*row->Player())) {
+                    found = row->GetNode();
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (!made)
+            Fail("No such card is listed in " + tab + ".");
+        return found;
+    }
 
     Ref<PlayerExchangeData> OfferOf(const std::string& id) const {
         for (const auto& [key, offers] : Exchange().PlayerExchangeLookupTable) {
@@ -90,7 +113,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     ASSERT_TRUE(Exchange().MaterialPlayer);
     EXPECT_EQ(Exchange().MaterialPlayer->SpId(), offer->ConditionPlayerSpId);
     EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
-    EXPECT_EQ(TextOf("itemCountText"), "0/2");
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "0/2");
     Screenshot("PlayerExchangePreparationScreen");
 
     Tap("itemCard0");
@@ -98,8 +121,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Screenshot("PlayerExchangeItemSelectHalfPopup");
     const std::string material = MaterialItemFor(*offer);
     ASSERT_FALSE(material.empty());
-    Tap("ExchangeItem: " + material);
-    ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "2/2"; }));
+    // The row tells what is held of what the slot asks for.
+    EXPECT_TRUE(TextOf("AgentItem0/itemCounter").ends_with("/2")) << TextOf("AgentItem0/itemCounter");
+    Tap("AgentItem0");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "2/2"; }));
+    EXPECT_EQ(Exchange().ExchangeMaterialItemsSlots.at(0)->SelectedItem->Id(), material);
     Screenshot("PlayerExchangePreparationScreen-filled");
 
     Tap("requestButton");
@@ -159,7 +185,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
         cards, [](const auto& card) { return card->SpId() == Sandbox::AgentExchange::DuplicateSpid(); });
     ASSERT_NE(spare, cards.end());
     const auto material = *spare;
-    Tap("ExchangePlayer: " + material->ServerPlayerId());
+    Tap(RowOf("ownedPlayersTab",
+              [&](const auto& card) { return card.ServerPlayerId() == material->ServerPlayerId(); }));
 
     // The card is wanted by two offers.
     WaitForScreen("TargetExchangePlayerPairSelectPopup");
@@ -172,8 +199,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     EXPECT_TRUE(IsShown("requestHint"));
     Tap("itemCard0");
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
-    Tap("ExchangeItem: " + MaterialItemFor(*offer));
-    ASSERT_TRUE(RunUntil([&] { return TextOf("itemCountText") == "1/1"; }));
+    Tap("AgentItem0");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
     Screenshot("PlayerExchangePreparationScreen-risky");
 
     Tap("requestButton");
@@ -190,6 +217,53 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     EXPECT_TRUE(std::ranges::any_of(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), [&](const auto& card) {
         return card->ServerPlayerId() == material->ServerPlayerId();
     }));
+}
+
+TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
+    EnterHub();
+    OpenExchangeTab();
+    Tap("proceedButton");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+    Tap("buyPlayersTabButton");
+
+    // Every suggestion is a card that some offer takes, at a grade it takes, with its price.
+    const Node row = RowOf("buyPlayersTab", [](const auto&) { return true; });
+    const auto& suggestions = Exchange().BuySuggestionPlayers;
+    ASSERT_FALSE(suggestions.empty());
+    for (const auto& card : suggestions) {
+        EXPECT_TRUE(card->BasePrice() && *card->BasePrice() != "0") << card->SpId();
+        EXPECT_TRUE(std::ranges::any_of(
+            Exchange().PlayerExchangeLookupTable,
+            [&](const auto& entry) { return entry.first.SpId == card->SpId() && entry.first.Grade == card->Grade(); }))
+            << card->SpId() << " at grade " << card->Grade();
+    }
+    Screenshot("PlayerExchangeSelectHalfPopup-buy");
+
+    std::set<std::string> ownedBefore;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get())
+        ownedBefore.insert(card->ServerPlayerId());
+    Tap(row);
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Tap("confirmButton");
+
+    // The card bought is the one handed in: the popup is gone, and the offers that take it are offered.
+    WaitForScreen("TargetExchangePlayerPairSelectPopup");
+    Ref<PlayerExpanded> bought;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
+        if (!ownedBefore.contains(card->ServerPlayerId()))
+            bought = card;
+    }
+    ASSERT_TRUE(bought);
+    const auto* offers = Exchange().PlayerExchangeLookupTable.TryGet(
+        AgentSystemHandler::ExpandedPlayerToPlayerExchangeLookupTableKey(*bought));
+    ASSERT_TRUE(offers && !offers->empty());
+    Tap("ExchangePair: " + offers->front()->AgentSummary->Id);
+    Tap("selectButton");
+    WaitForScreen("PlayerExchangePreparationScreen");
+    ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
 }
 
 } // namespace

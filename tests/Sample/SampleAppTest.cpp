@@ -133,12 +133,36 @@ TEST_F(SampleAppTest, TheLogKeepsThirtyLinesHoweverManyComeInOneFrame) {
     EXPECT_EQ(log.front(), "line 16");
     EXPECT_EQ(log.back(), "line 45");
 
-    // 3000 units at most, and never half of a pair: the emoji is two units.
+    // Lines of 3000 units at most, nothing lost, and never half of a pair: the emoji is two units.
+    const auto lines = [&] { return demo->Log().Entries().back().Lines; };
     demo->PrintLog()(std::string(2999, 'a') + "\U0001F600" + "tail");
-    EXPECT_EQ(Log().back(), std::string(2999, 'a'));
+    EXPECT_EQ(lines(), (Texts{std::string(2999, 'a'), "\U0001F600tail"}));
+    demo->PrintLog()(std::string(3001, 'b'));
+    EXPECT_EQ(lines(), (Texts{std::string(3000, 'b'), "b"}));
+    demo->PrintLog()(std::string(3000, 'c'));
+    EXPECT_EQ(lines().size(), 1u);
     demo->Log().ClearLog();
     demo->Log().AddBlank();
     EXPECT_EQ(Log(), Texts{""});
+    EXPECT_EQ(lines(), Texts{""});
+}
+
+TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
+    const auto dialog = std::make_shared<KVPAlertDialog>();
+    dialog->Title = std::string(200, 't');
+    dialog->Message = std::string(3001, 'm');
+    dialog->PositiveText = std::string(30, 'p');
+    dialog->NegativeText = "Cancel";
+    dialog->Show();
+    EXPECT_EQ(dialog->Title, std::string(200, 't')) << "exactly the limit is kept";
+    EXPECT_EQ(dialog->Message, std::string(3000, 'm') + "...");
+    EXPECT_EQ(dialog->PositiveText, std::string(25, 'p') + "...");
+    EXPECT_EQ(dialog->NegativeText, "Cancel");
+    dialog->Dismiss();
+    dialog->Title = std::string(201, 't');
+    dialog->Show();
+    EXPECT_EQ(dialog->Title, std::string(200, 't') + "...");
+    KVPAlertController::Instance().Reset();
 }
 
 TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
@@ -220,6 +244,9 @@ TEST(SampleText, MasksTheValuesOfSecretsOnly) {
         {"serviceKey : 1234 and sessionKey=abcd", "serviceKey : 12**** and sessionKey=ab****"},
         {R"("receipt": "xyz", "characterId": "MoxEngine1")", R"("receipt": "xy****", "characterId": "MoxEngine1")"},
         {"monkey business", "monkey business"},
+        {"key: customparam\nvalue: gold, Option Field key : InputOptionSendInterval",
+         "key: customparam\nvalue: gold, Option Field key : InputOptionSendInterval"},
+        {R"({"key": "1", "serviceKey": "5203.x"})", R"({"key": "1", "serviceKey": "52****"})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text;
@@ -306,11 +333,13 @@ TEST_F(ScriptedPlatformTest, AnswersLaterAndRemembersWhatWasSet) {
     sent.SetGamePolicyEnable("7", true);
     mox.SetPushPolicy(sent);
     mox.GetPushPolicy([&](const Sdk::KVPJsonResult& result) { policies = result.result; });
-    mox.SetInputLogOption(Json{{"level", 51}});
+    mox.SetInputLogOption(4, 20000);
+    mox.SetInputLogOption(5, 50);
     Step();
     EXPECT_TRUE(policies.IsObject());
     EXPECT_EQ(policies.Dump(), Json::Parse(sent.ToString()).Dump());
-    EXPECT_EQ(mox.GetInputLogOption(), (Json{{"level", 51}}));
+    EXPECT_EQ(mox.GetInputLogOption(4), Json(20000)) << "each option keeps its own value";
+    EXPECT_EQ(mox.GetInputLogOption(5), Json(50));
 
     platform->Answers().Set("CanDeleteAccount", {.result = false});
     platform->Answers().Set("CheckMaintenance", {.errorCode = -9, .result = {{"category", 1}}});

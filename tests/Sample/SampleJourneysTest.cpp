@@ -11,6 +11,7 @@
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
+#include "tests/Sample/SampleJourney.h"
 #include "tests/Sample/SampleReset.h"
 #include "tests/Support/EngineTest.h"
 
@@ -22,55 +23,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 using Texts = std::vector<std::string>;
-
-/// The sample app over the scripted platform and its own game server.
-class SampleJourneyTest : public Tests::EngineTest {
-protected:
-    SampleJourneyTest() {
-        ResetSampleApp();
-        SampleGameServer::ResetCache();
-        BillingV1::isRunVerify = true;
-        platform->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
-    }
-    ~SampleJourneyTest() override { ResetSampleApp(); }
-
-    void Choose(const std::string& label) {
-        auto& menus = KVPMenuController::Instance();
-        ASSERT_TRUE(menus.IsShowing()) << "no menu for " << label;
-        const auto& labels = menus.Labels();
-        const auto found = std::find(labels.begin(), labels.end(), label);
-        ASSERT_NE(found, labels.end()) << label;
-        menus.Click(static_cast<std::size_t>(found - labels.begin()));
-        Step(3);
-    }
-
-    Texts Log() { return demo->Log().Messages(); }
-    /// The index of the first line that begins with the prefix, or the log's size.
-    std::size_t LineStarting(std::string_view prefix) {
-        const Texts log = Log();
-        return static_cast<std::size_t>(
-            std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(prefix); }) -
-            log.begin());
-    }
-    bool Printed(std::string_view prefix) { return LineStarting(prefix) < Log().size(); }
-    bool WaitFor(std::string_view prefix) {
-        return RunUntil([&] { return Printed(prefix); });
-    }
-    void ExpectNoSecretAnywhere() {
-        for (const std::string& line : Log())
-            for (const char* secret : {"-token-", "receipt-"})
-                EXPECT_THAT(line, Not(HasSubstr(secret))) << "shown unmasked";
-        for (const LogEntry& entry : Logs())
-            for (const char* secret : {"-token-", "receipt-"})
-                EXPECT_THAT(entry.Message, Not(HasSubstr(secret))) << "logged unmasked";
-    }
-
-    SampleGameServerHost server;
-    Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
-    Subscription attachment = Sdk::Mox::Instance().Attach(platform);
-    Subscription dispatcher = KVPMoxMainThread::Initialize();
-    std::optional<KVPMoxDemo> demo{std::in_place};
-};
 
 TEST_F(SampleJourneyTest, AGuestLoginEndsWithTheValidatedTokenAndShowsNoSecret) {
     demo->OpenSection(KVPMoxDemo::Section::Auth);

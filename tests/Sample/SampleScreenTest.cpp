@@ -92,5 +92,41 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
     }
 }
 
+TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
+    KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+    Step(2);
+    EXPECT_FALSE(IsShown("testCanvas"));
+    for (const bool wasTop : {true, false}) {
+        EXPECT_EQ(KVPWebTestDialog::Instance()->IsTop(), wasTop);
+        TapText("Change Sort Order(Only PC)");
+        EXPECT_TRUE(IsShown("testCanvas")) << "and kept at the second press";
+    }
+    PressBack();
+    Step(2);
+    EXPECT_FALSE(IsShown("webCanvas"));
+    EXPECT_FALSE(IsShown("testCanvas"));
+}
+
+TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
+    for (int line = 0; line < 25; ++line)
+        Log().PrintLog("line " + std::to_string(line) + "\nand its second row");
+    Step(2);
+    const ScrollRect log(Find("log"));
+    EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
+}
+
+TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
+    Tap("promotionButton");
+    TapText("Zorvi");
+    TapText("Show Zorvi");
+    Step(2);
+    const auto dialog = KVPAlertController::Instance().Top();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->Choices.size(), 1u);
+    EXPECT_TRUE(dialog->Choices[0]->IsOn);
+    TapText("Use ZorviInfo Optional Field");
+    EXPECT_FALSE(dialog->Choices[0]->IsOn) << "the drawn switch writes into the dialog's item";
+}
+
 } // namespace
 } // namespace VEXO::Sample

@@ -12,6 +12,7 @@ struct PlayerExchangeSelectHalfPopupConfig {
     struct Result : Core::UI::PopupResult {
         Ref<PlayerExpanded> SelectedPlayer;
     };
+    enum class AgentPlayerSelectTabs { Owned = 0, Buy = 1 };
 
     /// One group for each offer; a card that meets every condition of some group is listed.
     std::vector<std::vector<Ref<Server::RequestPlayerCondition>>> PlayerConditions;

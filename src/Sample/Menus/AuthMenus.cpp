@@ -33,7 +33,7 @@ MenuItems KVPAuthMenu::CreateMenu() {
     Add(items, "Logout", Bind(&KVPAuthMenu::Logout));
     Add(items, "SignOut", Bind(&KVPAuthMenu::SignOut));
     Add(items, "Unregister", Bind(&KVPAuthMenu::Unregister));
-    Add(items, "Social", Bind(&KVPAuthMenu::NotBuilt));
+    Add(items, "Social", Opens<KVPSocialMenu>());
     Add(items, "Unregister Kalvor Membership", Bind(&KVPAuthMenu::UnregisterKalvorMembership));
     Add(items, "Verify Real Name For Kalvor Membership", Bind(&KVPAuthMenu::VerifyRealName));
     Add(items, "Region", Opens<KVPRegionMenu>());
@@ -113,11 +113,6 @@ void KVPAuthMenu::VerifyRealName(const std::string& label) {
     PrintLog(label);
     MoxSdk().VerifyRealNameForKalvorMembership(
         Prints<Sdk::KVPJsonResult>(Self<KVPMenu>(), "Verify Real Name For Kalvor Membership result : "));
-}
-
-void KVPAuthMenu::NotBuilt(const std::string& label) {
-    PrintLog(label);
-    NotSupported();
 }
 
 MenuItems KVPLoginMenu::CreateMenu() {

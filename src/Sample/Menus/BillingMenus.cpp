@@ -38,17 +38,6 @@ bool AsksQuantity(const std::string& productId) {
     return productId.ends_with("sdk.item002");
 }
 
-std::string CharacterId() {
-    return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
-}
-
-Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value) {
-    Sdk::StringMap map = KVPMoxGameInfoManager::Instance().makeBillingInfo();
-    if (!key.empty())
-        map.insert_or_assign(key, value);
-    return map;
-}
-
 /// Buys through the generation that the sample server names.
 void Payment(const Sdk::KVPPaymentInfo& paymentInfo) {
     SampleGameServer::FetchBillingVersion([paymentInfo](int version) {
@@ -102,6 +91,17 @@ void PayWithPayload(const Menu& menu, const std::string& productId, const std::s
 
 } // namespace
 
+std::string CharacterId() {
+    return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
+}
+
+Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value) {
+    Sdk::StringMap map = KVPMoxGameInfoManager::Instance().makeBillingInfo();
+    if (!key.empty())
+        map.insert_or_assign(key, value);
+    return map;
+}
+
 MenuItems KVPPaymentProductListMenu::CreateMenu() {
     MenuItems items;
     for (const auto& id : _productIds)
@@ -114,23 +114,16 @@ MenuItems KVPBillingMenu::CreateMenu() {
     Add(items, "Get StoreType", LabelThen(*this, [](const Menu& self, const std::string&) {
             self->PrintLog("Get StoreType: " + TextOf(MoxSdk().GetStoreType()));
         }));
-    Add(items, "Products", PrintsNotSupported(*this));
+    Add(items, "Products", Opens<KVPProductsMenu>());
     Add(items, "Payment", Opens<KVPPaymentMenu>());
-    Add(items, "Restore", LabelThen(*this, [](const Menu&, const std::string&) {
-            SampleGameServer::FetchBillingVersion([](int version) {
-                if (version == 2)
-                    BillingV2::Create()->Restore(std::nullopt, true);
-                else
-                    BillingV1::Create()->Restore(std::nullopt, true);
-            });
-        }));
-    Add(items, "Management", PrintsNotSupported(*this));
+    Add(items, "Restore", Opens<KVPRestoreMenu>());
+    Add(items, "Management", Opens<KVPManagementMenu>());
     Add(items, "Set Out Of App Purchases Observer", LabelThen(*this, [](const Menu& self, const std::string&) {
             MoxSdk().SetOutOfAppPurchasesObserver([self] {
                 self->PrintLog("Promotion purchase was occurred or Pending purchase was paid. Please call restore.");
             });
         }));
-    Add(items, "[I] AppleStore Promoting In App Purchases", PrintsNotSupported(*this));
+    Add(items, "[I] AppleStore Promoting In App Purchases", Opens<KVPAppleStorePromotingInAppPurchaseMenu>());
     Add(items, "[I] AppleStore PreOrder Reward", LabelThen(*this, [](const Menu&, const std::string&) {
             SampleGameServer::FetchBillingVersion([](int version) {
                 if (version == 2)
@@ -139,7 +132,7 @@ MenuItems KVPBillingMenu::CreateMenu() {
                     BillingV1::Create()->QueryPreOrderReward();
             });
         }));
-    Add(items, "Rezov Set Debug Stage Mode", PrintsNotSupported(*this));
+    Add(items, "Rezov Set Debug Stage Mode", Opens<KVPRezovDebugStageMenu>());
     return items;
 }
 
@@ -154,7 +147,7 @@ MenuItems KVPPaymentMenu::CreateMenu() {
         });
     };
     MenuItems items;
-    Add(items, "Payment V2", PrintsNotSupported(*this));
+    Add(items, "Payment V2", Opens<KVPBillingPaymentV2Menu>());
     Add(items, "Payment With None",
         productList("Payment With None", StandardProducts(), [](const Menu& self, const std::string& id) {
             if (!AsksQuantity(id))
@@ -199,7 +192,7 @@ MenuItems KVPPaymentMenu::CreateMenu() {
                                                                             false);
                                                      });
         }));
-    Add(items, "Simulate Promo Payment", PrintsNotSupported(*this));
+    Add(items, "Simulate Promo Payment", Opens<KVPPaymentSimulatePromoMenu>());
     return items;
 }
 

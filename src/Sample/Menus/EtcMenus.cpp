@@ -22,19 +22,19 @@ std::function<void(const std::string&)> EditsGameInfo(KVPMenu& menu, std::string
 MenuItems KVPEtcMenu::CreateMenu() {
     MenuItems items;
     Add(items, "Share", Bind(&KVPEtcMenu::Share));
-    Add(items, "Target Share", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "Push", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "Request Permission", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "Target Share", Opens<KVPTargetShareMenu>());
+    Add(items, "Push", Opens<KVPPushMenu>());
+    Add(items, "Request Permission", Opens<KVPRequestPermissionMenu>());
     Add(items, "Billing", Opens<KVPBillingMenu>());
     Add(items, "Request StoreReview", Bind(&KVPEtcMenu::RequestStoreReview));
     Add(items, "ZEOption", Opens<KVPZEOptionMenu>());
-    Add(items, "KVLog", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "EventKeys", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "KVLog", Opens<KVPKVLogMenu>());
+    Add(items, "EventKeys", Opens<KVPEventKeysMenu>());
     Add(items, "SDK Version", Bind(&KVPEtcMenu::SdkVersion));
     Add(items, "Crash Reporter", Bind(&KVPEtcMenu::LabelAndNotSupported));
     Add(items, "Game Info", Opens<KVPGameInfoMenu>());
     Add(items, "Patcher", Opens<KVPPatcherMenu>());
-    Add(items, "[A] Ad Message Policy", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "[A] Ad Message Policy", Opens<KVPAdMessagePolicyMenu>());
     Add(items, "[P] UI ScaleFactor", Bind(&KVPEtcMenu::UiScaleFactor));
     Add(items, "Livestream", Opens<KVPLivestreamMenu>());
     Add(items, "UserInterfaceStyle", Opens<KVPUserInterfaceStyleMenu>());
@@ -44,7 +44,7 @@ MenuItems KVPEtcMenu::CreateMenu() {
 
 void KVPEtcMenu::Share(const std::string& label) {
     PrintLog(label);
-    Sdk::Mox::Instance().Share("VEDARAZI", "Share test", "http://127.0.0.1/share");
+    Sdk::Mox::Instance().Share(ShareTest::Title, ShareTest::Content, ShareTest::Url);
 }
 
 void KVPEtcMenu::RequestStoreReview(const std::string&) {
@@ -67,10 +67,6 @@ void KVPEtcMenu::LabelAndNotSupported(const std::string& label) {
 void KVPEtcMenu::UiScaleFactor(const std::string&) {
     PrintLog("UI ScaleFactor");
     NotSupported();
-}
-
-void KVPEtcMenu::NotBuilt(const std::string& label) {
-    LabelAndNotSupported(label);
 }
 
 MenuItems KVPGameInfoMenu::CreateMenu() {

@@ -48,6 +48,17 @@ ItemHandler LabelThen(KVPMenu& menu, Action action) {
     });
 }
 
+/// The same, for an action that needs only the menu.
+template <class Action>
+ItemHandler Item(KVPMenu& menu, Action action) {
+    return LabelThen(
+        menu, [action = std::move(action)](const std::shared_ptr<KVPMenu>& self, const std::string&) { action(self); });
+}
+
+/// Shows a dialog of one field at once. "Confirm" hands `confirm` the text, then closes; "Cancel" only closes.
+void ShowOneFieldDialog(const std::string& message, const std::string& title, const std::string& placeholder,
+                        bool cancelable, std::function<void(const std::string&)> confirm);
+
 /// An item that prints its label and "not supported".
 inline ItemHandler PrintsNotSupported(KVPMenu& menu) {
     return LabelThen(menu, [](const std::shared_ptr<KVPMenu>& self, const std::string&) { self->NotSupported(); });

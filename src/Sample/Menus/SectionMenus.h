@@ -1,10 +1,24 @@
 #pragma once
 
+#include "Engine/Base/DateTime.h"
+#include "Sample/AlertDialog.h"
 #include "Sample/Menu.h"
 #include "Sample/WebTestDialog.h"
+#include "Sdk/Requests.h"
 #include "Sdk/Results.h"
+#include "Sdk/ServiceRequests.h"
 
 namespace VEXO::Sample {
+
+/// A menu opened from another, with nothing but its items.
+#define VEXO_SAMPLE_PLAIN_MENU(Name)                                                                                   \
+    class Name final : public KVPMenu {                                                                                \
+    public:                                                                                                            \
+        using KVPMenu::KVPMenu;                                                                                        \
+                                                                                                                       \
+    private:                                                                                                           \
+        MenuItems CreateMenu() override;                                                                               \
+    }
 
 /// The top menus of the four sections. Each is opened by the root with no menu before it.
 class KVPServiceMenu final : public KVPMenu {
@@ -28,7 +42,6 @@ class KVPAuthMenu final : public KVPMenu {
     void Unregister(const std::string& label);
     void UnregisterKalvorMembership(const std::string& label);
     void VerifyRealName(const std::string& label);
-    void NotBuilt(const std::string& label);
 };
 
 class KVPLoginMenu final : public KVPMenu {
@@ -62,7 +75,6 @@ class KVPEtcMenu final : public KVPMenu {
     void SdkVersion(const std::string& label);
     void LabelAndNotSupported(const std::string& label);
     void UiScaleFactor(const std::string& label);
-    void NotBuilt(const std::string& label);
 };
 
 class KVPGameInfoMenu final : public KVPMenu {
@@ -290,6 +302,122 @@ private:
     MenuItems CreateMenu() override;
 };
 
+// The Auth section's social menus.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPSocialMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPGameCenterMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoOptionsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoInvitableFriendsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPKakaoGuildChatMenu);
+
+class KVPFacebookMenu final : public KVPMenu {
+public:
+    using KVPMenu::KVPMenu;
+    /// Where the next page of friends starts, for the whole process.
+    static int hasNextForFriends;
+
+private:
+    MenuItems CreateMenu() override;
+};
+
+class KVPTwitterMenu final : public KVPMenu {
+public:
+    using KVPMenu::KVPMenu;
+    static int hasNextForFriends;
+    static int hasNextForInviteFriends;
+
+private:
+    MenuItems CreateMenu() override;
+};
+
+/// One label per friend, each unique: the nickname, else the member key, with a number where it is taken already.
+std::vector<std::string> InvitableFriendLabels(const std::vector<Json>& friends);
+/// The platform's messenger options as text, or the defaults when it has none.
+std::string KakaoOptionsText();
+
+// The Etc section's service menus.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPKVLogMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetKalvorAnalyticsDevLogLevelMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSendDevLogMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetInputLogLevelMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPushMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPushSettingMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPGamePushMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPDeviceNotificationSettingsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPEventKeysMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPAdMessagePolicyMenu);
+
+/// Permission requests, which ask for media and Bluetooth permissions by the device's Android level.
+class KVPRequestPermissionMenu final : public KVPMenu {
+public:
+    /// Without `getSdkInt` the level is that of a current device.
+    explicit KVPRequestPermissionMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<int()> getSdkInt = {});
+
+    int GetSdkInt() const;
+    /// A request of the phone state, the pictures and the camera, with the prefix and image shown or not.
+    Sdk::KVPRequestPermissionInfo PlainRequest(bool visible) const;
+    Sdk::KVPRequestPermissionInfo CustomRequest() const;
+    void RequestPermissions(const Sdk::KVPRequestPermissionInfo& permissionInfo, int requestCode);
+
+private:
+    MenuItems CreateMenu() override;
+
+    std::function<int()> _getSdkInt;
+};
+
+/// Local notifications with fixed test data, at times read from the clock.
+class KVPLocalPushMenu final : public KVPMenu {
+public:
+    explicit KVPLocalPushMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<DateTime()> now = {});
+
+    /// "{id}({type}){time} - ZEB Local Push Test for Engine!!", the time written yyyyMMdd-HH:mm:ss.
+    static std::string DefaultLocalPushMessage(int notificationID, int pushType, const DateTime& dateTime);
+    /// When a notification of the type fires: at its calendar time, after its offset from now, or now.
+    DateTime GetDateTime(int pushType, const Sdk::ZENotificationTime& time) const;
+    static Sdk::ZENotificationTime GetNotificationTimeFromDateTime(const DateTime& dateTime);
+
+private:
+    MenuItems CreateMenu() override;
+
+    std::function<DateTime()> _now;
+};
+
+/// "NotSupported", "NotDetermined", "Restricted", "Denied" or "Authorized" for -1 to 3, else empty.
+std::string AppTrackingPermissionStatusName(int status);
+/// Every permission followed by a comma, then the grants separated by commas.
+std::string PermissionResultLine(const Json& permissions, const Json& grantResults);
+/// What a push-policy query prints: the advertising and night policies, five lines per game policy, then the result.
+std::vector<std::string> PushPolicyLines(const Sdk::KVPJsonResult& result);
+
+// The Service section's tool menus, and the share menu.
+
+VEXO_SAMPLE_PLAIN_MENU(KVPCountryAndLocaleMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetCountryMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPSetLocaleMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPCustomerCenterMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPlateMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPExecutionInfoMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPMethinksMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPTargetShareMenu);
+
+/// What every share of the sample app sends.
+struct ShareTest {
+    static constexpr const char* Title = "VEDARAZI";
+    /// Four lines: a sentence, a Korean line, an empty line and a run of punctuation.
+    static constexpr const char* Content = "JOIN THE MATCH AND WIN THE CUP!\n"
+                                           "지금 함께 경기하고 우승컵을 차지하세요\n"
+                                           "\n"
+                                           "~!@#$%^*()_+{}|:\"<>?";
+    static constexpr const char* Url = "http://forum.sample.invalid/threads/1001";
+};
+
+/// "KVH" for 0, "Launcher" for 3, and "Direct" for any other mode.
+std::string LaunchModeName(const Json& launchMode);
+/// Prints the typed text, then sends the log entry that its "type" member names, under that type.
+void SendCustomKVLog(const std::string& typed, const PrintHandler& print);
+
 // The billing menus.
 
 class KVPBillingMenu final : public KVPMenu {
@@ -307,6 +435,28 @@ public:
 private:
     MenuItems CreateMenu() override;
 };
+
+VEXO_SAMPLE_PLAIN_MENU(KVPProductsMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPRestoreMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPManagementMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPAppleStorePromotingInAppPurchaseMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPRezovDebugStageMenu);
+VEXO_SAMPLE_PLAIN_MENU(KVPBillingPaymentV2Menu);
+VEXO_SAMPLE_PLAIN_MENU(KVPPaymentSimulatePromoMenu);
+
+/// The current character's id, as a purchase carries it.
+std::string CharacterId();
+/// A fresh billing-info map, with the test entry when `key` is not empty.
+Sdk::StringMap BillingInfoWith(const std::string& key, const std::string& value);
+
+/// The rows of a version-2 product dialog: a switch per product, off, and its quantity field at "1", disabled where the
+/// product takes no quantity.
+std::vector<KVPSelectInputFieldItem>
+GetSelectInputFieldItems(const std::vector<std::pair<std::string, bool>>& products);
+/// The checked rows as products, in order; a quantity that is not a whole number is 0. A checked product that meets
+/// `turnsDialogOff` turns the SDK's quantity dialog off.
+Sdk::KVPPaymentInfoV2 PaymentInfoOfRows(const std::vector<KVPSelectInputFieldItem>& rows,
+                                        const std::function<bool(const std::string&)>& turnsDialogOff);
 
 /// One item per product id, in order, each handing its id to the action.
 class KVPPaymentProductListMenu final : public KVPMenu {

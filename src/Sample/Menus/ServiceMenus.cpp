@@ -183,7 +183,7 @@ MenuItems KVPServiceMenu::CreateMenu() {
                 });
             });
         }));
-    Add(items, "Country & Locale", PrintsNotSupported(*this));
+    Add(items, "Country & Locale", Opens<KVPCountryAndLocaleMenu>());
     Add(items, "Get ServiceInfo", LabelThen(*this, [](const Menu& self, const std::string&) {
             MoxSdk().GetServiceInfo(Prints(self, "GetServiceInfo result : "));
         }));
@@ -194,7 +194,7 @@ MenuItems KVPServiceMenu::CreateMenu() {
             MoxSdk().ShowSettlementFund("itemName", "itemPrice:30$", "productId",
                                         Prints(self, "ShowSettlementFund result : "));
         }));
-    Add(items, "Customer Center", PrintsNotSupported(*this));
+    Add(items, "Customer Center", Opens<KVPCustomerCenterMenu>());
     Add(items, "Board", Opens<KVPBoardMenu>());
     Add(items, "Community", Opens<KVPCommunityMenu>());
     Add(items, "Show Policy", PrintsNotSupported(*this));
@@ -208,8 +208,8 @@ MenuItems KVPServiceMenu::CreateMenu() {
             ShowOneFieldDialog("Check Maintenance", "gameServerCode", "Please enter only one game server code.",
                                [self](const std::string& code) { CheckMaintenance(self, code); });
         }));
-    Add(items, "[Windows] Execution Info", PrintsNotSupported(*this));
-    Add(items, "Methinks", PrintsNotSupported(*this));
+    Add(items, "[Windows] Execution Info", Opens<KVPExecutionInfoMenu>());
+    Add(items, "Methinks", Opens<KVPMethinksMenu>());
     return items;
 }
 

@@ -16,6 +16,47 @@ Json StoredFormOf(const Json& arguments) {
     return arguments.Size() == 1 ? arguments[0] : arguments;
 }
 
+/// Settings that keep one value per option, the option being the first argument.
+bool IsKeptPerOption(std::string_view name) {
+    return name == "InputLogOption";
+}
+
+/// Where a "Set" keeps its value and a "Get" finds it.
+std::string RememberedKey(std::string_view name, const Json& arguments) {
+    return IsKeptPerOption(name) ? std::string(name) + "/" + arguments[0].Dump() : std::string(name);
+}
+
+Json StoredValue(std::string_view name, const Json& arguments) {
+    return IsKeptPerOption(name) ? arguments[1] : StoredFormOf(arguments);
+}
+
+/// A request for permissions is granted in full: every name asked for, each with its grant.
+Json Granted(const Json& arguments) {
+    Json permissions = Json::Array{};
+    Json grantResults = Json::Array{};
+    for (const auto& permission : arguments[0]["requestPermissionsHashMap"].Members()) {
+        permissions.Append(permission.Key);
+        grantResults.Append(0);
+    }
+    return {{"requestCode", arguments[1]}, {"permissions", permissions}, {"grantResults", grantResults}};
+}
+
+/// One page of the answer's list `member`, from `offset`, at most `limit` long. The answer says whether more follow
+/// as a flag or, for a cursor, as where the next page starts (0 at the end).
+Json Page(Json result, std::string_view member, int offset, int limit, bool cursor) {
+    const Json& all = result[member];
+    if (!all.IsArray() || offset < 0 || limit <= 0)
+        return result;
+    const auto total = static_cast<int>(all.Size());
+    Json page = Json::Array{};
+    for (int index = offset; index < std::min(total, offset + limit); ++index)
+        page.Append(all[static_cast<std::size_t>(index)]);
+    const bool more = offset + limit < total;
+    result[member] = page;
+    result["hasNext"] = cursor ? Json(more ? offset + limit : 0) : Json(more);
+    return result;
+}
+
 } // namespace
 
 void ScriptedAnswers::SetCode(const std::string& operation, int errorCode) {
@@ -117,8 +158,34 @@ void ScriptedPlatform::ShowPromotion(const std::string&, bool, Callback<KVPMoxDi
         Answer("ShowPromotionClick", action);
 }
 
-void ScriptedPlatform::ShowWeb(const KVPWebInfo&, SchemeHandler, Callback<KVPMoxCloseResult> action) {
-    Answer("ShowWeb", action);
+void ScriptedPlatform::ShowWeb(const KVPWebInfo& webInfo, SchemeHandler, Callback<KVPMoxCloseResult> action) {
+    auto result = AnswerTo<KVPMoxCloseResult>("ShowWeb");
+    if (webInfo.MemberSSO && result.IsSuccess()) {
+        // The member's sign-on goes only to the platform's own hosts, whatever address the page was asked for.
+        Json record = result.resultJson();
+        record["result"]["signedOn"] = IsSignOnHost(webInfo.Url.value_or(""));
+        result.SetResultJson(std::move(record));
+    }
+    Execute(action, std::move(result));
+}
+
+bool ScriptedPlatform::IsSignOnHost(std::string_view url) const {
+    const auto start = url.find("://");
+    if (start == std::string_view::npos)
+        return false;
+    std::string_view host = url.substr(start + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    // Neither a port nor a user before the host counts.
+    if (const auto at = host.rfind('@'); at != std::string_view::npos)
+        host = host.substr(at + 1);
+    host = host.substr(0, host.find(':'));
+    const ScriptedAnswer hosts = _answers.For("SignOnHosts");
+    if (!hosts.result.IsArray())
+        return false;
+    for (const Json& own : hosts.result.Items())
+        if (own.IsString() && own.AsString() == host)
+            return true;
+    return false;
 }
 
 void ScriptedPlatform::ShowPlate(int, const ZECSInfo&, PlateCallbacks callbacks) {
@@ -152,9 +219,16 @@ void ScriptedPlatform::Request(std::string_view operation, const Json& arguments
     auto result = AnswerTo<KVPJsonResult>(name);
     if (name == "UnregisterKalvorMembership" && !Query("CanDeleteAccount", {}).AsBool()) {
         result = KVPJsonResult(ZEErrorCode::CODE_REQUEST_REFUSED, "the account cannot be deleted");
+    } else if (name == "GetKakaoInvitableFriends" && result.IsSuccess()) {
+        result.result = Page(result.result, "friends", arguments[0].AsInt(), arguments[1].AsInt(), false);
+    } else if (name == "GetFriends" && result.IsSuccess()) {
+        // A page of ten, from the cursor that the page before gave.
+        result.result = Page(result.result, "friends", arguments[1].AsInt(), 10, true);
+    } else if (name == "RequestPermissions" && result.IsSuccess()) {
+        result.result = Granted(arguments);
     } else if (const auto set = RememberedName(operation, "Set"); !set.empty() && result.IsSuccess()) {
-        _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
-    } else if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get")));
+        _remembered.insert_or_assign(RememberedKey(set, arguments), StoredValue(set, arguments));
+    } else if (const Json* remembered = _remembered.TryGet(RememberedKey(RememberedName(operation, "Get"), arguments));
                remembered && result.IsSuccess()) {
         result.result = *remembered;
     }
@@ -168,13 +242,18 @@ Json ScriptedPlatform::Query(std::string_view operation, const Json& arguments) 
         if (answer.errorCode != 0)
             return false;
         // A null forgets the value, so that the default comes back.
-        if (StoredFormOf(arguments).IsNull())
-            _remembered.erase(std::string(set));
+        if (StoredValue(set, arguments).IsNull())
+            _remembered.erase(RememberedKey(set, arguments));
         else
-            _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
+            _remembered.insert_or_assign(RememberedKey(set, arguments), StoredValue(set, arguments));
         return true;
     }
-    if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get"))))
+    // The letter codes follow the country and the locale that were set.
+    if (const Json* country = _remembered.TryGet("Country"); operation == "GetCountryLetterCode" && country)
+        return LetterCodeOf(static_cast<ZECountry>(country->AsInt()));
+    if (const Json* locale = _remembered.TryGet("Locale"); operation == "GetLocaleLetterCode" && locale)
+        return LetterCodeOf(static_cast<ZELocale>(locale->AsInt()));
+    if (const Json* remembered = _remembered.TryGet(RememberedKey(RememberedName(operation, "Get"), arguments)))
         return *remembered;
     const ScriptedAnswer answer = _answers.For(std::string(operation));
     return answer.result.IsObject() && answer.result.Size() == 0 ? Json() : answer.result;

@@ -51,7 +51,9 @@ public:
     void ShowPromotion(const std::string& placementId, bool useFullscreen,
                        Callback<KVPMoxDisplayPromotionResult> displayAction,
                        Callback<KVPMoxPromotionShowContentClickResult> action) override;
+    /// A page asked for with the member's sign-on gets it only on a host of the answer "SignOnHosts".
     void ShowWeb(const KVPWebInfo& webInfo, SchemeHandler, Callback<KVPMoxCloseResult> action) override;
+    bool IsSignOnHost(std::string_view url) const;
     void ShowPlate(int group, const ZECSInfo& param, PlateCallbacks callbacks) override;
     /// A `LocalWeb`.
     Ref<KVPWeb> CreateWeb(const KVPWebSettings& webSettings) override;

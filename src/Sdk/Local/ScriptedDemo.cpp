@@ -130,12 +130,17 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("FetchStorePromotionVisibilityForProductId", {{"productId", "sample.gem.100"}, {"isVisible", true}});
     set("UpdateStorePromotionVisibility", {{"productId", "sample.gem.100"}, {"isVisible", true}});
     set("ShowSettlementFund", Json::Object{});
+    // The store's test helpers take every simulated purchase.
+    set("simulatePromoPayment", true);
+    set("simulateGooglePlayPointPayment", true);
 
     // Pages and support.
     set("ShowNotice", Close("Notice"));
     set("ShowBatchNotice", Close("BatchNotice"));
     set("ShowFAQ", Close("FAQ"));
     set("ShowWeb", Close("Web"));
+    // The platform's own hosts, to which alone a page is signed on.
+    set("SignOnHosts", Json::Array{"pages.sample.invalid"});
     set("ShowPlate", Close("Plate"));
     set("ShowHelpCenter", Close("HelpCenter"));
     set("ShowKalvorCustomerCenter", Close("CustomerCenter"));
@@ -146,7 +151,10 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("ShowUserConsentPopup", {{"agreementStatus", 1}, {"agreedAt", "2026-01-01T00:00:00Z"}});
 
     // Social connections and the messenger.
-    set("GetFriends", {{"friends", Json::Array{}}, {"invites", Json::Array{}}, {"hasNext", 0}});
+    Json socialFriends = Json::Array{};
+    for (int number = 1; number <= 12; ++number)
+        socialFriends.Append(Json{{"qzsn", 80000 + number}, {"nickname", "Mate " + std::to_string(number)}});
+    set("GetFriends", {{"friends", socialFriends}, {"invites", Json::Array{}}, {"hasNext", 0}});
     set("GetSnsConnectionStatus", {{"list", Json::Array{{{"name", "facebook"}, {"type", 101}, {"isConnect", false}},
                                                         {{"name", "twitter"}, {"type", 102}, {"isConnect", false}}}}});
     set("GetSnsTokenList",

@@ -77,15 +77,17 @@ TEST_F(PlayerExchangeRules, OffersAreGroupedByTheCardTheyTakeAndMalformedOnesAre
 
 TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsItNotAmongTheRemoved) {
     const auto card = RefOf(PlayerExpanded{.ServerPlayer = RefOf(Server::Player{.Id = "card", .Spid = 300100})});
-    Server::AgentSubmitResult kept;
-    Server::AgentSubmitResult taken{.Removedplayers = {RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
-    const auto returned = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, true, card);
+    Server::AgentSubmitResult kept{.Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{}};
+    Server::AgentSubmitResult unlisted;
+    Server::AgentSubmitResult taken{.Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{
+                                        RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
+    const auto returned = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, card);
     ASSERT_EQ(returned.size(), 1U);
     EXPECT_EQ(returned.front().Get(), card.Get());
-    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(taken, true, card).empty());
+    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(taken, card).empty());
     // No list at all returns nothing.
-    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, false, card).empty());
-    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, true, nullptr).empty());
+    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(unlisted, card).empty());
+    EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, nullptr).empty());
 
     const std::vector<Server::AgentSubmitRequest::AgentItem> sent{{.Count = 2, .ItemId = "x", .SlotIndex = 0},
                                                                   {.Count = 1, .ItemId = "y", .SlotIndex = 1}};

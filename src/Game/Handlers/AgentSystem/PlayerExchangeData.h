@@ -85,8 +85,6 @@ struct ExchangeSubmissionData {
     Ref<PlayerExpanded> RewardPlayer;
     std::vector<Server::AgentSubmitRequest::AgentItem> RequestItems;
     Ref<Server::AgentSubmitResult> SubmitResult;
-    /// Whether the answer carried `removedPlayers` at all: without it an exchange returned no card.
-    bool RemovedPlayersListed = false;
 };
 
 } // namespace VEXO::Game

@@ -129,11 +129,10 @@ std::vector<Ref<Server::AgentReturnedItem>> AgentSystemHandler::GetExchangeAgent
 }
 
 PlayerList AgentSystemHandler::GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
-                                                                bool removedPlayersListed,
                                                                 const Ref<PlayerExpanded>& materialPlayer) {
-    if (!removedPlayersListed || !materialPlayer)
+    if (!submitResult.Removedplayers || !materialPlayer)
         return {};
-    const bool removed = std::ranges::any_of(submitResult.Removedplayers, [&](const auto& player) {
+    const bool removed = std::ranges::any_of(*submitResult.Removedplayers, [&](const auto& player) {
         return player->Id == materialPlayer->ServerPlayerId();
     });
     return removed ? PlayerList{} : PlayerList{materialPlayer};

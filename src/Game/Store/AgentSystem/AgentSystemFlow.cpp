@@ -1,12 +1,17 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 
 #include "Core/DataBroker/ResourceSerializer.h"
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Navigation/AgentPlayerSelectPopups.h"
+#include "Game/Navigation/PlayerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Agent/AgentApi.h"
+#include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
@@ -95,6 +100,7 @@ void AgentSystemFlow::OnActivated() {
     Register(&AgentSystemFlow::OnAgentRepeatRequestStarted);
     Register<AgentQuestRepeatRequestCheckAction>(&AgentSystemFlow::OnAgentSystemMultiRequestProgressUpdated);
     Register<AgentQuestRepeatRequestCheckFailedAction>(&AgentSystemFlow::OnAgentQuestRepeatRequestCheckFailed);
+    Register(&AgentSystemFlow::OnQuestConditionProgressionScreenPlayerMaterialCardClicked);
 }
 
 AgentSystemCategoriesExpandedUpdatedAction
@@ -312,10 +318,7 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
                 AgentPopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
             co_return reset;
         }
-        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
-            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
-        });
-        if (lpChanged) {
+        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
             const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
                 LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
             auto popup = AgentPopup(text.value_or(""));
@@ -383,6 +386,31 @@ Task<> AgentSystemFlow::OnAgentQuestRepeatRequestCheckFailed() const {
     if (!submission || !submission->AgentSubmitResult->Count || submission->AgentSubmitResult->Count->Failures < 1)
         co_return;
     co_await OpenPopup(RepeatPopup("$M_AGENT_GROWTH_UX_REPEAT_019"), PopupStrategy::Keep, true);
+}
+
+Task<Core::Store::AnyAction> AgentSystemFlow::OnQuestConditionProgressionScreenPlayerMaterialCardClicked(
+    QuestConditionProgressionScreenPlayerMaterialCardClickedAction action) const {
+    const auto chosen = co_await OpenPopup(AgentPlayerSelectHalfPopupConfig{
+        .PlayerCondition = action.PlayerCondition,
+        .CategoryType = action.AgentCategoryType,
+        .CurrentMaterialPlayers = action.CurrentMaterialPlayers,
+        .SelectedExpandedPlayers = action.SelectedExpandedPlayers,
+        .ConditionIndex = action.ConditionIndex,
+        .SelectedPlayerSlotIndex = action.SelectedPlayerSlotIndex,
+    });
+    const Ref<PlayerExpanded> card = chosen.SelectedPlayer;
+    if (!card)
+        co_return Core::Store::AnyAction{};
+    if (PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*card)) {
+        const ClubHouseSaleTrainedPlayerPopupConfig warning{card, IntensiveMarketResetReason::TeamManagement};
+        if (!(co_await OpenPopup(warning)).Confirm)
+            co_return Core::Store::AnyAction{};
+        const auto reset = ServiceLocator::Get<ClubHouseApi>().ResetPlayerIntensiveTraining(
+            card->ServerPlayerId(), IntensiveMarketResetReason::Agent);
+        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+            co_return Core::Store::AnyAction{};
+    }
+    co_return AgentMaterialPlayerSelectedAction{action.AgentSummaryId, action.ConditionIndex, card};
 }
 
 } // namespace VEXO::Game

@@ -40,6 +40,10 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     void UpdateCooldownTimer();
 
     CancellationSource _cooldownTimer;
+
+    /// Offers cards for the slot and places the one chosen; a trained card loses its training first.
+    Task<Core::Store::AnyAction> OnQuestConditionProgressionScreenPlayerMaterialCardClicked(
+        QuestConditionProgressionScreenPlayerMaterialCardClickedAction action) const;
 };
 
 } // namespace VEXO::Game

@@ -38,12 +38,13 @@ HubFrame {
                 key: "$M_HUB_CRAFT"
                 detail.key: "$M_HUB_CRAFT_DETAIL"
             }
-            ScreenTile {
+            MenuTile {
                 id: agentButton
-                screen: "AgentSystemQuestListScreen"
                 icon: "work"
                 key: "$M_HUB_AGENT"
                 detail.key: "$M_HUB_AGENT_DETAIL"
+
+                Script { type: "AgentSystemButton"; property Item button: agentButton }
             }
             TradeButton { id: tradeButton }
         }

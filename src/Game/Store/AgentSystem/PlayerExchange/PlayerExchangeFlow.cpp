@@ -1,6 +1,7 @@
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
 
 #include "Core/DataBroker/ResourceSerializer.h"
+#include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -10,12 +11,14 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Agent/AgentApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
+#include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
@@ -30,6 +33,8 @@ using Server::ResourceEnums;
 namespace {
 
 constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+/// At most this many players are offered on the buy tab of the card popup.
+constexpr std::size_t BuySuggestionPlayerLimit = 50;
 
 GenericInfoPopupConfig ExchangePopup(std::string description) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
@@ -66,6 +71,55 @@ void PlayerExchangeFlow::OnActivated() {
         &PlayerExchangeFlow::OnPlayerExchangeMaterialPlayerSelectRequested);
     Register<PlayerExchangeSubmissionResponseSuccessfullyReceivedAction>(
         &PlayerExchangeFlow::OnPlayerExchangeSubmissionResponseSuccessfullyReceived);
+    Register<PlayerExchangeUpdatePurchasePlayersList>(&PlayerExchangeFlow::OnPlayerExchangeUpdatePurchasePlayersList);
+}
+
+Task<PlayerExchangeSelectPopupBuyDataReadyAction>
+PlayerExchangeFlow::OnPlayerExchangeUpdatePurchasePlayersList() const {
+    co_return PlayerExchangeSelectPopupBuyDataReadyAction{
+        co_await Core::UI::WithLoadingOverlay(PurchasableExchangeMaterials())};
+}
+
+Task<PlayerList> PlayerExchangeFlow::PurchasableExchangeMaterials() const {
+    const auto masks = AgentSystemHandler::BuildExchangeAgentSpIdToGradeMaskDictionary(
+        GetState<PlayerExchangeState>().PlayerExchangeLookupTable);
+    const std::int64_t maxGrade = GetState<StaticDataState>().MaxGrade();
+    std::vector<SpidGrade> pairs;
+    std::size_t players = 0;
+    for (const auto& [spid, mask] : masks) {
+        if (players++ == BuySuggestionPlayerLimit)
+            break;
+        for (std::int64_t grade = 1; grade <= maxGrade; ++grade) {
+            if ((mask >> grade) & 1U)
+                pairs.push_back({spid, grade});
+        }
+    }
+    // A player that the database lacks is logged and left out here.
+    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(std::move(pairs), false);
+    PlayerList purchasable;
+    if (cards.empty())
+        co_return purchasable;
+    std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> grades;
+    for (const auto& [pair, card] : cards) {
+        spids.push_back(pair.Spid);
+        grades.push_back(pair.Grade);
+    }
+    const auto& lpData = GetState<LivePerformanceState>().LpData;
+    const auto prices = co_await ServiceLocator::Get<TransferApi>().GetPlayerBasePrices(
+        spids, grades, true, lpData ? lpData->CurrVer : std::string());
+    if (!prices) {
+        LogError("Player exchange flow: no base prices for the cards to buy");
+        co_return purchasable;
+    }
+    for (const auto& price : *prices) {
+        const auto* card = cards.TryGet({price->Spid, price->Grade});
+        if (!card || price->IsFailed || !price->Order || price->Price.ToString() == "0")
+            continue;
+        (*card)->ServerPlayer->BasePrice = price->Price.ToString();
+        purchasable.push_back(*card);
+    }
+    co_return purchasable;
 }
 
 Task<> PlayerExchangeFlow::OnPlayerExchangeRequestSpIdAgentSummaries() const {
@@ -299,7 +353,6 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
             .RewardPlayer = rewardPlayer,
             .RequestItems = items,
             .SubmitResult = Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(record),
-            .RemovedPlayersListed = record["body"]["removedPlayers"].HasValue(),
         })};
     } catch (const std::exception& error) {
         LogError(std::string("Player exchange flow: ") + error.what());

@@ -8,12 +8,20 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/AgentSystem/AgentConditionWidgets.h"
+#include "Game/UI/AgentSystem/AgentMaterialCards.h"
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VEXO::Game::UI {
 namespace {
+
+/// A count as the counters show it; no exchange asks for more than they can hold.
+int ToCount(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
 
 /// A tap, or a hold of `_buttonPressingTime` that does something else; with a clear button for the hold's mode.
 class PlayerExchangeHoldAndRelease final : public Core::UI::ComponentEx {
@@ -61,52 +69,6 @@ private:
     std::function<void()> _onClear;
 };
 VEXO_COMPONENT(PlayerExchangeHoldAndRelease)
-
-/// One material item slot: the item the offer asks for, or the one placed in it.
-class PlayerExchangeMaterialItemCard final : public Core::UI::ComponentEx {
-public:
-    void ResetView() const {
-        Button(GetNode()).SetOnClick({});
-        _removeButton->SetActive(false);
-        _itemImage->GetNode().SetActive(false);
-        _conditionContainer->SetActive(false);
-        GetNode().Set("colourful", false);
-        GetNode().Set("filled", false);
-    }
-
-    void ShowEmpty(const Ref<Server::StaticITEM>& item, std::int64_t required, bool enough,
-                   std::function<void()> onTap) const {
-        _conditionContainer->SetActive(true);
-        _headerText->SetKey("$M_AGENT_REQUEST_ITEM_CONDITION");
-        _nameText->SetText(item ? item->Name : std::string());
-        _countText->SetText("x" + std::to_string(required));
-        GetNode().Set("colourful", enough);
-        if (item) {
-            _itemImage->GetNode().SetActive(true);
-            _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item->ItemId), item->Icon)).Forget();
-        }
-        Button(GetNode()).SetOnClick(std::move(onTap));
-    }
-
-    void ShowFilled(const ItemExpanded& item, std::function<void()> onRemove) const {
-        GetNode().Set("filled", true);
-        GetNode().Set("colourful", true);
-        _itemImage->GetNode().SetActive(true);
-        _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item.ItemId()), item.Icon())).Forget();
-        _removeButton->SetOnClick(std::move(onRemove));
-    }
-
-    void SetRemoveButtonActive(bool active) const { _removeButton->SetActive(active); }
-
-private:
-    Bound<CdnImage> _itemImage{this, "itemImage"};
-    Bound<Node> _conditionContainer{this, "conditionContainer"};
-    Bound<LocalizedText> _headerText{this, "headerText"};
-    Bound<LocalizedText> _nameText{this, "nameText"};
-    Bound<LocalizedText> _countText{this, "countText"};
-    Bound<Button> _removeButton{this, "removeButton"};
-};
-VEXO_COMPONENT(PlayerExchangeMaterialItemCard)
 
 /// Where one exchange is put together: the card to hand in, the items the offer takes, and what comes back.
 class PlayerExchangePreparationScreen final : public Core::UI::Slice {
@@ -178,8 +140,14 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
     }
 
     void DrawItemSlots(const PlayerExchangeState& state) const {
-        for (const auto& card : *_itemCards)
+        using enum AgentSystemMaterialType;
+        for (const auto& card : *_itemCards) {
             card->ResetView();
+            card->SetHoldAction({});
+            card->SetDenyButtonAction({});
+            card->SetDenyButtonAndDuplicatesTextActiveness(false);
+            card->SetIdentifier(None, Item, std::nullopt);
+        }
         if (!state.SelectedExchange)
             return;
         const auto& offer = *state.SelectedExchange;
@@ -191,24 +159,33 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
             if (!slot)
                 break;
             const auto& card = _itemCards->at(index);
+            const int slotIndex = static_cast<int>(index);
             const ExchangeItemData condition = offer.ConditionItems[index];
-            if ((*slot)->SelectedItem) {
-                card->ShowFilled(*(*slot)->SelectedItem,
-                                 [index] { Dispatch(PlayerExchangeMaterialSlotClearAction{static_cast<int>(index)}); });
+            if (const auto& chosen = (*slot)->SelectedItem) {
+                card->SetItemCard(std::to_string(chosen->ItemId()), chosen->Icon());
+                card->SetHoldAction([this] { TurnOnSlotsClearMode(); });
+                card->SetDenyButtonAction([slotIndex] { Dispatch(PlayerExchangeMaterialSlotClearAction{slotIndex}); });
                 continue;
             }
+            const auto item = items->ValueOr(std::to_string(condition.ItemCode));
             std::int64_t taken = 0;
             for (const auto& [other, filled] : state.ExchangeMaterialItemsSlots) {
-                if (filled->SelectedItem && filled->SelectedItem->ItemCode() == condition.ItemCode)
+                if (item && filled->SelectedItem && filled->SelectedItem->ItemCode() == item->ItemId)
                     taken += filled->SelectedItemCount;
             }
             std::int64_t held = 0;
-            for (const auto& item : owned)
-                held += AgentSystemHandler::IsMatchingItem(*item, condition.ItemCode, now) ? item->Count() : 0;
-            const std::int64_t available = std::max<std::int64_t>(held - taken, 0);
-            card->ShowEmpty(items->ValueOr(std::to_string(condition.ItemCode)), condition.Count,
-                            held > 0 && available >= condition.Count,
-                            [index] { Dispatch(PlayerExchangeMaterialSlotClickedAction{static_cast<int>(index)}); });
+            bool matching = false;
+            for (const auto& owns : owned) {
+                if (AgentSystemHandler::IsMatchingItem(*owns, condition.ItemCode, now)) {
+                    matching = true;
+                    held += owns->Count();
+                }
+            }
+            const bool enough = matching && std::max<std::int64_t>(held - taken, 0) >= condition.Count;
+            card->SetIdentifier(enough ? Item : None, enough ? None : Item, condition.Count);
+            card->SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(),
+                                       condition.Count);
+            card->SetButtonAction([slotIndex] { Dispatch(PlayerExchangeMaterialSlotClickedAction{slotIndex}); });
         }
     }
 
@@ -229,10 +206,9 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
                 }
             }
         }
-        _conditionsContainer->SetActive(state.MaterialPlayer != nullptr);
-        _itemCounter->SetActive(required > 0);
-        _itemCountText->SetText(std::to_string(selected) + "/" + std::to_string(required));
-        _playerCountText->SetText("1/1");
+        _conditions->GetNode().SetActive(state.MaterialPlayer != nullptr);
+        if (state.MaterialPlayer)
+            _conditions->SetUpCountContainers({ToCount(selected), ToCount(required)}, {0, 0}, {1, 1}, {0, 0});
         const auto& steps = state.SelectedExchange ? state.SelectedExchange->AgentSummary->Subrequests
                                                    : std::vector<Ref<Server::AgentSubRequest>>{};
         _requestHint->SetActive(!steps.empty() && AgentSystemHandler::IsAgentRequestFailPossible(steps.front().Get()));
@@ -247,7 +223,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         _playerSlot->SetClearMode(true);
         for (std::size_t index = 0; index < _itemCards->size(); ++index) {
             const auto* slot = state.ExchangeMaterialItemsSlots.TryGet(static_cast<int>(index));
-            _itemCards->at(index)->SetRemoveButtonActive(slot && (*slot)->SelectedItem);
+            _itemCards->at(index)->SetDenyButtonAndDuplicatesTextActiveness(slot && (*slot)->SelectedItem);
         }
     }
 
@@ -255,10 +231,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
 
     Bound<Button> _requestButton{this, "requestButton"};
     Bound<Node> _requestHint{this, "requestHint"};
-    Bound<Node> _conditionsContainer{this, "conditionsContainer"};
-    Bound<Node> _itemCounter{this, "itemCounter"};
-    Bound<LocalizedText> _itemCountText{this, "itemCountText"};
-    Bound<LocalizedText> _playerCountText{this, "playerCountText"};
+    Bound<AgentSystemConditions> _conditions{this, "conditions"};
     Bound<Node> _rewardContainer{this, "rewardContainer"};
     Bound<std::vector<Handle<PlayerExchangeRewardItem>>> _rewardItems{this, "rewardItems"};
     Bound<CdnImage> _backgroundImage{this, "backgroundImage"};
@@ -267,7 +240,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
     Bound<PlayerExchangeCard> _topCard{this, "topCard"};
     Bound<PlayerExchangeCard> _targetCard{this, "targetCard"};
     Bound<PlayerExchangeHoldAndRelease> _playerSlot{this, "playerSlot"};
-    Bound<std::vector<Handle<PlayerExchangeMaterialItemCard>>> _itemCards{this, "itemCards"};
+    Bound<std::vector<Handle<AgentMaterialCard>>> _itemCards{this, "itemCards"};
     Bound<Color> _bannerTextColorNormal{this, "bannerTextColorNormal"};
     Bound<Color> _bannerTextColorTm{this, "bannerTextColorTm"};
     Bound<std::string> _emptyUiBgImage{this, "emptyUiBgImage", std::string("bg_agentExchangePlayer_m_0001_s")};

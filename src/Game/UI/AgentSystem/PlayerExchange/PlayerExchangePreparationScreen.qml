@@ -77,27 +77,11 @@ ScreenFrame {
                     spacing: Theme.gapSmall
                     HStack {
                         spacing: Theme.gapSmall
-                        PlayerExchangeMaterialItemCard { id: itemCard0 }
-                        PlayerExchangeMaterialItemCard { id: itemCard1 }
-                        PlayerExchangeMaterialItemCard { id: itemCard2 }
+                        AgentMaterialCard { id: itemCard0; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        AgentMaterialCard { id: itemCard1; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        AgentMaterialCard { id: itemCard2; Layout.fillWidth: true; Layout.preferredHeight: 300 }
                     }
-                    HStack {
-                        id: conditionsContainer
-                        spacing: Theme.gap
-                        HStack {
-                            Layout.fillWidth: false
-                            spacing: 4
-                            Icon { name: "person"; size: Theme.fontBody; color: Theme.muted }
-                            Label { id: playerCountText; weight: Font.Bold }
-                        }
-                        HStack {
-                            id: itemCounter
-                            Layout.fillWidth: false
-                            spacing: 4
-                            Icon { name: "inventory_2"; size: Theme.fontBody; color: Theme.muted }
-                            Label { id: itemCountText; weight: Font.Bold }
-                        }
-                    }
+                    AgentSystemConditions { id: conditions }
                 }
             }
             HStack {

@@ -60,8 +60,7 @@ class PlayerExchangeResultScreen final : public ResultScreenFrame {
         _title->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE");
         _subTitle->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE_DESC");
         const auto items = AgentSystemHandler::GetExchangeAgentRecoveredItems(result, &submission.RequestItems);
-        const auto players = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(
-            result, submission.RemovedPlayersListed, submission.MaterialPlayer);
+        const auto players = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(result, submission.MaterialPlayer);
         // The card handed in comes first, then the items, then the consolation.
         const auto addItem = [&](std::int64_t code, std::int64_t count) {
             const auto row = staticData.FindItemRow(std::to_string(code));

@@ -1,10 +1,16 @@
+#include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/Popup.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Navigation/CraftingPopups.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingMaterialBuyTabs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 
@@ -54,9 +60,37 @@ VEXO_COMPONENT(CraftingMaterialPlayerListItem)
 class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<CraftingMaterialPlayerHalfPopupConfig> {
     void Start() override {
         _confirmButton->OnClick([this] { ClosePopup(); });
+        _buyTabs.Start([this] { OnPurchased(); });
+        SetUpBuyFilter().Forget();
         Dispatch(CraftingPreparationScreenShiftChangedAction{true});
         Dispatch(CraftingMaterialPointUpdateAction{});
         Subscribe<CraftingPreparationState, PlayersState>(&CraftingMaterialPlayerHalfPopup::OnDataUpdated);
+        Subscribe<AgentPlayerSelectPopupState>([this] { _buyTabs.OnFilterStateChanged(); });
+    }
+
+    /// The buy filter starts at the target's own rating.
+    Task<> SetUpBuyFilter() {
+        const auto limits =
+            co_await Core::UI::WithLoadingOverlay(Core::ServiceLocator::Get<PlayerSearchFilterLimits>().GetMinMaxOVR(
+                GetState<StaticDataState>().PlayerCraftReward, GetState<LivePerformanceState>().IsLpTableReady));
+        const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+        const auto card = target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
+        std::optional<int> ovr;
+        if (card)
+            ovr = Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*card,
+                                                                                          card->PreferredPosition1());
+        _buyTabs.SetUpFilter({limits.Min, limits.Max}, ovr);
+    }
+
+    void OnDestroy() override {
+        HalfPopupOf::OnDestroy();
+        Dispatch(PlayerSelectPopupClearDataAction{});
+    }
+
+    /// Bought cards join the materials' candidates, whose points are then computed.
+    void OnPurchased() {
+        Dispatch(CraftingMaterialPointUpdateAction{});
+        _buyTabs.SwitchToOwned();
     }
 
     void ClosePopup() override {
@@ -96,6 +130,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
 
     Bound<AdaptiveScroll> _list{this, "list"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    CraftingMaterialBuyTabs _buyTabs{this};
     PlayerList _candidates;
     bool _isClosing = false;
 };

@@ -7,19 +7,29 @@ SheetFrame {
 
     Script { type: "CraftingMaterialPlayerHalfPopup" }
 
-    HStack {
-        id: tabs
-        spacing: Theme.gapSmall
-        Chip { id: ownedTab; key: "$M_PLAYERCRAFT_MATERIAL_TAB_OWNED"; isOn: true; group: tabs; Layout.fillWidth: true }
+    TabNavigation {
+        id: tabNavigation
+
+        TabButton { id: ownedTabButton; key: "$M_PLAYERCRAFT_MATERIAL_TAB_OWNED" }
+        TabButton { id: buyTabButton; key: "$M_AGENT_PLAYERPOPUP_TAB_BUY" }
+        TabButton { id: bulkPurchaseButton; key: "$M_AGENT_GROWTH_UX_FILTER_001" }
     }
-    AdaptiveScroll {
-        id: list
-        Layout.fillWidth: true
+    VStack {
+        id: ownedTab
         Layout.fillHeight: true
-        spacing: Theme.gapSmall
-        itemTemplate: Component { CraftingMaterialPlayerListItem {} }
-        emptyIcon: "group_off"
-        emptyKey: "$M_PLAYERCRAFT_MATERIAL_EMPTY"
+        spacing: Theme.gap
+
+        AdaptiveScroll {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gapSmall
+            itemTemplate: Component { CraftingMaterialPlayerListItem {} }
+            emptyIcon: "group_off"
+            emptyKey: "$M_PLAYERCRAFT_MATERIAL_EMPTY"
+        }
+        PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM" }
     }
-    PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM" }
+    CraftingMaterialBuyPlayerTab { id: buyTab; visible: false }
+    CraftingMaterialBulkPurchasePlayersTab { id: bulkPurchaseTab; visible: false }
 }

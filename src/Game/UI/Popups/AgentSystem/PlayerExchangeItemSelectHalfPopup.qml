@@ -1,16 +1,26 @@
 import Vexo
 
+// The held items of the kind one exchange slot needs.
 SheetFrame {
     titleKey: "$M_AGENT_ITEM_SELECT_TITLE"
 
     Script { type: "PlayerExchangeItemSelectHalfPopup" }
 
-    AdaptiveScroll {
-        id: list
+    Item {
+        id: hasFittingItems
+        Layout.fillWidth: true
         Layout.preferredHeight: 720
-        spacing: Theme.gapSmall
-        itemTemplate: Component { PlayerExchangeItemSelectRow {} }
-        emptyIcon: "inventory_2"
-        emptyKey: "$M_AGENT_ITEM_SELECT_EMPTY"
+
+        AdaptiveScroll {
+            id: scroll
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+            itemTemplate: Component { AgentItemSelectScrollItem {} }
+        }
+    }
+    EmptyState {
+        id: noFittingItemsMessage
+        icon: "inventory_2"
+        key: "$M_AGENT_ITEM_SELECT_EMPTY"
     }
 }

@@ -5,70 +5,167 @@
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Errors.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
 #include "Game/UI/CommonComponents/Grade2.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Popups/AgentSystem/AgentItemSelectScrollItem.h"
 
 #include <algorithm>
 
 namespace VEXO::Game::UI {
 namespace {
 
-/// Whether the card is one that an exchange condition names: its bound flag, and each attribute, by the attribute's
-/// kind of test (a single value sits in `min`).
-bool MeetsExchangeCondition(const PlayerExpanded& card, const Server::RequestPlayerCondition& condition) {
-    if (condition.Bound.value_or(false) != BoundPlayerHandler::IsBoundPlayer(card))
-        return false;
-    for (const auto& attribute : condition.Attributes) {
-        std::int64_t value = 0;
-        PlayerConditionAttribute kind{};
-        try {
-            kind = AgentSystemHandler::StringToConditionAttribute(attribute->Attribute);
-        } catch (const ArgumentError&) {
-            return false;
-        }
-        if (kind == PlayerConditionAttribute::SpId)
-            value = card.SpId();
-        else if (kind == PlayerConditionAttribute::Grade)
-            value = card.Grade();
-        else if (kind == PlayerConditionAttribute::Pid)
-            value = PlayersHandler::SpidToPlayerId(card.SpId());
-        else
-            return false;
-        if (AgentSystemHandler::ConfigurationOf(kind).ValueType == AgentPcValueType::Value) {
-            if (attribute->Min != value)
-                return false;
-        } else if ((attribute->Min && value < *attribute->Min) || (attribute->Max && value > *attribute->Max)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// A card to choose.
-class PlayerExchangeSelectPlayerRow final : public Core::UI::ComponentEx {
+/// The reserve cards that some offer takes: a card is listed once when every condition of one offer holds for it.
+class PlayerExchangeSelectOwnedPlayersTab final : public AgentPlayerSelectTabBase {
 public:
-    void SetData(const Ref<PlayerExpanded>& player, std::function<void()> onTap) const {
-        GetNode().SetName("ExchangePlayer: " + player->ServerPlayerId());
-        _summary->RefreshComponents(player);
-        Button(GetNode()).SetOnClick(std::move(onTap));
+    using Groups = std::vector<std::vector<Ref<Server::RequestPlayerCondition>>>;
+
+    void Init(Groups playerConditions, std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
+        _playerConditions = std::move(playerConditions);
+        _onPlayerSelected = std::move(onPlayerSelected);
+        _initialized = true;
+        // The tab may have started before the popup that holds it.
+        if (IsActiveAndEnabled())
+            OnDataUpdate();
     }
 
 private:
-    Bound<PlayerDataSynchronizer> _summary{this, "summary"};
-};
-VEXO_COMPONENT(PlayerExchangeSelectPlayerRow)
+    void Start() override {
+        SetUpSorters();
+        Subscribe<PlayersState>(&PlayerExchangeSelectOwnedPlayersTab::OnDataUpdate);
+    }
 
-/// The reserve cards that some offer takes.
+    void OnDataUpdate() {
+        if (!_initialized)
+            return;
+        const auto& ovrCalculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+        const auto& boundInfo = GetState<StaticDataState>().BoundPlayerInfo;
+        const auto accepts = [&](const auto& group, const PlayerExpanded& card) {
+            return std::ranges::all_of(group, [&](const Ref<Server::RequestPlayerCondition>& condition) {
+                return condition && AgentSystemHandler::IsMatchingPlayerAndConditions(
+                                        card, *condition, AgentCategoryType::Exchange, boundInfo, ovrCalculator);
+            });
+        };
+        PlayerList cards;
+        for (const auto& card : PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get())) {
+            if (!TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card) &&
+                std::ranges::any_of(_playerConditions, [&](const auto& group) { return accepts(group, *card); }))
+                cards.push_back(card);
+        }
+        PlayersToItemsData(cards, std::nullopt);
+        const bool hasRows = !ItemsData.empty();
+        _noFittingItemsMessage->SetActive(!hasRows);
+        _hasFittingItems->SetActive(hasRows);
+        if (hasRows)
+            UpdateScroll();
+    }
+
+    void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
+        if (const auto* row = ChosenRow(index); row && _onPlayerSelected)
+            _onPlayerSelected(row->Player);
+    }
+
+    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
+    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
+    bool _initialized = false;
+    Groups _playerConditions;
+    std::function<void(Ref<PlayerExpanded>)> _onPlayerSelected;
+};
+VEXO_COMPONENT(PlayerExchangeSelectOwnedPlayersTab)
+
+/// Cards on the market that some offer takes. Without a condition of its own the tab lists the exchange's
+/// suggestions, fetched again each time it is shown; with one, the cards that meet it.
+class PlayerExchangeSelectBuyPlayersTab final : public AgentPlayerSelectTabBase {
+public:
+    void Init(Ref<Server::RequestPlayerCondition> playerCondition,
+              std::function<void(Ref<PlayerExpanded>)> onPlayerReceived) {
+        _playerCondition = std::move(playerCondition);
+        _onReceiveCallback = std::move(onPlayerReceived);
+        _initialized = true;
+    }
+
+    void InvalidatePlayerExchangeUpdatePurchasePlayersList() const {
+        if (!_playerCondition && IsActiveAndEnabled())
+            Dispatch(PlayerExchangeUpdatePurchasePlayersList{});
+    }
+
+private:
+    void Start() override {
+        _noFittingItemsMessage->SetActive(false);
+        _retryAvailableMessage->SetActive(false);
+        _retryButton->SetOnClick([this] { OnRetryButtonClick(); });
+        SetUpSorters();
+        if (_playerCondition) {
+            Subscribe<AgentPlayerSelectPopupState>(&PlayerExchangeSelectBuyPlayersTab::OnDataUpdate);
+            Dispatch(PrepareAgentPlayerSelectPopupBuyDataAction{_playerCondition});
+        } else {
+            Subscribe<PlayerExchangeState>(&PlayerExchangeSelectBuyPlayersTab::OnDataUpdate);
+        }
+    }
+
+    void OnDataUpdate() {
+        if (!_initialized)
+            return;
+        PlayersToItemsData(_playerCondition ? GetState<AgentPlayerSelectPopupState>().Players
+                                            : GetState<PlayerExchangeState>().BuySuggestionPlayers,
+                           std::nullopt);
+        const bool hasRows = !ItemsData.empty();
+        _retryAvailableMessage->SetActive(false);
+        _noFittingItemsMessage->SetActive(!hasRows);
+        _hasFittingItems->SetActive(hasRows);
+        if (hasRows)
+            UpdateScroll();
+    }
+
+    void OnRetryButtonClick() const {
+        if (_playerCondition)
+            Dispatch(AgentPlayerSelectPopupBuyHandleSearchRetryAction{_playerCondition});
+    }
+
+    void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
+        if (const auto* row = ChosenRow(index))
+            RequestPurchase(*row, _onReceiveCallback);
+    }
+
+    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
+    Bound<Node> _retryAvailableMessage{this, "retryAvailableMessage"};
+    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
+    Bound<Button> _retryButton{this, "retryButton"};
+    bool _initialized = false;
+    Ref<Server::RequestPlayerCondition> _playerCondition;
+    std::function<void(Ref<PlayerExpanded>)> _onReceiveCallback;
+};
+VEXO_COMPONENT(PlayerExchangeSelectBuyPlayersTab)
+
+/// The card to hand in: one of the user's reserve cards, or one bought on the market.
 class PlayerExchangeSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerExchangeSelectHalfPopupConfig> {
-    void Start() override { Subscribe<PlayersState>(&PlayerExchangeSelectHalfPopup::OnDataUpdate); }
+    using Tabs = PlayerExchangeSelectHalfPopupConfig::AgentPlayerSelectTabs;
+
+    void Start() override {
+        const auto& config = *GetConfig();
+        _tabNavigation->SetSelectedButton(*_ownedPlayersTabButton);
+        _ownedPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Owned); });
+        _buyPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Buy); });
+        _buyPlayersTabButton->GetNode().SetActive(!IsFeatureOn(FeatureSetConstants::FeatureSetIdBlockTransferMarket));
+        _ownedPlayersTab->Init(config.PlayerConditions,
+                               [this](Ref<PlayerExpanded> card) { OnPlayerSelected(std::move(card)); });
+        _buyPlayersTab->Init(config.SelectedPlayerCondition,
+                             [this](Ref<PlayerExpanded> card) { OnPlayerReceived(std::move(card)); });
+    }
 
     /// Not while another screen lies over it.
     void ClosePopup() override {
@@ -76,49 +173,28 @@ class PlayerExchangeSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerE
             Close();
     }
 
-    void OnDataUpdate() {
-        const auto& groups = GetConfig()->PlayerConditions;
-        PlayerList cards;
-        for (const auto& card : PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get())) {
-            if (TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card))
-                continue;
-            const bool accepted = std::ranges::any_of(groups, [&](const auto& group) {
-                return std::ranges::all_of(
-                    group, [&](const auto& condition) { return MeetsExchangeCondition(*card, *condition); });
-            });
-            if (accepted)
-                cards.push_back(card);
-        }
-        std::ranges::stable_sort(cards, std::greater{}, &PlayerExpanded::Grade);
-        _list->Show<PlayerExchangeSelectPlayerRow>(
-            std::move(cards), [](PlayerExchangeSelectPlayerRow& row, const Ref<PlayerExpanded>& card) {
-                row.SetData(card, [card] { Close({.SelectedPlayer = card}); });
-            });
+    void OnPlayerSelected(Ref<PlayerExpanded> card) { Close({.SelectedPlayer = std::move(card)}); }
+
+    void OnPlayerReceived(Ref<PlayerExpanded> card) {
+        if (card)
+            return Close({.SelectedPlayer = std::move(card)});
+        SwitchTab(Tabs::Owned);
+        _tabNavigation->SetSelectedButton(*_ownedPlayersTabButton);
     }
 
-    Bound<AdaptiveScroll> _list{this, "list"};
+    void SwitchTab(Tabs tab) {
+        _ownedPlayersTab->GetNode().SetActive(tab == Tabs::Owned);
+        _buyPlayersTab->GetNode().SetActive(tab == Tabs::Buy);
+        _buyPlayersTab->InvalidatePlayerExchangeUpdatePurchasePlayersList();
+    }
+
+    Bound<TabNavigation> _tabNavigation{this, "tabNavigation"};
+    Bound<TabButton> _ownedPlayersTabButton{this, "ownedPlayersTabButton"};
+    Bound<TabButton> _buyPlayersTabButton{this, "buyPlayersTabButton"};
+    Bound<PlayerExchangeSelectOwnedPlayersTab> _ownedPlayersTab{this, "ownedPlayersTab"};
+    Bound<PlayerExchangeSelectBuyPlayersTab> _buyPlayersTab{this, "buyPlayersTab"};
 };
 VEXO_SCREEN(PlayerExchangeSelectHalfPopup)
-
-/// An item to choose, with what is left of it once the other slots have taken theirs.
-class PlayerExchangeItemSelectRow final : public Core::UI::ComponentEx {
-public:
-    void SetData(const ItemExpanded& item, std::int64_t required, std::int64_t available,
-                 std::function<void()> onTap) const {
-        GetNode().SetName("ExchangeItem: " + item.Id());
-        _image->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item.ItemId()), item.Icon())).Forget();
-        _nameText->SetText(item.Name());
-        _countText->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {available, required});
-        GetNode().Set("lacking", available < required);
-        Button(GetNode()).SetOnClick(std::move(onTap));
-    }
-
-private:
-    Bound<CdnImage> _image{this, "image"};
-    Bound<LocalizedText> _nameText{this, "nameText"};
-    Bound<LocalizedText> _countText{this, "countText"};
-};
-VEXO_COMPONENT(PlayerExchangeItemSelectRow)
 
 /// The user's items of the kind a slot needs, each with enough left over to fill it, or not.
 class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<PlayerExchangeItemSelectHalfPopupConfig> {
@@ -129,11 +205,17 @@ class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<Pla
             if (AgentSystemHandler::IsMatchingItem(*item, config.ConditionItemData.ItemCode, now))
                 _itemsData.push_back(item);
         }
-        _list->Show<PlayerExchangeItemSelectRow>(
-            static_cast<int>(_itemsData.size()), [this](PlayerExchangeItemSelectRow& row, int index) {
+        const bool hasItems = !_itemsData.empty();
+        _noFittingItemsMessage->SetActive(!hasItems);
+        _hasFittingItems->SetActive(hasItems);
+        if (!hasItems)
+            return;
+        _scroll->Show<AgentItemSelectScrollItem>(
+            static_cast<int>(_itemsData.size()), [this](AgentItemSelectScrollItem& row, int index) {
                 const auto& item = *_itemsData.at(static_cast<std::size_t>(index));
-                row.SetData(item, GetConfig()->ConditionItemData.Count, Available(item),
-                            [this, index] { OnItemClick(index); });
+                row.SetData(
+                    index, item.StaticItem ? *item.StaticItem : Server::StaticITEM{},
+                    GetConfig()->ConditionItemData.Count, [this](int tapped) { OnItemClick(tapped); }, Available(item));
             });
     }
 
@@ -156,7 +238,9 @@ class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<Pla
         Close({.SelectedItem = item});
     }
 
-    Bound<AdaptiveScroll> _list{this, "list"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
+    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     std::vector<Ref<ItemExpanded>> _itemsData;
 };
 VEXO_SCREEN(PlayerExchangeItemSelectHalfPopup)

@@ -1,0 +1,122 @@
+// What the market offers an agent's buyer: the cards on sale for a filter, and a purchase of several of them at once.
+
+#include "Engine/Base/Strings.h"
+#include "Server/TransferMarketRecords.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Server/Backend.h"
+#include "sandbox/Server/Routes.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Server::ResourceEnums;
+
+/// A bulk purchase pays at most this much per player, or more.
+constexpr std::int64_t BulkPurchaseFloor = 100'000'000;
+constexpr int BulkPurchaseMaxCount = 10;
+constexpr std::int64_t MaxPageSize = 100;
+
+std::optional<std::int64_t> NumberQuery(const Call& call, std::string_view key) {
+    const auto text = call.Query(key);
+    if (!text || text->empty())
+        return std::nullopt;
+    try {
+        return std::stoll(*text);
+    } catch (const std::exception&) {
+        throw Refusal::BadRequest(std::string("Not a number: ") + std::string(key));
+    }
+}
+
+/// A range sent as `key_min` and `key_max`, or as one exact `key`.
+std::pair<std::int64_t, std::int64_t> RangeQuery(const Call& call, const std::string& key, std::int64_t lowest,
+                                                 std::int64_t highest) {
+    if (const auto exact = NumberQuery(call, key))
+        return {*exact, *exact};
+    return {NumberQuery(call, key + "_min").value_or(lowest), NumberQuery(call, key + "_max").value_or(highest)};
+}
+
+std::int64_t OverallAt(const World::Card& card, std::int64_t grade) {
+    const auto reward = Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(grade));
+    return card.Overall + (reward ? reward->Ovr : 0);
+}
+
+/// The sellers' cheapest offer for every card and grade of the filter, cheapest first.
+void SendCardsOnSale(Call& call) {
+    const std::int64_t maxGrade = std::ssize(Tables::Rows().Staticplayercraftreward);
+    const auto [gradeMin, gradeMax] = RangeQuery(call, "grade", 1, maxGrade);
+    const auto [ovrMin, ovrMax] = RangeQuery(call, "ovr", 0, 1000);
+    std::vector<std::int64_t> classes;
+    if (const auto text = call.Query("classids"); text && !text->empty())
+        for (const auto& id : Strings::Split(*text, ","))
+            classes.push_back(std::stoll(id));
+    const std::int64_t offset = std::max<std::int64_t>(NumberQuery(call, "offset").value_or(0), 0);
+    const std::int64_t limit =
+        std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
+
+    const DateTime now = call.Host.Now();
+    std::vector<Server::PlayerBasePrice> offers;
+    for (const World::Card& card : World::Cards()) {
+        if (!classes.empty() && std::ranges::find(classes, card.ClassId()) == classes.end())
+            continue;
+        for (std::int64_t grade = std::max<std::int64_t>(gradeMin, 1); grade <= std::min(gradeMax, maxGrade); ++grade) {
+            const std::int64_t overall = OverallAt(card, grade);
+            if (overall < ovrMin || overall > ovrMax || !Market::TradersSell(card.Spid, grade))
+                continue;
+            offers.push_back(
+                {.Spid = card.Spid, .Grade = grade, .Price = Market::BestAsk(card.Spid, grade, now), .Order = true});
+        }
+    }
+    std::ranges::stable_sort(offers, {}, [](const Server::PlayerBasePrice& offer) { return offer.Price; });
+    std::vector<Server::PlayerBasePrice> page;
+    for (std::int64_t index = offset; index < std::ssize(offers) && std::ssize(page) < limit; ++index)
+        page.push_back(offers[static_cast<std::size_t>(index)]);
+    call.Send(ResourceEnums::PlayersBasePrices, page);
+}
+
+/// Buys up to the count of the listed cards, in their order, each at the best seller's price when that is within the
+/// highest price; stops at the first card that the balance or the transfer list cannot take.
+void BulkPurchase(Call& call) {
+    const auto request = call.Body<Server::TransferMarketBulkPurchaseRequest>();
+    if (request.Count < 1 || request.Count > BulkPurchaseMaxCount)
+        throw Refusal::BadRequest("INVALID_COUNT");
+    if (request.PriceMax < BigInteger(BulkPurchaseFloor))
+        throw Refusal::BadRequest("INVALID_PRICE");
+    const auto spids = request.SpIds.value_or(std::vector<std::int64_t>{});
+    const auto grades = request.Grades.value_or(std::vector<std::int64_t>{});
+    if (spids.size() != grades.size())
+        throw Refusal::BadRequest("Every spid needs a grade.");
+
+    const DateTime now = call.Host.Now();
+    std::vector<Server::TradeBuyOrder> bought;
+    for (std::size_t index = 0; index < spids.size() && std::ssize(bought) < request.Count; ++index) {
+        const std::int64_t spid = spids[index];
+        const std::int64_t grade = grades[index];
+        if (!World::FindCard(spid) || !Market::TradersSell(spid, grade))
+            continue;
+        const std::int64_t ask = Market::BestAsk(spid, grade, now);
+        if (BigInteger(ask) > request.PriceMax || BpOf(call.Me()) < BigInteger(ask))
+            continue;
+        try {
+            bought.push_back(Market::PlaceBuy(call, spid, grade, ask));
+        } catch (const Refusal&) {
+            break; // the transfer list is full
+        }
+    }
+    for (const auto& order : bought)
+        call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Json(order));
+    SendProfile(call, call.Me());
+}
+
+const Feature feature([](Routes& routes) {
+    routes.Get("/trade/orders", SendCardsOnSale);
+    routes.Post("/trade/buy/bulk", BulkPurchase);
+});
+
+} // namespace
+} // namespace VEXO::Sandbox

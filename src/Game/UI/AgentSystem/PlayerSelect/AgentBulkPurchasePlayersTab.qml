@@ -1,0 +1,5 @@
+import Vexo
+
+BulkPurchasePlayersTabFrame {
+    Script { type: "AgentBulkPurchasePlayersTab" }
+}

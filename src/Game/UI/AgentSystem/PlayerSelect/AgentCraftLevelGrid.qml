@@ -1,0 +1,36 @@
+import Vexo
+
+// The grade cells of a buy tab's grade filter, with Reset and Apply.
+Card {
+    id: grid
+
+    Layout.fillWidth: true
+    padding: Theme.gap
+    spacing: Theme.gapSmall
+    color: Theme.raised
+    visible: false
+
+    Script {
+        type: "AgentCraftLevelGrid"
+        property Component craftLevelTemplate: Grade2 { implicitWidth: 120; implicitHeight: 70 }
+        property color outOfRangeColor: Theme.muted
+        property color selectedColor: Theme.text
+        property color inRangeColor: Theme.accent
+    }
+
+    HStack {
+        Label { key: "$M_AGENT_GROWTH_UX_FILTER_004"; Layout.fillWidth: true; weight: Font.Bold }
+        IconButton { id: closeArea; icon: "close" }
+    }
+    GridLayout {
+        id: craftLevelParent
+        Layout.fillWidth: true
+        columns: 5
+        rowSpacing: Theme.gapSmall
+        columnSpacing: Theme.gapSmall
+    }
+    HStack {
+        SecondaryButton { id: resetButton; key: "$M_AGENT_GROWTH_UX_FILTER_005"; Layout.fillWidth: true }
+        PrimaryButton { id: applyButton; key: "$M_AGENT_GROWTH_UX_FILTER_006"; Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,56 @@
+import Vexo
+
+// One card of a player-select list: the card, its value, its lock, and the release button of the slot's own card.
+Pressable {
+    id: row
+
+    width: parent ? parent.width : 0
+    implicitHeight: 170
+
+    Script { type: "AgentPlayerSelectScrollItem" }
+
+    Rectangle {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+        radius: Theme.radius
+        color: row.pressed ? Theme.raised : Theme.card
+    }
+    RowLayout {
+        anchors { fill: parent; bottomMargin: Theme.gapSmall; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
+
+        PlayerSummary { Layout.fillWidth: true }
+        VStack {
+            Layout.fillWidth: false
+            spacing: 4
+
+            PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
+            Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
+        }
+        Pressable {
+            id: lockButton
+
+            implicitWidth: 96
+            implicitHeight: 96
+            visible: false
+
+            Surface { anchors.fill: parent; radius: Theme.radiusSmall }
+            Picture { id: lockButtonIcon; anchors.centerIn: parent; width: 56; height: 56 }
+        }
+    }
+    Rectangle {
+        id: inactiveOverlay
+
+        anchors { fill: parent; bottomMargin: Theme.gapSmall }
+        radius: Theme.radius
+        color: Theme.wash(Theme.background, 0.62)
+        visible: false
+    }
+    SecondaryButton {
+        id: unregisteredButton
+
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+        key: "$M_AGENT_PLAYERPOPUP_RELEASE"
+        compact: true
+        visible: false
+    }
+}

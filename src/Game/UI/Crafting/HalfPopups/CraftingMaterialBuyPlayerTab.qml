@@ -1,0 +1,5 @@
+import Vexo
+
+PlayerSelectBuyTabFrame {
+    Script { type: "CraftingMaterialBuyPlayerTab" }
+}

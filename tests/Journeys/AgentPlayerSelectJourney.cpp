@@ -1,0 +1,185 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "tests/Support/Journey.h"
+
+#include <algorithm>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+class AgentPlayerSelectJourney : public Journey {
+protected:
+    ~AgentPlayerSelectJourney() override { FilterDataMapper::Reset(); }
+
+    static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// Lists the requests, and takes up the one given as the condition screen would.
+    Ref<Server::AgentSummary> OpenRequest(const std::string& requestId) {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        const auto listed = [&] {
+            return std::ranges::find(Agents().Summaries, requestId, &Server::AgentSummary::Id) !=
+                   Agents().Summaries.end();
+        };
+        if (!RunUntil(listed))
+            Fail("The request is not listed.");
+        Stores().Dispatch(AgentSummarySelectedAction{requestId});
+        Advance(500_ms);
+        return *std::ranges::find(Agents().Summaries, requestId, &Server::AgentSummary::Id);
+    }
+
+    /// What a tap on the step's first player slot asks for.
+    static QuestConditionProgressionScreenPlayerMaterialCardClickedAction
+    FirstSlotOf(const Server::AgentSummary& request, AgentCategoryType category) {
+        return {.AgentSummaryId = request.Id,
+                .CurrentMaterialPlayers = PlayerList{},
+                .SelectedExpandedPlayers = OrderedMap<int, Ref<PlayerExpanded>>{},
+                .PlayerCondition = request.Subrequests.at(0)->PlayerCondition->at(0),
+                .ConditionIndex = 0,
+                .SelectedPlayerSlotIndex = -1,
+                .AgentCategoryType = category};
+    }
+
+    Node FirstRowOf(const std::string& tab) {
+        const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
+        if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
+            Fail("No row was made in " + tab + ".");
+        return scroll->GetCreatedItems().at(0)->GetNode();
+    }
+};
+
+TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
+    EnterHub();
+    const auto request = OpenRequest(Sandbox::Agents::KeeperRequest);
+    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Special));
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    // The special request wants a bound card, which a new club does not own.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
+    Screenshot("AgentPlayerSelectHalfPopup-owned");
+
+    Tap("buyPlayersTabButton");
+    FirstRowOf("buyPlayersTab");
+    const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>().Players;
+    ASSERT_FALSE(offered.empty());
+    // The condition's OVR bound is the filter's lower end; nothing cheaper than it is offered.
+    EXPECT_EQ(TextOf("ovrFilter/text").substr(0, 5), "80 ~ ");
+    EXPECT_EQ(LocalServer.Requests("GET /trade/orders").size(), 1u);
+    Screenshot("AgentPlayerSelectHalfPopup-buy");
+
+    // A grade range picked in the grid narrows the filter and searches again: one tap picks a grade, a second widens
+    // it to a range.
+    Tap("craftLevelFilter/button");
+    Advance(300_ms);
+    const auto cells = Find("craftLevelGrid/craftLevelParent").Children();
+    ASSERT_GE(cells.size(), 4u);
+    Tap(cells.at(1));
+    Tap(cells.at(3));
+    Screenshot("AgentCraftLevelGrid");
+    Tap("applyButton");
+    const auto& popup = Stores().GetState<AgentPlayerSelectPopupState>();
+    EXPECT_EQ(popup.MinGrade, 2);
+    EXPECT_EQ(popup.MaxGrade, 4);
+    ASSERT_TRUE(
+        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 2u && popup.RefreshedPlayers; }));
+    for (const auto& card : popup.Players)
+        EXPECT_TRUE(card->Grade() >= 2 && card->Grade() <= 4) << card->Grade();
+
+    // The OVR popup keeps a typed bound within the limits.
+    Tap("ovrFilter/button");
+    WaitForScreen("AgentOvrMinMaxIntInputPopup");
+    InputField(Find("inputFieldMax")).SetText("250");
+    Screenshot("AgentOvrMinMaxIntInputPopup");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    EXPECT_EQ(popup.MinOvr, 80);
+    EXPECT_EQ(popup.MaxOvr, popup.MaxOvrLimit);
+    ASSERT_TRUE(
+        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 3u && popup.RefreshedPlayers; }));
+
+    const Node row = FirstRowOf("buyPlayersTab");
+    const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap(row);
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Screenshot("AgentPlayerSelect-bought");
+    Tap("confirmButton");
+
+    // The card received is placed in the slot, and the popup is gone.
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::KeeperRequest);
+        return slots && slots->ValueOr(0).size() > 0;
+    };
+    ASSERT_TRUE(RunUntil(placed));
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    EXPECT_EQ(cards.size(), ownedBefore + 1);
+    const auto slotCard =
+        FindPlayer(cards, Agents().MaterialPlayers.ValueOr(Sandbox::Agents::KeeperRequest)->ValueOr(0));
+    ASSERT_TRUE(slotCard);
+    EXPECT_TRUE(slotCard->IsReserve());
+    EXPECT_FALSE(IsShown("ownedPlayersTab"));
+}
+
+TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
+    EnterHub();
+    const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
+    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap("bulkPurchaseButton");
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("countDisplay"), "1");
+    EXPECT_EQ(TextOf("maxPricePerPlayerDisplay"), TextOf("totalEstimatedCostDisplay"));
+    EXPECT_FALSE(IsShown("warningMessageContainer"));
+    Screenshot("AgentBulkPurchasePlayersTab");
+
+    // A price typed below the market's floor is raised to it.
+    Tap("priceInputButton");
+    WaitForScreen("AgentPriceInputPopup");
+    EXPECT_EQ(InputField(Find("priceInput")).GetText(), "1");
+    Screenshot("AgentPriceInputPopup");
+    InputField(Find("priceInput")).SetText("");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap("countIncreaseButton");
+    EXPECT_EQ(TextOf("countDisplay"), "2");
+    const std::string total = TextOf("totalEstimatedCostDisplay");
+
+    Tap("bulkPurchasePlayersTab/bulkPurchaseButton");
+    WaitForScreen("AgentBulkPurchaseConfirmPopup");
+    EXPECT_EQ(TextOf("count"), "2");
+    EXPECT_EQ(TextOf("totalPrice"), total);
+    EXPECT_EQ(TextOf("ovrMin"), "85");
+    Screenshot("AgentBulkPurchaseConfirmPopup");
+    const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
+    Tap("confirmButton");
+
+    // Both bought cards are received, listed on the owned tab, and one of them fills the slot.
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<PlayersState>().Cards().size() == ownedBefore + 2; }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/hasFittingItems"); }));
+    EXPECT_EQ(LocalServer.Requests("POST /trade/buy/bulk").size(), 1u);
+    if (Screens().GetTopScreenName() != "AgentPlayerSelectHalfPopup")
+        PressBack();
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Screenshot("AgentPlayerSelectHalfPopup-bulkBought");
+    Tap(FirstRowOf("ownedPlayersTab"));
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+        return slots && !slots->ValueOr(0).empty();
+    };
+    ASSERT_TRUE(RunUntil(placed));
+}
+
+} // namespace
+} // namespace VEXO::Tests
