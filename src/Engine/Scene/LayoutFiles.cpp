@@ -2,13 +2,15 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Scene/Qt/Internals.h"
 
-#include <QFile>
 #include <QtQml/qqmlprivate.h>
 
 #include <filesystem>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -28,14 +30,26 @@ bool IsNewer(const std::string& path, const std::string& than) {
            std::pair(other.st_mtim.tv_sec, other.st_mtim.tv_nsec);
 }
 
+/// Maps a compiled layout for the rest of the process, or returns null. The file is closed at once: with a file kept
+/// open for each layout, the table of open files grew past its size while screens opened, and the kernel, to grow it,
+/// waits until every core has passed a quiescent point, up to 50 ms on a busy machine, on the loader's thread that the
+/// opening screen waits for.
+const QV4::CompiledData::Unit* MapCompiled(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return nullptr;
+    struct stat info{};
+    void* bytes = MAP_FAILED;
+    if (::fstat(file, &info) == 0 && info.st_size > 0)
+        bytes = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, file, 0);
+    ::close(file);
+    return bytes == MAP_FAILED ? nullptr : static_cast<const QV4::CompiledData::Unit*>(bytes);
+}
+
 /// Qt's loader asks for the compiled form of each layout, from its own thread, before it reads the source.
 const QQmlPrivate::CachedQmlUnit* CompiledLayout(const QUrl& url) {
-    struct Compiled {
-        QFile File;
-        QQmlPrivate::CachedQmlUnit Unit{};
-    };
     static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<Compiled>> units;
+    static std::map<std::string, QQmlPrivate::CachedQmlUnit> units;
 
     if (!url.isLocalFile())
         return nullptr;
@@ -45,17 +59,13 @@ const QQmlPrivate::CachedQmlUnit* CompiledLayout(const QUrl& url) {
         return nullptr;
 
     const std::lock_guard lock(mutex);
-    std::unique_ptr<Compiled>& unit = units[name];
-    if (!unit) {
-        unit = std::make_unique<Compiled>();
+    const auto [unit, isNew] = units.try_emplace(name);
+    if (isNew) {
         const std::string path = CompiledFolder() + "/" + name + ".qmlc";
-        unit->File.setFileName(QString::fromStdString(path));
-        if (IsNewer(path, source) && unit->File.open(QIODevice::ReadOnly)) {
-            if (const uchar* bytes = unit->File.map(0, unit->File.size()))
-                unit->Unit.qmlData = reinterpret_cast<const QV4::CompiledData::Unit*>(bytes);
-        }
+        if (IsNewer(path, source))
+            unit->second.qmlData = MapCompiled(path);
     }
-    return unit->Unit.qmlData ? &unit->Unit : nullptr;
+    return unit->second.qmlData ? &unit->second : nullptr;
 }
 
 } // namespace

@@ -2,22 +2,31 @@
 #include "tests/Support/Journey.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 
 namespace VEXO::Tests {
 namespace {
 
 using LayoutsTest = Journey;
 
-/// Nothing is active, so components are bound and created but need no data to start on.
+std::ptrdiff_t OpenFiles() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+/// Nothing is active, so components are bound and created but need no data to start on. A loaded layout keeps no file
+/// open: the table of open files would grow while screens open, and the loader would wait for the kernel to grow it.
 TEST_F(LayoutsTest, EveryLayoutCanBeCreated) {
     SignIn();
     const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    const std::ptrdiff_t openBefore = OpenFiles();
     for (const std::string& name : Template::AllNames()) {
         // The one type that is no item.
         if (name != "Step")
             EXPECT_NO_THROW(Template::Load(name).Instantiate(holder).Destroy()) << name;
         Step();
     }
+    EXPECT_LT(OpenFiles(), openBefore + 20);
     for (const auto& [name, screen] : Core::ServiceLocator::Get<Core::UI::ScreensRegistry>().Screens()) {
         for (const std::string& slice : screen.SliceAssets)
             EXPECT_TRUE(Template::Exists(slice)) << name << " needs the layout " << slice;
