@@ -99,14 +99,16 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const PlayerSortingHandler::DisplayedOvr ovr{
             .Calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
             .Overrides = {.Level = 1,
-                          .TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
+                          .TeamColorBoostData =
+                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
             .Squad = GetState<CurrentTeamDerivativeState>().Squad};
-        const PlayerList sorted = PlayerSortingHandler::GetSortedPlayers(
-            {sortingType, ascending}, std::move(candidates), ovr,
-            clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
+        const PlayerList sorted =
+            PlayerSortingHandler::GetSortedPlayers({sortingType, ascending}, std::move(candidates), ovr,
+                                                   clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
         const PlayerList reserve = PlayersHandler::GetReservePlayers(sorted);
         _unregisteredCount->SetText("(" + std::to_string(reserve.size()) + "/" +
-                                    std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) + ")");
+                                    std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) +
+                                    ")");
         _currentlyDisplayedPlayers =
             category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(sorted) : reserve;
         const auto squad = _currentCraftingData->TeamSquadData;
