@@ -4,6 +4,7 @@
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/CraftRecords.h"
@@ -178,6 +179,87 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
                Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
     })) << "the popup closes by itself once the card is the target";
     EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Success);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(300_ms);
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>())
+            ids.push_back(row->CurrentlyDisplayedPlayer->ServerPlayerId());
+        return ids;
+    };
+    const auto descending = shownIds();
+    ASSERT_GE(descending.size(), 2u);
+    Tap("ovrSortButton");
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto ascending = shownIds();
+    ASSERT_FALSE(ascending.empty());
+    EXPECT_NE(ascending.front(), descending.front()) << "the lowest rating comes first";
+    EXPECT_TRUE(TextOf("unregisteredCount").starts_with("(")) << TextOf("unregisteredCount");
+
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto visible = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    const auto row = std::ranges::find_if(
+        visible, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == target; });
+    ASSERT_NE(row, visible.end());
+    Tap((*row)->GetNode());
+    ASSERT_TRUE(RunUntil([&] {
+        return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty() &&
+               Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
+    }));
+
+    const auto materials = ChooseMaterials(2);
+    ASSERT_EQ(materials.size(), 2u);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade + 1);
+    for (const auto& material : materials)
+        EXPECT_FALSE(Owns(material));
+}
+
+TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("buyTabButton")) << "the market's tabs are not offered here yet";
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_FALSE(rows.empty());
+    const auto first = rows.front();
+    EXPECT_FALSE(first->GetNode().Find("purchaseButton").IsActive());
+    Tap(first->GetNode());
+    Advance(300_ms);
+    EXPECT_EQ(Preparation().MaterialPlayersInformation.size(), 1u);
+    EXPECT_TRUE(first->GetNode().Find("checkbox").IsActive());
+    EXPECT_TRUE(first->GetNode().Find("purchaseButton").IsActive());
+    EXPECT_TRUE(Preparation().ShouldBePreparationScreenShifted);
+    Tap(first->GetNode().Find("purchaseButton"));
+    WaitForScreen("TransferMarketPopUpBuy");
+    Screenshot("CraftingMaterialBuyPopup");
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {

@@ -21,7 +21,7 @@ SheetFrame {
     SortingTab {
         id: sortingTab
         SortingTabButton { key: "$M_PLAYERCRAFT_SORT_DEFAULT" }
-        SortingTabButton { key: "$M_PLAYERLIST_SORT_OVR" }
+        SortingTabButton { id: ovrSortButton; key: "$M_PLAYERLIST_SORT_OVR" }
         SortingTabButton { key: "$M_PLAYERLIST_SORT_POSITION" }
         SortingTabButton { key: "$M_PLAYERLIST_SORT_GRADE" }
         SortingTabButton { key: "$M_PLAYERLIST_SORT_VALUE" }
