@@ -262,6 +262,21 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     Screenshot("CraftingMaterialBuyPopup");
 }
 
+TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    // The close button is pressed in the first frame in which the popup is on top, while it still slides in.
+    for (int frame = 0; frame < 300 && Screens().GetTopScreenName() != "TargetPlayerCraftingSelectionHalfPopup";
+         ++frame)
+        Step();
+    Button(Find("closeButton")).Clicked().Invoke();
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+}
+
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
