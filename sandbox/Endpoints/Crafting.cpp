@@ -3,6 +3,7 @@
 #include "Server/CraftRecords.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Events.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Routes.h"
@@ -32,13 +33,16 @@ struct CraftBook {
     std::string ContextId;
     std::string ContextCard;
     std::int64_t ContextGrade = 0;
+    /// The chance of the failed craft, which each retry tries again.
+    double ContextChance = 0;
     /// Whether the spare materials have been given.
     bool Seeded = false;
     static const Schema& Keys();
 };
 VEXO_RECORD(CraftBook, Key("forcedOutcome", &CraftBook::ForcedOutcome), Key("forcedError", &CraftBook::ForcedError),
             Key("contextId", &CraftBook::ContextId), Key("contextCard", &CraftBook::ContextCard),
-            Key("contextGrade", &CraftBook::ContextGrade), Key("seeded", &CraftBook::Seeded))
+            Key("contextGrade", &CraftBook::ContextGrade), Key("contextChance", &CraftBook::ContextChance),
+            Key("seeded", &CraftBook::Seeded))
 
 std::int64_t MaxGrade() {
     return Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade;
@@ -71,10 +75,15 @@ bool IsLocked(const Server::Player& card, DateTime now) {
     return lock && lock->LockedAt && *lock->LockedAt <= now && (!lock->UnlockAt || *lock->UnlockAt > now);
 }
 
-/// The protection's price: base price × percentage × rate / 10000.
-std::string ProtectionPrice(const std::string& basePrice, int percentage) {
-    return (BigInteger::Parse(basePrice) * BigInteger(percentage) * BigInteger(ProtectionRate) / BigInteger(10000))
-        .ToString();
+/// The protection's price: base price × percentage × rate / 10000, less an event's discount in percent, which is
+/// reckoned in floating point and cut toward zero.
+std::string ProtectionPrice(const std::string& basePrice, int percentage, std::int64_t discount) {
+    const BigInteger price =
+        BigInteger::Parse(basePrice) * BigInteger(percentage) * BigInteger(ProtectionRate) / BigInteger(10000);
+    if (discount == 0)
+        return price.ToString();
+    const double value = price.ToDouble();
+    return BigInteger::FromDouble(std::trunc(value - value * static_cast<double>(discount) / 100.0)).ToString();
 }
 
 Ref<Server::Player> PlayerAtGrade(Server::Player& card, std::int64_t grade) {
@@ -136,12 +145,23 @@ void Craft(Call& call) {
         hasProtectionItem = true;
     }
     const int percentage = request.BpProtection.Rate;
-    if (percentage < 0 || percentage > 100 || request.BpProtection.Price != ProtectionPrice(basePrice, percentage))
+    std::optional<std::int64_t> discountEvent;
+    std::int64_t discount = 0;
+    for (const auto code : request.BpProtectionEventCodes) {
+        if (const auto rate = Events::CraftBpProtectionDiscount(call, code, target.Grade); rate && *rate > discount) {
+            discountEvent = code;
+            discount = *rate;
+        }
+    }
+    if (percentage < 0 || percentage > 100 ||
+        request.BpProtection.Price != ProtectionPrice(basePrice, percentage, discount))
         throw Refusal(ErrorCodeGameServer::BP_PROTECTION_BASE_PRICE_CHANGED);
     const BigInteger price = BigInteger::Parse(request.BpProtection.Price);
     if (BpOf(me) < price)
         throw Refusal(ErrorCodeGameServer::NOT_ENOUGH_BP);
     AddBp(me, -price);
+    if (discountEvent && percentage > 0)
+        Events::UseCraftBpProtection(call, *discountEvent);
 
     const double chance = Chance(target, materials, boostRate);
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);
@@ -186,6 +206,7 @@ void Craft(Call& call) {
         book.ContextId = result.Contextid;
         book.ContextCard = target.Id;
         book.ContextGrade = originalGrade;
+        book.ContextChance = chance;
     } else {
         book.ContextId.clear();
     }
@@ -202,19 +223,26 @@ void Retry(Call& call) {
         throw Refusal::BadRequest("There is no craft to retry.");
     const auto& items = me.Read<Items::Inventory>().Items;
     const auto item = std::ranges::find(items, request.ItemId, &Server::Item::Id);
-    if (item == items.end() || (*item)->Itemcode != RetryItem)
+    const auto row = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
+    if (!row || row->Group != 28 || ((*item)->ExpireAt && *(*item)->ExpireAt <= call.Host.Now()))
         throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+    const std::int64_t tries = std::max<std::int64_t>(row->RetryCount.value_or(1), 1);
     Items::InventoryPatch inventory(me);
     Items::Take(me, request.ItemId, 1);
     Server::Player& target = Cards::Edit(me, book.ContextCard);
     const std::int64_t originalGrade = book.ContextGrade;
     const std::int64_t skillMoves = target.SkillMoves;
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);
-    const bool success = forced == Outcome::Success || forced == Outcome::Critical ||
-                         (forced == Outcome::Random && call.Host.Dice().Value() < .5);
+    // Each try draws anew with the chance of the failed craft, until one succeeds.
+    std::int64_t successOrder = -1;
+    for (std::int64_t attempt = 1; attempt <= tries && successOrder < 0; ++attempt) {
+        if (forced == Outcome::Success || forced == Outcome::Critical ||
+            (forced == Outcome::Random && call.Host.Dice().Value() < book.ContextChance))
+            successOrder = attempt;
+    }
+    const bool success = successOrder > 0;
     const auto after = PlayerAtGrade(target, success ? std::min(originalGrade + 1, MaxGrade()) : target.Grade);
     book.ContextId.clear();
-    call.SendAt(ResourceEnums::Players, "$" + after->Id, *after);
     auto detail = RefOf(Server::PlayerCraftRetryResult_Detail{});
     detail->OrgGrade = originalGrade;
     detail->OrgSkillmoves = skillMoves;
@@ -223,10 +251,12 @@ void Retry(Call& call) {
         .Result = RefOf(Server::PlayerCraftRetryResult_Result{.Normalsuccess = success}),
         .Detail = detail,
         .Player = after,
-        .RetryCount = 1,
-        .SuccessOrder = success ? 1 : -1,
+        .RetryCount = tries,
+        .SuccessOrder = successOrder,
     };
+    // The result goes first: a retry's answer is read from the first record.
     call.Send(ResourceEnums::PlayerCraftResult, result);
+    call.SendAt(ResourceEnums::Players, "$" + after->Id, *after);
     inventory.Send(call, me);
 }
 
@@ -251,7 +281,8 @@ void GiveMaterials(Call& call) {
     locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
     for (const auto& card : {grant(0, 2), grant(0, 1), trained, locked})
         call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
-    Items::Give(host, account, RetryItem, 2);
+    Items::Give(host, account, RetryItem, 1);
+    Items::Give(host, account, TripleRetryItem, 1);
     Items::Give(host, account, ProtectionItem, 2);
     inventory.Send(call, account);
 }

@@ -18,6 +18,8 @@ double Chance(const Server::Player& target, const std::vector<const Server::Play
               std::int64_t boostRate);
 
 inline constexpr std::int64_t RetryItem = 102800001;
+/// Three tries in one.
+inline constexpr std::int64_t TripleRetryItem = 102800002;
 inline constexpr std::int64_t ProtectionItem = 102900001;
 
 } // namespace VEXO::Sandbox::Crafting

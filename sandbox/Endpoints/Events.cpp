@@ -1,6 +1,8 @@
 // A fixed programme of events that starts afresh every four weeks from the day on which the account was made.
 // There is nothing to claim: a step's items go to the inbox the moment it is reached.
 
+#include "sandbox/Endpoints/Events.h"
+
 #include "Game/ConstantData/EventEnums.h"
 #include "Server/EventRecords.h"
 #include "sandbox/Endpoints/Items.h"
@@ -58,7 +60,14 @@ const std::vector<Programme> Programmes{
     {5, EventType::CraftBoost, "Upgrade Festival"},
     {6, EventType::MatchWin, "The Winning Habit", {{3, Codes::GoldBpCard}, {8, Codes::EliteBpCard}}, {"pc"}},
     {7, EventType::LoginSignin, "VIP Weekend", {{1, Codes::GoldPlayerPack}, {2, Codes::EliteBpCard}}, {"mobile"}, true},
+    {8, EventType::CraftBpProtect, "Safety Net Week"},
 };
+
+/// What the BP-protection event takes off the price, for which cards, and how often.
+constexpr std::int64_t BpProtectionDiscount = 20;
+constexpr std::int64_t BpProtectionGradeMin = 1;
+constexpr std::int64_t BpProtectionGradeMax = 9;
+constexpr std::int64_t BpProtectionUses = 3;
 
 struct Progress {
     static constexpr auto PartName = "events";
@@ -111,6 +120,12 @@ Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleS
         meta->CraftBoost = RefOf(Server::CraftBoost{
             .GradeMin = 1, .GradeMax = 5, .OvrMin = 60, .OvrMax = 110, .BoostRate = 20, .LimitCount = 3});
     }
+    if (programme.Type == EventType::CraftBpProtect) {
+        meta->CraftBpProtection = RefOf(Server::CraftBpProtection{.DiscountRate = BpProtectionDiscount,
+                                                                  .GradeMin = BpProtectionGradeMin,
+                                                                  .GradeMax = BpProtectionGradeMax,
+                                                                  .LimitCount = BpProtectionUses});
+    }
     return meta;
 }
 
@@ -156,6 +171,28 @@ void CountMatch(Call& call, const Matches::Outcome& outcome) {
     Advance(call, EventType::DTStack, std::llround(std::ceil(call.Host.MatchLength().TotalMinutes())));
     SendEvents(call);
 }
+
+} // namespace
+
+std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
+    const auto programme = std::ranges::find(Programmes, eventCode, &Programme::Code);
+    if (programme == Programmes.end() || programme->Type != EventType::CraftBpProtect || grade < BpProtectionGradeMin ||
+        grade > BpProtectionGradeMax)
+        return std::nullopt;
+    Progress& progress = CurrentProgress(call);
+    const DateTime now = call.Host.Now();
+    if (now > progress.CycleStart.AddDays(CycleDays) ||
+        progress.Counts.ValueOr(std::to_string(eventCode)) >= BpProtectionUses)
+        return std::nullopt;
+    return BpProtectionDiscount;
+}
+
+void Events::UseCraftBpProtection(Call& call, std::int64_t eventCode) {
+    ++CurrentProgress(call).Counts[std::to_string(eventCode)];
+    SendEvents(call);
+}
+
+namespace {
 
 const Matches::Listener listener({.OnFinished = CountMatch});
 const Feature feature([](Routes& routes) { routes.Get("/events", GetEvents); });

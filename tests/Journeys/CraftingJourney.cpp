@@ -12,6 +12,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -309,6 +310,88 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
     Screenshot("CraftingResultScreenFailed");
+}
+
+TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Failure);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    ASSERT_TRUE(Button(Find("restoreButton")).IsInteractable());
+
+    const auto retryItems = [] {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
+        return count;
+    };
+    const std::int64_t before = retryItems();
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto triple = std::ranges::find(items, Sandbox::Crafting::TripleRetryItem, &ItemExpanded::ItemCode);
+    ASSERT_NE(triple, items.end());
+    // What a row of the item list and the confirmation after it dispatch.
+    Stores().Dispatch(CraftRetryItemSelectedAction{*triple});
+    Advance(300_ms);
+    if (Screens().GetTopScreenName() != ScreenNames::CraftingResultScreen)
+        PressBack();
+    Stores().Dispatch(CraftingRetryProcessStartedAction{});
+
+    std::vector<std::string> counts;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IsShown("retryAdditionalInfoTransform")) {
+            const std::string text = TextOf("retryAmountAdditionalInfoText");
+            if (counts.empty() || counts.back() != text)
+                counts.push_back(text);
+        }
+        return IsShown("resultStageSkipButton") && !counts.empty();
+    }));
+    EXPECT_EQ(counts, (std::vector<std::string>{"Tries left: 2", "Tries left: 1", "Tries left: 0"}));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
+    EXPECT_FALSE(IsShown("additionalInfoSection")) << "no second retry offer";
+    EXPECT_EQ(retryItems(), before - 1);
+    Screenshot("CraftingResultScreenRetried");
+}
+
+TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Failure);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    // What the protection panel applies at 50 %.
+    Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("custodyText"), "50% of the value protected with BP");
+    Screenshot("CraftingPreparationScreenWithBpProtection");
+
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    ASSERT_TRUE(card);
+    const auto& preparation = Preparation();
+    const int rate = PlayerCraftingHandler::GetCraftRate(
+        preparation.ProtectionConfig, preparation.GetCraftProtectionSpidConfig(card->SpId()), card->Grade());
+    // The week's BP-protection event takes a fifth off.
+    const BigInteger price =
+        BigInteger::Parse(PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 50, rate, 20));
+    ASSERT_GT(price, BigInteger(0));
+    BigInteger bpBefore;
+    LocalServer.Run([&](Sandbox::Backend& host) { bpBefore = Sandbox::BpOf(ServerAccount(host)); });
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return Find("animationPlayer").Get("clip").As<std::string>() == "Recover"; }));
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Grade protected");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
+    BigInteger bpAfter;
+    LocalServer.Run([&](Sandbox::Backend& host) { bpAfter = Sandbox::BpOf(ServerAccount(host)); });
+    EXPECT_EQ(bpAfter, bpBefore - price);
+    Screenshot("CraftingResultScreenBpProtected");
 }
 
 TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials) {

@@ -1,25 +1,24 @@
 import Vexo
 
-// The target's figures, and the grade and price that an upgrade would give.
+// The target's stat panel: name and class, then a line each for grade, OVR, trait slots, skill moves, value and
+// intensive training.
 VStack {
     Layout.fillWidth: true
-    spacing: Theme.gapSmall
+    spacing: 2
 
     Script { type: "CraftingPlayerInfo" }
 
-    Heading { id: nameText; Layout.fillWidth: true; elide: Text.ElideRight }
     HStack {
+        Layout.fillWidth: true
         spacing: Theme.gapSmall
-        GradeIcon { id: gradeIcon }
-        HStack {
-            id: nextContainer
-            spacing: Theme.gapSmall
-            Icon { name: "arrow_forward"; size: 36; color: Theme.gold }
-            GradeIcon { id: nextGradeIcon }
-        }
+        PlayerClassIcon { id: playerClassImage; size: 36; visible: false }
+        Heading { id: playerName; Layout.fillWidth: true; elide: Text.ElideRight }
     }
-    ValueRow { key: "$M_PLAYERCRAFT_INFO_OVR"; Label { id: ovrText; weight: Font.Bold; color: Theme.gold } }
-    ValueRow { key: "$M_PLAYERCRAFT_INFO_PRICE"; Label { id: priceText; weight: Font.Bold } }
-    ValueRow { key: "$M_PLAYERCRAFT_INFO_PRICE_AFTER"; visible: nextContainer.visible; Label { id: nextPriceText; weight: Font.Bold; color: Theme.accent } }
-    Caption { id: traitText; Layout.fillWidth: true; color: Theme.accent; visible: false }
+    Divider {}
+    CraftLevelContainer { id: craftLevelContainer }
+    OvrContainer { id: ovrContainer }
+    TraitContainer { id: traitContainer }
+    SkillContainer { id: skillContainer }
+    PlayerValueContainer { id: playerValueContainer }
+    IntensiveTrainingContainer { id: intensiveTrainingContainer }
 }

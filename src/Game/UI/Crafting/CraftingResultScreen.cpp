@@ -15,6 +15,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/Crafting/CraftingItemViews.h"
 #include "Game/UI/Crafting/CraftingPlayerInfo.h"
 #include "Game/UI/Players/PlayerCard.h"
 
@@ -54,7 +55,7 @@ public:
     void PlayAnimation(std::string trigger, Callback onAnimationOutro, Callback onCardsSwap,
                        Callback onSkipButtonTurnedOff, Callback onDisplayFinalCard = {},
                        Callback onRecoverStarted = {}) {
-        _currentAnimation = std::move(trigger);
+        _currentAnimationHash = std::move(trigger);
         _onAnimationOutro = std::move(onAnimationOutro);
         _onCardsSwap = std::move(onCardsSwap);
         _onSkipButtonTurnedOff = std::move(onSkipButtonTurnedOff);
@@ -62,7 +63,7 @@ public:
         _onRecoverStarted = std::move(onRecoverStarted);
         ResetStateMachine();
         SetTrigger("Play");
-        SetTrigger(_currentAnimation);
+        SetTrigger(_currentAnimationHash);
     }
 
     void PlaySuccessAnimation(Callback outro, Callback swap, Callback skipOff) {
@@ -97,7 +98,7 @@ public:
         _amountOfRetryAnimationsLeft = -1;
         ResetStateMachine();
         SetTrigger("Play");
-        SetTrigger(_currentAnimation);
+        SetTrigger(_currentAnimationHash);
         co_await DelayFrames(5, DestroyCancellationToken());
         Advance(*_skipAnimationTiming);
     }
@@ -149,7 +150,7 @@ private:
             if (callback)
                 callback();
         };
-        if (signal == "OnAnimationOutro" && _currentAnimation != "Recover")
+        if (signal == "OnAnimationOutro" && _currentAnimationHash != "Recover")
             call(_onAnimationOutro);
         else if (signal == "OnRecoverOutro")
             call(_onAnimationOutro);
@@ -177,7 +178,7 @@ private:
 
     Bound<GradeIcon> _gradeIcon{this, "gradeIcon"};
     Bound<float> _skipAnimationTiming{this, "skipAnimationTiming", 2.f};
-    std::string _currentAnimation;
+    std::string _currentAnimationHash;
     std::string _clip;
     bool _armed = false;
     double _elapsed = 0;
@@ -188,40 +189,31 @@ private:
 };
 VEXO_COMPONENT(CraftingResultAnimationPlayer)
 
-/// An item's small icon and its count.
-class ItemView final : public Core::UI::ComponentEx {
-public:
-    void Setup(std::int64_t itemCode, std::int64_t count, const std::string& iconId) const {
-        _iconImage->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(itemCode), iconId)).Forget();
-        _countText->SetText(std::to_string(count));
-    }
-
-private:
-    Bound<CdnImage> _iconImage{this, "iconImage"};
-    Bound<Text> _countText{this, "countText"};
-};
-VEXO_COMPONENT(ItemView)
-
 /// Under the result: the protection item that a success brought, or the retries that a failure may still use.
 class CraftResultAdditionalInfoSection final : public Core::UI::ComponentEx {
 public:
     void SetupProtection(std::int64_t itemId, std::int64_t amount, const std::string& iconId,
                          const std::string& itemName) const {
-        _rewardSection->SetActive(true);
-        _restoreSection->SetActive(false);
-        GetNode().Set("restore", false);
+        _rewardSectionTransform->SetActive(true);
+        _restoreSectionTransform->SetActive(false);
+        _iconImage->Set("name", *_protectionIconSprite);
         _descriptionText->SetKey("$M_PLAYERCRAFT_ITEM_PROTECTION_SUCESS_REWARD");
         _rewardItemView->Setup(itemId, amount, iconId);
         _rewardNameText->SetText(itemName);
+        SetRestoreButtonInteractable(amount > 0);
+        _rewardItemButton->ClearOnClick();
+        _rewardItemButton->OnClick([this, data = CraftRewardHintData{itemId, amount, iconId, itemName}] {
+            ShowHint({*_rewardSectionTransform, HintOnBoundsPosition::UpRight, HintDirection::UpLeft}, data);
+        });
     }
 
     void SetupRestore(std::int64_t restoreCount) const {
-        _rewardSection->SetActive(false);
-        _restoreSection->SetActive(true);
-        GetNode().Set("restore", true);
+        _rewardSectionTransform->SetActive(false);
+        _restoreSectionTransform->SetActive(true);
+        _iconImage->Set("name", *_restoreIconSprite);
         _descriptionText->SetKey("$M_PLAYERCRAFT_ITEM_POPUP_TAP_RETRY");
         _restoreCountText->SetKey("$M_PLAYERCRAFT_ITEM_RETRY_DESC_USABLE", {std::to_string(restoreCount)});
-        _restoreButton->SetInteractable(restoreCount > 0);
+        SetRestoreButtonInteractable(restoreCount > 0);
     }
 
 private:
@@ -230,13 +222,24 @@ private:
             [] { OpenPopup(AdditionalCraftingItemSelectionHalfPopupConfig{CraftType::Retry}).Forget(); });
     }
 
+    void SetRestoreButtonInteractable(bool interactable) const {
+        _restoreButton->SetInteractable(interactable);
+        _restoreButton->SetColor(interactable ? *_interactiveRestoreButtonColor : *_nonInteractiveRestoreButtonColor);
+    }
+
+    Bound<Node> _iconImage{this, "iconImage"};
     Bound<LocalizedText> _descriptionText{this, "descriptionText"};
-    Bound<Node> _rewardSection{this, "rewardSection"};
+    Bound<std::string> _restoreIconSprite{this, "restoreIconSprite", std::string("replay")};
+    Bound<std::string> _protectionIconSprite{this, "protectionIconSprite", std::string("shield")};
+    Bound<Node> _rewardSectionTransform{this, "rewardSectionTransform"};
     Bound<ItemView> _rewardItemView{this, "rewardItemView"};
+    Bound<Button> _rewardItemButton{this, "rewardItemButton"};
     Bound<Text> _rewardNameText{this, "rewardNameText"};
-    Bound<Node> _restoreSection{this, "restoreSection"};
+    Bound<Node> _restoreSectionTransform{this, "restoreSectionTransform"};
     Bound<LocalizedText> _restoreCountText{this, "restoreCountText"};
     Bound<Button> _restoreButton{this, "restoreButton"};
+    Bound<Color> _interactiveRestoreButtonColor{this, "interactiveRestoreButtonColor"};
+    Bound<Color> _nonInteractiveRestoreButtonColor{this, "nonInteractiveRestoreButtonColor"};
 };
 VEXO_COMPONENT(CraftResultAdditionalInfoSection)
 
@@ -248,7 +251,7 @@ public:
 
 private:
     void Start() override {
-        _sameSpIdProtection->SetActive(false);
+        _sameSpIdProtectionTransform->SetActive(false);
         _progressStageSkipButton->OnClick([this] {
             _animationPlayer->SkipAnimation().Forget();
             _progressStageSkipButton->SetActive(false);
@@ -272,9 +275,13 @@ private:
         return result.Restore ? CraftResultType::Restore : CraftResultType::Failure;
     }
 
-    static Ref<PlayerExpanded> CardWith(const PlayerExpanded& target, std::int64_t grade, std::int64_t skillMoves,
-                                        std::vector<std::int64_t> traits) {
+    /// The target with the grade, skill moves and traits given, the result card's intensive training and the price
+    /// before the craft; its action shot and bound flag stay the target's.
+    static Ref<PlayerExpanded> CardWith(const PlayerExpanded& target, const Server::Player& resultCard,
+                                        std::int64_t grade, std::int64_t skillMoves, std::vector<std::int64_t> traits) {
         auto card = target.CloneWithUpdatedServerPlayer();
+        card->ServerPlayer->IntensiveTraining = resultCard.IntensiveTraining;
+        card->IntensiveTraining = PlayersHandler::GetIntensiveTrainingBoost(resultCard);
         card->ServerPlayer->Grade = grade;
         card->ServerPlayer->SkillMoves = skillMoves;
         card->ServerPlayer->Traits = std::move(traits);
@@ -285,11 +292,11 @@ private:
     void OnResult() {
         const auto& preparation = GetState<CraftingPreparationState>();
         const auto& state = GetState<CraftingResultState>();
-        if (!_sameSpIdProtection->IsActive() && preparation.TargetPlayerSpid) {
+        if (!_sameSpIdProtectionTransform->IsActive() && preparation.TargetPlayerSpid) {
             const bool copy = std::ranges::any_of(preparation.MaterialPlayersInformation, [&](const auto& pair) {
                 return pair.SeasonId == *preparation.TargetPlayerSpid;
             });
-            _sameSpIdProtection->SetActive(copy);
+            _sameSpIdProtectionTransform->SetActive(copy);
         }
         const bool hasCraft = state.CraftResultData && state.CraftResultData->CraftResult;
         if (!hasCraft && !state.CraftRetryResult) {
@@ -331,9 +338,14 @@ private:
             retryCount = retry.RetryCount;
             successOrder = retry.SuccessOrder;
         }
-        const auto before = CardWith(*target, orgGrade, orgSkillMoves, orgTraits);
+        const bool bound = target->ServerPlayer->Bound.value_or(false);
+        _cardBackgroundOverlay->SetActive(!bound);
+        _cardBackgroundOverlayWithBoundIcon->SetActive(bound);
+        _boundIcon->SetActive(bound);
+        _boundIconInner->SetActive(bound);
+        const auto before = CardWith(*target, *resultCard, orgGrade, orgSkillMoves, orgTraits);
         const std::int64_t restoredGrade = std::max<std::int64_t>(resultCard->Grade - 1, 1);
-        const auto restored = CardWith(*target, restoredGrade,
+        const auto restored = CardWith(*target, *resultCard, restoredGrade,
                                        PlayersHandler::CalculatePlayerSkillMove(
                                            *target, *GetState<StaticDataState>().PlayerCraftReward, restoredGrade),
                                        orgTraits);
@@ -361,8 +373,8 @@ private:
             ShowResultView(before, after, restored, wasRetry, retryAttemptsCount, wasProtectionSuccessful, type, reward,
                            resultData);
         };
-        _backgroundGlow->SetActive(false);
-        _backgroundGlow->Set("opacity", 0.0);
+        _backgroundGlowCanvasGroup->SetActive(false);
+        _backgroundGlowCanvasGroup->Set("opacity", 0.0);
         if (successOrder < 0 && retryCount < 1) {
             UpdateCraftingProgressStageView(std::nullopt);
             PlayResultAnimation(type, wasProtectionSuccessful);
@@ -372,7 +384,7 @@ private:
         }
     }
 
-    static PlayerCardOptions CardOptions() { return {.Overrides = {.Level = 1}, .ForCraft = true}; }
+    static PlayerCardOptions CardOptions() { return {.ForCraft = true}; }
 
     void UpdateCraftingProgressStageView(std::optional<std::int64_t> retryCount) const {
         const auto& preparation = GetState<CraftingPreparationState>();
@@ -383,8 +395,8 @@ private:
                 protection = protection || (card && card->SpId() == *preparation.TargetPlayerSpid);
             }
         }
-        _protectionAdditionalInfo->SetActive(protection);
-        _retryAdditionalInfo->SetActive(retryCount.has_value());
+        _protectionAdditionalInfoTransform->SetActive(protection);
+        _retryAdditionalInfoTransform->SetActive(retryCount.has_value());
         if (retryCount)
             _retryAmountAdditionalInfoText->SetKey("$M_LAYERCRAFT_ITEM_RETRY_COUNT", {std::to_string(*retryCount)});
     }
@@ -451,16 +463,19 @@ private:
             _resultText->SetKey(type == CraftResultType::CriticalSuccess ? "$M_PLAYERCRAFT_RESULT_CRITCAL_SUCCESS"
                                                                          : "$M_PLAYERCRAFT_RESULT_SUCCESS");
             _progressPlayerCard->Setup(after, CardOptions()).Forget();
-            _resultPlayerInfo->SetupSuccessView(before, after, resultData.value_or(PlayerCraftResultData{}));
+            _resultPlayerInfo->SetupCraftingSuccessResultPlayerData(before, after, resultData);
         } else {
             const bool restoredShown = type == CraftResultType::Restore || wasProtectionSuccessful;
             _resultText->SetKey(wasProtectionSuccessful            ? "$M_PLAYERCRAFT_ITEM_PROTECTION_USE_TITLE"
                                 : type == CraftResultType::Restore ? "$M_PLAYERCRAFT_RESULT_FAIL_REVISE"
                                                                    : "$M_PLAYERCRAFT_RESULT_FAIL");
             _progressPlayerCard->Setup(restoredShown ? restored : after, CardOptions()).Forget();
-            _resultPlayerInfo->SetupFailureView(after);
+            _resultPlayerInfo->SetupCraftingFailureResultPlayerData(after);
         }
-        GetNode().Set("glow", static_cast<int>(type));
+        _backgroundGlowImage->SetColor(type == CraftResultType::CriticalSuccess ? *_criticalSuccessColor
+                                       : type == CraftResultType::NormalSuccess ? *_successColor
+                                       : type == CraftResultType::Restore       ? *_restoreColor
+                                                                                : *_failureColor);
         bool showsSection = false;
         if (success && reward) {
             showsSection = true;
@@ -477,9 +492,13 @@ private:
     void ShowResultContainer() {
         UpdateCraftingProgressStageView(std::nullopt);
         _craftingResultContainer->SetActive(true);
-        _backgroundGlow->SetActive(true);
-        _backgroundGlow->Set("opacity", 1.0);
-        _resultStageSkipButton->SetActive(true);
+        _backgroundGlowCanvasGroup->SetActive(true);
+        _backgroundGlowCanvasGroup->Set("opacity", 1.0);
+        _transitionAnimationController->PlayTransitionInAnimation([this] {
+            _resultStageSkipButton->SetActive(true);
+            for (const Node& group : *_layoutGroupsToRebuild)
+                RectTransform(group).RebuildLayout();
+        });
     }
 
     void OnResultStageButton() {
@@ -498,10 +517,10 @@ private:
         Screens().Navigate(ScreenNames::PlayerManagementScreen, true);
     }
 
-    Bound<Node> _protectionAdditionalInfo{this, "protectionAdditionalInfo"};
-    Bound<Node> _retryAdditionalInfo{this, "retryAdditionalInfo"};
+    Bound<Node> _protectionAdditionalInfoTransform{this, "protectionAdditionalInfoTransform"};
+    Bound<Node> _retryAdditionalInfoTransform{this, "retryAdditionalInfoTransform"};
     Bound<LocalizedText> _retryAmountAdditionalInfoText{this, "retryAmountAdditionalInfoText"};
-    Bound<Node> _sameSpIdProtection{this, "sameSpIdProtection"};
+    Bound<Node> _sameSpIdProtectionTransform{this, "sameSpIdProtectionTransform"};
     Bound<PlayerCardContainer> _progressPlayerCard{this, "progressPlayerCard"};
     Bound<Button> _progressStageSkipButton{this, "progressStageSkipButton"};
     Bound<CraftingResultAnimationPlayer> _animationPlayer{this, "animationPlayer"};
@@ -511,7 +530,18 @@ private:
     Bound<LocalizedText> _resultText{this, "resultText"};
     Bound<CraftingPlayerInfo> _resultPlayerInfo{this, "resultPlayerInfo"};
     Bound<CraftResultAdditionalInfoSection> _additionalInfoSection{this, "additionalInfoSection"};
-    Bound<Node> _backgroundGlow{this, "backgroundGlow"};
+    Bound<Core::UI::TransitionAnimationController> _transitionAnimationController{this, "craftingResultContainer"};
+    Bound<Node> _cardBackgroundOverlay{this, "cardBackgroundOverlay"};
+    Bound<Node> _cardBackgroundOverlayWithBoundIcon{this, "cardBackgroundOverlayWithBoundIcon"};
+    Bound<Node> _boundIcon{this, "boundIcon"};
+    Bound<Node> _boundIconInner{this, "boundIconInner"};
+    Bound<Node> _backgroundGlowImage{this, "backgroundGlowImage"};
+    Bound<Node> _backgroundGlowCanvasGroup{this, "backgroundGlowCanvasGroup"};
+    Bound<Color> _successColor{this, "successColor"};
+    Bound<Color> _criticalSuccessColor{this, "criticalSuccessColor"};
+    Bound<Color> _failureColor{this, "failureColor"};
+    Bound<Color> _restoreColor{this, "restoreColor"};
+    Bound<std::vector<Node>> _layoutGroupsToRebuild{this, "layoutGroupsToRebuild"};
     Ref<PlayerExpanded> _playerRecoverCrafting;
     std::function<void()> _onSwapCardsSignalFired;
     Ref<Server::Player> _resultServerPlayer;

@@ -4,27 +4,58 @@ import Vexo
 ScreenFrame {
     id: screen
 
-    // Set by code: the kind of result, for the glow behind the card.
-    property int glow
-
     titleKey: "$M_PLAYERCRAFT_RESULT_TITLE"
     backdrop: Picture { anchors.fill: parent; source: "brand/halo"; fillMode: Picture.Crop; opacity: 0.6 }
 
-    Script { type: "CraftingResultScreen" }
+    Script {
+        type: "CraftingResultScreen"
+        property color successColor: Theme.accent
+        property color criticalSuccessColor: Theme.gold
+        property color failureColor: Theme.danger
+        property color restoreColor: Theme.blue
+        property list<Item> layoutGroupsToRebuild: [craftingResultContainer, resultActions]
+    }
 
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 700
 
-        Rectangle {
-            id: backgroundGlow
-            anchors.centerIn: parent
-            width: 640
-            height: 640
-            radius: 320
-            color: screen.glow === 2 ? Theme.danger : screen.glow === 3 ? Theme.blue : screen.glow === 0 ? Theme.gold : Theme.accent
+        Item {
+            id: backgroundGlowCanvasGroup
+            anchors.fill: parent
             opacity: 0
             Behavior on opacity { NumberAnimation { duration: Theme.transition } }
+
+            Rectangle {
+                id: backgroundGlowImage
+                anchors.centerIn: parent
+                width: 640
+                height: 640
+                radius: 320
+                color: Theme.accent
+                opacity: 0.45
+            }
+        }
+        // Behind the card: a plain plate, or one that marks a bound card.
+        Rectangle {
+            id: cardBackgroundOverlay
+            anchors.centerIn: parent
+            width: 468
+            height: 632
+            radius: Theme.radiusLarge
+            color: Theme.card
+            opacity: 0.5
+        }
+        Rectangle {
+            id: cardBackgroundOverlayWithBoundIcon
+            anchors.centerIn: parent
+            width: 468
+            height: 632
+            radius: Theme.radiusLarge
+            color: Theme.card
+            opacity: 0.5
+            border { width: 3; color: Theme.gold }
+            visible: false
         }
         CraftingResultAnimationPlayer {
             id: animationPlayer
@@ -32,14 +63,26 @@ ScreenFrame {
 
             PlayerCardContainer { id: progressPlayerCard; anchors.fill: parent }
         }
+        Rectangle {
+            id: boundIcon
+            anchors { left: parent.left; top: parent.top; leftMargin: 56; topMargin: 24 }
+            width: 72
+            height: 72
+            radius: 36
+            color: Theme.raised
+            border { width: 2; color: Theme.gold }
+            visible: false
+
+            Icon { id: boundIconInner; anchors.centerIn: parent; name: "link"; size: 44; color: Theme.gold; visible: false }
+        }
         VStack {
             anchors { top: parent.top; right: parent.right }
             spacing: Theme.gapSmall
 
-            Badge { id: sameSpIdProtection; key: "$M_CRAFT_SELECT_PROTECT_ENABLE" }
-            Badge { id: protectionAdditionalInfo; key: "$M_PLAYERCRAFT_ITEM_PROTECTION_DESC_ITEM_PROTECTION"; visible: false }
+            Badge { id: sameSpIdProtectionTransform; key: "$M_CRAFT_SELECT_PROTECT_ENABLE" }
+            Badge { id: protectionAdditionalInfoTransform; key: "$M_PLAYERCRAFT_ITEM_PROTECTION_DESC_ITEM_PROTECTION"; visible: false }
             HStack {
-                id: retryAdditionalInfo
+                id: retryAdditionalInfoTransform
                 visible: false
                 Icon { name: "replay"; size: 32; color: Theme.gold }
                 Label { id: retryAmountAdditionalInfoText; weight: Font.Bold }
@@ -55,6 +98,9 @@ ScreenFrame {
     SecondaryButton { id: progressStageSkipButton; icon: "fast_forward"; key: "$M_PLAYERCRAFT_RESULT_SKIP"; Layout.alignment: Qt.AlignHCenter }
     VStack {
         id: craftingResultContainer
+
+        property Item transitionIn: entrance
+
         Layout.fillWidth: true
         spacing: Theme.gap
         visible: false
@@ -62,7 +108,16 @@ ScreenFrame {
         Title { id: resultText; Layout.alignment: Qt.AlignHCenter }
         Card { CraftingPlayerInfo { id: resultPlayerInfo } }
         CraftResultAdditionalInfoSection { id: additionalInfoSection }
+
+        Sequence {
+            id: entrance
+            Step { target: craftingResultContainer; property: "opacity"; from: 0; to: 1 }
+        }
     }
     Spacer {}
-    PrimaryButton { id: resultStageSkipButton; key: "$COMMON_CONFIRM" }
+    HStack {
+        id: resultActions
+        Layout.fillWidth: true
+        PrimaryButton { id: resultStageSkipButton; key: "$COMMON_CONFIRM"; Layout.fillWidth: true }
+    }
 }

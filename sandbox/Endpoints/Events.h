@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/Server/Backend.h"
+
+/// The account's programme of events, as far as other endpoints judge by it.
+namespace VEXO::Sandbox::Events {
+
+/// The discount in percent that the named BP-protection event gives a card of that grade now; none when the event is
+/// not of that kind, not running, used up or not for that card.
+std::optional<std::int64_t> CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade);
+/// Counts one use of the event.
+void UseCraftBpProtection(Call& call, std::int64_t eventCode);
+
+} // namespace VEXO::Sandbox::Events
