@@ -32,9 +32,8 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
         Subscribe(&ProtectRetryButton::OnTargetChanged,
                   {Core::Store::StoreSubscription::To<CraftingPreparationState>(),
                    Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
-        _label->SetKey(_type == CraftType::Retry               ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
-                       : _type == CraftType::BpCraftProtection ? "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_TITLE"
-                                                               : "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408");
+        _label->SetKey(_type == CraftType::Retry ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
+                                                 : "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408");
         Button(GetNode()).OnClick([this] {
             if (!Screens().IsAnyPopupOpened())
                 OpenPopup(AdditionalCraftingItemSelectionHalfPopupConfig{_type}).Forget();

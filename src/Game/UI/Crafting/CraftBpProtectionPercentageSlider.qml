@@ -1,0 +1,32 @@
+import Vexo
+
+// How much of the card's value BP protection covers: a step down, the percentage, which takes a typed number, and
+// a step up.
+HStack {
+    Layout.fillWidth: true
+    spacing: Theme.gapSmall
+
+    Script { type: "CraftBpProtectionPercentageSlider" }
+
+    IconButton { id: decrementButton; icon: "remove"; glyph.size: 44; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
+    Pressable {
+        id: inputField
+        Layout.fillWidth: true
+        implicitHeight: 88
+
+        Surface {
+            radius: Theme.radius
+            color: Theme.raised
+            border { width: 2; color: inputField.enabled ? Theme.accent : Theme.line }
+
+            Label {
+                id: valueText
+                anchors.centerIn: parent
+                size: Theme.fontHeading
+                weight: Font.Bold
+                color: inputField.enabled ? Theme.text : Theme.muted
+            }
+        }
+    }
+    IconButton { id: incrementButton; icon: "add"; glyph.size: 44; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
+}
