@@ -1,5 +1,6 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -276,6 +277,67 @@ TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
         Step();
     Button(Find("closeButton")).Clicked().Invoke();
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+}
+
+TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("bpProtectionButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("bpPanel"));
+    EXPECT_FALSE(IsShown("itemList"));
+    EXPECT_TRUE(IsShown("eventTargetInfo")) << "the seeded discount event covers the target's grade";
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    const std::string full = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 100, 100, 0);
+    const std::string half = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 50, 100, 20);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(full), true));
+    for (int step = 0; step < 5; ++step)
+        Tap("incrementButton");
+    EXPECT_EQ(TextOf("needBp"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(half), true));
+    Screenshot("CraftBpProtectPanel");
+
+    Tap("eventTargetInfoButton");
+    WaitForScreen("CraftBpProtectionEventTargetInfoPopup");
+    EXPECT_TRUE(ShowsText("20% off"));
+    Screenshot("CraftBpProtectionEventTargetInfoPopup");
+    Tap("closeButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("applyButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().BpProtectionInfo);
+    EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
+}
+
+TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("protectionButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("itemList"));
+    EXPECT_FALSE(IsShown("bpPanel"));
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
+    EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("bpTabButton");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("bpPanel"));
+    Tap("protectionTabButton");
+    Advance(300_ms);
+    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
+    Tap(row);
+    Advance(300_ms);
+    Tap(row.Find("protectButton"));
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(Preparation().ProtectionItem);
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
