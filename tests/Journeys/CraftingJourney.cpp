@@ -337,7 +337,51 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     Advance(300_ms);
     Tap(row.Find("protectButton"));
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    EXPECT_TRUE(Preparation().ProtectionItem);
+    ASSERT_TRUE(Preparation().ProtectionItem);
+
+    Tap("custodyButton");
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_EQ(TextOf("itemName"), "Grade Shield");
+    EXPECT_EQ(TextOf("ovrText"), "All");
+    EXPECT_EQ(TextOf("dateText"), "No time limit");
+    EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
+    Screenshot("CraftLevelProtectionPopup");
+}
+
+TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
+    ASSERT_NE(retry, items.end());
+    const struct {
+        std::vector<std::int64_t> Classes;
+        std::optional<std::int64_t> PriceMin, PriceMax;
+        bool ShowsClassCount;
+        const char* Price;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7}, 0, 500, true, "500 BP or less"},
+        {{1, 2, 3, 4, 5, 6}, 1000, std::nullopt, false, "1,000 BP or more"},
+    };
+    for (const auto& item : cases) {
+        auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
+        row->Constraints =
+            RefOf(Server::Constraints{.Price = RefOf(Server::Constraint{item.PriceMin, item.PriceMax}),
+                                      .Class = RefOf(Server::ConstraintClass{.Whitelist = item.Classes})});
+        Stores().Dispatch(CraftRetryItemSelectedAction{MakeRef<ItemExpanded>((*retry)->ServerItem, row)});
+        // The first choice opens the popup; it shows the second in place.
+        WaitForScreen("CraftLevelProtectionPopup");
+        Advance(300_ms);
+        EXPECT_EQ(IsShown("classButton"), item.ShowsClassCount) << item.Classes.size();
+        EXPECT_EQ(IsShown("class5"), !item.ShowsClassCount) << item.Classes.size();
+        if (item.ShowsClassCount)
+            EXPECT_EQ(TextOf("classText"), "7 classes");
+        EXPECT_EQ(TextOf("priceText"), item.Price);
+        EXPECT_TRUE(IsShown("buttonsContainer")) << "a retry item asks before it is used";
+    }
+    Screenshot("CraftLevelProtectionPopupRetry");
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {

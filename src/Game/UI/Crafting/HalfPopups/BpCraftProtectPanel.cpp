@@ -238,4 +238,17 @@ void BpCraftProtectPanel::UpdateStatus() {
 
 VEXO_COMPONENT(BpCraftProtectPanel)
 
+/// A tooltip that its close button hides.
+class CraftBpProtectClassTooltip final : public Core::UI::ComponentEx {
+    void Start() override {
+        _closeButton->OnClick([this] {
+            _closeButton->SetActive(false);
+            GetNode().SetActive(false);
+        });
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+};
+VEXO_COMPONENT(CraftBpProtectClassTooltip)
+
 } // namespace VEXO::Game::UI

@@ -7,6 +7,7 @@ VStack {
     property alias applyButton: applyButton
 
     Layout.fillWidth: true
+    Layout.fillHeight: true
     spacing: Theme.gap
 
     Script {
@@ -54,6 +55,7 @@ VStack {
             Caption { id: fullProtectionGuideText; color: Theme.muted; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone }
         }
     }
+    CraftBpProtectClassTooltip {}
     Label { key: "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_DESC_3"; color: Theme.muted }
     CraftBpProtectionPercentageSlider { id: slider }
     HStack {
@@ -63,4 +65,5 @@ VStack {
     }
     Caption { id: statusText; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone; visible: false }
     PrimaryButton { id: applyButton; key: "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_APPLY"; Layout.fillWidth: true }
+    Spacer {}
 }
