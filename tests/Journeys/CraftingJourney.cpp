@@ -312,6 +312,27 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
     EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
 }
 
+TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::int64_t spid = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) { spid = Sandbox::Cards::Find(ServerAccount(host), target)->Spid; });
+    LocalServer.Answer(
+        "GET /player/craft/bp/protection/config/{spid}",
+        {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionSpidConfig",
+                           "body": {"spid": )" +
+                 std::to_string(spid) + R"(, "grade": {"5": 0}}}]})"});
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_TRUE(RunUntil([&] { return Preparation().GetCraftProtectionSpidConfig(spid) != nullptr; }));
+    Tap("bpProtectionButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
+}
+
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
