@@ -118,6 +118,13 @@ protected:
         return chosen;
     }
 
+    /// Opens the item popup by one of the preparation screen's protection and retry buttons.
+    void OpenItemPopup(const std::string& button) {
+        Tap(button);
+        WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+        Advance(300_ms);
+    }
+
     Sandbox::TestUser user;
 };
 
@@ -284,9 +291,7 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
     const std::string target = Seed(92, 96, TargetGrade);
     SignIn();
     OpenCraftingFor(target);
-    Tap("bpProtectionButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("bpProtectionButton");
     EXPECT_TRUE(IsShown("bpPanel"));
     EXPECT_FALSE(IsShown("itemList"));
     EXPECT_TRUE(IsShown("eventTargetInfo")) << "the seeded discount event covers the target's grade";
@@ -325,9 +330,7 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
     SignIn();
     OpenCraftingFor(target);
     ASSERT_TRUE(RunUntil([&] { return Preparation().GetCraftProtectionSpidConfig(spid) != nullptr; }));
-    Tap("bpProtectionButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("bpProtectionButton");
     EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
     EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
@@ -338,9 +341,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     const std::string target = Seed(92, 96, TargetGrade);
     SignIn();
     OpenCraftingFor(target);
-    Tap("protectionButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("protectionButton");
     EXPECT_TRUE(IsShown("itemList"));
     EXPECT_FALSE(IsShown("bpPanel"));
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
