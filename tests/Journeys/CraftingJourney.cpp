@@ -1,9 +1,11 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/CraftRecords.h"
@@ -127,6 +129,13 @@ protected:
         return target;
     }
 
+    /// Opens the item popup by one of the preparation screen's protection and retry buttons.
+    void OpenItemPopup(const std::string& button) {
+        Tap(button);
+        WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+        Advance(300_ms);
+    }
+
     Sandbox::TestUser user;
 };
 
@@ -190,6 +199,222 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
                Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
     })) << "the popup closes by itself once the card is the target";
     EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Success);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(300_ms);
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>())
+            ids.push_back(row->CurrentlyDisplayedPlayer->ServerPlayerId());
+        return ids;
+    };
+    const auto descending = shownIds();
+    ASSERT_GE(descending.size(), 2u);
+    Tap("ovrSortButton");
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto ascending = shownIds();
+    ASSERT_FALSE(ascending.empty());
+    EXPECT_NE(ascending.front(), descending.front()) << "the lowest rating comes first";
+    EXPECT_TRUE(TextOf("unregisteredCount").starts_with("(")) << TextOf("unregisteredCount");
+
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto visible = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    const auto row = std::ranges::find_if(
+        visible, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == target; });
+    ASSERT_NE(row, visible.end());
+    Tap((*row)->GetNode());
+    ASSERT_TRUE(RunUntil([&] {
+        return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty() &&
+               Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
+    }));
+
+    const auto materials = ChooseMaterials(2);
+    ASSERT_EQ(materials.size(), 2u);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade + 1);
+    for (const auto& material : materials)
+        EXPECT_FALSE(Owns(material));
+}
+
+TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("buyTabButton")) << "the market's tabs are not offered here yet";
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_FALSE(rows.empty());
+    const auto first = rows.front();
+    EXPECT_FALSE(first->GetNode().Find("purchaseButton").IsActive());
+    Tap(first->GetNode());
+    Advance(300_ms);
+    EXPECT_EQ(Preparation().MaterialPlayersInformation.size(), 1u);
+    EXPECT_TRUE(first->GetNode().Find("checkbox").IsActive());
+    EXPECT_TRUE(first->GetNode().Find("purchaseButton").IsActive());
+    EXPECT_TRUE(Preparation().ShouldBePreparationScreenShifted);
+    Tap(first->GetNode().Find("purchaseButton"));
+    WaitForScreen("TransferMarketPopUpBuy");
+    Screenshot("CraftingMaterialBuyPopup");
+}
+
+TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    // The close button is pressed in the first frame in which the popup is on top, while it still slides in.
+    for (int frame = 0; frame < 300 && Screens().GetTopScreenName() != "TargetPlayerCraftingSelectionHalfPopup";
+         ++frame)
+        Step();
+    Button(Find("closeButton")).Clicked().Invoke();
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+}
+
+TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("bpProtectionButton");
+    EXPECT_TRUE(IsShown("bpPanel"));
+    EXPECT_FALSE(IsShown("itemList"));
+    EXPECT_TRUE(IsShown("eventTargetInfo")) << "the seeded discount event covers the target's grade";
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    const std::string full = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 100, 100, 0);
+    const std::string half = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 50, 100, 20);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(full), true));
+    for (int step = 0; step < 5; ++step)
+        Tap("incrementButton");
+    EXPECT_EQ(TextOf("needBp"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(half), true));
+    Screenshot("CraftBpProtectPanel");
+
+    Tap("eventTargetInfoButton");
+    WaitForScreen("CraftBpProtectionEventTargetInfoPopup");
+    EXPECT_TRUE(ShowsText("20% off"));
+    Screenshot("CraftBpProtectionEventTargetInfoPopup");
+    Tap("closeButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("applyButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().BpProtectionInfo);
+    EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
+}
+
+TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::int64_t spid = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) { spid = Sandbox::Cards::Find(ServerAccount(host), target)->Spid; });
+    LocalServer.Answer(
+        "GET /player/craft/bp/protection/config/{spid}",
+        {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionSpidConfig",
+                           "body": {"spid": )" +
+                 std::to_string(spid) + R"(, "grade": {"5": 0}}}]})"});
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_TRUE(RunUntil([&] { return Preparation().GetCraftProtectionSpidConfig(spid) != nullptr; }));
+    OpenItemPopup("bpProtectionButton");
+    EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
+}
+
+TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("protectionButton");
+    EXPECT_TRUE(IsShown("itemList"));
+    EXPECT_FALSE(IsShown("bpPanel"));
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
+    EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("bpTabButton");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("bpPanel"));
+    Tap("protectionTabButton");
+    Advance(300_ms);
+    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
+    Tap(row);
+    Advance(300_ms);
+    Tap(row.Find("protectButton"));
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().ProtectionItem);
+
+    Tap("custodyButton");
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_EQ(TextOf("itemName"), "Grade Shield");
+    EXPECT_EQ(TextOf("ovrText"), "All");
+    EXPECT_EQ(TextOf("dateText"), "No time limit");
+    EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
+    Screenshot("CraftLevelProtectionPopup");
+}
+
+TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
+    ASSERT_NE(retry, items.end());
+    const struct {
+        std::vector<std::int64_t> Classes;
+        std::optional<std::int64_t> PriceMin, PriceMax;
+        bool ShowsClassCount;
+        const char* Price;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7}, 0, 500, true, "500 BP or less"},
+        {{1, 2, 3, 4, 5, 6}, 1000, std::nullopt, false, "1,000 BP or more"},
+    };
+    for (const auto& item : cases) {
+        auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
+        row->Constraints =
+            RefOf(Server::Constraints{.Price = RefOf(Server::Constraint{item.PriceMin, item.PriceMax}),
+                                      .Class = RefOf(Server::ConstraintClass{.Whitelist = item.Classes})});
+        Stores().Dispatch(CraftRetryItemSelectedAction{MakeRef<ItemExpanded>((*retry)->ServerItem, row)});
+        // The first choice opens the popup; it shows the second in place.
+        WaitForScreen("CraftLevelProtectionPopup");
+        Advance(300_ms);
+        EXPECT_EQ(IsShown("classButton"), item.ShowsClassCount) << item.Classes.size();
+        EXPECT_EQ(IsShown("class5"), !item.ShowsClassCount) << item.Classes.size();
+        if (item.ShowsClassCount)
+            EXPECT_EQ(TextOf("classText"), "7 classes");
+        EXPECT_EQ(TextOf("priceText"), item.Price);
+        EXPECT_TRUE(IsShown("buttonsContainer")) << "a retry item asks before it is used";
+    }
+    Screenshot("CraftLevelProtectionPopupRetry");
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {

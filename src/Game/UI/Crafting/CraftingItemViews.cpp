@@ -96,6 +96,8 @@ void ProtectionRetryItem::SetData(int index, const Ref<ItemExpanded>& itemExpand
     _activeItem = activeItem;
     _onSelectAction = std::move(onSelectAction);
     _onItemSelectedAction = std::move(onItemSelectedAction);
+    // A list that reuses the row released it, and that took the row's tap away.
+    AttachSelectionListener();
     _nameLabel->SetText(ItemLocalization::GetItemName(*_item));
     _itemView->Setup(*_item);
     RefreshExpiry();
@@ -190,11 +192,15 @@ void ProtectionRetryItem::SetSelection(bool isSelected) {
         RefreshExpiry();
 }
 
-void ProtectionRetryItem::OnCreate() {
+void ProtectionRetryItem::AttachSelectionListener() {
     _selectionButton->SetOnClick([this] {
         if (_onSelectAction)
             _onSelectAction(Index);
     });
+}
+
+void ProtectionRetryItem::OnCreate() {
+    AttachSelectionListener();
     SetActive(true);
     SetSelection(_isSelected);
 }

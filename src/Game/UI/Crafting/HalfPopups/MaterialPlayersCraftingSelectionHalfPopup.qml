@@ -1,6 +1,6 @@
 import Vexo
 
-// The user's cards that may be spent on the target, with each one's share of the chance.
+// The cards that may be spent on the target, with each one's share of the chance.
 SheetFrame {
     tall: true
     titleKey: "$M_PLAYERCRAFT_SELECT_MATERIAL"
@@ -10,16 +10,38 @@ SheetFrame {
     HStack {
         id: tabs
         spacing: Theme.gapSmall
-        Chip { id: ownedTab; key: "$M_PLAYERCRAFT_MATERIAL_TAB_OWNED"; isOn: true; group: tabs; Layout.fillWidth: true }
+        Chip { id: ownedTabButton; key: "$M_PLAYERCRAFT_MATERIAL_TAB_OWNED"; isOn: true; group: tabs; Layout.fillWidth: true }
+        Chip { id: buyTabButton; key: "$M_PLAYERCRAFT_MATERIAL_TAB_BUY"; group: tabs; Layout.fillWidth: true; visible: false }
+        Chip { id: bulkPurchaseTabButton; key: "$M_PLAYERCRAFT_MATERIAL_TAB_BULK"; group: tabs; Layout.fillWidth: true; visible: false }
     }
-    AdaptiveScroll {
-        id: list
+    VStack {
+        id: ownedRoot
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: Theme.gapSmall
-        itemTemplate: Component { CraftingMaterialPlayerListItem {} }
-        emptyIcon: "group_off"
-        emptyKey: "$M_PLAYERCRAFT_MATERIAL_EMPTY"
+
+        SortingTab {
+            id: sortingTab
+            SortingTabButton { key: "$M_PLAYERCRAFT_SORT_CHANCE" }
+            SortingTabButton { key: "$M_PLAYERLIST_SORT_OVR" }
+            SortingTabButton { key: "$M_PLAYERLIST_SORT_POSITION" }
+            SortingTabButton { key: "$M_PLAYERLIST_SORT_GRADE" }
+            SortingTabButton { key: "$M_PLAYERLIST_SORT_VALUE" }
+            SortingTabButton { id: lockSortingButton; key: "$M_PLAYERCRAFT_SORT_LOCK" }
+        }
+        AdaptiveScroll {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gapSmall
+            itemTemplate: Component { CraftingTargetMaterialPlayerListItem {} }
+            emptyIcon: "group_off"
+            emptyKey: "$M_PLAYERCRAFT_MATERIAL_EMPTY"
+        }
     }
-    PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM" }
+    HStack {
+        spacing: Theme.gap
+        LinkButton { id: probabilityNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
+        PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; Layout.fillWidth: true }
+    }
 }
