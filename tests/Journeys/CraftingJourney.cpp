@@ -257,11 +257,31 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
         EXPECT_FALSE(Owns(material));
 }
 
+TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWhileTwoOrMoreAreChosen) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    const Node panel = Find("craftInfoPanel");
+    const auto pulses = [&] { return RunUntil([&] { return panel.Get("scale").As<double>() > 1.0; }, 200_ms); };
+    Tap("slot0");
+    EXPECT_TRUE(pulses());
+    ASSERT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.size() == 1; }));
+    Advance(1_s);
+    ASSERT_EQ(panel.Get("scale").As<double>(), 1.0);
+    Tap("slot0");
+    EXPECT_FALSE(pulses()) << "a single material has nothing to compare";
+    EXPECT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.empty(); }));
+}
+
 TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
     SignIn();
     OpenCraftingFor(target);
+    const RectTransform movingPart = Find("materialPlayersMovingPart").Rect();
+    const Vector2 resting = movingPart.AnchoredPosition();
     Tap("slot0");
     WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
     Advance(500_ms);
@@ -277,6 +297,10 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     EXPECT_TRUE(first->GetNode().Find("checkbox").IsActive());
     EXPECT_TRUE(first->GetNode().Find("purchaseButton").IsActive());
     EXPECT_TRUE(Preparation().ShouldBePreparationScreenShifted);
+    Advance(500_ms);
+    // The lower part of the screen is lifted by its set height, straight up.
+    EXPECT_EQ(movingPart.AnchoredPosition().X, resting.X);
+    EXPECT_GT(movingPart.AnchoredPosition().Y, resting.Y);
     Tap(first->GetNode().Find("purchaseButton"));
     WaitForScreen("TransferMarketPopUpBuy");
     Screenshot("CraftingMaterialBuyPopup");
@@ -468,12 +492,25 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto triple = std::ranges::find(items, Sandbox::Crafting::TripleRetryItem, &ItemExpanded::ItemCode);
     ASSERT_NE(triple, items.end());
-    // What a row of the item list and the confirmation after it dispatch.
-    Stores().Dispatch(CraftRetryItemSelectedAction{*triple});
+    Tap("restoreButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
     Advance(300_ms);
-    if (Screens().GetTopScreenName() != ScreenNames::CraftingResultScreen)
-        PressBack();
-    Stores().Dispatch(CraftingRetryProcessStartedAction{});
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = scroll->GetCreatedItems();
+    const auto row = std::ranges::find_if(rows, [&](const auto& created) {
+        return Text(created.second->GetNode().Find("nameLabel")).GetText() == (*triple)->Name();
+    });
+    ASSERT_NE(row, rows.end()) << "the triple retry item is listed";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
+    const Node chosen = row->second->GetNode();
+    Tap(chosen);
+    Advance(300_ms);
+    Tap(chosen.Find("protectButton"));
+    WaitForScreen("CraftLevelProtectionPopup");
+    Advance(300_ms);
+    ASSERT_TRUE(Preparation().RetryItem);
+    EXPECT_EQ(Preparation().RetryItem->ItemCode(), Sandbox::Crafting::TripleRetryItem);
+    Tap("confirmButton");
 
     std::vector<std::string> counts;
     ASSERT_TRUE(RunUntil([&] {
@@ -493,8 +530,12 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
     const std::string target = PrepareAFailingCraft();
-    // What the protection panel applies at 50 %.
-    Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
+    OpenItemPopup("bpProtectionButton");
+    for (int step = 0; step < 5; ++step)
+        Tap("incrementButton");
+    EXPECT_EQ(TextOf("valueText"), "50%");
+    Tap("applyButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
     Advance(300_ms);
     EXPECT_EQ(TextOf("custodyText"), "50% of the value protected with BP");
     Screenshot("CraftingPreparationScreenWithBpProtection");
