@@ -556,6 +556,11 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return Find("animationPlayer").Get("clip").As<std::string>() == "Recover"; }));
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    ASSERT_TRUE(IsShown("restorationText"));
+    const Bounds caption = Find("restorationText").Rect().WorldBounds();
+    EXPECT_FALSE(caption.Overlaps(Find("progressPlayerCard").Rect().WorldBounds()))
+        << "the recovery's caption stands clear of the card";
+    EXPECT_FALSE(caption.Overlaps(Find("gradeIcon").Rect().WorldBounds())) << "and of the grade it reveals";
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
     BigInteger bpAfter;

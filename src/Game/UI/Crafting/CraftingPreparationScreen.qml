@@ -8,6 +8,8 @@ ScreenFrame {
     property real yPosWhenMaterialPopupIsOpened: 120
 
     titleKey: "$M_PLAYERCRAFT_TITLE"
+    // The notice sits in the title bar, so the screen fits a short window with it shown.
+    actions: LinkButton { id: probNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
 
     Script { type: "CraftingPreparationScreen" }
 
@@ -48,10 +50,6 @@ ScreenFrame {
                 ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
                 ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
                 ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
-            }
-            HStack {
-                Layout.alignment: Qt.AlignHCenter
-                LinkButton { id: probNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
             }
         }
     }
