@@ -503,6 +503,12 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     ASSERT_NE(row, rows.end()) << "the triple retry item is listed";
     Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
     const Node chosen = row->second->GetNode();
+    Tap(chosen.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("itemDetail"), "Retries: 3") << "the conditions are drawn, not spelled out as markup";
+    Screenshot("ProtectRetryHintPopup");
+    TapAt({20, 20});
+    Advance(300_ms);
     Tap(chosen);
     Advance(300_ms);
     Tap(chosen.Find("protectButton"));

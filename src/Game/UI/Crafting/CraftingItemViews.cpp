@@ -48,8 +48,11 @@ class ProtectRetryHintPopup final : public HintOf<ProtectRetryHintData> {
         _name->SetText(ItemLocalization::GetItemName(item));
         _description->SetText(item.Description());
         _amount->SetKey("$M_PLAYERCRAFT_ITEM_TOOLTIP_ITEM_COUNT", {item.Count()});
-        const std::string detail = ItemLocalization::GetCraftItemFullDesc(item);
-        _itemDetail->SetText(detail);
+        std::string detail = ItemLocalization::GetCraftItemFullDesc(item);
+        // Every condition opens with a line break; the first needs none under the separator.
+        if (detail.starts_with("<br>"))
+            detail.erase(0, 4);
+        _itemDetail->SetMarkup(detail);
         _itemDetail->SetActive(!detail.empty());
         _detailSeparator->SetActive(!detail.empty());
         const auto& reward = item.RewardItemData();
