@@ -683,6 +683,46 @@ TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
     EXPECT_TRUE(isTrained());
 }
 
+TEST_F(CraftingJourney, TheBoostCountsEachCraftItLiftsAndIsRefusedOnceTheDaysUsesAreGone) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(90, 94, 3);
+    Server::Player targetCard;
+    std::int64_t boostEvent = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) { targetCard = *Sandbox::Cards::Find(ServerAccount(host), target); });
+    const auto boostUses = [&] {
+        const Json reply = LocalServer.Ask("GET /events", user, {});
+        const auto& records = reply["resources"];
+        for (std::size_t index = 0; index < records.Size(); ++index) {
+            const auto& events = records[index]["body"];
+            for (std::size_t event = 0; event < events.Size(); ++event) {
+                if (events[event]["meta"].Contains("craft_boost")) {
+                    boostEvent = events[event]["_id"].AsInt64();
+                    return events[event]["count"].AsInt64();
+                }
+            }
+        }
+        return std::int64_t{-1};
+    };
+    ASSERT_EQ(boostUses(), 0);
+    for (int craft = 0; craft < 4; ++craft) {
+        const std::string material = Seed(80, 86, 3);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Cards::Edit(ServerAccount(host), target).Grade = targetCard.Grade;
+        });
+        const Server::CraftingRequest request{.Target = {target, targetCard.Grade, targetCard.BasePrice},
+                                              .MList = {{material, 3}},
+                                              .BoostEventCodes = {boostEvent},
+                                              .BpProtection = {"0", 0}};
+        const Json reply = LocalServer.Ask("POST /player/craft/", user, ToJson(request));
+        if (craft < 3) {
+            EXPECT_NE(reply["result"], Json(false)) << reply.Dump();
+            EXPECT_EQ(boostUses(), craft + 1);
+        } else {
+            EXPECT_EQ(reply["code"], Json(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST)) << "three a day";
+        }
+    }
+}
+
 TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(90, 94, TargetGrade);
