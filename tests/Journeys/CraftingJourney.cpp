@@ -184,6 +184,15 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     EXPECT_TRUE(ShowsText("Choose a player to upgrade"));
     EXPECT_FALSE(Find("slot0").Find("plusIndicator").IsActive()) << "no room for materials without a target";
+    // Each line of the panel keeps its own height, and the caption keeps within the empty card.
+    const char* lines[] = {"craftLevelContainer", "ovrContainer",         "traitContainer",
+                           "skillContainer",      "playerValueContainer", "intensiveTrainingContainer"};
+    for (std::size_t line = 1; line < std::size(lines); ++line)
+        EXPECT_FALSE(Find(lines[line - 1]).Rect().WorldBounds().Overlaps(Find(lines[line]).Rect().WorldBounds()))
+            << lines[line];
+    const Bounds card = Find("targetCard").Rect().WorldBounds();
+    const Bounds caption = Find("emptyCaption").Rect().WorldBounds();
+    EXPECT_TRUE(caption.Min.X >= card.Min.X && caption.Max.X <= card.Max.X);
     Screenshot("CraftingPreparationScreenEmpty");
 
     Tap("selectTargetPlayerButton");

@@ -18,7 +18,7 @@ Pressable {
             width: parent.width - 2 * Theme.gapSmall
             spacing: Theme.gapSmall
             Icon { name: "add"; size: 96; color: Theme.faint; Layout.alignment: Qt.AlignHCenter }
-            Caption { key: "$M_PLAYERCRAFT_SELECT_TARGET"; color: Theme.muted; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
+            Caption { id: emptyCaption; key: "$M_PLAYERCRAFT_SELECT_TARGET"; color: Theme.muted; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
         }
     }
     Item {
