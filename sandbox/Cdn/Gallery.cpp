@@ -89,7 +89,8 @@ private:
             }
         }
 
-        std::vector<std::string> backgrounds{"default"};
+        std::vector<std::string> backgrounds{"default", "bg_agentExchangePlayer_m_0001_s",
+                                             "bg_agentExchangePlayer_m_0002"};
         for (int number = 1; number <= BackgroundCount; ++number)
             backgrounds.push_back(fmt::format("bg_{}", number));
         for (const char* column : {"name", "resource"})

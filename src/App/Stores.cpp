@@ -4,6 +4,8 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Audio/AudioClipsState.h"
 #include "Game/Store/Audio/AudioFlow.h"
 #include "Game/Store/Boot/BootState.h"
@@ -232,6 +234,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<InGameClubFlow>();
     registry.RegisterStores<AgentSystemState>();
     registry.RegisterFlows<AgentSystemFlow>();
+    registry.RegisterStores<PlayerExchangeState>();
+    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<MissionsState>();
     registry.RegisterFlows<MissionsFlow>();
     registry.RegisterStores<RankedManagerHudState>();

@@ -88,8 +88,9 @@ TEST_F(AgentSystemFlowTest, OpeningTheListFetchesTheRequestsOfEveryKindAndTheirC
     EXPECT_EQ(asked.front().Target, "/agent?types%5B%5D=0&types%5B%5D=1&types%5B%5D=3");
     EXPECT_EQ(server.Requests("GET /agent/category").size(), 1U);
 
-    ASSERT_EQ(Agents().CategoriesExpanded.Get().size(), 2U);
+    ASSERT_EQ(Agents().CategoriesExpanded.Get().size(), 3U);
     EXPECT_EQ(Agents().CategoriesExpanded.Get()[1]->Type(), AgentCategoryType::Special);
+    EXPECT_EQ(Agents().CategoriesExpanded.Get()[2]->Type(), AgentCategoryType::Exchange);
     ASSERT_EQ(Agents().SummariesExpanded.Get().size(), 4U);
     EXPECT_FALSE(Agents().AgentItemConditionCodes.empty());
     EXPECT_EQ(Agents().Config->UsageDays, 7);
@@ -258,8 +259,14 @@ TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsR
     EXPECT_TRUE(Agents().IsRepeatRequestInProgress.Get());
     EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemMultiRequestLoadingScreen);
 
-    Do(AgentQuestRepeatRequestCheckAction{});
+    // The answer starts the count afresh, and each check reports more of it done.
     ASSERT_TRUE(Agents().MultiRequestProgress.Get());
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 0);
+    EXPECT_EQ(Agents().MultiRequestProgress->Total, 5);
+    Do(AgentQuestRepeatRequestCheckAction{});
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 2);
+    for (int check = 0; check < 3; ++check)
+        Do(AgentQuestRepeatRequestCheckAction{});
     EXPECT_EQ(Agents().MultiRequestProgress->Curr, 5);
 
     // The loading screen hands the answer on once the repetitions are done.

@@ -2,9 +2,11 @@
 
 #include "Engine/Base/Enum.h"
 #include "Engine/Scene/Geometry.h"
+#include "Game/AgentSystem/AgentRewardViewData.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/ConstantData/StaticTables.h"
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
+#include "Game/Handlers/AgentSystem/PlayerExchangeData.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Server/AccountRecords.h"
@@ -93,6 +95,53 @@ public:
                                                         const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
+
+    /// An item serves as material while it has an expiry ahead and is of the code.
+    static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,
+                               DateTime syncedDateTime);
+
+    // What a finished request gave, and what a failed one gave back.
+    /// One entry per reward in order; a player needs a card of its spid, grade and bound state (absent: unbound), an
+    /// item its static row. Others are logged and left out.
+    static std::vector<AgentRewardViewData>
+    ConvertRewardItemsToRewardViewData(const std::vector<Ref<Server::AgentRewardItem>>& rewardItems,
+                                       const PlayerList& rewardExpandedPlayers, const IStaticTables& staticItems);
+    /// For each submitted item in order, the first returned item of its slot and id.
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetSpecialAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                  const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems);
+    /// The submitted cards that the server did not remove, in slot order.
+    static PlayerList
+    GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                    const std::optional<OrderedMap<int, Ref<PlayerExpanded>>>& materialPlayers);
+
+    // The player exchange.
+    /// The card an exchange request takes: its first step's first player condition names a spid and a grade, in
+    /// either order. None for a request of another shape, or one whose attribute the client does not know.
+    static std::optional<PlayerExchangeLookupTableKey>
+    ExchangeAgentSummaryToLookupKey(const Server::SpidAgentSummary& summary);
+    /// One offer for each request of the expected shape whose first reward is a player, grouped by the card taken.
+    static PlayerExchangeLookupTable
+    BuildPlayerExchangeLookupTable(const std::vector<Ref<Server::SpidAgentSummary>>& summaries);
+    /// By spid: bit g for every grade g at which some offer takes it.
+    static OrderedMap<std::int64_t, std::uint32_t>
+    BuildExchangeAgentSpIdToGradeMaskDictionary(const PlayerExchangeLookupTable& lookupTable);
+    static PlayerExchangeLookupTableKey ExpandedPlayerToPlayerExchangeLookupTableKey(const PlayerExpanded& player);
+    /// Never a time-limited card.
+    static bool IsPlayerSuitableForExchange(const PlayerExpanded& player, const PlayerExchangeData& exchangeData);
+    static bool IsExchangeAvailable(const PlayerExchangeData& exchangeData, const PlayerList& reservePlayers);
+    /// The reward card first (when it could be built), then each reward item that the static tables know.
+    static std::vector<AgentRewardViewData>
+    PrepareExchangeRewardsViewData(const Ref<PlayerExpanded>& rewardExpandedPlayer,
+                                   const std::vector<ExchangeItemData>& rewardItems, const IStaticTables& staticItems);
+    /// The submitted items that a failed exchange gave back, in the order sent.
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetExchangeAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                   const std::vector<Server::AgentSubmitRequest::AgentItem>* materialItems);
+    /// The submitted card unless the server took it. An answer that lists no removed cards at all returned none.
+    static PlayerList GetExchangeAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                                       bool removedPlayersListed,
+                                                       const Ref<PlayerExpanded>& materialPlayer);
 };
 
 } // namespace VEXO::Game

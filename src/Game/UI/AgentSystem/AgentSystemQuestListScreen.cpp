@@ -14,6 +14,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeInfoTab.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
@@ -490,6 +491,12 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         if (category == _sortedCategories.end())
             category = _sortedCategories.begin();
         _dynamicTabs->SetButtonSelected(static_cast<int>(category - _sortedCategories.begin()));
+        // The exchange has a page of its own in place of a list.
+        const bool isExchange = (*category)->Type() == AgentCategoryType::Exchange;
+        _agentSystemQuestListTab->GetNode().SetActive(!isExchange);
+        _playerExchangeInfoTab->GetNode().SetActive(isExchange);
+        if (isExchange)
+            return _playerExchangeInfoTab->Setup(**category);
         _agentSystemQuestListTab->Setup(AgentSystemHandler::GetFilteredSortedPinnedAgentList(
             *state.FilterAndSortSettings.Get(), **category, state.SummariesExpanded.Get(),
             GetStore<SyncTimeState::Store>().SynchronizedDate()));
@@ -498,6 +505,7 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
     Bound<DynamicTabs> _dynamicTabs{this, "dynamicTabs"};
     Bound<AgentSystemQuestListTab> _agentSystemQuestListTab{this, "agentSystemQuestListTab"};
     Bound<AgentCurrenciesBar> _currenciesBar{this, "currenciesBar"};
+    Bound<PlayerExchangeInfoTab> _playerExchangeInfoTab{this, "playerExchangeInfoTab"};
     std::vector<Ref<AgentCategoryExpanded>> _sortedCategories;
     std::size_t _shownRewardPlayers = 0;
     std::vector<std::int64_t> _shownItemCodes;

@@ -9,4 +9,5 @@ ScreenFrame {
     AgentCurrenciesBar { id: currenciesBar }
     DynamicTabs { id: dynamicTabs }
     AgentSystemQuestListTab { id: agentSystemQuestListTab }
+    PlayerExchangeInfoTab { id: playerExchangeInfoTab; visible: false }
 }

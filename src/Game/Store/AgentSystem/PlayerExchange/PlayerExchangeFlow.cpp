@@ -1,0 +1,325 @@
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
+
+#include "Core/DataBroker/ResourceSerializer.h"
+#include "Engine/Base/Unicode.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/PlayerExchangePopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Agent/AgentApi.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Server/ResourceEnums.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace VEXO::Game {
+
+using Core::ServiceLocator;
+using Core::Store::AnyAction;
+using Server::ResourceEnums;
+
+namespace {
+
+constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+
+GenericInfoPopupConfig ExchangePopup(std::string description) {
+    auto popup = GenericInfoPopupConfig::Message(std::move(description));
+    popup.PopupTitle = PopupTitle;
+    return popup;
+}
+
+void LogError(const std::string& text) {
+    Loggers::DefaultLogger.LogError(text);
+}
+
+Task<std::string> ShortNameOf(std::int64_t spid) {
+    const auto name = co_await ServiceLocator::Get<Localization>().GetPlayerShortName(
+        static_cast<int>(PlayersHandler::SpidToPlayerId(spid)));
+    co_return name.value_or("");
+}
+
+} // namespace
+
+void PlayerExchangeFlow::OnActivated() {
+    ConnectToResource<PlayerExchangeSpIdAgentSummariesUpdatedAction>(ResourceEnums::SpidAgentSummaries,
+                                                                     &PlayerExchangeState::Summaries);
+    Register<Game::OnPlayerExchangeRequestSpIdAgentSummaries>(
+        &PlayerExchangeFlow::OnPlayerExchangeRequestSpIdAgentSummaries);
+    Register(&PlayerExchangeFlow::OnPlayerExchangeSpIdSummariesUpdated);
+    Register<PlayerExchangeSubmissionRequestedAction>(&PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction);
+    Register(&PlayerExchangeFlow::OnPlayerExchangeOnRewardSpIdPlayerUpdatedAction);
+    Register(&PlayerExchangeFlow::OnPlayerExchangeOnPlayerSelectedToPreparing);
+    Register(&PlayerExchangeFlow::OnPlayerExchangePairSelectRequested);
+    Register(&PlayerExchangeFlow::OnPlayerExchangeMaterialSlotClicked);
+    Register<PlayerExchangeLookupTableUpdatedAction>(&PlayerExchangeFlow::OnPlayerExchangeLookupTableUpdated);
+    Register<PlayerExchangeOnSearchNamesUpdatedAction>(&PlayerExchangeFlow::OnPlayerExchangeOnSearchNameListUpdated);
+    Register<PlayerExchangeMaterialPlayerSelectRequestedAction>(
+        &PlayerExchangeFlow::OnPlayerExchangeMaterialPlayerSelectRequested);
+    Register<PlayerExchangeSubmissionResponseSuccessfullyReceivedAction>(
+        &PlayerExchangeFlow::OnPlayerExchangeSubmissionResponseSuccessfullyReceived);
+}
+
+Task<> PlayerExchangeFlow::OnPlayerExchangeRequestSpIdAgentSummaries() const {
+    // The offers arrive as resources.
+    co_await ServiceLocator::Get<AgentApi>().GetExchangePlayers();
+}
+
+Task<AnyAction>
+PlayerExchangeFlow::OnPlayerExchangeSpIdSummariesUpdated(PlayerExchangeSpIdAgentSummariesUpdatedAction action) const {
+    auto table = AgentSystemHandler::BuildPlayerExchangeLookupTable(action.Summaries);
+    for (auto& [key, offers] : table) {
+        const std::string conditionName = co_await ShortNameOf(key.SpId);
+        for (const auto& offer : offers) {
+            offer->ConditionPlayerName = conditionName;
+            offer->ResultPlayerName = co_await ShortNameOf(offer->ResultPlayerSpId);
+        }
+    }
+    std::vector<std::string> codes;
+    const auto add = [&codes](const std::vector<ExchangeItemData>& items) {
+        for (const auto& item : items) {
+            std::string code = std::to_string(item.ItemCode);
+            if (std::ranges::find(codes, code) == codes.end())
+                codes.push_back(std::move(code));
+        }
+    };
+    for (const auto& [key, offers] : table) {
+        for (const auto& offer : offers) {
+            add(offer->RewardItems);
+            add(offer->ConditionItems);
+        }
+    }
+    co_await ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(GetState<StaticDataState>().Items, codes,
+                                                                          true, FlowCancellationToken());
+    co_return PlayerExchangeLookupTableUpdatedAction{std::move(table)};
+}
+
+PlayerExchangeOnAutocompleteWhitelistUpdated PlayerExchangeFlow::OnPlayerExchangeLookupTableUpdated() const {
+    PlayerExchangeOnAutocompleteWhitelistUpdated whitelist;
+    const auto add = [&whitelist](std::int64_t spid) {
+        const std::int64_t id = PlayersHandler::SpidToPlayerId(spid);
+        if (std::ranges::find(whitelist.WhiteList, id) == whitelist.WhiteList.end())
+            whitelist.WhiteList.push_back(id);
+    };
+    for (const auto& [key, offers] : GetState<PlayerExchangeState>().PlayerExchangeLookupTable) {
+        add(key.SpId);
+        for (const auto& offer : offers)
+            add(offer->ResultPlayerSpId);
+    }
+    return whitelist;
+}
+
+void PlayerExchangeFlow::OnPlayerExchangeOnSearchNameListUpdated() const {
+    const auto& state = GetState<PlayerExchangeState>();
+    if (state.SearchPlayerNames.empty())
+        return;
+    const auto named = [&](const std::string& name) {
+        return std::ranges::any_of(state.SearchPlayerNames, [&](const std::string& searched) {
+            return Unicode::EqualsIgnoreCase(searched, name);
+        });
+    };
+    for (const auto& [key, offers] : state.PlayerExchangeLookupTable) {
+        for (const auto& offer : offers) {
+            if (named(offer->ConditionPlayerName) || named(offer->ResultPlayerName))
+                return;
+        }
+    }
+    GenericInfoPopupConfig popup{.PopupTitle = "$M_COMMON_POPUP_TITLE",
+                                 .PopupDescription = "$M_SPID_AGENT_LIST_SEARCH_EMPTY_DESC",
+                                 .ConfirmButtonText = "$M_AGENT_INSIDE_POPUP_CONFIRM",
+                                 .EnabledButtons = InfoButtons::Confirm};
+    OpenPopup(std::move(popup), PopupStrategy::Keep, true).Forget();
+}
+
+AnyAction PlayerExchangeFlow::OnPlayerExchangeOnPlayerSelectedToPreparing(
+    const PlayerExchangeListOnSummarySelectedAction& action) const {
+    if (!action.SelectedPlayerData)
+        return {};
+    // Only an unlocked reserve card may be handed in, as the lists of cards to choose from show.
+    const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+    for (const auto& card : PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get())) {
+        if (PlayerLockHandler::IsLockedPlayer(card->LockInfo(), now) ||
+            !AgentSystemHandler::IsPlayerSuitableForExchange(*card, *action.SelectedPlayerData))
+            continue;
+        Screens().RemoveCurrentFromHistory();
+        Screens().Navigate(ScreenNames::PlayerExchangePreparationScreen, false, PopupStrategy::Keep, false);
+        return PlayerExchangePairSelectedAction{card, action.SelectedPlayerData};
+    }
+    return {};
+}
+
+Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeMaterialPlayerSelectRequested() const {
+    PlayerExchangeSelectHalfPopupConfig config;
+    for (const auto& summary : GetState<PlayerExchangeState>().Summaries) {
+        if (!summary->Subrequests.empty() && summary->Subrequests.front()->PlayerCondition)
+            config.PlayerConditions.push_back(*summary->Subrequests.front()->PlayerCondition);
+    }
+    const auto result = co_await OpenPopup(std::move(config));
+    if (!result.SelectedPlayer)
+        co_return AnyAction{};
+    co_return PlayerExchangePairSelectRequestedAction{result.SelectedPlayer};
+}
+
+Task<AnyAction>
+PlayerExchangeFlow::OnPlayerExchangePairSelectRequested(PlayerExchangePairSelectRequestedAction action) const {
+    if (!action.MaterialPlayer)
+        co_return AnyAction{};
+    const auto key = AgentSystemHandler::ExpandedPlayerToPlayerExchangeLookupTableKey(*action.MaterialPlayer);
+    const auto& state = GetState<PlayerExchangeState>();
+    const auto offers = state.PlayerExchangeLookupTable.ValueOr(key);
+    if (offers.empty()) {
+        LogError(fmt::format("Missing player exchange conditions for key {}.", key.ToString()));
+        co_return AnyAction{};
+    }
+    // An offer chosen in the list wins, but only one that takes this card.
+    if (state.PreselectedExchangeData && std::ranges::find(offers, state.PreselectedExchangeData) != offers.end())
+        co_return PlayerExchangePairSelectedAction{action.MaterialPlayer, state.PreselectedExchangeData};
+    if (offers.size() == 1)
+        co_return PlayerExchangePairSelectedAction{action.MaterialPlayer, offers.front()};
+    const auto result = co_await OpenPopup(TargetExchangePlayerPairSelectPopupConfig{offers});
+    if (!result.SelectedExchangeData)
+        co_return AnyAction{};
+    co_return PlayerExchangePairSelectedAction{action.MaterialPlayer, result.SelectedExchangeData};
+}
+
+Task<AnyAction>
+PlayerExchangeFlow::OnPlayerExchangeOnRewardSpIdPlayerUpdatedAction(PlayerExchangePairSelectedAction action) const {
+    const auto offer = action.ExchangeData;
+    if (!offer)
+        co_return AnyAction{};
+    const auto expansion = co_await ExpandPlayers({RefOf(Server::Player{.Spid = offer->ResultPlayerSpId,
+                                                                        .Grade = offer->ResultPlayerGrade,
+                                                                        .Bound = offer->IsResultPlayerBound,
+                                                                        .Level = 1})});
+    if (expansion.Cards.empty()) {
+        LogError(
+            fmt::format("Player exchange reward player with SpId {} not found in database", offer->ResultPlayerSpId));
+        co_return AnyAction{};
+    }
+    // A quicker build for a later pair may have finished first; this card belongs to that pair only if it is still
+    // the one being prepared.
+    if (GetState<PlayerExchangeState>().SelectedExchange != offer)
+        co_return AnyAction{};
+    co_return PlayerExchangeOnRewardPlayerExpandedUpdatedAction{expansion.Cards.front()};
+}
+
+Task<AnyAction>
+PlayerExchangeFlow::OnPlayerExchangeMaterialSlotClicked(PlayerExchangeMaterialSlotClickedAction action) const {
+    const auto& state = GetState<PlayerExchangeState>();
+    const auto offer = state.SelectedExchange;
+    if (!offer || action.MaterialSlotIndex < 0 || action.MaterialSlotIndex >= std::ssize(offer->ConditionItems))
+        co_return AnyAction{};
+    const ExchangeItemData condition = offer->ConditionItems[static_cast<std::size_t>(action.MaterialSlotIndex)];
+    const auto result =
+        co_await OpenPopup(PlayerExchangeItemSelectHalfPopupConfig{condition, state.ExchangeMaterialItemsSlots});
+    if (!result.SelectedItem)
+        co_return AnyAction{};
+    co_return PlayerExchangeMaterialItemsSelectedAction{action.MaterialSlotIndex, result.SelectedItem, condition.Count};
+}
+
+Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() const {
+    const auto& state = GetState<PlayerExchangeState>();
+    const auto materialPlayer = state.MaterialPlayer;
+    const auto rewardPlayer = state.RewardPlayer;
+    const auto offer = state.SelectedExchange;
+    if (!materialPlayer || !offer)
+        co_return AnyAction{};
+
+    const auto& steps = offer->AgentSummary->Subrequests;
+    const bool failPossible = !steps.empty() && AgentSystemHandler::IsAgentRequestFailPossible(steps.front().Get());
+    GenericInfoPopupConfig confirmation{.PopupTitle =
+                                            failPossible ? "$M_SPID_AGENT_SCREEN_POPUP_TITLE" : "$M_AGENT_REQUEST_SEND",
+                                        .PopupDescription = failPossible ? "$M_SPID_AGENT_SCREEN_POPUP_DESC"
+                                                                         : "$M_AGENT_REQUEST_ITEM_POPUP_DESCRIPTION",
+                                        .ConfirmButtonText = "$M_AGENT_INSIDE_POPUP_CONFIRM",
+                                        .CancelButtonText = "$M_AGENT_INSIDE_POPUP_CANCEL",
+                                        .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel,
+                                        .IsAndroidBackButtonAllowed = true};
+    if (!(co_await OpenPopup(std::move(confirmation))).IsConfirmed())
+        co_return AnyAction{};
+
+    std::vector<Server::AgentSubmitRequest::AgentItem> items;
+    for (const auto& [index, slot] : GetState<PlayerExchangeState>().ExchangeMaterialItemsSlots) {
+        if (slot->SelectedItem)
+            items.push_back({.Count = slot->SelectedItemCount, .ItemId = slot->SelectedItem->Id(), .SlotIndex = index});
+    }
+    const Server::AgentSubmitRequest::AgentSubmitRequestData materials{
+        .PlayerIds = std::vector{materialPlayer->ServerPlayerId()},
+        .ItemIds = items,
+        .CoachIds = std::vector<std::string>{},
+        .Repeat = 1,
+    };
+    // Without the live-performance data the server judges by its own version.
+    const auto& lpData = GetState<LivePerformanceState>().LpData;
+    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const auto result =
+        co_await ServiceLocator::Get<AgentApi>().SubmitRequest(offer->AgentSummary->Id, version, materials, 5_s);
+
+    const auto generic = ExchangePopup(PopupTitle);
+    try {
+        if (!result.Data) {
+            LogError("Player exchange flow: SubmitRequest response data is null");
+            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+            co_return PlayerExchangeAllMaterialsClearAction{};
+        }
+        const auto& response = *result.Data;
+        if (!response.Result) {
+            LogError("Player exchange flow: SubmitRequest failed with reason " + response.Reason);
+            co_await ShowErrorPopupAndReturnToAgentListScreen(
+                ExchangePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
+            co_return PlayerExchangeAllMaterialsClearAction{};
+        }
+        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
+            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
+        });
+        if (lpChanged) {
+            const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
+                LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
+            co_await ShowErrorPopupAndReturnToAgentListScreen(ExchangePopup(text.value_or("")));
+            co_return PlayerExchangeAllMaterialsClearAction{};
+        }
+        if (response.Resources.empty()) {
+            LogError("Player exchange flow: SubmitRequest response has no resources");
+            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+            co_return PlayerExchangeAllMaterialsClearAction{};
+        }
+        // The result is the first record, whatever its name.
+        const Json& record = response.Resources.front();
+        co_return PlayerExchangeSubmissionResponseSuccessfullyReceivedAction{RefOf(ExchangeSubmissionData{
+            .SelectedExchange = offer,
+            .MaterialPlayer = materialPlayer,
+            .RewardPlayer = rewardPlayer,
+            .RequestItems = items,
+            .SubmitResult = Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(record),
+            .RemovedPlayersListed = record["body"]["removedPlayers"].HasValue(),
+        })};
+    } catch (const std::exception& error) {
+        LogError(std::string("Player exchange flow: ") + error.what());
+    }
+    co_await OpenPopup(generic);
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
+    co_return PlayerExchangeAllMaterialsClearAction{};
+}
+
+Task<> PlayerExchangeFlow::ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const {
+    co_await OpenPopup(std::move(popup));
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::HideAndRemoveFromHistory, false);
+}
+
+PlayerExchangeAllMaterialsClearAction
+PlayerExchangeFlow::OnPlayerExchangeSubmissionResponseSuccessfullyReceived() const {
+    Screens().Navigate(ScreenNames::PlayerExchangeResultScreen, false, PopupStrategy::Keep, false);
+    return {};
+}
+
+} // namespace VEXO::Game

@@ -1,0 +1,40 @@
+import Vexo
+
+CardButton {
+    id: row
+
+    // Set by code.
+    property bool available: true
+    property color activeNameColor: Theme.text
+    property color notActiveNameColor: Theme.muted
+    // The selected row of the list shows the request's own title too.
+    property bool expanded: false
+
+    padding: Theme.gap
+
+    Script { type: "PlayerExchangePairItemWithButtonItem" }
+
+    VStack {
+        spacing: Theme.gapSmall
+
+        HStack {
+            spacing: Theme.gapSmall
+            PlayerExchangePairSide { id: conditionSide; Layout.fillWidth: true; opacity: row.available ? 1 : 0.6 }
+            VStack {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: false
+                spacing: Theme.gapSmall
+                Icon { Layout.alignment: Qt.AlignHCenter; name: "swap_horiz"; size: 56; color: Theme.accent }
+                IconButton { id: gradeSelectButton; icon: "unfold_more"; tint: Theme.muted }
+            }
+            PlayerExchangePairSide { id: resultSide; Layout.fillWidth: true }
+        }
+        Caption { id: detailText; Layout.fillWidth: true; visible: row.expanded; centered: true; color: Theme.muted }
+        PrimaryButton {
+            id: requestButton
+            Layout.fillWidth: true
+            key: "$M_SPID_AGENT_LIST_REQUEST"
+            enabled: row.available
+        }
+    }
+}

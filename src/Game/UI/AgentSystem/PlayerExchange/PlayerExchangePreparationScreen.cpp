@@ -1,0 +1,279 @@
+#include "Core/UI/Slice.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Scene/Pointer.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
+
+#include <algorithm>
+
+namespace VEXO::Game::UI {
+namespace {
+
+/// A tap, or a hold of `_buttonPressingTime` that does something else; with a clear button for the hold's mode.
+class PlayerExchangeHoldAndRelease final : public Core::UI::ComponentEx {
+public:
+    void SetOnHoldAction(std::function<void()> action) { _onHold = std::move(action); }
+    void SetOnClickAction(std::function<void()> action) { _onClick = std::move(action); }
+    void SetOnClearButtonAction(std::function<void()> action) { _onClear = std::move(action); }
+    void SetClearMode(bool on) const { _clearButton->SetActive(on); }
+
+private:
+    void Start() override {
+        _clearButton->SetOnClick([this] {
+            if (_onClear)
+                _onClear();
+        });
+        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) {
+            _isHoldingButton = true;
+            _elapsedTime = 0;
+        });
+        GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent&) {
+            if (!std::exchange(_isHoldingButton, false))
+                return;
+            if (_onClick)
+                _onClick();
+        });
+    }
+
+    void Update() override {
+        if (!_isHoldingButton)
+            return;
+        _elapsedTime += static_cast<float>(Time::DeltaTime().TotalSeconds());
+        if (_elapsedTime > *_buttonPressingTime) {
+            _isHoldingButton = false;
+            if (_onHold)
+                _onHold();
+        }
+    }
+
+    Bound<Button> _clearButton{this, "clearButton"};
+    Bound<float> _buttonPressingTime{this, "buttonPressingTime", 3.0F};
+    bool _isHoldingButton = false;
+    float _elapsedTime = 0;
+    std::function<void()> _onHold;
+    std::function<void()> _onClick;
+    std::function<void()> _onClear;
+};
+VEXO_COMPONENT(PlayerExchangeHoldAndRelease)
+
+/// One material item slot: the item the offer asks for, or the one placed in it.
+class PlayerExchangeMaterialItemCard final : public Core::UI::ComponentEx {
+public:
+    void ResetView() const {
+        Button(GetNode()).SetOnClick({});
+        _removeButton->SetActive(false);
+        _itemImage->GetNode().SetActive(false);
+        _conditionContainer->SetActive(false);
+        GetNode().Set("colourful", false);
+        GetNode().Set("filled", false);
+    }
+
+    void ShowEmpty(const Ref<Server::StaticITEM>& item, std::int64_t required, bool enough,
+                   std::function<void()> onTap) const {
+        _conditionContainer->SetActive(true);
+        _headerText->SetKey("$M_AGENT_REQUEST_ITEM_CONDITION");
+        _nameText->SetText(item ? item->Name : std::string());
+        _countText->SetText("x" + std::to_string(required));
+        GetNode().Set("colourful", enough);
+        if (item) {
+            _itemImage->GetNode().SetActive(true);
+            _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item->ItemId), item->Icon)).Forget();
+        }
+        Button(GetNode()).SetOnClick(std::move(onTap));
+    }
+
+    void ShowFilled(const ItemExpanded& item, std::function<void()> onRemove) const {
+        GetNode().Set("filled", true);
+        GetNode().Set("colourful", true);
+        _itemImage->GetNode().SetActive(true);
+        _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item.ItemId()), item.Icon())).Forget();
+        _removeButton->SetOnClick(std::move(onRemove));
+    }
+
+    void SetRemoveButtonActive(bool active) const { _removeButton->SetActive(active); }
+
+private:
+    Bound<CdnImage> _itemImage{this, "itemImage"};
+    Bound<Node> _conditionContainer{this, "conditionContainer"};
+    Bound<LocalizedText> _headerText{this, "headerText"};
+    Bound<LocalizedText> _nameText{this, "nameText"};
+    Bound<LocalizedText> _countText{this, "countText"};
+    Bound<Button> _removeButton{this, "removeButton"};
+};
+VEXO_COMPONENT(PlayerExchangeMaterialItemCard)
+
+/// Where one exchange is put together: the card to hand in, the items the offer takes, and what comes back.
+class PlayerExchangePreparationScreen final : public Core::UI::Slice {
+    void Start() override {
+        _playerSlot->SetOnClickAction([] { Dispatch(PlayerExchangeMaterialPlayerSelectRequestedAction{}); });
+        _playerSlot->SetOnClearButtonAction([] { Dispatch(PlayerExchangeAllMaterialsClearAction{}); });
+        _requestButton->SetOnClick([this] {
+            if (_isReady)
+                Dispatch(PlayerExchangeSubmissionRequestedAction{});
+        });
+        Subscribe<PlayerExchangeState, ItemsState>(&PlayerExchangePreparationScreen::Refresh);
+        if (!GetState<PlayerExchangeState>().SelectedExchange)
+            Dispatch(PlayerExchangeMaterialPlayerSelectRequestedAction{});
+    }
+
+    void OnClose() override {
+        Dispatch(PlayerExchangeAllMaterialsClearAction{});
+        Slice::OnClose();
+    }
+
+    void Refresh() {
+        const auto& state = GetState<PlayerExchangeState>();
+        DrawMaterialPlayer(state);
+        DrawTopPanel(state);
+        DrawItemSlots(state);
+        CheckReadiness(state);
+    }
+
+    void DrawMaterialPlayer(const PlayerExchangeState& state) const {
+        _targetCard->ClearCard();
+        _playerSlot->SetClearMode(false);
+        if (state.SelectedExchange) {
+            _playerSlot->SetOnHoldAction([this] { TurnOnSlotsClearMode(); });
+            _targetCard->SetupPlayer(state.MaterialPlayer);
+        } else {
+            _playerSlot->SetOnHoldAction({});
+            _targetCard->Init();
+        }
+    }
+
+    void DrawTopPanel(const PlayerExchangeState& state) const {
+        _topCard->ClearCard();
+        for (const auto& item : *_rewardItems)
+            item->GetNode().SetActive(false);
+        if (!state.SelectedExchange) {
+            _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_1");
+            _titleText->SetColor(*_bannerTextColorNormal);
+            _descriptionText->GetNode().SetActive(true);
+            _rewardContainer->SetActive(false);
+            _topCard->Init();
+            _backgroundImage->SetSpriteAsync(CdnManager::GetExchangePlayer(*_emptyUiBgImage)).Forget();
+            return;
+        }
+        const auto& offer = *state.SelectedExchange;
+        const auto& presets = GetState<StaticDataState>().AgentEffectPresets;
+        const auto preset = presets ? presets->ValueOr(offer.AgentSummary->Effect) : nullptr;
+        const std::string effect = preset ? preset->Name : "default";
+        if (effect == "default")
+            _titleText->SetColor(*_bannerTextColorNormal);
+        else if (effect == "icon_tm")
+            _titleText->SetColor(*_bannerTextColorTm);
+        _backgroundImage->SetSpriteAsync(CdnManager::GetSpecialAgentRewardBg(effect)).Forget();
+        _rewardContainer->SetActive(true);
+        for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index)
+            _rewardItems->at(index)->SetItem(offer.RewardItems[index], false, true);
+        _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_2");
+        _descriptionText->GetNode().SetActive(false);
+        _topCard->SetupPlayer(state.RewardPlayer);
+    }
+
+    void DrawItemSlots(const PlayerExchangeState& state) const {
+        for (const auto& card : *_itemCards)
+            card->ResetView();
+        if (!state.SelectedExchange)
+            return;
+        const auto& offer = *state.SelectedExchange;
+        const auto& owned = GetState<ItemsState>().ExpandedItems.Get();
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const auto& items = GetState<StaticDataState>().Items;
+        for (std::size_t index = 0; index < _itemCards->size() && index < offer.ConditionItems.size(); ++index) {
+            const auto* slot = state.ExchangeMaterialItemsSlots.TryGet(static_cast<int>(index));
+            if (!slot)
+                break;
+            const auto& card = _itemCards->at(index);
+            const ExchangeItemData condition = offer.ConditionItems[index];
+            if ((*slot)->SelectedItem) {
+                card->ShowFilled(*(*slot)->SelectedItem,
+                                 [index] { Dispatch(PlayerExchangeMaterialSlotClearAction{static_cast<int>(index)}); });
+                continue;
+            }
+            std::int64_t taken = 0;
+            for (const auto& [other, filled] : state.ExchangeMaterialItemsSlots) {
+                if (filled->SelectedItem && filled->SelectedItem->ItemCode() == condition.ItemCode)
+                    taken += filled->SelectedItemCount;
+            }
+            std::int64_t held = 0;
+            for (const auto& item : owned)
+                held += AgentSystemHandler::IsMatchingItem(*item, condition.ItemCode, now) ? item->Count() : 0;
+            const std::int64_t available = std::max<std::int64_t>(held - taken, 0);
+            card->ShowEmpty(items->ValueOr(std::to_string(condition.ItemCode)), condition.Count,
+                            held > 0 && available >= condition.Count,
+                            [index] { Dispatch(PlayerExchangeMaterialSlotClickedAction{static_cast<int>(index)}); });
+        }
+    }
+
+    void CheckReadiness(const PlayerExchangeState& state) {
+        bool ready = state.SelectedExchange && state.MaterialPlayer;
+        std::int64_t selected = 0;
+        std::int64_t required = 0;
+        if (ready) {
+            const auto& conditions = state.SelectedExchange->ConditionItems;
+            for (std::size_t index = 0; index < conditions.size(); ++index) {
+                required += conditions[index].Count;
+                const auto* slot = state.ExchangeMaterialItemsSlots.TryGet(static_cast<int>(index));
+                if (slot && (*slot)->SelectedItem && (*slot)->SelectedItem->ItemCode() == conditions[index].ItemCode) {
+                    selected += (*slot)->SelectedItemCount;
+                    ready = ready && (*slot)->SelectedItemCount == conditions[index].Count;
+                } else {
+                    ready = false;
+                }
+            }
+        }
+        _conditionsContainer->SetActive(state.MaterialPlayer != nullptr);
+        _itemCounter->SetActive(required > 0);
+        _itemCountText->SetText(std::to_string(selected) + "/" + std::to_string(required));
+        _playerCountText->SetText("1/1");
+        const auto& steps = state.SelectedExchange ? state.SelectedExchange->AgentSummary->Subrequests
+                                                   : std::vector<Ref<Server::AgentSubRequest>>{};
+        _requestHint->SetActive(!steps.empty() && AgentSystemHandler::IsAgentRequestFailPossible(steps.front().Get()));
+        _isReady = ready;
+        _requestButton->SetInteractable(ready);
+    }
+
+    void TurnOnSlotsClearMode() const {
+        const auto& state = GetState<PlayerExchangeState>();
+        if (!state.SelectedExchange)
+            return;
+        _playerSlot->SetClearMode(true);
+        for (std::size_t index = 0; index < _itemCards->size(); ++index) {
+            const auto* slot = state.ExchangeMaterialItemsSlots.TryGet(static_cast<int>(index));
+            _itemCards->at(index)->SetRemoveButtonActive(slot && (*slot)->SelectedItem);
+        }
+    }
+
+    void OnAndroidBackButton() override { NavigateBack(); }
+
+    Bound<Button> _requestButton{this, "requestButton"};
+    Bound<Node> _requestHint{this, "requestHint"};
+    Bound<Node> _conditionsContainer{this, "conditionsContainer"};
+    Bound<Node> _itemCounter{this, "itemCounter"};
+    Bound<LocalizedText> _itemCountText{this, "itemCountText"};
+    Bound<LocalizedText> _playerCountText{this, "playerCountText"};
+    Bound<Node> _rewardContainer{this, "rewardContainer"};
+    Bound<std::vector<Handle<PlayerExchangeRewardItem>>> _rewardItems{this, "rewardItems"};
+    Bound<CdnImage> _backgroundImage{this, "backgroundImage"};
+    Bound<LocalizedText> _titleText{this, "titleText"};
+    Bound<LocalizedText> _descriptionText{this, "descriptionText"};
+    Bound<PlayerExchangeCard> _topCard{this, "topCard"};
+    Bound<PlayerExchangeCard> _targetCard{this, "targetCard"};
+    Bound<PlayerExchangeHoldAndRelease> _playerSlot{this, "playerSlot"};
+    Bound<std::vector<Handle<PlayerExchangeMaterialItemCard>>> _itemCards{this, "itemCards"};
+    Bound<Color> _bannerTextColorNormal{this, "bannerTextColorNormal"};
+    Bound<Color> _bannerTextColorTm{this, "bannerTextColorTm"};
+    Bound<std::string> _emptyUiBgImage{this, "emptyUiBgImage", std::string("bg_agentExchangePlayer_m_0001_s")};
+    bool _isReady = false;
+};
+VEXO_SCREEN(PlayerExchangePreparationScreen)
+
+} // namespace
+} // namespace VEXO::Game::UI

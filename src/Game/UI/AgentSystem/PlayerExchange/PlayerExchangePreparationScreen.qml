@@ -1,0 +1,111 @@
+import Vexo
+
+ScreenFrame {
+    titleKey: "$M_SPID_AGENT_SCREEN_TITLE"
+
+    Script {
+        type: "PlayerExchangePreparationScreen"
+        property color bannerTextColorNormal: Theme.text
+        property color bannerTextColorTm: Theme.gold
+        property list<Item> itemCards: [itemCard0, itemCard1, itemCard2]
+        property list<Item> rewardItems: [rewardItem0, rewardItem1, rewardItem2, rewardItem3]
+    }
+
+    ScrollView {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: body.implicitHeight
+
+        VStack {
+            id: body
+            width: parent.width
+            spacing: Theme.gap
+
+            // What comes back.
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 520
+                radius: Theme.radius
+                color: Theme.card
+                clip: true
+
+                Picture { id: backgroundImage; anchors.fill: parent; fillMode: Picture.Crop; opacity: 0.6 }
+                VStack {
+                    anchors { fill: parent; margins: Theme.padding }
+                    spacing: Theme.gapSmall
+                    Title { id: titleText; Layout.fillWidth: true; centered: true }
+                    Paragraph { id: descriptionText; Layout.fillWidth: true; key: "$SPID_AGENT_SCREEN_EMPTY_DESC"; color: Theme.muted; centered: true }
+                    HStack {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: false
+                        spacing: Theme.gap
+                        PlayerExchangeCard { id: topCard }
+                        VStack {
+                            id: rewardContainer
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.fillWidth: false
+                            spacing: Theme.gapSmall
+                            PlayerExchangeRewardItem { id: rewardItem0 }
+                            PlayerExchangeRewardItem { id: rewardItem1 }
+                            PlayerExchangeRewardItem { id: rewardItem2 }
+                            PlayerExchangeRewardItem { id: rewardItem3 }
+                        }
+                    }
+                }
+            }
+            Icon { Layout.alignment: Qt.AlignHCenter; name: "arrow_upward"; size: 48; color: Theme.accent }
+            // What goes.
+            HStack {
+                spacing: Theme.gap
+                Item {
+                    id: playerSlot
+                    Layout.preferredWidth: targetCard.implicitWidth
+                    Layout.preferredHeight: targetCard.implicitHeight
+                    Script { type: "PlayerExchangeHoldAndRelease" }
+                    PlayerExchangeCard { id: targetCard; anchors.fill: parent }
+                    IconButton {
+                        id: clearButton
+                        anchors { right: parent.right; top: parent.top }
+                        icon: "close"
+                        color: Theme.danger
+                        tint: Theme.ink
+                        visible: false
+                    }
+                }
+                VStack {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+                    HStack {
+                        spacing: Theme.gapSmall
+                        PlayerExchangeMaterialItemCard { id: itemCard0 }
+                        PlayerExchangeMaterialItemCard { id: itemCard1 }
+                        PlayerExchangeMaterialItemCard { id: itemCard2 }
+                    }
+                    HStack {
+                        id: conditionsContainer
+                        spacing: Theme.gap
+                        HStack {
+                            Layout.fillWidth: false
+                            spacing: 4
+                            Icon { name: "person"; size: Theme.fontBody; color: Theme.muted }
+                            Label { id: playerCountText; weight: Font.Bold }
+                        }
+                        HStack {
+                            id: itemCounter
+                            Layout.fillWidth: false
+                            spacing: 4
+                            Icon { name: "inventory_2"; size: Theme.fontBody; color: Theme.muted }
+                            Label { id: itemCountText; weight: Font.Bold }
+                        }
+                    }
+                }
+            }
+            HStack {
+                id: requestHint
+                Icon { name: "warning"; color: Theme.gold }
+                Caption { Layout.fillWidth: true; key: "$SPID_AGENT_SCREEN_REQUEST_HINT"; color: Theme.gold }
+            }
+        }
+    }
+    PrimaryButton { id: requestButton; Layout.fillWidth: true; key: "$M_SPID_AGENT_SCREEN_REQUEST" }
+}

@@ -1,0 +1,208 @@
+#include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
+
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Unicode.h"
+#include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/PlayerExchangePopups.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/Hint/HintData.h"
+#include "Game/UI/Hint/HintManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <tuple>
+
+namespace VEXO::Game::UI {
+
+std::string PlayerExchangePairItemContent::GetItemKey() const {
+    const auto& first = AvailableExchangesByGrade.empty() ? ExchangeData : AvailableExchangesByGrade.begin()->second;
+    return fmt::format("{}{}{}{}{}{}", ExchangeData->ConditionPlayerSpId,
+                       ExchangeData->IsConditionPlayerBound ? "True" : "False", ExchangeData->ResultPlayerSpId,
+                       ExchangeData->IsResultPlayerBound ? "True" : "False", IsExchangeAvailable ? "True" : "False",
+                       first->AgentSummary->Id);
+}
+
+void PlayerExchangePairItemContent::SetSelectedExchange(std::int64_t grade) {
+    const auto* offer = AvailableExchangesByGrade.TryGet(grade);
+    if (!offer)
+        throw KeyNotFoundError(
+            fmt::format("PlayerExchangePairItemContent does not have exchange data for grade {}", grade));
+    ExchangeData = *offer;
+}
+
+std::vector<Ref<PlayerExchangePairItemContent>>
+PlayerExchangeListRows(const PlayerExchangeLookupTable& table, const PlayerList& reservePlayers,
+                       const std::vector<std::string>& searchPlayerNames) {
+    using PairKey = std::tuple<std::int64_t, bool, std::int64_t, bool>;
+    std::vector<Ref<PlayerExchangePairItemContent>> rows;
+    OrderedMap<std::string, std::vector<Ref<PlayerExchangeData>>> groups;
+    std::vector<PairKey> groupKeys;
+    for (const auto& [key, offers] : table) {
+        for (const auto& offer : offers) {
+            if (AgentSystemHandler::IsExchangeAvailable(*offer, reservePlayers)) {
+                auto row = RefOf(PlayerExchangePairItemContent{offer, {}, true});
+                row->AvailableExchangesByGrade[offer->ConditionPlayerGrade] = offer;
+                rows.push_back(std::move(row));
+                continue;
+            }
+            const std::string pair =
+                fmt::format("{}/{}/{}/{}", offer->ConditionPlayerSpId, offer->IsConditionPlayerBound,
+                            offer->ResultPlayerSpId, offer->IsResultPlayerBound);
+            groups[pair].push_back(offer);
+        }
+    }
+    for (const auto& [pair, offers] : groups) {
+        auto row = RefOf(PlayerExchangePairItemContent{offers.front(), {}, false});
+        for (const auto& offer : offers)
+            row->AvailableExchangesByGrade.try_emplace(offer->ConditionPlayerGrade, offer);
+        rows.push_back(std::move(row));
+    }
+    if (!searchPlayerNames.empty()) {
+        std::erase_if(rows, [&](const auto& row) {
+            return std::ranges::none_of(searchPlayerNames, [&](const std::string& name) {
+                return Unicode::EqualsIgnoreCase(name, row->ExchangeData->ConditionPlayerName) ||
+                       Unicode::EqualsIgnoreCase(name, row->ExchangeData->ResultPlayerName);
+            });
+        });
+    }
+    // Names compare by their code units; std::string's order of UTF-8 bytes is the same order.
+    std::ranges::stable_sort(rows, [](const auto& left, const auto& right) {
+        const auto& a = *left->ExchangeData;
+        const auto& b = *right->ExchangeData;
+        return std::forward_as_tuple(!left->IsExchangeAvailable, a.ConditionPlayerName, a.ConditionPlayerSpId,
+                                     a.ConditionPlayerGrade) <
+               std::forward_as_tuple(!right->IsExchangeAvailable, b.ConditionPlayerName, b.ConditionPlayerSpId,
+                                     b.ConditionPlayerGrade);
+    });
+    return rows;
+}
+
+void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow) {
+    const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(item.ItemCode));
+    if (!row) {
+        Loggers::DefaultLogger.LogError(
+            fmt::format("Static item with code {} missing from StaticDataStore", item.ItemCode));
+        return GetNode().SetActive(false);
+    }
+    GetNode().SetActive(true);
+    _image->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(row->ItemId), row->Icon)).Forget();
+    _countText->SetText(std::to_string(item.Count));
+    _countContainer->SetActive(item.Count > 1);
+    const std::string side = isConditionItem ? "ITEM" : "REWARD";
+    RewardHintData hint{.Title = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
+                        .Description = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
+                        .Items = {{row->ItemId, row->Name, row->Icon, item.Count}}};
+    _hintButton->SetOnClick([this, hint = std::move(hint), hintBelow] {
+        const auto side = hintBelow ? HintOnBoundsPosition::Down : HintOnBoundsPosition::Up;
+        ShowHint({GetNode(), side, hintBelow ? HintDirection::Down : HintDirection::Up}, hint);
+    });
+}
+VEXO_COMPONENT(PlayerExchangeRewardItem)
+
+void PlayerExchangeCard::Init() const {
+    _cardContainer->SetActive(false);
+    _emptyContainer->SetActive(true);
+}
+
+void PlayerExchangeCard::SetupPlayer(const Ref<PlayerExpanded>& player) const {
+    Init();
+    if (!player)
+        return;
+    _emptyContainer->SetActive(false);
+    _cardContainer->SetActive(true);
+    _card->Setup(player).Forget();
+}
+
+void PlayerExchangeCard::ClearCard() const {
+    _cardContainer->SetActive(false);
+}
+VEXO_COMPONENT(PlayerExchangeCard)
+
+void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name,
+                                  Color nameColor, const std::vector<ExchangeItemData>& items,
+                                  bool areConditionItems) const {
+    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid)).Forget();
+    _gradeIcon->SetData(grade);
+    _classIcon->SetData(PlayersHandler::SpidToClassId(spid));
+    _nameText->SetText(name);
+    _nameText->SetColor(nameColor);
+    _boundIcon->SetActive(bound);
+    for (std::size_t index = 0; index < _items->size(); ++index) {
+        const auto& widget = _items->at(index);
+        widget->GetNode().SetActive(false);
+        if (index < items.size())
+            widget->SetItem(items[index], areConditionItems);
+    }
+}
+VEXO_COMPONENT(PlayerExchangePairSide)
+
+void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchangePairItemContent> content,
+                                                   IndexCallback onSelect, IndexCallback onGradeUpdated,
+                                                   bool isIgnoreButton, bool useActiveColors) {
+    Index = index;
+    _content = std::move(content);
+    _onGradeUpdated = std::move(onGradeUpdated);
+    _isIgnoreButton = isIgnoreButton;
+    _useActiveColors = useActiveColors;
+    const auto& offer = *_content->ExchangeData;
+    const bool available = _content->IsExchangeAvailable;
+    // Named after the row's first offer, whichever grade it shows.
+    const auto& first = _content->AvailableExchangesByGrade.empty()
+                            ? _content->ExchangeData
+                            : _content->AvailableExchangesByGrade.begin()->second;
+    GetNode().SetName("ExchangePair: " + first->AgentSummary->Id);
+
+    const bool choosesGrade = !available && !isIgnoreButton;
+    _gradeSelectButton->SetActive(choosesGrade);
+    _gradeSelectButton->SetOnClick([this] { ChooseGrade().Forget(); });
+    Button(GetNode()).SetOnClick([onSelect = std::move(onSelect), this] {
+        if (onSelect)
+            onSelect(Index);
+    });
+    if (*_requestButton) {
+        _requestButton->SetActive(!isIgnoreButton);
+        _requestButton->SetInteractable(available);
+        _requestButton->SetOnClick([offer = _content->ExchangeData, available] {
+            if (available)
+                Dispatch(PlayerExchangeListOnSummarySelectedAction{offer});
+        });
+    }
+    const Color active = useActiveColors && available ? *_activeNameColor : *_notActiveNameColor;
+    _conditionSide->Draw(offer.ConditionPlayerSpId, offer.ConditionPlayerGrade, offer.IsConditionPlayerBound,
+                         offer.ConditionPlayerName, active, offer.ConditionItems, true);
+    _resultSide->Draw(offer.ResultPlayerSpId, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
+                      offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems, false);
+    _detailText->SetText(offer.AgentSummary->Title);
+    GetNode().Set("available", available);
+}
+
+void PlayerExchangePairItemWithButtonItem::SetSelected(bool selected) const {
+    GetNode().Set("selected", selected);
+}
+
+void PlayerExchangePairItemWithButtonItem::OnRelease() {
+    _content = nullptr;
+    _onGradeUpdated = {};
+}
+
+Task<> PlayerExchangePairItemWithButtonItem::ChooseGrade() {
+    if (!_content)
+        co_return;
+    const auto content = _content;
+    const int index = Index;
+    TargetSelectCraftPopupConfig config{.CurrentGrade = content->ExchangeData->ConditionPlayerGrade,
+                                        .AvailableGrades = content->AvailableExchangesByGrade.Keys()};
+    const auto result = co_await OpenPopup(std::move(config));
+    if (content->AvailableExchangesByGrade.contains(result.SelectedGrade))
+        content->SetSelectedExchange(result.SelectedGrade);
+    if (_onGradeUpdated)
+        _onGradeUpdated(index);
+}
+VEXO_COMPONENT(PlayerExchangePairItemWithButtonItem)
+
+} // namespace VEXO::Game::UI
