@@ -194,29 +194,38 @@ void CountMatch(Call& call, const Matches::Outcome& outcome) {
 
 } // namespace
 
-std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
-    const auto programme = std::ranges::find(Programmes, eventCode, &Programme::Code);
-    if (programme == Programmes.end() || programme->Type != EventType::CraftBpProtect || grade < BpProtectionGradeMin ||
-        grade > BpProtectionGradeMax)
-        return std::nullopt;
-    Progress& progress = CurrentProgress(call);
-    const DateTime now = call.Host.Now();
-    if (now > progress.CycleStart.AddDays(CycleDays) ||
-        progress.Counts.ValueOr(std::to_string(eventCode)) >= BpProtectionUses)
-        return std::nullopt;
-    return BpProtectionDiscount;
-}
+namespace {
 
-std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade) {
+/// A craft event's terms: the figure it gives, for which grades, how many times.
+struct CraftTerms {
+    EventType Type;
+    std::int64_t GradeMin, GradeMax, Uses, Figure;
+};
+
+/// The figure while the named event is of that kind, runs, has uses left and covers the grade; none otherwise.
+std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::int64_t grade, const CraftTerms& terms) {
     const auto programme = std::ranges::find(Programmes, eventCode, &Programme::Code);
-    if (programme == Programmes.end() || programme->Type != EventType::CraftBoost || grade < CraftBoostGradeMin ||
-        grade > CraftBoostGradeMax)
+    if (programme == Programmes.end() || programme->Type != terms.Type || grade < terms.GradeMin ||
+        grade > terms.GradeMax)
         return std::nullopt;
     Progress& progress = CurrentProgress(call);
     if (call.Host.Now() > progress.CycleStart.AddDays(CycleDays) ||
-        progress.Counts.ValueOr(std::to_string(eventCode)) >= CraftBoostUses)
+        progress.Counts.ValueOr(std::to_string(eventCode)) >= terms.Uses)
         return std::nullopt;
-    return CraftBoostRate;
+    return terms.Figure;
+}
+
+} // namespace
+
+std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
+    return FigureOf(call, eventCode, grade,
+                    {EventType::CraftBpProtect, BpProtectionGradeMin, BpProtectionGradeMax, BpProtectionUses,
+                     BpProtectionDiscount});
+}
+
+std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade) {
+    return FigureOf(call, eventCode, grade,
+                    {EventType::CraftBoost, CraftBoostGradeMin, CraftBoostGradeMax, CraftBoostUses, CraftBoostRate});
 }
 
 void Events::CountUse(Call& call, std::int64_t eventCode) {
