@@ -185,6 +185,8 @@ private:
     }
 
     void PlayInfoAnimation() const {
+        if (!*_onClickCraftingInfoAnimation)
+            return;
         _onClickCraftingInfoAnimation->Rewind();
         _onClickCraftingInfoAnimation->Play();
     }
@@ -192,7 +194,8 @@ private:
     Bound<std::vector<CraftingMaterialSlot>> _slots{this, "slots"};
     Bound<LocalizedText> _hintDescriptionLocalizedText{this, "hintDescriptionText"};
     Bound<std::vector<std::string>> _guideTextKeys{this, "guideTextKeys"};
-    Bound<Sequence> _onClickCraftingInfoAnimation{this, "onClickCraftingInfoAnimation"};
+    /// Set by the screen that holds the strip.
+    Bound<Sequence> _onClickCraftingInfoAnimation{this, "onClickCraftingInfoAnimation", IfPresent};
     Bound<int> _minimumRequiredNumberOfPlayersForAdditionalAnimation{
         this, "minimumRequiredNumberOfPlayersForAdditionalAnimation", 2};
     Bound<Node> _restoreHintIcon{this, "restoreHintIcon"};
