@@ -49,14 +49,15 @@ public:
     /// Opens the screen from the hub and returns the longest frame until it has settled, in ms of wall time: the
     /// main thread's work, any time that it was descheduled or blocked inside a call, but not the sleeps of its
     /// event loop (`Sleeps`). The first frame also holds the call that opens it.
-    double Open(const std::string& name) {
+    double Open(const Bench::TouredScreen& screen) {
+        const std::string& name = screen.Name;
         Screens().Navigate(ScreenNames::FantasyTeamMainScreen, true);
         WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
         Advance(SettlingTime);
 
         const auto now = [this] { return Bench::WallMilliseconds() - _sleeps.Milliseconds(); };
         double start = now();
-        Screens().Navigate(name);
+        screen.Open();
         double longest = 0;
         const auto timedStep = [&] {
             Step();
@@ -84,9 +85,9 @@ void OpenScreens(benchmark::State& state) {
     ScreenTour tour;
     bool isFirst = true;
     for (auto _ : state) {
-        for (const std::string& name : Bench::TouredScreens) {
-            auto& counter = state.counters[isFirst ? name : name + "_again"];
-            counter = std::max(counter.value, tour.Open(name));
+        for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+            auto& counter = state.counters[isFirst ? screen.Name : screen.Name + "_again"];
+            counter = std::max(counter.value, tour.Open(screen));
         }
         isFirst = false;
     }

@@ -1,27 +1,52 @@
 #pragma once
 
+#include "Core/Store/StoreRegistry.h"
+#include "Core/UI/IScreenManager.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/UserInfo/UserInfoActions.h"
 
 #include <string>
 
 namespace VEXO::Bench {
 
-/// The screens that the hub leads to and that need nothing but the account to open.
-inline const std::string TouredScreens[] = {
-    Game::ScreenNames::SquadManagementScreen,
-    Game::ScreenNames::PlayerManagementScreen,
-    Game::ScreenNames::MatchTacticsScreen,
-    Game::ScreenNames::FantasyManagementScreen,
-    Game::ScreenNames::ManagerSelectionMainScreen,
-    Game::ScreenNames::ChallengesScreen,
-    Game::ScreenNames::SeasonInformationScreen,
-    Game::ScreenNames::SeasonRewardsScreen,
-    Game::ScreenNames::ManagerModeOwnerRankingScreen,
-    Game::ScreenNames::ManagerModeChampionRankingsScreen,
-    Game::ScreenNames::ClubTeamMainScreen,
-    Game::ScreenNames::ClubManagementScreen,
-    Game::ScreenNames::CrestsJerseysScreen,
-    Game::ScreenNames::GameModeSelectionScreen,
+/// A screen that the hub leads to, and how the hub's button opens it.
+struct TouredScreen {
+    std::string Name;
+
+    /// The profile is asked of its flow, which then navigates; every other button navigates itself.
+    void Open() const {
+        if (Name == Game::ScreenNames::UserInfoScreen) {
+            Core::ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(
+                Game::UserInfoOpenRequestedAction{.IsMyInfo = true});
+            return;
+        }
+        Core::ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(Name);
+    }
+};
+
+/// The screens that the hub leads to and that need nothing but the account to open, the economy's included.
+inline const TouredScreen TouredScreens[] = {
+    {Game::ScreenNames::SquadManagementScreen},
+    {Game::ScreenNames::PlayerManagementScreen},
+    {Game::ScreenNames::MatchTacticsScreen},
+    {Game::ScreenNames::FantasyManagementScreen},
+    {Game::ScreenNames::ManagerSelectionMainScreen},
+    {Game::ScreenNames::ChallengesScreen},
+    {Game::ScreenNames::SeasonInformationScreen},
+    {Game::ScreenNames::SeasonRewardsScreen},
+    {Game::ScreenNames::ManagerModeOwnerRankingScreen},
+    {Game::ScreenNames::ManagerModeChampionRankingsScreen},
+    {Game::ScreenNames::ClubTeamMainScreen},
+    {Game::ScreenNames::ClubManagementScreen},
+    {Game::ScreenNames::CrestsJerseysScreen},
+    {Game::ScreenNames::GameModeSelectionScreen},
+    {Game::ScreenNames::TransferMarketScreen},
+    {Game::ScreenNames::ItemScreen},
+    {Game::ScreenNames::ShopScreen},
+    {Game::ScreenNames::TrainingCoachScreen},
+    {Game::ScreenNames::CraftingPreparationScreen},
+    {Game::ScreenNames::AgentSystemQuestListScreen},
+    {Game::ScreenNames::UserInfoScreen},
 };
 
 } // namespace VEXO::Bench

@@ -239,13 +239,13 @@ private:
             if (IsOnTop(hub)) {
                 _arrival = now;
                 for (int round = 0; round < _seconds; ++round) {
-                    for (const std::string& name : Bench::TouredScreens) {
+                    for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
                         _steps.insert(_steps.end(), {[hub](auto) {
                                                          Navigate(hub, true);
                                                          return true;
                                                      },
-                                                     WaitFor(hub), Pause(ScreenSettling), OpenTimed(name, round),
-                                                     WaitFor(name), Pause(ScreenSettling),
+                                                     WaitFor(hub), Pause(ScreenSettling), OpenTimed(screen, round),
+                                                     WaitFor(screen.Name), Pause(ScreenSettling),
                                                      [this](auto) {
                                                          _timed.reset();
                                                          return true;
@@ -267,19 +267,19 @@ private:
             _steps.pop_front();
         if (_steps.empty()) {
             std::string report;
-            for (const std::string& name : Bench::TouredScreens) {
-                const auto& [first, again] = _screenFrames.at(name);
-                report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", name, first, again);
+            for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+                const auto& [first, again] = _screenFrames.at(screen.Name);
+                report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
             }
             Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
         }
     }
 
     /// Asks for the screen; the frames from this one on count for it.
-    Step OpenTimed(std::string name, int round) {
-        return [this, name = std::move(name), round](auto) {
-            _timed.emplace(name, round);
-            Navigate(name, false);
+    Step OpenTimed(Bench::TouredScreen screen, int round) {
+        return [this, screen = std::move(screen), round](auto) {
+            _timed.emplace(screen.Name, round);
+            screen.Open();
             return true;
         };
     }

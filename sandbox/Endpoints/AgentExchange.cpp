@@ -263,9 +263,11 @@ void Submit(Call& call) {
     const bool won = Wins(call, offer);
     Server::AgentSubmitResult result{
         .Success = won, .Requestid = offer.Id, .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1})};
+    // The list goes either way, empty when the card was kept.
+    result.Removedplayers.emplace();
     if (won) {
         // The card and the items go; the reward comes.
-        result.Removedplayers.push_back(
+        result.Removedplayers->push_back(
             RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
         Cards::Remove(account, card->Id);
         for (const auto& [id, count] : taken)

@@ -397,6 +397,7 @@ void Submit(Call& call) {
                                      .Count = RefOf(Server::AgentSubmitResult_Count{repeat, 0})};
     // A success takes every card and item. A failure gives the items back and loses each card to its extinction
     // rate, the first card to the main one; a test's forced failure loses none.
+    result.Removedplayers.emplace();
     for (std::size_t index = 0; index < cards.size(); ++index) {
         const auto& card = cards[index];
         if (!won) {
@@ -404,7 +405,7 @@ void Submit(Call& call) {
             if (luck == "failure" || !call.Host.Dice().Chance(rate.value_or(0)))
                 continue;
         }
-        result.Removedplayers.push_back(
+        result.Removedplayers->push_back(
             RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
         Cards::Remove(account, card->Id);
     }

@@ -22,6 +22,7 @@ const std::vector<Coupon>& Coupons() {
         {"WELCOME-VEXO", {{1002, 1}}},
         {"KICKOFF-2027", {{1002, 2}, {1003, 1}}},
         {"SCOUTS-DELIGHT", {{1003, 3}}},
+        {"SEASON-TICKET", {{1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}, {1005, 1}, {1006, 1}, {1007, 1}, {1008, 1}}},
         {"SUMMER-2026", {{1002, 1}}, true},
     };
     return coupons;

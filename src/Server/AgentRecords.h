@@ -259,7 +259,8 @@ struct AgentSubmitResult {
     /// The players obtained.
     std::vector<Ref<AgentSubmitResult_Selectedplayer>> Selectedplayer;
     /// The materials consumed; the others were kept.
-    std::vector<Ref<AgentRemovedPlayer>> Removedplayers;
+    /// Absent: for a special request every card came back, for an exchange none.
+    std::optional<std::vector<Ref<AgentRemovedPlayer>>> Removedplayers;
     std::vector<Ref<RawItem>> Removeditems;
     std::vector<Ref<AgentSubmitResult_Removedtrainers>> Removedtrainers;
     static const Schema& Keys();

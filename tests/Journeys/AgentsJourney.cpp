@@ -40,6 +40,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     OpenAgents();
     WaitForText("A striker over 85");
     EXPECT_EQ(TextOf("activeCountText"), "3 of 3 requests open");
+    EXPECT_TRUE(IsShown("informationLinkButton"));
     EXPECT_TRUE(ShowsText("Scouting desk"));
     EXPECT_TRUE(ShowsText("Special agents"));
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");
@@ -62,9 +63,16 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     // The information screen pins the request it shows, and saves the pin as it closes.
     Tap(BronzeRow);
     WaitForScreen("AgentSystemQuestInfoScreen");
-    Stores().Dispatch(AgentQuestPinStateChangedAction{Sandbox::Agents::BronzeRequest, true});
+    WaitForText("Trade bronze cards for coaching");
+    EXPECT_EQ(TextOf("agentInfoPanel/userTargetText"), "Everyone");
+    EXPECT_EQ(TextOf("agentInfoPanel/serverLimitText"), "-");
+    EXPECT_EQ(TextOf("questRewardTitle"), "Reward");
+    EXPECT_TRUE(IsShown("materialCards/card0/itemOnly"));
+    EXPECT_FALSE(IsShown("materialCards/card1"));
+    EXPECT_FALSE(IsShown("agentInfoStepBar"));
+    Screenshot("AgentSystemQuestInfoScreen");
+    Tap("pinToggle");
     PressBack();
-    Stores().Dispatch(AgentQuestInfoScreenClosedAction{});
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
     Screenshot("AgentSystemQuestListScreen-pinned");
@@ -74,6 +82,17 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     WaitForText("A gamble on a keeper");
     EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
     Screenshot("AgentSystemQuestListScreen-special");
+
+    // A special request has its own information screen, whose back leads to the list.
+    Tap("AgentQuest: A gamble on a keeper");
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    WaitForText("A gamble on a keeper");
+    EXPECT_TRUE(IsShown("agentRewardInfoContainer/rightSlot"));
+    EXPECT_FALSE(IsShown("agentRewardInfoContainer/leftSlot"));
+    EXPECT_TRUE(ShowsText("Total grade"));
+    Screenshot("AgentSystemTmAcqInfoScreen");
+    PressBack();
+    WaitForScreen("AgentSystemQuestListScreen");
 }
 
 TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {

@@ -1,8 +1,13 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Shop/ShopActions.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -63,6 +68,40 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
     EXPECT_EQ(Stores().GetState<ItemsState>().ItemsScreenTab, ItemsScreenTab::Inbox);
     EXPECT_TRUE(RunUntil([&] { return inboxCount() >= shownBefore + WaitingOnServer(user.Id) - waitingBefore; }))
         << shownBefore;
+}
+
+TEST_F(CouponJourney, AShopUpdateKeepsTheResultListWhereItWasScrolledAndReusesItsEntries) {
+    EnterHub();
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    Tap("couponButton");
+    WaitForScreen("CouponPopup");
+    Redeem("SEASON-TICKET");
+    WaitForScreen("CouponResultPopup");
+    WaitForText("Matchday Bundle");
+    const auto scroll = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return scroll->GetContentViewMaxSize() > scroll->GetScrollViewMaxSize(); }))
+        << "eight bundles are more than the list shows at once";
+    scroll->SetPosition(150);
+    Step(3);
+    const float offset = scroll->GetPosition();
+    ASSERT_GT(offset, 0);
+    std::vector<Handle<Component>> before;
+    for (const auto& [index, entry] : scroll->GetCreatedItems())
+        before.push_back(entry);
+
+    // Any batch of product rows that the shop receives updates the list.
+    ShopProductList again;
+    for (const auto& [id, product] : Stores().GetState<ShopState>().CachedShopProductInfos)
+        again.push_back(product);
+    Stores().Dispatch(ShopProductInfosUpdatedAction{again});
+    Step(3);
+
+    EXPECT_FLOAT_EQ(scroll->GetPosition(), offset);
+    std::vector<Handle<Component>> after;
+    for (const auto& [index, entry] : scroll->GetCreatedItems())
+        after.push_back(entry);
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(AgentSystemRewardsTest, AFailureGivesBackTheItemsOfTheirSlotsAndTheCardsNot
                           // Right id, but no slot: it belongs to no submitted item.
                           RefOf(Server::AgentReturnedItem{.Itemid = "a"}),
                           RefOf(Server::AgentReturnedItem{.Itemid = "a", .Slotindex = 0})},
-        .Removedplayers = {RefOf(Server::AgentRemovedPlayer{.Id = "gone"})},
+        .Removedplayers = std::vector{RefOf(Server::AgentRemovedPlayer{.Id = "gone"})},
     };
     OrderedMap<int, Server::AgentSubmitRequest::AgentItem> items;
     items[0] = {.ItemId = "a", .SlotIndex = 0};

@@ -78,7 +78,7 @@ TEST_F(PlayerExchangeRules, OffersAreGroupedByTheCardTheyTakeAndMalformedOnesAre
 TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsItNotAmongTheRemoved) {
     const auto card = RefOf(PlayerExpanded{.ServerPlayer = RefOf(Server::Player{.Id = "card", .Spid = 300100})});
     Server::AgentSubmitResult kept;
-    Server::AgentSubmitResult taken{.Removedplayers = {RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
+    Server::AgentSubmitResult taken{.Removedplayers = std::vector{RefOf(Server::AgentRemovedPlayer{.Id = "card"})}};
     const auto returned = AgentSystemHandler::GetExchangeAgentRecoveredPlayers(kept, true, card);
     ASSERT_EQ(returned.size(), 1U);
     EXPECT_EQ(returned.front().Get(), card.Get());

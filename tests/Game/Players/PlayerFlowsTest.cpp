@@ -1,5 +1,6 @@
 #include "Core/Cdn/CdnProvider.h"
 #include "Core/Database/DatabaseProvider.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/PlayerPopups.h"
@@ -113,6 +114,35 @@ TEST_F(PlayerFlowTest, RefreshesPricesInPlaceButNeverWithAFailedOne) {
     Do(UpdatePlayerBasePriceRequestAction{});
     EXPECT_EQ(PlayersSelectors::SelectGroupTotalBp(registry).Current(), before - 7 + World::PriceOf(Star(), 4));
     EXPECT_EQ(Card(id), card);
+}
+
+TEST_F(PlayerFlowTest, TheCardsSummariesAreWorkedOutOnlyWhenTheCardsOrTheirPricesChange) {
+    const std::string id = Give("registered", [](auto& card) { card.BasePrice = "7"; });
+    SignIn();
+    std::vector<std::size_t> registered;
+    std::vector<BigInteger> values;
+    const auto registeredSubscription = PlayersSelectors::SelectRegisteredPlayers(registry).Subscribe(
+        [&](const ServerPlayerList& players) { registered.push_back(players.size()); });
+    const auto valueSubscription = PlayersSelectors::SelectGroupTotalBp(registry).Subscribe(
+        [&](const BigInteger& value) { values.push_back(value); });
+    ASSERT_THAT(registered, SizeIs(1));
+    ASSERT_THAT(values, SizeIs(1));
+
+    // Another reducer of the same store.
+    Do(BlacklistedPlayersReceivedAction{MakeRef<Server::BlockedPlayerInfo>()});
+    EXPECT_THAT(registered, SizeIs(1));
+    EXPECT_THAT(values, SizeIs(1));
+
+    Do(UpdatePlayerBasePriceRequestAction{});
+    EXPECT_THAT(values, ElementsAre(values.front(), values.front() - 7 + World::PriceOf(Star(), 4)));
+    EXPECT_THAT(registered, SizeIs(2));
+
+    const auto& records = StateOf<PlayersState>().ServerPlayers;
+    const ServerPlayerList fewer(records.begin() + 1, records.end());
+    Do(PlayersUpdatedAction{.ServerPlayers = fewer});
+    ASSERT_THAT(registered, SizeIs(3));
+    EXPECT_EQ(registered.back(), PlayersHandler::GetRegisteredPlayers(fewer).size());
+    EXPECT_THAT(values, SizeIs(3));
 }
 
 TEST_F(PlayerFlowTest, OnlyTheLatestRequestForPicturedClubsIsAnswered) {

@@ -8,8 +8,11 @@
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
 #include "Game/Handlers/AgentSystem/PlayerExchangeData.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Server/AccountRecords.h"
+#include "Server/Static/StaticData.h"
+#include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
 
@@ -31,12 +34,34 @@ struct PlayerConditionConfigure {
     AgentPcDependentGrade GradeDependentMode = AgentPcDependentGrade::None;
 };
 
+/// What a team condition sums over the chosen players.
+enum class AgentRequestTeamConditionType : std::int64_t { Ovr = 1, Team = 2, League = 3, Salary = 4, Grade = 5 };
+/// What a coach total sums over the chosen coaches.
+enum class AgentTypeCoach : std::int64_t { Grade = 1, Trait = 2, Trait1on1 = 3 };
+
+/// The repetitions that the chosen item quantities allow, and what is short.
+struct AgentRepeatInfo {
+    std::int64_t RepeatCount = 1;
+    bool QuantitiesMatch = false;
+    std::int64_t ShortItemCode = 0;
+    std::int64_t QuantityShort = 0;
+    bool operator==(const AgentRepeatInfo&) const = default;
+};
+
 class AgentSystemHandler {
 public:
     /// The server's key. An unknown one is an `ArgumentError`.
     static PlayerConditionAttribute StringToConditionAttribute(const std::string& attributeIdString);
     static std::string ConditionAttributeToString(PlayerConditionAttribute attributeId);
     static PlayerConditionConfigure ConfigurationOf(PlayerConditionAttribute attributeId);
+    /// Whether the attribute's title is the common attribute text rather than the agents' own.
+    static bool IsTitleCommon(PlayerConditionAttribute attributeId) {
+        return attributeId >= PlayerConditionAttribute::Acceleration;
+    }
+    /// What the attribute's shown values add to the server's: skill moves count from 0 there.
+    static std::int64_t RepresentAddValue(PlayerConditionAttribute attributeId) {
+        return attributeId == PlayerConditionAttribute::SkillMove ? 1 : 0;
+    }
 
     /// Who is asking, as the account and the VIP state describe them.
     struct Account {
@@ -95,6 +120,78 @@ public:
                                                         const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
+    // Condition matching.
+    /// The request's kind of category decides how bound cards and attributes are judged.
+    static bool IsMatchingPlayerAndConditions(const PlayerExpanded& player,
+                                              const Server::RequestPlayerCondition& playerCondition,
+                                              AgentCategoryType categoryType,
+                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                              const PlayerOvrCalculator& playerOvrCalculator);
+    /// An attribute key that the table lacks matches no card.
+    static bool IsMatchingPlayerAndCondition(const PlayerExpanded& player,
+                                             const Server::RequestPlayerAttribute& playerConditionAttribute,
+                                             const PlayerOvrCalculator& playerOvrCalculator);
+    static bool IsMatchingPlayerValue(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute);
+    static bool IsMatchingPlayerMinMax(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute,
+                                       const PlayerConditionConfigure& configure,
+                                       const PlayerOvrCalculator& playerOvrCalculator);
+    static bool IsMatchingPlayerBirthYear(const PlayerExpanded& player,
+                                          const Server::RequestPlayerAttribute& attribute);
+    static bool IsMatchingPlayerValues(const PlayerExpanded& player, const Server::RequestPlayerAttribute& attribute);
+    /// An exchange names its card by spid and grade alone.
+    static bool IsMatchingConditionsExchangedPlayers(const PlayerExpanded& player,
+                                                     const Server::RequestPlayerAttribute& attribute);
+    static bool IsThereAPlayerThatMatchesAttributes(const PlayerList* players,
+                                                    const Server::RequestPlayerCondition& playerCondition,
+                                                    AgentCategoryType categoryType,
+                                                    const Ref<Server::StaticBOUND_PLAYER_INFO>& boundPlayerInfo,
+                                                    const PlayerOvrCalculator& playerOvrCalculator);
+    /// Only an item with an expiry ahead serves a request.
+    static bool IsMatchingItem(const ItemExpanded& item, const std::vector<std::int64_t>& requiredItemCodes,
+                               DateTime syncedDateTime);
+    static bool IsThereAnItemThatMatchesAttributes(const std::vector<Ref<ItemExpanded>>* items,
+                                                   const std::vector<Ref<Server::RequestItemCondition>>& itemConditions,
+                                                   DateTime syncDateTime);
+
+    /// The static type of a coaching trait, by its id; none for a trait that the table lacks.
+    using TraitTypeLookup = std::function<std::optional<std::int64_t>(const std::string& traitId)>;
+    static constexpr std::int64_t Trait1On1 = 2;
+    /// The coach type text that a coach `type` condition asks for, by its `min`.
+    static std::optional<std::string> ConditionTypeCoachType(std::int64_t type);
+    /// An attribute key outside the five is met by no coach.
+    static bool CheckIndividualCoachConditions(const Server::Trainer& trainer,
+                                               const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
+                                               const TraitTypeLookup& traitTypes);
+    static bool IsThereACoachThatMatchesAttributes(const std::vector<Ref<Server::Trainer>>* coaches,
+                                                   const std::vector<Ref<Server::RequestCoachAttribute>>& attributes,
+                                                   const TraitTypeLookup& traitTypes);
+    struct TotalCheck {
+        bool IsMet = false;
+        int Total = 0;
+        bool operator==(const TotalCheck&) const = default;
+    };
+    static TotalCheck CheckTotalCoachCondition(const std::vector<Ref<Server::Trainer>>* trainers,
+                                               const Server::RequestCoachTotalCondition& condition,
+                                               const TraitTypeLookup& traitTypes);
+    static bool CheckTeamCondition(const Server::RequestTeamCondition& requestTeamCondition,
+                                   std::optional<int> amountOfCondition);
+    /// By team condition type. Two conditions of one type share an entry, met only when both are.
+    static OrderedMap<AgentRequestTeamConditionType, TotalCheck>
+    GetTeamConditionCheckTable(const std::vector<Ref<Server::RequestTeamCondition>>* teamConditions,
+                               const OrderedMap<int, Ref<PlayerExpanded>>* selectedPlayers);
+    /// The classes, grade bounds and OVR bounds that the player search starts from.
+    static std::optional<std::vector<std::int64_t>>
+    GetClassesCondition(const Server::RequestPlayerCondition& condition);
+    /// The lower and the upper bound, either of which may be absent.
+    using Bounds = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
+    static Bounds GetGradeCondition(const Server::RequestPlayerCondition& condition);
+    static Bounds GetOvrCondition(const Server::RequestPlayerCondition& condition);
+    /// Whether the answer tells that the live-performance data changed.
+    static bool CheckResponseLpUpdated(const std::vector<Json>* resources);
+    /// From the step's item conditions and the totals chosen for them. A step without item conditions is sent once,
+    /// and its quantities match.
+    static AgentRepeatInfo GetRepeatInfo(const Server::AgentSubRequest& step,
+                                         const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* selectedItems);
 
     /// An item serves as material while it has an expiry ahead and is of the code.
     static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,

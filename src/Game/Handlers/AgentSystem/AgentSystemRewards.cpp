@@ -77,8 +77,10 @@ PlayerList AgentSystemHandler::GetSpecialAgentRecoveredPlayers(
     if (!materialPlayers)
         return recovered;
     for (const auto& [slot, card] : *materialPlayers) {
-        if (card && std::ranges::none_of(submitResult.Removedplayers,
-                                         [&](const auto& removed) { return removed->Id == card->ServerPlayerId(); }))
+        // Without the list every card came back.
+        if (card && (!submitResult.Removedplayers ||
+                     std::ranges::none_of(*submitResult.Removedplayers,
+                                          [&](const auto& removed) { return removed->Id == card->ServerPlayerId(); })))
             recovered.push_back(card);
     }
     return recovered;

@@ -133,9 +133,10 @@ PlayerList AgentSystemHandler::GetExchangeAgentRecoveredPlayers(const Server::Ag
                                                                 const Ref<PlayerExpanded>& materialPlayer) {
     if (!removedPlayersListed || !materialPlayer)
         return {};
-    const bool removed = std::ranges::any_of(submitResult.Removedplayers, [&](const auto& player) {
-        return player->Id == materialPlayer->ServerPlayerId();
-    });
+    const bool removed =
+        submitResult.Removedplayers && std::ranges::any_of(*submitResult.Removedplayers, [&](const auto& player) {
+            return player->Id == materialPlayer->ServerPlayerId();
+        });
     return removed ? PlayerList{} : PlayerList{materialPlayer};
 }
 

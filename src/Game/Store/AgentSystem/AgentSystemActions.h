@@ -129,4 +129,18 @@ struct AgentSystemNavigateToQuestResultScreenAction {};
 struct AgentQuestRepeatRequestCheckAction {};
 struct AgentQuestRepeatRequestCheckFailedAction {};
 
+// The condition progression screen.
+/// A player slot was tapped: the flow offers the cards that meet its condition.
+struct QuestConditionProgressionScreenPlayerMaterialCardClickedAction {
+    std::string AgentSummaryId;
+    /// None while no card is chosen for the request.
+    std::optional<PlayerList> CurrentMaterialPlayers;
+    OrderedMap<int, Ref<PlayerExpanded>> SelectedExpandedPlayers;
+    Ref<Server::RequestPlayerCondition> PlayerCondition;
+    int ConditionIndex = 0;
+    /// -1 when the slot holds no card.
+    int SelectedPlayerSlotIndex = -1;
+    Game::AgentCategoryType AgentCategoryType = Game::AgentCategoryType::Normal;
+};
+
 } // namespace VEXO::Game

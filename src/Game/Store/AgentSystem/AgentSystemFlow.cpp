@@ -312,10 +312,7 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
                 AgentPopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
             co_return reset;
         }
-        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
-            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
-        });
-        if (lpChanged) {
+        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
             const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
                 LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
             auto popup = AgentPopup(text.value_or(""));

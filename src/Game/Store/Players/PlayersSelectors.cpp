@@ -7,8 +7,9 @@ namespace VEXO::Game::PlayersSelectors {
 
 namespace {
 
-Observable<ServerPlayerList> SelectRecords(const Registry& registry, CancellationToken token) {
-    return registry.GetStore<PlayersState::Store>().SelectServerPlayers(std::move(token));
+template <class Reading>
+auto SelectFromRecords(const Registry& registry, CancellationToken token, Reading reading) {
+    return registry.GetStore<PlayersState::Store>().SelectFromServerPlayers(std::move(reading), std::move(token));
 }
 
 } // namespace
@@ -20,19 +21,19 @@ Observable<PlayerList> SelectExpandedRegisteredPlayers(const Registry& registry,
 }
 
 Observable<ServerPlayerList> SelectRegisteredPlayers(const Registry& registry, CancellationToken token) {
-    return SelectRecords(registry, std::move(token)).Select([](const ServerPlayerList& players) {
+    return SelectFromRecords(registry, std::move(token), [](const ServerPlayerList& players) {
         return PlayersHandler::GetRegisteredPlayers(players);
     });
 }
 
 Observable<ServerPlayerList> SelectReservePlayers(const Registry& registry, CancellationToken token) {
-    return SelectRecords(registry, std::move(token)).Select([](const ServerPlayerList& players) {
+    return SelectFromRecords(registry, std::move(token), [](const ServerPlayerList& players) {
         return PlayersHandler::GetReservePlayers(players);
     });
 }
 
 Observable<BigInteger> SelectGroupTotalBp(const Registry& registry, CancellationToken token) {
-    return SelectRecords(registry, std::move(token)).Select(&PlayersHandler::GetGroupPlayersBasePrice);
+    return SelectFromRecords(registry, std::move(token), &PlayersHandler::GetGroupPlayersBasePrice);
 }
 
 Observable<PlayerList> SelectPlayersByStatus(const Registry& registry, PlayerStatus status, CancellationToken token) {

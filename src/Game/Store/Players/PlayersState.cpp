@@ -10,6 +10,7 @@ namespace {
 
 void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
     state.ServerPlayers = action.ServerPlayers;
+    ++state.ServerPlayersChanges;
     state.DatabasePlayers = action.DatabasePlayers;
     state.PlayersMissingFromDB = action.MissingPlayers;
     state.ExpandedPlayers = RefOf(action.ExpandedPlayers);
@@ -23,12 +24,16 @@ void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersStat
         if (!summary->IsFailed)
             prices[{summary->Spid, summary->Grade}] = summary->Price;
     }
+    bool changed = false;
     for (const auto& player : state.ServerPlayers) {
         if (const auto price = prices.find({player->Spid, player->Grade}); price != prices.end()) {
             player->BasePrice = price->second;
             state.SetDirty(PlayersState::DataGroupExpandedPlayers);
+            changed = true;
         }
     }
+    if (changed)
+        ++state.ServerPlayersChanges;
 }
 
 } // namespace
@@ -53,10 +58,6 @@ Observable<PlayerList> PlayersState::Store::SelectExpandedPlayers(CancellationTo
 
 Observable<Ref<const PlayerList>> PlayersState::Store::SelectRegisteredCards(CancellationToken token) const {
     return SelectReactiveDistinct([](const PlayersState& state) { return state.RegisteredCards; }, std::move(token));
-}
-
-Observable<ServerPlayerList> PlayersState::Store::SelectServerPlayers(CancellationToken token) const {
-    return SelectReactive(&PlayersState::ServerPlayers, std::move(token));
 }
 
 } // namespace VEXO::Game

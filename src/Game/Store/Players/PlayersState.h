@@ -13,6 +13,8 @@ struct PlayersState : Core::Store::BaseState {
 
     /// In the server's order. These are the very records that the cards point to.
     ServerPlayerList ServerPlayers;
+    /// Counts the new lists of `ServerPlayers` and the changes of their prices.
+    std::uint64_t ServerPlayersChanges = 0;
     DatabasePlayerList DatabasePlayers;
     /// Never null; a new list for every update. The group is also marked when a price changes or a lock ends.
     DataGroup<Ref<const PlayerList>> ExpandedPlayers{this, DataGroupExpandedPlayers, MakeRef<PlayerList>()};
@@ -34,8 +36,15 @@ public:
     Observable<PlayerList> SelectExpandedPlayers(CancellationToken token = {}) const;
     /// `RegisteredCards`, once for each list.
     Observable<Ref<const PlayerList>> SelectRegisteredCards(CancellationToken token = {}) const;
-    /// After every change of the store.
-    Observable<ServerPlayerList> SelectServerPlayers(CancellationToken token = {}) const;
+    /// What `reading` makes of `ServerPlayers`, once for each new list and each change of their prices; other
+    /// reducers of the store leave it alone.
+    template <class Reading>
+    auto SelectFromServerPlayers(Reading reading, CancellationToken token = {}) const {
+        return SelectReactiveDistinct(&PlayersState::ServerPlayersChanges, std::move(token))
+            .Select([this, reading = std::move(reading)](std::uint64_t) {
+                return std::invoke(reading, State().ServerPlayers);
+            });
+    }
 
 private:
     void OnActivated() override;

@@ -39,7 +39,9 @@ CardButton {
             Icon { name: "person"; size: Theme.fontBody; visible: (row.materialType & 2) !== 0; color: Theme.muted }
             Icon { name: "sports"; size: Theme.fontBody; visible: (row.materialType & 4) !== 0; color: Theme.muted }
             Icon { name: "lock"; size: Theme.fontBody; visible: (row.materialType & 8) !== 0; color: Theme.gold }
-            Caption { id: timeRemainingText; Layout.fillWidth: true; color: Theme.muted; horizontalAlignment: Text.AlignRight }
+            Item { Layout.fillWidth: true }
+            Icon { name: "schedule"; size: Theme.fontBody; color: Theme.muted }
+            Caption { id: timeRemainingText; color: Theme.muted }
         }
         GridLayout {
             id: availableParentTransform

@@ -18,6 +18,7 @@
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Hint/HintData.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -318,7 +320,7 @@ public:
 
     void ShowLoading() const { _agentQuestScroll->ShowLoading(); }
 
-    void Setup(AgentSummaries summaries) {
+    void Setup(AgentSummaries summaries, AgentCategoryType categoryType) {
         const auto account = AgentAccountOf(GetState<AccountState>(), GetState<VipSystemState>());
         const int active = AgentSystemHandler::GetActiveRequestCount(
             summaries, GetStore<SyncTimeState::Store>().SynchronizedDate(), account);
@@ -332,6 +334,11 @@ public:
         _agentQuestScroll->Show<AgentQuestListItem>(
             std::move(summaries),
             [](AgentQuestListItem& row, const Ref<AgentSummaryExpanded>& summary) { row.Setup(*summary); });
+        // The rows fly in the first time a kind of category is shown, and stand at once on later refreshes.
+        const bool seen = !_tabsOpened.insert(categoryType).second;
+        const bool atOnce = seen && _agentQuestScroll->ShowedSequentiallyAlready();
+        _agentQuestScroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenItems),
+                                                        TimeSpan::FromSeconds(*_firstItemDelay), false, atOnce);
     }
 
     /// Sets the rows up again from the same requests.
@@ -345,6 +352,9 @@ private:
     Bound<AdaptiveScroll> _agentQuestScroll{this, "agentQuestScroll"};
     Bound<AgentQuestListFilterDropdownController> _filterDropdown{this, "filterDropdown"};
     Bound<AgentQuestListSortDropdownController> _sortDropdown{this, "sortDropdown"};
+    Bound<float> _delayBetweenItems{this, "delayBetweenItems", 0.03f};
+    Bound<float> _firstItemDelay{this, "firstItemDelay", 0.2f};
+    std::set<AgentCategoryType> _tabsOpened;
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
 
@@ -397,6 +407,10 @@ VEXO_COMPONENT(AgentCurrenciesBar)
 /// The agents' categories as tabs, over the requests of the open one.
 class AgentSystemQuestListScreen final : public Core::UI::Slice {
     void Start() override {
+        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
+        const std::string link = links ? links->ValueOr("AGENT") : std::string();
+        _informationLinkButton->SetActive(!link.empty());
+        _informationLinkButton->SetLink(link);
         _agentSystemQuestListTab->ShowLoading();
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::OnCategoriesUpdated,
                                     AgentSystemState::CategoriesExpandedDataGroup);
@@ -497,11 +511,14 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         _playerExchangeInfoTab->GetNode().SetActive(isExchange);
         if (isExchange)
             return _playerExchangeInfoTab->Setup(**category);
-        _agentSystemQuestListTab->Setup(AgentSystemHandler::GetFilteredSortedPinnedAgentList(
-            *state.FilterAndSortSettings.Get(), **category, state.SummariesExpanded.Get(),
-            GetStore<SyncTimeState::Store>().SynchronizedDate()));
+        _agentSystemQuestListTab->Setup(
+            AgentSystemHandler::GetFilteredSortedPinnedAgentList(*state.FilterAndSortSettings.Get(), **category,
+                                                                 state.SummariesExpanded.Get(),
+                                                                 GetStore<SyncTimeState::Store>().SynchronizedDate()),
+            (*category)->Type());
     }
 
+    Bound<LinkButton> _informationLinkButton{this, "informationLinkButton"};
     Bound<DynamicTabs> _dynamicTabs{this, "dynamicTabs"};
     Bound<AgentSystemQuestListTab> _agentSystemQuestListTab{this, "agentSystemQuestListTab"};
     Bound<AgentCurrenciesBar> _currenciesBar{this, "currenciesBar"};

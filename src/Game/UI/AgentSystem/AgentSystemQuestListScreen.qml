@@ -6,6 +6,7 @@ ScreenFrame {
 
     Script { type: "AgentSystemQuestListScreen"; property bool consumeAndroidBackButton: true }
 
+    LinkButton { id: informationLinkButton; key: "$M_AGENT_REQUEST_PROBABILITY"; Layout.alignment: Qt.AlignRight }
     AgentCurrenciesBar { id: currenciesBar }
     DynamicTabs { id: dynamicTabs }
     AgentSystemQuestListTab { id: agentSystemQuestListTab }

@@ -40,12 +40,13 @@ HubFrame {
 
                 Script { type: "CraftButton"; property Item button: craftButton }
             }
-            ScreenTile {
+            MenuTile {
                 id: agentButton
-                screen: "AgentSystemQuestListScreen"
                 icon: "work"
                 key: "$M_HUB_AGENT"
                 detail.key: "$M_HUB_AGENT_DETAIL"
+
+                Script { type: "AgentSystemButton"; property Item button: agentButton }
             }
             TradeButton { id: tradeButton }
         }

@@ -90,8 +90,7 @@ void TrainingCoachAssignmentTab::MarkAssignmentAnimations(const Contents& previo
 void TrainingCoachAssignmentTab::OnDataUpdate() {
     const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
     const auto& filter = GetState<TacticsFilterState>();
-    const Ref<const PlayerList>& expanded = GetState<PlayersState>().ExpandedPlayers.Get();
-    const auto players = PlayersHandler::GetRegisteredPlayers(expanded ? *expanded : PlayerList());
+    const PlayerList& players = *GetState<PlayersState>().RegisteredCards;
     const bool hasTactic = filter.SelectedTacticIndex >= 0 && filter.SelectedTacticIndex < std::ssize(filter.Tactics);
     const Ref<Server::Tactic> tactic = hasTactic ? filter.Tactics[filter.SelectedTacticIndex] : nullptr;
     const Ref<TeamSquadData>& squad = GetState<CurrentTeamDerivativeState>().Squad;
@@ -168,12 +167,21 @@ BaseAdaptiveScroll::Item TrainingCoachAssignmentTab::CreateItem(int index) {
         _selectedItemInstance->GetNode().SetActive(true);
         row = _selectedItemInstance;
     } else {
-        if (!_itemsPool)
+        if (!_itemsPool) {
             _itemsPool.emplace(ObjectPool<Handle<TrainingCoachAssignmentScrollItem>>::Hooks{
                 .Create =
                     [this] { return _itemTemplate->Instantiate<TrainingCoachAssignmentScrollItem>(*_itemsParent); },
                 .OnGet = [](const auto& item) { item->GetNode().SetActive(true); },
                 .OnRelease = [](const auto& item) { item->OnRelease(); }});
+            // The rows that the layout built with the screen wait in the pool, so that the first list builds none.
+            for (const Handle<TrainingCoachAssignmentScrollItem>& spare : std::exchange(*_spareRows, {})) {
+                if (!spare)
+                    continue;
+                spare->GetNode().SetParent(*_itemsParent);
+                spare->GetNode().SetActive(false);
+                _itemsPool->Release(spare);
+            }
+        }
         row = _itemsPool->Get();
     }
     _scrollItems.push_back(row);

@@ -43,6 +43,7 @@ private:
     Bound<Template> _itemTemplate{this, "rowTemplate"};
     Bound<Template> _selectedItemTemplate{this, "selectedRowTemplate"};
     Bound<Node> _itemsParent{this, "itemsParent"};
+    Bound<std::vector<TrainingCoachAssignmentScrollItem>> _spareRows{this, "spareRows", IfPresent};
     Bound<Node> _assignmentSelectionTab{this, "assignmentSelectionTab"};
     Bound<Button> _closeAssignmentSelectionButton{this, "closeAssignmentSelectionButton"};
     Bound<Text> _assignedCoachesCounter{this, "assignedCoachesCounter"};

@@ -1,12 +1,13 @@
 #include "Game/Navigation/CouponPopups.h"
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Strings.h"
-#include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 
 namespace VEXO::Game::UI {
 namespace {
@@ -47,7 +48,7 @@ class CouponPopup final : public Core::UI::PopupOf<CouponPopupConfig> {
 VEXO_SCREEN(CouponPopup)
 
 /// One granted product: its icon, name and count.
-class CouponResultScrollItem final : public Component {
+class CouponResultScrollItem final : public Component, public IScrollItem {
 public:
     void SetData(int index, const Server::ShopProduct& product, std::int64_t count) {
         Index = index;
@@ -55,8 +56,6 @@ public:
         _itemName->SetText(product.Productname);
         _itemCount->SetKey("$ITEM_COUNT", {count});
     }
-
-    int Index = 0;
 
 private:
     Bound<CdnImage> _image{this, "image"};
@@ -89,6 +88,7 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
         Dispatch(CouponResultPopupInboxButtonClickedAction{});
     }
 
+    /// Rebuilds the list from the shop's cache, where it was scrolled to, with the entries that it had.
     void OnDataUpdate() {
         const auto& result = GetState<CouponState>().UseCouponResult;
         if (!result)
@@ -100,29 +100,42 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
         _emptyState->SetActive(items.empty() && _items.empty());
         if (items.empty())
             return;
+        float position = 0;
+        if (_scroll->IsInitialized()) {
+            position = _scroll->GetPosition();
+            _scroll->CleanUp();
+        }
         _items = std::move(items);
-        _list->Content().DestroyChildren();
-        ShowItems(_appearance.Renew()).Forget();
+        _scroll->Initialize([this](int index) { return CreateItem(index); },
+                            [this](const BaseAdaptiveScroll::Item& item) { ReleaseItem(item); },
+                            std::vector<float>(_items.size(), *_itemSize));
+        _scroll->SetPosition(position);
+        _scroll->HideItemsAndShowSequentially(scrollItemsAnimationDelay);
     }
 
-    /// One entry after another.
-    Task<> ShowItems(CancellationToken token) {
-        for (int index = 0; index < static_cast<int>(_items.size()); ++index) {
-            if (index > 0)
-                co_await Delay(scrollItemsAnimationDelay, token);
-            const auto& [product, count] = _items[index];
-            _itemTemplate->Instantiate<CouponResultScrollItem>(_list->Content())->SetData(index, *product, count);
-        }
+    BaseAdaptiveScroll::Item CreateItem(int index) {
+        if (index < 0 || index >= std::ssize(_items))
+            return {};
+        const Handle<CouponResultScrollItem> entry = _itemsPool.Get();
+        const auto& [product, count] = _items[index];
+        entry->SetData(index, *product, count);
+        return entry;
+    }
+
+    /// An entry past the end of a list that has shrunk stays out of the pool.
+    void ReleaseItem(const BaseAdaptiveScroll::Item& item) {
+        if (const auto entry = item.As<CouponResultScrollItem>(); entry && entry->Index < std::ssize(_items))
+            _itemsPool.Release(entry);
     }
 
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<Button> _inboxButton{this, "inboxButton"};
-    Bound<ScrollRect> _list{this, "list"};
-    Bound<Template> _itemTemplate{this, "itemTemplate"};
+    Bound<AdaptiveScroll> _scroll{this, "scroll"};
+    Bound<float> _itemSize{this, "itemSize"};
     Bound<Node> _emptyState{this, "emptyState"};
+    ComponentPool<CouponResultScrollItem> _itemsPool{this};
     std::vector<std::pair<Ref<Server::ShopProduct>, std::int64_t>> _items;
-    CancellationSource _appearance;
 };
 VEXO_SCREEN(CouponResultPopup)
 

@@ -3,11 +3,21 @@ import Vexo
 DialogFrame {
     titleKey: "$M_OPTION_COUPON_RESULT_TITLE"
 
-    Script { type: "CouponResultPopup"; property Component itemTemplate: CouponResultScrollItem {} }
+    Script {
+        type: "CouponResultPopup"
+        property Component itemTemplate: CouponResultScrollItem {}
+        property real itemSize: 168
+    }
 
     Paragraph { key: "$M_OPTION_COUPON_RESULT_DESC"; color: Theme.muted }
     LoadingState { id: emptyState; Layout.fillHeight: false; implicitHeight: 160 }
-    ScrollColumn { id: list; Layout.preferredHeight: 480 }
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 480
+
+        AdaptiveScroll { id: scroll; anchors.fill: parent }
+        Item { id: itemsParent; visible: false }
+    }
     HStack {
         SecondaryButton { id: inboxButton; key: "$M_OPTION_COUPON_RESULT_INBOX"; icon: "inbox"; Layout.fillWidth: true }
         PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; Layout.fillWidth: true }

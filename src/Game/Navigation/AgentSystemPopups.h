@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/UI/IScreenManager.h"
+#include "Server/AgentRecords.h"
+#include "Server/TrainerRecords.h"
+
+namespace VEXO::Game {
+
+/// Picks a free reserve coach that meets one coach slot's conditions.
+struct AgentCoachSelectHalfPopupConfig {
+    static constexpr const char* PopupName = "AgentCoachSelectHalfPopup";
+
+    struct Result : Core::UI::PopupResult {
+        Ref<Server::Trainer> Trainer;
+    };
+
+    std::vector<Ref<Server::RequestCoachAttribute>> CoachAttributes;
+    /// Coaches placed in the screen's other cards.
+    std::vector<Ref<Server::Trainer>> UsedTrainers;
+    std::optional<std::vector<std::string>> CurrentTrainerIds;
+};
+
+} // namespace VEXO::Game

@@ -1,0 +1,52 @@
+import Vexo
+
+// One slot of a request's step.
+Rectangle {
+    id: card
+    implicitWidth: 300
+    implicitHeight: 420
+    radius: Theme.radiusSmall
+    color: Theme.raised
+
+    Script { type: "AgentMaterialCard"; property list<Item> rowHeaders: [header2, header1, header0]; property list<Item> rowValues: [value2, value1, value0] }
+
+    Pressable { id: cardSurface; anchors.fill: parent }
+
+    VStack {
+        anchors { fill: parent; margins: Theme.gapSmall }
+        spacing: Theme.gapSmall
+
+        AgentMaterialIdentifier { id: materialIdentifier }
+        VStack {
+            id: conditionRows
+            spacing: 2
+            Caption { id: header2; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+            Label { id: value2; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            Caption { id: header1; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+            Label { id: value1; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            Caption { id: header0; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+            Label { id: value0; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            Label { id: classesText; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+        }
+        VStack {
+            id: itemOnly
+            spacing: 2
+            Caption { id: itemOnlyHeader; Layout.fillWidth: true; color: Theme.muted }
+            Label { id: itemOnlyName; Layout.fillWidth: true; weight: Font.DemiBold; wrapMode: Text.WordWrap }
+            Label { id: itemOnlyAmount; color: Theme.accent; weight: Font.Bold }
+        }
+        Item { Layout.fillHeight: true }
+    }
+    PlayerCardContainer { id: playerCard; anchors { fill: parent; margins: 4 } }
+    CoachCard { id: coachDisplay; anchors { fill: parent; margins: 4 } traitCount: 2 }
+    Picture { id: itemImage; anchors { fill: parent; margins: 48 } }
+    Label {
+        id: duplicatesText
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+        size: Theme.fontCaption
+        weight: Font.Bold
+        color: Theme.accent
+    }
+    Rectangle { id: denyOverlay; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.scrim }
+    IconButton { id: denyButton; icon: "close"; anchors { right: parent.right; top: parent.top } }
+}

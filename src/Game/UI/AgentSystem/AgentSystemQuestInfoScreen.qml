@@ -1,0 +1,29 @@
+import Vexo
+
+ScreenFrame {
+    titleKey: "$M_AGENT_REQUEST_TITLE"
+
+    Script { type: "AgentSystemQuestInfoScreen"; property Item proceedButtonText: proceedButton.label }
+
+    ScrollColumn {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        AgentInfoPanel { id: agentInfoPanel }
+        AgentInfoStepBar { id: agentInfoStepBar }
+        AgentConditionList { id: conditions }
+        AgentConditionList { id: conditions2 }
+        AgentMaterialCardsListView { id: materialCards }
+        HStack {
+            Heading { id: questRewardTitle; Layout.fillWidth: true }
+            HintButton { id: questCompletionHintRewardButton }
+            LinkButton { id: informationLinkButton }
+        }
+        AgentInfoRewards { id: rewards }
+    }
+    HStack {
+        Switch { id: pinToggle; key: "$M_AGENT_REQUEST_PIN" }
+        PrimaryButton { id: proceedButton }
+        Icon { id: proceedButtonArrowNext; name: "arrow_forward"; color: Theme.accent }
+    }
+}

@@ -1,0 +1,33 @@
+import Vexo
+
+// One step of a chain.
+Pressable {
+    id: view
+    property bool available: false
+    property bool selected: false
+    property bool inactive: false
+    implicitWidth: 180
+    implicitHeight: 120
+
+    Script { type: "StepBarView"; property Item button: view }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: view.available ? (view.selected ? Theme.accent : Theme.raised) : (view.selected ? Theme.line : Theme.card)
+    }
+    VStack {
+        anchors.centerIn: parent
+        spacing: 2
+        Icon { id: checkmarkTransform; name: "check"; color: Theme.text; Layout.alignment: Qt.AlignHCenter }
+        Label { id: stepText; weight: Font.Bold; color: view.inactive ? Theme.muted : Theme.text; Layout.alignment: Qt.AlignHCenter }
+        Caption { id: timerText; color: Theme.gold; Layout.alignment: Qt.AlignHCenter }
+    }
+    Rectangle {
+        id: stepCornerTransform
+        anchors { left: parent.right; verticalCenter: parent.verticalCenter }
+        width: Theme.gapSmall
+        height: 6
+        color: Theme.line
+    }
+}

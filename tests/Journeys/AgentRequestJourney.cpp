@@ -1,0 +1,217 @@
+#include "Core/ServiceLocator.h"
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/AgentSystemPopups.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+/// Working on a request's step: filling its slots and sending it. The picker popups answer as they would.
+class AgentRequestJourney : public Journey {
+protected:
+    ~AgentRequestJourney() override { FilterDataMapper::Reset(); }
+
+    void OpenRequest(const std::string& title) {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        WaitForText(title);
+        Tap("AgentQuest: " + title);
+        WaitForScreen("AgentSystemQuestInfoScreen");
+        WaitForText(title);
+    }
+
+    static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// The user's first item of the code that serves a request, as the item picker would return it.
+    Ref<ItemExpanded> ItemOf(std::int64_t code) {
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
+            if (item->ItemCode() == code && item->ExpireTime())
+                return item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
+    EnterHub();
+    OpenRequest("A striker over 85");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf("proceedButton"), "Send");
+    EXPECT_EQ(TextOf("conditions/playersCount"), "0/1");
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "0/1");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Screenshot("AgentSystemQuestConditionProgressionScreen-empty");
+
+    // The best card of the club goes into the player slot, as the player picker would put it there.
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    Ref<PlayerExpanded> best;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
+        if (!best || calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()) >
+                         calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()))
+            best = card;
+    }
+    ASSERT_TRUE(best);
+    ASSERT_GE(calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()), 85);
+    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, best});
+    // The item slot opens the item picker.
+    Tap("materialCardsListView/card0");
+    WaitForScreen("AgentItemSelectHalfPopup");
+    Tap("AgentItem0");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+    ASSERT_TRUE(bronze);
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+    EXPECT_EQ(TextOf("conditions/itemsCount"), "1/1");
+    EXPECT_TRUE(IsShown("materialCardsListView/card0/itemImage"));
+    EXPECT_TRUE(IsShown("materialCardsListView/card1/playerCard"));
+    Advance(1_s);
+    Screenshot("AgentSystemQuestConditionProgressionScreen-filled");
+
+    // Asked to, the filled cards offer to be emptied; emptying one opens its slot again.
+    Stores().Dispatch(AgentMaterialCardsDenyButtonShowRequestedAction{});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("materialCardsListView/card0/denyButton"); }));
+    Tap("materialCardsListView/card0/denyButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "0/1"; }));
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Stores().Dispatch(AgentMaterialItemSelectedAction{
+        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Send the request"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-confirm");
+    TapText("Confirm");
+    WaitForScreen("AgentSystemQuestResultScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
+    EXPECT_TRUE(Agents().SubmissionData);
+    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+}
+
+TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow) {
+    EnterHub();
+    OpenRequest("Trade bronze cards for coaching");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Trade bronze cards for coaching");
+    EXPECT_EQ(TextOf("proceedButton"), "Send 1 times");
+
+    // Twenty of the twenty-five cards, four a set, in the repeat picker.
+    Tap("materialCardsListView/card0");
+    WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
+    Tap("quantityButton");
+    Tap("quantity20");
+    Tap("confirmButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send 5 times"; }));
+    EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
+    EXPECT_FALSE(IsShown("insufficientQuantityText"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");
+
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    WaitForScreen("AgentSystemMultiRequestLoadingScreen");
+    EXPECT_EQ(TextOf("progressPercentage"), "0%");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));
+    Screenshot("AgentSystemMultiRequestLoadingScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
+    WaitForScreen("AgentSystemQuestResultScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::BronzeRequest)).size(), 1U);
+}
+
+TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
+    EnterHub();
+    OpenRequest("Two young defenders");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Two young defenders");
+    // The conditions fold out, and a press elsewhere folds them away.
+    Tap("conditionButton");
+    EXPECT_TRUE(IsShown("teamConditionPanel"));
+    EXPECT_TRUE(ShowsText("Total OVR"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-conditions");
+    Tap("backScreenText");
+    EXPECT_FALSE(IsShown("teamConditionPanel"));
+    PressBack();
+    WaitForScreen("AgentSystemQuestInfoScreen");
+    EXPECT_TRUE(IsShown("agentInfoStepBar"));
+    EXPECT_EQ(TextOf("agentInfoStepBar/step1/stepText"), "Step 2");
+    Tap("questCompletionHintRewardButton");
+    EXPECT_TRUE(ShowsText("Finish every step of the chain to receive this reward."));
+    EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));
+    Screenshot("AgentSystemQuestInfoScreen-chain");
+}
+
+TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
+    const auto user = SeedClub(LocalServer);
+    std::string strong;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Coaches::Hire(host, account, 2, "train", 1, {{"1", 1}});
+        strong = Sandbox::Coaches::Hire(host, account, 3, "train", 5, {{"1", 2}})->Id;
+        Sandbox::Coaches::Hire(host, account, 4, "special_train", 6, {{"1", 2}});
+    });
+    EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<TrainingCoachState>().ReserveTrainers.has_value(); }));
+
+    // Grade 4 or more, of a normal coach: the coaches that train cards and the special one are not offered.
+    Task<AgentCoachSelectHalfPopupConfig::Result> picked = Screens().OpenPopup(AgentCoachSelectHalfPopupConfig{
+        .CoachAttributes = {RefOf(Server::RequestCoachAttribute{.Attribute = "grade", .Min = 4}),
+                            RefOf(Server::RequestCoachAttribute{.Attribute = "type", .Min = 1})}});
+    WaitForScreen("AgentCoachSelectHalfPopup");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("scroll"); }));
+    EXPECT_FALSE(IsShown("emptyListText"));
+    Screenshot("AgentCoachSelectHalfPopup");
+    const auto& names = Core::ServiceLocator::Get<Localization>();
+    const auto row = [&](int code) {
+        return "Coach: " + names.GetTrainingCoachName(std::to_string(code)).value_or("");
+    };
+    EXPECT_TRUE(Find("scroll").FindAll(row(2)).empty());
+    EXPECT_TRUE(Find("scroll").FindAll(row(4)).empty());
+    Tap(row(3));
+    ASSERT_TRUE(RunUntil([&] { return picked.IsCompleted(); }));
+    ASSERT_TRUE(picked.GetResult().Trainer);
+    EXPECT_EQ(picked.GetResult().Trainer->Id, strong);
+}
+
+TEST_F(AgentRequestJourney, ASpecialRequestShowsItsOwnConditionsWhateverTabIsOpen) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    WaitForText("A striker over 85");
+    // Chosen without its tab ever being opened.
+    Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::KeeperRequest});
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("A gamble on a keeper");
+    EXPECT_TRUE(IsShown("runningLine"));
+    Tap("conditionButton");
+    EXPECT_TRUE(IsShown("teamTmConditionPanel"));
+    EXPECT_FALSE(IsShown("teamConditionPanel"));
+    EXPECT_EQ(TextOf("teamTmConditionPanel/row1/headerText"), "Total grade");
+    Screenshot("AgentSystemQuestConditionProgressionScreen-special");
+    PressBack();
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+}
+
+} // namespace
+} // namespace VEXO::Tests
