@@ -22,7 +22,6 @@ using Server::ErrorCodeGameServer;
 using Server::ResourceEnums;
 
 constexpr int MostMaterials = 5;
-constexpr std::int64_t BoostEventCode = 5;
 constexpr std::int64_t ProtectionRate = 100;
 
 /// The account's standing orders for its next crafts, and the failure that it may still retry.
@@ -128,10 +127,13 @@ void Craft(Call& call) {
         throw Refusal::BadRequest("A craft takes one to five materials.");
 
     std::int64_t boostRate = 0;
+    std::optional<std::int64_t> boostEvent;
     for (const auto code : request.BoostEventCodes) {
-        if (code != BoostEventCode)
+        const auto rate = Events::CraftBoost(call, code, target.Grade);
+        if (!rate)
             throw Refusal(ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
-        boostRate = 20;
+        boostRate = *rate;
+        boostEvent = code;
     }
     Items::InventoryPatch inventory(me);
     bool hasProtectionItem = false;
@@ -161,7 +163,9 @@ void Craft(Call& call) {
         throw Refusal(ErrorCodeGameServer::NOT_ENOUGH_BP);
     AddBp(me, -price);
     if (discountEvent && percentage > 0)
-        Events::UseCraftBpProtection(call, *discountEvent);
+        Events::CountUse(call, *discountEvent);
+    if (boostEvent)
+        Events::CountUse(call, *boostEvent);
 
     const double chance = Chance(target, materials, boostRate);
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);

@@ -69,16 +69,24 @@ constexpr std::int64_t BpProtectionGradeMin = 1;
 constexpr std::int64_t BpProtectionGradeMax = 9;
 constexpr std::int64_t BpProtectionUses = 3;
 
+/// What the craft-boost event adds to the chance, for which cards, and how often a day.
+constexpr std::int64_t CraftBoostRate = 20;
+constexpr std::int64_t CraftBoostGradeMin = 1;
+constexpr std::int64_t CraftBoostGradeMax = 5;
+constexpr std::int64_t CraftBoostUses = 3;
+
 struct Progress {
     static constexpr auto PartName = "events";
     DateTime CycleStart;
     DateTime LastLoginDay;
+    /// The day whose uses the counts of the daily events are.
+    DateTime CountsDay;
     /// By event code.
     OrderedMap<std::string, std::int64_t> Counts;
     static const Schema& Keys();
 };
 VEXO_RECORD(Progress, Key("cycleStart", &Progress::CycleStart), Key("lastLoginDay", &Progress::LastLoginDay),
-            Key("counts", &Progress::Counts))
+            Key("countsDay", &Progress::CountsDay), Key("counts", &Progress::Counts))
 
 Progress& CurrentProgress(Call& call) {
     const DateTime firstDay = call.Me().CreatedAt().Date();
@@ -86,6 +94,14 @@ Progress& CurrentProgress(Call& call) {
     auto& progress = call.Me().Edit<Progress>();
     if (progress.CycleStart != cycleStart)
         progress = {.CycleStart = cycleStart};
+    // The craft boost's uses start again every day.
+    if (const DateTime today = call.Host.Now().Date(); progress.CountsDay != today) {
+        progress.CountsDay = today;
+        for (const Programme& programme : Programmes) {
+            if (programme.Type == EventType::CraftBoost)
+                progress.Counts[std::to_string(programme.Code)] = 0;
+        }
+    }
     return progress;
 }
 
@@ -117,8 +133,12 @@ Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleS
     }
     if (programme.Type == EventType::CraftBoost) {
         meta->Refresh = "daily";
-        meta->CraftBoost = RefOf(Server::CraftBoost{
-            .GradeMin = 1, .GradeMax = 5, .OvrMin = 60, .OvrMax = 110, .BoostRate = 20, .LimitCount = 3});
+        meta->CraftBoost = RefOf(Server::CraftBoost{.GradeMin = CraftBoostGradeMin,
+                                                    .GradeMax = CraftBoostGradeMax,
+                                                    .OvrMin = 60,
+                                                    .OvrMax = 110,
+                                                    .BoostRate = CraftBoostRate,
+                                                    .LimitCount = CraftBoostUses});
     }
     if (programme.Type == EventType::CraftBpProtect) {
         meta->CraftBpProtection = RefOf(Server::CraftBpProtection{.DiscountRate = BpProtectionDiscount,
@@ -174,20 +194,41 @@ void CountMatch(Call& call, const Matches::Outcome& outcome) {
 
 } // namespace
 
-std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
+namespace {
+
+/// A craft event's terms: the figure it gives, for which grades, how many times.
+struct CraftTerms {
+    EventType Type;
+    std::int64_t GradeMin, GradeMax, Uses, Figure;
+};
+
+/// The figure while the named event is of that kind, runs, has uses left and covers the grade; none otherwise.
+std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::int64_t grade, const CraftTerms& terms) {
     const auto programme = std::ranges::find(Programmes, eventCode, &Programme::Code);
-    if (programme == Programmes.end() || programme->Type != EventType::CraftBpProtect || grade < BpProtectionGradeMin ||
-        grade > BpProtectionGradeMax)
+    if (programme == Programmes.end() || programme->Type != terms.Type || grade < terms.GradeMin ||
+        grade > terms.GradeMax)
         return std::nullopt;
     Progress& progress = CurrentProgress(call);
-    const DateTime now = call.Host.Now();
-    if (now > progress.CycleStart.AddDays(CycleDays) ||
-        progress.Counts.ValueOr(std::to_string(eventCode)) >= BpProtectionUses)
+    if (call.Host.Now() > progress.CycleStart.AddDays(CycleDays) ||
+        progress.Counts.ValueOr(std::to_string(eventCode)) >= terms.Uses)
         return std::nullopt;
-    return BpProtectionDiscount;
+    return terms.Figure;
 }
 
-void Events::UseCraftBpProtection(Call& call, std::int64_t eventCode) {
+} // namespace
+
+std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
+    return FigureOf(call, eventCode, grade,
+                    {EventType::CraftBpProtect, BpProtectionGradeMin, BpProtectionGradeMax, BpProtectionUses,
+                     BpProtectionDiscount});
+}
+
+std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade) {
+    return FigureOf(call, eventCode, grade,
+                    {EventType::CraftBoost, CraftBoostGradeMin, CraftBoostGradeMax, CraftBoostUses, CraftBoostRate});
+}
+
+void Events::CountUse(Call& call, std::int64_t eventCode) {
     ++CurrentProgress(call).Counts[std::to_string(eventCode)];
     SendEvents(call);
 }

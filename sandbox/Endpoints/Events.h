@@ -8,7 +8,10 @@ namespace VEXO::Sandbox::Events {
 /// The discount in percent that the named BP-protection event gives a card of that grade now; none when the event is
 /// not of that kind, not running, used up or not for that card.
 std::optional<std::int64_t> CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade);
+/// The percent that the named craft-boost event adds to the chance of a card of that grade now; none when the event
+/// is not of that kind, not running, used up for the day or not for that card.
+std::optional<std::int64_t> CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade);
 /// Counts one use of the event.
-void UseCraftBpProtection(Call& call, std::int64_t eventCode);
+void CountUse(Call& call, std::int64_t eventCode);
 
 } // namespace VEXO::Sandbox::Events

@@ -1,9 +1,11 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/CraftRecords.h"
@@ -127,6 +129,13 @@ protected:
         return target;
     }
 
+    /// Opens the item popup by one of the preparation screen's protection and retry buttons.
+    void OpenItemPopup(const std::string& button) {
+        Tap(button);
+        WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+        Advance(300_ms);
+    }
+
     Sandbox::TestUser user;
 };
 
@@ -175,6 +184,15 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     EXPECT_TRUE(ShowsText("Choose a player to upgrade"));
     EXPECT_FALSE(Find("slot0").Find("plusIndicator").IsActive()) << "no room for materials without a target";
+    // Each line of the panel keeps its own height, and the caption keeps within the empty card.
+    const char* lines[] = {"craftLevelContainer", "ovrContainer",         "traitContainer",
+                           "skillContainer",      "playerValueContainer", "intensiveTrainingContainer"};
+    for (std::size_t line = 1; line < std::size(lines); ++line)
+        EXPECT_FALSE(Find(lines[line - 1]).Rect().WorldBounds().Overlaps(Find(lines[line]).Rect().WorldBounds()))
+            << lines[line];
+    const Bounds card = Find("targetCard").Rect().WorldBounds();
+    const Bounds caption = Find("emptyCaption").Rect().WorldBounds();
+    EXPECT_TRUE(caption.Min.X >= card.Min.X && caption.Max.X <= card.Max.X);
     Screenshot("CraftingPreparationScreenEmpty");
 
     Tap("selectTargetPlayerButton");
@@ -190,6 +208,246 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
                Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
     })) << "the popup closes by itself once the card is the target";
     EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Success);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(300_ms);
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>())
+            ids.push_back(row->CurrentlyDisplayedPlayer->ServerPlayerId());
+        return ids;
+    };
+    const auto descending = shownIds();
+    ASSERT_GE(descending.size(), 2u);
+    Tap("ovrSortButton");
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto ascending = shownIds();
+    ASSERT_FALSE(ascending.empty());
+    EXPECT_NE(ascending.front(), descending.front()) << "the lowest rating comes first";
+    EXPECT_TRUE(TextOf("unregisteredCount").starts_with("(")) << TextOf("unregisteredCount");
+
+    Tap("ovrSortButton");
+    Advance(300_ms);
+    const auto visible = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    const auto row = std::ranges::find_if(
+        visible, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == target; });
+    ASSERT_NE(row, visible.end());
+    Tap((*row)->GetNode());
+    ASSERT_TRUE(RunUntil([&] {
+        return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty() &&
+               Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
+    }));
+
+    const auto materials = ChooseMaterials(2);
+    ASSERT_EQ(materials.size(), 2u);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    Tap("resultStageSkipButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade + 1);
+    for (const auto& material : materials)
+        EXPECT_FALSE(Owns(material));
+}
+
+TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWhileTwoOrMoreAreChosen) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    const Node panel = Find("craftInfoPanel");
+    const auto pulses = [&] { return RunUntil([&] { return panel.Get("scale").As<double>() > 1.0; }, 200_ms); };
+    Tap("slot0");
+    EXPECT_TRUE(pulses());
+    ASSERT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.size() == 1; }));
+    Advance(1_s);
+    ASSERT_EQ(panel.Get("scale").As<double>(), 1.0);
+    Tap("slot0");
+    EXPECT_FALSE(pulses()) << "a single material has nothing to compare";
+    EXPECT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.empty(); }));
+}
+
+TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const RectTransform movingPart = Find("materialPlayersMovingPart").Rect();
+    const Vector2 resting = movingPart.AnchoredPosition();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("buyTabButton")) << "the market is open, so its tabs are offered beside the owned cards";
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = scroll->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_FALSE(rows.empty());
+    const auto first = rows.front();
+    EXPECT_FALSE(first->GetNode().Find("purchaseButton").IsActive());
+    Tap(first->GetNode());
+    Advance(300_ms);
+    EXPECT_EQ(Preparation().MaterialPlayersInformation.size(), 1u);
+    EXPECT_TRUE(first->GetNode().Find("checkbox").IsActive());
+    EXPECT_TRUE(first->GetNode().Find("purchaseButton").IsActive());
+    EXPECT_TRUE(Preparation().ShouldBePreparationScreenShifted);
+    Advance(500_ms);
+    // The lower part of the screen is lifted by its set height, straight up.
+    EXPECT_EQ(movingPart.AnchoredPosition().X, resting.X);
+    EXPECT_GT(movingPart.AnchoredPosition().Y, resting.Y);
+    Tap(first->GetNode().Find("purchaseButton"));
+    WaitForScreen("TransferMarketPopUpBuy");
+    Screenshot("CraftingMaterialBuyPopup");
+}
+
+TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    // The close button is pressed in the first frame in which the popup is on top, while it still slides in.
+    for (int frame = 0; frame < 300 && Screens().GetTopScreenName() != "TargetPlayerCraftingSelectionHalfPopup";
+         ++frame)
+        Step();
+    Button(Find("closeButton")).Clicked().Invoke();
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+}
+
+TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("bpProtectionButton");
+    EXPECT_TRUE(IsShown("bpPanel"));
+    EXPECT_FALSE(IsShown("itemList"));
+    EXPECT_TRUE(IsShown("eventTargetInfo")) << "the seeded discount event covers the target's grade";
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    const std::string full = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 100, 100, 0);
+    const std::string half = PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 50, 100, 20);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(full), true));
+    for (int step = 0; step < 5; ++step)
+        Tap("incrementButton");
+    EXPECT_EQ(TextOf("needBp"), CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(half), true));
+    Screenshot("CraftBpProtectPanel");
+
+    Tap("eventTargetInfoButton");
+    WaitForScreen("CraftBpProtectionEventTargetInfoPopup");
+    EXPECT_TRUE(ShowsText("20% off"));
+    Screenshot("CraftBpProtectionEventTargetInfoPopup");
+    Tap("closeButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("applyButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().BpProtectionInfo);
+    EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
+}
+
+TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::int64_t spid = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) { spid = Sandbox::Cards::Find(ServerAccount(host), target)->Spid; });
+    LocalServer.Answer(
+        "GET /player/craft/bp/protection/config/{spid}",
+        {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionSpidConfig",
+                           "body": {"spid": )" +
+                 std::to_string(spid) + R"(, "grade": {"5": 0}}}]})"});
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_TRUE(RunUntil([&] { return Preparation().GetCraftProtectionSpidConfig(spid) != nullptr; }));
+    OpenItemPopup("bpProtectionButton");
+    EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
+    EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
+}
+
+TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("protectionButton");
+    EXPECT_TRUE(IsShown("itemList"));
+    EXPECT_FALSE(IsShown("bpPanel"));
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
+    EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopup");
+
+    Tap("bpTabButton");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("bpPanel"));
+    Tap("protectionTabButton");
+    Advance(300_ms);
+    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
+    Tap(row);
+    Advance(300_ms);
+    Tap(row.Find("protectButton"));
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().ProtectionItem);
+
+    Tap("custodyButton");
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_EQ(TextOf("itemName"), "Grade Shield");
+    EXPECT_EQ(TextOf("ovrText"), "All");
+    EXPECT_EQ(TextOf("dateText"), "No time limit");
+    EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
+    Screenshot("CraftLevelProtectionPopup");
+}
+
+TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    SignIn();
+    OpenCraftingFor(target);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
+    ASSERT_NE(retry, items.end());
+    const struct {
+        std::vector<std::int64_t> Classes;
+        std::optional<std::int64_t> PriceMin, PriceMax;
+        bool ShowsClassCount;
+        const char* Price;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7}, 0, 500, true, "500 BP or less"},
+        {{1, 2, 3, 4, 5, 6}, 1000, std::nullopt, false, "1,000 BP or more"},
+    };
+    for (const auto& item : cases) {
+        auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
+        row->Constraints =
+            RefOf(Server::Constraints{.Price = RefOf(Server::Constraint{item.PriceMin, item.PriceMax}),
+                                      .Class = RefOf(Server::ConstraintClass{.Whitelist = item.Classes})});
+        Stores().Dispatch(CraftRetryItemSelectedAction{MakeRef<ItemExpanded>((*retry)->ServerItem, row)});
+        // The first choice opens the popup; it shows the second in place.
+        WaitForScreen("CraftLevelProtectionPopup");
+        Advance(300_ms);
+        EXPECT_EQ(IsShown("classButton"), item.ShowsClassCount) << item.Classes.size();
+        EXPECT_EQ(IsShown("class5"), !item.ShowsClassCount) << item.Classes.size();
+        if (item.ShowsClassCount)
+            EXPECT_EQ(TextOf("classText"), "7 classes");
+        EXPECT_EQ(TextOf("priceText"), item.Price);
+        EXPECT_TRUE(IsShown("buttonsContainer")) << "a retry item asks before it is used";
+    }
+    Screenshot("CraftLevelProtectionPopupRetry");
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
@@ -243,12 +501,31 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto triple = std::ranges::find(items, Sandbox::Crafting::TripleRetryItem, &ItemExpanded::ItemCode);
     ASSERT_NE(triple, items.end());
-    // What a row of the item list and the confirmation after it dispatch.
-    Stores().Dispatch(CraftRetryItemSelectedAction{*triple});
+    Tap("restoreButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
     Advance(300_ms);
-    if (Screens().GetTopScreenName() != ScreenNames::CraftingResultScreen)
-        PressBack();
-    Stores().Dispatch(CraftingRetryProcessStartedAction{});
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = scroll->GetCreatedItems();
+    const auto row = std::ranges::find_if(rows, [&](const auto& created) {
+        return Text(created.second->GetNode().Find("nameLabel")).GetText() == (*triple)->Name();
+    });
+    ASSERT_NE(row, rows.end()) << "the triple retry item is listed";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
+    const Node chosen = row->second->GetNode();
+    Tap(chosen.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("itemDetail"), "Retries: 3") << "the conditions are drawn, not spelled out as markup";
+    Screenshot("ProtectRetryHintPopup");
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap(chosen);
+    Advance(300_ms);
+    Tap(chosen.Find("protectButton"));
+    WaitForScreen("CraftLevelProtectionPopup");
+    Advance(300_ms);
+    ASSERT_TRUE(Preparation().RetryItem);
+    EXPECT_EQ(Preparation().RetryItem->ItemCode(), Sandbox::Crafting::TripleRetryItem);
+    Tap("confirmButton");
 
     std::vector<std::string> counts;
     ASSERT_TRUE(RunUntil([&] {
@@ -268,8 +545,12 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
     const std::string target = PrepareAFailingCraft();
-    // What the protection panel applies at 50 %.
-    Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
+    OpenItemPopup("bpProtectionButton");
+    for (int step = 0; step < 5; ++step)
+        Tap("incrementButton");
+    EXPECT_EQ(TextOf("valueText"), "50%");
+    Tap("applyButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
     Advance(300_ms);
     EXPECT_EQ(TextOf("custodyText"), "50% of the value protected with BP");
     Screenshot("CraftingPreparationScreenWithBpProtection");
@@ -290,6 +571,11 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return Find("animationPlayer").Get("clip").As<std::string>() == "Recover"; }));
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    ASSERT_TRUE(IsShown("restorationText"));
+    const Bounds caption = Find("restorationText").Rect().WorldBounds();
+    EXPECT_FALSE(caption.Overlaps(Find("progressPlayerCard").Rect().WorldBounds()))
+        << "the recovery's caption stands clear of the card";
+    EXPECT_FALSE(caption.Overlaps(Find("gradeIcon").Rect().WorldBounds())) << "and of the grade it reveals";
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
     BigInteger bpAfter;
@@ -404,6 +690,46 @@ TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::CraftingPreparationScreen);
     EXPECT_TRUE(Preparation().MaterialPlayersInformation.empty());
     EXPECT_TRUE(isTrained());
+}
+
+TEST_F(CraftingJourney, TheBoostCountsEachCraftItLiftsAndIsRefusedOnceTheDaysUsesAreGone) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(90, 94, 3);
+    Server::Player targetCard;
+    std::int64_t boostEvent = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) { targetCard = *Sandbox::Cards::Find(ServerAccount(host), target); });
+    const auto boostUses = [&] {
+        const Json reply = LocalServer.Ask("GET /events", user, {});
+        const auto& records = reply["resources"];
+        for (std::size_t index = 0; index < records.Size(); ++index) {
+            const auto& events = records[index]["body"];
+            for (std::size_t event = 0; event < events.Size(); ++event) {
+                if (events[event]["meta"].Contains("craft_boost")) {
+                    boostEvent = events[event]["_id"].AsInt64();
+                    return events[event]["count"].AsInt64();
+                }
+            }
+        }
+        return std::int64_t{-1};
+    };
+    ASSERT_EQ(boostUses(), 0);
+    for (int craft = 0; craft < 4; ++craft) {
+        const std::string material = Seed(80, 86, 3);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Cards::Edit(ServerAccount(host), target).Grade = targetCard.Grade;
+        });
+        const Server::CraftingRequest request{.Target = {target, targetCard.Grade, targetCard.BasePrice},
+                                              .MList = {{material, 3}},
+                                              .BoostEventCodes = {boostEvent},
+                                              .BpProtection = {"0", 0}};
+        const Json reply = LocalServer.Ask("POST /player/craft/", user, ToJson(request));
+        if (craft < 3) {
+            EXPECT_NE(reply["result"], Json(false)) << reply.Dump();
+            EXPECT_EQ(boostUses(), craft + 1);
+        } else {
+            EXPECT_EQ(reply["code"], Json(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST)) << "three a day";
+        }
+    }
 }
 
 TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {

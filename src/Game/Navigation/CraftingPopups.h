@@ -2,6 +2,7 @@
 
 #include "Core/UI/IScreenManager.h"
 #include "Game/Crafting/CraftType.h"
+#include "Server/CraftRecords.h"
 
 namespace VEXO::Game {
 
@@ -25,6 +26,19 @@ struct AdditionalCraftingItemSelectionHalfPopupConfig {
 /// The protection of the target's grade: items and BP.
 struct CraftLevelProtectionPopupConfig {
     static constexpr const char* PopupName = "CraftLevelProtectionPopup";
+};
+
+/// The BP-protection discount event that applies to the target: its classes, grades, discount, end and uses left.
+struct CraftBpProtectionEventTargetInfoPopupConfig {
+    static constexpr const char* PopupName = "CraftBpProtectionEventTargetInfoPopup";
+
+    std::string Title;
+    Ref<Server::CraftBpProtection> CraftBpProtection;
+    /// Local time.
+    DateTime DueDate;
+    /// Uses so far.
+    std::int64_t Count = 0;
+    std::int64_t TargetClassId = 0;
 };
 
 } // namespace VEXO::Game

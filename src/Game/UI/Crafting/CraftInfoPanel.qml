@@ -5,7 +5,12 @@ Card {
     Layout.fillWidth: true
     spacing: Theme.gapSmall
 
-    Script { type: "CraftInfoPanel" }
+    Script {
+        type: "CraftInfoPanel"
+        // The tooltips open above their buttons, a little toward the panel's middle.
+        property point protectionTooltipOffset: Qt.point(-24, 8)
+        property point craftProbabilityTooltipOffset: Qt.point(-24, 8)
+    }
 
     HStack {
         Overline { key: "$M_PLAYERCRAFT_PROBABILITY"; Layout.fillWidth: true }

@@ -7,7 +7,7 @@ HStack {
     property alias captionText: caption
 
     Layout.fillWidth: true
-    implicitHeight: 52
+    implicitHeight: 44
     spacing: Theme.gapSmall
 
     Label { id: caption; color: Theme.muted; Layout.fillWidth: true; elide: Text.ElideRight }

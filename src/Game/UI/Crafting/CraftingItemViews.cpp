@@ -48,8 +48,11 @@ class ProtectRetryHintPopup final : public HintOf<ProtectRetryHintData> {
         _name->SetText(ItemLocalization::GetItemName(item));
         _description->SetText(item.Description());
         _amount->SetKey("$M_PLAYERCRAFT_ITEM_TOOLTIP_ITEM_COUNT", {item.Count()});
-        const std::string detail = ItemLocalization::GetCraftItemFullDesc(item);
-        _itemDetail->SetText(detail);
+        std::string detail = ItemLocalization::GetCraftItemFullDesc(item);
+        // Every condition opens with a line break; the first needs none under the separator.
+        if (detail.starts_with("<br>"))
+            detail.erase(0, 4);
+        _itemDetail->SetMarkup(detail);
         _itemDetail->SetActive(!detail.empty());
         _detailSeparator->SetActive(!detail.empty());
         const auto& reward = item.RewardItemData();
@@ -96,6 +99,8 @@ void ProtectionRetryItem::SetData(int index, const Ref<ItemExpanded>& itemExpand
     _activeItem = activeItem;
     _onSelectAction = std::move(onSelectAction);
     _onItemSelectedAction = std::move(onItemSelectedAction);
+    // A list that reuses the row released it, and that took the row's tap away.
+    AttachSelectionListener();
     _nameLabel->SetText(ItemLocalization::GetItemName(*_item));
     _itemView->Setup(*_item);
     RefreshExpiry();
@@ -190,11 +195,15 @@ void ProtectionRetryItem::SetSelection(bool isSelected) {
         RefreshExpiry();
 }
 
-void ProtectionRetryItem::OnCreate() {
+void ProtectionRetryItem::AttachSelectionListener() {
     _selectionButton->SetOnClick([this] {
         if (_onSelectAction)
             _onSelectAction(Index);
     });
+}
+
+void ProtectionRetryItem::OnCreate() {
+    AttachSelectionListener();
     SetActive(true);
     SetSelection(_isSelected);
 }

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void AttachSelectionListener();
     void SetupProtectionRow(bool isPlayerSelected, bool isBpProtected);
     void SetupRetryRow(bool isPlayerSelected, bool isCraftResult);
     void SetupButton(ButtonType type, bool visible, bool enabled);

@@ -2,10 +2,18 @@ import Vexo
 
 // The materials of the craft, five slots, with the line that guides the choice.
 Card {
+    // Played when a material is tapped while the strip holds two or more.
+    property Item onClickCraftingInfoAnimation
+
     Layout.fillWidth: true
     spacing: Theme.gapSmall
 
-    Script { type: "CraftingMaterials"; property list<Item> slots: [slot0, slot1, slot2, slot3, slot4] }
+    Script {
+        type: "CraftingMaterials"
+        property list<Item> slots: [slot0, slot1, slot2, slot3, slot4]
+        // Turn by turn while a copy of the target guards it.
+        property var guideTextKeys: ["$M_PLAYERCRAFT_GUIDE_MSG02", "$M_PLAYERCRAFT_GUIDE_MSG03", "$M_PLAYERCRAFT_GUIDE_MSG04"]
+    }
 
     HStack {
         Overline { key: "$M_PLAYERCRAFT_MATERIALS"; Layout.fillWidth: true }

@@ -15,9 +15,10 @@ Pressable {
 
         VStack {
             anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gapSmall
             spacing: Theme.gapSmall
             Icon { name: "add"; size: 96; color: Theme.faint; Layout.alignment: Qt.AlignHCenter }
-            Caption { key: "$M_PLAYERCRAFT_SELECT_TARGET"; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }
+            Caption { id: emptyCaption; key: "$M_PLAYERCRAFT_SELECT_TARGET"; color: Theme.muted; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
         }
     }
     Item {

@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Scene/Tween.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
@@ -21,6 +22,7 @@
 #include "Game/UI/Players/PlayerCard.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -105,7 +107,7 @@ private:
     void Start() override {
         for (std::size_t slot = 0; slot < _slots->size(); ++slot)
             Button(_slots->at(slot)->GetNode()).OnClick([this, slot] { OnSlotClicked(slot); });
-        _hintDescriptionText->SetKey("$M_AGENT_GROWTH_UX_CRAFT_003");
+        _hintDescriptionLocalizedText->SetKey("$M_AGENT_GROWTH_UX_CRAFT_003");
         _restoreHintIcon->SetActive(false);
         Subscribe<CraftingPreparationState, CraftingPreparationDerivativeState>(&CraftingMaterials::OnUpdate);
     }
@@ -145,24 +147,30 @@ private:
             _accum = 0;
             ShowNextGuideText();
         } else {
-            _hintDescriptionText->SetKey("$M_AGENT_GROWTH_UX_CRAFT_003");
+            _hintDescriptionLocalizedText->SetKey("$M_AGENT_GROWTH_UX_CRAFT_003");
         }
     }
 
     void ShowNextGuideText() {
-        static constexpr std::array Keys = {"$M_PLAYERCRAFT_GUIDE_MSG02", "$M_PLAYERCRAFT_GUIDE_MSG03",
-                                            "$M_PLAYERCRAFT_GUIDE_MSG04"};
-        const std::string key = Keys.at(_guideTextIndex);
-        _guideTextIndex = (_guideTextIndex + 1) % Keys.size();
+        if (_guideTextKeys->empty())
+            return;
+        if (_guideTextIndex >= _guideTextKeys->size())
+            _guideTextIndex = 0;
+        const std::string key = _guideTextKeys->at(_guideTextIndex);
+        _guideTextIndex = (_guideTextIndex + 1) % _guideTextKeys->size();
         const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values = GetState<StaticDataState>().PlayerCraftStaticValues;
         if (key == "$M_PLAYERCRAFT_GUIDE_MSG04" && values && values->Playercraft)
-            _hintDescriptionText->SetKey(key, {std::to_string(values->Playercraft->MinCriticalGrade),
-                                               std::to_string(values->Playercraft->MaxCriticalGrade)});
+            _hintDescriptionLocalizedText->SetKey(key, {std::to_string(values->Playercraft->MinCriticalGrade),
+                                                        std::to_string(values->Playercraft->MaxCriticalGrade)});
         else
-            _hintDescriptionText->SetKey(key);
+            _hintDescriptionLocalizedText->SetKey(key);
     }
 
     void OnSlotClicked(std::size_t slot) {
+        // A filled slot also draws the eye to the chance, once the strip holds enough to compare.
+        if (slot < _materials.size() &&
+            std::cmp_greater_equal(_materials.size(), *_minimumRequiredNumberOfPlayersForAdditionalAnimation))
+            PlayInfoAnimation();
         if (!PlayerCardButtonsEnabled || !GetState<CraftingPreparationState>().TargetPlayerServerPlayerId)
             return;
         if (slot < _materials.size()) {
@@ -176,8 +184,20 @@ private:
         OpenPopup(CraftingMaterialPlayerHalfPopupConfig{}).Forget();
     }
 
+    void PlayInfoAnimation() const {
+        if (!*_onClickCraftingInfoAnimation)
+            return;
+        _onClickCraftingInfoAnimation->Rewind();
+        _onClickCraftingInfoAnimation->Play();
+    }
+
     Bound<std::vector<CraftingMaterialSlot>> _slots{this, "slots"};
-    Bound<LocalizedText> _hintDescriptionText{this, "hintDescriptionText"};
+    Bound<LocalizedText> _hintDescriptionLocalizedText{this, "hintDescriptionText"};
+    Bound<std::vector<std::string>> _guideTextKeys{this, "guideTextKeys"};
+    /// Set by the screen that holds the strip.
+    Bound<Sequence> _onClickCraftingInfoAnimation{this, "onClickCraftingInfoAnimation", IfPresent};
+    Bound<int> _minimumRequiredNumberOfPlayersForAdditionalAnimation{
+        this, "minimumRequiredNumberOfPlayersForAdditionalAnimation", 2};
     Bound<Node> _restoreHintIcon{this, "restoreHintIcon"};
     Bound<float> _guideTextUpdateInterval{this, "guideTextUpdateInterval", 2.f};
     PlayerList _materials;
@@ -206,20 +226,22 @@ private:
     void Start() override {
         _custodyButton->SetInteractable(false);
         _custodyButton->OnClick([] { OpenPopup(CraftLevelProtectionPopupConfig{}).Forget(); });
-        _protectionTooltipButton->OnClick(
-            [this] { ShowTooltip(*_protectionTooltipButton, LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_001")); });
+        _protectionTooltipButton->OnClick([this] {
+            ShowTooltip(*_protectionTooltipButton, *_protectionTooltipOffset,
+                        LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_001"));
+        });
         _craftProbabilityTooltipButton->OnClick([this] {
             const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values =
                 GetState<StaticDataState>().PlayerCraftStaticValues;
             const std::int64_t grade = values && values->Playercraft ? values->Playercraft->MaxCriticalGrade : 0;
-            ShowTooltip(*_craftProbabilityTooltipButton,
+            ShowTooltip(*_craftProbabilityTooltipButton, *_craftProbabilityTooltipOffset,
                         LocalizeKey("M_AGENT_GROWTH_UX_CRAFT_002", {std::to_string(grade)}));
         });
         SetUp(std::nullopt);
     }
 
-    static void ShowTooltip(const Button& button, std::string text) {
-        ShowHint({button, HintOnBoundsPosition::Up, HintDirection::UpRight}, BaseHintData{{}, std::move(text)});
+    static void ShowTooltip(const Button& button, Vector2 offset, std::string text) {
+        ShowHint({button, HintOnBoundsPosition::Up, HintDirection::UpRight, offset}, BaseHintData{{}, std::move(text)});
     }
 
     void SetProtectionLine(bool applied) const {
@@ -288,12 +310,15 @@ private:
     Bound<LocalizedText> _remainTimeText{this, "remainTimeText"};
     Bound<Button> _protectionTooltipButton{this, "protectionTooltipButton"};
     Bound<Button> _craftProbabilityTooltipButton{this, "craftProbabilityTooltipButton"};
+    Bound<Vector2> _protectionTooltipOffset{this, "protectionTooltipOffset", Vector2{}};
+    Bound<Vector2> _craftProbabilityTooltipOffset{this, "craftProbabilityTooltipOffset", Vector2{}};
 };
 VEXO_COMPONENT(CraftInfoPanel)
 
 /// Where a craft is put together: the target, its materials, the chance and the craft button.
 class CraftingPreparationScreen final : public Core::UI::Slice {
     void Start() override {
+        _initialAnchorPosition = _materialPlayersMovingPartRectTransform->AnchoredPosition();
         Button(*_targetCard).OnClick([this] { OnTargetSelection(); });
         _selectTargetPlayerButton->OnClick([this] { OnTargetSelection(); });
         _craftButton->OnClick([this] { OnCraft(); });
@@ -311,6 +336,11 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
         _probNoticeLink->SetActive(!address.empty());
         _probNoticeLink->SetLink(address);
         Dispatch(CraftingPreparationScreenEnteredAction{});
+    }
+
+    void OnOpen() override {
+        Slice::OnOpen();
+        GetNode().Rect().RebuildLayout();
     }
 
     void OnShow() override {
@@ -361,8 +391,11 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
     /// The material part moves aside while the material popup is open, unless a craft is under way.
     void OnShiftUpdated() const {
         const auto& state = GetState<CraftingPreparationState>();
-        if (!state.CraftingProcessStarted)
-            GetNode().Set("shifted", state.ShouldBePreparationScreenShifted);
+        if (state.CraftingProcessStarted)
+            return;
+        _materialPlayersMovingPartRectTransform->SetAnchoredPosition(
+            state.ShouldBePreparationScreenShifted ? Vector2{_initialAnchorPosition.X, *_yPosWhenMaterialPopupIsOpened}
+                                                   : _initialAnchorPosition);
     }
 
     void OnCraft() {
@@ -403,6 +436,9 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
     Bound<LinkButton> _probNoticeLink{this, "probNoticeLink"};
     Bound<CraftingMaterials> _craftingMaterials{this, "craftingMaterials"};
     Bound<CraftInfoPanel> _craftInfoPanel{this, "craftInfoPanel"};
+    Bound<RectTransform> _materialPlayersMovingPartRectTransform{this, "materialPlayersMovingPart"};
+    Bound<float> _yPosWhenMaterialPopupIsOpened{this, "yPosWhenMaterialPopupIsOpened"};
+    Vector2 _initialAnchorPosition;
     bool _isClosing = false;
 };
 VEXO_SCREEN(CraftingPreparationScreen)

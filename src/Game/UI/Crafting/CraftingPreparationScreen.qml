@@ -4,10 +4,12 @@ import Vexo
 ScreenFrame {
     id: screen
 
-    // Set by code: the material popup is open over the lower half.
-    property bool shifted
+    // Where the lower part stands, from its place upward, while the material popup is open.
+    property real yPosWhenMaterialPopupIsOpened: 120
 
     titleKey: "$M_PLAYERCRAFT_TITLE"
+    // The notice sits in the title bar, so the screen fits a short window with it shown.
+    actions: LinkButton { id: probNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
 
     Script { type: "CraftingPreparationScreen" }
 
@@ -27,26 +29,37 @@ ScreenFrame {
             }
         }
     }
-    CraftingMaterials {
-        id: craftingMaterials
-        transform: Translate {
-            y: screen.shifted ? -120 : 0
-            Behavior on y { NumberAnimation { duration: Theme.transition } }
-        }
-    }
-    CraftInfoPanel { id: craftInfoPanel }
-    HStack {
+    // Holds the place of the lower part, which code lifts while the material popup covers it.
+    Item {
         Layout.fillWidth: true
-        spacing: Theme.gapSmall
+        implicitHeight: materialPlayersMovingPart.implicitHeight
 
-        ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
-        ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
-        ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
-    }
-    HStack {
-        Layout.alignment: Qt.AlignHCenter
-        LinkButton { id: probNoticeLink; key: "$M_PLAYERCRAFT_PROB_NOTICE"; visible: false }
+        VStack {
+            id: materialPlayersMovingPart
+            width: parent.width
+            spacing: Theme.gap
+
+            Behavior on y { NumberAnimation { duration: Theme.transition } }
+
+            CraftingMaterials { id: craftingMaterials; onClickCraftingInfoAnimation: craftingInfoAnimation }
+            CraftInfoPanel { id: craftInfoPanel }
+            HStack {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+
+                ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
+                ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
+                ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
+            }
+        }
     }
     Spacer {}
     PrimaryButton { id: craftButton; icon: "auto_awesome"; key: "$M_PLAYERCRAFT_BUTTON_CRAFT" }
+
+    // Draws the eye to the chance when a material is tapped.
+    Sequence {
+        id: craftingInfoAnimation
+        Step { target: craftInfoPanel; property: "scale"; from: 1; to: 1.03; duration: Theme.transition; easing: Easing.OutQuad }
+        Step { target: craftInfoPanel; property: "scale"; from: 1.03; to: 1; at: Theme.transition; duration: Theme.transition; easing: Easing.InQuad }
+    }
 }

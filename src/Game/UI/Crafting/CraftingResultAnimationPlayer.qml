@@ -23,8 +23,9 @@ Item {
     Item {
         id: holder
         anchors.centerIn: parent
-        width: 420
-        height: 584
+        // Leaves room below for the caption and the grade of a recovery.
+        width: 360
+        height: 500
         scale: stage.clip === "" ? 1 : 1 + (stage.clip === "Critical" ? 0.14 : 0.08) * Math.sin(stage.progress * Math.PI)
         transform: Rotation {
             origin.x: holder.width / 2

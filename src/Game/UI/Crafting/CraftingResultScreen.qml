@@ -40,8 +40,8 @@ ScreenFrame {
         Rectangle {
             id: cardBackgroundOverlay
             anchors.centerIn: parent
-            width: 468
-            height: 632
+            width: 408
+            height: 548
             radius: Theme.radiusLarge
             color: Theme.card
             opacity: 0.5
@@ -49,8 +49,8 @@ ScreenFrame {
         Rectangle {
             id: cardBackgroundOverlayWithBoundIcon
             anchors.centerIn: parent
-            width: 468
-            height: 632
+            width: 408
+            height: 548
             radius: Theme.radiusLarge
             color: Theme.card
             opacity: 0.5
@@ -90,8 +90,8 @@ ScreenFrame {
         }
         Label {
             id: restorationText
-            // Above the grade that the recovery shows.
-            anchors { bottom: parent.bottom; bottomMargin: 64; horizontalCenter: parent.horizontalCenter }
+            // Under the card, above the grade that the recovery shows.
+            anchors { bottom: parent.bottom; bottomMargin: 52; horizontalCenter: parent.horizontalCenter }
             color: Theme.blue
             visible: animationPlayer.clip === "Recover"
         }

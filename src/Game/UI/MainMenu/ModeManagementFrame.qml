@@ -31,12 +31,14 @@ HubFrame {
 
                 Script { type: "TrainingCoachButton" }
             }
-            ScreenTile {
+            MenuTile {
                 id: craftButton
-                screen: "CraftingPreparationScreen"
+                Layout.fillHeight: true
                 icon: "upgrade"
                 key: "$M_HUB_CRAFT"
                 detail.key: "$M_HUB_CRAFT_DETAIL"
+
+                Script { type: "CraftButton"; property Item button: craftButton }
             }
             MenuTile {
                 id: agentButton

@@ -50,14 +50,8 @@ void CraftingPreparationFlow::OnActivated() {
     Register<CraftingFinishedAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
     Register<CraftingFinishedAction>(&CraftingPreparationFlow::OnCraftingFinishedUpdateTargetPlayer);
     Register<CraftingMaterialPointUpdateAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
-    Register<LivePerformanceUpdatePostponedAction>([this] {
-        OnLivePerformanceChanged("$LIVEPERFORMANCE_DELAYED_UPDATE_TITLE", "$LIVEPERFORMANCE_DELAYED_UPDATE_MESSAGE")
-            .Forget();
-    });
-    Register<LivePerformanceTableReadyAction>([this] {
-        OnLivePerformanceChanged("$LIVEPERFORMANCE_UPDATE_COMPLETED_TITLE", "$LIVEPERFORMANCE_UPDATE_COMPLETED_MESSAGE")
-            .Forget();
-    });
+    Register<LivePerformanceUpdatePostponedAction>(&CraftingPreparationFlow::OnLivePerformanceUpdatePostponed);
+    Register<LivePerformanceTableReadyAction>(&CraftingPreparationFlow::OnLivePerformanceUpdated);
     Register<CraftingPreparationScreenEnteredAction>(&CraftingPreparationFlow::OnEnterCraftingPreparationScreen);
 }
 
@@ -205,7 +199,19 @@ Task<CraftProtectionConfigReadyAction> CraftingPreparationFlow::OnEnterCraftingP
     co_return CraftProtectionConfigReadyAction{false};
 }
 
-Task<> CraftingPreparationFlow::OnLivePerformanceChanged(std::string title, std::string description) const {
+Task<> CraftingPreparationFlow::OnLivePerformanceUpdatePostponed() const {
+    co_await LeaveForLivePerformance("$LIVEPERFORMANCE_DELAYED_UPDATE_TITLE",
+                                     "$LIVEPERFORMANCE_DELAYED_UPDATE_MESSAGE");
+}
+
+// Whatever the table's readiness, the numbers under the screen have changed.
+Task<> CraftingPreparationFlow::OnLivePerformanceUpdated() const {
+    co_await LeaveForLivePerformance("$LIVEPERFORMANCE_UPDATE_COMPLETED_TITLE",
+                                     "$LIVEPERFORMANCE_UPDATE_COMPLETED_MESSAGE");
+}
+
+// The preparation keeps its target and materials: nothing is reset on the way out.
+Task<> CraftingPreparationFlow::LeaveForLivePerformance(std::string title, std::string description) const {
     const auto slices = Screens().CurrentSlices();
     if (std::ranges::find(slices, ScreenNames::CraftingPreparationScreen) == slices.end())
         co_return;

@@ -29,7 +29,10 @@ private:
     Task<AnyAction> OnCraftingMaterialPlayerSelected(CraftingMaterialPlayerSelectedAction action);
     Task<AnyAction> OnCraftingFinishedUpdateTargetPlayer();
     Task<CraftProtectionConfigReadyAction> OnEnterCraftingPreparationScreen() const;
-    Task<> OnLivePerformanceChanged(std::string title, std::string description) const;
+    Task<> OnLivePerformanceUpdatePostponed() const;
+    Task<> OnLivePerformanceUpdated() const;
+    /// Tells the user and leaves, when the preparation screen is the one on show.
+    Task<> LeaveForLivePerformance(std::string title, std::string description) const;
 
     /// −1 without a factor row.
     Task<double> GetRequirementPointsForPlayer(Ref<PlayerExpanded> player);

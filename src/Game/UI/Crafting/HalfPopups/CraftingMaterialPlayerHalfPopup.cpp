@@ -1,18 +1,27 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/Popup.h"
+#include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
+#include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingMaterialBuyTabs.h"
-#include "Game/UI/Lists/AdaptiveScroll.h"
-#include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Server/EventRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,37 +43,102 @@ private:
 };
 VEXO_COMPONENT(PlayerCraftingBoostBar)
 
-/// One card that may be spent on the target, with its share of the chance.
-class CraftingMaterialPlayerListItem final : public PlayerDataSynchronizer, public IScrollItem {
+/// A card that may be spent on the target: its share of the requirement, whether it is chosen, and a way to buy
+/// another copy of it.
+class CraftingTargetMaterialPlayerListItem final : public CraftingTargetPlayerListItem {
 public:
-    void SetData(const Ref<PlayerExpanded>& player, double points, double requirementPoints, bool isSelected,
-                 bool isAvailable, std::function<void()> onClicked) {
-        SetOverrideData(PlayerInfoOverrides{.Level = 1});
-        RefreshComponents(player);
-        const double share = requirementPoints > 0 && points > 0 ? points / requirementPoints : 0;
-        _pointsBar->SetAmountOfDisplayedBars(static_cast<float>(std::min(share, 1.0)));
-        _pointsText->SetText(share > 0 ? "+" + std::to_string(static_cast<int>(std::floor(share * 100))) + "%" : "-");
-        GetNode().Set("selected", isSelected);
-        GetNode().Set("available", isAvailable || isSelected);
-        Button(GetNode()).SetOnClick(std::move(onClicked));
+    void SetData(int index, const Ref<PlayerExpanded>& playerExpanded, const Ref<TeamSquadData>& teamSquadData,
+                 bool isCurrentlySelected, std::function<void()> onListItemClicked, bool isCheckboxEnabled,
+                 bool isCheckboxChecked, float playerMaterialPoints, bool isSelectedAsTargetPlayer,
+                 bool isNotBpProtectedSameSpid, bool isAvailableDueToLvl) {
+        Index = index;
+        _isCheckboxEnabled = isCheckboxEnabled;
+        _isCheckboxChecked = isCheckboxChecked;
+        _materialPoints = playerMaterialPoints;
+        _isSelectedAsTargetPlayer = isSelectedAsTargetPlayer;
+        _isNotBpProtectedSameSpid = isNotBpProtectedSameSpid;
+        _isAvailableDueToLvl = isAvailableDueToLvl;
+        _purchaseButton->SetOnClick([playerExpanded] {
+            Dispatch(TransferMarketBuyPopUpRequestedAction{
+                playerExpanded, std::max<std::int64_t>(playerExpanded->Grade(), 1), TransferOrderSource::Crafting});
+        });
+        CraftingTargetPlayerListItem::SetData(playerExpanded, teamSquadData, isCurrentlySelected,
+                                              isSelectedAsTargetPlayer, std::move(onListItemClicked));
+        _itemButton->SetInteractable(isNotBpProtectedSameSpid);
+    }
+
+    void UpdatePlayerView() override {
+        CraftingTargetPlayerListItem::UpdatePlayerView();
+        const bool lockFeature = IsFeatureOn(FeatureSetConstants::FeatureSetIdPlayerLock);
+        const bool usable = !(lockFeature && IsLocked()) && !_isSelectedAsTargetPlayer && _isAvailableDueToLvl &&
+                            _isNotBpProtectedSameSpid;
+        _checkbox->SetIsOnWithoutNotify(_isCheckboxChecked);
+        _checkbox->SetActive(_isCheckboxEnabled && usable);
+        _boostBar->SetAmountOfDisplayedBars(_materialPoints);
+        _pointsText->SetText(_materialPoints > 0
+                                 ? "+" + std::to_string(static_cast<int>(std::floor(_materialPoints * 100))) + "%"
+                                 : "-");
+        _purchaseButton->SetActive(IsCurrentlySelected);
+        _priceBlock->SetActive(!IsCurrentlySelected);
+        _lockButton->SetActive(lockFeature && !_isSelectedAsTargetPlayer && IsCurrentlySelected);
+        _lockButton->SetInteractable(!_isCheckboxChecked);
+        GetNode().Set("lockButtonActive", _isCheckboxChecked);
+        GetNode().Set("checked", _isCheckboxChecked);
+        UpdateTransparentElements(usable || IsCurrentlySelected);
+        UpdateSelectedColors(IsCurrentlySelected);
     }
 
 private:
-    Bound<PlayerCraftingBoostBar> _pointsBar{this, "pointsBar"};
+    Bound<Toggle> _checkbox{this, "checkbox"};
+    Bound<PlayerCraftingBoostBar> _boostBar{this, "boostBar"};
     Bound<Text> _pointsText{this, "pointsText"};
+    Bound<Button> _purchaseButton{this, "purchaseButton"};
+    Bound<Node> _priceBlock{this, "priceBlock"};
+    float _materialPoints = 0;
+    bool _isCheckboxEnabled = false;
+    bool _isCheckboxChecked = false;
+    bool _isSelectedAsTargetPlayer = false;
+    bool _isAvailableDueToLvl = false;
+    bool _isNotBpProtectedSameSpid = false;
 };
-VEXO_COMPONENT(CraftingMaterialPlayerListItem)
+VEXO_COMPONENT(CraftingTargetMaterialPlayerListItem)
 
-/// The user's cards that may be spent on the target. A tap adds a card to the materials or takes it out; the choice
-/// lives in the preparation, which the flow checks.
+/// The cards that may be spent on the target. On the Owned tab a tap adds a card to the materials or takes it out;
+/// the choice lives in the preparation, which the flow checks. The preparation screen stays shifted aside while the
+/// popup is open.
 class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<CraftingMaterialPlayerHalfPopupConfig> {
+    static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
+    static constexpr std::size_t MostMaterials = 5;
+
+    struct CraftingMaterialPlayersData {
+        std::vector<std::string> AvailablePlayersServerPlayerId;
+        CraftingMaterialList MaterialPlayersInformation;
+        std::map<std::string, double> MaterialPoints;
+        std::optional<std::int64_t> TargetPlayerSpid;
+        std::optional<std::string> TargetPlayerServerPlayerId;
+        double RequirementPoints = -1;
+        double SumOfCurrentMaterialPoints = 0;
+        Ref<TeamSquadData> TeamSquadData;
+    };
+
     void Start() override {
+        const auto& links = GetState<StaticDataState>().ContentsProbLink.Get();
+        const std::string* link = links ? links->TryGet("CRAFT") : nullptr;
+        _probabilityNoticeLink->SetActive(link && !link->empty());
+        if (link && !link->empty())
+            _probabilityNoticeLink->SetLink(*link);
+
         _confirmButton->OnClick([this] { ClosePopup(); });
+        for (int index = 0; index < SortingTypeCount; ++index)
+            _sortingTab->SetUpSortingButton(index, [this] { RebuildOwnedList(); });
+        _lockSortingButton->SetActive(IsFeatureOn(FeatureSetConstants::FeatureSetIdPlayerLock));
+
         _buyTabs.Start([this] { OnPurchased(); });
         SetUpBuyFilter().Forget();
         Dispatch(CraftingPreparationScreenShiftChangedAction{true});
         Dispatch(CraftingMaterialPointUpdateAction{});
-        Subscribe<CraftingPreparationState, PlayersState>(&CraftingMaterialPlayerHalfPopup::OnDataUpdated);
+        Subscribe<CraftingPreparationState, PlayersState, CurrentTeamDerivativeState>(
+            &CraftingMaterialPlayerHalfPopup::RebuildOwnedList);
         Subscribe<AgentPlayerSelectPopupState>([this] { _buyTabs.OnFilterStateChanged(); });
     }
 
@@ -73,8 +147,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         const auto limits =
             co_await Core::UI::WithLoadingOverlay(Core::ServiceLocator::Get<PlayerSearchFilterLimits>().GetMinMaxOVR(
                 GetState<StaticDataState>().PlayerCraftReward, GetState<LivePerformanceState>().IsLpTableReady));
-        const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
-        const auto card = target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
+        const auto card = TargetCard();
         std::optional<int> ovr;
         if (card)
             ovr = Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*card,
@@ -94,45 +167,116 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     }
 
     void ClosePopup() override {
-        if (_isClosing)
+        if (Screens().IsNavigating() || Screens().GetTopScreenName() != Config::PopupName)
             return;
-        _isClosing = true;
         Dispatch(CraftingPreparationScreenShiftChangedAction{false});
         Close();
     }
 
-    void OnDataUpdated() {
-        const auto& state = GetState<CraftingPreparationState>();
-        _candidates = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
-            GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
-        std::erase_if(_candidates, [&](const Ref<PlayerExpanded>& card) {
-            return !PlayerCraftingHandler::IsMaterialablePlayer(*card, state.TargetPlayerServerPlayerId);
-        });
-        const auto pointsOf = [&](const Ref<PlayerExpanded>& card) {
-            const auto found = state.MaterialPoints.find(card->ServerPlayerId());
-            return found == state.MaterialPoints.end() ? -1.0 : found->second;
-        };
-        std::ranges::stable_sort(_candidates, std::greater{}, pointsOf);
-        const auto& clock = GetStore<SyncTimeState::Store>();
-        const bool isFull = std::ssize(state.MaterialPlayersInformation) >= 5;
-        _list->Show<CraftingMaterialPlayerListItem>(
-            static_cast<int>(_candidates.size()), [&](CraftingMaterialPlayerListItem& item, int index) {
-                const auto card = _candidates.at(index);
-                const std::string id = card->ServerPlayerId();
-                const bool selected = std::ranges::any_of(state.MaterialPlayersInformation,
-                                                          [&](const auto& pair) { return pair.ServerId == id; });
-                const bool locked =
-                    clock.IsReady() && PlayerLockHandler::IsLockedPlayer(card->LockInfo(), clock.SynchronizedDate());
-                item.SetData(card, pointsOf(card), state.RequirementPoints, selected, !locked && !isFull,
-                             [id] { Dispatch(CraftingMaterialPlayerSelectedAction{id}); });
-            });
+    Ref<PlayerExpanded> TargetCard() const {
+        const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+        return target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
     }
 
+    void RebuildOwnedList() {
+        const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
+        if (!squad)
+            return;
+        const auto& state = GetState<CraftingPreparationState>();
+        PlayerList candidates = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
+            GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
+        std::erase_if(candidates, [&](const Ref<PlayerExpanded>& card) {
+            return !PlayerCraftingHandler::IsMaterialablePlayer(*card, state.TargetPlayerServerPlayerId);
+        });
+
+        CraftingMaterialPlayersData data{.MaterialPlayersInformation = state.MaterialPlayersInformation,
+                                         .MaterialPoints = state.MaterialPoints,
+                                         .TargetPlayerSpid = state.TargetPlayerSpid,
+                                         .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
+                                         .RequirementPoints = state.RequirementPoints,
+                                         .TeamSquadData = squad};
+        for (const auto& card : candidates)
+            data.AvailablePlayersServerPlayerId.push_back(card->ServerPlayerId());
+        for (const auto& material : data.MaterialPlayersInformation) {
+            const auto points = data.MaterialPoints.find(material.ServerId);
+            data.SumOfCurrentMaterialPoints += points == data.MaterialPoints.end() ? 0 : points->second;
+        }
+
+        PlayerSortingHandler::MaterialPoints points;
+        for (const auto& [id, value] : data.MaterialPoints)
+            points[id] = value;
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        const PlayerSortingHandler::DisplayedOvr ovr{
+            .Calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+            .Overrides = {.Level = 1,
+                          .TeamColorBoostData =
+                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
+            .Squad = squad};
+        _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
+            {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
+             _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending},
+            std::move(candidates), ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
+            [points](PlayerList players, bool ascending) {
+                return PlayerSortingHandler::GetSortedPlayersByMaterialPoints(std::move(players), ascending, points);
+            });
+        _currentCraftingData = std::move(data);
+
+        // A partly computed table of points draws no rows.
+        if (!std::ranges::all_of(_displayedPlayers, [this](const Ref<PlayerExpanded>& card) {
+                return _currentCraftingData->MaterialPoints.contains(card->ServerPlayerId());
+            }))
+            return;
+        _list->Show<CraftingTargetMaterialPlayerListItem>(
+            static_cast<int>(_displayedPlayers.size()),
+            [this](CraftingTargetMaterialPlayerListItem& item, int index) { CreateItem(item, index); });
+    }
+
+    void CreateItem(CraftingTargetMaterialPlayerListItem& item, int index) {
+        const auto& data = *_currentCraftingData;
+        const auto card = _displayedPlayers.at(index);
+        const std::string id = card->ServerPlayerId();
+        const bool chosen = std::ranges::any_of(data.MaterialPlayersInformation,
+                                                [&](const CraftingMaterialPair& pair) { return pair.ServerId == id; });
+        const auto found = data.MaterialPoints.find(id);
+        const double points = found == data.MaterialPoints.end() ? 0 : found->second;
+        const double fraction = data.RequirementPoints > 0 ? points / data.RequirementPoints : 0;
+        double boostedSum = data.SumOfCurrentMaterialPoints;
+        if (const auto& event = GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent) {
+            const auto& boost = event->Meta ? event->Meta->CraftBoost : nullptr;
+            boostedSum += boostedSum * static_cast<double>(boost ? boost->BoostRate : 0) / 100;
+        }
+        const bool room = data.RequirementPoints > boostedSum && data.MaterialPlayersInformation.size() < MostMaterials;
+        const auto& protection = GetState<CraftingPreparationState>().BpProtectionInfo;
+        const bool bpProtected = protection && protection->ProtectionPercentage > 0;
+        const bool isNotBpProtectedSameSpid = !(bpProtected && card->SpId() == data.TargetPlayerSpid);
+        const auto target = TargetCard();
+        const bool isAvailableDueToLvl = !target || PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(*target, *card);
+        item.SetData(
+            index, card, data.TeamSquadData, id == _currentlySelectedPlayerServerPlayerId,
+            [this, card] { OnOwnedRowClicked(card); }, chosen || room, chosen, static_cast<float>(fraction),
+            id == data.TargetPlayerServerPlayerId, isNotBpProtectedSameSpid, isAvailableDueToLvl);
+    }
+
+    void OnOwnedRowClicked(const Ref<PlayerExpanded>& card) {
+        if (!_currentCraftingData || !_currentCraftingData->TargetPlayerServerPlayerId)
+            return;
+        _currentlySelectedPlayerServerPlayerId = card->ServerPlayerId();
+        const auto target = TargetCard();
+        if (target && PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(*target, *card))
+            Dispatch(CraftingMaterialPlayerSelectedAction{card->ServerPlayerId()});
+        else
+            RebuildOwnedList();
+    }
+
+    Bound<SortingTab> _sortingTab{this, "sortingTab"};
+    Bound<Node> _lockSortingButton{this, "lockSortingButton"};
+    Bound<LinkButton> _probabilityNoticeLink{this, "probabilityNoticeLink"};
     Bound<AdaptiveScroll> _list{this, "list"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     CraftingMaterialBuyTabs _buyTabs{this};
-    PlayerList _candidates;
-    bool _isClosing = false;
+    std::optional<CraftingMaterialPlayersData> _currentCraftingData;
+    std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
+    PlayerList _displayedPlayers;
 };
 VEXO_COMPONENT(CraftingMaterialPlayerHalfPopup)
 VEXO_SCREEN_OF(MaterialPlayersCraftingSelectionHalfPopup, true, "MaterialPlayersCraftingSelectionHalfPopup")

@@ -1,6 +1,8 @@
 #include "Core/UI/Popup.h"
+#include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -9,40 +11,34 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/UI/Lists/AdaptiveScroll.h"
-#include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/SortingTabs.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 
 #include <algorithm>
 
 namespace VEXO::Game::UI {
 
-/// One card that may be upgraded.
-class CraftingTargetPlayerListItem final : public PlayerDataSynchronizer, public IScrollItem {
-public:
-    void SetData(const Ref<PlayerExpanded>& player, bool isCurrentlySelected, bool isLocked, bool isMaxed,
-                 std::function<void()> onClicked) {
-        SetOverrideData(PlayerInfoOverrides{.Level = 1});
-        RefreshComponents(player);
-        GetNode().Set("selected", isCurrentlySelected && !isLocked);
-        GetNode().Set("available", !isLocked && !isMaxed);
-        _lockIcon->SetActive(isLocked);
-        Button(GetNode()).SetOnClick(std::move(onClicked));
-    }
-
-private:
-    Bound<Node> _lockIcon{this, "lockIcon"};
-};
-VEXO_COMPONENT(CraftingTargetPlayerListItem)
-
-/// The user's cards that may be upgraded, of the club team or of the reserve. A tap makes one the target; the
-/// popup closes once the preparation reports it as the target.
+/// The user's cards that may be upgraded, of the club team or of the reserve, in the order of the sorting tab. A tap
+/// makes one the target; the popup closes once the preparation reports it as the target.
 class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<CraftingTargetPlayerHalfPopupConfig> {
     enum class PlayerCategory { StartTeam, Unregistered };
+    static constexpr int CategoryCount = 2;
+    static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
+
+    struct CraftingTargetPlayersData {
+        std::vector<std::string> AvailablePlayersForCraftingServerPlayerId;
+        std::optional<std::string> CurrentTargetPlayerServerPlayerId;
+        Ref<TeamSquadData> TeamSquadData;
+    };
 
     void Start() override {
-        Button(*_startTeamButton).OnClick([this] { SelectCategory(PlayerCategory::StartTeam); });
-        Button(*_unregisteredButton).OnClick([this] { SelectCategory(PlayerCategory::Unregistered); });
-        SelectCategory(PlayerCategory::StartTeam);
+        _hasTargetPlayerBeenSelected = false;
+        for (int index = 0; index < CategoryCount; ++index)
+            _categoryTab->SetUpCategoryButton(index, [this] { RebuildList(); });
+        for (int index = 0; index < SortingTypeCount; ++index)
+            _sortingTab->SetUpSortingButton(index, [this] { RebuildList(); });
         Subscribe<CraftingPreparationState, PlayersState>(&CraftingTargetPlayerHalfPopup::OnDataUpdated);
     }
 
@@ -62,44 +58,65 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     }
 
     void OnDataUpdated() {
+        const auto& team = GetState<CurrentTeamDerivativeState>();
         const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
-        if (!GetState<CurrentTeamDerivativeState>().Squad)
+        if (!team.Team || !team.Squad)
             return;
-        if (_hasTargetPlayerBeenSelected && target == _selectedPlayerId) {
+        CraftingTargetPlayersData data{.CurrentTargetPlayerServerPlayerId = target, .TeamSquadData = team.Squad};
+        for (const auto& card : PlayerCraftingHandler::GetPlayersAvailableForCrafting(
+                 GetState<PlayersState>().Cards(), CraftingType::Target, GetState<StaticDataState>().BoundPlayerInfo))
+            data.AvailablePlayersForCraftingServerPlayerId.push_back(card->ServerPlayerId());
+        if (!_currentCraftingData || _currentlySelectedPlayerServerPlayerId != target) {
+            _clubLogo->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(team.Team->TeamId())).Forget();
+            _currentCraftingData = std::move(data);
+            _currentlySelectedPlayerServerPlayerId = target;
+            RebuildList();
+            return;
+        }
+        // The card chosen here has become the target.
+        if (_hasTargetPlayerBeenSelected) {
             ClosePopup();
             return;
         }
-        if (!_hasTargetPlayerBeenSelected)
-            _selectedPlayerId = target;
-        Rebuild();
+        _currentCraftingData = std::move(data);
+        RebuildList();
     }
 
-    void SelectCategory(PlayerCategory category) {
-        _category = category;
-        _startTeamButton->SetIsOnWithoutNotify(category == PlayerCategory::StartTeam);
-        _unregisteredButton->SetIsOnWithoutNotify(category == PlayerCategory::Unregistered);
-        Rebuild();
-    }
-
-    void Rebuild() {
-        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        PlayerList candidates = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
-            GetState<PlayersState>().Cards(), CraftingType::Target, GetState<StaticDataState>().BoundPlayerInfo);
-        const auto ovr = [&](const Ref<PlayerExpanded>& card) {
-            return calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1(), {.Level = 1});
-        };
-        std::ranges::stable_sort(candidates, std::greater{}, ovr);
-        const PlayerList reserve = PlayersHandler::GetReservePlayers(candidates);
-        _unregisteredCount->SetText("(" + std::to_string(reserve.size()) + ")");
-        _shown = _category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(candidates) : reserve;
+    void RebuildList() {
+        if (!_currentCraftingData)
+            return;
+        const auto category = static_cast<PlayerCategory>(_categoryTab->CurrentlySelectedCategoryButtonIndex());
+        const auto sortingType =
+            static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex());
+        const bool ascending = _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending;
+        const auto& ids = _currentCraftingData->AvailablePlayersForCraftingServerPlayerId;
+        PlayerList candidates;
+        for (const auto& card : GetState<PlayersState>().Cards()) {
+            if (std::ranges::find(ids, card->ServerPlayerId()) != ids.end())
+                candidates.push_back(card);
+        }
         const auto& clock = GetStore<SyncTimeState::Store>();
-        const std::int64_t maxGrade = GetState<StaticDataState>().MaxGrade();
+        const PlayerSortingHandler::DisplayedOvr ovr{
+            .Calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+            .Overrides = {.Level = 1,
+                          .TeamColorBoostData =
+                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
+            .Squad = GetState<CurrentTeamDerivativeState>().Squad};
+        const PlayerList sorted =
+            PlayerSortingHandler::GetSortedPlayers({sortingType, ascending}, std::move(candidates), ovr,
+                                                   clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
+        const PlayerList reserve = PlayersHandler::GetReservePlayers(sorted);
+        _unregisteredCount->SetText("(" + std::to_string(reserve.size()) + "/" +
+                                    std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) +
+                                    ")");
+        _currentlyDisplayedPlayers =
+            category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(sorted) : reserve;
+        const auto squad = _currentCraftingData->TeamSquadData;
         _list->Show<CraftingTargetPlayerListItem>(
-            static_cast<int>(_shown.size()), [this, &clock, maxGrade](CraftingTargetPlayerListItem& item, int index) {
-                const auto card = _shown.at(index);
-                const bool locked =
-                    clock.IsReady() && PlayerLockHandler::IsLockedPlayer(card->LockInfo(), clock.SynchronizedDate());
-                item.SetData(card, card->ServerPlayerId() == _selectedPlayerId, locked, card->Grade() >= maxGrade,
+            static_cast<int>(_currentlyDisplayedPlayers.size()),
+            [this, &squad](CraftingTargetPlayerListItem& item, int index) {
+                const auto card = _currentlyDisplayedPlayers.at(index);
+                item.SetData(card, squad, card->ServerPlayerId() == _currentlySelectedPlayerServerPlayerId, true,
                              [this, card] { OnTargetPlayerListItemClicked(card); });
             });
     }
@@ -110,13 +127,14 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const auto& clock = GetStore<SyncTimeState::Store>();
         const bool locked =
             clock.IsReady() && PlayerLockHandler::IsLockedPlayer(card->LockInfo(), clock.SynchronizedDate());
-        if (!locked && card->ServerPlayerId() == _selectedPlayerId) {
-            ClosePopup();
+        if (!locked && card->ServerPlayerId() == _currentlySelectedPlayerServerPlayerId) {
+            if (_openAnimationFinished)
+                ClosePopup();
             return;
         }
-        _selectedPlayerId = card->ServerPlayerId();
+        _currentlySelectedPlayerServerPlayerId = card->ServerPlayerId();
         if (locked) {
-            Rebuild();
+            RebuildList();
             return;
         }
         if (card->Grade() >= GetState<StaticDataState>().MaxGrade()) {
@@ -130,12 +148,13 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     }
 
     Bound<AdaptiveScroll> _list{this, "list"};
-    Bound<Toggle> _startTeamButton{this, "startTeamButton"};
-    Bound<Toggle> _unregisteredButton{this, "unregisteredButton"};
+    Bound<CategoryTab> _categoryTab{this, "categoryTab"};
+    Bound<SortingTab> _sortingTab{this, "sortingTab"};
     Bound<Text> _unregisteredCount{this, "unregisteredCount"};
-    PlayerCategory _category = PlayerCategory::StartTeam;
-    PlayerList _shown;
-    std::optional<std::string> _selectedPlayerId;
+    Bound<CdnImage> _clubLogo{this, "clubLogo"};
+    std::optional<CraftingTargetPlayersData> _currentCraftingData;
+    std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
+    PlayerList _currentlyDisplayedPlayers;
     bool _hasTargetPlayerBeenSelected = false;
     bool _openAnimationFinished = false;
     bool _isClosing = false;

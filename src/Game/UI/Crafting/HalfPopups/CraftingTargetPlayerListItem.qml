@@ -1,46 +1,55 @@
 import Vexo
 
-// A card that may be upgraded.
-Pressable {
+// A card that may be upgraded, with its lock state.
+Item {
     id: row
 
     // Set by code.
     property bool selected
-    property bool available: true
 
     width: parent ? parent.width : 0
-    implicitHeight: 140
+    implicitHeight: 150
 
-    Script { type: "CraftingTargetPlayerListItem" }
+    Script {
+        type: "CraftingTargetPlayerListItem"
+        property Item lockButtonIcon: lockButton.glyph
+        property list<Item> canvasGroups: [portrait, details, value]
+    }
 
-    Surface {
-        radius: Theme.radius
-        color: row.selected ? Theme.raised : Theme.card
-        border { width: row.selected ? 3 : 0; color: Theme.accent }
+    Pressable {
+        id: itemButton
+        anchors.fill: parent
 
-        RowLayout {
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-            spacing: Theme.gap
-            opacity: row.available ? 1 : 0.5
+        Surface {
+            radius: Theme.radius
+            color: row.selected ? Theme.raised : Theme.card
+            border { width: row.selected ? 3 : 0; color: Theme.accent }
 
-            PlayerPortrait { size: 110 }
-            VStack {
-                Layout.fillWidth: true
-                spacing: 4
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                spacing: Theme.gap
 
-                HStack {
-                    spacing: 6
-                    PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
-                    Icon { id: lockIcon; name: "lock"; size: 32; color: Theme.muted; visible: false }
+                PlayerPortrait { id: portrait; size: 110 }
+                VStack {
+                    id: details
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    HStack {
+                        spacing: 6
+                        PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+                        Icon { id: lockStatusIcon; name: "lock"; size: 32; color: Theme.muted; visible: false }
+                    }
+                    HStack {
+                        spacing: Theme.gapSmall
+                        PlayerOvrDisplay { size: Theme.fontBody }
+                        PlayerPreferredPositionDisplay {}
+                        PlayerGradeDisplay {}
+                    }
                 }
-                HStack {
-                    spacing: Theme.gapSmall
-                    PlayerOvrDisplay { size: Theme.fontBody }
-                    PlayerPreferredPositionDisplay {}
-                    PlayerGradeDisplay {}
-                }
+                PlayerValueDisplay { id: value }
+                IconButton { id: lockButton; icon: "lock_open"; visible: false }
             }
-            PlayerValueDisplay {}
         }
     }
 }

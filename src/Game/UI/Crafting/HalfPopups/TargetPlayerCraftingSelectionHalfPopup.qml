@@ -8,12 +8,24 @@ SheetFrame {
     Script { type: "CraftingTargetPlayerHalfPopup" }
 
     HStack {
-        id: categoryTab
         spacing: Theme.gapSmall
 
-        Chip { id: startTeamButton; key: "$M_PLAYERCRAFT_CATEGORY_TEAM"; group: categoryTab; Layout.fillWidth: true }
-        Chip { id: unregisteredButton; key: "$M_PLAYERCRAFT_CATEGORY_RESERVE"; group: categoryTab; Layout.fillWidth: true }
+        Picture { id: clubLogo; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
+        CategoryTab {
+            id: categoryTab
+            Chip { id: startTeamButton; key: "$M_PLAYERCRAFT_CATEGORY_TEAM"; isOn: true; group: categoryTab; Layout.fillWidth: true }
+            Chip { id: unregisteredButton; key: "$M_PLAYERCRAFT_CATEGORY_RESERVE"; group: categoryTab; Layout.fillWidth: true }
+        }
         Label { id: unregisteredCount; color: Theme.muted }
+    }
+    SortingTab {
+        id: sortingTab
+        SortingTabButton { key: "$M_PLAYERCRAFT_SORT_DEFAULT" }
+        SortingTabButton { id: ovrSortButton; key: "$M_PLAYERLIST_SORT_OVR" }
+        SortingTabButton { key: "$M_PLAYERLIST_SORT_POSITION" }
+        SortingTabButton { key: "$M_PLAYERLIST_SORT_GRADE" }
+        SortingTabButton { key: "$M_PLAYERLIST_SORT_VALUE" }
+        SortingTabButton { key: "$M_PLAYERCRAFT_SORT_LOCK" }
     }
     AdaptiveScroll {
         id: list

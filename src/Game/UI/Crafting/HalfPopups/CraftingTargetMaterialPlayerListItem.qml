@@ -1,0 +1,71 @@
+import Vexo
+
+// A card that may be spent on the target, with its share of the requirement; selected, it offers to buy a copy.
+Item {
+    id: row
+
+    // Set by code.
+    property bool selected
+    property bool checked
+    property bool lockButtonActive
+
+    width: parent ? parent.width : 0
+    implicitHeight: 160
+
+    Script {
+        type: "CraftingTargetMaterialPlayerListItem"
+        property Item lockButtonIcon: lockButton.glyph
+        property list<Item> canvasGroups: [portrait, details, priceBlock]
+    }
+
+    Pressable {
+        id: itemButton
+        anchors.fill: parent
+
+        Surface {
+            radius: Theme.radius
+            color: row.selected ? Theme.raised : Theme.card
+            border { width: row.selected || row.checked ? 3 : 0; color: Theme.accent }
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                spacing: Theme.gap
+
+                Item {
+                    implicitWidth: 56
+                    implicitHeight: 56
+                    CheckBox { id: checkbox; anchors.centerIn: parent; enabled: false }
+                }
+                PlayerPortrait { id: portrait; size: 110 }
+                VStack {
+                    id: details
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    HStack {
+                        spacing: 6
+                        PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
+                        Icon { id: lockStatusIcon; name: "lock"; size: 32; color: row.selected ? Theme.text : Theme.muted; visible: false }
+                    }
+                    HStack {
+                        spacing: Theme.gapSmall
+                        PlayerOvrDisplay { size: Theme.fontBody }
+                        PlayerPreferredPositionDisplay {}
+                        PlayerGradeDisplay {}
+                    }
+                    HStack {
+                        spacing: Theme.gapSmall
+                        PlayerCraftingBoostBar { id: boostBar; Layout.fillWidth: true }
+                        Label { id: pointsText; size: Theme.fontCaption; weight: Font.Bold; color: Theme.accent }
+                    }
+                }
+                PlayerValueDisplay { id: priceBlock }
+                HStack {
+                    spacing: 6
+                    IconButton { id: lockButton; icon: "lock_open"; tint: row.lockButtonActive ? Theme.accent : Theme.muted; visible: false }
+                    IconButton { id: purchaseButton; icon: "add_shopping_cart"; tint: Theme.accent; visible: false }
+                }
+            }
+        }
+    }
+}

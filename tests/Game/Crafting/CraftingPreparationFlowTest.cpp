@@ -1,0 +1,81 @@
+#include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
+#include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Events/EventsState.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/VipSystem/VipSystemState.h"
+#include "tests/Support/ClubTest.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+class CraftingPreparationFlowTest : public ClubTest {
+protected:
+    CraftingPreparationFlowTest() {
+        registry.RegisterStores<EventsState, VipSystemState, CraftingPreparationState,
+                                CraftingPreparationDerivativeState>();
+        registry.RegisterFlows<CraftingPreparationFlow>();
+        SignIn();
+    }
+
+    long BackCount() const { return std::ranges::count(screens.Requests, std::string("<back>")); }
+};
+
+TEST_F(CraftingPreparationFlowTest, AWeeklyUpdateUnderThePreparationScreenTellsTheUserAndLeavesWithTheChoiceKept) {
+    struct Case {
+        const char* Name;
+        const char* Screen;
+        std::function<void(Core::Store::StoreRegistry&)> Send;
+        /// Empty when nothing is shown.
+        const char* Title;
+        const char* Description;
+    };
+    const auto postponed = [](Core::Store::StoreRegistry& r) { r.Dispatch(LivePerformanceUpdatePostponedAction{}); };
+    const auto ready = [](bool isReady) {
+        return [isReady](Core::Store::StoreRegistry& r) { r.Dispatch(LivePerformanceTableReadyAction{isReady}); };
+    };
+    const std::string preparation = ScreenNames::CraftingPreparationScreen;
+    for (const auto& [name, screen, send, title, description] : std::initializer_list<Case>{
+             {"postponed", preparation.c_str(), postponed, "$LIVEPERFORMANCE_DELAYED_UPDATE_TITLE",
+              "$LIVEPERFORMANCE_DELAYED_UPDATE_MESSAGE"},
+             {"ready", preparation.c_str(), ready(true), "$LIVEPERFORMANCE_UPDATE_COMPLETED_TITLE",
+              "$LIVEPERFORMANCE_UPDATE_COMPLETED_MESSAGE"},
+             {"not ready", preparation.c_str(), ready(false), "$LIVEPERFORMANCE_UPDATE_COMPLETED_TITLE",
+              "$LIVEPERFORMANCE_UPDATE_COMPLETED_MESSAGE"},
+             {"postponed elsewhere", "PlayerManagementScreen", postponed, "", ""},
+             {"ready elsewhere", "PlayerManagementScreen", ready(true), "", ""},
+         }) {
+        SCOPED_TRACE(name);
+        screens.Navigate(screen);
+        Do(CraftingTargetPlayerSetAction{.TargetPlayerSpId = 300'000'001, .TargetPlayerServerPlayerId = "target"});
+        const long backs = BackCount();
+        send(registry);
+        Settle();
+        const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+        if (std::string(title).empty()) {
+            EXPECT_FALSE(popup);
+            EXPECT_EQ(BackCount(), backs);
+            continue;
+        }
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->PopupTitle, title);
+        EXPECT_EQ(popup->PopupDescription, description);
+        EXPECT_EQ(popup->EnabledButtons, InfoButtons::Confirm);
+        // Only the answer sends the user back.
+        EXPECT_EQ(BackCount(), backs);
+        Answer<GenericInfoPopupConfig>();
+        EXPECT_EQ(BackCount(), backs + 1);
+        EXPECT_EQ(StateOf<CraftingPreparationState>().TargetPlayerServerPlayerId, "target");
+    }
+    // The players' own store reads the new table, which this fixture has not got.
+    TakeLogs("no such table: players_lp");
+}
+
+} // namespace
+} // namespace VEXO::Tests

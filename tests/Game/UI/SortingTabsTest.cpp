@@ -1,0 +1,114 @@
+#include "Game/UI/CommonComponents/SortingTabs.h"
+#include "tests/Support/Journey.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game::UI;
+
+class SortingTabsTest : public Journey {
+protected:
+    void SetUp() override {
+        Launch();
+        Show();
+    }
+
+    void Show() {
+        ShowSource(R"(VStack {
+            width: 1080
+            SortingTab {
+                id: sorting
+                SortingTabButton { id: b0; key: "$COMMON_CONFIRM" }
+                SortingTabButton { id: b1 }
+                SortingTabButton { id: b2; key: "$COMMON_CANCEL" }
+                SortingTabButton { id: b3 }
+            }
+            CategoryTab {
+                id: categories
+                Chip { id: c0; text: "Team" }
+                Chip { id: c1; text: "Reserve" }
+            }
+        })");
+    }
+
+    SortingTab& Tab() { return *Find("sorting").GetComponent<SortingTab>(); }
+
+    /// The current button and order, as the arrows show them.
+    std::string Shown() {
+        std::string shown;
+        for (int index = 0; index < 4; ++index) {
+            const Node button = Find("b" + std::to_string(index));
+            if (button.Get("showsAscending").ToBool())
+                shown += std::to_string(index) + "+";
+            if (button.Get("showsDescending").ToBool())
+                shown += std::to_string(index) + "-";
+        }
+        return shown;
+    }
+
+    int calls = 0;
+};
+
+TEST_F(SortingTabsTest, APressFlipsTheCurrentButtonAndMakesAnotherCurrentDescending) {
+    Tab().SetUpSortingButtons(4, [this] { ++calls; }, 1);
+    EXPECT_EQ(Shown(), "1-");
+    EXPECT_EQ(calls, 0) << "setting up calls nobody";
+    for (const auto& [button, shown] :
+         {std::pair{"b0", "0-"}, {"b0", "0+"}, {"b0", "0-"}, {"b2", "2-"}, {"b3", "3-"}}) {
+        Tap(button);
+        EXPECT_EQ(Shown(), shown) << button;
+    }
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(Tab().CurrentlySelectedSortingButtonIndex(), 3);
+    EXPECT_EQ(Tab().CurrentSortingOrder(), SortingOrder::Descending);
+}
+
+TEST_F(SortingTabsTest, TheStartingOrderFollowsHowTheButtonsWereSetUp) {
+    Tab().SetUpSortingButtons(4, {}, 0);
+    EXPECT_EQ(Shown(), "0+") << "button 0 is current from the start, so pressing it flips it";
+
+    // One by one, each set-up presses button 0 once more.
+    for (const auto& [count, shown] : {std::pair{1, "0+"}, {2, "0-"}, {3, "0+"}}) {
+        Show();
+        for (int index = 0; index < count; ++index)
+            Tab().SetUpSortingButton(index, {});
+        EXPECT_EQ(Shown(), shown) << count << " set-ups";
+    }
+}
+
+TEST_F(SortingTabsTest, SelectingATabPressesItAgainOnlyForTheOtherOrder) {
+    Tab().SetUpSortingButtons(4, [this] { ++calls; }, 0);
+    Tap("b0");
+    ASSERT_EQ(Shown(), "0-");
+    const struct {
+        int Index;
+        SortingOrder Order;
+        int Calls;
+        const char* Shown;
+    } cases[] = {
+        {2, SortingOrder::Ascending, 2, "2+"},
+        {2, SortingOrder::Ascending, 2, "2+"},
+        {1, SortingOrder::Descending, 1, "1-"},
+    };
+    for (const auto& step : cases) {
+        calls = 0;
+        Tab().SelectTab(step.Index, step.Order);
+        EXPECT_EQ(calls, step.Calls) << step.Index;
+        EXPECT_EQ(Shown(), step.Shown) << step.Index;
+    }
+    EXPECT_THROW(Tab().SelectTab(4, SortingOrder::Ascending), ArgumentError);
+}
+
+TEST_F(SortingTabsTest, ACategoryButtonOnlyRemembersItselfAndTellsTheOwner) {
+    auto& categories = *Find("categories").GetComponent<CategoryTab>();
+    for (int index = 0; index < 2; ++index)
+        categories.SetUpCategoryButton(index, [this] { ++calls; });
+    Tap("c1");
+    EXPECT_EQ(categories.CurrentlySelectedCategoryButtonIndex(), 1);
+    Tap("c0");
+    EXPECT_EQ(categories.CurrentlySelectedCategoryButtonIndex(), 0);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
+} // namespace VEXO::Tests
