@@ -367,7 +367,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     EXPECT_EQ(TextOf("ovrText"), "All");
     EXPECT_EQ(TextOf("dateText"), "No time limit");
     EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
-    Screenshot("CraftLevelProtectionPopup");
+    Screenshot("CraftLevelProtectionPopupProtection");
 }
 
 TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
@@ -378,14 +378,18 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
     ASSERT_NE(retry, items.end());
+    std::vector<std::int64_t> seven;
+    for (std::size_t index = 0; seven.size() < 7; ++index)
+        seven.push_back(Sandbox::World::Classes().at(index % Sandbox::World::Classes().size()).ClassId);
+    const std::vector<std::int64_t> six(seven.begin(), seven.begin() + 6);
     const struct {
         std::vector<std::int64_t> Classes;
         std::optional<std::int64_t> PriceMin, PriceMax;
         bool ShowsClassCount;
         const char* Price;
     } cases[] = {
-        {{1, 2, 3, 4, 5, 6, 7}, 0, 500, true, "500 BP or less"},
-        {{1, 2, 3, 4, 5, 6}, 1000, std::nullopt, false, "1,000 BP or more"},
+        {seven, 0, 500, true, "500 BP or less"},
+        {six, 1000, std::nullopt, false, "1,000 BP or more"},
     };
     for (const auto& item : cases) {
         auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
