@@ -256,8 +256,9 @@ Account& Buyer(const Call& call) {
 void AnswerWithReceipts(Call& call, const Receipts& receipts, const std::vector<std::string>& stampTokens) {
     Sdk::BillingResultSet paid;
     for (const std::string& stamp : stampTokens)
-        paid.billingTransactions.push_back(
-            {Sdk::ZEBillingTransactionState::PaymentCompleted, {{receipts.Skus.at(stamp)}}, stamp});
+        paid.billingTransactions.push_back({.state = Sdk::ZEBillingTransactionState::PaymentCompleted,
+                                            .products = {{receipts.Skus.at(stamp)}},
+                                            .stampToken = stamp});
     call.Answer({{"data", paid}});
 }
 

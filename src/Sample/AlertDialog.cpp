@@ -11,6 +11,12 @@ std::shared_ptr<KVPDialogInput> KVPAlertDialog::AddInput(std::string title, std:
     return input;
 }
 
+std::shared_ptr<KVPSelectItem> KVPAlertDialog::AddChoice(std::string title, bool isOn) {
+    auto choice = std::make_shared<KVPSelectItem>(KVPSelectItem{std::move(title), isOn});
+    Choices.push_back(choice);
+    return choice;
+}
+
 void KVPAlertDialog::Show() {
     if (_showing)
         return;

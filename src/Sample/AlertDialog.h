@@ -18,6 +18,12 @@ struct KVPDialogInput {
     bool Enabled = true;
 };
 
+/// A switch of a dialog, shared like its input fields.
+struct KVPSelectItem {
+    std::string Title;
+    bool IsOn = false;
+};
+
 /// A dialog of the sample app: a title, a message, input fields and up to two buttons.
 class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
@@ -26,6 +32,8 @@ public:
     std::string Title;
     std::string Message;
     std::vector<std::shared_ptr<KVPDialogInput>> Inputs;
+    /// Switches below the fields, each on or off by itself.
+    std::vector<std::shared_ptr<KVPSelectItem>> Choices;
     std::string PositiveText;
     Action PositiveAction;
     std::string NegativeText;
@@ -36,6 +44,7 @@ public:
     bool Cancelable = true;
 
     std::shared_ptr<KVPDialogInput> AddInput(std::string title, std::string placeholder, std::string text = {});
+    std::shared_ptr<KVPSelectItem> AddChoice(std::string title, bool isOn);
     void Show();
     void Dismiss();
     bool IsShowing() const { return _showing; }

@@ -2,8 +2,10 @@
 
 #include "Engine/Base/Console.h"
 #include "Sample/AlertDialog.h"
+#include "Sample/Billing.h"
 #include "Sample/GameInfo.h"
 #include "Sample/Menus/SectionMenus.h"
+#include "Sample/SampleConfig.h"
 #include "Sample/SampleText.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Mox.h"
@@ -11,6 +13,9 @@
 namespace VEXO::Sample {
 
 KVPMoxDemo::KVPMoxDemo() : _printLog([this](const std::string& line) { _log.PrintLog(line); }) {
+    Sdk::Mox::Instance().SetServiceKeyForEditor(SampleConfig::EditorServiceKey());
+    BillingV1::PrintLogHandler = _printLog;
+    BillingV2::PrintLogHandler = _printLog;
     _printLog("curCharacterId : " + KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId);
 }
 

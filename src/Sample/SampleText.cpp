@@ -62,8 +62,9 @@ std::string Masked(std::string_view value) {
 std::string MaskSecrets(std::string_view text) {
     // "name": "value"
     static const std::regex member(std::string(R"re((")re") + SecretName + R"re("\s*:\s*")((?:[^"\\]|\\.)*)")re");
-    // name : value, up to the end of the word
-    static const std::regex pair(std::string(R"re((\b)re") + SecretName + R"re(\s*[:=]\s*)([^\s",}]+))re");
+    // name : value, up to the end of the word; "Default" and "null" name no value.
+    static const std::regex pair(std::string(R"re((\b)re") + SecretName +
+                                 R"re(\s*[:=]\s*)(?!(?:Default|null)(?:[\s",}]|$))([^\s",}]+))re");
     std::string current(text);
     for (const auto* pattern : {&member, &pair}) {
         std::string result;

@@ -7,6 +7,7 @@
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/SampleServer.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
@@ -59,12 +60,31 @@ public:
         using enum KVPMoxDemo::Section;
         Picture("SampleDemo");
         Section(Service, "SampleServiceMenu");
+        Choose("Board", "SampleBoardMenu");
+        Choose("Show Web", "SampleWebMenu");
+        Choose("Show In App WebView", "SampleInAppWebViewMenu");
+        Choose("In App WebView With URL", "SampleInAppWebView");
+        _screen.Demo().OnBackPressed();
         Section(Promotion, "SamplePromotionMenu");
+        Choose("Zorvi", "SampleZorviMenu");
+        Choose("Show Zorvi", "SampleZorviDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top())
+            dialog->PressNegative();
         Section(Auth, "SampleAuthMenu");
         Choose("Login", "SampleLoginMenu");
         Choose("Login by Type", "SampleLoginByTypeMenu");
         Choose("Guest", "SampleGuestLogin");
         Section(Etc, "SampleEtcMenu");
+        Choose("Billing", "SampleBillingMenu");
+        Choose("Payment", "SamplePaymentMenu");
+        Choose("Payment With Payload", "SamplePaymentProducts");
+        Choose("com.kalvor.platform.sdk.item002", "SampleQuantityDialog");
+        if (const auto dialog = KVPAlertController::Instance().Top()) {
+            dialog->Inputs.at(0)->Text = "3";
+            dialog->PressPositive();
+        }
+        Settle("SamplePaymentVerified");
+        Section(Etc, "SampleEtcMenuAgain");
         Choose("SDK Version", "SampleSdkVersion");
         Reopen();
         Choose("Game Info", "SampleGameInfoMenu");
@@ -89,13 +109,23 @@ public:
 
 private:
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame)
+        for (int frame = 0; frame < count; ++frame) {
+            Platform::PumpEvents(TimeSpan::FromMilliseconds(2));
             FrameLoop::RunFrame();
+        }
     }
     void Picture(const std::string& name) {
         Frames(6);
         _stage.SaveScreenshot(_folder + "/" + name + ".png");
         fmt::print("{}.png\n", name);
+    }
+    /// Lets the sample server's answers come, for at most five seconds.
+    void Settle(const std::string& picture) {
+        for (int frame = 0; frame < 300 && !_screen.Demo().Log().Messages().back().ends_with("verify"); ++frame) {
+            Platform::PumpEvents(TimeSpan::FromMilliseconds(15));
+            FrameLoop::RunFrame();
+        }
+        Picture(picture);
     }
     void Section(KVPMoxDemo::Section section, const std::string& picture) {
         _screen.Demo().OpenSection(section);
@@ -129,7 +159,10 @@ void Run(const Options& options) {
 
     const Platform platform(options.Pictures.empty() ? Platform::Display::Window : Platform::Display::None);
     Stage stage;
-    const Subscription attachment = Sdk::Mox::Instance().Attach(MakeRef<Sdk::ScriptedPlatform>());
+    const SampleGameServerHost server;
+    const auto scripted = MakeRef<Sdk::ScriptedPlatform>();
+    scripted->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
+    const Subscription attachment = Sdk::Mox::Instance().Attach(scripted);
     const Subscription dispatcher = KVPMoxMainThread::Initialize();
     const auto screen = Template::Load("SampleDemoScreen").Instantiate<SampleDemoScreen>(Node::Canvas());
     if (options.Pictures.empty()) {

@@ -33,6 +33,10 @@ public:
     void AuthenticateOtp(Callback<KVPMoxResult> action) { _account->AuthenticateOtp(std::move(action)); }
 
     void GetPromotion(const std::string& placementId, Callback<KVPMoxPromotionResult> action);
+    /// `isCache` takes the promotion from the cache when there is one.
+    void GetPromotion(const std::string& placementId, bool isCache, Callback<KVPMoxPromotionResult> action) {
+        _account->GetPromotion(placementId, isCache, std::move(action));
+    }
     /// `action` comes only if the user taps the promotion.
     void ShowPromotion(const std::string& placementId, bool useFullscreen,
                        Callback<KVPMoxDisplayPromotionResult> displayAction,

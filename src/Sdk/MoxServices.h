@@ -179,6 +179,10 @@ public:
              ByEvent({.Click = metaAction, .Failed = closeAction, .Dismiss = closeAction}));
     }
     void ShowCommunity(const PageEvents& events) { Send("ShowCommunity", {}, ByEvent(events)); }
+    /// Opens the place that the meta names, such as a "boardId" or a "threadId".
+    void ShowCommunity(const StringMap& meta, const PageEvents& events) {
+        Send("ShowCommunity", {meta}, ByEvent(events));
+    }
     void ShowBanner(Text groupCode, const PageEvents& events) { Send("ShowBanner", {groupCode}, ByEvent(events)); }
     void ShowEndingBanner(const PageEvents& events) { Send("ShowEndingBanner", {}, ByEvent(events)); }
 
@@ -279,8 +283,9 @@ public:
         Send("SetKakaoOptions", {FormOf(options)}, action);
     }
     Json GetKakaoOptions() { return Query("GetKakaoOptions"); }
-    void SetGameMetaInfo(Text worldId, Text characterId, const StringMap& meta, Reply action = {}) {
-        Send("SetGameMetaInfo", {worldId, characterId, meta}, action);
+    /// Without a map, the meta is null.
+    void SetGameMetaInfo(Text worldId, Text characterId, const std::optional<StringMap>& meta, Reply action = {}) {
+        Send("SetGameMetaInfo", {worldId, characterId, meta ? Json(*meta) : Json(nullptr)}, action);
     }
     void GetGameMetaInfo(Text worldId, Text characterId, Reply action = {}) {
         Send("GetGameMetaInfo", {worldId, characterId}, action);
@@ -318,11 +323,15 @@ public:
     // Settings.
 
     void GetServiceInfo(Reply action = {}) { Send("GetServiceInfo", {}, action); }
-    Json GetIdentifierForVendor() { return Query("GetIdentifierForVendor"); }
+    void GetIdentifierForVendor(Reply action = {}) { Send("GetIdentifierForVendor", {}, action); }
     void GetAdvertisingId(Reply action = {}) { Send("GetAdvertisingId", {}, action); }
     Json GetOptions() { return Query("GetOptions"); }
     Json GetServiceKey() { return Query("GetServiceKey"); }
-    void SetServiceKey(Text serviceKey, Reply action = {}) { Send("SetServiceKey", {serviceKey}, action); }
+    /// Answers at once whether the key was taken; without one, the platform goes back to its default key.
+    bool SetServiceKey(const std::optional<std::string>& serviceKey) {
+        const Json taken = Query("SetServiceKey", {serviceKey ? Json(*serviceKey) : Json(nullptr)});
+        return taken.IsBool() && taken.AsBool();
+    }
     void GetPublicIP(Reply action = {}) { Send("GetPublicIP", {}, action); }
     void SetCountry(int country, Reply action = {}) { Send("SetCountry", {country}, action); }
     Json GetCountry() { return Query("GetCountry"); }
@@ -338,6 +347,12 @@ public:
     void SetUserInterfaceStyle(int style, Reply action = {}) { Send("SetUserInterfaceStyle", {style}, action); }
     Json GetUserInterfaceStyle() { return Query("GetUserInterfaceStyle"); }
     Json GetMoxSampleServerUrl() { return Query("GetMoxSampleServerUrl"); }
+    /// One of the platform's own helper calls beside the facade, which answer a text at once, such as
+    /// "getMoxSampleUUID2".
+    Json AskPlatformHelper(Text operation) { return Query(operation); }
+
+    /// One of the game's values that `KVPGame` hands over, such as "SetWorldID".
+    void SetGameValue(Text operation, Text value) { Send(operation, {value}, {}); }
 
     // These have no effect on any platform.
 

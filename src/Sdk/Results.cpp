@@ -54,10 +54,23 @@ VEXO_RECORD(KVPMoxBillingTransaction::Product, Key("productId", &Product::produc
             Key("quantity", &Product::quantity))
 
 VEXO_RECORD(KVPMoxBillingTransaction, Key("state", &KVPMoxBillingTransaction::state),
-            Key("products", &KVPMoxBillingTransaction::products),
-            Key("stampToken", &KVPMoxBillingTransaction::stampToken))
+            Key("quantity", &KVPMoxBillingTransaction::quantity),
+            Key("productId", &KVPMoxBillingTransaction::productId),
+            Key("products", &KVPMoxBillingTransaction::products), Key("stampId", &KVPMoxBillingTransaction::stampId),
+            Key("stampToken", &KVPMoxBillingTransaction::stampToken),
+            Key("servicePayload", &KVPMoxBillingTransaction::servicePayload),
+            Key("type", &KVPMoxBillingTransaction::type), Key("error", &KVPMoxBillingTransaction::error),
+            Key("stampUUID", &KVPMoxBillingTransaction::stampUUID),
+            Key("appAccountToken", &KVPMoxBillingTransaction::appAccountToken))
 
 VEXO_RECORD(BillingResultSet, Key("billingTransactions", &BillingResultSet::billingTransactions))
+
+VEXO_RECORD(KVPMoxServiceMaintenanceData, Key("category", &KVPMoxServiceMaintenanceData::category),
+            Key("detailType", &KVPMoxServiceMaintenanceData::detailType),
+            Key("startTime", &KVPMoxServiceMaintenanceData::startTime),
+            Key("finishTime", &KVPMoxServiceMaintenanceData::finishTime))
+
+VEXO_RECORD(MaintenanceResultSet, Key("maintenanceData", &MaintenanceResultSet::maintenanceData))
 
 VEXO_RECORD(AnalyticsResultSet, Key("success", &AnalyticsResultSet::success))
 

@@ -132,15 +132,45 @@ struct KVPMoxBillingTransaction {
         static const Schema& Keys();
     };
 
+    /// `Inapp` 0, `Subscription` 1.
+    enum class Type { Inapp = 0, Subscription = 1 };
+
     State state = State::Initialized;
+    int quantity = 1;
+    std::string productId;
     std::vector<Product> products;
+    std::string stampId;
     /// The store's receipt.
     std::string stampToken;
+    Json servicePayload;
+    Type type = Type::Inapp;
+    int error = 0;
+    std::string stampUUID;
+    std::string appAccountToken;
     static const Schema& Keys();
 };
 
 struct BillingResultSet {
     std::vector<KVPMoxBillingTransaction> billingTransactions;
+    static const Schema& Keys();
+};
+
+/// Why the service cannot be used, and for how long.
+struct KVPMoxServiceMaintenanceData {
+    enum class Category { Maintenance = 1, CountryBlock = 2, GlobalCountryBlock = 3 };
+    enum class DetailType { GAME_SERVICE = 10, GAME_SERVER = 11, COUNTRY_BLOCK = 20, GLOBAL_COUNTRY_BLOCK = 21 };
+
+    Category category = Category::Maintenance;
+    DetailType detailType = DetailType::GAME_SERVICE;
+    /// Milliseconds since 1970-01-01 00:00:00 UTC.
+    std::int64_t startTime = 0;
+    std::int64_t finishTime = 0;
+    static const Schema& Keys();
+};
+
+/// What the start-up and the maintenance check answer. A maintenance comes with the error code -9.
+struct MaintenanceResultSet {
+    std::optional<KVPMoxServiceMaintenanceData> maintenanceData;
     static const Schema& Keys();
 };
 
@@ -150,7 +180,6 @@ struct AnalyticsResultSet {
 };
 
 using KVPMoxResult = KVPResult;
-using KVPMoxInitialInfoResult = KVPResult;
 using KVPMoxSignOutResult = KVPResult;
 using KVPMoxPromotionResult = KVPResult;
 using KVPMoxDisplayPromotionResult = KVPResult;
@@ -164,6 +193,8 @@ using KVPMoxPromotionShowContentClickResult = KVPResultWith<PromotionClickResult
 using KVPMoxRequestProductsResult = KVPResultWith<ProductsResultSet>;
 using KVPMoxBillingResult = KVPResultWith<BillingResultSet>;
 using ZEAnalyticsResult = KVPResultWith<AnalyticsResultSet>;
+using KVPMoxInitialInfoResult = KVPResultWith<MaintenanceResultSet>;
+using KVPMoxCheckMaintenanceResult = KVPResultWith<MaintenanceResultSet>;
 /// The result of an operation that the game itself does not use: its result set is as the platform gave it.
 using KVPJsonResult = KVPResultWith<Json>;
 

@@ -114,6 +114,7 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Advance(1_s);
     EXPECT_EQ(TextOf("remainingNumberText"), "Today: 3 left of 3 a day");
     Screenshot("EventDetailsScreen-boost");
+    Swipe(-200, "Safety Net Week");
     Swipe(-200, "VIP Weekend");
     EXPECT_EQ(TextOf("eventDays"), "Sat,Sun");
     Screenshot("EventDetailsScreen-vip");

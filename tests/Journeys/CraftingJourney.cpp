@@ -125,6 +125,17 @@ protected:
         Advance(300_ms);
     }
 
+    /// Signs in to the preparation of a craft that will fail, with two materials chosen; gives the target.
+    std::string PrepareAFailingCraft() {
+        user = SeedClub(LocalServer);
+        const std::string target = Seed(92, 96, TargetGrade);
+        Force(Sandbox::Crafting::Outcome::Failure);
+        SignIn();
+        OpenCraftingFor(target);
+        ChooseMaterials(2);
+        return target;
+    }
+
     Sandbox::TestUser user;
 };
 
@@ -445,12 +456,7 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
-    Force(Sandbox::Crafting::Outcome::Failure);
-    SignIn();
-    OpenCraftingFor(target);
-    ChooseMaterials(2);
+    const std::string target = PrepareAFailingCraft();
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -490,12 +496,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
-    Force(Sandbox::Crafting::Outcome::Failure);
-    SignIn();
-    OpenCraftingFor(target);
-    ChooseMaterials(2);
+    const std::string target = PrepareAFailingCraft();
     // What the protection panel applies at 50 %.
     Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
     Advance(300_ms);

@@ -58,7 +58,7 @@ TEST(PageText, KeepsTheTextAndNothingThatRuns) {
 
 /// Answers as the test has arranged, and notes what it is asked.
 struct ScriptedPlatform final : ZEAccountNative {
-    KVPResult Initialization;
+    KVPMoxInitialInfoResult Initialization;
     KVPMoxUserInfoResult User =
         UserInfoResultSet{{7, "secret-token"}, "7", "code", {1, "7", "Ada"}, KVPMoxKalvorUserInfo{"ada", 30, 123}};
     KVPMoxRequestProductsResult Products = ProductsResultSet{{{.localizedPrice = "$4.99",
@@ -72,7 +72,7 @@ struct ScriptedPlatform final : ZEAccountNative {
     StringMap Payload;
     SchemeHandler OnScheme;
 
-    void Initialize(Callback<KVPResult> action) override { Execute(action, Initialization); }
+    void Initialize(Callback<KVPMoxInitialInfoResult> action) override { Execute(action, Initialization); }
     void AuthenticateOtp(Callback<KVPResult> action) override { Execute(action, {}); }
     void GetUserInfo(Callback<KVPMoxUserInfoResult> action) override { Execute(action, User); }
     void GetPromotion(const std::string& placementId, bool, Callback<KVPResult>) override {
@@ -174,10 +174,10 @@ TEST_F(MoxTest, PaymentsArePricedFromTheLastListThatArrived) {
     EXPECT_TRUE(Await(sdk->RequestProducts({"a"})).PurchaseInfo.empty());
 
     EXPECT_EQ(Await(sdk->PurchaseItem("", "A", "a")).ErrorCode, CommonResult::Unusable);
-    platform->Billing.result = {{{Purchased, {{"a"}}, "secret-1"},
-                                 {PaymentCompleted},
-                                 {PaymentCompleted, {{"b"}}},
-                                 {PaymentCompleted, {{"a"}}, "secret-2"}}};
+    platform->Billing.result = {{{.state = Purchased, .products = {{"a"}}, .stampToken = "secret-1"},
+                                 {.state = PaymentCompleted},
+                                 {.state = PaymentCompleted, .products = {{"b"}}},
+                                 {.state = PaymentCompleted, .products = {{"a"}}, .stampToken = "secret-2"}}};
     const auto paid = Await(sdk->PurchaseItem("", "A", "a"));
     EXPECT_EQ(std::tie(paid.StampToken, paid.LogPrice, paid.CurrencyCode), std::tuple("secret-1", 4, "USD"));
     EXPECT_EQ(platform->Payload,

@@ -1,5 +1,7 @@
 #include "Engine/Base/Console.h"
 #include "Sample/GameInfo.h"
+#include "Sample/HttpHelpers.h"
+#include "Sample/Menus/MenuHelpers.h"
 #include "Sample/Menus/SectionMenus.h"
 #include "Sample/SampleMainThread.h"
 #include "Sample/SampleText.h"
@@ -8,25 +10,6 @@
 namespace VEXO::Sample {
 namespace {
 
-Sdk::Mox& MoxSdk() {
-    return Sdk::Mox::Instance();
-}
-
-std::string ResultText(const Sdk::KVPResult& result) {
-    return IndentedJson(result.resultJson());
-}
-
-/// A callback that prints the prefix and the result through the menu, which it keeps alive until then.
-template <class Result>
-Sdk::Callback<Result> Prints(std::shared_ptr<KVPMenu> menu, std::string prefix,
-                             std::function<void(const Result&)> before = {}) {
-    return [menu = std::move(menu), prefix = std::move(prefix), before = std::move(before)](const Result& result) {
-        if (before)
-            before(result);
-        menu->PrintLog(prefix + ResultText(result));
-    };
-}
-
 void ResetFriendsOnSuccess(const Sdk::KVPJsonResult& result) {
     if (result.IsSuccess())
         KVPMoxGameInfoManager::Instance().ResetKakaoInvitableFriends();
@@ -34,19 +17,11 @@ void ResetFriendsOnSuccess(const Sdk::KVPJsonResult& result) {
 
 } // namespace
 
-MenuItems KVPServiceMenu::CreateMenu() {
-    return {};
-}
-
-MenuItems KVPPromotionMenu::CreateMenu() {
-    return {};
-}
-
 MenuItems KVPAuthMenu::CreateMenu() {
     MenuItems items;
     Add(items, "Login", Opens<KVPLoginMenu>());
     Add(items, "Authenticate Otp", Bind(&KVPAuthMenu::AuthenticateOtp));
-    Add(items, "Guest Data Backup", Bind(&KVPAuthMenu::NotBuilt));
+    Add(items, "Guest Data Backup", Opens<KVPGuestDataBackupMenu>());
     Add(items, "Login by Last KalvorSN", Bind(&KVPAuthMenu::LoginByLastKalvorSN));
     Add(items, "Get Kalvor SN by NaverChannel", Bind(&KVPAuthMenu::GetKalvorSNByNaverChannel));
     Add(items, "Get Kalvor SN Web", Bind(&KVPAuthMenu::GetKalvorSN));
@@ -54,16 +29,16 @@ MenuItems KVPAuthMenu::CreateMenu() {
     Add(items, "Get Kalvor SN Native (Title, Description)", Bind(&KVPAuthMenu::GetKalvorSN));
     Add(items, "Show Account Settings", Bind(&KVPAuthMenu::ShowAccountSettings));
     Add(items, "Show Account Menu", Bind(&KVPAuthMenu::ShowAccountMenu));
-    Add(items, "Get User Info", Bind(&KVPAuthMenu::NotBuilt));
+    Add(items, "Get User Info", Opens<KVPGetUserInfoMenu>());
     Add(items, "Logout", Bind(&KVPAuthMenu::Logout));
     Add(items, "SignOut", Bind(&KVPAuthMenu::SignOut));
     Add(items, "Unregister", Bind(&KVPAuthMenu::Unregister));
     Add(items, "Social", Bind(&KVPAuthMenu::NotBuilt));
     Add(items, "Unregister Kalvor Membership", Bind(&KVPAuthMenu::UnregisterKalvorMembership));
     Add(items, "Verify Real Name For Kalvor Membership", Bind(&KVPAuthMenu::VerifyRealName));
-    Add(items, "Region", Bind(&KVPAuthMenu::NotBuilt));
-    Add(items, "Game Meta", Bind(&KVPAuthMenu::NotBuilt));
-    Add(items, "Trusted Device", Bind(&KVPAuthMenu::NotBuilt));
+    Add(items, "Region", Opens<KVPRegionMenu>());
+    Add(items, "Game Meta", Opens<KVPGameMetaInfoMenu>());
+    Add(items, "Trusted Device", Opens<KVPTrustedDeviceMenu>());
     return items;
 }
 
@@ -182,6 +157,9 @@ void KVPLoginMenu::GetUserInfo(const PrintHandler& outLog) {
                     Console::Write(LogType::Log,
                                    "PushInit Result (GetUserInfo) : " + MaskSecrets(pushResult.resultJson().Dump()));
                 });
+            SampleGameServer::SampleValidateZEToken(TextOf(MoxSdk().GetServiceId()), result.result.guid,
+                                                    result.result.qzToken, true, outLog)
+                .Forget();
         }
         outLog("Get User Info result : " + ResultText(result));
     });

@@ -25,20 +25,20 @@ MenuItems KVPEtcMenu::CreateMenu() {
     Add(items, "Target Share", Bind(&KVPEtcMenu::NotBuilt));
     Add(items, "Push", Bind(&KVPEtcMenu::NotBuilt));
     Add(items, "Request Permission", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "Billing", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "Billing", Opens<KVPBillingMenu>());
     Add(items, "Request StoreReview", Bind(&KVPEtcMenu::RequestStoreReview));
-    Add(items, "ZEOption", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "ZEOption", Opens<KVPZEOptionMenu>());
     Add(items, "KVLog", Bind(&KVPEtcMenu::NotBuilt));
     Add(items, "EventKeys", Bind(&KVPEtcMenu::NotBuilt));
     Add(items, "SDK Version", Bind(&KVPEtcMenu::SdkVersion));
     Add(items, "Crash Reporter", Bind(&KVPEtcMenu::LabelAndNotSupported));
     Add(items, "Game Info", Opens<KVPGameInfoMenu>());
-    Add(items, "Patcher", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "Patcher", Opens<KVPPatcherMenu>());
     Add(items, "[A] Ad Message Policy", Bind(&KVPEtcMenu::NotBuilt));
     Add(items, "[P] UI ScaleFactor", Bind(&KVPEtcMenu::UiScaleFactor));
-    Add(items, "Livestream", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "UserInterfaceStyle", Bind(&KVPEtcMenu::NotBuilt));
-    Add(items, "Developers", Bind(&KVPEtcMenu::NotBuilt));
+    Add(items, "Livestream", Opens<KVPLivestreamMenu>());
+    Add(items, "UserInterfaceStyle", Opens<KVPUserInterfaceStyleMenu>());
+    Add(items, "Developers", Opens<KVPDeveloperMenu>());
     return items;
 }
 
@@ -83,7 +83,7 @@ MenuItems KVPGameInfoMenu::CreateMenu() {
     Add(items, "Set Global Game Info", [weak = weak_from_this()](const std::string& label) {
         if (const auto self = weak.lock()) {
             self->PrintLog(label);
-            self->NotSupported();
+            std::make_shared<KVPGlobalGameInfoMenu>(self)->Show();
         }
     });
     Add(items, std::string(isOn ? "[v] " : "[  ] ") + "Enable Preset Common Field Filter (PC, need restart)",

@@ -18,37 +18,6 @@ Json StoredFormOf(const Json& arguments) {
 
 } // namespace
 
-ScriptedAnswers ScriptedAnswers::Demo() {
-    // Invented values only: nothing here is a real account, token or receipt.
-    ScriptedAnswers answers;
-    const Json login{{"qzSN", 700001}, {"qzToken", "local-login-token-7f3a"}};
-    answers.Set("Login", {.result = login});
-    answers.Set("LoginByLastKalvorSN", {.result = login});
-    answers.Set("GetUserInfo",
-                {.result = {{"qzSN", 700001},
-                            {"qzToken", "local-login-token-7f3a"},
-                            {"guid", "700001"},
-                            {"qzaCode", "local-qza"},
-                            {"qzsnUserInfo", {{"memType", 9999}, {"guid", "700001"}, {"name", "Guest 700001"}}}}});
-    answers.Set("GetKalvorSN", {.result = {{"kalvorSN", 500042}}});
-    answers.Set("PushInit", {.result = {{"token", "local-push-token-19c2"}}});
-    answers.Set(
-        "BillingRequestProducts",
-        {.result = {
-             {"products", Json::Array{{{"productId", "sample.gem.100"}, {"localizedPrice", "$0.99"}, {"valid", 1}},
-                                      {{"productId", "sample.gem.500"}, {"localizedPrice", "$4.99"}, {"valid", 1}}}}}});
-    answers.Set("BillingPayment",
-                {.result = {{"billingTransactions",
-                             Json::Array{{{"state", 35},
-                                          {"products", Json::Array{{{"productId", "sample.gem.500"}, {"quantity", 1}}}},
-                                          {"stampToken", "local-receipt-0001"}}}}}});
-    answers.Set("GetServiceId", {.result = "sample-service"});
-    answers.Set("GetAuthenticationEnvironment", {.result = 1});
-    answers.Set("CanDeleteAccount", {.result = true});
-    answers.Set("GetMoxSampleServerUrl", {.result = "http://127.0.0.1:8000"});
-    return answers;
-}
-
 void ScriptedAnswers::SetCode(const std::string& operation, int errorCode) {
     ScriptedAnswer answer = For(operation);
     answer.errorCode = errorCode;
@@ -63,7 +32,9 @@ Result ScriptedPlatform::AnswerTo(const std::string& operation) {
     Result result;
     if constexpr (requires { result.result; }) {
         using ResultSet = decltype(result.result);
-        if (answer.errorCode == 0) {
+        // A maintenance says what it is in the result set, beside its code.
+        if (answer.errorCode == 0 ||
+            answer.errorCode == ZEEnum::AsInt(ZEErrorCode::CODE_MOXSERVER_CONSOLE_MAINTENANCE)) {
             if constexpr (std::is_same_v<ResultSet, Json>)
                 result.result = answer.result;
             else
@@ -190,8 +161,19 @@ void ScriptedPlatform::Request(std::string_view operation, const Json& arguments
     Execute(action, std::move(result));
 }
 
-Json ScriptedPlatform::Query(std::string_view operation, const Json&) {
+Json ScriptedPlatform::Query(std::string_view operation, const Json& arguments) {
     _calls.emplace_back(operation);
+    if (const auto set = RememberedName(operation, "Set"); !set.empty()) {
+        const ScriptedAnswer answer = _answers.For(std::string(operation));
+        if (answer.errorCode != 0)
+            return false;
+        // A null forgets the value, so that the default comes back.
+        if (StoredFormOf(arguments).IsNull())
+            _remembered.erase(std::string(set));
+        else
+            _remembered.insert_or_assign(std::string(set), StoredFormOf(arguments));
+        return true;
+    }
     if (const Json* remembered = _remembered.TryGet(std::string(RememberedName(operation, "Get"))))
         return *remembered;
     const ScriptedAnswer answer = _answers.For(std::string(operation));

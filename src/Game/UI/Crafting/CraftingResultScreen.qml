@@ -90,7 +90,8 @@ ScreenFrame {
         }
         Label {
             id: restorationText
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            // Above the grade that the recovery shows.
+            anchors { bottom: parent.bottom; bottomMargin: 64; horizontalCenter: parent.horizontalCenter }
             color: Theme.blue
             visible: animationPlayer.clip === "Recover"
         }

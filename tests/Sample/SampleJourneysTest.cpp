@@ -1,0 +1,273 @@
+#include "Engine/Base/DateTime.h"
+#include "Sample/AlertDialog.h"
+#include "Sample/Billing.h"
+#include "Sample/HttpHelpers.h"
+#include "Sample/Menus/SectionMenus.h"
+#include "Sample/SampleConfig.h"
+#include "Sample/SampleDemo.h"
+#include "Sample/SampleMainThread.h"
+#include "Sample/SampleServer.h"
+#include "Sample/WebTestDialog.h"
+#include "Sdk/Local/LocalWeb.h"
+#include "Sdk/Local/ScriptedAnswers.h"
+#include "Sdk/Mox.h"
+#include "tests/Sample/SampleReset.h"
+#include "tests/Support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sample {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Texts = std::vector<std::string>;
+
+/// The sample app over the scripted platform and its own game server.
+class SampleJourneyTest : public Tests::EngineTest {
+protected:
+    SampleJourneyTest() {
+        ResetSampleApp();
+        SampleGameServer::ResetCache();
+        BillingV1::isRunVerify = true;
+        platform->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
+    }
+    ~SampleJourneyTest() override { ResetSampleApp(); }
+
+    void Choose(const std::string& label) {
+        auto& menus = KVPMenuController::Instance();
+        ASSERT_TRUE(menus.IsShowing()) << "no menu for " << label;
+        const auto& labels = menus.Labels();
+        const auto found = std::find(labels.begin(), labels.end(), label);
+        ASSERT_NE(found, labels.end()) << label;
+        menus.Click(static_cast<std::size_t>(found - labels.begin()));
+        Step(3);
+    }
+
+    Texts Log() { return demo->Log().Messages(); }
+    /// The index of the first line that begins with the prefix, or the log's size.
+    std::size_t LineStarting(std::string_view prefix) {
+        const Texts log = Log();
+        return static_cast<std::size_t>(
+            std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(prefix); }) -
+            log.begin());
+    }
+    bool Printed(std::string_view prefix) { return LineStarting(prefix) < Log().size(); }
+    bool WaitFor(std::string_view prefix) {
+        return RunUntil([&] { return Printed(prefix); });
+    }
+    void ExpectNoSecretAnywhere() {
+        for (const std::string& line : Log())
+            for (const char* secret : {"-token-", "receipt-"})
+                EXPECT_THAT(line, Not(HasSubstr(secret))) << "shown unmasked";
+        for (const LogEntry& entry : Logs())
+            for (const char* secret : {"-token-", "receipt-"})
+                EXPECT_THAT(entry.Message, Not(HasSubstr(secret))) << "logged unmasked";
+    }
+
+    SampleGameServerHost server;
+    Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
+    Subscription attachment = Sdk::Mox::Instance().Attach(platform);
+    Subscription dispatcher = KVPMoxMainThread::Initialize();
+    std::optional<KVPMoxDemo> demo{std::in_place};
+};
+
+TEST_F(SampleJourneyTest, AGuestLoginEndsWithTheValidatedTokenAndShowsNoSecret) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Login");
+    Choose("Login by Type");
+    Choose("Guest");
+    ASSERT_TRUE(WaitFor("validateZeToken result : "));
+    const Texts log = Log();
+    EXPECT_EQ(Texts(log.begin() + 1, log.begin() + 3), (Texts{"# Auth", "Guest"}));
+    EXPECT_LT(LineStarting("LoginByType result : "), LineStarting("Get User Info result : "));
+    EXPECT_LT(LineStarting("Get User Info result : "), LineStarting("validateZeToken result : "));
+    EXPECT_THAT(log[LineStarting("validateZeToken result : ")], HasSubstr(R"("valid": true)"));
+    ExpectNoSecretAnywhere();
+}
+
+TEST_F(SampleJourneyTest, ATokenThatTheServerRefusesPrintsTheErrorObject) {
+    auto user = platform->Answers().For("GetUserInfo");
+    user.result["qzToken"] = "";
+    platform->Answers().Set("GetUserInfo", user);
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Get User Info");
+    Choose("Get User Info");
+    ASSERT_TRUE(WaitFor("validateZeToken result : "));
+    const std::string line = Log()[LineStarting("validateZeToken result : ")];
+    EXPECT_THAT(line, HasSubstr(R"("error_code": -1)"));
+    EXPECT_THAT(line, HasSubstr("responseBody is empty. httpstatus:401"));
+}
+
+TEST_F(SampleJourneyTest, APaymentOfThreeIsVerifiedWithTheSampleServer) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Billing");
+    Choose("Payment");
+    Choose("Payment With Payload");
+    Choose("com.kalvor.platform.sdk.item002");
+    const auto dialog = KVPAlertController::Instance().Top();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Message, "Billing Payment Multi Quantity");
+    dialog->Inputs.at(0)->Text = "3";
+    dialog->PressPositive();
+    ASSERT_TRUE(WaitFor("succeed to verify"));
+    const std::string start = Log()[LineStarting("Billing Payment: ")];
+    EXPECT_THAT(start, HasSubstr(R"("quantity": 3)"));
+    EXPECT_THAT(start, HasSubstr(R"("test_meta": "payment")"));
+    EXPECT_LT(LineStarting("Billing Payment: "), LineStarting("BillingPayment result : "));
+    EXPECT_LT(LineStarting("BillingPayment result : "), LineStarting("Attempt to verify"));
+    EXPECT_LT(LineStarting("Attempt to verify"), LineStarting("verify result: "));
+    EXPECT_LT(LineStarting("verify result: "), LineStarting("succeed to verify"));
+    ExpectNoSecretAnywhere();
+}
+
+TEST_F(SampleJourneyTest, AQuantityThatIsNoNumberBuysNothing) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Billing");
+    Choose("Payment");
+    Choose("Payment With None");
+    for (const char* typed : {"3x", "", "abc"}) {
+        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
+        Choose("com.kalvor.platform.sdk.item002");
+        const auto dialog = KVPAlertController::Instance().Top();
+        ASSERT_TRUE(dialog);
+        dialog->Inputs.at(0)->Text = typed;
+        dialog->PressPositive();
+        Step(3);
+        if (std::string_view(typed).empty())
+            ASSERT_TRUE(WaitFor("BillingPayment result : ")) << "an empty answer is one";
+        else
+            EXPECT_EQ(Log().back(), "failed input.");
+    }
+    EXPECT_EQ(std::count(platform->Calls().begin(), platform->Calls().end(), "BillingPayment"), 1);
+}
+
+TEST_F(SampleJourneyTest, EachVerifierHearsOnlyItsOwnAnswer) {
+    Sdk::KVPMoxBillingTransaction refused;
+    refused.state = Sdk::ZEBillingTransactionState::PaymentCompleted;
+    Sdk::KVPMoxBillingTransaction accepted = refused;
+    accepted.stampToken = "local-receipt-77";
+    accepted.products = {{"sample.gem.100", 1}};
+    EXPECT_EQ(VerificationBody(accepted), R"({"stamp_token":"local-receipt-77","product_ids":["sample.gem.100"]})");
+    EXPECT_EQ(VerificationBody(refused), R"({"stamp_token":"","product_ids":[]})");
+
+    BillingV1::Create()->Verify(refused);
+    BillingV1::Create()->Verify(accepted);
+    ASSERT_TRUE(RunUntil([&] {
+        const Texts log = Log();
+        return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+                   return line.starts_with("succeed to verify") || line.starts_with("failed to verify");
+               }) == 2;
+    }));
+    const Texts log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "succeed to verify"), 1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& line) { return line.starts_with("failed to verify: , httpStatus: "); }),
+        1);
+}
+
+TEST_F(SampleJourneyTest, OnlyAnAnswerThatWasReadIsKeptAsTheBillingVersion) {
+    const auto versionRequests = [&] {
+        return std::count_if(Logs().begin(), Logs().end(), [](const LogEntry& entry) {
+            return entry.Message.find("get : requestId : 200") != std::string::npos;
+        });
+    };
+    std::vector<int> versions;
+    const auto fetch = [&] {
+        SampleGameServer::FetchBillingVersion([&](int version) { versions.push_back(version); });
+        return RunUntil([&] { return versions.size() == 1; });
+    };
+    ASSERT_TRUE(fetch());
+    EXPECT_EQ(versionRequests(), 1);
+    versions.clear();
+    ASSERT_TRUE(fetch());
+    EXPECT_EQ(versionRequests(), 1) << "the same service, store and server answer from the cache";
+
+    // Nobody listens there: the answer is 1, and it is asked for again.
+    platform->Answers().Set("GetMoxSampleServerUrl", {.result = "http://127.0.0.1:1"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        versions.clear();
+        ASSERT_TRUE(fetch());
+        EXPECT_EQ(versions, std::vector<int>{1});
+    }
+    EXPECT_EQ(versionRequests(), 3);
+
+    // Another store is another question.
+    server.SetDeliveryV2(true);
+    platform->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
+    platform->Answers().Set("GetStoreType", {.result = "one"});
+    versions.clear();
+    ASSERT_TRUE(fetch());
+    EXPECT_EQ(versions, std::vector<int>{2});
+}
+
+TEST_F(SampleJourneyTest, AMaintenanceAtStartPrintsItsPeriodAndWhatRemains) {
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    platform->Answers().Set("Initialize", {.errorCode = -9,
+                                           .result = {{"maintenanceData",
+                                                       {{"category", 1},
+                                                        {"detailType", 11},
+                                                        {"startTime", now - 3'600'000},
+                                                        {"finishTime", now + 7'200'000}}}}});
+    demo->OpenSection(KVPMoxDemo::Section::Service);
+    Choose("Initialize (Old EnterMox)");
+    Step(4);
+    ASSERT_TRUE(Printed("Initialize result : "));
+    const std::string message = Log().back();
+    EXPECT_THAT(message, HasSubstr("\nMaintenance\n\nUnder server maintenance. Please try again later.\nTime : "));
+    EXPECT_THAT(message, testing::ContainsRegex("\nRemaining \\+1h 59m [0-9]+s\\.$"));
+}
+
+TEST(SampleMaintenance, TheRemainingTimeShowsTheSpansParts) {
+    constexpr std::int64_t second = 1000;
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {90 * second, "Remaining +1m 30s."},
+        {(86400 + 7200 + 5) * second, "Remaining +1d 2h 5s."},
+        {-(3 * 3600 + 10) * second, "Remaining -3h 10s."},
+        {0, "Remaining +0s."},
+    };
+    for (const auto& [span, text] : cases)
+        EXPECT_EQ(GetRemainingTimeMessage(1'000'000'000 + span, 1'000'000'000), text) << span;
+}
+
+TEST_F(SampleJourneyTest, AnInAppPageClosesWithTheBackKeyAndNoBanner) {
+    demo->OpenSection(KVPMoxDemo::Section::Service);
+    Choose("Board");
+    Choose("Show Web");
+    Choose("Show In App WebView");
+    Choose("In App WebView With URL");
+    const auto dialog = KVPWebTestDialog::Instance();
+    ASSERT_TRUE(dialog);
+    const auto web = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
+    ASSERT_TRUE(web && web->IsShowing());
+    EXPECT_EQ(web->Page().Title, "Sample home");
+
+    demo->OnBackPressed();
+    Step(3);
+    EXPECT_THAT(Log().back(), HasSubstr("Closed WebView : "));
+    EXPECT_FALSE(KVPWebTestDialog::Instance());
+    EXPECT_FALSE(Printed("EndingBannerClosed"));
+}
+
+TEST_F(SampleJourneyTest, ServiceKeysComeFromConfigurationAndShowMasked) {
+    const auto menu = std::make_shared<KVPServiceKeyMenu>();
+    menu->PrintLogHandler = demo->PrintLog();
+    menu->Show();
+    const std::string live = SampleConfig::ServiceKey("Live");
+    ASSERT_FALSE(live.empty());
+    Choose("Set Service Key Live");
+    const Texts log = Log();
+    EXPECT_EQ(Texts(log.end() - 3, log.end()),
+              (Texts{"Set Service Key Live", "Set Service Key : " + live.substr(0, 2) + "****", "Success."}));
+    EXPECT_EQ(Sdk::Mox::Instance().GetServiceKey(), Json(live));
+    menu->Show();
+    Choose("Set Service Key Default");
+    EXPECT_EQ(Log()[Log().size() - 2], "Set Service Key : Default");
+    EXPECT_TRUE(Sdk::Mox::Instance().GetServiceKey().IsMissing()) << "no key, not an empty one";
+    for (const LogEntry& entry : Logs())
+        EXPECT_THAT(entry.Message, Not(HasSubstr(live)));
+}
+
+} // namespace
+} // namespace VEXO::Sample
