@@ -495,6 +495,42 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     Screenshot("CraftingResultScreenRetried");
 }
 
+TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBeforeItIsUsed) {
+    PrepareAFailingCraft();
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const auto retryItems = [] {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
+        return count;
+    };
+    const std::int64_t before = retryItems();
+
+    Tap("restoreButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("title"), "Retry items");
+    EXPECT_FALSE(IsShown("tabBar")) << "after a failed craft only the retry list is offered";
+    EXPECT_TRUE(IsShown("retrySortButton"));
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty());
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
+    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
+    Tap(row);
+    Advance(300_ms);
+    Tap(row.Find("protectButton"));
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_TRUE(IsShown("buttonsContainer"));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([this] {
+        return Screens().GetTopScreenName() == ScreenNames::CraftingResultScreen && IsShown("resultStageSkipButton") &&
+               !IsShown("additionalInfoSection");
+    }));
+    EXPECT_EQ(retryItems(), before - 1);
+}
+
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
     const std::string target = PrepareAFailingCraft();
     // What the protection panel applies at 50 %.
