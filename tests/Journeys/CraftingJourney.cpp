@@ -358,7 +358,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
     EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
-    Screenshot("AdditionalCraftingItemSelectionHalfPopup");
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupProtection");
 
     Tap("bpTabButton");
     Advance(300_ms);
