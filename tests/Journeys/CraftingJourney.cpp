@@ -282,6 +282,54 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     Screenshot("CraftingMaterialBuyPopup");
 }
 
+TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::string lower;
+    std::string higher;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = ServerAccount(host);
+        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
+        lower = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+        higher = Sandbox::Cards::Grant(host, account,
+                                       {.Spid = spid, .Grade = TargetGrade + 1, .State = Sandbox::Cards::Reserve})
+                     ->Id;
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    // Scrolls until the card's row has been made.
+    const auto rowOf = [&](const std::string& id) {
+        const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+        for (int index = 0; index < 40; index += 4) {
+            for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>()) {
+                if (row->CurrentlyDisplayedPlayer->ServerPlayerId() == id)
+                    return row->GetNode();
+            }
+            scroll->GoToPosition(index);
+            Step(3);
+        }
+        Fail("No row for the card.");
+        return Node();
+    };
+    const auto openMaterials = [&] {
+        Tap("slot0");
+        WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+        Advance(500_ms);
+    };
+
+    openMaterials();
+    EXPECT_TRUE(rowOf(lower).Find("checkbox").IsActive());
+    EXPECT_TRUE(Button(rowOf(lower).Find("itemButton")).IsInteractable());
+    EXPECT_FALSE(rowOf(higher).Find("checkbox").IsActive()) << "a higher copy cannot be spent on the target";
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+
+    Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{.ProtectionPercentage = 50}});
+    openMaterials();
+    EXPECT_FALSE(Button(rowOf(lower).Find("itemButton")).IsInteractable()) << "BP protection forbids a copy";
+    EXPECT_FALSE(rowOf(lower).Find("checkbox").IsActive());
+}
+
 TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
     user = SeedClub(LocalServer);
     EnterHub();
