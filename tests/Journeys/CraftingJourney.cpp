@@ -376,6 +376,47 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
     EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
 }
 
+TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::string copy;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = ServerAccount(host);
+        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
+        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+    ASSERT_NE(shield, items.end());
+
+    const struct {
+        std::function<void()> Choose;
+        std::function<void()> Undo;
+        const char* Status;
+    } cases[] = {
+        {[&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
+         [&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
+         "A copy of this player is among the materials."},
+        {[&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield}); },
+         [&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{}); }, "A protection item is already in use."},
+    };
+    for (const auto& refusal : cases) {
+        refusal.Choose();
+        Advance(500_ms);
+        OpenItemPopup("bpProtectionButton");
+        Tap("bpTabButton");
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("statusText"), refusal.Status);
+        EXPECT_FALSE(Button(Find("applyButton")).IsInteractable()) << refusal.Status;
+        PressBack();
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        refusal.Undo();
+        Advance(500_ms);
+    }
+}
+
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
