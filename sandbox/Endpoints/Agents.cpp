@@ -34,16 +34,20 @@ struct AgentProgress {
         static const Schema& Keys();
     };
     OrderedMap<std::string, Request> Requests;
-    /// The repetitions of the last submission, all done once it is answered.
+    /// The repetitions of the last submission, and how many of them the progress checks have reported done.
     std::int64_t LastRepeats = 0;
+    std::int64_t RepeatsReported = 0;
     bool HasMaterials = false;
+    /// "dice", or a test's "success" or "failure" for every request that may fail.
+    std::string Luck = "dice";
     static const Schema& Keys();
 };
 VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Completed),
             Key("resetAt", &AgentProgress::Request::ResetAt), Key("pin", &AgentProgress::Request::Pin),
             Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
             Key("pendingStep", &AgentProgress::Request::PendingStep))
-VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats))
+VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats),
+            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("luck", &AgentProgress::Luck))
 
 struct Category {
     const char* Id;
@@ -82,12 +86,14 @@ struct Definition {
     std::optional<std::int64_t> Cooltime;
     std::int64_t RewardFilter = 16;
     bool IsRepeatable = false;
+    /// A chain's own reward, given with its last step.
+    std::vector<Ref<Server::AgentRewardItem>> Reward = {};
 };
 
 Ref<Server::AgentSubRequest> Step(std::string id, std::vector<Ref<Server::RequestPlayerCondition>> players,
                                   std::vector<Ref<Server::RequestItemCondition>> items,
                                   std::vector<Ref<Server::AgentRewardItem>> rewards,
-                                  std::optional<double> winRate = std::nullopt) {
+                                  std::optional<double> winRate = std::nullopt, double extinctionRate = 0) {
     Server::AgentSubRequest step{.Id = std::move(id),
                                  .TeamCondition = std::vector<Ref<Server::RequestTeamCondition>>{},
                                  .PlayerCondition = std::move(players),
@@ -99,7 +105,8 @@ Ref<Server::AgentSubRequest> Step(std::string id, std::vector<Ref<Server::Reques
                                  .RecruiterTotalCondition = std::vector<Ref<Server::RequestRecruiterTotalCondition>>{},
                                  .Reward = std::move(rewards)};
     if (winRate) {
-        step.RewardRate = RefOf(Server::AgentSubRequest_RewardRate{.WinRate = winRate});
+        step.RewardRate = RefOf(Server::AgentSubRequest_RewardRate{
+            .WinRate = winRate, .MainExtinctionRate = extinctionRate, .AddExtinctionRate = extinctionRate});
         step.FailureReward =
             std::vector{RefOf(Server::AgentFailureRewardItem{.Itemcode = Codes::BronzeBpCard, .Count = 1})};
     }
@@ -141,7 +148,9 @@ const std::vector<Definition>& Definitions() {
                    {ItemReward(Codes::GoldPlayerPack, 1)})},
              std::nullopt,
              600,
-             1},
+             1,
+             false,
+             {PlayerReward(5, 2)}},
             {Agents::BronzeRequest,
              "Trade bronze cards for coaching",
              103,
@@ -159,7 +168,7 @@ const std::vector<Definition>& Definitions() {
              10,
              special,
              {Step("6600000000000000000000c5", {PlayerSlot(true, {Attribute("ovr", 80)})},
-                   {ItemSlot(Codes::SilverBpCard, 1)}, {PlayerReward(23, 5)}, 0.5)},
+                   {ItemSlot(Codes::SilverBpCard, 1)}, {PlayerReward(23, 5)}, 0.5, 0.5)},
              5,
              std::nullopt,
              1},
@@ -184,6 +193,7 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
         .EndDate = host.Now().Date().AddDays(30),
         .Limit = RefOf(
             Server::AgentSummary_Limit{.IndividualCount = definition.IndividualLimit, .Cooltime = definition.Cooltime}),
+        .Reward = definition.Reward,
         .CurrentCount = mine.Completed,
         .CurrentStep = mine.Step,
         .Pin = mine.Pin,
@@ -371,16 +381,25 @@ void Submit(Call& call) {
     }
 
     const Items::InventoryPatch patch(account);
+    const bool mayFail = definition->In.Type != NormalCategory && step.RewardRate && step.RewardRate->WinRate;
+    const std::string& luck = account.Edit<AgentProgress>().Luck;
     const bool won =
-        !step.RewardRate || !step.RewardRate->WinRate || call.Host.Dice().Chance(*step.RewardRate->WinRate);
+        !mayFail || luck == "success" || (luck != "failure" && call.Host.Dice().Chance(*step.RewardRate->WinRate));
     Server::AgentSubmitResult result{.Success = won,
                                      .CurrentStep = mine.Step,
                                      .Requestid = requestId,
                                      .Count = RefOf(Server::AgentSubmitResult_Count{repeat, 0})};
-    // The players go either way; on a failure the items come back.
-    for (const auto& card : cards) {
+    // A success takes every card and item. A failure gives the items back and loses each card to its extinction
+    // rate, the first card to the main one; a test's forced failure loses none.
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const auto& card = cards[index];
+        if (!won) {
+            const auto rate = index == 0 ? step.RewardRate->MainExtinctionRate : step.RewardRate->AddExtinctionRate;
+            if (luck == "failure" || !call.Host.Dice().Chance(rate.value_or(0)))
+                continue;
+        }
         result.Removedplayers.push_back(
-            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, std::nullopt}));
+            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
         Cards::Remove(account, card->Id);
     }
     for (const auto& condition : *step.ItemCondition) {
@@ -393,13 +412,14 @@ void Submit(Call& call) {
                 given.ItemId, given.SlotIndex, condition->Count * repeat, condition->Itemcode}));
         }
     }
-    if (won) {
-        for (std::int64_t time = 0; time < repeat; ++time) {
-            for (const auto& reward : step.Reward) {
+    const auto grant = [&](const std::vector<Ref<Server::AgentRewardItem>>& rewards, std::int64_t times) {
+        for (std::int64_t time = 0; time < times; ++time) {
+            for (const auto& reward : rewards) {
                 if (reward->Spid > 0) {
                     const auto card = Cards::Grant(
                         call.Host, account,
                         {.Spid = reward->Spid, .Grade = static_cast<int>(reward->Grade), .State = Cards::Reserve});
+                    card->Bound = reward->Bound;
                     result.Selectedplayer.push_back(
                         RefOf(Server::AgentSubmitResult_Selectedplayer{card->Id, card->Spid, card->Grade}));
                 } else {
@@ -407,33 +427,48 @@ void Submit(Call& call) {
                 }
             }
         }
-        const bool last = mine.Step + 1 >= std::ssize(definition->Steps);
+    };
+    const bool last = mine.Step + 1 >= std::ssize(definition->Steps);
+    if (won) {
+        grant(step.Reward, repeat);
+        if (last)
+            grant(definition->Reward, 1);
+        // The step moves on in the next list, so that the result can still be read against this one.
         mine.PendingStep = last ? 0 : mine.Step + 1;
-        if (last) {
-            mine.Completed += repeat;
-            if (definition->Cooltime)
-                mine.ResetAt = call.Host.Now().AddSeconds(static_cast<double>(*definition->Cooltime));
-        }
     } else {
         for (const auto& reward : step.FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{})) {
             Items::Give(call.Host, account, reward->Itemcode, reward->Count);
-            result.Failurerewards.push_back(reward);
+            result.Failurerewards.push_back(
+                RefOf(Server::AgentFailureRewardItem{.Itemcode = reward->Itemcode, .Count = reward->Count}));
         }
+        mine.PendingStep = mine.Step;
     }
-    account.Edit<AgentProgress>().LastRepeats = repeat;
+    // An attempt counts whether or not it succeeded.
+    if (last || !won) {
+        mine.Completed += repeat;
+        if (definition->Cooltime)
+            mine.ResetAt = call.Host.Now().AddSeconds(static_cast<double>(*definition->Cooltime));
+    }
+    auto& progress = account.Edit<AgentProgress>();
+    progress.LastRepeats = repeat;
+    progress.RepeatsReported = 0;
     result.CurrentCount = mine.Completed;
     result.ResetAt = mine.ResetAt;
 
     call.SendRecord(Json::Object{{"resource", "AgentSubmitResult"}, {"body", Json(result)}});
-    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeat, repeat});
+    // A fresh count: the loading screen starts from nothing rather than from the last run's end.
+    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{0, repeat});
     patch.Send(call, account);
     Cards::SendPlayers(call, account);
 }
 
 void CheckRepeats(Call& call) {
-    // Every repetition is done by the time the submission is answered.
-    const std::int64_t repeats = call.Me().Edit<AgentProgress>().LastRepeats;
-    call.Send(Server::ResourceEnums::MultiRequestProgress, Server::MultiRequestProgress{repeats, repeats});
+    // The repetitions were all booked with the submission; each check reports about a quarter more of them done.
+    auto& progress = call.Me().Edit<AgentProgress>();
+    const std::int64_t step = std::max<std::int64_t>(1, (progress.LastRepeats + 3) / 4);
+    progress.RepeatsReported = std::min(progress.LastRepeats, progress.RepeatsReported + step);
+    call.Send(Server::ResourceEnums::MultiRequestProgress,
+              Server::MultiRequestProgress{progress.RepeatsReported, progress.LastRepeats});
 }
 
 const Feature feature([](Routes& routes) {
@@ -445,6 +480,12 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+void Agents::SetLuck(Account& account, AgentLuck luck) {
+    account.Edit<AgentProgress>().Luck = luck == AgentLuck::AlwaysSucceeds ? "success"
+                                         : luck == AgentLuck::AlwaysFails  ? "failure"
+                                                                           : "dice";
+}
 
 void Agents::StartCooldown(Account& account, const std::string& requestId, DateTime resetAt) {
     account.Edit<AgentProgress>().Requests[requestId].ResetAt = resetAt;

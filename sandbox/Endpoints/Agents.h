@@ -13,4 +13,8 @@ inline constexpr const char* KeeperRequest = "6500000000000000000000b4";
 /// Keeps the request from being taken again until `resetAt`, as a completion does.
 void StartCooldown(Account& account, const std::string& requestId, DateTime resetAt);
 
+enum class AgentLuck { Dice, AlwaysSucceeds, AlwaysFails };
+/// How requests that may fail turn out. A forced failure gives back every card.
+void SetLuck(Account& account, AgentLuck luck);
+
 } // namespace VEXO::Sandbox::Agents

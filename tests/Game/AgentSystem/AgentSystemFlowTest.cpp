@@ -258,8 +258,14 @@ TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsR
     EXPECT_TRUE(Agents().IsRepeatRequestInProgress.Get());
     EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemMultiRequestLoadingScreen);
 
-    Do(AgentQuestRepeatRequestCheckAction{});
+    // The answer starts the count afresh, and each check reports more of it done.
     ASSERT_TRUE(Agents().MultiRequestProgress.Get());
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 0);
+    EXPECT_EQ(Agents().MultiRequestProgress->Total, 5);
+    Do(AgentQuestRepeatRequestCheckAction{});
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 2);
+    for (int check = 0; check < 3; ++check)
+        Do(AgentQuestRepeatRequestCheckAction{});
     EXPECT_EQ(Agents().MultiRequestProgress->Curr, 5);
 
     // The loading screen hands the answer on once the repetitions are done.

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Enum.h"
 #include "Engine/Scene/Geometry.h"
+#include "Game/AgentSystem/AgentRewardViewData.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/ConstantData/StaticTables.h"
 #include "Game/Handlers/Agent/AgentCoinInfo.h"
@@ -93,6 +94,25 @@ public:
                                                         const IStaticTables& staticData);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
+
+    /// An item serves as material while it has an expiry ahead and is of the code.
+    static bool IsMatchingItem(const ItemExpanded& itemExpanded, std::int64_t requiredItemCode,
+                               DateTime syncedDateTime);
+
+    // What a finished request gave, and what a failed one gave back.
+    /// One entry per reward in order; a player needs a card of its spid, grade and bound state (absent: unbound), an
+    /// item its static row. Others are logged and left out.
+    static std::vector<AgentRewardViewData>
+    ConvertRewardItemsToRewardViewData(const std::vector<Ref<Server::AgentRewardItem>>& rewardItems,
+                                       const PlayerList& rewardExpandedPlayers, const IStaticTables& staticItems);
+    /// For each submitted item in order, the first returned item of its slot and id.
+    static std::vector<Ref<Server::AgentReturnedItem>>
+    GetSpecialAgentRecoveredItems(const Server::AgentSubmitResult& submitResult,
+                                  const OrderedMap<int, Server::AgentSubmitRequest::AgentItem>* materialItems);
+    /// The submitted cards that the server did not remove, in slot order.
+    static PlayerList
+    GetSpecialAgentRecoveredPlayers(const Server::AgentSubmitResult& submitResult,
+                                    const std::optional<OrderedMap<int, Ref<PlayerExpanded>>>& materialPlayers);
 };
 
 } // namespace VEXO::Game

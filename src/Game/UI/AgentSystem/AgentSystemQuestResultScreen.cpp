@@ -1,0 +1,257 @@
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/AgentSystem/AgentResultAnimationPlayer.h"
+#include "Game/UI/AgentSystem/AgentSystemResultItems.h"
+#include "Game/UI/CommonComponents/ComponentPool.h"
+#include "Game/UI/Items/ResultScreenFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace VEXO::Game::UI {
+
+namespace {
+
+/// Eight upper-case digits, the alpha last.
+std::string HexRgba(Color color) {
+    return color.ToHex() + fmt::format("{:02X}", std::lround(std::clamp(color.A, 0.0f, 1.0f) * 255));
+}
+
+/// The step whose result is shown: the request's current one, or the selected one when the server's step lies
+/// outside the steps.
+Ref<Server::AgentSubRequest> FinishedStep(const AgentSystemState& state, const AgentSummaryExpanded& summary) {
+    if (const auto current = summary.CurrentSubRequest())
+        return current;
+    const auto& steps = summary.SubRequests();
+    const auto selected =
+        std::ranges::find(steps, state.CurrentlySelectedSubRequestId.value_or(""), &Server::AgentSubRequest::Id);
+    return selected == steps.end() ? nullptr : *selected;
+}
+
+/// The outcome of one submitted request: what it gave, or for a failed special request what came back, as cards and
+/// rows; after a chain's last step, the chain's own reward as well.
+class AgentSystemQuestResultScreen final : public ResultScreenFrame {
+    void Start() override {
+        _closeButton->SetOnClick([this] { OnCloseButtonClicked(); });
+        _proceedButton->SetOnClick([this] { OnProceedButtonClicked(); });
+        Dispatch(AgentQuestRepeatRequestFinishedAction{false});
+        Dispatch(AgentQuestRepeatRequestCheckFailedAction{});
+        SetupAgentRewardView();
+    }
+
+    void OnAndroidBackButton() override { OnCloseButtonClicked(); }
+
+    void SetupAgentRewardView() {
+        const auto& state = GetState<AgentSystemState>();
+        const auto summary = state.SelectedSummary();
+        _closeButton->SetActive(true);
+        _subTitle->SetActive(true);
+        _specialAgentFailText->SetActive(false);
+        if (!summary)
+            return;
+        const auto& categories = state.CategoriesExpanded.Get();
+        const auto category = std::ranges::find(categories, summary->Category(), &AgentCategoryExpanded::Id);
+        _categoryType = category == categories.end() ? std::nullopt : std::optional((*category)->Type());
+        const auto step = FinishedStep(state, *summary);
+        if (_categoryType == AgentCategoryType::Normal)
+            SetupNormalAgentRewardView(state, *summary, step);
+        else if (_categoryType == AgentCategoryType::Special)
+            SetupSpecialAgentRewardView(state, *summary, step);
+        ShowListHeader();
+        Init();
+    }
+
+    std::vector<AgentRewardViewData> RewardsOf(const std::vector<Ref<Server::AgentRewardItem>>& rewards) const {
+        return AgentSystemHandler::ConvertRewardItemsToRewardViewData(
+            rewards, GetState<AgentSystemState>().RewardPlayers, GetState<StaticDataState>());
+    }
+
+    void SetupNormalAgentRewardView(const AgentSystemState& state, const AgentSummaryExpanded& summary,
+                                    const Ref<Server::AgentSubRequest>& step) {
+        _animationPlayer->PlayerNormalAgentAnimation();
+        _subTitle->SetActive(false);
+        _packageRewardsData = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
+        if (summary.StepsCount() > 1) {
+            _title->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {summary.CurrentStep() + 1});
+            _closeButton->SetActive(false);
+        } else if (state.IsAgentQuestRepeatable()) {
+            const auto& submission = state.SubmissionData;
+            if (submission && submission->AgentSubmitResult->Count)
+                _repeatCount =
+                    submission->AgentSubmitResult->Count->Requests - submission->AgentSubmitResult->Count->Failures;
+            _title->SetKey("$M_AGENT_GROWTH_UX_REPEAT_013", {_repeatCount});
+        } else {
+            _title->SetKey("$M_AGENT_COMPLITE_TITLE");
+        }
+    }
+
+    void SetupSpecialAgentRewardView(const AgentSystemState& state, const AgentSummaryExpanded& summary,
+                                     const Ref<Server::AgentSubRequest>& step) {
+        const auto& submission = state.SubmissionData;
+        const bool success = submission && submission->AgentSubmitResult->Success;
+        if (summary.Effect() == AgentEffectType::Default)
+            _animationPlayer->PlaySpecialDefaultAgentAnimation(success);
+        else
+            _animationPlayer->PlayerSpecialIconTmAgentAnimation(success);
+        _title->SetTable(LocalizationTables::LanguageString);
+        _subTitle->SetTable(LocalizationTables::LanguageString);
+        if (success) {
+            _title->SetKey("$SPID_AGENT_RESULT_SUCCESS_TITLE");
+            _subTitle->SetKey("$SPID_AGENT_RESULT_SUCCESS_DESC");
+            _packageRewardsData = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
+            return;
+        }
+        _specialAgentFailText->SetActive(true);
+        _specialAgentFailText->SetText(LocalizeKey("M_AGENT_SPECIAL_GACHA_REQUEST_FAIL"));
+        _title->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE");
+        _subTitle->SetKey("$SPID_AGENT_RESULT_FAIL_TITLE_DESC");
+        if (!submission)
+            return;
+        const auto& result = *submission->AgentSubmitResult;
+        const auto items = AgentSystemHandler::GetSpecialAgentRecoveredItems(result, submission->MaterialItems.Get());
+        const auto players = AgentSystemHandler::GetSpecialAgentRecoveredPlayers(
+            result, AgentSystemHandler::RetrieveExpandedPlayers(submission->MaterialPlayers.Get(),
+                                                                *GetState<PlayersState>().ExpandedPlayers.Get()));
+        const auto& consolations = result.Failurerewards;
+        if (items.empty() && players.empty() && consolations.empty())
+            return;
+        std::vector<AgentRewardViewData> entries;
+        const auto addItem = [&](std::optional<std::int64_t> code, std::int64_t count) {
+            const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(code.value_or(0)));
+            if (!row) {
+                Loggers::DefaultLogger.LogError(
+                    fmt::format("Item with id {} is missing from StaticDataStore", code.value_or(0)));
+                return;
+            }
+            entries.push_back(AgentRewardViewData::Of(row, count));
+        };
+        for (const auto& item : items)
+            addItem(item->Itemcode, item->Itemcount.value_or(1));
+        for (const auto& player : players)
+            entries.push_back(AgentRewardViewData::Of(player));
+        for (const auto& reward : consolations)
+            addItem(reward->Itemcode, reward->Count);
+        _packageRewardsData = std::move(entries);
+    }
+
+    void ShowListHeader() const {
+        const std::string count =
+            fmt::format("<color=#{}>{}</color>", HexRgba(*_amountOfRewardItemsCount), _packageRewardsData.size());
+        _rewardListTitle->SetKey("$M_AGENT_COMPLITE_REWARD_GETTITLE", {AsMarkup{count}});
+        const bool isEmpty = _packageRewardsData.empty();
+        _noCompensationItemDetailText->SetActive(isEmpty);
+        _rewardListNoRewardsEarnedText->SetActive(isEmpty);
+        _itemName->SetActive(!isEmpty);
+        _itemDescription->SetActive(!isEmpty);
+    }
+
+    void Init() {
+        const auto type = _categoryType.value_or(AgentCategoryType::Normal);
+        if (Carousel().IsInitialized())
+            Carousel().Clear();
+        Carousel().Initialize(
+            [this, type](int index) {
+                const Handle<AgentSystemResultCarouselItem> card = _cards.Get();
+                card->SetData(
+                    index, _packageRewardsData.at(index), type, [this](int clicked) { OnCarouselItemClicked(clicked); },
+                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
+                return ResultScreenCarousel::Item(card);
+            },
+            [this](const ResultScreenCarousel::Item& item) {
+                if (const auto card = item.As<AgentSystemResultCarouselItem>())
+                    _cards.Release(card);
+            },
+            [this](int index) { OnNewSelectedItem(index); }, EntryCount(), PreOpenAnimationController::Mode::Single,
+            ItemType::ItemTypePlayerpack, true, CarouselShowAnimationType::None);
+        ShowRows<AgentSystemResultPlayerRewardItem>([this](AgentSystemResultPlayerRewardItem& row, int index) {
+            row.ResultScreenScrollItem::SetData(index, [this](int clicked) { OnListClicked(clicked); });
+            row.Setup(_packageRewardsData.at(index), _repeatCount);
+        });
+        if (!_packageRewardsData.empty())
+            OnCarouselItemClicked(0);
+    }
+
+    int EntryCount() const override { return static_cast<int>(_packageRewardsData.size()); }
+
+    void ShowDetails(int index) override {
+        const auto& entry = _packageRewardsData.at(index);
+        std::string name;
+        std::string description;
+        if (entry.Player) {
+            name = entry.Player->Name;
+            description = Core::ServiceLocator::Get<Localization>().GetPlayerClassName(entry.Player->ClassId);
+        } else if (entry.Item && ItemsHandler::IsCurrency(entry.Item->ItemId)) {
+            name = Core::ServiceLocator::Get<Localization>().GetCurrencyName(entry.Item->ItemId,
+                                                                             BigInteger(entry.Count), false);
+            description = entry.Item->Desc;
+        } else if (entry.Item) {
+            name = entry.Item->Name;
+            description = entry.Item->Desc;
+        }
+        _itemName->SetText(name);
+        _itemDescription->SetText(description);
+    }
+
+    void OnProceedButtonClicked() {
+        const auto summary = GetState<AgentSystemState>().SelectedSummary();
+        if (summary && summary->StepsCount() == summary->CurrentStep() + 1 && summary->StepsCount() > 1 &&
+            !_isSerialReward) {
+            _isSerialReward = true;
+            SetupSerialReward(summary->Reward());
+            return;
+        }
+        OnCloseButtonClicked();
+    }
+
+    void SetupSerialReward(const std::vector<Ref<Server::AgentRewardItem>>& rewards) {
+        _title->SetTable(LocalizationTables::MLanguageString);
+        _title->SetKey("$M_AGENT_COMPLITE_SERIAL_ENDTITLE");
+        _animationPlayer->PlayerNormalAgentAnimation();
+        _subTitle->SetActive(false);
+        _packageRewardsData = RewardsOf(rewards);
+        ShowListHeader();
+        _categoryType = AgentCategoryType::Normal;
+        Init();
+    }
+
+    void OnCloseButtonClicked() {
+        if (IsClosing)
+            return;
+        IsClosing = true;
+        Dispatch(AgentSystemRewardScreenWasHiddenAction{});
+        Screens().RemoveCurrentFromHistory();
+        Navigate(ScreenNames::AgentSystemQuestListScreen);
+    }
+
+    Bound<Button> _closeButton{this, "closeButton"};
+    Bound<Button> _proceedButton{this, "proceedButton"};
+    Bound<AgentResultAnimationPlayer> _animationPlayer{this, "animationPlayer"};
+    Bound<LocalizedText> _title{this, "title"};
+    Bound<LocalizedText> _subTitle{this, "subTitle"};
+    Bound<LocalizedText> _specialAgentFailText{this, "specialAgentFailText"};
+    Bound<LocalizedText> _itemName{this, "itemName"};
+    Bound<LocalizedText> _itemDescription{this, "itemDescription"};
+    Bound<LocalizedText> _noCompensationItemDetailText{this, "noCompensationItemDetailText"};
+    Bound<LocalizedText> _rewardListTitle{this, "rewardListTitle"};
+    Bound<Node> _rewardListNoRewardsEarnedText{this, "rewardListNoRewardsEarnedText"};
+    Bound<Color> _amountOfRewardItemsCount{this, "amountOfRewardItemsCount", Color{0.04f, 0.59f, 1.f, 1.f}};
+    ComponentPool<AgentSystemResultCarouselItem> _cards{this, "resultCarouselItem", "cardPool"};
+
+    std::vector<AgentRewardViewData> _packageRewardsData;
+    std::optional<AgentCategoryType> _categoryType;
+    bool _isSerialReward = false;
+    std::int64_t _repeatCount = 0;
+};
+
+} // namespace
+
+VEXO_SCREEN(AgentSystemQuestResultScreen)
+
+} // namespace VEXO::Game::UI

@@ -1,0 +1,398 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Navigation/AgentMaterialPopups.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::Items::Codes;
+
+constexpr auto StrikerRow = "AgentQuest: A striker over 85";
+
+class AgentResultsJourney : public Journey {
+protected:
+    ~AgentResultsJourney() override { FilterDataMapper::Reset(); }
+
+    static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// A reserve card of a world player rated at least so, before the user signs in.
+    std::string Seed(int lowest, bool bound = false) {
+        std::string id;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto cards = Sandbox::World::CardsRated(lowest, 99);
+            auto card = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                              {.Spid = cards.at(_seeded++)->Spid, .State = Sandbox::Cards::Reserve});
+            if (bound)
+                card->Bound = true;
+            id = card->Id;
+        });
+        return id;
+    }
+
+    static Ref<PlayerExpanded> Card(const std::string& id) {
+        for (const auto& card : Stores().GetState<PlayersState>().Cards()) {
+            if (card->ServerPlayerId() == id)
+                return card;
+        }
+        return nullptr;
+    }
+
+    /// The stack of the code that may serve as material.
+    static Ref<ItemExpanded> Held(std::int64_t code) {
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
+            if (item->ItemCode() == code && item->ExpireTime())
+                return item;
+        }
+        return nullptr;
+    }
+
+    void OpenAgents() {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 4 && Held(Codes::BronzeBpCard); }));
+    }
+
+    /// Opens the request as a tap on its row does; its screens before the result are reached by the flow alone.
+    Ref<Server::AgentSubRequest> Select(const std::string& requestId,
+                                        const std::string& screen = "AgentSystemQuestInfoScreen") {
+        Stores().Dispatch(AgentSummarySelectedAction{requestId});
+        WaitForScreen(screen);
+        return Agents().SelectedSummary()->CurrentSubRequest();
+    }
+
+    void Place(const std::string& requestId, int slot, const std::string& cardId) {
+        Stores().Dispatch(AgentMaterialPlayerSelectedAction{requestId, slot, Card(cardId)});
+    }
+
+    /// Chooses the request's first item condition through the item popup, as the condition screen does.
+    void ChooseItem(const std::string& requestId, const Ref<Server::AgentSubRequest>& step) {
+        auto answer = Screens().OpenPopup(AgentItemSelectHalfPopupConfig{step, Agents().MaterialItems, 0});
+        WaitForScreen("AgentItemSelectHalfPopup");
+        Tap("AgentItem0");
+        const auto chosen = Await(answer);
+        ASSERT_TRUE(chosen.SelectedItem);
+        Stores().Dispatch(AgentMaterialItemSelectedAction{requestId,
+                                                          0,
+                                                          {.Count = chosen.RequiredCount,
+                                                           .ItemId = chosen.SelectedItem->Id(),
+                                                           .ItemCode = chosen.SelectedItem->ItemCode(),
+                                                           .SlotIndex = chosen.SelectedSlotIndex}});
+    }
+
+    void Send(std::int64_t repeats = 1) {
+        Stores().Dispatch(AgentSystemQuestSubmissionRequestedAction{repeats});
+        WaitForScreen("AgentSystemQuestResultScreen");
+    }
+
+    /// What the rows show, in the list's order: a player's name or an item's code.
+    std::vector<std::string> Rows() {
+        std::vector<std::string> names;
+        const auto scroll = Find("scroll").GetComponent<UI::AdaptiveScroll>();
+        for (const auto& [index, item] : scroll->GetCreatedItems())
+            names.push_back(item->GetNode().Name().substr(std::string("AgentRewardRow: ").size()));
+        return names;
+    }
+
+    /// The reward card of a world card at a grade.
+    static std::string RewardName(std::size_t card) {
+        const auto spid = Sandbox::World::Cards().at(card).Spid;
+        for (const auto& player : Agents().RewardPlayers) {
+            if (player->SpId() == spid)
+                return player->Name;
+        }
+        return {};
+    }
+
+    Sandbox::TestUser user;
+    std::size_t _seeded = 0;
+};
+
+TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) {
+    user = SeedClub(LocalServer);
+    const std::string star = Seed(90);
+    // Only special requests may fail.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        Sandbox::Agents::SetLuck(account, Sandbox::Agents::AgentLuck::AlwaysFails);
+    });
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");
+
+    const auto step = Select(Sandbox::Agents::StrikerRequest);
+    Place(Sandbox::Agents::StrikerRequest, 0, star);
+    ChooseItem(Sandbox::Agents::StrikerRequest, step);
+    Send();
+
+    // The agent's animation covers the result until it ends.
+    EXPECT_TRUE(IsShown("animationPlayer/animationScreenParentTransform"));
+    EXPECT_FALSE(IsShown("skipAnimationButton"));
+    Screenshot("AgentSystemQuestResultScreen-animation");
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+    EXPECT_EQ(TextOf("title"), "Request complete");
+    EXPECT_FALSE(IsShown("subTitle"));
+    EXPECT_EQ(TextOf("rewardListTitle"), "You received 1");
+    EXPECT_TRUE(IsShown("carousel"));
+    ASSERT_EQ(Rows().size(), 1U);
+    EXPECT_EQ(TextOf("itemName"), RewardName(11));
+    EXPECT_FALSE(IsShown("rewardListNoRewardsEarnedText"));
+    Screenshot("AgentSystemQuestResultScreen-normal");
+
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf(std::string(StrikerRow) + "/individualLimitText") == "2 / 3"; }));
+    EXPECT_FALSE(Agents().SubmissionData);
+}
+
+TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
+    using Sandbox::Agents::DefendersRequest;
+    user = SeedClub(LocalServer);
+    const std::string first = Seed(80);
+    const std::string second = Seed(80);
+    const std::string third = Seed(80);
+    EnterHub();
+    OpenAgents();
+
+    Select(DefendersRequest);
+    Place(DefendersRequest, 0, first);
+    Place(DefendersRequest, 1, second);
+    Send();
+    EXPECT_EQ(TextOf("title"), "Step 1 complete");
+    EXPECT_FALSE(IsShown("closeButton")) << "a chain is left through proceed";
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+
+    // The step moves on with the next list.
+    ASSERT_TRUE(RunUntil([&] { return Agents().SelectedSummary() && Agents().SelectedSummary()->CurrentStep() == 1; }));
+    Select(DefendersRequest);
+    Place(DefendersRequest, 0, third);
+    Send();
+    EXPECT_EQ(TextOf("title"), "Step 2 complete");
+    EXPECT_EQ(Rows(), std::vector<std::string>{std::to_string(Codes::GoldPlayerPack)});
+
+    Tap("proceedButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("title") == "The whole chain is done"; }));
+    ASSERT_EQ(Rows().size(), 1U);
+    EXPECT_EQ(Rows(), std::vector<std::string>{RewardName(5)});
+    Screenshot("AgentSystemQuestResultScreen-chain");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+}
+
+TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
+    using Sandbox::Agents::BronzeRequest;
+    user = SeedClub(LocalServer);
+    EnterHub();
+    OpenAgents();
+    const auto step = Select(BronzeRequest);
+    const auto bronze = Held(Codes::BronzeBpCard);
+    ASSERT_EQ(bronze->Count(), 25);
+
+    auto answer = Screens().OpenPopup(
+        AgentRepeatableMaterialSelectHalfPopupConfig{std::vector<Ref<ItemExpanded>>{bronze}, step, std::nullopt, 0});
+    WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
+    EXPECT_EQ(TextOf("quantityText"), "4");
+    EXPECT_EQ(TextOf("remainMaterialItemQuantity"), "Left afterwards: 21");
+    Tap("quantityButton");
+    Tap("quantity20");
+    EXPECT_FALSE(IsShown("quantitySelectOverlay"));
+    EXPECT_EQ(TextOf("needMaterialItemQuantity"), "Needed: 20");
+    EXPECT_EQ(TextOf("remainMaterialItemQuantity"), "Left afterwards: 5");
+    Screenshot("AgentRepeatableMaterialSelectHalfPopup-twenty");
+    Tap("confirmButton");
+    const auto chosen = Await(answer);
+    ASSERT_EQ(chosen.SelectedItem.Get(), bronze.Get());
+    EXPECT_EQ(chosen.RequiredCount, 20);
+    EXPECT_EQ(chosen.MaterialsRequiredPerRepeat, 4);
+    Stores().Dispatch(AgentMaterialItemSelectedAction{BronzeRequest,
+                                                      chosen.SelectedSlotIndex,
+                                                      {.Count = chosen.MaterialsRequiredPerRepeat,
+                                                       .ItemId = bronze->Id(),
+                                                       .ItemCode = bronze->ItemCode(),
+                                                       .SlotIndex = chosen.SelectedSlotIndex,
+                                                       .MaterialsRequiredPerRepeat = chosen.RequiredCount}});
+
+    // The loading screen polls until the repetitions are all done, starting afresh from none.
+    Stores().Dispatch(
+        AgentSystemQuestSubmissionRequestedAction{chosen.RequiredCount / chosen.MaterialsRequiredPerRepeat});
+    ASSERT_TRUE(
+        RunUntil([] { return Agents().IsRepeatRequestInProgress.Get() && Agents().MultiRequestProgress.Get(); }));
+    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 0);
+    EXPECT_EQ(Agents().MultiRequestProgress->Total, 5);
+    std::vector<std::int64_t> seen;
+    while (Agents().MultiRequestProgress->Curr < Agents().MultiRequestProgress->Total && seen.size() < 10) {
+        Stores().Dispatch(AgentQuestRepeatRequestCheckAction{});
+        Advance(600_ms);
+        seen.push_back(Agents().MultiRequestProgress->Curr);
+    }
+    EXPECT_EQ(seen.back(), 5);
+    EXPECT_GT(seen.size(), 1U);
+    Stores().Dispatch(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
+    WaitForScreen("AgentSystemQuestResultScreen");
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+    EXPECT_EQ(TextOf("title"), "Request completed 5 times");
+    EXPECT_EQ(TextOf("quantity"), "x5");
+    Screenshot("AgentSystemQuestResultScreen-repeat");
+    EXPECT_EQ(Held(Codes::BronzeBpCard)->Count(), 5);
+}
+
+TEST_F(AgentResultsJourney, AFailedSpecialRequestListsReturnedItemsThenPlayersThenConsolations) {
+    using Sandbox::Agents::KeeperRequest;
+    user = SeedClub(LocalServer);
+    const std::string keeper = Seed(85, true);
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        Sandbox::Agents::SetLuck(account, Sandbox::Agents::AgentLuck::AlwaysFails);
+    });
+    EnterHub();
+    OpenAgents();
+    const auto step = Select(KeeperRequest, "AgentSystemTmAcqInfoScreen");
+    Place(KeeperRequest, 0, keeper);
+    ChooseItem(KeeperRequest, step);
+    Send();
+
+    EXPECT_TRUE(IsShown("skipAnimationButton"));
+    Advance(700_ms);
+    Screenshot("AgentSystemQuestResultScreen-special");
+    Tap("skipAnimationButton");
+    EXPECT_FALSE(IsShown("animationPlayer/animationScreenParentTransform"));
+    EXPECT_EQ(TextOf("title"), "The agent failed");
+    EXPECT_TRUE(IsShown("specialAgentFailText"));
+    EXPECT_EQ(TextOf("rewardListTitle"), "You received 3");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{std::to_string(Codes::SilverBpCard), Card(keeper)->Name,
+                                                std::to_string(Codes::BronzeBpCard)}));
+    Advance(1_s);
+    Screenshot("AgentSystemQuestResultScreen-failure");
+    EXPECT_TRUE(Card(keeper)) << "the card came back";
+
+    PressBack();
+    WaitForScreen("AgentSystemQuestListScreen");
+}
+
+TEST_F(AgentResultsJourney, AStepOutsideTheStepsShowsTheSelectedStepsReward) {
+    user = SeedClub(LocalServer);
+    const std::string star = Seed(90);
+    EnterHub();
+    OpenAgents();
+    const auto step = Select(Sandbox::Agents::StrikerRequest);
+    Place(Sandbox::Agents::StrikerRequest, 0, star);
+    ChooseItem(Sandbox::Agents::StrikerRequest, step);
+    Agents().SelectedSummary()->Record()->CurrentStep = 7;
+    Send();
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+    EXPECT_EQ(TextOf("rewardListTitle"), "You received 1");
+}
+
+TEST_F(AgentResultsJourney, TheItemPopupListsValidStacksAndTakesOnlyOneThatCoversTheCount) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    OpenAgents();
+    const auto bronze = Held(Codes::BronzeBpCard);
+    const auto askFor = [](std::int64_t code, std::int64_t count) {
+        auto step = RefOf(Server::AgentSubRequest{});
+        step->ItemCondition = std::vector{RefOf(Server::RequestItemCondition{.Itemcode = code, .Count = count})};
+        return step;
+    };
+
+    // 24 of the 25 bronze cards are chosen for another request: the row shows 1 in the warning colour, and the
+    // whole stack still covers the 3 asked for.
+    auto slots = RefOf(AgentItemSelectHalfPopupConfig::ItemSlots{});
+    (*slots)[0] = {.Count = 24, .ItemId = bronze->Id(), .ItemCode = Codes::BronzeBpCard};
+    auto answer = Screens().OpenPopup(
+        AgentItemSelectHalfPopupConfig{askFor(Codes::BronzeBpCard, 3), {{Sandbox::Agents::StrikerRequest, slots}}, 0});
+    WaitForScreen("AgentItemSelectHalfPopup");
+    EXPECT_EQ(TextOf("AgentItem0/itemCounter"), "1 free");
+    Screenshot("AgentItemSelectHalfPopup-stack");
+    Tap("AgentItem0");
+    auto chosen = Await(answer);
+    EXPECT_EQ(chosen.SelectedItem.Get(), bronze.Get());
+    EXPECT_EQ(chosen.RequiredCount, 3);
+    EXPECT_EQ(chosen.SelectedSlotIndex, 0);
+
+    // Two silver cards do not cover three: the tap is ignored, and dismissing gives no item.
+    answer = Screens().OpenPopup(AgentItemSelectHalfPopupConfig{askFor(Codes::SilverBpCard, 3), {}, 0});
+    WaitForScreen("AgentItemSelectHalfPopup");
+    Tap("AgentItem0");
+    EXPECT_FALSE(answer.IsCompleted());
+    PressBack();
+    EXPECT_FALSE(Await(answer).SelectedItem);
+
+    // A code the user holds none of shows the message in place of the list.
+    answer = Screens().OpenPopup(AgentItemSelectHalfPopupConfig{askFor(Codes::GoldBpCard, 1), {}, 0});
+    WaitForScreen("AgentItemSelectHalfPopup");
+    EXPECT_TRUE(IsShown("noFittingItemsMessage"));
+    EXPECT_FALSE(IsShown("hasFittingItems"));
+    Screenshot("AgentItemSelectHalfPopup-empty");
+    Tap("closeButton");
+    EXPECT_FALSE(Await(answer).SelectedItem);
+}
+
+TEST_F(AgentResultsJourney, TheRepeatPopupMovesASetAtATimeAndOpensWithinWhatIsHeld) {
+    using Sandbox::Agents::BronzeRequest;
+    user = SeedClub(LocalServer);
+    EnterHub();
+    OpenAgents();
+    const auto step = Select(BronzeRequest);
+    const auto bronze = Held(Codes::BronzeBpCard);
+    const auto open = [&](std::optional<std::int64_t> stored) {
+        std::optional<Server::AgentSubmitRequest::AgentItem> slot;
+        if (stored)
+            slot = Server::AgentSubmitRequest::AgentItem{
+                .Count = 4, .ItemId = bronze->Id(), .MaterialsRequiredPerRepeat = *stored};
+        auto answer = Screens().OpenPopup(
+            AgentRepeatableMaterialSelectHalfPopupConfig{std::vector<Ref<ItemExpanded>>{bronze}, step, slot, 0});
+        WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
+        return answer;
+    };
+
+    auto answer = open(std::nullopt);
+    EXPECT_EQ(TextOf("needMaterialItemQuantity"), "Needed: 4");
+    EXPECT_FALSE(Button(Find("quantityDecreaseButton")).IsInteractable());
+    for (int tap = 0; tap < 5; ++tap)
+        Tap("quantityIncreaseButton");
+    EXPECT_EQ(TextOf("quantityText"), "24");
+    EXPECT_FALSE(Button(Find("quantityIncreaseButton")).IsInteractable());
+    Tap("quantityDecreaseButton");
+    EXPECT_EQ(TextOf("quantityText"), "20");
+    // The back key leaves it open.
+    PressBack();
+    EXPECT_FALSE(answer.IsCompleted());
+    Tap("closeButton");
+    EXPECT_FALSE(Await(answer).SelectedItem);
+
+    // A total chosen when more was held opens at what is held now.
+    answer = open(40);
+    EXPECT_EQ(TextOf("quantityText"), "24");
+    EXPECT_EQ(TextOf("remainMaterialItemQuantity"), "Left afterwards: 1");
+    Tap("confirmButton");
+    EXPECT_EQ(Await(answer).RequiredCount, 24);
+
+    // An item that is not held: its own name, nothing held, and nothing to confirm.
+    auto gold = RefOf(Server::AgentSubRequest{});
+    gold->ItemCondition = std::vector{RefOf(Server::RequestItemCondition{.Itemcode = Codes::SilverBpCard, .Count = 3})};
+    answer = Screens().OpenPopup(
+        AgentRepeatableMaterialSelectHalfPopupConfig{std::vector<Ref<ItemExpanded>>{bronze}, gold, std::nullopt, 0});
+    WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
+    EXPECT_EQ(TextOf("materialItemName"), "Silver BP Card");
+    EXPECT_EQ(TextOf("materialItemQuantity"), "You hold 0");
+    EXPECT_EQ(TextOf("quantityText"), "-");
+    EXPECT_TRUE(IsShown("insufficientQuantityText"));
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+    Screenshot("AgentRepeatableMaterialSelectHalfPopup-none");
+    Tap("closeButton");
+    EXPECT_FALSE(Await(answer).SelectedItem);
+}
+
+} // namespace
+} // namespace VEXO::Tests
