@@ -315,6 +315,54 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     Screenshot("CraftingMaterialBuyPopup");
 }
 
+TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::string lower;
+    std::string higher;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = ServerAccount(host);
+        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
+        lower = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+        higher = Sandbox::Cards::Grant(host, account,
+                                       {.Spid = spid, .Grade = TargetGrade + 1, .State = Sandbox::Cards::Reserve})
+                     ->Id;
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    // Scrolls until the card's row has been made.
+    const auto rowOf = [&](const std::string& id) {
+        const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+        for (int index = 0; index < 40; index += 4) {
+            for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>()) {
+                if (row->CurrentlyDisplayedPlayer->ServerPlayerId() == id)
+                    return row->GetNode();
+            }
+            scroll->GoToPosition(index);
+            Step(3);
+        }
+        Fail("No row for the card.");
+        return Node();
+    };
+    const auto openMaterials = [&] {
+        Tap("slot0");
+        WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+        Advance(500_ms);
+    };
+
+    openMaterials();
+    EXPECT_TRUE(rowOf(lower).Find("checkbox").IsActive());
+    EXPECT_TRUE(Button(rowOf(lower).Find("itemButton")).IsInteractable());
+    EXPECT_FALSE(rowOf(higher).Find("checkbox").IsActive()) << "a higher copy cannot be spent on the target";
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+
+    Stores().Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{.ProtectionPercentage = 50}});
+    openMaterials();
+    EXPECT_FALSE(Button(rowOf(lower).Find("itemButton")).IsInteractable()) << "BP protection forbids a copy";
+    EXPECT_FALSE(rowOf(lower).Find("checkbox").IsActive());
+}
+
 TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
     user = SeedClub(LocalServer);
     EnterHub();
@@ -361,6 +409,47 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
     EXPECT_EQ(Preparation().BpProtectionInfo->ProtectionPercentage, 50);
 }
 
+TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    std::string copy;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = ServerAccount(host);
+        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
+        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+    ASSERT_NE(shield, items.end());
+
+    const struct {
+        std::function<void()> Choose;
+        std::function<void()> Undo;
+        const char* Status;
+    } cases[] = {
+        {[&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
+         [&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
+         "A copy of this player is among the materials."},
+        {[&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield}); },
+         [&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{}); }, "A protection item is already in use."},
+    };
+    for (const auto& refusal : cases) {
+        refusal.Choose();
+        Advance(500_ms);
+        OpenItemPopup("bpProtectionButton");
+        Tap("bpTabButton");
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("statusText"), refusal.Status);
+        EXPECT_FALSE(Button(Find("applyButton")).IsInteractable()) << refusal.Status;
+        PressBack();
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        refusal.Undo();
+        Advance(500_ms);
+    }
+}
+
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
@@ -391,7 +480,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
     EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
-    Screenshot("AdditionalCraftingItemSelectionHalfPopup");
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupProtection");
 
     Tap("bpTabButton");
     Advance(300_ms);
@@ -411,7 +500,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     EXPECT_EQ(TextOf("ovrText"), "All");
     EXPECT_EQ(TextOf("dateText"), "No time limit");
     EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
-    Screenshot("CraftLevelProtectionPopup");
+    Screenshot("CraftLevelProtectionPopupProtection");
 }
 
 TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
@@ -422,14 +511,18 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
     ASSERT_NE(retry, items.end());
+    std::vector<std::int64_t> seven;
+    for (std::size_t index = 0; seven.size() < 7; ++index)
+        seven.push_back(Sandbox::World::Classes().at(index % Sandbox::World::Classes().size()).ClassId);
+    const std::vector<std::int64_t> six(seven.begin(), seven.begin() + 6);
     const struct {
         std::vector<std::int64_t> Classes;
         std::optional<std::int64_t> PriceMin, PriceMax;
         bool ShowsClassCount;
         const char* Price;
     } cases[] = {
-        {{1, 2, 3, 4, 5, 6, 7}, 0, 500, true, "500 BP or less"},
-        {{1, 2, 3, 4, 5, 6}, 1000, std::nullopt, false, "1,000 BP or more"},
+        {seven, 0, 500, true, "500 BP or less"},
+        {six, 1000, std::nullopt, false, "1,000 BP or more"},
     };
     for (const auto& item : cases) {
         auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
@@ -541,6 +634,42 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     EXPECT_FALSE(IsShown("additionalInfoSection")) << "no second retry offer";
     EXPECT_EQ(retryItems(), before - 1);
     Screenshot("CraftingResultScreenRetried");
+}
+
+TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBeforeItIsUsed) {
+    PrepareAFailingCraft();
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const auto retryItems = [] {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
+        return count;
+    };
+    const std::int64_t before = retryItems();
+
+    Tap("restoreButton");
+    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("title"), "Retry items");
+    EXPECT_FALSE(IsShown("tabBar")) << "after a failed craft only the retry list is offered";
+    EXPECT_TRUE(IsShown("retrySortButton"));
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    ASSERT_FALSE(scroll->GetCreatedItems().empty());
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
+    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
+    Tap(row);
+    Advance(300_ms);
+    Tap(row.Find("protectButton"));
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_TRUE(IsShown("buttonsContainer"));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([this] {
+        return Screens().GetTopScreenName() == ScreenNames::CraftingResultScreen && IsShown("resultStageSkipButton") &&
+               !IsShown("additionalInfoSection");
+    }));
+    EXPECT_EQ(retryItems(), before - 1);
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
