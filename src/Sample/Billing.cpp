@@ -168,29 +168,37 @@ void BillingV1::RestoreForServerless() {
     });
 }
 
+bool TransactionQueue::Add(const Sdk::KVPMoxBillingTransaction& transaction) {
+    const std::lock_guard guard(_lock);
+    _queue.push_back(transaction);
+    if (_processing)
+        return false;
+    _processing = true;
+    return true;
+}
+
+std::optional<Sdk::KVPMoxBillingTransaction> TransactionQueue::Next() {
+    const std::lock_guard guard(_lock);
+    _processing = !_queue.empty();
+    if (!_processing)
+        return std::nullopt;
+    auto transaction = std::move(_queue.front());
+    _queue.pop_front();
+    return transaction;
+}
+
 void BillingV1::Verify(const Transaction& transaction) {
-    {
-        const std::lock_guard guard(_lock);
-        _verifyQueue.push_back(transaction);
-        if (_verifyProcessing)
-            return;
-    }
-    VerifyNext();
+    if (_verifyQueue.Add(transaction))
+        VerifyNext();
 }
 
 void BillingV1::VerifyNext() {
-    Transaction transaction;
-    {
-        const std::lock_guard guard(_lock);
-        if (_verifyQueue.empty()) {
-            _verifyProcessing = false;
-            Console::Write(LogType::Log, "verifyQueue is empty");
-            return;
-        }
-        _verifyProcessing = true;
-        transaction = std::move(_verifyQueue.front());
-        _verifyQueue.pop_front();
+    const auto next = _verifyQueue.Next();
+    if (!next) {
+        Console::Write(LogType::Log, "verifyQueue is empty");
+        return;
     }
+    const Transaction& transaction = *next;
     Print(PrintLogHandler, "Verify Billing Transaction: " + TransactionText(transaction));
     Print(PrintLogHandler, "Attempt to verify");
     const std::string url = TextOf(MoxSdk().GetMoxSampleServerUrl()) + "/v2/verify";
@@ -221,28 +229,17 @@ void BillingV1::VerifyNext() {
 }
 
 void BillingV1::Finish(const Transaction& transaction) {
-    {
-        const std::lock_guard guard(_lock);
-        _finishQueue.push_back(transaction);
-        if (_finishProcessing)
-            return;
-    }
-    FinishNext();
+    if (_finishQueue.Add(transaction))
+        FinishNext();
 }
 
 void BillingV1::FinishNext() {
-    Transaction transaction;
-    {
-        const std::lock_guard guard(_lock);
-        if (_finishQueue.empty()) {
-            _finishProcessing = false;
-            Console::Write(LogType::Log, "finishQueue is empty");
-            return;
-        }
-        _finishProcessing = true;
-        transaction = std::move(_finishQueue.front());
-        _finishQueue.pop_front();
+    const auto next = _finishQueue.Next();
+    if (!next) {
+        Console::Write(LogType::Log, "finishQueue is empty");
+        return;
     }
+    const Transaction& transaction = *next;
     MoxSdk().BillingFinishForServerless(
         transaction.stampToken, [self = shared_from_this()](const Sdk::KVPJsonResult& result) {
             Print(PrintLogHandler, result.IsSuccess() ? "billingFinish succeeded" : "billingFinish failed");

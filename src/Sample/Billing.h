@@ -7,8 +7,24 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace VEXO::Sample {
+
+/// Transactions handled one at a time in the order they came: the next one starts when the one before has been
+/// answered. Safe to use from the platform's threads.
+class TransactionQueue {
+public:
+    /// Queues the transaction; true when nothing is being handled, so the caller starts at once.
+    bool Add(const Sdk::KVPMoxBillingTransaction& transaction);
+    /// The next transaction to handle, or none when the queue has run dry (which ends the handling).
+    std::optional<Sdk::KVPMoxBillingTransaction> Next();
+
+private:
+    std::mutex _lock;
+    std::deque<Sdk::KVPMoxBillingTransaction> _queue;
+    bool _processing = false;
+};
 
 /// Carries out the store's operations for the billing menus and verifies every paid purchase with the sample game
 /// server, one after the other. In its two serverless flows it finishes the purchases toward the store instead. It
@@ -42,11 +58,8 @@ private:
     /// Verifies the first transaction unless it is a subscription.
     void VerifyFirst(const std::vector<Sdk::KVPMoxBillingTransaction>& transactions);
 
-    std::mutex _lock;
-    std::deque<Sdk::KVPMoxBillingTransaction> _verifyQueue;
-    std::deque<Sdk::KVPMoxBillingTransaction> _finishQueue;
-    bool _verifyProcessing = false;
-    bool _finishProcessing = false;
+    TransactionQueue _verifyQueue;
+    TransactionQueue _finishQueue;
 };
 
 /// The same operations for the second billing generation, whose purchases the platform verifies itself: it only
