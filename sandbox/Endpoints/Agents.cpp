@@ -48,7 +48,8 @@ VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Co
             Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
             Key("pendingStep", &AgentProgress::Request::PendingStep))
 VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats),
-            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("luck", &AgentProgress::Luck))
+            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("hasMaterials", &AgentProgress::HasMaterials),
+            Key("luck", &AgentProgress::Luck))
 
 struct Category {
     const char* Id;
