@@ -97,8 +97,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     const auto offer = OfferOf("6500000000000000000000e1");
     ASSERT_TRUE(offer);
     ASSERT_FALSE(offer->ResultPlayerName.empty());
+    const float rowTop = Find(SureOffer).Rect().WorldBounds().Min.Y;
     Type("searchInput", offer->ResultPlayerName.substr(0, 4));
     ASSERT_TRUE(RunUntil([&] { return ShowsText(offer->ResultPlayerName); }));
+    // The suggestions lie over the rows, which stay where they were.
+    EXPECT_EQ(Find(SureOffer).Rect().WorldBounds().Min.Y, rowTop);
     Screenshot("PlayerExchangeListScreen-suggestions");
     Tap("searchButton");
     ASSERT_TRUE(RunUntil([&] { return !Exchange().SearchPlayerNames.empty(); }));
