@@ -142,6 +142,8 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 2");
     EXPECT_EQ(TextOf("itemName"), Exchange().SubmissionData->RewardPlayer->Name);
     EXPECT_FALSE(Exchange().SelectedExchange);
+    // The picture is taken once the reveal has settled.
+    Advance(1_s);
     Screenshot("PlayerExchangeResultScreen");
 
     // The card was handed in and the new one has come.
@@ -216,6 +218,7 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     // The card, then the item handed in, then the consolation.
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 3");
     EXPECT_EQ(TextOf("itemName"), material->Name);
+    Advance(1_s);
     Screenshot("PlayerExchangeResultScreen-failed");
     EXPECT_TRUE(std::ranges::any_of(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), [&](const auto& card) {
         return card->ServerPlayerId() == material->ServerPlayerId();
