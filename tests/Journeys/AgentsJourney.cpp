@@ -125,6 +125,8 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     PressBack();
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
     Screenshot("AgentSystemQuestListScreen-filtered");
+    Tap("backButton");
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
 }
 
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {

@@ -171,7 +171,7 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
         const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
         return profile && profile->AccountSummary->Name == "Owner1001";
     }));
-    PressBack();
+    Tap("backButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(Stores().GetState<UserInfoState>().UserProfile);
 
