@@ -136,11 +136,17 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
         Sandbox::Items::SendToInbox(host, account, 1, 500, {});
         auto& record = account.Edit<Sandbox::Profile>().Record;
         record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
+        record.Currency->Money = "2002540000";
         record.VipDisplay = true;
-        record.Vip["1"] = host.Now().AddDays(30);
+        record.Vip["2"] = host.Now().AddDays(30);
+        record.MvipDisplay = true;
+        record.Mvip["1"] = host.Now().AddDays(30);
     });
     EnterHub();
     EXPECT_EQ(TextOf("levelPercentage"), "67%");
+    // Beside the VIP grades and a balance of four figures, the level still shows whole.
+    EXPECT_EQ(TextOf("bpBalance"), "2.002B");
+    EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());
     EXPECT_TRUE(Find("vipEmblem").Get("held").ToBool());
     EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
     EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
