@@ -472,14 +472,21 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
+    // Only a protection item without a reward; the configuration is answered without the spare materials.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, ServerAccount(host), Sandbox::Crafting::PlainProtectionItem, 1);
+    });
+    LocalServer.Answer("GET /player/craft/bp/protection/config",
+                       {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionConfig",
+                           "body": {"version": 1, "config": {"grade": {"min": 1, "max": 9}, "rate": 100}}}]})"});
     SignIn();
     OpenCraftingFor(target);
     OpenItemPopup("protectionButton");
     EXPECT_TRUE(IsShown("itemList"));
     EXPECT_FALSE(IsShown("bpPanel"));
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
-    ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
-    EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
+    ASSERT_EQ(scroll->GetCreatedItems().size(), 1u) << "the protection item fits the target";
+    EXPECT_FALSE(IsShown("noItemsFound")) << "the item brings no reward, but it is listed";
     Screenshot("AdditionalCraftingItemSelectionHalfPopupProtection");
 
     Tap("bpTabButton");
@@ -496,7 +503,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
 
     Tap("custodyButton");
     WaitForScreen("CraftLevelProtectionPopup");
-    EXPECT_EQ(TextOf("itemName"), "Grade Shield");
+    EXPECT_EQ(TextOf("itemName"), "Grade Guard");
     EXPECT_EQ(TextOf("ovrText"), "All");
     EXPECT_EQ(TextOf("dateText"), "No time limit");
     EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
@@ -575,6 +582,56 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
     Screenshot("CraftingResultScreenFailed");
+}
+
+TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    const auto held = [](std::int64_t code) {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += item->ItemCode() == code ? item->Count() : 0;
+        return count;
+    };
+    const std::int64_t shields = held(Sandbox::Crafting::ProtectionItem);
+    const std::int64_t tickets = held(Sandbox::Crafting::RetryItem);
+
+    OpenItemPopup("protectionButton");
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const auto row = std::ranges::find_if(rows, [](const auto& created) {
+        return Text(created.second->GetNode().Find("nameLabel")).GetText() == "Grade Shield";
+    });
+    ASSERT_NE(row, rows.end());
+    const Node shield = row->second->GetNode();
+    Tap(shield.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("rewardItemDisplay")) << "the item's hint names what a success leaves";
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap(shield);
+    Advance(300_ms);
+    Tap(shield.Find("protectButton"));
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().ProtectionItem);
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
+    ASSERT_TRUE(IsShown("rewardSectionTransform"));
+    EXPECT_FALSE(IsShown("restoreSectionTransform"));
+    EXPECT_EQ(TextOf("rewardNameText"), "Upgrade Retry Ticket");
+    Tap("rewardSectionTransform");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("rewardHintName"), "Upgrade Retry Ticket");
+    EXPECT_EQ(TextOf("rewardHintCount"), "×1");
+    Screenshot("CraftingResultScreenReward");
+    EXPECT_EQ(held(Sandbox::Crafting::ProtectionItem), shields - 1);
+    EXPECT_EQ(held(Sandbox::Crafting::RetryItem), tickets + 1);
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {

@@ -189,7 +189,8 @@ private:
 };
 VEXO_COMPONENT(CraftingResultAnimationPlayer)
 
-/// Under the result: the protection item that a success brought, or the retries that a failure may still use.
+/// Under the result: the reward that a success leaves in place of its unneeded protection, or the retries that a
+/// failure may still use.
 class CraftResultAdditionalInfoSection final : public Core::UI::ComponentEx {
 public:
     void SetupProtection(std::int64_t itemId, std::int64_t amount, const std::string& iconId,
