@@ -19,6 +19,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Tests {
 namespace {
@@ -127,6 +128,17 @@ protected:
         OpenCraftingFor(target);
         ChooseMaterials(2);
         return target;
+    }
+
+    /// Lets the result's clip play to the end, and gives how far the card turned from facing the player, in degrees.
+    /// Past a quarter turn its face would show mirrored.
+    double PlayTheClipAndMeasureTheTurn() {
+        double widest = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            widest = std::max(widest, std::abs(Find("animationPlayer").Get("turn").As<double>()));
+            return IsShown("resultStageSkipButton");
+        }));
+        return widest;
     }
 
     /// Opens the item popup by one of the preparation screen's protection and retry buttons.
@@ -566,7 +578,9 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const double recovered = PlayTheClipAndMeasureTheTurn();
+    EXPECT_GT(recovered, 60) << "the card turns as the cards swap";
+    EXPECT_LE(recovered, 90);
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
     Screenshot("CraftingResultScreenProtected");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
@@ -577,7 +591,9 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     ChooseMaterials(2);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const double failed = PlayTheClipAndMeasureTheTurn();
+    EXPECT_GT(failed, 60);
+    EXPECT_LE(failed, 90);
     EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
     EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
