@@ -141,6 +141,13 @@ protected:
         return widest;
     }
 
+    /// Selects an item's row in the item popup and presses its button.
+    void UseRow(const Node& row) {
+        Tap(row);
+        Advance(300_ms);
+        Tap(row.Find("protectButton"));
+    }
+
     /// Opens the item popup by one of the preparation screen's protection and retry buttons.
     void OpenItemPopup(const std::string& button) {
         Tap(button);
@@ -506,10 +513,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     EXPECT_TRUE(IsShown("bpPanel"));
     Tap("protectionTabButton");
     Advance(300_ms);
-    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
-    Tap(row);
-    Advance(300_ms);
-    Tap(row.Find("protectButton"));
+    UseRow(scroll->GetCreatedItems().begin()->second->GetNode());
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     ASSERT_TRUE(Preparation().ProtectionItem);
 
@@ -628,9 +632,7 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     EXPECT_TRUE(IsShown("rewardItemDisplay")) << "the item's hint names what a success leaves";
     TapAt({20, 20});
     Advance(300_ms);
-    Tap(shield);
-    Advance(300_ms);
-    Tap(shield.Find("protectButton"));
+    UseRow(shield);
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     ASSERT_TRUE(Preparation().ProtectionItem);
 
@@ -684,9 +686,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     Screenshot("ProtectRetryHintPopup");
     TapAt({20, 20});
     Advance(300_ms);
-    Tap(chosen);
-    Advance(300_ms);
-    Tap(chosen.Find("protectButton"));
+    UseRow(chosen);
     WaitForScreen("CraftLevelProtectionPopup");
     Advance(300_ms);
     ASSERT_TRUE(Preparation().RetryItem);
@@ -731,10 +731,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty());
     Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
-    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
-    Tap(row);
-    Advance(300_ms);
-    Tap(row.Find("protectButton"));
+    UseRow(scroll->GetCreatedItems().begin()->second->GetNode());
     WaitForScreen("CraftLevelProtectionPopup");
     EXPECT_TRUE(IsShown("buttonsContainer"));
     Tap("confirmButton");
