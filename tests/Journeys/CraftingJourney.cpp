@@ -119,11 +119,11 @@ protected:
         return chosen;
     }
 
-    /// Signs in to the preparation of a craft that will fail, with two materials chosen; gives the target.
-    std::string PrepareAFailingCraft() {
+    /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
+    std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
         user = SeedClub(LocalServer);
         const std::string target = Seed(92, 96, TargetGrade);
-        Force(Sandbox::Crafting::Outcome::Failure);
+        Force(outcome);
         SignIn();
         OpenCraftingFor(target);
         ChooseMaterials(2);
@@ -605,12 +605,7 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 }
 
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
-    Force(Sandbox::Crafting::Outcome::Success);
-    SignIn();
-    OpenCraftingFor(target);
-    ChooseMaterials(2);
+    PrepareACraft(Sandbox::Crafting::Outcome::Success);
     const auto held = [](std::int64_t code) {
         std::int64_t count = 0;
         for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
@@ -653,7 +648,7 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
-    const std::string target = PrepareAFailingCraft();
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -710,7 +705,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 }
 
 TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBeforeItIsUsed) {
-    PrepareAFailingCraft();
+    PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -743,7 +738,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
-    const std::string target = PrepareAFailingCraft();
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     OpenItemPopup("bpProtectionButton");
     for (int step = 0; step < 5; ++step)
         Tap("incrementButton");
