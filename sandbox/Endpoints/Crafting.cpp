@@ -25,6 +25,8 @@ constexpr int MostMaterials = 5;
 constexpr std::int64_t RetryGroup = 28;
 constexpr std::int64_t ProtectionGroup = 29;
 constexpr std::int64_t ProtectionRate = 100;
+/// Of the successes at a grade from which a craft may jump two grades, the share that does.
+constexpr double CriticalShare = 0.1;
 
 /// The account's standing orders for its next crafts, and the failure that it may still retry.
 struct CraftBook {
@@ -174,7 +176,10 @@ void Craft(Call& call) {
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);
     const bool success = forced == Outcome::Random ? call.Host.Dice().Value() < chance
                                                    : forced == Outcome::Success || forced == Outcome::Critical;
-    const bool critical = forced == Outcome::Critical;
+    const auto& grades = *Tables::Rows().Staticplayercraftstaticvalues->Playercraft;
+    const bool mayJump = target.Grade >= grades.MinCriticalGrade && target.Grade <= grades.MaxCriticalGrade;
+    const bool critical = forced == Outcome::Critical ||
+                          (forced == Outcome::Random && success && mayJump && call.Host.Dice().Value() < CriticalShare);
     const std::int64_t originalGrade = target.Grade;
     const std::int64_t originalSkillMoves = target.SkillMoves;
     const bool protectedFall = hasProtectionItem || percentage > 0;

@@ -179,7 +179,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     Tap("progressStageSkipButton");
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
     EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
-    Screenshot("CraftingResultScreen");
+    Screenshot("CraftingResultScreenSuccess");
     Tap("resultStageSkipButton");
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
 
@@ -625,11 +625,20 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     Tap(shield.Find("hintButton"));
     Advance(300_ms);
     EXPECT_TRUE(IsShown("rewardItemDisplay")) << "the item's hint names what a success leaves";
+    Screenshot("ProtectRetryHintPopupReward");
     TapAt({20, 20});
     Advance(300_ms);
     UseRow(shield);
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     ASSERT_TRUE(Preparation().ProtectionItem);
+    Tap("custodyButton");
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_EQ(TextOf("rewardNameText"), "Upgrade Retry Ticket");
+    EXPECT_GT(Find("rewardNameText").Rect().WorldBounds().Size().X, 200) << "the name has room to be read";
+    EXPECT_EQ(TextOf("rewardCountText"), "x1");
+    Screenshot("CraftLevelProtectionPopupReward");
+    PressBack();
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
 
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
@@ -955,6 +964,7 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     });
     constexpr int Crafts = 2000;
     int successes = 0;
+    int jumps = 0;
     for (int craft = 0; craft < Crafts; ++craft) {
         std::string a;
         std::string b;
@@ -981,11 +991,14 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
             if (records[index]["resource"] == Json("PlayerCraftResult")) {
                 const auto& result = records[index]["body"]["result"];
                 successes += result["normalsuccess"] == Json(true) || result["criticalsuccess"] == Json(true);
+                jumps += result["criticalsuccess"] == Json(true);
             }
         }
     }
     const double rate = static_cast<double>(successes) / Crafts;
     EXPECT_NEAR(rate, shown, 0.03) << "shown " << shown << ", crafted " << rate;
+    // A grade that may jump two does so now and then, as the preparation's guide says.
+    EXPECT_NEAR(static_cast<double>(jumps) / successes, 0.1, 0.04) << jumps << " of " << successes;
 }
 
 } // namespace
