@@ -164,6 +164,9 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EXPECT_EQ(TextOf("countDisplay"), "1");
     EXPECT_EQ(TextOf("maxPricePerPlayerDisplay"), TextOf("totalEstimatedCostDisplay"));
     EXPECT_FALSE(IsShown("warningMessageContainer"));
+    // The class filter is named above its button, which shows the choice.
+    EXPECT_EQ(TextOf("classFilter/filterTitleText"), "Class");
+    EXPECT_EQ(TextOf("classFilter/buttonText"), "Any class");
     Screenshot("AgentBulkPurchasePlayersTab");
 
     // A price typed below the market's floor is raised to it.

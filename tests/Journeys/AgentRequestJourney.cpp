@@ -206,7 +206,7 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     WaitForText("Trade bronze cards for coaching");
-    EXPECT_EQ(TextOf("proceedButton"), "Send 1 times");
+    EXPECT_EQ(TextOf("proceedButton"), "Send · x1");
 
     // Twenty of the twenty-five cards, four a set, in the repeat picker.
     Tap("materialCardsListView/card0");
@@ -215,7 +215,7 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     Tap("quantity20");
     Tap("confirmButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send 5 times"; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send · x5"; }));
     EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
     EXPECT_FALSE(IsShown("insufficientQuantityText"));
     Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");

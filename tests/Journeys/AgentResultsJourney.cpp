@@ -242,7 +242,7 @@ TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
     Stores().Dispatch(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
     WaitForScreen("AgentSystemQuestResultScreen");
     ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
-    EXPECT_EQ(TextOf("title"), "Request completed 5 times");
+    EXPECT_EQ(TextOf("title"), "Request completed · x5");
     EXPECT_EQ(TextOf("quantity"), "x5");
     Screenshot("AgentSystemQuestResultScreen-repeat");
     EXPECT_EQ(Held(Codes::BronzeBpCard)->Count(), 5);

@@ -58,6 +58,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_NE(TextOf("currenciesBar/nameText"), first);
     Tap("coinToolTipButton");
     EXPECT_TRUE(TextOf("items").find(first) != std::string::npos);
+    Advance(1_s);
     Screenshot("AgentSystemQuestListScreen-currencies");
 
     // The information screen pins the request it shows, and saves the pin as it closes.
@@ -91,6 +92,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     TapText("Special agents");
     WaitForText("A gamble on a keeper");
     EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
+    Advance(1_s);
     Screenshot("AgentSystemQuestListScreen-special");
 
     // A special request has its own information screen, whose back leads to the list.
@@ -135,6 +137,8 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     PressBack();
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
     Screenshot("AgentSystemQuestListScreen-filtered");
+    Tap("backButton");
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
 }
 
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
