@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Event.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@ struct KVPUIResultMessage {
     std::vector<std::string> Lines;
     /// "HH:MM:SS" when it was printed.
     std::string Time;
+    /// Counts the lines printed, so that a view can tell which of its rows are still in the log.
+    std::uint64_t Serial = 0;
 };
 
 /// The scrolling log of results: the newest last, at most 30 lines. Every line is also copied to the console, and
@@ -44,6 +47,7 @@ public:
 
 private:
     std::deque<KVPUIResultMessage> _entries;
+    std::uint64_t _printed = 0;
     bool _visibleItemDecoration = false;
     bool _visibleTime = false;
 };

@@ -8,19 +8,21 @@ namespace VEXO::Sample {
 
 void SampleDemoScreen::Start() {
     _demo.emplace();
-    _title->SetText(KVPMoxDemo::Title);
-    _version->SetText(KVPMoxDemo::VersionText);
+    _mainUI.emplace(*_demoArea, _demo->Log(), KVPMoxDemo::Title, KVPMoxDemo::VersionText);
 
-    // Each control gets its one listener here, and only here.
-    _clearButton->SetOnClick([this] { _demo->Log().ClearLog(); });
-    _blankButton->SetOnClick([this] { _demo->Log().AddBlank(); });
-    _lineSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleItemDecoration(isOn); });
-    _timeSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleTime(isOn); });
+    // Each section button gets its one listener here, and only here.
     using enum KVPMoxDemo::Section;
-    _serviceButton->SetOnClick([this] { _demo->OpenSection(Service); });
-    _authButton->SetOnClick([this] { _demo->OpenSection(Auth); });
-    _promotionButton->SetOnClick([this] { _demo->OpenSection(Promotion); });
-    _etcButton->SetOnClick([this] { _demo->OpenSection(Etc); });
+    _mainUI->AddOnClickListenerForServiceMenu([this] { _demo->OpenSection(Service); });
+    _mainUI->AddOnClickListenerForAuthMenu([this] { _demo->OpenSection(Auth); });
+    _mainUI->AddOnClickListenerForPromotionMenu([this] { _demo->OpenSection(Promotion); });
+    _mainUI->AddOnClickListenerForEtcMenu([this] { _demo->OpenSection(Etc); });
+
+    _menuButtons = _menuList->AddComponent<KVPListView>();
+    _menuButtons->layoutType = KVPListViewLayout::LayoutType::Vertical;
+    _menuButtons->linearLayoutProperty.spacing = 12;
+    _menuButtons->CreateLayout();
+    KVPListViewLayout::AddSizeFitter(_menuButtons->content, KVPContentSizeFitter::FitMode::Unconstrained,
+                                     KVPContentSizeFitter::FitMode::PreferredSize);
     _menuOutside->SetOnClick([] { KVPMenuController::Instance().Hide(); });
     _menuBack->SetOnClick([] { KVPMenuController::Instance().Back(); });
     _dialogPositive->SetOnClick([this] {
@@ -43,17 +45,18 @@ void SampleDemoScreen::Start() {
         });
     }
 
-    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] {
-        ShowLog();
-        ShowWeb();
-    }));
+    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] { ShowWeb(); }));
     _subscriptions.push_back(KVPMenuController::Instance().Changed.Subscribe([this] { ShowMenu(); }));
     _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
-    // The one handler of the back key.
-    _subscriptions.push_back(Input::BackPressed().Subscribe([this] { _demo->OnBackPressed(); }));
+    // The one handler of the back key, which acts when the key comes up.
+    const auto keys = GetNode().AddComponent<KVPInputEventComponent>();
+    keys->OnKeyDown = [this] { _isBackDown = Input::IsBackHeld(); };
+    keys->OnKeyUp = [this] {
+        if (std::exchange(_isBackDown, false))
+            _demo->OnBackPressed();
+    };
     // A turned or resized screen places the dialog again.
     _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration&) { PlaceDialog(); };
-    ShowLog();
     ShowMenu();
     ShowDialog();
     ShowWeb();
@@ -67,37 +70,24 @@ void SampleDemoScreen::OnDestroy() {
     _subscriptions.clear();
 }
 
-void SampleDemoScreen::ShowLog() {
-    const auto& log = _demo->Log();
-    const Node content = _log->Content();
-    content.DestroyChildren();
-    for (const auto& entry : log.Entries()) {
-        const Text row(_logRow->Instantiate(content));
-        std::string shown;
-        for (const auto& line : entry.Lines)
-            shown += (shown.empty() ? "" : "\n") + line;
-        row.SetText(log.VisibleTime() ? entry.Time + "  " + shown : shown);
-    }
-    // The newest line is the last: the rows are laid out first, so that the scroll knows their height.
-    RectTransform(content).RebuildLayout();
-    _log->SetNormalizedPosition(0);
-}
-
 void SampleDemoScreen::ShowMenu() {
     const auto& menus = KVPMenuController::Instance();
     _menuCanvas->SetActive(menus.IsShowing());
-    const Node content = _menuList->Content();
-    // Buttons are made once, for the largest menu so far, and the unused ones hidden.
-    auto buttons = content.Children();
-    while (buttons.size() < menus.ButtonCount())
-        buttons.push_back(_menuButton->Instantiate(content));
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const Button button(buttons[index]);
-        const bool used = index < menus.Labels().size();
-        button.SetActive(used);
+    // Buttons are made once, for the largest menu so far, each with its one listener, and the unused ones hidden.
+    while (static_cast<std::size_t>(_menuButtons->ItemCount()) < menus.ButtonCount()) {
+        const std::size_t index = static_cast<std::size_t>(_menuButtons->ItemCount());
+        const Button button = KVPUICreator::CreateButton(_menuButtons->content, "Button_" + std::to_string(index));
+        KVPUICreator::SetImageColor(KVPUICreator::ImageOf(button), {55.0f / 255, 55.0f / 255, 55.0f / 255, 1});
+        KVPUICreator::SetTextStyle(KVPUICreator::TextOf(button), 32, Color::White());
+        button.AddComponent<KVPLayoutElement>()->preferredHeight = 96;
         button.SetOnClick([index] { KVPMenuController::Instance().Click(index); });
+    }
+    const auto buttons = _menuButtons->GetAllItems();
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const bool used = index < menus.Labels().size();
+        buttons[index].SetActive(used);
         if (used)
-            Text(button.Find("label")).SetText(menus.Labels()[index]);
+            KVPUICreator::TextOf(buttons[index]).SetText(menus.Labels()[index]);
     }
     _menuList->ScrollToStart();
 }
@@ -177,7 +167,7 @@ void SampleDemoScreen::ShowWeb() {
     const Node content = _webPage->Content();
     content.DestroyChildren();
     for (const auto& block : web->Page().Blocks)
-        Text(_logRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
+        Text(_pageRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
     // The page keeps to the web view's margins, in canvas units.
     const auto margins = web->GetWebSettings().Margins.value_or(Sdk::KVPInset{40, 40, 40, 200});
     const RectTransform panel(*_webPanel);

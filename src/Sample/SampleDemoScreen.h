@@ -4,6 +4,7 @@
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/SampleDemo.h"
+#include "Sample/SampleDemoUI.h"
 #include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
 
@@ -14,13 +15,13 @@ namespace VEXO::Sample {
 class SampleDemoScreen final : public Component {
 public:
     KVPMoxDemo& Demo() { return *_demo; }
+    KVPSampleDemoUI& MainUI() { return *_mainUI; }
 
 private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    void ShowLog();
     void ShowMenu();
     void ShowDialog();
     /// Insets the dialog and limits its contents for the screen's orientation.
@@ -28,6 +29,10 @@ private:
     void ShowWeb();
 
     std::optional<KVPMoxDemo> _demo;
+    std::optional<KVPSampleDemoUI> _mainUI;
+    Handle<KVPListView> _menuButtons;
+    /// Whether the key that went down was the back key, which acts as it comes up.
+    bool _isBackDown = false;
     std::vector<Subscription> _subscriptions;
     KVPScreenChangeComponent _screenChange;
     /// The dialog whose fields are on show, to copy what is typed into them.
@@ -37,22 +42,11 @@ private:
     std::weak_ptr<KVPWebTestDialog> _shownWeb;
     Subscription _webChanges;
 
-    Bound<Template> _logRow{this, "logRow"};
-    Bound<Template> _menuButton{this, "menuButton"};
+    Bound<Template> _pageRow{this, "pageRow"};
+    Bound<Node> _demoArea{this, "demoArea"};
     Bound<Template> _inputField{this, "inputField"};
     Bound<Template> _choice{this, "choice"};
     Bound<Template> _choiceRow{this, "choiceRow"};
-    Bound<Text> _title{this, "title"};
-    Bound<Text> _version{this, "version"};
-    Bound<Button> _clearButton{this, "clearButton"};
-    Bound<Button> _blankButton{this, "blankButton"};
-    Bound<Toggle> _lineSwitch{this, "lineSwitch"};
-    Bound<Toggle> _timeSwitch{this, "timeSwitch"};
-    Bound<ScrollRect> _log{this, "log"};
-    Bound<Button> _serviceButton{this, "serviceButton"};
-    Bound<Button> _authButton{this, "authButton"};
-    Bound<Button> _promotionButton{this, "promotionButton"};
-    Bound<Button> _etcButton{this, "etcButton"};
     Bound<Node> _menuCanvas{this, "menuCanvas"};
     Bound<Button> _menuOutside{this, "menuOutside"};
     Bound<ScrollRect> _menuList{this, "menuList"};

@@ -1,7 +1,7 @@
 import Vexo
 
-// The sample app's one screen: the title, the log and its controls, the four sections, and above them the menu canvas
-// and the dialogs.
+// The sample app's one screen: the demo screen that code builds, and above it the menu canvas, the web view and the
+// dialogs.
 Rectangle {
     id: root
     anchors.fill: parent
@@ -9,8 +9,7 @@ Rectangle {
 
     Script {
         type: "SampleDemoScreen"
-        property Component logRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
-        property Component menuButton: SecondaryButton {}
+        property Component pageRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
         property Component inputField: TextField {}
         property Component choice: Switch { Layout.fillWidth: true; implicitWidth: 400 }
         property Component choiceRow: HStack {
@@ -20,54 +19,8 @@ Rectangle {
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: titleColumn.implicitHeight + 2 * Theme.gap
-            color: Theme.card
-            ColumnLayout {
-                id: titleColumn
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.padding
-                spacing: Theme.gapSmall
-                Title { id: title; centered: true; Layout.fillWidth: true }
-                Paragraph { id: version; centered: true; size: Theme.fontCaption; color: Theme.muted }
-            }
-        }
-        HStack {
-            Layout.margins: Theme.gapSmall
-            Spacer {}
-            SecondaryButton { id: clearButton; compact: true; icon: "delete_sweep"; text: "Clear" }
-            SecondaryButton { id: blankButton; compact: true; icon: "add"; text: "Blank" }
-            Switch { id: lineSwitch; text: "Lines"; Layout.fillWidth: false }
-            Switch { id: timeSwitch; text: "Time"; Layout.fillWidth: false }
-        }
-        ScrollColumn {
-            id: log
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: Theme.gap
-            Layout.rightMargin: Theme.gap
-            spacing: 6
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: sections.implicitHeight + 2 * Theme.gap
-            color: Theme.card
-            HStack {
-                id: sections
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.gap
-                SecondaryButton { id: serviceButton; label.size: Theme.fontSmall; icon: "support_agent"; text: "Service" }
-                SecondaryButton { id: authButton; label.size: Theme.fontSmall; icon: "login"; text: "Auth" }
-                SecondaryButton { id: promotionButton; label.size: Theme.fontSmall; icon: "campaign"; text: "Promotion" }
-                SecondaryButton { id: etcButton; label.size: Theme.fontSmall; icon: "more_horiz"; text: "ETC" }
-            }
-        }
-    }
+    // The demo screen, which code builds: the title, the log and its controls, the four sections.
+    Item { id: demoArea; anchors.fill: parent }
 
     // The menu canvas: a tap outside its panel closes it.
     Rectangle {
@@ -81,7 +34,8 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.margins: 50
-            ScrollColumn { id: menuList; Layout.fillWidth: true; Layout.maximumHeight: 1300; spacing: Theme.gapSmall }
+            // A list view, whose buttons code makes.
+            KVPDefaultScrollView { id: menuList; Layout.fillWidth: true; Layout.preferredHeight: Math.min(contentHeight, 1300) }
             HStack {
                 Spacer {}
                 PrimaryButton { id: menuBack; compact: true; text: "back" }

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     EXPECT_TRUE(ShowsText("MOX SDK Sample"));
-    EXPECT_THAT(TextOf("log"), HasSubstr("curCharacterId : MoxEngine"));
-    Tap("etcButton");
+    EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("curCharacterId : MoxEngine"));
+    Tap("ETC_Btn");
     TapText("Game Info");
     TapText("Set Character Info");
     TapText("Set Nickname");
@@ -61,12 +61,12 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
 }
 
 TEST_F(SampleScreenTest, MenuButtonsAreReusedWithOneListenerEach) {
-    Tap("etcButton");
+    Tap("ETC_Btn");
     TapText("SDK Version");
     Step(2);
     const auto lines = Log().Entries().size();
     // The second opening reuses the same buttons; a click still prints its lines once.
-    Tap("etcButton");
+    Tap("ETC_Btn");
     TapText("SDK Version");
     Step(2);
     EXPECT_EQ(Log().Entries().size(), lines + 5);
@@ -111,12 +111,12 @@ TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     for (int line = 0; line < 25; ++line)
         Log().PrintLog("line " + std::to_string(line) + "\nand its second row");
     Step(2);
-    const ScrollRect log(Find("log"));
+    const ScrollRect log(Find("ResultMessageList"));
     EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
 }
 
 TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
-    Tap("promotionButton");
+    Tap("Promotion_Btn");
     TapText("Zorvi");
     TapText("Show Zorvi");
     Step(2);
