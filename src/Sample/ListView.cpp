@@ -437,6 +437,12 @@ void KVPListView::CreateLayout() {
     }
 }
 
+KVPListViewLayout& KVPListView::Layout() const {
+    if (!layout)
+        throw InvalidOperationError("The list view has no layout: its scroll view lacks a part.");
+    return *layout;
+}
+
 void KVPListView::AddItem(const Node& item) const {
     item.SetParent(content);
 }

@@ -268,13 +268,15 @@ public:
     std::vector<Node> GetAllItems() const;
     int ItemCount() const;
 
-    void ScrollToTop() const { layout->ScrollTo(1.0f); }
-    void ScrollToEnd() const { layout->ScrollTo(0.0f); }
-    void ScrollTo(float offset) const { layout->ScrollTo(offset); }
-    void ScrollTo(Vector2 offset) const { layout->ScrollTo(offset); }
-    void ScrollTo(float offsetX, float offsetY) const { layout->ScrollTo(offsetX, offsetY); }
+    void ScrollToTop() const { Layout().ScrollTo(1.0f); }
+    void ScrollToEnd() const { Layout().ScrollTo(0.0f); }
+    void ScrollTo(float offset) const { Layout().ScrollTo(offset); }
+    void ScrollTo(Vector2 offset) const { Layout().ScrollTo(offset); }
+    void ScrollTo(float offsetX, float offsetY) const { Layout().ScrollTo(offsetX, offsetY); }
 
 private:
+    /// Throws when no layout could be made.
+    KVPListViewLayout& Layout() const;
     void OnCreate() override { CreateLayout(); }
     static void Discard(const Node& item);
 
