@@ -353,50 +353,33 @@ void KVPListViewGridLayout::ScrollTo(float offsetX, float offsetY) {
     JumpAfterFrame(offsetX, offsetY);
 }
 
-KVPListViewVerticalLayout::KVPListViewVerticalLayout(RectTransform content, ScrollRect scroll,
-                                                     const KVPLinearLayoutProperty& property)
-    : KVPListViewLayout(std::move(content), std::move(scroll)) {
-    SetHorizontalOrVerticalLayout<KVPVerticalLayoutGroup>(
-        this->content, LayoutType::Vertical, property.padding, property.childAlignment, property.spacing,
-        property.childControlWidth, property.childControlHeight, property.childForceExpandWidth,
-        property.childForceExpandHeight);
+KVPListViewLinearLayout::KVPListViewLinearLayout(RectTransform content, ScrollRect scroll,
+                                                 const KVPLinearLayoutProperty& property, bool isVertical)
+    : KVPListViewLayout(std::move(content), std::move(scroll)), _isVertical(isVertical) {
+    const auto apply = [&]<class Group>(LayoutType type) {
+        SetHorizontalOrVerticalLayout<Group>(this->content, type, property.padding, property.childAlignment,
+                                             property.spacing, property.childControlWidth, property.childControlHeight,
+                                             property.childForceExpandWidth, property.childForceExpandHeight);
+    };
+    if (isVertical)
+        apply.operator()<KVPVerticalLayoutGroup>(LayoutType::Vertical);
+    else
+        apply.operator()<KVPHorizontalLayoutGroup>(LayoutType::Horizontal);
 }
 
-void KVPListViewVerticalLayout::ScrollTo(float offset) {
-    JumpAfterFrame(std::numeric_limits<float>::quiet_NaN(), offset);
+void KVPListViewLinearLayout::ScrollTo(float offset) {
+    constexpr float Unchanged = std::numeric_limits<float>::quiet_NaN();
+    JumpAfterFrame(_isVertical ? Unchanged : offset, _isVertical ? offset : Unchanged);
 }
 
-void KVPListViewVerticalLayout::ScrollTo(Vector2) {
-    throw InvalidOperationError(
-        "KVPListViewVerticalLayout is not supported ScrollTo(Vector2 offset). Use ScrollTo(float offset) instead.");
+void KVPListViewLinearLayout::ScrollTo(Vector2) {
+    throw InvalidOperationError(std::string(_isVertical ? "KVPListViewVerticalLayout" : "KVPListViewHorizontalLayout") +
+                                " is not supported ScrollTo(Vector2 offset). Use ScrollTo(float offset) instead.");
 }
 
-void KVPListViewVerticalLayout::ScrollTo(float, float) {
-    throw InvalidOperationError("KVPListViewVerticalLayout is not supported ScrollTo(float x, float y). Use "
-                                "ScrollTo(float offset) instead.");
-}
-
-KVPListViewHorizontalLayout::KVPListViewHorizontalLayout(RectTransform content, ScrollRect scroll,
-                                                         const KVPLinearLayoutProperty& property)
-    : KVPListViewLayout(std::move(content), std::move(scroll)) {
-    SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(
-        this->content, LayoutType::Horizontal, property.padding, property.childAlignment, property.spacing,
-        property.childControlWidth, property.childControlHeight, property.childForceExpandWidth,
-        property.childForceExpandHeight);
-}
-
-void KVPListViewHorizontalLayout::ScrollTo(float offset) {
-    JumpAfterFrame(offset, std::numeric_limits<float>::quiet_NaN());
-}
-
-void KVPListViewHorizontalLayout::ScrollTo(Vector2) {
-    throw InvalidOperationError("KVPListViewHorizontalLayout is not supported ScrollTo(Vector2 offset). Use "
-                                "ScrollTo(float offset) instead.");
-}
-
-void KVPListViewHorizontalLayout::ScrollTo(float, float) {
-    throw InvalidOperationError("KVPListViewHorizontalLayout is not supported ScrollTo(float x, float y). Use "
-                                "ScrollTo(float offset) instead.");
+void KVPListViewLinearLayout::ScrollTo(float, float) {
+    throw InvalidOperationError(std::string(_isVertical ? "KVPListViewVerticalLayout" : "KVPListViewHorizontalLayout") +
+                                " is not supported ScrollTo(float x, float y). Use ScrollTo(float offset) instead.");
 }
 
 void KVPListViewNoneLayout::ScrollTo(Vector2 offset) {

@@ -221,20 +221,31 @@ public:
     void ScrollTo(float offsetX, float offsetY) override;
 };
 
-class KVPListViewVerticalLayout final : public KVPListViewLayout {
+/// A column or a row, which scrolls along its one axis only.
+class KVPListViewLinearLayout : public KVPListViewLayout {
 public:
-    KVPListViewVerticalLayout(RectTransform content, ScrollRect scroll, const KVPLinearLayoutProperty& property);
     void ScrollTo(float offset) override;
     void ScrollTo(Vector2 offset) override;
     void ScrollTo(float offsetX, float offsetY) override;
+
+protected:
+    KVPListViewLinearLayout(RectTransform content, ScrollRect scroll, const KVPLinearLayoutProperty& property,
+                            bool isVertical);
+
+private:
+    bool _isVertical;
 };
 
-class KVPListViewHorizontalLayout final : public KVPListViewLayout {
+class KVPListViewVerticalLayout final : public KVPListViewLinearLayout {
 public:
-    KVPListViewHorizontalLayout(RectTransform content, ScrollRect scroll, const KVPLinearLayoutProperty& property);
-    void ScrollTo(float offset) override;
-    void ScrollTo(Vector2 offset) override;
-    void ScrollTo(float offsetX, float offsetY) override;
+    KVPListViewVerticalLayout(RectTransform content, ScrollRect scroll, const KVPLinearLayoutProperty& property)
+        : KVPListViewLinearLayout(std::move(content), std::move(scroll), property, true) {}
+};
+
+class KVPListViewHorizontalLayout final : public KVPListViewLinearLayout {
+public:
+    KVPListViewHorizontalLayout(RectTransform content, ScrollRect scroll, const KVPLinearLayoutProperty& property)
+        : KVPListViewLinearLayout(std::move(content), std::move(scroll), property, false) {}
 };
 
 class KVPListViewNoneLayout final : public KVPListViewLayout {

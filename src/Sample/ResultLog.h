@@ -11,7 +11,7 @@
 namespace VEXO::Sample {
 
 /// One line of the result log.
-struct KVPUIResultMessage {
+struct KVPResultMessageEntry {
     static constexpr std::size_t MAX_TEXT_LIMIT = 3000;
 
     /// The text as given, secrets masked.
@@ -37,7 +37,7 @@ public:
     void ChangeVisibleItemDecoration(bool isOn);
     void ChangeVisibleTime(bool isOn);
 
-    const std::deque<KVPUIResultMessage>& Entries() const { return _entries; }
+    const std::deque<KVPResultMessageEntry>& Entries() const { return _entries; }
     std::vector<std::string> Messages() const;
     bool VisibleItemDecoration() const { return _visibleItemDecoration; }
     bool VisibleTime() const { return _visibleTime; }
@@ -46,7 +46,7 @@ public:
     Event<> Changed;
 
 private:
-    std::deque<KVPUIResultMessage> _entries;
+    std::deque<KVPResultMessageEntry> _entries;
     std::uint64_t _printed = 0;
     bool _visibleItemDecoration = false;
     bool _visibleTime = false;

@@ -6,10 +6,8 @@
 
 namespace VEXO::Sample {
 
-void SampleDemoScreen::Start() {
-    _demo.emplace();
+void SampleDemoScreen::DrawDemoUI() {
     _mainUI.emplace(*_demoArea, _demo->Log(), KVPMoxDemo::Title, KVPMoxDemo::VersionText);
-
     // Each section button gets its one listener here, and only here.
     using enum KVPMoxDemo::Section;
     _mainUI->AddOnClickListenerForServiceMenu([this] { _demo->OpenSection(Service); });
@@ -17,14 +15,12 @@ void SampleDemoScreen::Start() {
     _mainUI->AddOnClickListenerForPromotionMenu([this] { _demo->OpenSection(Promotion); });
     _mainUI->AddOnClickListenerForEtcMenu([this] { _demo->OpenSection(Etc); });
 
-    _menuButtons = _menuList->AddComponent<KVPListView>();
-    _menuButtons->layoutType = KVPListViewLayout::LayoutType::Vertical;
-    _menuButtons->linearLayoutProperty.spacing = 12;
-    _menuButtons->CreateLayout();
-    KVPListViewLayout::AddSizeFitter(_menuButtons->content, KVPContentSizeFitter::FitMode::Unconstrained,
-                                     KVPContentSizeFitter::FitMode::PreferredSize);
-    _menuOutside->SetOnClick([] { KVPMenuController::Instance().Hide(); });
-    _menuBack->SetOnClick([] { KVPMenuController::Instance().Back(); });
+    _menuUI.emplace(*_demoArea);
+}
+
+void SampleDemoScreen::Start() {
+    _demo.emplace();
+    DrawDemoUI();
     _dialogPositive->SetOnClick([this] {
         if (const auto dialog = _shownDialog.lock())
             dialog->PressPositive();
@@ -56,7 +52,10 @@ void SampleDemoScreen::Start() {
             _demo->OnBackPressed();
     };
     // A turned or resized screen places the dialog again.
-    _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration&) { PlaceDialog(); };
+    _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration& configuration) {
+        PlaceDialog();
+        _menuUI->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
+    };
     ShowMenu();
     ShowDialog();
     ShowWeb();
@@ -72,24 +71,12 @@ void SampleDemoScreen::OnDestroy() {
 
 void SampleDemoScreen::ShowMenu() {
     const auto& menus = KVPMenuController::Instance();
-    _menuCanvas->SetActive(menus.IsShowing());
-    // Buttons are made once, for the largest menu so far, each with its one listener, and the unused ones hidden.
-    while (static_cast<std::size_t>(_menuButtons->ItemCount()) < menus.ButtonCount()) {
-        const std::size_t index = static_cast<std::size_t>(_menuButtons->ItemCount());
-        const Button button = KVPUICreator::CreateButton(_menuButtons->content, "Button_" + std::to_string(index));
-        KVPUICreator::SetImageColor(KVPUICreator::ImageOf(button), {55.0f / 255, 55.0f / 255, 55.0f / 255, 1});
-        KVPUICreator::SetTextStyle(KVPUICreator::TextOf(button), 32, Color::White());
-        button.AddComponent<KVPLayoutElement>()->preferredHeight = 96;
-        button.SetOnClick([index] { KVPMenuController::Instance().Click(index); });
+    if (!menus.IsShowing()) {
+        _menuUI->Hide();
+        return;
     }
-    const auto buttons = _menuButtons->GetAllItems();
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const bool used = index < menus.Labels().size();
-        buttons[index].SetActive(used);
-        if (used)
-            KVPUICreator::TextOf(buttons[index]).SetText(menus.Labels()[index]);
-    }
-    _menuList->ScrollToStart();
+    _menuUI->Show();
+    _menuUI->SetAction(menus.Labels());
 }
 
 void SampleDemoScreen::PlaceDialog() {

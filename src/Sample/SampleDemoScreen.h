@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
+#include "Sample/MenuUI.h"
 #include "Sample/SampleDemo.h"
 #include "Sample/SampleDemoUI.h"
 #include "Sample/ScreenChange.h"
@@ -16,12 +17,15 @@ class SampleDemoScreen final : public Component {
 public:
     KVPMoxDemo& Demo() { return *_demo; }
     KVPSampleDemoUI& MainUI() { return *_mainUI; }
+    KVPMenuUI& MenuUI() { return *_menuUI; }
 
 private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+    /// Builds the demo screen and the menu canvas, and wires the section buttons.
+    void DrawDemoUI();
     void ShowMenu();
     void ShowDialog();
     /// Insets the dialog and limits its contents for the screen's orientation.
@@ -30,7 +34,7 @@ private:
 
     std::optional<KVPMoxDemo> _demo;
     std::optional<KVPSampleDemoUI> _mainUI;
-    Handle<KVPListView> _menuButtons;
+    std::optional<KVPMenuUI> _menuUI;
     /// Whether the key that went down was the back key, which acts as it comes up.
     bool _isBackDown = false;
     std::vector<Subscription> _subscriptions;
@@ -47,10 +51,6 @@ private:
     Bound<Template> _inputField{this, "inputField"};
     Bound<Template> _choice{this, "choice"};
     Bound<Template> _choiceRow{this, "choiceRow"};
-    Bound<Node> _menuCanvas{this, "menuCanvas"};
-    Bound<Button> _menuOutside{this, "menuOutside"};
-    Bound<ScrollRect> _menuList{this, "menuList"};
-    Bound<Button> _menuBack{this, "menuBack"};
     Bound<Template> _toolbarButton{this, "toolbarButton"};
     Bound<Node> _webCanvas{this, "webCanvas"};
     Bound<Node> _testCanvas{this, "testCanvas"};

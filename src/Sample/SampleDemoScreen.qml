@@ -1,7 +1,7 @@
 import Vexo
 
-// The sample app's one screen: the demo screen that code builds, and above it the menu canvas, the web view and the
-// dialogs.
+// The sample app's one screen: the demo screen and the menu canvas that code builds, and above them the web view and
+// the dialogs.
 Rectangle {
     id: root
     anchors.fill: parent
@@ -19,29 +19,8 @@ Rectangle {
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
-    // The demo screen, which code builds: the title, the log and its controls, the four sections.
+    // The demo screen and the menu canvas, which code builds.
     Item { id: demoArea; anchors.fill: parent }
-
-    // The menu canvas: a tap outside its panel closes it.
-    Rectangle {
-        id: menuCanvas
-        anchors.fill: parent
-        color: Theme.scrim
-        visible: false
-        Pressable { id: menuOutside; anchors.fill: parent }
-        Card {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 50
-            // A list view, whose buttons code makes.
-            KVPDefaultScrollView { id: menuList; Layout.fillWidth: true; Layout.preferredHeight: Math.min(contentHeight, 1300) }
-            HStack {
-                Spacer {}
-                PrimaryButton { id: menuBack; compact: true; text: "back" }
-            }
-        }
-    }
 
     // The sort-order test's panel, which the web test dialog draws over.
     Rectangle {

@@ -61,7 +61,9 @@ void KVPResultMessagesView::Sync() {
     for (const auto& entry : entries) {
         if (!_shown.empty() && entry.Serial <= _shown.back())
             continue;
-        _list->AddItem(MakeRow(entry));
+        KVPUIResultMessage row(_list->content);
+        row.SetMessage(entry);
+        _list->AddItem(row.Root());
         _shown.push_back(entry.Serial);
     }
     for (const Node& row : _list->GetAllItems()) {
@@ -73,32 +75,40 @@ void KVPResultMessagesView::Sync() {
     _list->ScrollToEnd();
 }
 
-Node KVPResultMessagesView::MakeRow(const KVPUIResultMessage& entry) const {
-    const Image root = KVPUICreator::CreatePanel(_list->content, "ResultMessage", true);
+KVPUIResultMessage::KVPUIResultMessage(const Node& parent) {
+    root = KVPUICreator::CreatePanel(parent, "ResultMessage", true);
     KVPRectLayoutUtil::SetAnchorAndPivot(root.Rect(), 0, 0, 0, 0, 0.5f, 0.5f);
     KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(
         root, LayoutType::Horizontal, Padding(5), KVPTextAnchor::UpperLeft, 5, true, true, false, true);
 
-    const Text time = KVPUICreator::CreateText(root, "ResultMessage_time");
-    KVPUICreator::SetTextStyle(time, TEXT_SIZE, White);
-    time.SetText(entry.Time);
-    const auto element = time.AddComponent<KVPLayoutElement>();
+    timeText = KVPUICreator::CreateText(root, "ResultMessage_time");
+    KVPUICreator::SetTextStyle(timeText, TEXT_SIZE, TEXT_COLOR);
+    const auto element = timeText.AddComponent<KVPLayoutElement>();
     element->minWidth = TIME_WIDTH;
     element->preferredWidth = TIME_WIDTH;
 
-    const Image column = KVPUICreator::CreatePanel(root, "Panel", false);
+    messagePanel = KVPUICreator::CreatePanel(root, "Panel", false);
     KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPVerticalLayoutGroup>(
-        column, LayoutType::Vertical, {}, KVPTextAnchor::UpperLeft, 0, true, true, true, false);
-    for (const std::string& line : entry.Lines) {
-        const Text text = KVPUICreator::CreateText(column, "ResultMessage_message");
-        KVPUICreator::SetTextStyle(text, TEXT_SIZE, White);
-        text.SetText(line);
-    }
+        messagePanel, LayoutType::Vertical, {}, KVPTextAnchor::UpperLeft, 0, true, true, true, false);
 
-    const auto control = root.AddComponent<KVPResultMessageControl>();
-    control->itemDecorationObject = root;
-    control->timeText = time;
-    return root;
+    resultMessageControl = root.AddComponent<KVPResultMessageControl>();
+    resultMessageControl->itemDecorationObject = root;
+    resultMessageControl->timeText = timeText;
+}
+
+void KVPUIResultMessage::SetMessage(const KVPResultMessageEntry& entry) {
+    timeText.SetText(entry.Time);
+    originalMessage = entry.Message;
+    // The entry is cut already, into lines of at most 3000 UTF-16 units; an empty one is one empty line.
+    for (const std::string& line : entry.Lines)
+        AddMessage(line);
+}
+
+void KVPUIResultMessage::AddMessage(const std::string& text) {
+    originalMessage = text;
+    const Text line = KVPUICreator::CreateText(messagePanel, "ResultMessage_message");
+    KVPUICreator::SetTextStyle(line, TEXT_SIZE, TEXT_COLOR);
+    line.SetText(text);
 }
 
 KVPSampleDemoUI::KVPSampleDemoUI(const Node& parent, KVPResultMessagesController& log, const std::string& title,

@@ -16,21 +16,41 @@ public:
     void UpdateVisibleTime(bool isVisible) const;
 };
 
+/// One row of the log on screen: a panel with the time column beside a column of the message's lines.
+class KVPUIResultMessage {
+public:
+    static constexpr float TEXT_SIZE = 25;
+    static constexpr Color TEXT_COLOR = Color::White();
+    static constexpr float TIME_WIDTH = 105;
+
+    /// Builds the row's nodes under `parent`.
+    explicit KVPUIResultMessage(const Node& parent);
+
+    /// Shows the entry's time and its lines.
+    void SetMessage(const KVPResultMessageEntry& entry);
+    void AddMessage(const std::string& text);
+
+    const Image& Root() const { return root; }
+    const std::string& OriginalMessage() const { return originalMessage; }
+
+private:
+    Image root;
+    std::string originalMessage;
+    Text timeText;
+    Node messagePanel;
+    Handle<KVPResultMessageControl> resultMessageControl;
+};
+
 /// The log on screen: a vertical list view of the controller's entries, the newest at the bottom and in view. Rows
 /// come and go with the entries, so a row is built once.
 class KVPResultMessagesView final : public Component {
 public:
-    static constexpr float TEXT_SIZE = 25;
-    static constexpr float TIME_WIDTH = 105;
-
     void Bind(KVPResultMessagesController& log);
     const Handle<KVPListView>& ResultMessageListView() const { return _list; }
 
 private:
     void OnCreate() override;
     void Sync();
-    /// A row: the time column beside the message, which is cut into lines of at most 3000 UTF-16 units.
-    Node MakeRow(const KVPUIResultMessage& entry) const;
 
     KVPResultMessagesController* _log = nullptr;
     Handle<KVPListView> _list;

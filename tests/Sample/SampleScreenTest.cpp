@@ -38,7 +38,7 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     Type("dialogInputs", "Keeper");
     PressBack();
     EXPECT_FALSE(IsShown("dialogCanvas")) << "the back key closes the dialog";
-    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_FALSE(IsShown("Menu Canvas"));
     EXPECT_NE(Log().Messages().back(), "EndingBannerClosed") << "and nothing below it";
 
     TapText("ETC");
@@ -53,7 +53,7 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
 
     TapText("Auth");
     PressBack();
-    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_FALSE(IsShown("Menu Canvas"));
     EXPECT_NE(Log().Messages().back(), "EndingBannerClosed");
     PressBack();
     Step(2);

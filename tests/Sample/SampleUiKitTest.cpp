@@ -1,4 +1,5 @@
 #include "Sample/ListView.h"
+#include "Sample/MenuUI.h"
 #include "Sample/SampleDemoUI.h"
 #include "Sample/UICreator.h"
 #include "tests/Support/TestStage.h"
@@ -13,7 +14,7 @@ using testing::HasSubstr;
 using LayoutType = KVPListViewLayout::LayoutType;
 using Fit = KVPContentSizeFitter::FitMode;
 
-class SampleListViewTest : public testing::Test, protected Tests::TestStage {
+class SampleUiKitTest : public testing::Test, protected Tests::TestStage {
 protected:
     /// A vertical list of fixed rows, 400 units wide, whose content fits its rows.
     Handle<KVPListView> MakeList(int rows, float rowHeight = 50) {
@@ -37,7 +38,7 @@ protected:
     Node root = ShowSource("import Vexo\nItem { width: 720; height: 1280 }");
 };
 
-TEST_F(SampleListViewTest, AVerticalListStacksItsRowsInsideItsPaddingAndScrollsOverThem) {
+TEST_F(SampleUiKitTest, AVerticalListStacksItsRowsInsideItsPaddingAndScrollsOverThem) {
     const auto list = MakeList(10);
     const auto items = list->GetAllItems();
     ASSERT_EQ(items.size(), 10u);
@@ -57,7 +58,7 @@ TEST_F(SampleListViewTest, AVerticalListStacksItsRowsInsideItsPaddingAndScrollsO
     EXPECT_FLOAT_EQ(ScrollRect(list->GetNode()).NormalizedPosition(), 1);
 }
 
-TEST_F(SampleListViewTest, ARemovedItemLeavesTheListAtOnce) {
+TEST_F(SampleUiKitTest, ARemovedItemLeavesTheListAtOnce) {
     const auto list = MakeList(3);
     const Node second = list->GetAllItems()[1];
     // Two removals in one frame take two items, not the first one twice.
@@ -76,7 +77,7 @@ TEST_F(SampleListViewTest, ARemovedItemLeavesTheListAtOnce) {
     EXPECT_FALSE(second) << "destroyed at the end of the frame";
 }
 
-TEST_F(SampleListViewTest, AGroupOfAnotherKindOrNoKindIsRefusedBeforeAnythingChanges) {
+TEST_F(SampleUiKitTest, AGroupOfAnotherKindOrNoKindIsRefusedBeforeAnythingChanges) {
     const Node panel = KVPUICreator::CreatePanel(root, "Panel", false);
     EXPECT_THAT([&] { KVPListViewLayout::AddLayoutGroup<KVPVerticalLayoutGroup>(panel, LayoutType::None); },
                 testing::ThrowsMessage<InvalidOperationError>(EndsWith("layoutType :None")));
@@ -100,7 +101,7 @@ TEST_F(SampleListViewTest, AGroupOfAnotherKindOrNoKindIsRefusedBeforeAnythingCha
     EXPECT_EQ(again->padding, padding);
 }
 
-TEST_F(SampleListViewTest, EachLayoutScrollsOnlyAlongItsOwnForms) {
+TEST_F(SampleUiKitTest, EachLayoutScrollsOnlyAlongItsOwnForms) {
     const auto list = MakeList(2);
     EXPECT_THAT([&] { list->ScrollTo(Vector2{0.25f, 0.75f}); },
                 testing::ThrowsMessage<InvalidOperationError>(HasSubstr("KVPListViewVerticalLayout is not supported "
@@ -119,7 +120,7 @@ TEST_F(SampleListViewTest, EachLayoutScrollsOnlyAlongItsOwnForms) {
     EXPECT_THROW(plain->ScrollToEnd(), InvalidOperationError);
 }
 
-TEST_F(SampleListViewTest, ARowShrinksTowardsItsMinimumAndTheFlexibleOnesShareTheRest) {
+TEST_F(SampleUiKitTest, ARowShrinksTowardsItsMinimumAndTheFlexibleOnesShareTheRest) {
     const Node row = KVPUICreator::CreatePanel(root, "Row", false);
     row.Rect().SetAnchors({0, 1}, {0, 1});
     row.Rect().SetSize({300, 40});
@@ -148,7 +149,7 @@ TEST_F(SampleListViewTest, ARowShrinksTowardsItsMinimumAndTheFlexibleOnesShareTh
     EXPECT_FLOAT_EQ(filler.Width(), 1000 - 100 - 600 - 2 * 10);
 }
 
-TEST_F(SampleListViewTest, OffsetsMoveTheEdgesOfARectangleInward) {
+TEST_F(SampleUiKitTest, OffsetsMoveTheEdgesOfARectangleInward) {
     const Image strip = KVPUICreator::CreateImage(root, "Strip");
     KVPRectLayoutUtil::SetAnchorAndPivot(strip.Rect(), 0, 1, 1, 1, 0, 1);
     KVPRectLayoutUtil::SetOffset(strip.Rect(), 50, 0, 50, -74);
@@ -163,14 +164,14 @@ TEST_F(SampleListViewTest, OffsetsMoveTheEdgesOfARectangleInward) {
     EXPECT_THROW(KVPRectLayoutUtil::SetAnchorAndPivot(RectTransform(), 0, 0, 1, 1, 0, 0), KeyNotFoundError);
 }
 
-TEST_F(SampleListViewTest, AMissingImageFailsAtOnce) {
+TEST_F(SampleUiKitTest, AMissingImageFailsAtOnce) {
     EXPECT_TRUE(KVPUIDefaultResource::defaultResource().standard.Texture);
     EXPECT_EQ(KVPUIDefaultResource::defaultResource().standard.Border, 20);
     EXPECT_THAT([] { KVPImageUtil::GenerateSprite("Mox/Images/ic_missing"); },
                 testing::ThrowsMessage<KeyNotFoundError>(HasSubstr("Mox/Images/ic_missing")));
 }
 
-TEST_F(SampleListViewTest, KeysComeUpOnceAfterTheLastIsReleased) {
+TEST_F(SampleUiKitTest, KeysComeUpOnceAfterTheLastIsReleased) {
     const auto keys = root.AddComponent<KVPInputEventComponent>();
     int downs = 0;
     int ups = 0;
@@ -191,7 +192,7 @@ TEST_F(SampleListViewTest, KeysComeUpOnceAfterTheLastIsReleased) {
     }
 }
 
-TEST_F(SampleListViewTest, TheLogKeepsItsLastThirtyRowsAndShowsTheTimeOnAllOfThem) {
+TEST_F(SampleUiKitTest, TheLogKeepsItsLastThirtyRowsAndShowsTheTimeOnAllOfThem) {
     KVPResultMessagesController log;
     const auto view = root.AddComponent<KVPResultMessagesView>();
     view->Bind(log);
@@ -211,6 +212,34 @@ TEST_F(SampleListViewTest, TheLogKeepsItsLastThirtyRowsAndShowsTheTimeOnAllOfThe
         EXPECT_TRUE(row.Find("ResultMessage_time").IsActiveSelf());
     log.ClearLog();
     EXPECT_EQ(view->ResultMessageListView()->ItemCount(), 0);
+}
+
+TEST_F(SampleUiKitTest, AShortMenuAfterALongOneHidesTheSpareButtonsAndShrinksTheList) {
+    KVPMenuUI menu(root);
+    const auto labels = [](int count) {
+        std::vector<std::string> made;
+        for (int index = 0; index < count; ++index)
+            made.push_back("Item " + std::to_string(index));
+        return made;
+    };
+    menu.Show();
+    menu.SetAction(labels(12));
+    Step(2);
+    const Node scroll = menu.MenuUIObject().Find("Scroll View");
+    EXPECT_FLOAT_EQ(scroll.Rect().Height(), KVPMenuUI::CONTENTS_PANEL_PORTRAIT_HEIGHT) << "a long menu scrolls";
+
+    menu.SetAction(labels(3));
+    Step(2);
+    ASSERT_EQ(menu.ButtonList().size(), 12u) << "buttons are kept";
+    for (std::size_t index = 0; index < 12; ++index)
+        EXPECT_EQ(menu.ButtonList()[index].IsActiveSelf(), index < 3) << index;
+    EXPECT_EQ(KVPUICreator::TextOf(menu.ButtonList()[2]).GetText(), "Item 2");
+    EXPECT_EQ(menu.ButtonList()[11].Name(), "Button_11");
+    const float content = 5 + 3 * KVPMenuUI::CONTENTS_ITEM_HEIGHT + 2 * 10 + 5;
+    EXPECT_FLOAT_EQ(scroll.Rect().Height(), content + 1) << "a short one fits";
+    // The panel holds the list and the back button inside its padding.
+    EXPECT_FLOAT_EQ(menu.MenuUIObject().Find("Root Panel").Rect().Height(),
+                    10 + content + 1 + 5 + KVPMenuUI::BUTTON_ITEM_HEIGHT + 10);
 }
 
 } // namespace
