@@ -83,6 +83,8 @@ KVPUIResultMessage::KVPUIResultMessage(const Node& parent) {
 
     timeText = KVPUICreator::CreateText(root, "ResultMessage_time");
     KVPUICreator::SetTextStyle(timeText, TEXT_SIZE, TEXT_COLOR);
+    // Beside the first line of a long message.
+    timeText.Set("verticalAlignment", 32);
     const auto element = timeText.AddComponent<KVPLayoutElement>();
     element->minWidth = TIME_WIDTH;
     element->preferredWidth = TIME_WIDTH;
