@@ -78,9 +78,15 @@ void KVPLayoutGroup::PlaceChild(const RectTransform& child, Vector2 position, Ve
 
 void KVPLayoutGroup::Arrange() {
     ArrangeChildren();
-    for (const RectTransform& child : ChildrenOf(GetNode()))
-        if (const auto inner = child.GetComponent<KVPLayoutGroup>())
+    for (const RectTransform& child : ChildrenOf(GetNode())) {
+        if (const auto inner = child.GetComponent<KVPLayoutGroup>()) {
             inner->Arrange();
+        } else if (child.Has("content")) {
+            // A scroll view's content is laid out for the view's new width.
+            if (const auto fitter = ScrollRect(child).Content().GetComponent<KVPContentSizeFitter>())
+                fitter->Settle();
+        }
+    }
     SetImplicitSize(GetNode(), PreferredSize());
 }
 
@@ -256,7 +262,7 @@ void KVPContentSizeFitter::Fit() const {
     }
 }
 
-void KVPContentSizeFitter::LateUpdate() {
+void KVPContentSizeFitter::Settle() const {
     if (const auto group = GetNode().GetComponent<KVPLayoutGroup>())
         group->Arrange();
     Fit();

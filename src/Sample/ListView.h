@@ -131,9 +131,11 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit() const;
+    /// Arranges its node's group, then fits.
+    void Settle() const;
 
 private:
-    void LateUpdate() override;
+    void LateUpdate() override { Settle(); }
 };
 
 /// How a list view arranges its items and scrolls. The position is normalized: 1 is the top, or the right end.

@@ -21,15 +21,6 @@ void SampleDemoScreen::DrawDemoUI() {
 void SampleDemoScreen::Start() {
     _demo.emplace();
     DrawDemoUI();
-    _dialogPositive->SetOnClick([this] {
-        if (const auto dialog = _shownDialog.lock())
-            dialog->PressPositive();
-    });
-    _dialogNegative->SetOnClick([this] {
-        if (const auto dialog = _shownDialog.lock())
-            dialog->PressNegative();
-    });
-
     // The toolbar buttons are made here once, each with one listener, which acts on the dialog of the moment.
     for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
         const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
@@ -53,7 +44,8 @@ void SampleDemoScreen::Start() {
     };
     // A turned or resized screen places the dialog again.
     _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration& configuration) {
-        PlaceDialog();
+        if (_dialogWindow)
+            _dialogWindow->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
         _menuUI->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
     };
     ShowMenu();
@@ -79,61 +71,14 @@ void SampleDemoScreen::ShowMenu() {
     _menuUI->SetAction(menus.Labels());
 }
 
-void SampleDemoScreen::PlaceDialog() {
-    const Vector2 screen = _dialogCanvas->Rect().Size();
-    const auto frame = KVPAlertController::FrameFor(screen.X, screen.Y);
-    _dialogPanel->Set("sideInset", double(frame.SideInset));
-    _dialogPanel->Set("contentsLimit", double(frame.ContentsLimit));
-}
-
 void SampleDemoScreen::ShowDialog() {
     const auto dialog = KVPAlertController::Instance().Top();
-    _dialogCanvas->SetActive(dialog != nullptr);
     if (dialog == _shownDialog.lock())
         return;
     _shownDialog = dialog;
-    const Node content = _dialogInputs->Content();
-    content.DestroyChildren();
-    _shownFields.clear();
-    if (!dialog)
-        return;
-    PlaceDialog();
-    _dialogTitle->SetActive(!dialog->Title.empty());
-    _dialogTitle->SetText(dialog->Title);
-    _dialogMessage->SetText(dialog->Message);
-    // Each control writes into the shared item it shows, which the dialog's handlers read after it is gone.
-    const auto bindField = [this](const InputField& field, const std::shared_ptr<KVPDialogInput>& input) {
-        field.SetTextWithoutNotify(input->Text);
-        field.Placeholder().SetText(input->Placeholder);
-        field.SetInteractable(input->Enabled);
-        field.OnValueChanged([weak = std::weak_ptr(input)](const std::string& text) {
-            if (const auto shared = weak.lock())
-                shared->Text = text;
-        });
-        _shownFields.push_back(field);
-    };
-    const auto bindSwitch = [](const Toggle& toggle, const std::shared_ptr<KVPSelectItem>& item) {
-        Text(toggle.Find("label")).SetText(item->Title);
-        toggle.SetIsOnWithoutNotify(item->IsOn);
-        toggle.OnValueChanged([weak = std::weak_ptr(item)](bool isOn) {
-            if (const auto shared = weak.lock())
-                shared->IsOn = isOn;
-        });
-    };
-    for (const auto& input : dialog->Inputs)
-        bindField(InputField(_inputField->Instantiate(content)), input);
-    for (const auto& choice : dialog->Choices)
-        bindSwitch(Toggle(_choice->Instantiate(content)), choice);
-    for (const auto& row : dialog->Rows) {
-        const Node made = _choiceRow->Instantiate(content);
-        bindSwitch(Toggle(made.Find("check")), row.SelectItem);
-        bindField(InputField(made.Find("field")), row.InputFieldItem);
-    }
-    _dialogInputs->ScrollToStart();
-    _dialogPositive->SetActive(!dialog->PositiveText.empty());
-    Text(_dialogPositive->Find("label")).SetText(dialog->PositiveText);
-    _dialogNegative->SetActive(!dialog->NegativeText.empty());
-    Text(_dialogNegative->Find("label")).SetText(dialog->NegativeText);
+    _dialogWindow.reset();
+    if (dialog)
+        _dialogWindow.emplace(*_dialogArea, dialog);
 }
 
 void SampleDemoScreen::ShowWeb() {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
+#include "Sample/DialogWindow.h"
 #include "Sample/MenuUI.h"
 #include "Sample/SampleDemo.h"
 #include "Sample/SampleDemoUI.h"
@@ -28,8 +29,6 @@ private:
     void DrawDemoUI();
     void ShowMenu();
     void ShowDialog();
-    /// Insets the dialog and limits its contents for the screen's orientation.
-    void PlaceDialog();
     void ShowWeb();
 
     std::optional<KVPMoxDemo> _demo;
@@ -39,18 +38,15 @@ private:
     bool _isBackDown = false;
     std::vector<Subscription> _subscriptions;
     KVPScreenChangeComponent _screenChange;
-    /// The dialog whose fields are on show, to copy what is typed into them.
+    /// The dialog on show, and its window.
     std::weak_ptr<KVPAlertDialog> _shownDialog;
-    std::vector<InputField> _shownFields;
+    std::optional<KVPDialogWindow> _dialogWindow;
     /// The web view on show, and what listens to it.
     std::weak_ptr<KVPWebTestDialog> _shownWeb;
     Subscription _webChanges;
 
     Bound<Template> _pageRow{this, "pageRow"};
     Bound<Node> _demoArea{this, "demoArea"};
-    Bound<Template> _inputField{this, "inputField"};
-    Bound<Template> _choice{this, "choice"};
-    Bound<Template> _choiceRow{this, "choiceRow"};
     Bound<Template> _toolbarButton{this, "toolbarButton"};
     Bound<Node> _webCanvas{this, "webCanvas"};
     Bound<Node> _testCanvas{this, "testCanvas"};
@@ -60,13 +56,7 @@ private:
     Bound<ScrollRect> _webPage{this, "webPage"};
     Bound<Node> _toolbar1{this, "toolbar1"};
     Bound<Node> _toolbar2{this, "toolbar2"};
-    Bound<Node> _dialogCanvas{this, "dialogCanvas"};
-    Bound<Node> _dialogPanel{this, "dialogPanel"};
-    Bound<Text> _dialogTitle{this, "dialogTitle"};
-    Bound<Text> _dialogMessage{this, "dialogMessage"};
-    Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};
-    Bound<Button> _dialogNegative{this, "dialogNegative"};
-    Bound<Button> _dialogPositive{this, "dialogPositive"};
+    Bound<Node> _dialogArea{this, "dialogArea"};
 };
 
 } // namespace VEXO::Sample

@@ -1,7 +1,7 @@
 import Vexo
 
-// The sample app's one screen: the demo screen and the menu canvas that code builds, and above them the web view and
-// the dialogs.
+// The sample app's one screen: the demo screen and the menu canvas that code builds, above them the web view, and on
+// top the dialog that code builds.
 Rectangle {
     id: root
     anchors.fill: parent
@@ -10,12 +10,6 @@ Rectangle {
     Script {
         type: "SampleDemoScreen"
         property Component pageRow: Paragraph { size: Theme.fontSmall; font.family: "monospace" }
-        property Component inputField: TextField {}
-        property Component choice: Switch { Layout.fillWidth: true; implicitWidth: 400 }
-        property Component choiceRow: HStack {
-            Switch { id: check; Layout.fillWidth: true; implicitWidth: 400; label.size: Theme.fontCaption; label.minimumPixelSize: 16 }
-            TextField { id: field; Layout.fillWidth: false; implicitWidth: 200 }
-        }
         property Component toolbarButton: SecondaryButton { label.size: Theme.fontCaption; label.minimumPixelSize: 18; implicitHeight: 76 }
     }
 
@@ -62,30 +56,6 @@ Rectangle {
         }
     }
 
-    // The dialog on top.
-    Rectangle {
-        id: dialogCanvas
-        anchors.fill: parent
-        color: Theme.scrim
-        visible: false
-        Pressable { anchors.fill: parent }
-        Card {
-            id: dialogPanel
-            // Set from the screen's orientation each time a dialog shows.
-            property real sideInset: 42
-            property real contentsLimit: 590
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: sideInset
-            anchors.rightMargin: sideInset
-            Heading { id: dialogTitle; Layout.fillWidth: true }
-            Paragraph { id: dialogMessage }
-            ScrollColumn { id: dialogInputs; Layout.fillWidth: true; Layout.maximumHeight: dialogPanel.contentsLimit; spacing: Theme.gapSmall }
-            HStack {
-                SecondaryButton { id: dialogNegative }
-                PrimaryButton { id: dialogPositive }
-            }
-        }
-    }
+    // The dialog on top, which code builds.
+    Item { id: dialogArea; anchors.fill: parent }
 }

@@ -191,6 +191,18 @@ Button KVPUICreator::CreateIconButton(const Node& parent, const std::string& nam
     return button;
 }
 
+Toggle KVPUICreator::CreateToggle(const Node& parent, const std::string& name) {
+    const Toggle toggle(Make("KVPDefaultCheckBox", parent, name));
+    Skin(ImageOf(toggle), KVPUIDefaultResource::defaultResource().standard);
+    Skin(Image(toggle.Find("Checkmark")), KVPUIDefaultResource::defaultResource().checkmark);
+    toggle.SetIsOnWithoutNotify(false);
+    return toggle;
+}
+
+InputField KVPUICreator::CreateInputField(const Node& parent, const std::string& name) {
+    return InputField(Make("KVPDefaultInputField", parent, name));
+}
+
 Toggle KVPUICreator::CreateSwitchToggle(const Node& parent, const std::string& name) {
     const Toggle toggle(Make("KVPDefaultToggle", parent, name));
     toggle.Rect().SetSize({100, 100});
@@ -207,7 +219,11 @@ ScrollRect KVPUICreator::CreateScrollView(const Node& parent, const std::string&
 Image KVPUICreator::ImageOf(const Node& widget) {
     if (widget.Has("drawn"))
         return Image(widget);
-    return Image(widget.Find("Background"));
+    // Its own child, whatever the widget itself is called.
+    for (const Node& child : widget.Children())
+        if (child.Name() == "Background")
+            return Image(child);
+    return {};
 }
 
 void KVPUICreator::SetImageEnabled(const Image& image, bool enabled) {

@@ -113,6 +113,10 @@ public:
     static Button CreateImageButton(const Node& parent, const std::string& name);
     /// 160 x 50, its label beside a 30 x 30 "Icon".
     static Button CreateIconButton(const Node& parent, const std::string& name);
+    /// A box with a "Checkmark" over it while it is on, and its label beside the box; off.
+    static Toggle CreateToggle(const Node& parent, const std::string& name);
+    /// One line, with a placeholder.
+    static InputField CreateInputField(const Node& parent, const std::string& name);
     /// A 100 x 100 background with a "Checkmark" over it, off.
     static Toggle CreateSwitchToggle(const Node& parent, const std::string& name);
     /// A vertical view, clamped, that is its own viewport; code lays out its content.

@@ -35,9 +35,9 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     TapText("Set Character Info");
     TapText("Set Nickname");
     Screenshot("SampleInputDialog");
-    Type("dialogInputs", "Keeper");
+    Type("InputField_Character Nickname", "Keeper");
     PressBack();
-    EXPECT_FALSE(IsShown("dialogCanvas")) << "the back key closes the dialog";
+    EXPECT_FALSE(IsShown("Dialog Canvas")) << "the back key closes the dialog";
     EXPECT_FALSE(IsShown("Menu Canvas"));
     EXPECT_NE(Log().Messages().back(), "EndingBannerClosed") << "and nothing below it";
 
@@ -45,7 +45,7 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     TapText("Game Info");
     TapText("Set Character Info");
     TapText("Set Nickname");
-    Type("dialogInputs", " Keeper");
+    Type("InputField_Character Nickname", " Keeper");
     TapText("Confirm");
     Step(2);
     // Typing goes after the current nickname, which the field starts with.

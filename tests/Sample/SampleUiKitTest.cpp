@@ -1,3 +1,4 @@
+#include "Sample/DialogWindow.h"
 #include "Sample/ListView.h"
 #include "Sample/MenuUI.h"
 #include "Sample/SampleDemoUI.h"
@@ -240,6 +241,36 @@ TEST_F(SampleUiKitTest, AShortMenuAfterALongOneHidesTheSpareButtonsAndShrinksThe
     // The panel holds the list and the back button inside its padding.
     EXPECT_FLOAT_EQ(menu.MenuUIObject().Find("Root Panel").Rect().Height(),
                     10 + content + 1 + 5 + KVPMenuUI::BUTTON_ITEM_HEIGHT + 10);
+}
+
+TEST_F(SampleUiKitTest, ADialogSitsNarrowerAndScrollsSoonerInLandscape) {
+    const auto dialog = std::make_shared<KVPAlertDialog>();
+    for (int line = 0; line < 40; ++line)
+        dialog->Message += "A line of the message\n";
+    dialog->PositiveText = "Confirm";
+    KVPDialogWindow window(root, dialog);
+    const RectTransform panel = window.Canvas().Find("Dialog").Rect();
+    const RectTransform contents = window.Canvas().Find("Contents").Rect();
+    struct Case {
+        KVPScreenOrientation Orientation;
+        float Width, Limit;
+    };
+    for (const auto& [orientation, width, limit] : {Case{KVPScreenOrientation::LandscapeLeft, 720 - 2 * 250, 350},
+                                                    Case{KVPScreenOrientation::Portrait, 720 - 2 * 50, 700}}) {
+        window.DispatchScreenOrientationConfigurationChanged(orientation);
+        Step(2);
+        EXPECT_FLOAT_EQ(panel.Width(), width);
+        EXPECT_FLOAT_EQ(contents.Height(), limit) << "the long message scrolls";
+    }
+
+    // A short message needs no scrolling: the area is as tall as the message.
+    const auto shortDialog = std::make_shared<KVPAlertDialog>();
+    shortDialog->Message = "One line";
+    KVPDialogWindow shortWindow(root, shortDialog);
+    Step(2);
+    const Node message = shortWindow.Canvas().Find("Message Panel");
+    EXPECT_FLOAT_EQ(shortWindow.Canvas().Find("Contents").Rect().Height(), 5 + message.Rect().Height() + 5 + 1);
+    EXPECT_FALSE(shortWindow.Canvas().Find("Button Panel").IsActiveSelf()) << "no buttons, no button panel";
 }
 
 } // namespace
