@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* LayoutTypeNames[] = {"None", "Grid", "Vertical", "Horizontal"};
 
+/// What a row, then a column, says of the two scroll forms it does not take.
+constexpr const char* UnsupportedScrolls[2][2] = {
+    {"KVPListViewHorizontalLayout is not supported ScrollTo(Vector2 offset). Use ScrollTo(float offset) instead.",
+     "KVPListViewHorizontalLayout is not supported ScrollTo(float x, float y). Use ScrollTo(float offset) instead."},
+    {"KVPListViewVerticalLayout is not supported ScrollTo(Vector2 offset). Use ScrollTo(float offset) instead.",
+     "KVPListViewVerticalLayout is not supported ScrollTo(float x, float y). Use ScrollTo(float offset) instead."},
+};
+
 /// 0, 0.5 or 1 of the spare room before the children, along x and along y (from the top).
 Vector2 AlignmentFraction(KVPTextAnchor anchor) {
     const int index = static_cast<int>(anchor);
@@ -379,13 +387,11 @@ void KVPListViewLinearLayout::ScrollTo(float offset) {
 }
 
 void KVPListViewLinearLayout::ScrollTo(Vector2) {
-    throw InvalidOperationError(std::string(_isVertical ? "KVPListViewVerticalLayout" : "KVPListViewHorizontalLayout") +
-                                " is not supported ScrollTo(Vector2 offset). Use ScrollTo(float offset) instead.");
+    throw InvalidOperationError(UnsupportedScrolls[_isVertical][0]);
 }
 
 void KVPListViewLinearLayout::ScrollTo(float, float) {
-    throw InvalidOperationError(std::string(_isVertical ? "KVPListViewVerticalLayout" : "KVPListViewHorizontalLayout") +
-                                " is not supported ScrollTo(float x, float y). Use ScrollTo(float offset) instead.");
+    throw InvalidOperationError(UnsupportedScrolls[_isVertical][1]);
 }
 
 void KVPListViewNoneLayout::ScrollTo(Vector2 offset) {

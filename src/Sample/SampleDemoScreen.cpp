@@ -16,22 +16,13 @@ void SampleDemoScreen::DrawDemoUI() {
     _mainUI->AddOnClickListenerForEtcMenu([this] { _demo->OpenSection(Etc); });
 
     _menuUI.emplace(*_demoArea);
+    // Made here once, so each toolbar button has one listener.
+    _webUI.emplace(*_demoArea, [this] { ShowWeb(); });
 }
 
 void SampleDemoScreen::Start() {
     _demo.emplace();
     DrawDemoUI();
-    // The toolbar buttons are made here once, each with one listener, which acts on the dialog of the moment.
-    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
-        const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
-        Text(made.Find("label")).SetText(button.Label);
-        made.SetOnClick([this, name = std::string(button.Name)] {
-            if (const auto dialog = KVPWebTestDialog::Instance())
-                dialog->OnClickMenu(name);
-            ShowWeb();
-        });
-    }
-
     _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] { ShowWeb(); }));
     _subscriptions.push_back(KVPMenuController::Instance().Changed.Subscribe([this] { ShowMenu(); }));
     _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
@@ -90,7 +81,8 @@ void SampleDemoScreen::ShowWeb() {
             _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
     }
     const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
-    _testCanvas->SetActive(KVPWebTestDialog::IsTestCanvasShown());
+    _webUI->ShowExtraCanvas(KVPWebTestDialog::IsTestCanvasShown());
+    _webUI->SetShown(web && web->IsShowing());
     _webCanvas->SetActive(web && web->IsShowing());
     if (!web || !web->IsShowing())
         return;

@@ -9,6 +9,7 @@
 #include "Sample/SampleDemoUI.h"
 #include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
+#include "Sample/WebTestDialogUI.h"
 
 namespace VEXO::Sample {
 
@@ -34,6 +35,7 @@ private:
     std::optional<KVPMoxDemo> _demo;
     std::optional<KVPSampleDemoUI> _mainUI;
     std::optional<KVPMenuUI> _menuUI;
+    std::optional<KVPWebTestDialogUI> _webUI;
     /// Whether the key that went down was the back key, which acts as it comes up.
     bool _isBackDown = false;
     std::vector<Subscription> _subscriptions;
@@ -47,15 +49,11 @@ private:
 
     Bound<Template> _pageRow{this, "pageRow"};
     Bound<Node> _demoArea{this, "demoArea"};
-    Bound<Template> _toolbarButton{this, "toolbarButton"};
     Bound<Node> _webCanvas{this, "webCanvas"};
-    Bound<Node> _testCanvas{this, "testCanvas"};
     Bound<Node> _webPanel{this, "webPanel"};
     Bound<Text> _webTitle{this, "webTitle"};
     Bound<Text> _webAddress{this, "webAddress"};
     Bound<ScrollRect> _webPage{this, "webPage"};
-    Bound<Node> _toolbar1{this, "toolbar1"};
-    Bound<Node> _toolbar2{this, "toolbar2"};
     Bound<Node> _dialogArea{this, "dialogArea"};
 };
 

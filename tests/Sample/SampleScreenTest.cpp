@@ -95,16 +95,16 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
 TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
     KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
     Step(2);
-    EXPECT_FALSE(IsShown("testCanvas"));
+    EXPECT_FALSE(IsShown("Test Canvas"));
     for (const bool wasTop : {true, false}) {
         EXPECT_EQ(KVPWebTestDialog::Instance()->IsTop(), wasTop);
         TapText("Change Sort Order(Only PC)");
-        EXPECT_TRUE(IsShown("testCanvas")) << "and kept at the second press";
+        EXPECT_TRUE(IsShown("Test Canvas")) << "and kept at the second press";
     }
     PressBack();
     Step(2);
     EXPECT_FALSE(IsShown("webCanvas"));
-    EXPECT_FALSE(IsShown("testCanvas"));
+    EXPECT_FALSE(IsShown("Test Canvas"));
 }
 
 TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
