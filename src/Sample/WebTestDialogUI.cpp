@@ -2,6 +2,9 @@
 
 #include "Sample/ListView.h"
 
+#include <climits>
+#include <cmath>
+
 namespace VEXO::Sample {
 
 KVPWebTestDialogUI::KVPWebTestDialogUI(const Node& parent, std::function<void()> clicked)
@@ -13,11 +16,24 @@ KVPWebTestDialogUI::KVPWebTestDialogUI(const Node& parent, std::function<void()>
     KVPRectLayoutUtil::SetAnchorAndPivot(backdrop.Rect(), 0, 0, 1, 1, 0.5f, 0.5f);
     dialog = backdrop;
     // Between the toolbars and the bottom edge, 40 in from either side.
-    const Node toolbar1 = AddToolbar("Toolbar1", -200, 120);
+    toolbar1 = AddToolbar("Toolbar1", -200, 120).Rect();
     const Node toolbar2 = AddToolbar("Toolbar2", -120, 40);
     for (const auto& button : KVPWebTestDialog::ToolbarButtons())
-        AddToolbarButton(button.Toolbar == 1 ? toolbar1 : toolbar2, button);
+        AddToolbarButton(button.Toolbar == 1 ? Node(toolbar1) : toolbar2, button);
     SetShown(false);
+    KVPWebTestDialog::ToolbarMargins = [this] { return std::optional(Margins()); };
+}
+
+KVPWebTestDialogUI::~KVPWebTestDialogUI() {
+    KVPWebTestDialog::ToolbarMargins = {};
+}
+
+Sdk::KVPInset KVPWebTestDialogUI::Margins() const {
+    // The toolbar's top-left corner, on the canvas, from its bottom-left.
+    RectTransform(canvas).RebuildLayout();
+    const Vector2 corner = toolbar1.WorldPosition();
+    const auto whole = [](float value) { return std::isfinite(value) ? static_cast<int>(value) : INT32_MIN; };
+    return {whole(corner.X), whole(corner.X), whole(corner.X), whole(corner.Y)};
 }
 
 void KVPWebTestDialogUI::SetShown(bool isShown) const {

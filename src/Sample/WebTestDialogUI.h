@@ -14,12 +14,16 @@ public:
 
     /// `clicked` runs after every button, once the dialog has acted.
     KVPWebTestDialogUI(const Node& parent, std::function<void()> clicked);
+    KVPWebTestDialogUI(const KVPWebTestDialogUI&) = delete;
+    ~KVPWebTestDialogUI();
 
     /// The backdrop and its toolbars.
     void SetShown(bool isShown) const;
     /// The sort-order test's canvas, made at the first showing.
     void ShowExtraCanvas(bool isShown);
     const Node& Canvas() const { return canvas; }
+    /// The page keeps above the upper toolbar, and as far from the sides and the top as the toolbar is from the left.
+    Sdk::KVPInset Margins() const;
 
 private:
     Node AddToolbar(const std::string& name, float top, float bottom) const;
@@ -29,6 +33,7 @@ private:
     Node parent;
     Node canvas;
     Node dialog;
+    RectTransform toolbar1;
     Node testCanvas;
     std::function<void()> clicked;
 };

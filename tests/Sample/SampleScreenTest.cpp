@@ -95,6 +95,9 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
 TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
     KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
     Step(2);
+    // The page keeps above the upper toolbar, 200 of 1280 x 720 units up, and as far in from the sides.
+    const auto margins = KVPWebTestDialog::Instance()->WebView()->GetWebSettings().Margins.value();
+    EXPECT_EQ(margins.ToString(), (Sdk::KVPInset{60, 60, 60, 300}.ToString()));
     EXPECT_FALSE(IsShown("Test Canvas"));
     for (const bool wasTop : {true, false}) {
         EXPECT_EQ(KVPWebTestDialog::Instance()->IsTop(), wasTop);
