@@ -2,15 +2,11 @@
 
 #include "Engine/Base/Console.h"
 
-#include <fmt/format.h>
-
 namespace VEXO::Sample {
 namespace {
 
-using Fit = KVPContentSizeFitter::FitMode;
 using LayoutType = KVPListViewLayout::LayoutType;
 
-constexpr Color ScrimColor{0, 0, 0, 0.6f};
 constexpr Color PositiveColor{0, 189.0f / 255, 252.0f / 255, 1};
 constexpr Color NegativeColor{254.0f / 255, 99.0f / 255, 69.0f / 255, 1};
 
@@ -55,30 +51,16 @@ KVPDialogWindow::~KVPDialogWindow() {
 }
 
 void KVPDialogWindow::CreateUI() {
-    // Behind everything: a tap outside the dialog closes it when it may be cancelled.
-    const Button background = KVPUICreator::CreateButton(canvas, "Background");
-    background.Rect().Stretch();
-    KVPUICreator::ImageOf(background).SetSprite({});
-    KVPUICreator::SetImageColor(KVPUICreator::ImageOf(background), ScrimColor);
-    KVPUICreator::TextOf(background).SetActive(false);
-    background.SetOnClick([weak = dialog] {
+    // A tap outside the dialog closes it when it may be cancelled.
+    CreateBackdrop(canvas, "Background", [weak = dialog] {
         const auto shown = weak.lock();
         if (!shown || !shown->Cancelable)
             return;
         Console::Write(LogType::Log, "Window close");
         shown->Dismiss();
     });
-    background.SetSiblingIndex(0);
-
-    const Image root = KVPUICreator::CreatePanel(KVPUICreator::ContentOf(canvas), "Dialog", true);
-    root.SetSprite(KVPUIDefaultResource::defaultResource().standard.Texture);
-    KVPUICreator::SetImageColor(root, ROOT_PANEL_BACKGROUND_COLOR);
+    const Image root = CreateRootPanel(KVPUICreator::ContentOf(canvas), "Dialog", true);
     rootPanel = root.Rect();
-    KVPRectLayoutUtil::SetAnchorAndPivot(rootPanel, 0, 0, 1, 1, 0.5f, 0.5f);
-    KVPRectLayoutUtil::SetOffset(rootPanel, 0, 0, 0, 0);
-    KVPListViewLayout::AddSizeFitter(root, Fit::Unconstrained, Fit::PreferredSize);
-    KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPVerticalLayoutGroup>(
-        root, LayoutType::Vertical, Padding(10), KVPTextAnchor::UpperLeft, 5, true, true, true, true);
 
     const Image title = KVPUICreator::CreatePanel(root, "Title Panel", true);
     title.SetSprite(KVPUIDefaultResource::defaultResource().standard.Texture);
@@ -88,19 +70,9 @@ void KVPDialogWindow::CreateUI() {
     title.SetActive(false);
     titlePanel = title;
 
-    const ScrollRect scroll = KVPUICreator::CreateScrollView(root, "Contents");
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    contentsElement = scroll.AddComponent<KVPLayoutElement>();
-    contentsElement->flexibleHeight = 0;
-    contentsElement->preferredHeight = CONTENTS_PANEL_LANDSCAPE_HEIGHT;
-    list = scroll.AddComponent<KVPListView>();
-    list->layoutType = LayoutType::Vertical;
-    list->linearLayoutProperty.padding = Padding(5);
-    list->linearLayoutProperty.spacing = 3;
-    list->CreateLayout();
-    KVPListViewLayout::AddSizeFitter(list->content, Fit::Unconstrained, Fit::PreferredSize);
-    scroll.SetActive(false);
-    contentsArea = scroll;
+    list = CreateContents(root, "Contents", 5, 3, true);
+    contentsArea = list->GetNode();
+    contentsArea.SetActive(false);
 
     messagePanel = Column(list->content, "Message Panel", 5, 0, true);
     contentsPanel = Column(list->content, "Contents Panel", 5, 10, false);
@@ -131,16 +103,9 @@ void KVPDialogWindow::SetButton(int whichButton, const std::string& buttonText) 
     if (whichButton < 1 || whichButton > 2)
         throw ArgumentError("Button does not exist");
     buttonPanel.SetActive(true);
-    const Button button = KVPUICreator::CreateButton(buttonPanel, "Button" + std::to_string(whichButton));
-    const Text label = KVPUICreator::TextOf(button);
-    KVPUICreator::SetTextStyle(label, BUTTON_ITEM_FONT_SIZE, Color::White(), false, true);
-    label.SetText(buttonText);
-    KVPRectLayoutUtil::SetOffset(label.Rect(), 10, 10, 10, 10);
-    KVPUICreator::SetImageColor(KVPUICreator::ImageOf(button), whichButton == 1 ? PositiveColor : NegativeColor);
-    button.Rect().SetSize({BUTTON_ITEM_WIDTH, BUTTON_ITEM_HEIGHT});
-    const auto element = button.AddComponent<KVPLayoutElement>();
-    element->preferredWidth = BUTTON_ITEM_WIDTH;
-    element->flexibleWidth = 0;
+    const Button button = CreateBarButton(buttonPanel, "Button" + std::to_string(whichButton), buttonText,
+                                          whichButton == 1 ? PositiveColor : NegativeColor);
+    KVPRectLayoutUtil::SetOffset(KVPUICreator::TextOf(button).Rect(), 10, 10, 10, 10);
     // The press goes to the dialog, which runs its action from a copy: the action may close this window.
     button.SetOnClick([weak = dialog, whichButton] {
         if (const auto shown = weak.lock())
@@ -222,14 +187,9 @@ void KVPDialogWindow::Apply() {
 }
 
 void KVPDialogWindow::DispatchScreenOrientationConfigurationChanged(KVPScreenOrientation orientation) {
-    const float preferred = KVPLayoutGroup::PreferredSizeOf(list->content).Y;
-    Console::Write(LogType::Log, fmt::format("contentLayoutGroup.preferredHeight : {}", preferred));
-    const bool isPortrait = orientation == KVPScreenOrientation::Portrait;
-    Console::Write(LogType::Log, isPortrait ? "Portrait" : "LandscapeLeft");
-    const float inset = isPortrait ? PORTRAIT_SIDE_INSET : LANDSCAPE_SIDE_INSET;
+    const float inset = orientation == KVPScreenOrientation::Portrait ? PORTRAIT_SIDE_INSET : LANDSCAPE_SIDE_INSET;
     KVPRectLayoutUtil::SetOffset(rootPanel, inset, 0, inset, 0);
-    const float limit = isPortrait ? CONTENTS_PANEL_PORTRAIT_HEIGHT : CONTENTS_PANEL_LANDSCAPE_HEIGHT;
-    contentsElement->preferredHeight = preferred > limit ? limit : preferred + 1;
+    LimitContents(list, orientation);
 }
 
 } // namespace VEXO::Sample

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Sample/AlertDialog.h"
-#include "Sample/ListView.h"
-#include "Sample/ScreenChange.h"
-#include "Sample/UICreator.h"
+#include "Sample/ModalPanel.h"
 
 namespace VEXO::Sample {
 
@@ -11,21 +9,13 @@ namespace VEXO::Sample {
 /// the items in a scrolling area, and the buttons below, over a background that closes a cancelable dialog when it is
 /// tapped. Every control writes into the item it shows, which the dialog's handlers read after it is gone. The canvas
 /// goes with the window.
-class KVPDialogWindow {
+class KVPDialogWindow : public KVPModalPanel {
 public:
     static constexpr float TITLE_FONT_SIZE = 20;
     static constexpr float MESSAGE_FONT_SIZE = 20;
-    static constexpr float BUTTON_ITEM_WIDTH = 170;
-    static constexpr float BUTTON_ITEM_HEIGHT = 70;
-    static constexpr float BUTTON_ITEM_FONT_SIZE = 20;
-    static constexpr float CONTENTS_ITEM_HEIGHT = 80;
-    static constexpr float CONTENTS_FONT_SIZE = 20;
-    static constexpr float CONTENTS_PANEL_PORTRAIT_HEIGHT = 700;
-    static constexpr float CONTENTS_PANEL_LANDSCAPE_HEIGHT = 350;
     /// The gap on either side of the dialog.
     static constexpr float PORTRAIT_SIDE_INSET = 50;
     static constexpr float LANDSCAPE_SIDE_INSET = 250;
-    static constexpr Color ROOT_PANEL_BACKGROUND_COLOR = Color::White();
     static constexpr Color TITLE_PANEL_BACKGROUND_COLOR = Color::White();
 
     KVPDialogWindow(const Node& parent, const std::shared_ptr<KVPAlertDialog>& dialog);
@@ -54,7 +44,6 @@ private:
     RectTransform rootPanel;
     Node titlePanel;
     Node contentsArea;
-    Handle<KVPLayoutElement> contentsElement;
     Handle<KVPListView> list;
     Node messagePanel;
     Node contentsPanel;

@@ -1,25 +1,14 @@
 #pragma once
 
-#include "Sample/ListView.h"
-#include "Sample/ScreenChange.h"
-#include "Sample/UICreator.h"
+#include "Sample/ModalPanel.h"
 
 namespace VEXO::Sample {
 
 /// The menu canvas, built in code: a panel in the middle of the screen with a scrolling column of item buttons and a
 /// back button, over a background that closes the menu when tapped. Buttons are made for the largest menu shown so
 /// far and never destroyed; the unused ones are hidden.
-class KVPMenuUI {
+class KVPMenuUI : public KVPModalPanel {
 public:
-    static constexpr float BUTTON_ITEM_WIDTH = 170;
-    static constexpr float BUTTON_ITEM_HEIGHT = 70;
-    static constexpr float BUTTON_ITEM_FONT_SIZE = 20;
-    static constexpr float CONTENTS_ITEM_HEIGHT = 80;
-    static constexpr float CONTENTS_FONT_SIZE = 20;
-    static constexpr float CONTENTS_PANEL_PORTRAIT_HEIGHT = 700;
-    static constexpr float CONTENTS_PANEL_LANDSCAPE_HEIGHT = 350;
-    static constexpr Color ROOT_PANEL_BACKGROUND_COLOR = Color::White();
-
     /// Builds the canvas under `parent`, hidden. A click on an item, the back button or the background goes to the
     /// menu controller.
     explicit KVPMenuUI(const Node& parent);
@@ -42,7 +31,6 @@ private:
 
     Node menuUIObject;
     RectTransform rootPanel;
-    Handle<KVPLayoutElement> listElement;
     Handle<KVPListView> list;
     std::vector<Button> buttonList;
     bool showing = false;
