@@ -141,32 +141,34 @@ Toggle KVPDialogWindow::AddToggle(const Node& parent, const std::shared_ptr<KVPS
     return toggle;
 }
 
+bool KVPDialogWindow::ShowContentsPanel(bool hasItems) {
+    if (hasItems) {
+        contentsArea.SetActive(true);
+        contentsPanel.SetActive(true);
+    }
+    return hasItems;
+}
+
 void KVPDialogWindow::SetInputItems() {
     const auto shown = dialog.lock();
-    if (shown->Inputs.empty())
+    if (!ShowContentsPanel(!shown->Inputs.empty()))
         return;
-    contentsArea.SetActive(true);
-    contentsPanel.SetActive(true);
     for (const auto& item : shown->Inputs)
         AddInputField(contentsPanel, item).Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
 }
 
 void KVPDialogWindow::SetSelectItems() {
     const auto shown = dialog.lock();
-    if (shown->Choices.empty())
+    if (!ShowContentsPanel(!shown->Choices.empty()))
         return;
-    contentsArea.SetActive(true);
-    contentsPanel.SetActive(true);
     for (const auto& item : shown->Choices)
         AddToggle(contentsPanel, item).Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
 }
 
 void KVPDialogWindow::SetSelectInputItems() {
     const auto shown = dialog.lock();
-    if (shown->Rows.empty())
+    if (!ShowContentsPanel(!shown->Rows.empty()))
         return;
-    contentsArea.SetActive(true);
-    contentsPanel.SetActive(true);
     for (const auto& row : shown->Rows) {
         const Image parent = KVPUICreator::CreateImage(contentsPanel, "SelectInputItemParent");
         KVPUICreator::SetImageEnabled(parent, false);

@@ -30,6 +30,8 @@ private:
     void CreateUI();
     void SetTitle(const std::string& title);
     void SetMessage(const std::string& message);
+    /// Shows the scrolling area and its items' panel when there are items to show.
+    bool ShowContentsPanel(bool hasItems);
     void SetInputItems();
     void SetSelectItems();
     void SetSelectInputItems();
