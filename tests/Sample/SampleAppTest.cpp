@@ -382,6 +382,19 @@ TEST_F(SampleAppTest, AnOldWebViewClosingLeavesTheNewDialogAlone) {
     EXPECT_FALSE(first->IsShowing());
 }
 
+TEST_F(SampleAppTest, AReplacedCloseCallbackStillClearsTheDialog) {
+    const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
+    Texts heard;
+    dialog->SetDismissCallback([&heard](const Sdk::KVPMoxCloseResult&) { heard.push_back("closed"); });
+    dialog->Show("http://pages.sample.invalid/home.html");
+    dialog->WebView()->Close();
+    Step(2);
+    EXPECT_EQ(heard, Texts{"closed"});
+    EXPECT_FALSE(KVPWebTestDialog::Instance()) << "a closed view is not the current dialog";
+    dialog->SetOnStartedLoadingCallback({});
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: SetOnStartedLoadingCallback() - webView is Null"), 1);
+}
+
 class ScriptedPlatformTest : public Tests::EngineTest {
 protected:
     Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
