@@ -3,6 +3,7 @@
 #include "Engine/Base/Event.h"
 
 #include <functional>
+#include <string>
 
 namespace VEXO::Sample {
 
@@ -20,7 +21,10 @@ public:
         if (action)
             Execute([action = std::move(action), parameter = std::move(parameter)] { action(parameter); });
     }
+    /// False, with a line to `LogInternal`, before `Initialize` and after its end.
     static bool IsInMainThread();
+    /// Where the dispatcher's own complaints go; the console unless replaced.
+    static std::function<void(const std::string&)> LogInternal;
     /// One frame's run of the queue.
     static void Drain();
 };

@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace VEXO::Sample {
 namespace {
 
@@ -315,6 +317,23 @@ TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
     Step();
     EXPECT_EQ(order, "abdc");
     EXPECT_THROW(KVPMoxMainThread::Execute(std::function<void()>{}), ArgumentError);
+}
+
+TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
+    Texts said;
+    const auto saved =
+        std::exchange(KVPMoxMainThread::LogInternal, [&said](const std::string& text) { said.push_back(text); });
+    EXPECT_FALSE(KVPMoxMainThread::IsInMainThread());
+    {
+        const Subscription running = KVPMoxMainThread::Initialize();
+        EXPECT_TRUE(KVPMoxMainThread::IsInMainThread());
+        bool elsewhere = true;
+        std::thread([&elsewhere] { elsewhere = KVPMoxMainThread::IsInMainThread(); }).join();
+        EXPECT_FALSE(elsewhere);
+    }
+    EXPECT_FALSE(KVPMoxMainThread::IsInMainThread());
+    KVPMoxMainThread::LogInternal = saved;
+    EXPECT_EQ(said, Texts(2, "KVPMoxMainThread is not initialized. "));
 }
 
 TEST(SampleText, MasksTheValuesOfSecretsOnly) {
