@@ -44,6 +44,12 @@ bool KVPMoxMainThread::IsInMainThread() {
     return *mainFrameThreadId == std::this_thread::get_id();
 }
 
+Task<> KVPMoxMainThread::StartRoutine(const std::function<Task<>()>& routine) {
+    if (!mainFrameThreadId)
+        throw InvalidOperationError("KVPMoxMainThread is not initialized.");
+    return routine();
+}
+
 void KVPMoxMainThread::Drain() {
     // Held for the whole run: what an action queues joins this run, and other threads wait to add theirs.
     const std::lock_guard lock(queueLock);

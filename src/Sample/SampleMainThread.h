@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Event.h"
+#include "Engine/Tasks/Task.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static bool IsInMainThread();
     /// Where the dispatcher's own complaints go; the console unless replaced.
     static std::function<void(const std::string&)> LogInternal;
+    /// Starts a routine that runs across frames; only while the dispatcher runs, or an `InvalidOperationError`.
+    static Task<> StartRoutine(const std::function<Task<>()>& routine);
     /// One frame's run of the queue.
     static void Drain();
 };

@@ -330,8 +330,16 @@ TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
         bool elsewhere = true;
         std::thread([&elsewhere] { elsewhere = KVPMoxMainThread::IsInMainThread(); }).join();
         EXPECT_FALSE(elsewhere);
+        EXPECT_TRUE(KVPMoxMainThread::StartRoutine(CompletedTask).IsCompleted());
     }
     EXPECT_FALSE(KVPMoxMainThread::IsInMainThread());
+    bool started = false;
+    EXPECT_THROW(KVPMoxMainThread::StartRoutine([&started]() -> Task<> {
+                     started = true;
+                     return CompletedTask();
+                 }),
+                 InvalidOperationError);
+    EXPECT_FALSE(started) << "a routine starts only while the dispatcher runs";
     KVPMoxMainThread::LogInternal = saved;
     EXPECT_EQ(said, Texts(2, "KVPMoxMainThread is not initialized. "));
 }
