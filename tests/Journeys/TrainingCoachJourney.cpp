@@ -104,7 +104,14 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     WaitForScreen(TrainingCoachHireSuccessPopupConfig::PopupName);
     EXPECT_EQ(CoachCount(), 1U);
     EXPECT_LT(CoachingPoints(), pointsBefore);
-    Tap("toAssignButton");
+    // The new coach's card says in full that he trains nobody yet.
+    Tap("toManageButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("managePanel/noPlayerInfoParent"); }));
+    Advance(500_ms);
+    const Node nobody = Find("managePanel/noPlayerInfoParent").Children().back();
+    EXPECT_FALSE(nobody.Get("truncated").ToBool());
+    EXPECT_LE(nobody.Get("paintedHeight").ToNumber(), nobody.Rect().Height() + 1);
+    Tap("assignButton");
 
     WaitForText("0");
     EXPECT_EQ(TextOf("assignedCoachesCounter"), "0");
