@@ -81,14 +81,22 @@ DialogFrame {
         Script { type: "TrainingCoachManagementPopupGrowthTab" }
 
         CoachCard { id: growthCoachCard; compact: true; Layout.fillWidth: true; Layout.preferredHeight: 236 }
-        VStack {
-            id: traitRows
-            spacing: Theme.gapSmall
+        // Three or four traits take more room than the popup has, so they scroll above the cost and the button.
+        ScrollColumn {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumHeight: implicitHeight
 
-            Repeater {
-                model: 4
+            VStack {
+                id: traitRows
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
 
-                TraitGrowthRow { Layout.fillWidth: true }
+                Repeater {
+                    model: 4
+
+                    TraitGrowthRow { Layout.fillWidth: true }
+                }
             }
         }
         Card {
