@@ -61,7 +61,7 @@ protected:
         Tap("managementTab");
         Tap("agentButton");
         WaitForScreen("AgentSystemQuestListScreen");
-        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 4 && Held(Codes::BronzeBpCard); }));
+        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 6 && Held(Codes::BronzeBpCard); }));
     }
 
     /// Opens the request as a tap on its row does; its screens before the result are reached by the flow alone.

@@ -69,9 +69,19 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_EQ(TextOf("agentInfoPanel/serverLimitText"), "-");
     EXPECT_EQ(TextOf("questRewardTitle"), "Reward");
     EXPECT_TRUE(IsShown("materialCards/card0/itemOnly"));
+    EXPECT_TRUE(IsShown("materialCards/card0/playerAndItemBackground"));
+    EXPECT_FALSE(IsShown("materialCards/card0/coachBackground"));
     EXPECT_FALSE(IsShown("materialCards/card1"));
     EXPECT_FALSE(IsShown("agentInfoStepBar"));
     Screenshot("AgentSystemQuestInfoScreen");
+    // The slot's ⓘ tells what the item is and how many the request takes.
+    Tap("materialCards/card0/itemOnlyTooltipButton");
+    WaitForText("Holds 50,000 BP.");
+    EXPECT_EQ(TextOf("amount"), "Quantity: 4");
+    Advance(500_ms);
+    Screenshot("AgentItemHint");
+    Tap("questRewardTitle");
+    ASSERT_TRUE(RunUntil([&] { return !ShowsText("Holds 50,000 BP."); }));
     Tap("pinToggle");
     PressBack();
     WaitForScreen("AgentSystemQuestListScreen");
