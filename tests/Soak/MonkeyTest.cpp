@@ -51,6 +51,22 @@ Node TopHitOn(const Node& control) {
     return hits.empty() ? Node() : hits.front();
 }
 
+/// Where the economy's features open, and where their deals are made.
+constexpr const char* EconomyScreens[] = {
+    Game::ScreenNames::ShopScreen,
+    "ShopPurchasePopup",
+    Game::ScreenNames::TransferMarketScreen,
+    Game::ScreenNames::ItemScreen,
+    "InboxReceivePopup",
+    Game::ScreenNames::CraftingPreparationScreen,
+    Game::ScreenNames::AgentSystemQuestListScreen,
+    Game::ScreenNames::TrainingCoachScreen,
+    Game::ScreenNames::TradeScoutScreen,
+    Game::ScreenNames::UserInfoScreen,
+    "SettingsPopup",
+    "CouponPopup",
+};
+
 /// Taps, drags, types and presses back at random while the server misbehaves. The game may complain, but it must not
 /// throw, and afterwards the back key and a healthy server must lead home.
 ///
@@ -206,6 +222,16 @@ protected:
             RestartAs(Member);
     }
 
+    /// Goes from home the player's way to one of the economy's screens that lie deepest, and goes on from there.
+    void RunAnErrand() {
+        static const std::vector<std::string> errands = {"tradeButton", "agentButton", "coachButton", "craftButton"};
+        for (const std::string& button : {std::string("fantasyTeamButton"), std::string("managementTab"),
+                                          _dice.Pick(errands)}) {
+            TapNamed(button);
+            Linger();
+        }
+    }
+
     bool Chance(double probability) { return _dice.Chance(probability); }
 
     /// Starts the game again, in a match of that length. False once the day's matches are used up.
@@ -291,6 +317,23 @@ private:
             controls.erase(isUnderPopup ? controls.begin() : missed, missed + 1);
         }
         return AnyPoint();
+    }
+
+    /// Taps the control of that name if a finger reaches it.
+    void TapNamed(const std::string& name) {
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        for (const Node& control : controls) {
+            const Node reached = TopHitOn(control);
+            if (control.Name() != name || !reached || !reached.IsInside(control))
+                continue;
+            Remember(NameOf(control));
+            const Vector2 point = CenterOf(control);
+            Window.PressPointer(point);
+            Frames(1);
+            Window.ReleasePointer(point);
+            return;
+        }
     }
 
     /// Taps a button that leads on, or half the time anything that can be chosen; false when there is none.
@@ -409,11 +452,20 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
             FindTheWayHome();
             CheckTheHoldings();
             AuditTheBooks();
-            fmt::print("{} inputs reached {} screens\n", input, Visited.size());
+            const auto economy = std::ranges::count_if(EconomyScreens, [&](const char* name) { return Visited.contains(name); });
+            fmt::print("{} inputs reached {} screens, {} of the economy's {}\n", input, Visited.size(), economy,
+                       std::size(EconomyScreens));
             std::fflush(stdout);
+            if (Chance(0.3))
+                RunAnErrand();
         }
     }
     fmt::print("{}\n", fmt::join(Visited, " "));
+    // A long run that never reached a part of the economy has not tried it.
+    if (inputs >= 5000) {
+        for (const char* screen : EconomyScreens)
+            EXPECT_TRUE(Visited.contains(screen)) << screen;
+    }
 }
 
 /// The end of a match is where the HUD, its popups, the relay and the result screens all change hands at once.
