@@ -225,8 +225,8 @@ protected:
     /// Goes from home the player's way to one of the economy's screens that lie deepest, and goes on from there.
     void RunAnErrand() {
         static const std::vector<std::string> errands = {"tradeButton", "agentButton", "coachButton", "craftButton"};
-        for (const std::string& button : {std::string("fantasyTeamButton"), std::string("managementTab"),
-                                          _dice.Pick(errands)}) {
+        for (const std::string& button :
+             {std::string("fantasyTeamButton"), std::string("managementTab"), _dice.Pick(errands)}) {
             TapNamed(button);
             Linger();
         }
@@ -452,7 +452,8 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
             FindTheWayHome();
             CheckTheHoldings();
             AuditTheBooks();
-            const auto economy = std::ranges::count_if(EconomyScreens, [&](const char* name) { return Visited.contains(name); });
+            const auto economy =
+                std::ranges::count_if(EconomyScreens, [&](const char* name) { return Visited.contains(name); });
             fmt::print("{} inputs reached {} screens, {} of the economy's {}\n", input, Visited.size(), economy,
                        std::size(EconomyScreens));
             std::fflush(stdout);
