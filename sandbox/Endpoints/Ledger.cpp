@@ -30,13 +30,17 @@ struct Part {
     OrderedMap<std::string, std::string> Opening;
     std::vector<BookedEntry> Entries;
     OrderedMap<std::string, std::string> Balance;
+    /// The changes that their rules may not make, judged as they are booked, so that none goes with the entries.
+    std::vector<std::string> Faults;
     static const Schema& Keys();
 };
 VEXO_RECORD(Part, Key("open", &Part::IsOpen), Key("opening", &Part::Opening), Key("entries", &Part::Entries),
-            Key("balance", &Part::Balance))
+            Key("balance", &Part::Balance), Key("faults", &Part::Faults))
 
-/// The entries kept one by one; older ones are added to the opening balance.
-constexpr std::size_t KeptEntries = 200;
+/// The entries kept one by one, enough to read what an account did lately; older ones are added to the opening
+/// balance. Each commit that changes a holding writes them all again.
+constexpr std::size_t KeptEntries = 50;
+constexpr std::size_t KeptFaults = 20;
 
 /// Gives away without taking: rewards, gifts, what real money or a code pays for, and the operator's own hand.
 const std::set<std::string, std::less<>> Grants = {
@@ -59,9 +63,11 @@ const std::set<std::string, std::less<>> Grants = {
     "PUT /m/coupon/use",
     "work",
 };
-/// Takes without giving anything that is counted: an upgrade that fails, or an item that unlocks what is not counted,
-/// such as a theme, a kit or a crest. With names, it may take only those.
+/// Takes without giving anything that is counted: an upgrade that fails, cards let go, coaching points for candidates,
+/// or an item that unlocks what is not counted, such as a theme, a kit or a crest. With names, it may take only those.
 const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
+    {"POST /players/delete", {}},
+    {"POST /trainer/candidates", {"coaching_point"}},
     {"POST /player/craft/{version}", {}},
     {"POST /player/craft/", {}},
     {"POST /player/craft/retry/{version}", {}},
@@ -176,6 +182,17 @@ std::string Listed(const Counts& counts) {
     return fmt::format("{}", fmt::join(items, ", "));
 }
 
+/// Why the rule may not make the changes; empty when it may.
+std::string Judged(const std::string& rule, const Counts& changes, DateTime at) {
+    const bool gains = std::ranges::any_of(changes, [](const auto& change) { return change.second.Sign() > 0; });
+    const bool losses = std::ranges::any_of(changes, [](const auto& change) { return change.second.Sign() < 0; });
+    if (gains && !losses && !Grants.contains(rule))
+        return fmt::format("{} made something out of nothing at {}: {}.", rule, at.ToIsoString(), Listed(changes));
+    if (losses && !gains && !MaySpend(rule, changes))
+        return fmt::format("{} lost something for nothing at {}: {}.", rule, at.ToIsoString(), Listed(changes));
+    return {};
+}
+
 /// Books what the transaction changed in the parts that it edited.
 void Book(Backend& host, Account& account, const std::string& rule) {
     const Part& books = account.Read<Part>();
@@ -205,6 +222,8 @@ void Book(Backend& host, Account& account, const std::string& rule) {
 
     auto& edited = account.Edit<Part>();
     edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
+    if (std::string fault = Judged(rule, changes, host.Now()); !fault.empty() && edited.Faults.size() < KeptFaults)
+        edited.Faults.push_back(std::move(fault));
     edited.Balance = Encoded(now);
     while (edited.Entries.size() > KeptEntries) {
         Counts opening = Decoded(edited.Opening);
@@ -248,19 +267,10 @@ std::vector<std::string> Audit(const Account& account) {
         faults.push_back("The account holds what its books do not: " + Listed(difference) + ".");
 
     Counts summed = books.Opening;
-    for (const Entry& entry : books.Entries) {
+    for (const Entry& entry : books.Entries)
         Add(summed, entry.Changes);
-        const bool gains =
-            std::ranges::any_of(entry.Changes, [](const auto& change) { return change.second.Sign() > 0; });
-        const bool losses =
-            std::ranges::any_of(entry.Changes, [](const auto& change) { return change.second.Sign() < 0; });
-        if (gains && !losses && !Grants.contains(entry.Rule))
-            faults.push_back(fmt::format("{} made something out of nothing at {}: {}.", entry.Rule,
-                                         entry.At.ToIsoString(), Listed(entry.Changes)));
-        if (losses && !gains && !MaySpend(entry.Rule, entry.Changes))
-            faults.push_back(fmt::format("{} lost something for nothing at {}: {}.", entry.Rule, entry.At.ToIsoString(),
-                                         Listed(entry.Changes)));
-    }
+    const auto& judged = account.Read<Part>().Faults;
+    faults.insert(faults.end(), judged.begin(), judged.end());
     if (summed != books.Balance)
         faults.push_back("The changes do not add up to the balance.");
     return faults;

@@ -34,8 +34,8 @@ struct Books {
 Books Read(const Account& account);
 
 /// What is wrong with the account's books, one sentence each: a balance that is not what the account holds, changes
-/// that do not add up to it, and a change that makes something out of nothing, or loses something for nothing, under a
-/// rule that may do neither.
+/// that do not add up to it, and a change that made something out of nothing, or lost something for nothing, under a
+/// rule that may do neither; those are judged as they are booked, and the first twenty kept.
 std::vector<std::string> Audit(const Account& account);
 
 } // namespace VEXO::Sandbox::Ledger

@@ -74,6 +74,14 @@ TEST_F(LedgerTest, BooksEveryChangeOnceAndBalancesAcrossARestart) {
     EXPECT_THAT(Audit(user), IsEmpty());
 }
 
+/// Old entries go into the opening balance; what was wrong with one is not forgotten with it.
+TEST_F(LedgerTest, KeepsAFaultLongAfterItsEntry) {
+    Sandbox.Ask("POST /test/gift", user);
+    for (int times = 0; times < 60; ++times)
+        Sandbox.Ask("POST /test/trade", user);
+    EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("POST /test/gift made something out of nothing")));
+}
+
 /// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.
 TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
     Sandbox.Ask("POST /test/trade", user);

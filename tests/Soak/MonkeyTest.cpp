@@ -325,14 +325,8 @@ private:
         CollectControls(Node::Canvas(), controls);
         for (const Node& control : controls) {
             const Node reached = TopHitOn(control);
-            if (control.Name() != name || !reached || !reached.IsInside(control))
-                continue;
-            Remember(NameOf(control));
-            const Vector2 point = CenterOf(control);
-            Window.PressPointer(point);
-            Frames(1);
-            Window.ReleasePointer(point);
-            return;
+            if (control.Name() == name && reached && reached.IsInside(control))
+                return TapOn(control);
         }
     }
 
@@ -349,13 +343,16 @@ private:
         });
         if (controls.empty())
             return false;
-        const Node control = _dice.Pick(controls);
+        TapOn(_dice.Pick(controls));
+        return true;
+    }
+
+    void TapOn(const Node& control) {
         Remember(NameOf(control));
         const Vector2 point = CenterOf(control);
         Window.PressPointer(point);
         Frames(1);
         Window.ReleasePointer(point);
-        return true;
     }
 
     void TapSomewhere() {
