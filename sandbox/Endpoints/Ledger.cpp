@@ -63,11 +63,15 @@ const std::set<std::string, std::less<>> Grants = {
     "PUT /m/coupon/use",
     "work",
 };
-/// Takes without giving anything that is counted: an upgrade that fails, cards let go, coaching points for candidates,
-/// or an item that unlocks what is not counted, such as a theme, a kit or a crest. With names, it may take only those.
+/// Takes without giving anything that is counted: an upgrade that fails, cards let go, what a coach costs, or an item
+/// that unlocks what is not counted, such as a theme, a kit or a crest. With names, it may take only those.
 const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"POST /players/delete", {}},
+    // A coach and his growth are not counted: they cost points, BP and books.
     {"POST /trainer/candidates", {"coaching_point"}},
+    {"POST /trainer", {}},
+    {"PUT /trainer/growth/{trainer}", {}},
+    {"PUT /trainer/recruit/growth/{team}", {}},
     {"POST /player/craft/{version}", {}},
     {"POST /player/craft/", {}},
     {"POST /player/craft/retry/{version}", {}},
