@@ -91,6 +91,11 @@ protected:
         WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
         Tap("byPrice");
         Tap("byPrice");
+        // A tap on a row's tick box chooses the card, and a second one lets it go.
+        Tap("checkboxToggleView");
+        ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 1; }));
+        Tap("checkboxToggleView");
+        ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->empty(); }));
         Tap("autoSelectToggle");
         ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 10; }));
         Step(3);

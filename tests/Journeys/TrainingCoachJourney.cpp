@@ -104,7 +104,14 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     WaitForScreen(TrainingCoachHireSuccessPopupConfig::PopupName);
     EXPECT_EQ(CoachCount(), 1U);
     EXPECT_LT(CoachingPoints(), pointsBefore);
-    Tap("toAssignButton");
+    // The new coach's card says in full that he trains nobody yet.
+    Tap("toManageButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("managePanel/noPlayerInfoParent"); }));
+    Advance(500_ms);
+    const Node nobody = Find("managePanel/noPlayerInfoParent").Children().back();
+    EXPECT_FALSE(nobody.Get("truncated").ToBool());
+    EXPECT_LE(nobody.Get("paintedHeight").ToNumber(), nobody.Rect().Height() + 1);
+    Tap("assignButton");
 
     WaitForText("0");
     EXPECT_EQ(TextOf("assignedCoachesCounter"), "0");
@@ -306,6 +313,37 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     WaitForText("0 / 50");
     EXPECT_EQ(CoachCount(), 0U);
+}
+
+/// Every coach is given four traits, so the first card holds one of them.
+TEST_F(TrainingCoachJourney, ACoachOfFourTraitsKeepsTheGrowButtonInsideThePopup) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& trainers = Sandbox::Coaches::EditTrainers(host.Accounts().At(user.Id));
+        std::vector<std::string> traits;
+        for (const auto& trainer : trainers)
+            for (const auto& [trait, level] : trainer->Train->Traits)
+                if (traits.size() < 4 && std::ranges::count(traits, trait) == 0)
+                    traits.push_back(trait);
+        ASSERT_EQ(traits.size(), 4u);
+        for (const auto& trainer : trainers)
+            for (const std::string& trait : traits) {
+                trainer->Train->Traits[trait] = 1;
+                trainer->MaxLevels[trait] = 10;
+            }
+    });
+    EnterHub();
+    OpenCoachScreen();
+    Tap("manageButton");
+    Tap("managePanel/cardButton");
+    Tap("managePanel/growthButton");
+    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+    Advance(500_ms);
+    const Bounds panel = Find("panel").Rect().WorldBounds();
+    const Bounds grow = Find("growButton").Rect().WorldBounds();
+    EXPECT_GE(grow.Min.Y, panel.Min.Y);
+    EXPECT_LE(grow.Max.Y, panel.Max.Y);
+    Screenshot("TrainingCoachManagementPopup-FourTraits");
 }
 
 TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) {

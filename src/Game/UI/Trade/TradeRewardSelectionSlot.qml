@@ -14,6 +14,9 @@ Pressable {
     readonly property color rarityColor: rarity === "purple" ? Theme.blue : rarity === "gold" ? Theme.gold : rarity === "silver" ? Theme.chalk : Theme.faint
 
     Layout.fillWidth: true
+    // Half the row even when it is the only offer, so a lone offer keeps the shape of the others.
+    Layout.maximumWidth: parent ? (parent.width - Theme.gap) / 2 : implicitWidth
+    Layout.alignment: Qt.AlignHCenter
     implicitHeight: 560
     opacity: hidden ? 0 : 1
     scale: hidden ? 0.8 : 1

@@ -108,7 +108,7 @@ Item {
                 spacing: Theme.gapSmall
 
                 Icon { name: "person_off"; color: Theme.muted }
-                Caption { key: "$M_TR_COACH_MANAGE_NO_PLAYER"; color: Theme.muted; Layout.fillWidth: true }
+                Caption { key: "$M_TR_COACH_MANAGE_NO_PLAYER"; color: Theme.muted; Layout.fillWidth: true; wrapMode: Text.Wrap; elide: Text.ElideNone; maximumLineCount: 2 }
             }
         }
     }

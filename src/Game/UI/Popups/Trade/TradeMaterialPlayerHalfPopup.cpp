@@ -23,6 +23,7 @@
 #include "Game/UI/Trade/ScouterDisplays.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -87,7 +88,11 @@ public:
         const PlayerLockState lockState = PlayerLockHandler::GetLockState(player.LockInfo(), now);
         const bool unlocked = lockState == PlayerLockState::Unlocked;
         RefreshComponents(row.Player);
-        Button(GetNode()).SetOnClick([index, player = row.Player, onClicked] { onClicked(index, player); });
+        _onTapped = [index, player = row.Player, onClicked] { onClicked(index, player); };
+        Button(GetNode()).SetOnClick([this] { _onTapped(); });
+        // The tick box takes the taps that land on it, so it does what a tap on the rest of the row does.
+        if (!std::exchange(_checkboxForwards, true))
+            _checkbox->OnValueChanged([this](bool) { _onTapped(); });
 
         const bool lockFeature = IsFeatureOn(FeatureSetConstants::FeatureSetIdPlayerLock);
         bool unavailable = row.Limit.has_value();
@@ -145,6 +150,8 @@ private:
     Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
     Bound<Button> _overpricedIcon{this, "overpricedIcon"};
     Bound<Toggle> _checkbox{this, "checkboxToggleView"};
+    std::function<void()> _onTapped;
+    bool _checkboxForwards = false;
     Bound<Button> _purchaseButton{this, "purchaseButton"};
     Bound<Node> _priceTransform{this, "priceTransform"};
     Bound<Button> _recommendedButton{this, "recommendedButton"};

@@ -65,7 +65,7 @@ DialogFrame {
                 spacing: Theme.gapSmall
 
                 Icon { name: "person_off"; color: Theme.muted }
-                Caption { key: "$M_TR_COACH_MANAGE_NO_PLAYER"; color: Theme.muted; Layout.fillWidth: true }
+                Caption { key: "$M_TR_COACH_MANAGE_NO_PLAYER"; color: Theme.muted; Layout.fillWidth: true; wrapMode: Text.Wrap; elide: Text.ElideNone; maximumLineCount: 2 }
             }
         }
         Spacer { Layout.fillHeight: true }
@@ -81,14 +81,22 @@ DialogFrame {
         Script { type: "TrainingCoachManagementPopupGrowthTab" }
 
         CoachCard { id: growthCoachCard; compact: true; Layout.fillWidth: true; Layout.preferredHeight: 236 }
-        VStack {
-            id: traitRows
-            spacing: Theme.gapSmall
+        // Three or four traits take more room than the popup has, so they scroll above the cost and the button.
+        ScrollColumn {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumHeight: implicitHeight
 
-            Repeater {
-                model: 4
+            VStack {
+                id: traitRows
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
 
-                TraitGrowthRow { Layout.fillWidth: true }
+                Repeater {
+                    model: 4
+
+                    TraitGrowthRow { Layout.fillWidth: true }
+                }
             }
         }
         Card {
