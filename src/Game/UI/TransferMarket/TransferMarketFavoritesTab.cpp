@@ -58,7 +58,7 @@ class TransferMarketFavoritesSorters final : public Core::UI::ComponentEx,
 public:
     void Setup(std::function<void()> toggleChangedCallback = {}) override {
         using namespace TransferMarketFavoritesOrder;
-        const auto pair = &ComparerPair<Row>::WithReverse;
+        const auto pair = [](auto* compare) { return ComparerPair<Row>::WithReverse(compare, true); };
         Comparers = {{*_defaultSorter, pair(&DefaultComparer)},
                      {*_ovrSorter, pair(&OvrComparer)},
                      {*_positionSorter, pair(&PositionComparer)},

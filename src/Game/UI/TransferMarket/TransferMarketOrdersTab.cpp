@@ -55,7 +55,7 @@ int OrderPriceComparer(const Row& x, const Row& y) {
 
 void TransferMarketOrdersSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketOrdersOrder;
-    const auto pair = &ComparerPair<Row>::WithReverse;
+    const auto pair = [](auto* compare) { return ComparerPair<Row>::WithReverse(compare, true); };
     Comparers = {{*_defaultSorter, pair(&OrderDefaultComparer)},
                  {*_ovrSorter, pair(&OrderOvrComparer)},
                  {*_positionSorter, pair(&OrderPositionComparer)},
