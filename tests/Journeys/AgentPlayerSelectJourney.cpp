@@ -61,8 +61,17 @@ protected:
 
 TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EnterHub();
-    const auto request = OpenRequest(Sandbox::Agents::KeeperRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Special));
+    // By taps: the special tab, the request, its conditions, and the player slot beside the item's.
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    WaitForText("Special agents");
+    TapText("Special agents");
+    Tap("AgentQuest: A gamble on a keeper");
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    Tap("materialCardsListView/card1");
     WaitForScreen("AgentPlayerSelectHalfPopup");
     // The special request wants a bound card, which a new club does not own.
     ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
