@@ -22,6 +22,10 @@ struct PriceLevel {
 };
 using PriceLevels = std::vector<PriceLevel>;
 
+/// The highest grade that a card can be crafted to.
+std::int64_t MaxGrade();
+/// A price cut down to three significant digits, the market's steps.
+std::int64_t RoundDown(std::int64_t price);
 std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
 /// The lowest and the highest price that an order may ask.
 std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
