@@ -79,6 +79,30 @@ void PlayerListScrollingFrame(benchmark::State& state) {
 }
 BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
+/// The market's list of the account's 200 open orders (`Bench::OpenOrders`), opened from the hub.
+class MarketOrders final : public Bench::BigAccountJourney {
+public:
+    MarketOrders() {
+        EnterHub();
+        Screens().Navigate(Game::ScreenNames::TransferMarketScreen);
+        WaitUntilOnTop(Game::ScreenNames::TransferMarketScreen);
+        Tap("ordersTabButton");
+        Advance(1_s);
+    }
+
+    using BigAccountJourney::Step;
+
+    Game::UI::AdaptiveScroll& Scroll() { return *Find("ordersTab/list").GetComponent<Game::UI::AdaptiveScroll>(); }
+};
+
+/// One frame of a glide up and down the market's orders: `p99_ms` stays under 2, and `length_px` shows that the whole
+/// list is there.
+void MarketOrdersScrollingFrame(benchmark::State& state) {
+    MarketOrders screen;
+    Glide(state, screen.Scroll(), [&] { screen.Step(); });
+}
+BENCHMARK(MarketOrdersScrollingFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
 /// One frame of a finger dragging a list of a thousand rows up and down, as far as a screen each way: the pointer's
 /// routing, the list's following and its rows' recycling. `p99_ms` stays under 4, and `dragged` is the distance that
 /// the list went, which must not be 0.
