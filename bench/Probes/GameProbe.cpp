@@ -1,6 +1,7 @@
 // vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
 //
-//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
+//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window), that of the
+//                    first frame that shows the splash ("splash_frame_us N"), and ends
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
@@ -50,6 +51,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -396,23 +398,56 @@ private:
     std::map<std::string, std::pair<double, double>> _screenFrames;
 };
 
+/// Reports the first frame that the window shows, which the stage draws as it opens it, and the first that shows the
+/// splash, and then ends the process.
+class FirstFrameWatch : public QObject {
+public:
+    /// From now on, the next frame shows the splash.
+    void SplashMade() { _splashMade = true; }
+
+private:
+    bool eventFilter(QObject* target, QEvent*) override {
+        auto* window = qobject_cast<QQuickWindow*>(target);
+        if (window && !_watching) {
+            _watching = true;
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [this] {
+                    if (!_splashMade) {
+                        if (!std::exchange(_firstReported, true))
+                            Bench::ReportFirstFrame();
+                        return;
+                    }
+                    if (!_firstReported)
+                        Bench::ReportFirstFrame();
+                    Bench::ReportFirstFrame("splash_frame");
+                    Finish(0, "");
+                },
+                Qt::DirectConnection);
+        }
+        return false;
+    }
+
+    bool _watching = false;
+    std::atomic<bool> _splashMade = false;
+    bool _firstReported = false;
+};
+
 /// The game as `vexo` runs it.
 void RunClient(const std::string& server, const std::string& mode, int seconds) {
     const auto config = Game::GameConfig::Load();
     config->DefaultServer = server;
     const Platform platform(Platform::Display::Window);
+    FirstFrameWatch firstFrame;
+    if (mode == "first-frame")
+        QGuiApplication::instance()->installEventFilter(&firstFrame);
     Stage stage;
     const App::Application application(config);
+    firstFrame.SplashMade();
 
     std::optional<Driver> driver;
     Subscription ticking;
-    if (mode == "first-frame") {
-        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().at(0));
-        QObject::connect(window, &QQuickWindow::frameSwapped, [] {
-            Bench::ReportFirstFrame();
-            Finish(0, "");
-        });
-    } else {
+    if (mode != "first-frame") {
         driver.emplace(stage, mode, seconds);
         ticking = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { driver->Tick(); });
     }
