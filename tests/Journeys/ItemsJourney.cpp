@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "Engine/Scene/LayoutValue.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -81,6 +84,22 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
     ASSERT_EQ(Items().InboxItems.size(), 20u);
     Screenshot("ItemScreenInbox");
+    // Each entry bears the picture of the way it came; merged entries have none of their own.
+    const std::map<AcquisitionPathFilter, std::string> pictures{
+        {AcquisitionPathFilter::Reward, "emoji_events"},          {AcquisitionPathFilter::Event, "event"},
+        {AcquisitionPathFilter::Mission, "assignment_turned_in"}, {AcquisitionPathFilter::Purchase, "shopping_cart"},
+        {AcquisitionPathFilter::Gift, "card_giftcard"},           {AcquisitionPathFilter::Merge, "emoji_events"}};
+    std::set<std::string> seen;
+    const auto& firstPage = Items().ExpandedInboxItems->ItemsExpanded;
+    for (std::size_t row = 0; row < firstPage.size(); ++row) {
+        const std::string path = "inboxPanel/list/entry" + std::to_string(row) + "/originIcon";
+        if (!IsShown(path))
+            continue;
+        const auto category = static_cast<AcquisitionPathFilter>(firstPage[row]->Category());
+        EXPECT_EQ(Find(path).Get("name").ToText(), pictures.at(category)) << row;
+        seen.insert(pictures.at(category));
+    }
+    EXPECT_GE(seen.size(), 2u) << "the first rows come from several places";
 
     ScrollInboxToItsEnd();
     EXPECT_FALSE(Items().InboxHasStillItemsToLoad);

@@ -15,6 +15,12 @@ Item {
     property bool isNew
     property bool expires
     property int origin
+    // The picture of each way an entry arrives.
+    property string originSpriteReward: "emoji_events"
+    property string originSpriteEvent: "event"
+    property string originSpriteMission: "assignment_turned_in"
+    property string originSpriteBuy: "shopping_cart"
+    property string originSpritePresent: "card_giftcard"
 
     implicitHeight: 200
     Script { type: "InboxItemScrollItem" }
@@ -60,13 +66,24 @@ Item {
 
                         Badge {
                             color: row.origin === 5 ? Theme.gold : row.origin === 4 ? Theme.blue : Theme.raised
-                            implicitWidth: originTag.implicitWidth + 32
-                            Label {
-                                id: originTag
+                            implicitWidth: originContent.implicitWidth + 32
+
+                            HStack {
+                                id: originContent
                                 anchors.centerIn: parent
-                                size: Theme.fontCaption
-                                weight: Font.Bold
-                                color: row.origin === 5 || row.origin === 4 ? Theme.ink : Theme.text
+                                spacing: 6
+
+                                Icon {
+                                    id: originIcon
+                                    size: 32
+                                    color: originTag.color
+                                }
+                                Label {
+                                    id: originTag
+                                    size: Theme.fontCaption
+                                    weight: Font.Bold
+                                    color: row.origin === 5 || row.origin === 4 ? Theme.ink : Theme.text
+                                }
                             }
                         }
                         Badge { key: "$M_CRESTS_NEW"; color: Theme.danger; visible: row.isNew }

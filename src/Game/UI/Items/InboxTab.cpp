@@ -142,6 +142,7 @@ private:
         const auto category = static_cast<AcquisitionPathFilter>(entry->Category());
         _originTag->SetKey(ItemLocalization::GetFilterLabelByCategory(category));
         GetNode().Set("origin", static_cast<int>(category));
+        _originIcon->Set("name", OriginSprite(category));
         DisplayExpireLabel(entry->DeleteAt());
         DisplayOriginLabel(*entry);
     }
@@ -165,6 +166,21 @@ private:
             _expireLabel->SetKey("$M_INBOX_EXTINCTION_HOUR", {hours});
         } else {
             _expireLabel->SetKey("$M_INBOX_EXTINCTION_MINUTE");
+        }
+    }
+
+    const std::string& OriginSprite(AcquisitionPathFilter category) const {
+        switch (category) {
+        case AcquisitionPathFilter::Event:
+            return *_originSpriteEvent;
+        case AcquisitionPathFilter::Mission:
+            return *_originSpriteMission;
+        case AcquisitionPathFilter::Purchase:
+            return *_originSpriteBuy;
+        case AcquisitionPathFilter::Gift:
+            return *_originSpritePresent;
+        default:
+            return *_originSpriteReward;
         }
     }
 
@@ -193,6 +209,12 @@ private:
     Bound<LocalizedText> _originTag{this, "originTag"};
     Bound<LocalizedText> _expireLabel{this, "expireLabel"};
     Bound<LocalizedText> _originLabel{this, "originLabel"};
+    Bound<Node> _originIcon{this, "originIcon"};
+    Bound<std::string> _originSpriteReward{this, "originSpriteReward", std::string("emoji_events")};
+    Bound<std::string> _originSpriteEvent{this, "originSpriteEvent", std::string("event")};
+    Bound<std::string> _originSpriteMission{this, "originSpriteMission", std::string("assignment_turned_in")};
+    Bound<std::string> _originSpriteBuy{this, "originSpriteBuy", std::string("shopping_cart")};
+    Bound<std::string> _originSpritePresent{this, "originSpritePresent", std::string("card_giftcard")};
     OnClicked _onClicked;
     Ref<ItemInfo> _itemInfo;
     Ref<ProductInfo> _productInfo;
