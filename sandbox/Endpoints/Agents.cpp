@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
 
@@ -48,7 +49,8 @@ VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Co
             Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
             Key("pendingStep", &AgentProgress::Request::PendingStep))
 VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats),
-            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("luck", &AgentProgress::Luck))
+            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("hasMaterials", &AgentProgress::HasMaterials),
+            Key("luck", &AgentProgress::Luck))
 
 struct Category {
     const char* Id;
@@ -60,7 +62,11 @@ struct Category {
 const Category Categories[] = {
     {"6400000000000000000000a1", NormalCategory, "Scouting desk", 1},
     {"6400000000000000000000a2", SpecialCategory, "Special agents", 2},
+    {"6400000000000000000000a4", NormalCategory, "Limited offers", 4},
 };
+
+/// The other clubs' agents take a limited request's stock at this pace from midnight, so it runs out in the evening.
+constexpr std::int64_t OthersTakePerHour = 25;
 
 Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int64_t> min,
                                         std::optional<std::int64_t> max = std::nullopt) {
@@ -89,7 +95,27 @@ struct Definition {
     bool IsRepeatable = false;
     /// A chain's own reward, given with its last step.
     std::vector<Ref<Server::AgentRewardItem>> Reward = {};
+    /// Who may take it; everyone when none.
+    Ref<Server::TargetDetail> Target = nullptr;
+    /// How often all clubs together may complete it in a day.
+    std::optional<std::int64_t> ServerLimit = std::nullopt;
 };
+
+/// The top VIP grade that the account holds now.
+std::int64_t VipGradeOf(const Backend& host, const Account& account) {
+    std::int64_t grade = 0;
+    for (const auto& [level, expiry] : account.Read<Profile>().Record.Vip) {
+        if (host.Now() < expiry)
+            grade = std::max<std::int64_t>(grade, std::stoll(level));
+    }
+    return grade;
+}
+
+/// What is left of a limited request's daily stock for everyone, after the other clubs and this one.
+std::int64_t ServerRemaining(const Backend& host, const Definition& definition, std::int64_t takenHere) {
+    const auto hours = static_cast<std::int64_t>((host.Now() - host.Now().Date()).TotalHours());
+    return std::max<std::int64_t>(*definition.ServerLimit - OthersTakePerHour * hours - takenHere, 0);
+}
 
 Ref<Server::AgentSubRequest> Step(std::string id, std::vector<Ref<Server::RequestPlayerCondition>> players,
                                   std::vector<Ref<Server::RequestItemCondition>> items,
@@ -126,6 +152,7 @@ const std::vector<Definition>& Definitions() {
     static const std::vector<Definition> definitions = [] {
         const auto& normal = Categories[0];
         const auto& special = Categories[1];
+        const auto& limited = Categories[2];
         return std::vector<Definition>{
             {Agents::StrikerRequest,
              "A striker over 85",
@@ -173,6 +200,33 @@ const std::vector<Definition>& Definitions() {
              5,
              std::nullopt,
              1},
+            {Agents::VipRequest,
+             "A scout for VIP members",
+             105,
+             10,
+             limited,
+             {Step("6600000000000000000000c6", {}, {ItemSlot(Codes::BronzeBpCard, 1)},
+                   {ItemReward(Codes::SilverPlayerPack, 1)})},
+             std::nullopt,
+             std::nullopt,
+             2,
+             false,
+             {},
+             RefOf(Server::TargetDetail{.TypeVip = true, .Vip = RefOf(Server::TargetDetail_Vip{.MinValue = 2})})},
+            {Agents::StockRequest,
+             "While stocks last",
+             106,
+             20,
+             limited,
+             {Step("6600000000000000000000c7", {}, {ItemSlot(Codes::BronzeBpCard, 1)},
+                   {ItemReward(Codes::CoachingPointCard, 1)})},
+             std::nullopt,
+             std::nullopt,
+             2,
+             false,
+             {},
+             nullptr,
+             500},
         };
     }();
     return definitions;
@@ -189,11 +243,12 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
         .Type = definition.In.Type,
         .Effect = 1,
         .Subrequests = definition.Steps,
-        .Target = RefOf(Server::TargetDetail{.TypeAll = true}),
+        .Target = definition.Target ? definition.Target : RefOf(Server::TargetDetail{.TypeAll = true}),
         .StartDate = opened,
         .EndDate = host.Now().Date().AddDays(30),
-        .Limit = RefOf(
-            Server::AgentSummary_Limit{.IndividualCount = definition.IndividualLimit, .Cooltime = definition.Cooltime}),
+        .Limit = RefOf(Server::AgentSummary_Limit{.ServerCount = definition.ServerLimit,
+                                                  .IndividualCount = definition.IndividualLimit,
+                                                  .Cooltime = definition.Cooltime}),
         .Reward = definition.Reward,
         .CurrentCount = mine.Completed,
         .CurrentStep = mine.Step,
@@ -206,6 +261,8 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
     };
     for (const auto& step : definition.Steps)
         summary.SubIds.push_back(step->Id);
+    if (definition.ServerLimit)
+        summary.ServerRemainCount = ServerRemaining(host, definition, mine.Completed);
     if (mine.ResetAt && host.Now() < *mine.ResetAt)
         summary.ResetAt = mine.ResetAt;
     return summary;
@@ -345,6 +402,13 @@ void Submit(Call& call) {
         Refuse("AGENT_REQUEST_NOT_ACTIVATED");
     Account& account = call.Me();
     auto& mine = account.Edit<AgentProgress>().Requests[requestId];
+    // Who may take it and what is left are judged now: the list the client holds may be older than a lapsed VIP
+    // grade or the other clubs' last completions.
+    const auto& target = definition->Target;
+    if (target && target->TypeVip && target->Vip && VipGradeOf(call.Host, account) < target->Vip->MinValue)
+        Refuse("AGENT_REQUEST_TARGET_NOT_MATCHED");
+    if (definition->ServerLimit && ServerRemaining(call.Host, *definition, mine.Completed) == 0)
+        Refuse("AGENT_REQUEST_COUNT_EXCEED");
     if (mine.ResetAt && call.Host.Now() < *mine.ResetAt)
         Refuse("AGENT_REQUEST_ON_COOLDOWN");
     if (definition->IndividualLimit && mine.Completed >= *definition->IndividualLimit)

@@ -9,6 +9,10 @@ inline constexpr const char* StrikerRequest = "6500000000000000000000b1";
 inline constexpr const char* DefendersRequest = "6500000000000000000000b2";
 inline constexpr const char* BronzeRequest = "6500000000000000000000b3";
 inline constexpr const char* KeeperRequest = "6500000000000000000000b4";
+/// Open to VIP grade 2 and above, as a new club's trial grade is while it lasts.
+inline constexpr const char* VipRequest = "6500000000000000000000b5";
+/// A daily stock shared with the other clubs, which runs out at 20:00.
+inline constexpr const char* StockRequest = "6500000000000000000000b6";
 
 /// Keeps the request from being taken again until `resetAt`, as a completion does.
 void StartCooldown(Account& account, const std::string& requestId, DateTime resetAt);

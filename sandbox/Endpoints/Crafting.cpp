@@ -22,7 +22,11 @@ using Server::ErrorCodeGameServer;
 using Server::ResourceEnums;
 
 constexpr int MostMaterials = 5;
+constexpr std::int64_t RetryGroup = 28;
+constexpr std::int64_t ProtectionGroup = 29;
 constexpr std::int64_t ProtectionRate = 100;
+/// Of the successes at a grade from which a craft may jump two grades, the share that does.
+constexpr double CriticalShare = 0.1;
 
 /// The account's standing orders for its next crafts, and the failure that it may still retry.
 struct CraftBook {
@@ -136,16 +140,17 @@ void Craft(Call& call) {
         boostEvent = code;
     }
     Items::InventoryPatch inventory(me);
-    bool hasProtectionItem = false;
+    // The protection item's row, whose reward a success pays out in its place.
+    Ref<const Server::StaticITEM> protection;
     if (request.ItemId) {
         const auto& items = me.Read<Items::Inventory>().Items;
         const auto item = std::ranges::find(items, *request.ItemId, &Server::Item::Id);
-        if (item == items.end() || (*item)->Itemcode != ProtectionItem ||
-            ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
+        protection = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
+        if (!protection || protection->Group != ProtectionGroup || ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
             throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
         Items::Take(me, *request.ItemId, 1);
-        hasProtectionItem = true;
     }
+    const bool hasProtectionItem = protection != nullptr;
     const int percentage = request.BpProtection.Rate;
     std::optional<std::int64_t> discountEvent;
     std::int64_t discount = 0;
@@ -171,7 +176,10 @@ void Craft(Call& call) {
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);
     const bool success = forced == Outcome::Random ? call.Host.Dice().Value() < chance
                                                    : forced == Outcome::Success || forced == Outcome::Critical;
-    const bool critical = forced == Outcome::Critical;
+    const auto& grades = *Tables::Rows().Staticplayercraftstaticvalues->Playercraft;
+    const bool mayJump = target.Grade >= grades.MinCriticalGrade && target.Grade <= grades.MaxCriticalGrade;
+    const bool critical = forced == Outcome::Critical ||
+                          (forced == Outcome::Random && success && mayJump && call.Host.Dice().Value() < CriticalShare);
     const std::int64_t originalGrade = target.Grade;
     const std::int64_t originalSkillMoves = target.SkillMoves;
     const bool protectedFall = hasProtectionItem || percentage > 0;
@@ -205,6 +213,11 @@ void Craft(Call& call) {
     detail->Successrate = chance;
     detail->Rpoint = TargetPoints(target);
     result.Detail = detail;
+    // A protection that a success did not need leaves the reward of its row.
+    if (success && protection && protection->Reward && protection->Reward->Count > 0) {
+        Items::Give(call.Host, me, protection->Reward->Id, protection->Reward->Count);
+        result.Reward = RefOf(Server::PlayerCraftResult_Reward{protection->Reward->Id, protection->Reward->Count});
+    }
     if (!success) {
         result.Contextid = call.Host.NewId();
         book.ContextId = result.Contextid;
@@ -228,7 +241,7 @@ void Retry(Call& call) {
     const auto& items = me.Read<Items::Inventory>().Items;
     const auto item = std::ranges::find(items, request.ItemId, &Server::Item::Id);
     const auto row = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
-    if (!row || row->Group != 28 || ((*item)->ExpireAt && *(*item)->ExpireAt <= call.Host.Now()))
+    if (!row || row->Group != RetryGroup || ((*item)->ExpireAt && *(*item)->ExpireAt <= call.Host.Now()))
         throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
     const std::int64_t tries = std::max<std::int64_t>(row->RetryCount.value_or(1), 1);
     Items::InventoryPatch inventory(me);
@@ -288,6 +301,7 @@ void GiveMaterials(Call& call) {
     Items::Give(host, account, RetryItem, 1);
     Items::Give(host, account, TripleRetryItem, 1);
     Items::Give(host, account, ProtectionItem, 2);
+    Items::Give(host, account, PlainProtectionItem, 1);
     inventory.Send(call, account);
 }
 

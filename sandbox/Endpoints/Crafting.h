@@ -20,6 +20,9 @@ double Chance(const Server::Player& target, const std::vector<const Server::Play
 inline constexpr std::int64_t RetryItem = 102800001;
 /// Three tries in one.
 inline constexpr std::int64_t TripleRetryItem = 102800002;
+/// Leaves a retry item when the upgrade that it protects succeeds.
 inline constexpr std::int64_t ProtectionItem = 102900001;
+/// Protects and leaves nothing.
+inline constexpr std::int64_t PlainProtectionItem = 102900002;
 
 } // namespace VEXO::Sandbox::Crafting

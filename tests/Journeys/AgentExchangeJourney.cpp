@@ -97,8 +97,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     const auto offer = OfferOf("6500000000000000000000e1");
     ASSERT_TRUE(offer);
     ASSERT_FALSE(offer->ResultPlayerName.empty());
+    const float rowTop = Find(SureOffer).Rect().WorldBounds().Min.Y;
     Type("searchInput", offer->ResultPlayerName.substr(0, 4));
     ASSERT_TRUE(RunUntil([&] { return ShowsText(offer->ResultPlayerName); }));
+    // The suggestions lie over the rows, which stay where they were.
+    EXPECT_EQ(Find(SureOffer).Rect().WorldBounds().Min.Y, rowTop);
     Screenshot("PlayerExchangeListScreen-suggestions");
     Tap("searchButton");
     ASSERT_TRUE(RunUntil([&] { return !Exchange().SearchPlayerNames.empty(); }));
@@ -139,6 +142,8 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 2");
     EXPECT_EQ(TextOf("itemName"), Exchange().SubmissionData->RewardPlayer->Name);
     EXPECT_FALSE(Exchange().SelectedExchange);
+    // The picture is taken once the reveal has settled.
+    Advance(1_s);
     Screenshot("PlayerExchangeResultScreen");
 
     // The card was handed in and the new one has come.
@@ -213,6 +218,7 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     // The card, then the item handed in, then the consolation.
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 3");
     EXPECT_EQ(TextOf("itemName"), material->Name);
+    Advance(1_s);
     Screenshot("PlayerExchangeResultScreen-failed");
     EXPECT_TRUE(std::ranges::any_of(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), [&](const auto& card) {
         return card->ServerPlayerId() == material->ServerPlayerId();

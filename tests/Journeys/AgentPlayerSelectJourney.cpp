@@ -1,8 +1,10 @@
+#include "Core/UI/Popup.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "tests/Support/Journey.h"
@@ -59,8 +61,17 @@ protected:
 
 TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EnterHub();
-    const auto request = OpenRequest(Sandbox::Agents::KeeperRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Special));
+    // By taps: the special tab, the request, its conditions, and the player slot beside the item's.
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    WaitForText("Special agents");
+    TapText("Special agents");
+    Tap("AgentQuest: A gamble on a keeper");
+    WaitForScreen("AgentSystemTmAcqInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    Tap("materialCardsListView/card1");
     WaitForScreen("AgentPlayerSelectHalfPopup");
     // The special request wants a bound card, which a new club does not own.
     ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
@@ -96,9 +107,20 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     // The OVR popup keeps a typed bound within the limits.
     Tap("ovrFilter/button");
     WaitForScreen("AgentOvrMinMaxIntInputPopup");
+    Advance(500_ms);
     InputField(Find("inputFieldMax")).SetText("250");
     Screenshot("AgentOvrMinMaxIntInputPopup");
-    Tap("confirmButton");
+    // While a field is typed in, a tap on the dimmed area beside the keyboard closes nothing; from two frames after
+    // the field lets go, the same tap closes the popup with what the fields hold.
+    const InputField lower(Find("inputFieldMin"));
+    ASSERT_TRUE(lower.IsFocused());
+    const Button background(lower.GetComponentInParent<Core::UI::Popup>()->GetNode().Find("closeArea"));
+    background.Clicked().Invoke();
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "AgentOvrMinMaxIntInputPopup");
+    lower.Unfocus();
+    Step(3);
+    background.Clicked().Invoke();
     WaitForScreen("AgentPlayerSelectHalfPopup");
     EXPECT_EQ(popup.MinOvr, 80);
     EXPECT_EQ(popup.MaxOvr, popup.MaxOvrLimit);
@@ -142,13 +164,38 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EXPECT_EQ(TextOf("countDisplay"), "1");
     EXPECT_EQ(TextOf("maxPricePerPlayerDisplay"), TextOf("totalEstimatedCostDisplay"));
     EXPECT_FALSE(IsShown("warningMessageContainer"));
+    // The class filter is named above its button, which shows the choice.
+    EXPECT_EQ(TextOf("classFilter/filterTitleText"), "Class");
+    EXPECT_EQ(TextOf("classFilter/buttonText"), "Any class");
     Screenshot("AgentBulkPurchasePlayersTab");
 
     // A price typed below the market's floor is raised to it.
     Tap("priceInputButton");
     WaitForScreen("AgentPriceInputPopup");
-    EXPECT_EQ(InputField(Find("priceInput")).GetText(), "1");
+    const InputField price(Find("priceInput"));
+    EXPECT_EQ(price.GetText(), "1");
     Screenshot("AgentPriceInputPopup");
+    // The field is grouped as the whole price is; the caret stays beside the digit typed, past a separator that
+    // the grouping put in front of it, and never just behind one.
+    struct Keystroke {
+        int Caret;
+        std::string Typed; // empty for a backspace
+        std::string Shown;
+        int CaretAfter;
+    };
+    price.Focus();
+    for (const auto& [caret, typed, shown, caretAfter] :
+         {Keystroke{1, "5", "1,5", 3}, Keystroke{1, "2", "12,5", 2}, Keystroke{4, "0", "125,0", 5},
+          Keystroke{1, "9", "1,925,0", 3}, Keystroke{2, "3", "13,925,0", 2}, Keystroke{3, "", "13,925,0", 2}}) {
+        SetCaret(price, caret);
+        if (typed.empty())
+            Window.PressKey(Stage::Key::Backspace);
+        else
+            Window.TypeText(typed);
+        Step();
+        EXPECT_EQ(price.GetText(), shown) << caret << " " << typed;
+        EXPECT_EQ(CaretOf(price), caretAfter) << caret << " " << typed;
+    }
     InputField(Find("priceInput")).SetText("");
     Tap("confirmButton");
     WaitForScreen("AgentPlayerSelectHalfPopup");

@@ -8,9 +8,12 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -59,17 +62,21 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
     Screenshot("AgentSystemQuestConditionProgressionScreen-empty");
 
-    // The best card of the club goes into the player slot, as the player picker would put it there.
+    // The player slot opens the player chooser, whose owned tab lists the reserve cards over 85, the best first.
+    Tap("materialCardsListView/card1");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+    Screenshot("AgentPlayerSelectHalfPopup-striker");
+    const auto chosen =
+        scroll->GetCreatedItems().at(0)->GetNode().GetComponent<Game::UI::AgentPlayerSelectScrollItem>()->Player();
+    ASSERT_TRUE(chosen);
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-    Ref<PlayerExpanded> best;
-    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
-        if (!best || calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1()) >
-                         calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()))
-            best = card;
-    }
-    ASSERT_TRUE(best);
-    ASSERT_GE(calculator.GetFinalOvrForPosition(*best, best->PreferredPosition1()), 85);
-    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, best});
+    EXPECT_GE(calculator.GetFinalOvrForPosition(*chosen, chosen->PreferredPosition1()), 85);
+    Tap(scroll->GetCreatedItems().at(0)->GetNode());
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+    EXPECT_EQ(Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest)->ValueOr(0), chosen->ServerPlayerId());
     // The item slot opens the item picker.
     Tap("materialCardsListView/card0");
     WaitForScreen("AgentItemSelectHalfPopup");
@@ -103,6 +110,65 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
     EXPECT_TRUE(Agents().SubmissionData);
     EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+}
+
+TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffers) {
+    // At 19:50 the day's stock is nearly gone, and the VIP grade that opens the other request ends at 20:00.
+    const auto user = SeedClub(LocalServer);
+    const DateTime evening = LocalServer.Now().Date().AddHours(19).AddMinutes(50);
+    LocalServer.AdvanceClock(evening > LocalServer.Now() ? evening - LocalServer.Now()
+                                                         : evening.AddDays(1) - LocalServer.Now());
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Vip.insert_or_assign("2", LocalServer.Now().AddMinutes(10));
+    });
+    EnterHub();
+    // The hub warns of the VIP grade's end first.
+    WaitForText("Later");
+    TapText("Later");
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    WaitForText("Limited offers");
+    TapText("Limited offers");
+    WaitForText("While stocks last");
+    EXPECT_EQ(TextOf("activeCountText"), "2 of 2 requests open");
+    Screenshot("AgentSystemQuestListScreen-limited");
+
+    struct Case {
+        const char* Title;
+        const char* Refusal;
+    };
+    for (const auto& [title, refusal] : {Case{"While stocks last", "Every copy of this request has been taken."},
+                                         Case{"A scout for VIP members", "This request is not offered to you."}}) {
+        WaitForScreen("AgentSystemQuestListScreen");
+        WaitForText(title);
+        Tap(std::string("AgentQuest: ") + title);
+        WaitForScreen("AgentSystemQuestInfoScreen");
+        Tap("proceedButton");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        Tap("materialCardsListView/card0");
+        WaitForScreen("AgentItemSelectHalfPopup");
+        Tap("AgentItem0");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+        // While the user chose, the other clubs took the rest and the VIP grade ran out.
+        LocalServer.AdvanceClock(15_min);
+        Tap("proceedButton");
+        WaitForScreen("GenericInfoPopup");
+        TapText("Confirm");
+        WaitForText(refusal);
+        EXPECT_EQ(TakeLogs("SubmitRequest failed"), 1);
+        Advance(500_ms);
+        Screenshot(std::string("AgentRefusal-") + (std::string(title).starts_with("While") ? "stock" : "target"));
+        TapText("Confirm");
+        ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "GenericInfoPopup"; }));
+        if (Screens().GetTopScreenName() != "AgentSystemQuestListScreen")
+            PressBack();
+        if (Screens().GetTopScreenName() != "AgentSystemQuestListScreen")
+            PressBack();
+        // Nothing was taken.
+        EXPECT_TRUE(ItemOf(Sandbox::Items::Codes::BronzeBpCard));
+    }
 }
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
@@ -140,7 +206,7 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     WaitForText("Trade bronze cards for coaching");
-    EXPECT_EQ(TextOf("proceedButton"), "Send 1 times");
+    EXPECT_EQ(TextOf("proceedButton"), "Send · x1");
 
     // Twenty of the twenty-five cards, four a set, in the repeat picker.
     Tap("materialCardsListView/card0");
@@ -149,7 +215,7 @@ TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow
     Tap("quantity20");
     Tap("confirmButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send 5 times"; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send · x5"; }));
     EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
     EXPECT_FALSE(IsShown("insufficientQuantityText"));
     Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");

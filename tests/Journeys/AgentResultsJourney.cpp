@@ -61,7 +61,7 @@ protected:
         Tap("managementTab");
         Tap("agentButton");
         WaitForScreen("AgentSystemQuestListScreen");
-        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 4 && Held(Codes::BronzeBpCard); }));
+        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 6 && Held(Codes::BronzeBpCard); }));
     }
 
     /// Opens the request as a tap on its row does; its screens before the result are reached by the flow alone.
@@ -242,7 +242,7 @@ TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
     Stores().Dispatch(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
     WaitForScreen("AgentSystemQuestResultScreen");
     ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
-    EXPECT_EQ(TextOf("title"), "Request completed 5 times");
+    EXPECT_EQ(TextOf("title"), "Request completed · x5");
     EXPECT_EQ(TextOf("quantity"), "x5");
     Screenshot("AgentSystemQuestResultScreen-repeat");
     EXPECT_EQ(Held(Codes::BronzeBpCard)->Count(), 5);

@@ -58,6 +58,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_NE(TextOf("currenciesBar/nameText"), first);
     Tap("coinToolTipButton");
     EXPECT_TRUE(TextOf("items").find(first) != std::string::npos);
+    Advance(1_s);
     Screenshot("AgentSystemQuestListScreen-currencies");
 
     // The information screen pins the request it shows, and saves the pin as it closes.
@@ -68,9 +69,19 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_EQ(TextOf("agentInfoPanel/serverLimitText"), "-");
     EXPECT_EQ(TextOf("questRewardTitle"), "Reward");
     EXPECT_TRUE(IsShown("materialCards/card0/itemOnly"));
+    EXPECT_TRUE(IsShown("materialCards/card0/playerAndItemBackground"));
+    EXPECT_FALSE(IsShown("materialCards/card0/coachBackground"));
     EXPECT_FALSE(IsShown("materialCards/card1"));
     EXPECT_FALSE(IsShown("agentInfoStepBar"));
     Screenshot("AgentSystemQuestInfoScreen");
+    // The slot's ⓘ tells what the item is and how many the request takes.
+    Tap("materialCards/card0/itemOnlyTooltipButton");
+    WaitForText("Holds 50,000 BP.");
+    EXPECT_EQ(TextOf("amount"), "Quantity: 4");
+    Advance(500_ms);
+    Screenshot("AgentItemHint");
+    Tap("questRewardTitle");
+    ASSERT_TRUE(RunUntil([&] { return !ShowsText("Holds 50,000 BP."); }));
     Tap("pinToggle");
     PressBack();
     WaitForScreen("AgentSystemQuestListScreen");
@@ -81,6 +92,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     TapText("Special agents");
     WaitForText("A gamble on a keeper");
     EXPECT_EQ(TextOf("activeCountText"), "1 of 1 requests open");
+    Advance(1_s);
     Screenshot("AgentSystemQuestListScreen-special");
 
     // A special request has its own information screen, whose back leads to the list.
@@ -125,6 +137,8 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     PressBack();
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
     Screenshot("AgentSystemQuestListScreen-filtered");
+    Tap("backButton");
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
 }
 
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {

@@ -70,7 +70,8 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     EXPECT_EQ(TextOf("acquisitionCounterText"), "0");
     EXPECT_FALSE(ShowsText("Check today's missions (1/1)"));
 
-    PressBack();
+    // The arrow leaves as the back key does.
+    Tap("backButton");
     WaitForScreen("FantasyTeamMainScreen");
 
     // The next day's points must replace the gauge that the store still holds.

@@ -45,7 +45,7 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
     Redeem("NOT-A-CODE");
     WaitForText("There is no coupon with this code.");
     EXPECT_TRUE(IsShown("errorMessage"));
-    Screenshot("CouponPopup");
+    Screenshot("CouponPopupRefused");
     Tap("couponInput");
     Step(2);
     EXPECT_FALSE(IsShown("errorMessage"));

@@ -19,6 +19,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Tests {
 namespace {
@@ -118,15 +119,33 @@ protected:
         return chosen;
     }
 
-    /// Signs in to the preparation of a craft that will fail, with two materials chosen; gives the target.
-    std::string PrepareAFailingCraft() {
+    /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
+    std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
         user = SeedClub(LocalServer);
         const std::string target = Seed(92, 96, TargetGrade);
-        Force(Sandbox::Crafting::Outcome::Failure);
+        Force(outcome);
         SignIn();
         OpenCraftingFor(target);
         ChooseMaterials(2);
         return target;
+    }
+
+    /// Lets the result's clip play to the end, and gives how far the card turned from facing the player, in degrees.
+    /// Past a quarter turn its face would show mirrored.
+    double PlayTheClipAndMeasureTheTurn() {
+        double widest = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            widest = std::max(widest, std::abs(Find("animationPlayer").Get("turn").As<double>()));
+            return IsShown("resultStageSkipButton");
+        }));
+        return widest;
+    }
+
+    /// Selects an item's row in the item popup and presses its button.
+    void UseRow(const Node& row) {
+        Tap(row);
+        Advance(300_ms);
+        Tap(row.Find("protectButton"));
     }
 
     /// Opens the item popup by one of the preparation screen's protection and retry buttons.
@@ -160,7 +179,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     Tap("progressStageSkipButton");
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
     EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
-    Screenshot("CraftingResultScreen");
+    Screenshot("CraftingResultScreenSuccess");
     Tap("resultStageSkipButton");
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
 
@@ -472,14 +491,21 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
+    // Only a protection item without a reward; the configuration is answered without the spare materials.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, ServerAccount(host), Sandbox::Crafting::PlainProtectionItem, 1);
+    });
+    LocalServer.Answer("GET /player/craft/bp/protection/config",
+                       {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionConfig",
+                           "body": {"version": 1, "config": {"grade": {"min": 1, "max": 9}, "rate": 100}}}]})"});
     SignIn();
     OpenCraftingFor(target);
     OpenItemPopup("protectionButton");
     EXPECT_TRUE(IsShown("itemList"));
     EXPECT_FALSE(IsShown("bpPanel"));
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
-    ASSERT_FALSE(scroll->GetCreatedItems().empty()) << "the seeded protection items fit the target";
-    EXPECT_FALSE(IsShown("noItemsFound")) << "the items bring no reward, but they are listed";
+    ASSERT_EQ(scroll->GetCreatedItems().size(), 1u) << "the protection item fits the target";
+    EXPECT_FALSE(IsShown("noItemsFound")) << "the item brings no reward, but it is listed";
     Screenshot("AdditionalCraftingItemSelectionHalfPopupProtection");
 
     Tap("bpTabButton");
@@ -487,16 +513,13 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     EXPECT_TRUE(IsShown("bpPanel"));
     Tap("protectionTabButton");
     Advance(300_ms);
-    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
-    Tap(row);
-    Advance(300_ms);
-    Tap(row.Find("protectButton"));
+    UseRow(scroll->GetCreatedItems().begin()->second->GetNode());
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     ASSERT_TRUE(Preparation().ProtectionItem);
 
     Tap("custodyButton");
     WaitForScreen("CraftLevelProtectionPopup");
-    EXPECT_EQ(TextOf("itemName"), "Grade Shield");
+    EXPECT_EQ(TextOf("itemName"), "Grade Guard");
     EXPECT_EQ(TextOf("ovrText"), "All");
     EXPECT_EQ(TextOf("dateText"), "No time limit");
     EXPECT_FALSE(IsShown("buttonsContainer")) << "a protection item asks nothing";
@@ -559,7 +582,9 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const double recovered = PlayTheClipAndMeasureTheTurn();
+    EXPECT_GT(recovered, 60) << "the card turns as the cards swap";
+    EXPECT_LE(recovered, 90);
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
     Screenshot("CraftingResultScreenProtected");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
@@ -570,15 +595,69 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     ChooseMaterials(2);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    const double failed = PlayTheClipAndMeasureTheTurn();
+    EXPECT_GT(failed, 60);
+    EXPECT_LE(failed, 90);
     EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
     EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
     Screenshot("CraftingResultScreenFailed");
 }
 
+TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
+    PrepareACraft(Sandbox::Crafting::Outcome::Success);
+    const auto held = [](std::int64_t code) {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += item->ItemCode() == code ? item->Count() : 0;
+        return count;
+    };
+    const std::int64_t shields = held(Sandbox::Crafting::ProtectionItem);
+    const std::int64_t tickets = held(Sandbox::Crafting::RetryItem);
+
+    OpenItemPopup("protectionButton");
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const auto row = std::ranges::find_if(rows, [](const auto& created) {
+        return Text(created.second->GetNode().Find("nameLabel")).GetText() == "Grade Shield";
+    });
+    ASSERT_NE(row, rows.end());
+    const Node shield = row->second->GetNode();
+    Tap(shield.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("rewardItemDisplay")) << "the item's hint names what a success leaves";
+    Screenshot("ProtectRetryHintPopupReward");
+    TapAt({20, 20});
+    Advance(300_ms);
+    UseRow(shield);
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    ASSERT_TRUE(Preparation().ProtectionItem);
+    Tap("custodyButton");
+    WaitForScreen("CraftLevelProtectionPopup");
+    EXPECT_EQ(TextOf("rewardNameText"), "Upgrade Retry Ticket");
+    EXPECT_GT(Find("rewardNameText").Rect().WorldBounds().Size().X, 200) << "the name has room to be read";
+    EXPECT_EQ(TextOf("rewardCountText"), "x1");
+    Screenshot("CraftLevelProtectionPopupReward");
+    PressBack();
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
+    ASSERT_TRUE(IsShown("rewardSectionTransform"));
+    EXPECT_FALSE(IsShown("restoreSectionTransform"));
+    EXPECT_EQ(TextOf("rewardNameText"), "Upgrade Retry Ticket");
+    Tap("rewardSectionTransform");
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("rewardHintName"), "Upgrade Retry Ticket");
+    EXPECT_EQ(TextOf("rewardHintCount"), "×1");
+    Screenshot("CraftingResultScreenReward");
+    EXPECT_EQ(held(Sandbox::Crafting::ProtectionItem), shields - 1);
+    EXPECT_EQ(held(Sandbox::Crafting::RetryItem), tickets + 1);
+}
+
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
-    const std::string target = PrepareAFailingCraft();
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -611,9 +690,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     Screenshot("ProtectRetryHintPopup");
     TapAt({20, 20});
     Advance(300_ms);
-    Tap(chosen);
-    Advance(300_ms);
-    Tap(chosen.Find("protectButton"));
+    UseRow(chosen);
     WaitForScreen("CraftLevelProtectionPopup");
     Advance(300_ms);
     ASSERT_TRUE(Preparation().RetryItem);
@@ -637,7 +714,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
 }
 
 TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBeforeItIsUsed) {
-    PrepareAFailingCraft();
+    PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
@@ -658,10 +735,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty());
     Screenshot("AdditionalCraftingItemSelectionHalfPopupRetry");
-    const Node row = scroll->GetCreatedItems().begin()->second->GetNode();
-    Tap(row);
-    Advance(300_ms);
-    Tap(row.Find("protectButton"));
+    UseRow(scroll->GetCreatedItems().begin()->second->GetNode());
     WaitForScreen("CraftLevelProtectionPopup");
     EXPECT_TRUE(IsShown("buttonsContainer"));
     Tap("confirmButton");
@@ -673,7 +747,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
-    const std::string target = PrepareAFailingCraft();
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     OpenItemPopup("bpProtectionButton");
     for (int step = 0; step < 5; ++step)
         Tap("incrementButton");
@@ -890,6 +964,7 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     });
     constexpr int Crafts = 2000;
     int successes = 0;
+    int jumps = 0;
     for (int craft = 0; craft < Crafts; ++craft) {
         std::string a;
         std::string b;
@@ -916,11 +991,14 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
             if (records[index]["resource"] == Json("PlayerCraftResult")) {
                 const auto& result = records[index]["body"]["result"];
                 successes += result["normalsuccess"] == Json(true) || result["criticalsuccess"] == Json(true);
+                jumps += result["criticalsuccess"] == Json(true);
             }
         }
     }
     const double rate = static_cast<double>(successes) / Crafts;
     EXPECT_NEAR(rate, shown, 0.03) << "shown " << shown << ", crafted " << rate;
+    // A grade that may jump two does so now and then, as the preparation's guide says.
+    EXPECT_NEAR(static_cast<double>(jumps) / successes, 0.1, 0.04) << jumps << " of " << successes;
 }
 
 } // namespace

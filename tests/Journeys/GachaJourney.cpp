@@ -114,7 +114,7 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     WaitForScreen("GachaRewardPopup");
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
     EXPECT_FALSE(IsShown("rewardsDescriptionText"));
-    Advance(2_s);
+    Advance(4_s);
     Screenshot("GachaRewardPopup");
     EXPECT_EQ(LocalServer.Requests(SingleRollRoute).size(), 1u);
 

@@ -136,17 +136,32 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
         Sandbox::Items::SendToInbox(host, account, 1, 500, {});
         auto& record = account.Edit<Sandbox::Profile>().Record;
         record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
+        record.Currency->Money = "2002540000";
         record.VipDisplay = true;
-        record.Vip["1"] = host.Now().AddDays(30);
+        record.Vip["2"] = host.Now().AddDays(30);
+        record.MvipDisplay = true;
+        record.Mvip["1"] = host.Now().AddDays(30);
     });
     EnterHub();
     EXPECT_EQ(TextOf("levelPercentage"), "67%");
+    // Beside the VIP grades and a balance of four figures, the level still shows whole.
+    EXPECT_EQ(TextOf("bpBalance"), "2.002B");
+    EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());
     EXPECT_TRUE(Find("vipEmblem").Get("held").ToBool());
     EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
     EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
     Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
     WaitForText("Buy 1/3");
     Screenshot("FantasyTeamMainScreenWithMail");
+    // The shop's two counts sit on its icon, clear of its name and of the market's tab beside it.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("targetedShopBadge") && IsShown("webMallEventsBadge"); }));
+    for (const char* badge : {"targetedShopBadge", "webMallEventsBadge"}) {
+        const Bounds bounds = Find(badge).Rect().WorldBounds();
+        for (const char* neighbour : {"shopTab/label", "transferTab/glyph", "transferTab/label"})
+            EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
+    }
+    EXPECT_FALSE(
+        Find("targetedShopBadge").Rect().WorldBounds().Overlaps(Find("webMallEventsBadge").Rect().WorldBounds()));
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
     // The gems' "+" leads to their top-up: the platform store's packs.
@@ -162,7 +177,7 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
         const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
         return profile && profile->AccountSummary->Name == "Owner1001";
     }));
-    PressBack();
+    Tap("backButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(Stores().GetState<UserInfoState>().UserProfile);
 

@@ -8,6 +8,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -239,6 +240,16 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     Tap("mainButton");
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
+    // The amount stays on its card, even one of the widest digits.
+    Advance(1_s);
+    const Node amount = Find("resultCard/currencyDisplay");
+    amount.GetComponent<Game::UI::CurrencyValueDisplay>()->SetValue("8888888");
+    Step(2);
+    const Bounds card = Find("resultCard").Rect().WorldBounds();
+    const Bounds shown = amount.Rect().WorldBounds();
+    EXPECT_GE(shown.Min.X, card.Min.X);
+    EXPECT_LE(shown.Max.X, card.Max.X);
+    EXPECT_LE(amount.Get("paintedWidth").ToNumber(), shown.Size().X + 1);
     EXPECT_EQ(balance(), before + BigInteger(100'000));
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);

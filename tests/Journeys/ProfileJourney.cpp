@@ -105,8 +105,8 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         return copied && SameValues(*copied, *shown->Teamtactics);
     }));
 
-    // Back on the rival's profile, whose club team has no seasons to show.
-    PressBack();
+    // Back on the rival's profile, by the arrow, whose club team has no seasons to show.
+    Tap("backButton");
     WaitForScreen(ScreenNames::UserInfoScreen);
     EXPECT_EQ(ShownName(), rivalName);
     EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());

@@ -1,3 +1,4 @@
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "tests/Support/Journey.h"
@@ -58,6 +59,10 @@ TEST_F(SeasonJourney, TheVerdictOfThePlacementLeadsToTheDashboard) {
     Tap("proceedButton");
     WaitForScreen("ManagerModeOwnerRankingScreen");
     EXPECT_TRUE(ShowsText("18 more pts to reach Semi-Pro 2"));
+    // The dashboard that the verdict leads to is left by its own back arrow.
+    Advance(1_s);
+    Tap("backButton");
+    WaitForScreen(Game::ScreenNames::FantasyTeamMainScreen);
 }
 
 TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {

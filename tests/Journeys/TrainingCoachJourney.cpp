@@ -85,6 +85,14 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     for (const char* team : {"teamA", "teamB", "teamC"})
         EXPECT_TRUE(IsShown(std::string(team) + "/card0")) << team;
     EXPECT_FALSE(TextOf("remainingTime").empty());
+    // A team's candidates and its upgrade stay within its panel's padding.
+    const Bounds panel = Find("teamA").Rect().WorldBounds();
+    const auto padding = static_cast<float>(Find("teamA").Get("padding").ToNumber());
+    for (const char* part : {"teamA/card0", "teamA/card2", "teamA/upgradeButton", "teamA/guaranteeCheckbox"}) {
+        const Bounds bounds = Find(part).Rect().WorldBounds();
+        EXPECT_GE(bounds.Min.X, panel.Min.X + padding - 1) << part;
+        EXPECT_LE(bounds.Max.X, panel.Max.X - padding + 1) << part;
+    }
     Screenshot("TrainingCoachScreen-Recruitment");
     Tap("recruitOddsLink");
     EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/coaches");

@@ -20,7 +20,7 @@ struct CraftingMaterialPlayerHalfPopupConfig {
 struct AdditionalCraftingItemSelectionHalfPopupConfig {
     static constexpr const char* PopupName = "AdditionalCraftingItemSelectionHalfPopup";
 
-    CraftType Type = CraftType::Protection;
+    CraftType InitialTypeOpened = CraftType::Protection;
 };
 
 /// The protection of the target's grade: items and BP.

@@ -88,10 +88,10 @@ TEST_F(AgentSystemFlowTest, OpeningTheListFetchesTheRequestsOfEveryKindAndTheirC
     EXPECT_EQ(asked.front().Target, "/agent?types%5B%5D=0&types%5B%5D=1&types%5B%5D=3");
     EXPECT_EQ(server.Requests("GET /agent/category").size(), 1U);
 
-    ASSERT_EQ(Agents().CategoriesExpanded.Get().size(), 3U);
+    ASSERT_EQ(Agents().CategoriesExpanded.Get().size(), 4U);
     EXPECT_EQ(Agents().CategoriesExpanded.Get()[1]->Type(), AgentCategoryType::Special);
-    EXPECT_EQ(Agents().CategoriesExpanded.Get()[2]->Type(), AgentCategoryType::Exchange);
-    ASSERT_EQ(Agents().SummariesExpanded.Get().size(), 4U);
+    EXPECT_EQ(Agents().CategoriesExpanded.Get()[3]->Type(), AgentCategoryType::Exchange);
+    ASSERT_EQ(Agents().SummariesExpanded.Get().size(), 6U);
     EXPECT_FALSE(Agents().AgentItemConditionCodes.empty());
     EXPECT_EQ(Agents().Config->UsageDays, 7);
 

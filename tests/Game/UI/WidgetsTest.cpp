@@ -173,7 +173,8 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
 
     Get<AutocompleteDropdownEntry>("suggestion")
         ->Setup({.Name = "<i>Lindqvist", .QueryInput = "LIND"}, [&](const std::string& name) { chosen = name; });
-    EXPECT_EQ(TextOf("suggestion"), "<i>LINDqvist");
+    // The name keeps its own letters whatever the case typed; only its colour marks the match.
+    EXPECT_EQ(TextOf("suggestion"), "<i>Lindqvist");
     Tap("suggestion");
     EXPECT_EQ(chosen, "<i>Lindqvist");
     Type("searchInput", "  Blue Lions ");

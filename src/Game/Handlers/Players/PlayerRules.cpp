@@ -90,7 +90,7 @@ int PlayerCraftingHandler::CalcCraftPlayerOvr(const PlayerExpanded& player, Craf
     if (!IsPlayerAvailableForCrafting(player, craftingType, boundInfo))
         return 0;
     return calculator.GetFinalOvrForPosition(player, PlayerBoostType::GradeBoost, player.PreferredPosition1(),
-                                             {.Level = 1});
+                                             {.Level = DefaultLevel});
 }
 
 PlayerLockState PlayerLockHandler::GetLockState(const Ref<Server::Lock>& lock, DateTime now) {

@@ -69,6 +69,8 @@ public:
     static constexpr int ErrorMaxPriceChanged = 30000643;
     static constexpr int ErrorBpProtectionRefused = 30001471;
     static constexpr int ErrorBasePriceMismatch = 30001581;
+    /// The level at which a craft rates a card, whatever its own.
+    static constexpr int DefaultLevel = 1;
 
     static bool IsPlayerAvailableForCrafting(const PlayerExpanded& player, CraftingType craftingType,
                                              const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo);

@@ -6,10 +6,29 @@ Rectangle {
     implicitWidth: 300
     implicitHeight: 420
     radius: Theme.radiusSmall
-    color: Theme.raised
+    color: "transparent"
 
     Script { type: "AgentMaterialCard"; property list<Item> rowHeaders: [header2, header1, header0]; property list<Item> rowValues: [value2, value1, value0] }
 
+    // A player's or item's slot, and a coach's.
+    Rectangle {
+        id: playerAndItemBackground
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.raised
+    }
+    Rectangle {
+        id: coachBackground
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        visible: false
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.raised }
+            GradientStop { position: 1; color: Theme.card }
+        }
+        border { width: 2; color: Theme.line }
+        Icon { name: "sports"; size: 120; color: Theme.line; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall } }
+    }
     Pressable { id: cardSurface; anchors.fill: parent }
 
     VStack {
@@ -31,7 +50,11 @@ Rectangle {
         VStack {
             id: itemOnly
             spacing: 2
-            Caption { id: itemOnlyHeader; Layout.fillWidth: true; color: Theme.muted }
+            HStack {
+                Layout.fillWidth: true
+                Caption { id: itemOnlyHeader; Layout.fillWidth: true; color: Theme.muted }
+                IconButton { id: itemOnlyTooltipButton; icon: "info"; tint: Theme.muted; visible: false }
+            }
             Label { id: itemOnlyName; Layout.fillWidth: true; weight: Font.DemiBold; wrapMode: Text.WordWrap }
             Label { id: itemOnlyAmount; color: Theme.accent; weight: Font.Bold }
         }

@@ -11,6 +11,8 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/Gestures.h"
+#include "Game/UI/Hint/HintData.h"
+#include "Game/UI/Hint/HintManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -128,12 +130,26 @@ void AgentMaterialCard::AddClassesCondition(const std::vector<std::int64_t>& cla
     _classesText->GetNode().SetActive(true);
 }
 
+void AgentMaterialCard::SetBackground(bool isPlayerOrItem) const {
+    _playerAndItemBackground->SetActive(isPlayerOrItem);
+    _coachBackground->SetActive(!isPlayerOrItem);
+}
+
 void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const std::string& name,
-                                             std::int64_t amount) const {
-    _itemOnly->SetActive(true);
+                                             const std::string& description, std::optional<std::int64_t> amount,
+                                             bool showsTooltip) const {
     _itemOnlyHeader->SetKey("$" + headerKey);
     _itemOnlyName->SetText(name);
-    _itemOnlyAmount->SetText(fmt::format("x{}", amount > 0 ? amount : 1));
+    _itemOnlyName->GetNode().SetActive(!name.empty());
+    _itemOnlyAmount->SetText(fmt::format("x{}", amount.value_or(1)));
+    _itemOnlyTooltipButton->SetActive(showsTooltip);
+    _itemOnlyTooltipButton->SetOnClick([button = Node(*_itemOnlyTooltipButton), name, description, amount] {
+        ShowHint({button, HintOnBoundsPosition::Up, HintDirection::Right},
+                 AgentItemHintData{.ItemName = name,
+                                   .ItemDescription = description,
+                                   .ItemAmount = static_cast<int>(amount.value_or(1))});
+    });
+    _itemOnly->SetActive(true);
 }
 
 void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
@@ -144,6 +160,7 @@ void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
 
 void AgentMaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
     _materialIdentifier->GetNode().SetActive(false);
+    _coachBackground->SetActive(false);
     _coachDisplay->GetNode().SetActive(true);
     _coachDisplay->SetCoachData(trainer);
 }
@@ -168,6 +185,10 @@ void AgentMaterialCard::SetDenyButtonAndDuplicatesTextActiveness(bool active) co
 
 VEXO_COMPONENT(AgentMaterialCard)
 
+void AgentMaterialCardsListView::EnableScrollingFor(std::size_t conditions) const {
+    ScrollRect(GetNode()).SetScrollingEnabled(std::cmp_greater(conditions, *_materialCardsScrollThreshold));
+}
+
 void AgentMaterialCardsListView::HideFrom(std::size_t first) const {
     for (std::size_t index = first; index < _cards->size(); ++index)
         _cards->at(index)->SetActive(false);
@@ -176,14 +197,17 @@ void AgentMaterialCardsListView::HideFrom(std::size_t first) const {
 void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Server::RequestItemCondition& condition,
                                                std::optional<std::int64_t> amount, bool highlighted) const {
     const auto item = GetState<StaticDataState>().Items->ValueOr(std::to_string(condition.Itemcode));
+    card.SetBackground(true);
     card.SetIdentifier(highlighted ? Item : None, highlighted ? None : Item, amount);
-    card.SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(), condition.Count);
+    card.SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(),
+                              item ? item->Desc : std::string(), condition.Count, *_showItemTooltip);
     card.SetActive(true);
 }
 
 void AgentMaterialCardsListView::EmptyPlayerCard(AgentMaterialCard& card,
                                                  const Server::RequestPlayerCondition& condition,
                                                  bool highlighted) const {
+    card.SetBackground(true);
     card.SetActive(true);
     // Each card shows its own condition's kind.
     const auto kind = condition.Bound.value_or(false) ? Bound : Player;
@@ -222,6 +246,7 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card
 void AgentMaterialCardsListView::EmptyCoachCard(AgentMaterialCard& card,
                                                 const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                                                 bool highlighted, bool recruiter) const {
+    card.SetBackground(false);
     card.SetActive(true);
     for (std::size_t index = 0; index < std::min(condition.size(), MaxDisplayedPlayerAttributes); ++index) {
         const bool lit = highlighted && !recruiter;
@@ -237,6 +262,7 @@ void AgentMaterialCardsListView::SetupEmptyMaterialCardsForPlayersAndItems(
     const std::optional<std::vector<Ref<Server::RequestPlayerCondition>>>& playerConditions) {
     const auto items = itemConditions.value_or(std::vector<Ref<Server::RequestItemCondition>>{});
     const auto players = playerConditions.value_or(std::vector<Ref<Server::RequestPlayerCondition>>{});
+    EnableScrollingFor(items.size() + players.size());
     std::size_t next = 0;
     for (const auto& condition : items) {
         if (next >= _cards->size())
@@ -261,6 +287,7 @@ void AgentMaterialCardsListView::SetupEmptyMaterialCardsForCoachesAndRecruiters(
     const auto coaches = coachConditions.value_or(std::vector<std::vector<Ref<Server::RequestCoachAttribute>>>{});
     const auto recruiters =
         recruiterConditions.value_or(std::vector<std::vector<Ref<Server::RequestRecruiterAttribute>>>{});
+    EnableScrollingFor(coaches.size() + recruiters.size());
     std::size_t next = 0;
     for (auto condition = coaches.rbegin(); condition != coaches.rend() && next < _cards->size(); ++condition) {
         auto& card = *_cards->at(next++);
@@ -276,8 +303,10 @@ void AgentMaterialCardsListView::SetupEmptyMaterialCardsForCoachesAndRecruiters(
 }
 
 void AgentMaterialCardsListView::SetupMaterialCardsForItemsAndPlayers(const ItemsAndPlayers& setup) {
-    for (const auto& card : *_cards)
+    for (const auto& card : *_cards) {
         card->ResetView();
+        card->SetBackground(true);
+    }
     std::size_t next = 0;
     const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
     if (setup.ItemConditions) {

@@ -33,7 +33,11 @@ public:
                        std::optional<std::int64_t> amount) const;
     void AddConditionRow(const std::string& header, const std::string& value) const;
     void AddClassesCondition(const std::vector<std::int64_t>& classIds) const;
-    void SetItemOnlyCondition(const std::string& headerKey, const std::string& name, std::int64_t amount) const;
+    /// The background of a coach's slot, or of a player's or item's.
+    void SetBackground(bool isPlayerOrItem) const;
+    /// An empty item slot: its header, the item's name, and with `showsTooltip` the ⓘ that explains the item.
+    void SetItemOnlyCondition(const std::string& headerKey, const std::string& name, const std::string& description,
+                              std::optional<std::int64_t> amount, bool showsTooltip) const;
     void SetPlayerCard(const Ref<PlayerExpanded>& player) const;
     void SetCoachCard(const Server::Trainer& trainer) const;
     void SetItemCard(const std::string& itemCode, const std::string& icon) const;
@@ -62,6 +66,9 @@ private:
     Bound<LocalizedText> _itemOnlyHeader{this, "itemOnlyHeader"};
     Bound<LocalizedText> _itemOnlyName{this, "itemOnlyName"};
     Bound<LocalizedText> _itemOnlyAmount{this, "itemOnlyAmount"};
+    Bound<Button> _itemOnlyTooltipButton{this, "itemOnlyTooltipButton"};
+    Bound<Node> _coachBackground{this, "coachBackground"};
+    Bound<Node> _playerAndItemBackground{this, "playerAndItemBackground"};
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
     Bound<CdnImage> _itemImage{this, "itemImage"};
     Bound<CoachInfoDisplay> _coachDisplay{this, "coachDisplay"};
@@ -137,8 +144,11 @@ private:
     static Task<> FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
                                  Ref<Server::RequestPlayerCondition> condition);
     void HideFrom(std::size_t first) const;
+    void EnableScrollingFor(std::size_t conditions) const;
 
     Bound<std::vector<AgentMaterialCard>> _cards{this, "cards"};
+    Bound<bool> _showItemTooltip{this, "showItemTooltip", true};
+    Bound<int> _materialCardsScrollThreshold{this, "materialCardsScrollThreshold", 3};
 };
 
 } // namespace VEXO::Game::UI

@@ -3,6 +3,8 @@ import Vexo
 ScreenFrame {
     titleKey: "$M_AGENT_GROWTH_UX_REPEAT_017"
     navigatesBack: false
+    // It waits for the run, so it offers no way back.
+    hasBack: false
 
     Script { type: "AgentSystemMultiRequestLoadingScreen" }
 

@@ -2,7 +2,6 @@ import Vexo
 
 ScreenFrame {
     titleKey: "$M_AGENT_LIST_HEADER_TITLE"
-    navigatesBack: false
 
     Script { type: "AgentSystemQuestListScreen"; property bool consumeAndroidBackButton: true }
 

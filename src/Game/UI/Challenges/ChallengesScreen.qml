@@ -2,7 +2,6 @@ import Vexo
 
 ScreenFrame {
     titleKey: "$M_HUB_CHALLENGES"
-    navigatesBack: false
 
     Script { type: "ChallengesScreen"; property bool consumeAndroidBackButton: true }
 

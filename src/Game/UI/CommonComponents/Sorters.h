@@ -36,6 +36,8 @@ struct ComparerPair {
 
     Comparer ComparerAscending;
     Comparer ComparerDescending;
+    /// The first order puts the greater value first, as the player lists' do: its arrow points down.
+    bool AscendingPutsGreaterFirst = false;
 
     /// By a value of each item, the descending order being the reverse of the ascending one.
     template <class KeyOf>
@@ -49,7 +51,8 @@ struct ComparerPair {
     }
 };
 
-/// Base of the sort orders of one list. Tapping an idle sorter sorts ascending by it, and each further tap flips that.
+/// Base of the sort orders of one list. Tapping an idle sorter sorts by the first order of its pair, and each further
+/// tap flips that. Its arrow points up while the smaller value comes first.
 ///
 /// A derived group fills `Comparers` and then calls this `Setup`. Its sorters lie in a `SortersRow`.
 template <class T>
@@ -87,7 +90,8 @@ protected:
                 CurrentSortComparer = comparers;
         }
         CurrentSortReversed = !ascending;
-        ascending ? used->SetAscending() : used->SetDescending();
+        // The arrow tells the order of the list, whichever of the pair's orders gives it.
+        ascending != CurrentSortComparer.AscendingPutsGreaterFirst ? used->SetAscending() : used->SetDescending();
         if (ToggleChangedCallback)
             ToggleChangedCallback();
     }

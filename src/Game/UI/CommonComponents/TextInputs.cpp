@@ -3,7 +3,33 @@
 #include "Engine/Base/Unicode.h"
 #include "Engine/Scene/Pointer.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
+
+int CaretOf(const InputField& field) {
+    return field.Get("editor").ToNode().Get("cursorPosition").As<int>();
+}
+
+void SetCaret(const InputField& field, int position) {
+    field.Get("editor").ToNode().Set("cursorPosition", position);
+}
+
+int GroupedNumberCaret::Place(int typedCaret, const std::string& text) {
+    const int length = static_cast<int>(text.size());
+    const int separators = static_cast<int>(std::ranges::count(text, _separator));
+    int caret = std::clamp(typedCaret, 0, length);
+    if (separators > _previousNumberOfSeparators)
+        caret = std::min(length, caret + separators - _previousNumberOfSeparators);
+    _previousNumberOfSeparators = separators;
+    if (caret > 0 && text[static_cast<std::size_t>(caret - 1)] == _separator)
+        --caret;
+    return caret;
+}
+
+void GroupedNumberCaret::Reset(const std::string& text) {
+    _previousNumberOfSeparators = static_cast<int>(std::ranges::count(text, _separator));
+}
 
 /// Puts the caret of its `TextField` at the end whenever the field is touched.
 class CaretPositionSetter final : public Component {
@@ -11,7 +37,7 @@ class CaretPositionSetter final : public Component {
         const InputField field(GetNode());
         if (!Input::IsPointerPressed() || !field.IsFocused())
             return;
-        field.Get("editor").ToNode().Set("cursorPosition", Unicode::Length(field.GetText()));
+        SetCaret(field, static_cast<int>(Unicode::Length(field.GetText())));
     }
 };
 

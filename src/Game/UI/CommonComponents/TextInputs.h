@@ -6,6 +6,26 @@ namespace VEXO::Game::UI {
 
 enum class InputModification { None, ToLowercase, ToUppercase };
 
+/// The caret of a `TextField`, in characters from the start of its text.
+int CaretOf(const InputField& field);
+void SetCaret(const InputField& field, int position);
+
+/// Keeps the caret of a field whose number is grouped anew after each keystroke beside the digit just typed.
+class GroupedNumberCaret {
+public:
+    explicit GroupedNumberCaret(char separator = ',') : _separator(separator) {}
+
+    /// Where the caret goes in `text`, the field's new grouping, from where it stood in the text as typed: right by
+    /// the separators that grouping added since the last call, and never just after a separator.
+    int Place(int typedCaret, const std::string& text);
+    /// Counts from `text` afresh, as after a price that was set rather than typed.
+    void Reset(const std::string& text);
+
+private:
+    char _separator;
+    int _previousNumberOfSeparators = 0;
+};
+
 /// A `TextField` whose text is handed out cut, trimmed and, by default, in lower case. It attaches itself to any.
 class SanitizedInputField final : public Component {
 public:

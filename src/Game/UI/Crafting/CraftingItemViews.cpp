@@ -76,7 +76,7 @@ class ProtectRetryHintPopup final : public HintOf<ProtectRetryHintData> {
 };
 VEXO_COMPONENT(ProtectRetryHintPopup)
 
-/// The hint of the item that a protected success brought.
+/// The hint of the reward that a success left in place of its unneeded protection.
 class CraftingRewardHintPopup final : public HintOf<CraftRewardHintData> {
     void UpdateHint(const CraftRewardHintData& data) override {
         _itemView->Setup(data.ItemCode, data.Count, data.IconId);
@@ -85,8 +85,8 @@ class CraftingRewardHintPopup final : public HintOf<CraftRewardHintData> {
     }
 
     Bound<ItemView> _itemView{this, "itemView"};
-    Bound<Text> _nameText{this, "nameText"};
-    Bound<LocalizedText> _countText{this, "countText"};
+    Bound<Text> _nameText{this, "rewardHintName"};
+    Bound<LocalizedText> _countText{this, "rewardHintCount"};
 };
 VEXO_COMPONENT(CraftingRewardHintPopup)
 

@@ -8,6 +8,7 @@ Item {
     // Set by code: the clip that plays and how far it has run.
     property string clip
     property real progress
+    property real turn
     property real skipAnimationTiming: 2
 
     Script { type: "CraftingResultAnimationPlayer" }
@@ -30,7 +31,7 @@ Item {
         transform: Rotation {
             origin.x: holder.width / 2
             axis { x: 0; y: 1; z: 0 }
-            angle: stage.clip === "" || stage.progress > 0.5 ? 0 : 360 * stage.progress
+            angle: stage.turn
         }
     }
     GradeIcon {

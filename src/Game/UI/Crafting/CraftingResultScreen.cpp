@@ -20,6 +20,7 @@
 #include "Game/UI/Players/PlayerCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -43,6 +44,23 @@ const std::map<std::string, std::vector<ClipSignal>, std::less<>>& Clips() {
           {2.8, "OnRecoverOutro"}}},
     };
     return clips;
+}
+
+/// The card turns about its upright axis only around the swap: a quarter turn that ends edge-on as the cards swap,
+/// then a quarter turn back that shows the new card. It never turns further, so neither face is ever mirrored.
+constexpr double TurnSeconds = 0.25;
+
+/// In degrees, at a time of the clip.
+double TurnAt(const std::vector<ClipSignal>& signals, double elapsed) {
+    const auto swap = std::ranges::find_if(
+        signals, [](const ClipSignal& signal) { return std::string_view(signal.Name) == "OnCardsSwap"; });
+    if (swap == signals.end())
+        return 0;
+    const double fromSwap = elapsed - swap->At;
+    if (std::abs(fromSwap) >= TurnSeconds)
+        return 0;
+    const double edgeOn = 90 * (1 - std::abs(fromSwap) / TurnSeconds);
+    return fromSwap < 0 ? edgeOn : -edgeOn;
 }
 
 } // namespace
@@ -119,6 +137,7 @@ private:
         _fired = 0;
         GetNode().Set("clip", std::string());
         GetNode().Set("progress", 0.0);
+        GetNode().Set("turn", 0.0);
     }
 
     void SetTrigger(const std::string& trigger) {
@@ -139,6 +158,7 @@ private:
         const std::string clip = _clip;
         const auto& signals = Clips().find(clip)->second;
         GetNode().Set("progress", std::min(_elapsed / signals.back().At, 1.0));
+        GetNode().Set("turn", TurnAt(signals, _elapsed));
         while (_clip == clip && _fired < signals.size() && signals.at(_fired).At <= _elapsed)
             Fire(signals.at(_fired++).Name);
         if (_clip == clip && _fired >= signals.size())
@@ -189,7 +209,8 @@ private:
 };
 VEXO_COMPONENT(CraftingResultAnimationPlayer)
 
-/// Under the result: the protection item that a success brought, or the retries that a failure may still use.
+/// Under the result: the reward that a success leaves in place of its unneeded protection, or the retries that a
+/// failure may still use.
 class CraftResultAdditionalInfoSection final : public Core::UI::ComponentEx {
 public:
     void SetupProtection(std::int64_t itemId, std::int64_t amount, const std::string& iconId,

@@ -1,6 +1,6 @@
 import Vexo
 
-// The item that came with a protected success.
+// The reward that a success left in place of its unneeded protection.
 HintFrame {
     panelWidth: 520
 
@@ -12,8 +12,8 @@ HintFrame {
         VStack {
             Layout.fillWidth: true
             spacing: 2
-            Label { id: nameText; Layout.fillWidth: true; weight: Font.Bold; wrapMode: Text.Wrap }
-            Caption { id: countText; color: Theme.muted }
+            Label { id: rewardHintName; Layout.fillWidth: true; weight: Font.Bold; wrapMode: Text.Wrap }
+            Caption { id: rewardHintCount; color: Theme.muted }
         }
     }
 }

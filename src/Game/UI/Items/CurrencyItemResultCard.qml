@@ -16,14 +16,21 @@ Rectangle {
         anchors { fill: parent; margins: Theme.gap }
         spacing: Theme.gapSmall
 
-        Picture { id: currencyImage; Layout.fillWidth: true; Layout.fillHeight: true; fillMode: Image.PreserveAspectFit }
+        Picture { id: currencyImage; Layout.fillWidth: true; Layout.fillHeight: true; fillMode: Picture.Fit }
+        // A long amount shrinks to the card's width.
         HStack {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: false
+            Layout.maximumWidth: parent.width
             spacing: Theme.gapSmall
 
             CurrencyIcon { id: currencyIcon }
-            CurrencyValueDisplay { id: currencyDisplay; size: parent.parent.parent.valueSize }
+            CurrencyValueDisplay {
+                id: currencyDisplay
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                size: parent.parent.parent.valueSize
+            }
         }
     }
 }

@@ -37,16 +37,16 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
-            // On the shop tab's icon, within the bar.
-            RowLayout {
-                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 16
-                y: Theme.gapSmall
-                spacing: Theme.gapSmall
+            // One above the other on the corner of the shop tab's icon, clear of the market's.
+            ColumnLayout {
+                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 8
+                y: 4
+                spacing: 4
 
                 Script { type: "MenuShopNotifications" }
 
-                Badge { id: targetedShopBadge; color: Theme.gold; visible: false }
-                Badge { id: webMallEventsBadge; color: Theme.danger; visible: false }
+                Badge { id: targetedShopBadge; color: Theme.gold; implicitHeight: 40; visible: false }
+                Badge { id: webMallEventsBadge; color: Theme.danger; implicitHeight: 40; visible: false }
             }
         }
     }

@@ -53,13 +53,15 @@ Item {
 
                     Script { type: "UsernameText"; property Item nameText: userName }
                 }
+                // The level has the line to itself, so a long name or a wide balance never cuts it short.
+                Caption { id: levelText; Layout.fillWidth: true; size: Theme.fontCaption }
                 RowLayout {
                     Layout.maximumWidth: 220
+                    spacing: Theme.gapSmall
 
-                    Caption { id: levelText; Layout.fillWidth: true; size: Theme.fontCaption }
+                    ProgressBar { id: levelBar; Layout.fillWidth: true; implicitHeight: 8 }
                     Caption { id: levelPercentage; size: Theme.fontCaption; color: Theme.faint }
                 }
-                ProgressBar { id: levelBar; Layout.maximumWidth: 220; implicitHeight: 8 }
             }
             ColumnLayout {
                 Layout.fillWidth: false

@@ -53,7 +53,7 @@ using PlayerValueReverseComparer = ReverseComparer<PlayerValueComparer>;
 template <class Forward, class Reverse>
 ComparerPair<Row> PairOf() {
     return {[](const Row& x, const Row& y) { return Forward().Compare(x, y); },
-            [](const Row& x, const Row& y) { return Reverse().Compare(x, y); }};
+            [](const Row& x, const Row& y) { return Reverse().Compare(x, y); }, true};
 }
 
 } // namespace PlayerManagementOrder

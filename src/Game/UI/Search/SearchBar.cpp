@@ -35,9 +35,10 @@ void AutocompleteDropdownEntry::Setup(const AutocompleteEntry& autocompleteEntry
     const std::optional<int> match = Unicode::IndexOfIgnoreCase(name, query);
     if (!match)
         return _text->SetText(name);
-    _text->SetMarkup(FormatMarkup(
-        "{0}<color=#" + ThemeColor("accent").ToHex() + ">{1}</color>{2}",
-        {Unicode::Substring(name, 0, *match), query, Unicode::Substring(name, *match + Unicode::Length(query))}));
+    _text->SetMarkup(
+        FormatMarkup("{0}<color=#" + ThemeColor("accent").ToHex() + ">{1}</color>{2}",
+                     {Unicode::Substring(name, 0, *match), Unicode::Substring(name, *match, Unicode::Length(query)),
+                      Unicode::Substring(name, *match + Unicode::Length(query))}));
 }
 
 void AutocompleteDropdownEntry::Update() {

@@ -1,7 +1,6 @@
 import Vexo
 
 ScreenFrame {
-    navigatesBack: false
     actions: FormationsDropdownTeamInfo { id: formationsDropdown }
 
     Script { type: "TeamDetailsScreen"; property bool consumeAndroidBackButton: true }

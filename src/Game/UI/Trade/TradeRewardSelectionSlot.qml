@@ -53,7 +53,7 @@ Pressable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Picture { id: rewardImage; anchors.fill: parent; fillMode: Image.PreserveAspectFit; visible: !slot.isBp }
+                Picture { id: rewardImage; anchors.fill: parent; fillMode: Picture.Fit; visible: !slot.isBp }
                 Icon { anchors.centerIn: parent; name: "payments"; size: 120; color: Theme.gold; visible: slot.isBp }
             }
             HStack {

@@ -29,6 +29,8 @@ Card {
         Picture { id: recruitmentTeamNameImage; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
         VStack {
             Layout.fillWidth: true
+            // It gives way to the buttons beside it.
+            Layout.minimumWidth: 0
             spacing: 0
 
             Label { id: recruitmentTeamName; weight: Font.Bold; size: Theme.fontHeading }
@@ -71,24 +73,19 @@ Card {
             Caption { key: "$M_TR_COACH_RECRUIT_GUARANTEE_LOCKED"; color: Theme.muted }
         }
     }
-    Row {
-        Layout.alignment: Qt.AlignHCenter
+    // The three candidates share the panel's width, so none of them pushes the rows above past its edge.
+    RowLayout {
+        Layout.fillWidth: true
         spacing: Theme.gapSmall
 
-        Item {
-            width: 300; height: 520
-            CandidateCard { id: card0; anchors.fill: parent }
-            Placeholder { id: placeholder0; anchors.fill: parent; visible: false }
-        }
-        Item {
-            width: 300; height: 520
-            CandidateCard { id: card1; anchors.fill: parent }
-            Placeholder { id: placeholder1; anchors.fill: parent; visible: false }
-        }
-        Item {
-            width: 300; height: 520
-            CandidateCard { id: card2; anchors.fill: parent }
-            Placeholder { id: placeholder2; anchors.fill: parent; visible: false }
-        }
+        Slot { CandidateCard { id: card0; anchors.fill: parent } Placeholder { id: placeholder0; anchors.fill: parent; visible: false } }
+        Slot { CandidateCard { id: card1; anchors.fill: parent } Placeholder { id: placeholder1; anchors.fill: parent; visible: false } }
+        Slot { CandidateCard { id: card2; anchors.fill: parent } Placeholder { id: placeholder2; anchors.fill: parent; visible: false } }
+    }
+
+    component Slot: Item {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 520
     }
 }

@@ -51,7 +51,7 @@ struct TrainingCoachGradeReverseComparer : TrainingCoachComparerBase {
 template <class Ascending, class Descending>
 ComparerPair<Row> PairOf() {
     return {[](const Row& x, const Row& y) { return Ascending().Compare(x, y); },
-            [](const Row& x, const Row& y) { return Descending().Compare(x, y); }};
+            [](const Row& x, const Row& y) { return Descending().Compare(x, y); }, true};
 }
 
 } // namespace TrainingCoachOrder

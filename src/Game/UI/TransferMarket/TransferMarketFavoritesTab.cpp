@@ -64,7 +64,7 @@ public:
     void Setup(std::function<void()> toggleChangedCallback = {}) override {
         using namespace TransferMarketFavoritesOrder;
         const auto pair = [](int (*compare)(const Row&, const Row&)) {
-            return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }};
+            return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }, true};
         };
         Comparers = {{*_defaultSorter, pair(&DefaultComparer)},
                      {*_ovrSorter, pair(&OvrComparer)},

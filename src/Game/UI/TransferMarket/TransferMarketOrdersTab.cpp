@@ -61,7 +61,7 @@ int OrderPriceComparer(const Row& x, const Row& y) {
 void TransferMarketOrdersSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketOrdersOrder;
     const auto pair = [](int (*compare)(const Row&, const Row&)) {
-        return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }};
+        return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }, true};
     };
     Comparers = {{*_defaultSorter, pair(&OrderDefaultComparer)},
                  {*_ovrSorter, pair(&OrderOvrComparer)},

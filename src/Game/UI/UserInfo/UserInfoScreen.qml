@@ -2,7 +2,6 @@ import Vexo
 
 ScreenFrame {
     titleKey: "$M_HUB_PROFILE"
-    navigatesBack: false
 
     Script { type: "UserInfoScreen"; property bool consumeAndroidBackButton: true }
 

@@ -33,8 +33,6 @@ using Server::ResourceEnums;
 namespace {
 
 constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
-/// At most this many players are offered on the buy tab of the card popup.
-constexpr std::size_t BuySuggestionPlayerLimit = 50;
 
 GenericInfoPopupConfig ExchangePopup(std::string description) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
@@ -71,55 +69,6 @@ void PlayerExchangeFlow::OnActivated() {
         &PlayerExchangeFlow::OnPlayerExchangeMaterialPlayerSelectRequested);
     Register<PlayerExchangeSubmissionResponseSuccessfullyReceivedAction>(
         &PlayerExchangeFlow::OnPlayerExchangeSubmissionResponseSuccessfullyReceived);
-    Register<PlayerExchangeUpdatePurchasePlayersList>(&PlayerExchangeFlow::OnPlayerExchangeUpdatePurchasePlayersList);
-}
-
-Task<PlayerExchangeSelectPopupBuyDataReadyAction>
-PlayerExchangeFlow::OnPlayerExchangeUpdatePurchasePlayersList() const {
-    co_return PlayerExchangeSelectPopupBuyDataReadyAction{
-        co_await Core::UI::WithLoadingOverlay(PurchasableExchangeMaterials())};
-}
-
-Task<PlayerList> PlayerExchangeFlow::PurchasableExchangeMaterials() const {
-    const auto masks = AgentSystemHandler::BuildExchangeAgentSpIdToGradeMaskDictionary(
-        GetState<PlayerExchangeState>().PlayerExchangeLookupTable);
-    const std::int64_t maxGrade = GetState<StaticDataState>().MaxGrade();
-    std::vector<SpidGrade> pairs;
-    std::size_t players = 0;
-    for (const auto& [spid, mask] : masks) {
-        if (players++ == BuySuggestionPlayerLimit)
-            break;
-        for (std::int64_t grade = 1; grade <= maxGrade; ++grade) {
-            if ((mask >> grade) & 1U)
-                pairs.push_back({spid, grade});
-        }
-    }
-    // A player that the database lacks is logged and left out here.
-    const MarketCardMap cards = co_await CreateExpandedDummyPlayersFromSpIds(std::move(pairs), false);
-    PlayerList purchasable;
-    if (cards.empty())
-        co_return purchasable;
-    std::vector<std::int64_t> spids;
-    std::vector<std::int64_t> grades;
-    for (const auto& [pair, card] : cards) {
-        spids.push_back(pair.Spid);
-        grades.push_back(pair.Grade);
-    }
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    const auto prices = co_await ServiceLocator::Get<TransferApi>().GetPlayerBasePrices(
-        spids, grades, true, lpData ? lpData->CurrVer : std::string());
-    if (!prices) {
-        LogError("Player exchange flow: no base prices for the cards to buy");
-        co_return purchasable;
-    }
-    for (const auto& price : *prices) {
-        const auto* card = cards.TryGet({price->Spid, price->Grade});
-        if (!card || price->IsFailed || !price->Order || price->Price.ToString() == "0")
-            continue;
-        (*card)->ServerPlayer->BasePrice = price->Price.ToString();
-        purchasable.push_back(*card);
-    }
-    co_return purchasable;
 }
 
 Task<> PlayerExchangeFlow::OnPlayerExchangeRequestSpIdAgentSummaries() const {

@@ -27,9 +27,6 @@ class PlayerExchangeFlow final : public Core::Store::BaseFlow {
     void OnPlayerExchangeOnSearchNameListUpdated() const;
     Task<Core::Store::AnyAction> OnPlayerExchangeMaterialPlayerSelectRequested() const;
     PlayerExchangeAllMaterialsClearAction OnPlayerExchangeSubmissionResponseSuccessfullyReceived() const;
-    /// The cards on the market that some offer takes, at every grade it takes them.
-    Task<PlayerExchangeSelectPopupBuyDataReadyAction> OnPlayerExchangeUpdatePurchasePlayersList() const;
-    Task<PlayerList> PurchasableExchangeMaterials() const;
 
     /// Shows the popup, then leads back to the request list.
     Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const;

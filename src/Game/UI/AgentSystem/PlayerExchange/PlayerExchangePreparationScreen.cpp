@@ -143,6 +143,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         using enum AgentSystemMaterialType;
         for (const auto& card : *_itemCards) {
             card->ResetView();
+            card->SetBackground(true);
             card->SetHoldAction({});
             card->SetDenyButtonAction({});
             card->SetDenyButtonAndDuplicatesTextActiveness(false);
@@ -184,7 +185,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
             const bool enough = matching && std::max<std::int64_t>(held - taken, 0) >= condition.Count;
             card->SetIdentifier(enough ? Item : None, enough ? None : Item, condition.Count);
             card->SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(),
-                                       condition.Count);
+                                       item ? item->Desc : std::string(), condition.Count, false);
             card->SetButtonAction([slotIndex] { Dispatch(PlayerExchangeMaterialSlotClickedAction{slotIndex}); });
         }
     }

@@ -32,7 +32,8 @@ std::optional<std::string> BulkPurchaseWarning(bool hasPlayers, const BigInteger
     return std::nullopt;
 }
 
-void AgentBulkPurchasePlayersTab::Init() {
+void AgentBulkPurchasePlayersTab::Init(std::function<void()> searchAgain) {
+    _searchAgain = std::move(searchAgain);
     _classFilter->SetOnFilterChanged(
         [this](std::set<std::int64_t> classes) { OnClassFilterChanged(std::move(classes)); });
     _craftLevelFilter->SetOnFilterChanged([this](int min, int max) { OnCraftLevelFilterChanged(min, max); });
@@ -70,7 +71,10 @@ void AgentBulkPurchasePlayersTab::InitializeAfterStateUpdate(Ref<Server::Request
 }
 
 void AgentBulkPurchasePlayersTab::Start() {
-    _retrySearchButton->SetOnClick([this] { OnRetrySearchButtonClickImpl(); });
+    _retrySearchButton->SetOnClick([this] {
+        if (_searchAgain)
+            _searchAgain();
+    });
     _bulkPurchaseButton->SetOnClick([this] { Purchase().Forget(); });
     _priceInputButton->SetOnClick([this] { InputPrice().Forget(); });
     _countTooltipButton->SetOnClick([this] {
@@ -143,11 +147,6 @@ Task<> AgentBulkPurchasePlayersTab::InputPrice() {
     _price = std::max(*result.Price, _minimumPrice);
     RefreshAmounts();
     UpdatePurchaseButton();
-}
-
-void AgentBulkPurchasePlayersTab::OnRetrySearchButtonClickImpl() {
-    if (_playerCondition)
-        Dispatch(PrepareFilteredAgentPlayerSelectPopupBuyDataAction::Of(_playerCondition, GetState<PopupState>()));
 }
 
 Task<> AgentBulkPurchasePlayersTab::Purchase() {

@@ -8,11 +8,12 @@ namespace VEXO::Game::UI {
 
 /// Buys up to ten cards that fit a class, grade and OVR filter at once, each at no more than a price. The purchase
 /// is refused while the money, the free trade slots or the free reserve places fall short.
-class AgentBulkPurchasePlayersTab : public Core::UI::ComponentEx {
+class AgentBulkPurchasePlayersTab final : public Core::UI::ComponentEx {
 public:
     static constexpr int MaxCount = 10;
 
-    void Init();
+    /// `searchAgain` looks on the market once more with the state's filter.
+    void Init(std::function<void()> searchAgain);
     /// Once the condition's filter is in the state.
     void InitializeAfterStateUpdate(Ref<Server::RequestPlayerCondition> condition);
     /// Told when at least one card has arrived.
@@ -21,13 +22,12 @@ public:
     const BigInteger& Price() const { return _price; }
     int Count() const { return _count; }
 
-protected:
-    virtual void OnRetrySearchButtonClickImpl();
-    Ref<Server::RequestPlayerCondition> _playerCondition;
-
 private:
     void Start() override;
-    void OnDestroy() override { OnReceiveSuccessCallback = {}; }
+    void OnDestroy() override {
+        OnReceiveSuccessCallback = {};
+        _searchAgain = {};
+    }
     void OnClassFilterChanged(std::set<std::int64_t> classIds);
     void OnCraftLevelFilterChanged(int minGrade, int maxGrade);
     void OnOvrFilterChanged(std::optional<std::int64_t> minOvr, std::optional<std::int64_t> maxOvr);
@@ -56,6 +56,8 @@ private:
     Bound<Node> _warningMessageContainer{this, "warningMessageContainer"};
     Bound<Text> _warningMessage{this, "warningMessage"};
 
+    Ref<Server::RequestPlayerCondition> _playerCondition;
+    std::function<void()> _searchAgain;
     BigInteger _minimumPrice = BigInteger(100'000'000);
     BigInteger _price = BigInteger(100'000'000);
     int _count = 1;

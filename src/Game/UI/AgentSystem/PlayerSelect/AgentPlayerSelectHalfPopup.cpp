@@ -11,11 +11,7 @@
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
-#include "Game/UI/AgentSystem/PlayerSelect/AgentBulkPurchasePlayersTab.h"
-#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSearchFilter.h"
-#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
-#include "Game/UI/AgentSystem/PlayerSelect/AgentScrollLimiter.h"
-#include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabs.h"
 
 #include <algorithm>
 
@@ -30,7 +26,7 @@ using Tabs = PopupConfig::AgentPlayerSelectTabs;
 
 /// The user's reserve cards that meet the condition. The card already in the slot heads the list with the button
 /// that takes it out; the cards of the request's other slots are not offered.
-class AgentPlayerSelectOwnedPlayersTab final : public AgentPlayerSelectTabBase {
+class AgentPlayerSelectOwnedPlayersTab final : public AgentPlayerSelectOwnedTabBase {
 public:
     void Init(const PopupConfig& config, std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
         _playerCondition = config.PlayerCondition;
@@ -39,7 +35,7 @@ public:
         SelectedExpandedPlayers = config.SelectedExpandedPlayers;
         ConditionIndex = config.ConditionIndex;
         SelectedPlayerSlotIndex = config.SelectedPlayerSlotIndex;
-        _onPlayerSelected = std::move(onPlayerSelected);
+        SetOnPlayerSelected(std::move(onPlayerSelected));
         _initialized = true;
         // The tab may have started before the popup that holds it.
         if (IsActiveAndEnabled())
@@ -87,107 +83,44 @@ private:
                                                                   ovrCalculator))
                 candidates.push_back(card);
         }
-        PlayersToItemsData(candidates, materials);
-        const bool hasRows = !ItemsData.empty();
-        _noFittingItemsMessage->SetActive(!hasRows);
-        _hasFittingItems->SetActive(hasRows);
-        if (hasRows)
-            UpdateScroll();
+        ShowCards(candidates, materials);
     }
 
-    void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
-        if (const auto* row = ChosenRow(index); row && _onPlayerSelected)
-            _onPlayerSelected(row->Player);
-    }
-
-    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
-    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     bool _initialized = false;
     Ref<Server::RequestPlayerCondition> _playerCondition;
     AgentCategoryType _categoryType = AgentCategoryType::Normal;
-    std::function<void(Ref<PlayerExpanded>)> _onPlayerSelected;
 };
 VEXO_COMPONENT(AgentPlayerSelectOwnedPlayersTab)
-
-/// Cards that meet the condition and are on the market. A tap buys through the market's buy popup; the card
-/// received becomes the popup's choice.
-class AgentPlayerSelectBuyPlayersTab final : public AgentPlayerSelectTabBase {
-public:
-    void Init(Ref<Server::RequestPlayerCondition> condition, std::optional<AgentCategoryType> categoryType,
-              std::function<void(Ref<PlayerExpanded>)> onPlayerReceived) {
-        _playerCondition = std::move(condition);
-        _categoryType = categoryType;
-        _onReceiveCallback = std::move(onPlayerReceived);
-        _initialized = true;
-        if (IsActiveAndEnabled())
-            OnDataUpdate();
-    }
-    void InitializeAfterStateUpdate() const { _searchFilter->Init(true); }
-
-private:
-    void Start() override {
-        if (!_playerCondition)
-            return;
-        _noFittingItemsMessage->SetActive(false);
-        _retryAvailableMessage->SetActive(false);
-        _retryButton->SetOnClick([this] { OnRetryButtonClick(); });
-        _scrollLimiter->OnScrollStopped = [this] { OnRetryButtonClick(); };
-        SetUpSorters();
-        Subscribe<AgentPlayerSelectPopupState>(&AgentPlayerSelectBuyPlayersTab::OnDataUpdate);
-    }
-
-    void OnDataUpdate() {
-        if (_initialized)
-            ShowPurchasablePlayers({*_noFittingItemsMessage, *_retryAvailableMessage, *_hasFittingItems, *_emptyText});
-    }
-
-    void OnRetryButtonClick() const {
-        if (!_playerCondition)
-            return;
-        if (!_categoryType || *_categoryType == AgentCategoryType::Exchange)
-            return Dispatch(AgentPlayerSelectPopupBuyHandleSearchRetryAction{_playerCondition});
-        Dispatch(PrepareFilteredAgentPlayerSelectPopupBuyDataAction::Of(_playerCondition,
-                                                                        GetState<AgentPlayerSelectPopupState>()));
-    }
-
-    void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
-        if (const auto* row = ChosenRow(index))
-            RequestPurchase(*row, _onReceiveCallback);
-    }
-
-    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
-    Bound<Node> _retryAvailableMessage{this, "retryAvailableMessage"};
-    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
-    Bound<Button> _retryButton{this, "retryButton"};
-    Bound<AgentPlayerSearchFilter> _searchFilter{this, "searchFilter"};
-    Bound<AgentScrollLimiter> _scrollLimiter{this, "scrollLimiter"};
-    Bound<Node> _emptyText{this, "emptyText"};
-    bool _initialized = false;
-    Ref<Server::RequestPlayerCondition> _playerCondition;
-    std::optional<AgentCategoryType> _categoryType;
-    std::function<void(Ref<PlayerExpanded>)> _onReceiveCallback;
-};
-VEXO_COMPONENT(AgentPlayerSelectBuyPlayersTab)
 
 /// Chooses the card for one player slot of a request: an owned one, one bought on the market, or, after a bulk
 /// purchase, one of those bought.
 class AgentPlayerSelectHalfPopup final : public Core::UI::HalfPopupOf<PopupConfig> {
     void Start() override {
         const auto& config = *GetConfig();
-        _ownedPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Owned); });
-        ShowBuyingTabButtons(_buyPlayersTabButton->GetNode(), _bulkPurchaseButton->GetNode());
-        _buyPlayersTabButton->AddOnClickAction([this] { SwitchTab(Tabs::Buy); });
-        _bulkPurchaseButton->AddOnClickAction([this] { SwitchTab(Tabs::BulkPurchase); });
-        _tabNavigation->SetSelectedButton(*_ownedPlayersTabButton);
-
-        SetUpState(config.PlayerCondition).Forget();
+        _playerCondition = config.PlayerCondition;
+        _categoryType = config.CategoryType;
         _ownedPlayersTab->Init(config, [this](Ref<PlayerExpanded> card) { OnPlayerSelected(std::move(card)); });
-        _buyPlayersTab->Init(config.PlayerCondition, config.CategoryType,
-                             [this](Ref<PlayerExpanded> card) { OnPlayerReceived(std::move(card)); });
-        _bulkPurchasePlayersTab->Init();
-        _bulkPurchasePlayersTab->OnReceiveSuccessCallback = [this] { SwitchToOwnedTab(); };
-        SwitchTab(Tabs::Owned);
-        Subscribe<AgentPlayerSelectPopupState>(&AgentPlayerSelectHalfPopup::OnStateChanged);
+        _tabs.Start({.Search = [this] { Search(); },
+                     .BuyRetry = [this] { RetryBuy(); },
+                     .OnReceived = [this](Ref<PlayerExpanded> card) { OnPlayerReceived(std::move(card)); },
+                     .OnBulkReceived = [this] { _tabs.SwitchToOwned(); }});
+        SetUpState(config.PlayerCondition).Forget();
+        Subscribe<AgentPlayerSelectPopupState>([this] { _tabs.OnFilterStateChanged(); });
+    }
+
+    void Search() const {
+        if (_playerCondition)
+            Dispatch(PrepareFilteredAgentPlayerSelectPopupBuyDataAction::Of(_playerCondition,
+                                                                            GetState<AgentPlayerSelectPopupState>()));
+    }
+
+    /// An exchange's slot, or one of no known kind, asks for the condition's own grades again.
+    void RetryBuy() const {
+        if (!_playerCondition)
+            return;
+        if (!_categoryType || *_categoryType == AgentCategoryType::Exchange)
+            return Dispatch(AgentPlayerSelectPopupBuyHandleSearchRetryAction{_playerCondition});
+        Search();
     }
 
     void OnDestroy() override {
@@ -206,21 +139,7 @@ class AgentPlayerSelectHalfPopup final : public Core::UI::HalfPopupOf<PopupConfi
         if (card)
             Close({.SelectedPlayer = std::move(card)});
         else
-            SwitchToOwnedTab();
-    }
-
-    void SwitchToOwnedTab() {
-        SwitchTab(Tabs::Owned);
-        _tabNavigation->SetSelectedButton(*_ownedPlayersTabButton);
-    }
-
-    void SwitchTab(Tabs tab) {
-        _ownedPlayersTab->GetNode().SetActive(tab == Tabs::Owned);
-        _buyPlayersTab->GetNode().SetActive(tab == Tabs::Buy);
-        _bulkPurchasePlayersTab->GetNode().SetActive(tab == Tabs::BulkPurchase);
-        _currentTab = tab;
-        if (tab != Tabs::Owned)
-            DispatchPlayerSelectPopupFilterChangedAction(true);
+            _tabs.SwitchToOwned();
     }
 
     /// Narrows the filter to what the condition itself accepts, within the database's OVR range.
@@ -228,73 +147,35 @@ class AgentPlayerSelectHalfPopup final : public Core::UI::HalfPopupOf<PopupConfi
         Core::UI::LoadingOverlayService& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>();
         overlay.Show();
         const ScopeExit hide([&overlay] { overlay.Hide(); });
-        _playerCondition = condition;
         if (!condition)
             co_return;
         const auto [minGrade, maxGrade] = AgentSystemHandler::GetGradeCondition(*condition);
         const auto [minOvr, maxOvr] = AgentSystemHandler::GetOvrCondition(*condition);
         const auto limits = co_await Core::ServiceLocator::Get<PlayerSearchFilterLimits>().GetMinMaxOVR(
             GetState<StaticDataState>().PlayerCraftReward, GetState<LivePerformanceState>().IsLpTableReady);
-        _classIds = AgentSystemHandler::GetClassesCondition(*condition);
-        _minGrade = minGrade.value_or(1);
-        _maxGrade = maxGrade.value_or(GetState<StaticDataState>().MaxGrade());
-        _minOvr = minOvr;
-        _maxOvr = maxOvr;
-        Dispatch(PlayerSelectPopupFilterChangedAction{
-            .Classes =
-                _classIds ? std::optional(std::set<std::int64_t>(_classIds->begin(), _classIds->end())) : std::nullopt,
-            .MinGrade = _minGrade,
-            .MaxGrade = _maxGrade,
-            .MinOvr = _minOvr,
-            .MaxOvr = _maxOvr,
-            .MinOvrLimit = limits.Min,
-            .MaxOvrLimit = limits.Max});
-        _initialized = true;
-        _buyPlayersTab->InitializeAfterStateUpdate();
-        _bulkPurchasePlayersTab->InitializeAfterStateUpdate(condition);
+        const auto classIds = AgentSystemHandler::GetClassesCondition(*condition);
+        _tabs.SetUpFilter({.Classes = classIds
+                                          ? std::optional(std::set<std::int64_t>(classIds->begin(), classIds->end()))
+                                          : std::nullopt,
+                           .MinGrade = minGrade.value_or(1),
+                           .MaxGrade = maxGrade.value_or(GetState<StaticDataState>().MaxGrade()),
+                           .MinOvr = minOvr,
+                           .MaxOvr = maxOvr,
+                           .MinOvrLimit = limits.Min,
+                           .MaxOvrLimit = limits.Max},
+                          condition);
     }
 
-    void OnStateChanged() {
-        if (_initialized)
-            DispatchPlayerSelectPopupFilterChangedAction(false);
-    }
-
-    /// Copies a changed filter, and searches again while a buying tab is open.
-    bool DispatchPlayerSelectPopupFilterChangedAction(bool force) {
-        if (!_playerCondition)
-            return false;
-        const auto& state = GetState<AgentPlayerSelectPopupState>();
-        const auto classes = state.ClassList();
-        const bool changed = classes != _classIds || state.MinGrade != _minGrade || state.MaxGrade != _maxGrade ||
-                             state.MinOvr != _minOvr || state.MaxOvr != _maxOvr;
-        _classIds = classes;
-        _minGrade = state.MinGrade;
-        _maxGrade = state.MaxGrade;
-        _minOvr = state.MinOvr;
-        _maxOvr = state.MaxOvr;
-        if (!changed && !force)
-            return false;
-        if (_currentTab == Tabs::Owned)
-            return true;
-        Dispatch(PrepareFilteredAgentPlayerSelectPopupBuyDataAction::Of(_playerCondition, state));
-        return true;
-    }
-
-    Bound<TabNavigation> _tabNavigation{this, "tabNavigation"};
-    Bound<TabButton> _ownedPlayersTabButton{this, "ownedPlayersTabButton"};
-    Bound<TabButton> _buyPlayersTabButton{this, "buyPlayersTabButton"};
-    Bound<TabButton> _bulkPurchaseButton{this, "bulkPurchaseButton"};
     Bound<AgentPlayerSelectOwnedPlayersTab> _ownedPlayersTab{this, "ownedPlayersTab"};
-    Bound<AgentPlayerSelectBuyPlayersTab> _buyPlayersTab{this, "buyPlayersTab"};
-    Bound<AgentBulkPurchasePlayersTab> _bulkPurchasePlayersTab{this, "bulkPurchasePlayersTab"};
-    bool _initialized = false;
+    AgentPlayerSelectTabs _tabs{this,
+                                {.OwnedButton = "ownedPlayersTabButton",
+                                 .BuyButton = "buyPlayersTabButton",
+                                 .BulkPurchaseButton = "bulkPurchaseButton",
+                                 .OwnedTab = "ownedPlayersTab",
+                                 .BuyTab = "buyPlayersTab",
+                                 .BulkPurchaseTab = "bulkPurchasePlayersTab"}};
     Ref<Server::RequestPlayerCondition> _playerCondition;
-    std::optional<std::vector<std::int64_t>> _classIds;
-    std::int64_t _minGrade = -1;
-    std::int64_t _maxGrade = -1;
-    std::optional<std::int64_t> _minOvr;
-    std::optional<std::int64_t> _maxOvr;
-    Tabs _currentTab = Tabs::Owned;
+    std::optional<AgentCategoryType> _categoryType;
 };
 VEXO_SCREEN(AgentPlayerSelectHalfPopup)
 

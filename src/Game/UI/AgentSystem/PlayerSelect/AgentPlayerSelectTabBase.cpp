@@ -177,4 +177,19 @@ void AgentPlayerSelectTabBase::SelectLockedRow(const PlayerManagementScrollItemC
     UpdateScroll();
 }
 
+void AgentPlayerSelectOwnedTabBase::ShowCards(const PlayerList& cards,
+                                              std::optional<PlayerList> currentMaterialPlayers) {
+    PlayersToItemsData(cards, std::move(currentMaterialPlayers));
+    const bool hasRows = !ItemsData.empty();
+    _noFittingItemsMessage->SetActive(!hasRows);
+    _hasFittingItems->SetActive(hasRows);
+    if (hasRows)
+        UpdateScroll();
+}
+
+void AgentPlayerSelectOwnedTabBase::OnItemClick(int index, AgentPlayerSelectScrollItem&) {
+    if (const auto* row = ChosenRow(index); row && _onPlayerSelected)
+        _onPlayerSelected(row->Player);
+}
+
 } // namespace VEXO::Game::UI

@@ -80,4 +80,19 @@ private:
     std::string _selectedPlayerSpid;
 };
 
+/// A tab of the user's own cards: the cards it is given, or the message that none fits. A tap on a card hands it on.
+class AgentPlayerSelectOwnedTabBase : public AgentPlayerSelectTabBase {
+protected:
+    void SetOnPlayerSelected(std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
+        _onPlayerSelected = std::move(onPlayerSelected);
+    }
+    void ShowCards(const PlayerList& cards, std::optional<PlayerList> currentMaterialPlayers);
+    void OnItemClick(int index, AgentPlayerSelectScrollItem& row) override;
+
+private:
+    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
+    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
+    std::function<void(Ref<PlayerExpanded>)> _onPlayerSelected;
+};
+
 } // namespace VEXO::Game::UI

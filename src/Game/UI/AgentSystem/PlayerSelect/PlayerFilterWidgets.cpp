@@ -21,7 +21,7 @@ std::string TextOf(const std::string& key) {
 // Classes.
 
 void ClassFilter::Start() {
-    _filterTitleText->SetText(TextOf(_emptyTextKey));
+    _filterTitleText->SetText(TextOf(_titleKey));
     _button->SetOnClick([this] { Choose().Forget(); });
     Refresh();
 }

@@ -39,6 +39,7 @@ private:
     std::set<std::int64_t> _selectedClasses;
     std::optional<std::vector<std::int64_t>> _availableClasses;
     std::function<void(std::set<std::int64_t>)> _onFilterChanged;
+    static constexpr auto _titleKey = "M_TM_SEARCH_CLASS_TITLE";
     static constexpr auto _emptyTextKey = "M_TM_SEARCH_CLASS_DEFAULT";
     static constexpr auto _multipleChoiceKey = "M_TM_SEARCH_CLASS_MULTI";
 };

@@ -42,7 +42,7 @@ class AdditionalCraftingItemSelectionHalfPopup final
             ClosePopup();
             return;
         }
-        _craftTypeOpened = config->Type;
+        _craftTypeOpened = config->InitialTypeOpened;
         _tabNavigation->SetSelectedButton(_craftTypeOpened == CraftType::BpCraftProtection ? *_bpTabButton
                                                                                            : *_protectionTabButton);
         for (int index = 0; index < SortingTypeCount; ++index)

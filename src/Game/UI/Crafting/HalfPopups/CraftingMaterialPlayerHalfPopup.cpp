@@ -9,6 +9,7 @@
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/Crafting/CraftingActions.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
@@ -17,9 +18,9 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabs.h"
 #include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
-#include "Game/UI/Crafting/HalfPopups/CraftingMaterialBuyTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Server/EventRecords.h"
 
@@ -133,7 +134,13 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
             _sortingTab->SetUpSortingButton(index, [this] { RebuildOwnedList(); });
         _lockSortingButton->SetActive(IsFeatureOn(FeatureSetConstants::FeatureSetIdPlayerLock));
 
-        _buyTabs.Start([this] { OnPurchased(); });
+        _buyTabs.Start({.Search = [this] { SearchMarket(); },
+                        .OnReceived =
+                            [this](const Ref<PlayerExpanded>& card) {
+                                if (card)
+                                    OnPurchased();
+                            },
+                        .OnBulkReceived = [this] { OnPurchased(); }});
         SetUpBuyFilter().Forget();
         Dispatch(CraftingPreparationScreenShiftChangedAction{true});
         Dispatch(CraftingMaterialPointUpdateAction{});
@@ -152,7 +159,25 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         if (card)
             ovr = Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*card,
                                                                                           card->PreferredPosition1());
-        _buyTabs.SetUpFilter({limits.Min, limits.Max}, ovr);
+        _buyTabs.SetUpFilter({.Classes = std::nullopt,
+                              .MinGrade = 1,
+                              .MaxGrade = GetState<StaticDataState>().MaxGrade(),
+                              .MinOvr = ovr.value_or(limits.Min),
+                              .MaxOvr = ovr.value_or(limits.Max),
+                              .MinOvrLimit = limits.Min,
+                              .MaxOvrLimit = limits.Max},
+                             nullptr);
+    }
+
+    /// Crafting's search with the player-select state's filter, its limits standing in for bounds not chosen.
+    void SearchMarket() const {
+        const auto& state = GetState<AgentPlayerSelectPopupState>();
+        Dispatch(
+            CraftingPrepareFilteredPlayersAction{.ClassIds = state.ClassList().value_or(std::vector<std::int64_t>{}),
+                                                 .MinGrade = state.MinGrade,
+                                                 .MaxGrade = state.MaxGrade,
+                                                 .MinOvr = state.MinOvrOrLimit(),
+                                                 .MaxOvr = state.MaxOvrOrLimit()});
     }
 
     void OnDestroy() override {
@@ -273,7 +298,13 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     Bound<LinkButton> _probabilityNoticeLink{this, "probabilityNoticeLink"};
     Bound<AdaptiveScroll> _list{this, "list"};
     Bound<Button> _confirmButton{this, "confirmButton"};
-    CraftingMaterialBuyTabs _buyTabs{this};
+    AgentPlayerSelectTabs _buyTabs{this,
+                                   {.OwnedButton = "ownedTabButton",
+                                    .BuyButton = "buyTabButton",
+                                    .BulkPurchaseButton = "bulkPurchaseButton",
+                                    .OwnedTab = "ownedTab",
+                                    .BuyTab = "buyTab",
+                                    .BulkPurchaseTab = "bulkPurchaseTab"}};
     std::optional<CraftingMaterialPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
     PlayerList _displayedPlayers;

@@ -45,6 +45,6 @@ SheetFrame {
             PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; Layout.fillWidth: true }
         }
     }
-    CraftingMaterialBuyPlayerTab { id: buyTab; visible: false }
-    CraftingMaterialBulkPurchasePlayersTab { id: bulkPurchaseTab; visible: false }
+    AgentPlayerSelectBuyPlayersTab { id: buyTab; visible: false }
+    AgentBulkPurchasePlayersTab { id: bulkPurchaseTab; visible: false }
 }

@@ -2,8 +2,10 @@
 
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 
 #include <algorithm>
 
@@ -51,7 +53,28 @@ class AgentOvrMinMaxIntInputPopup final : public Core::UI::PopupOf<AgentOvrMinMa
         _inputFieldMax->OnSubmit([this](const std::string&) { Finish(); });
         _closeButton->SetOnClick([this] { Finish(); });
         _confirmButton->SetOnClick([this] { Finish(); });
+    }
+
+    /// A tap beside the keyboard closes nothing: the background answers only while no field is being typed in, and
+    /// from two frames after the last one let go of the focus.
+    void OnOpenAnimationFinished() override {
+        if (!GetConfig())
+            return;
+        _background->SetOnClick([this] { Finish(); });
+        for (const InputField& field : {*_inputFieldMin, *_inputFieldMax}) {
+            field.OnFocus([this] {
+                _reenabling.Cancel();
+                _background->ClearOnClick();
+            });
+            field.OnEndEdit([this](const std::string&) { ReenableBackground(_reenabling.Renew()).Forget(); });
+        }
         _inputFieldMin->Focus();
+        SetCaret(*_inputFieldMin, static_cast<int>(_inputFieldMin->GetText().size()));
+    }
+
+    Task<> ReenableBackground(CancellationToken token) {
+        co_await DelayFrames(2, token);
+        _background->SetOnClick([this] { Finish(); });
     }
 
     void OnAndroidBackButton() override { Finish(); }
@@ -90,6 +113,8 @@ class AgentOvrMinMaxIntInputPopup final : public Core::UI::PopupOf<AgentOvrMinMa
     Bound<InputField> _inputFieldMax{this, "inputFieldMax"};
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _background{this, "closeArea"};
+    CancellationSource _reenabling;
     std::optional<std::int64_t> _minValue;
     std::optional<std::int64_t> _maxValue;
     std::int64_t _minLimit = 0;

@@ -1,6 +1,7 @@
 #include "Game/UI/Popups/AgentSystem/AgentPriceInputDisplay.h"
 
 #include "Game/Localization/CurrencyFormat.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +29,7 @@ std::string AgentPriceInputDisplay::FieldTextOf(const BigInteger& total, const s
 
 void AgentPriceInputDisplay::Start() {
     _priceInput->OnValueChanged([this](const std::string& text) { OnValueChanged(text); });
+    SetCaret(*_priceInput, static_cast<int>(_priceInput->GetText().size()));
 }
 
 void AgentPriceInputDisplay::SetPreInputPrice(const BigInteger& price, const std::string& basePrice) {
@@ -35,6 +37,7 @@ void AgentPriceInputDisplay::SetPreInputPrice(const BigInteger& price, const std
     _unitDisplay->SetText(basePrice);
     _previousInputValue = FieldTextOf(price, basePrice);
     _priceInput->SetTextWithoutNotify(_previousInputValue);
+    _caret.Reset(_previousInputValue);
 }
 
 void AgentPriceInputDisplay::OnValueChanged(const std::string& text) {
@@ -42,12 +45,16 @@ void AgentPriceInputDisplay::OnValueChanged(const std::string& text) {
     const auto total = BigInteger::TryParse(digits);
     const bool fits = std::ranges::all_of(FormattedToDigitsPrice(text), [](char c) { return c >= '0' && c <= '9'; }) &&
                       total && *total <= BigInteger(std::numeric_limits<std::int64_t>::max());
+    const int typedCaret = CaretOf(*_priceInput);
     if (!fits) {
+        // The keystroke is taken back, and the caret with it.
         _priceInput->SetTextWithoutNotify(_previousInputValue);
+        SetCaret(*_priceInput, std::clamp(typedCaret - 1, 0, static_cast<int>(_previousInputValue.size())));
         return;
     }
     _previousInputValue = FieldTextOf(*total, _basePrice);
     _priceInput->SetTextWithoutNotify(_previousInputValue);
+    SetCaret(*_priceInput, _caret.Place(typedCaret, _previousInputValue));
 }
 
 void AgentPriceInputDisplay::SetOnEndEdit(std::function<void(const std::string&)> handler) const {

@@ -2,6 +2,7 @@
 
 #include "Core/UI/ComponentEx.h"
 #include "Engine/Base/BigInteger.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 
 namespace VEXO::Game::UI {
 
@@ -29,6 +30,7 @@ private:
     Bound<Text> _unitDisplay{this, "unitDisplay"};
     std::string _basePrice;
     std::string _previousInputValue;
+    GroupedNumberCaret _caret;
 };
 
 } // namespace VEXO::Game::UI

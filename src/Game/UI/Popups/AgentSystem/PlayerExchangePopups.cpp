@@ -30,13 +30,13 @@ namespace VEXO::Game::UI {
 namespace {
 
 /// The reserve cards that some offer takes: a card is listed once when every condition of one offer holds for it.
-class PlayerExchangeSelectOwnedPlayersTab final : public AgentPlayerSelectTabBase {
+class PlayerExchangeSelectOwnedPlayersTab final : public AgentPlayerSelectOwnedTabBase {
 public:
     using Groups = std::vector<std::vector<Ref<Server::RequestPlayerCondition>>>;
 
     void Init(Groups playerConditions, std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
         _playerConditions = std::move(playerConditions);
-        _onPlayerSelected = std::move(onPlayerSelected);
+        SetOnPlayerSelected(std::move(onPlayerSelected));
         _initialized = true;
         // The tab may have started before the popup that holds it.
         if (IsActiveAndEnabled())
@@ -66,24 +66,11 @@ private:
                 std::ranges::any_of(_playerConditions, [&](const auto& group) { return accepts(group, *card); }))
                 cards.push_back(card);
         }
-        PlayersToItemsData(cards, std::nullopt);
-        const bool hasRows = !ItemsData.empty();
-        _noFittingItemsMessage->SetActive(!hasRows);
-        _hasFittingItems->SetActive(hasRows);
-        if (hasRows)
-            UpdateScroll();
+        ShowCards(cards, std::nullopt);
     }
 
-    void OnItemClick(int index, AgentPlayerSelectScrollItem&) override {
-        if (const auto* row = ChosenRow(index); row && _onPlayerSelected)
-            _onPlayerSelected(row->Player);
-    }
-
-    Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
-    Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     bool _initialized = false;
     Groups _playerConditions;
-    std::function<void(Ref<PlayerExpanded>)> _onPlayerSelected;
 };
 VEXO_COMPONENT(PlayerExchangeSelectOwnedPlayersTab)
 

@@ -63,12 +63,13 @@ DialogFrame {
     Card {
         id: rewardContainer
         visible: false
+        // The caption stands above the reward, which keeps the whole row for its name.
+        Caption { key: "$M_PLAYERCRAFT_ITEM_INFOPOPUP_PROTECTION_REWARD"; color: Theme.muted; Layout.fillWidth: true }
         HStack {
             Layout.fillWidth: true
             spacing: Theme.gap
-            Caption { key: "$M_PLAYERCRAFT_ITEM_INFOPOPUP_PROTECTION_REWARD"; color: Theme.muted }
             Picture { id: rewardImage; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
-            Label { id: rewardNameText; Layout.fillWidth: true; weight: Font.Bold }
+            Label { id: rewardNameText; Layout.fillWidth: true; weight: Font.Bold; wrapMode: Text.Wrap }
             Label { id: rewardCountText; color: Theme.accent; weight: Font.Bold }
         }
     }

@@ -61,8 +61,10 @@ Comparers ByCraft() {
         const int ovr = HigherFirst(left.Ovr, right.Ovr);
         return ovr != 0 ? ovr : HigherFirst(left.Player->Id, right.Player->Id);
     };
-    // Ascending here means the highest grade first.
-    return Keyed([](const SearchResultPlayer& row) { return -row.Player->Grade(); }, byPerson);
+    // Its first order is the highest grade first.
+    auto pair = Keyed([](const SearchResultPlayer& row) { return -row.Player->Grade(); }, byPerson);
+    pair.AscendingPutsGreaterFirst = true;
+    return pair;
 }
 
 Comparers ByValue() {

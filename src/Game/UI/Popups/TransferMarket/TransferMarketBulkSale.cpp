@@ -39,8 +39,8 @@ int PlayerValueReverseComparer(const Row& x, const Row& y) {
 
 void TransferMarketBulkSaleSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketBulkSaleOrder;
-    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer}},
-                 {*_valueSorter, {&PlayerValueComparer, &PlayerValueReverseComparer}}};
+    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer, true}},
+                 {*_valueSorter, {&PlayerValueComparer, &PlayerValueReverseComparer, true}}};
     SortersGroup::Setup(std::move(toggleChangedCallback));
 }
 

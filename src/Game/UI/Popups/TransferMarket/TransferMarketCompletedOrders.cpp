@@ -45,9 +45,9 @@ int CompletedOrderCouponsReverseComparer(const Row& x, const Row& y) {
 
 void TransferMarketCompletedOrdersSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketCompletedOrdersOrder;
-    Comparers = {{*_ovrSorter, {&CompletedOrderOvrComparer, &CompletedOrderOvrReverseComparer}},
-                 {*_couponsSorter, {&CompletedOrderCouponsComparer, &CompletedOrderCouponsReverseComparer}},
-                 {*_priceSorter, {&CompletedOrderPriceComparer, &CompletedOrderPriceReverseComparer}}};
+    Comparers = {{*_ovrSorter, {&CompletedOrderOvrComparer, &CompletedOrderOvrReverseComparer, true}},
+                 {*_couponsSorter, {&CompletedOrderCouponsComparer, &CompletedOrderCouponsReverseComparer, true}},
+                 {*_priceSorter, {&CompletedOrderPriceComparer, &CompletedOrderPriceReverseComparer, true}}};
     SortersGroup::Setup(std::move(toggleChangedCallback));
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 
 #include <algorithm>
 
@@ -18,10 +19,6 @@ constexpr char Separator = ',';
 
 const CurrencyFormatConfig& Format() {
     return Core::ServiceLocator::Get<Localization>().GetCurrencyFormatConfig();
-}
-
-int CountSeparators(const std::string& text) {
-    return static_cast<int>(std::ranges::count(text, Separator));
 }
 
 } // namespace
@@ -38,7 +35,7 @@ class TransferMarketPriceInputDisplay final : public Core::UI::PopupOf<TransferM
         const auto split = TransferMarketHandler::MoneyIntoBpInputData(config->CurrentPrice, Format());
         _unitDisplay->SetText(split.Unit);
         _priceInput->SetTextWithoutNotify(split.Editable);
-        _previousNumberOfSeparators = CountSeparators(split.Editable);
+        _caret.Reset(split.Editable);
         OnValueChanged();
         _priceInput->OnValueChanged([this](const std::string&) { OnValueChanged(); });
         _priceInput->SetCharacterLimit(std::max(1, *_characterLimit - static_cast<int>(split.Unit.size())));
@@ -59,10 +56,7 @@ class TransferMarketPriceInputDisplay final : public Core::UI::PopupOf<TransferM
         MoveCaretToEnd();
     }
 
-    Node Editor() const { return _priceInput->Get("editor").ToNode(); }
-    int Caret() const { return Editor().Get("cursorPosition").As<int>(); }
-    void SetCaret(int position) const { Editor().Set("cursorPosition", position); }
-    void MoveCaretToEnd() const { SetCaret(static_cast<int>(_priceInput->GetText().size())); }
+    void MoveCaretToEnd() const { SetCaret(*_priceInput, static_cast<int>(_priceInput->GetText().size())); }
 
     /// The typed digits and the fixed ones, as one amount.
     std::optional<BigInteger> Total() const {
@@ -80,16 +74,9 @@ class TransferMarketPriceInputDisplay final : public Core::UI::PopupOf<TransferM
         const std::string editable = total->IsZero()
                                          ? std::string()
                                          : TransferMarketHandler::MoneyIntoBpEditableInputData(*total, unit, Format());
+        const int typedCaret = CaretOf(*_priceInput);
         _priceInput->SetTextWithoutNotify(editable);
-        const int separators = CountSeparators(editable);
-        int caret = std::min(Caret(), static_cast<int>(editable.size()));
-        if (separators > _previousNumberOfSeparators)
-            caret += separators - _previousNumberOfSeparators;
-        _previousNumberOfSeparators = separators;
-        if (!editable.empty() && caret > 0 && caret <= static_cast<int>(editable.size()) &&
-            editable[static_cast<std::size_t>(caret - 1)] == Separator)
-            --caret;
-        SetCaret(std::min(caret, static_cast<int>(editable.size())));
+        SetCaret(*_priceInput, _caret.Place(typedCaret, editable));
         const Ref<Config> config = GetConfig();
         _warning->SetActive(*total < config->MinPrice || *total > config->MaxPrice);
     }
@@ -126,7 +113,7 @@ class TransferMarketPriceInputDisplay final : public Core::UI::PopupOf<TransferM
     Bound<Node> _warning{this, "warning"};
     Bound<Sequence> _warningFlashingAnimation{this, "warningFlashingAnimation", IfPresent};
     Bound<int> _characterLimit{this, "characterLimit", 26};
-    int _previousNumberOfSeparators = 0;
+    GroupedNumberCaret _caret{Separator};
     bool _isFlashing = false;
 };
 VEXO_COMPONENT(TransferMarketPriceInputDisplay)

@@ -2,7 +2,6 @@ import Vexo
 
 ScreenFrame {
     titleKey: "$M_MANAGER_MODE_TITLE"
-    navigatesBack: false
     actions: IconButton { id: tutorialButton; icon: "info"; tint: Theme.muted }
 
     Script { type: "ManagerModeMainScreenTopBar"; property bool consumeAndroidBackButton: true }

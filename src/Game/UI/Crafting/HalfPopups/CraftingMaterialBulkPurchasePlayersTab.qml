@@ -1,5 +1,0 @@
-import Vexo
-
-BulkPurchasePlayersTabFrame {
-    Script { type: "CraftingMaterialBulkPurchasePlayersTab" }
-}

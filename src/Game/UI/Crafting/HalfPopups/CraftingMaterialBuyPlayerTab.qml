@@ -1,5 +1,0 @@
-import Vexo
-
-PlayerSelectBuyTabFrame {
-    Script { type: "CraftingMaterialBuyPlayerTab" }
-}
