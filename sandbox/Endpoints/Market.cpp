@@ -644,4 +644,52 @@ std::vector<Server::TradeSellOrder> SellOrders(const Account& account) {
     return account.Read<Book>().Sells;
 }
 
+void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {
+    const DateTime now = host.Now();
+    std::vector<std::string> reserve;
+    for (const auto& card : Cards::All(account))
+        if (card->State == std::string(Cards::Reserve) && !card->IsTimeLimited && card->Grade >= 1 &&
+            World::FindCard(card->Spid))
+            reserve.push_back(card->Id);
+    auto& book = account.Edit<Book>();
+    const auto& world = World::Cards();
+    for (std::size_t index = 0; index < count; ++index) {
+        const bool sell = index % 2 == 0 && index / 2 < reserve.size();
+        if (sell) {
+            auto& card = Cards::Edit(account, reserve[index / 2]);
+            card.State = Transfer;
+            book.Sells.push_back(Server::TradeSellOrder{.Id = host.NewId(),
+                                                        .OrderNo = ++book.LastOrderNo,
+                                                        .Aid = account.Id(),
+                                                        .Pid = card.Id,
+                                                        .Spid = card.Spid,
+                                                        .Grade = card.Grade,
+                                                        .Price = Limits(card.Spid, card.Grade).second,
+                                                        .CreatedAt = now,
+                                                        .UpdatedAt = now,
+                                                        .ExpireAt = now + OrderLife,
+                                                        .ReorderCount = 0,
+                                                        .IsNew = index % 10 == 0,
+                                                        .IsAbuse = false,
+                                                        .OrderedIp = "127.0.0.1",
+                                                        .Owner = account.Owner()});
+            continue;
+        }
+        const std::int64_t spid = world.at(index * 7919 % world.size()).Spid;
+        book.Buys.push_back(Server::TradeBuyOrder{.Id = host.NewId(),
+                                                  .OrderNo = ++book.LastOrderNo,
+                                                  .Aid = account.Id(),
+                                                  .Spid = spid,
+                                                  .Grade = 1,
+                                                  .Price = Limits(spid, 1).first,
+                                                  .CreatedAt = now,
+                                                  .UpdatedAt = now,
+                                                  .ExpireAt = now + OrderLife,
+                                                  .ReorderCount = 0,
+                                                  .IsNew = index % 10 == 1,
+                                                  .OrderedIp = "127.0.0.1",
+                                                  .Owner = account.Owner()});
+    }
+}
+
 } // namespace VEXO::Sandbox::Market

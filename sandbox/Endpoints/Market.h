@@ -46,4 +46,9 @@ BigInteger LockedBp(const Account& account);
 std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account);
 std::vector<Server::TradeSellOrder> SellOrders(const Account& account);
 
+/// Puts `count` open orders on the account's transfer list, every other one selling a card of its reserve at its upper
+/// limit and the rest bidding the lower limit for a player: a long-standing trader's list, which no trader meets before
+/// it expires. It passes over the list's limit and the balance, as orders placed over many days would.
+void OpenStandingOrders(Backend& host, Account& account, std::size_t count);
+
 } // namespace VEXO::Sandbox::Market
