@@ -62,13 +62,6 @@ void KVPAlertDialog::PressNegative() {
         Dismiss();
 }
 
-KVPAlertController::Frame KVPAlertController::FrameFor(float screenWidth, float screenHeight) {
-    const float scale = screenWidth > 0 ? screenWidth / ReferenceWidth : 0;
-    if (screenHeight >= screenWidth)
-        return {PortraitSideInset * scale, PortraitContentsLimit * scale};
-    return {LandscapeSideInset * scale, LandscapeContentsLimit * scale};
-}
-
 KVPAlertController& KVPAlertController::Instance() {
     static KVPAlertController instance;
     return instance;

@@ -75,20 +75,6 @@ private:
 /// The dialogs on screen, the newest on top.
 class KVPAlertController {
 public:
-    /// The dialog's placing on a screen: the gap on its left and on its right, and the height past which its
-    /// contents scroll. Sizes are laid out for a 1280-unit-wide screen and scaled to the real width.
-    struct Frame {
-        float SideInset = 0;
-        float ContentsLimit = 0;
-    };
-    static constexpr float ReferenceWidth = 1280;
-    static constexpr float PortraitSideInset = 50;
-    static constexpr float PortraitContentsLimit = 700;
-    static constexpr float LandscapeSideInset = 250;
-    static constexpr float LandscapeContentsLimit = 350;
-    /// A screen at least as tall as it is wide is in portrait.
-    static Frame FrameFor(float screenWidth, float screenHeight);
-
     static KVPAlertController& Instance();
 
     /// Whether a dialog took the key. A cancelable one closes; one that is not stays, and still takes it.

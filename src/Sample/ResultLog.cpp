@@ -13,8 +13,8 @@ void KVPResultMessagesController::PrintLog(const std::string& message) {
     const std::string shown = MaskSecrets(message);
     Console::Write(LogType::Log, "PrintLog : " + shown);
     const DateTime now = DateTime::Now();
-    _entries.push_back({shown, SplitToUtf16Units(shown, KVPUIResultMessage::MAX_TEXT_LIMIT),
-                        fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second())});
+    _entries.push_back({shown, SplitToUtf16Units(shown, KVPResultMessageEntry::MAX_TEXT_LIMIT),
+                        fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), ++_printed});
     // The oldest goes at once, so that lines printed in one frame never outgrow the log.
     while (_entries.size() > MaxEntries)
         _entries.pop_front();

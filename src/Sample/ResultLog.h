@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Event.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -10,7 +11,7 @@
 namespace VEXO::Sample {
 
 /// One line of the result log.
-struct KVPUIResultMessage {
+struct KVPResultMessageEntry {
     static constexpr std::size_t MAX_TEXT_LIMIT = 3000;
 
     /// The text as given, secrets masked.
@@ -20,6 +21,8 @@ struct KVPUIResultMessage {
     std::vector<std::string> Lines;
     /// "HH:MM:SS" when it was printed.
     std::string Time;
+    /// Counts the lines printed, so that a view can tell which of its rows are still in the log.
+    std::uint64_t Serial = 0;
 };
 
 /// The scrolling log of results: the newest last, at most 30 lines. Every line is also copied to the console, and
@@ -34,7 +37,7 @@ public:
     void ChangeVisibleItemDecoration(bool isOn);
     void ChangeVisibleTime(bool isOn);
 
-    const std::deque<KVPUIResultMessage>& Entries() const { return _entries; }
+    const std::deque<KVPResultMessageEntry>& Entries() const { return _entries; }
     std::vector<std::string> Messages() const;
     bool VisibleItemDecoration() const { return _visibleItemDecoration; }
     bool VisibleTime() const { return _visibleTime; }
@@ -43,7 +46,8 @@ public:
     Event<> Changed;
 
 private:
-    std::deque<KVPUIResultMessage> _entries;
+    std::deque<KVPResultMessageEntry> _entries;
+    std::uint64_t _printed = 0;
     bool _visibleItemDecoration = false;
     bool _visibleTime = false;
 };

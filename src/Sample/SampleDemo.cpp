@@ -6,6 +6,7 @@
 #include "Sample/GameInfo.h"
 #include "Sample/Menus/SectionMenus.h"
 #include "Sample/SampleConfig.h"
+#include "Sample/SampleMainThread.h"
 #include "Sample/SampleText.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Mox.h"
@@ -13,10 +14,27 @@
 namespace VEXO::Sample {
 
 KVPMoxDemo::KVPMoxDemo() : _printLog([this](const std::string& line) { _log.PrintLog(line); }) {
-    Sdk::Mox::Instance().SetServiceKeyForEditor(SampleConfig::EditorServiceKey());
+    InitMox();
     BillingV1::PrintLogHandler = _printLog;
     BillingV2::PrintLogHandler = _printLog;
     _printLog("curCharacterId : " + KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId);
+}
+
+void KVPMoxDemo::InitMox() {
+    auto& mox = Sdk::Mox::Instance();
+    mox.SetServiceKeyForEditor(SampleConfig::EditorServiceKey());
+    // Neither callback is ever called on a desktop; were one, it would print on the main thread.
+    const auto print = _printLog;
+    mox.SetAuthClosedAction([print](unsigned reason) {
+        const std::string line = "AuthClosedAction " + std::to_string(reason);
+        Console::Write(LogType::Log, line);
+        KVPMoxMainThread::Execute([print, line] { print(line); });
+    });
+    mox.SetPushDataAction([print](const std::string& data) {
+        const std::string line = "SetPushDataAction " + data;
+        Console::Write(LogType::Log, line);
+        KVPMoxMainThread::Execute([print, line] { print(line); });
+    });
 }
 
 void KVPMoxDemo::OpenSection(Section section) {

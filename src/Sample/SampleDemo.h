@@ -28,6 +28,8 @@ public:
     bool WantsToQuit() const { return _wantsToQuit; }
 
 private:
+    /// Hands the platform the editor's service key and the callbacks of a closed sign-in and of push data.
+    void InitMox();
     void ShowEndingBanner();
 
     KVPResultMessagesController _log;

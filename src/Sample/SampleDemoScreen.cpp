@@ -6,54 +6,39 @@
 
 namespace VEXO::Sample {
 
+void SampleDemoScreen::DrawDemoUI() {
+    _mainUI.emplace(*_demoArea, _demo->Log(), KVPMoxDemo::Title, KVPMoxDemo::VersionText);
+    // Each section button gets its one listener here, and only here.
+    using enum KVPMoxDemo::Section;
+    _mainUI->AddOnClickListenerForServiceMenu([this] { _demo->OpenSection(Service); });
+    _mainUI->AddOnClickListenerForAuthMenu([this] { _demo->OpenSection(Auth); });
+    _mainUI->AddOnClickListenerForPromotionMenu([this] { _demo->OpenSection(Promotion); });
+    _mainUI->AddOnClickListenerForEtcMenu([this] { _demo->OpenSection(Etc); });
+
+    _menuUI.emplace(*_demoArea);
+    // Made here once, so each toolbar button has one listener.
+    _webUI.emplace(*_demoArea, [this] { ShowWeb(); });
+}
+
 void SampleDemoScreen::Start() {
     _demo.emplace();
-    _title->SetText(KVPMoxDemo::Title);
-    _version->SetText(KVPMoxDemo::VersionText);
-
-    // Each control gets its one listener here, and only here.
-    _clearButton->SetOnClick([this] { _demo->Log().ClearLog(); });
-    _blankButton->SetOnClick([this] { _demo->Log().AddBlank(); });
-    _lineSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleItemDecoration(isOn); });
-    _timeSwitch->OnValueChanged([this](bool isOn) { _demo->Log().ChangeVisibleTime(isOn); });
-    using enum KVPMoxDemo::Section;
-    _serviceButton->SetOnClick([this] { _demo->OpenSection(Service); });
-    _authButton->SetOnClick([this] { _demo->OpenSection(Auth); });
-    _promotionButton->SetOnClick([this] { _demo->OpenSection(Promotion); });
-    _etcButton->SetOnClick([this] { _demo->OpenSection(Etc); });
-    _menuOutside->SetOnClick([] { KVPMenuController::Instance().Hide(); });
-    _menuBack->SetOnClick([] { KVPMenuController::Instance().Back(); });
-    _dialogPositive->SetOnClick([this] {
-        if (const auto dialog = _shownDialog.lock())
-            dialog->PressPositive();
-    });
-    _dialogNegative->SetOnClick([this] {
-        if (const auto dialog = _shownDialog.lock())
-            dialog->PressNegative();
-    });
-
-    // The toolbar buttons are made here once, each with one listener, which acts on the dialog of the moment.
-    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
-        const Button made(_toolbarButton->Instantiate(button.Toolbar == 1 ? *_toolbar1 : *_toolbar2));
-        Text(made.Find("label")).SetText(button.Label);
-        made.SetOnClick([this, name = std::string(button.Name)] {
-            if (const auto dialog = KVPWebTestDialog::Instance())
-                dialog->OnClickMenu(name);
-            ShowWeb();
-        });
-    }
-
-    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] {
-        ShowLog();
-        ShowWeb();
-    }));
+    DrawDemoUI();
+    _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] { ShowWeb(); }));
     _subscriptions.push_back(KVPMenuController::Instance().Changed.Subscribe([this] { ShowMenu(); }));
     _subscriptions.push_back(KVPAlertController::Instance().Changed.Subscribe([this] { ShowDialog(); }));
-    // The one handler of the back key.
-    _subscriptions.push_back(Input::BackPressed().Subscribe([this] { _demo->OnBackPressed(); }));
+    // The one handler of the back key, which acts when the key comes up.
+    const auto keys = GetNode().AddComponent<KVPInputEventComponent>();
+    keys->OnKeyDown = [this] { _isBackDown = Input::IsBackHeld(); };
+    keys->OnKeyUp = [this] {
+        if (std::exchange(_isBackDown, false))
+            _demo->OnBackPressed();
+    };
     // A turned or resized screen places the dialog again.
-    _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration&) { PlaceDialog(); };
-    ShowLog();
+    _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration& configuration) {
+        if (_dialogWindow)
+            _dialogWindow->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
+        _menuUI->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
+    };
     ShowMenu();
     ShowDialog();
     ShowWeb();
@@ -67,96 +52,24 @@ void SampleDemoScreen::OnDestroy() {
     _subscriptions.clear();
 }
 
-void SampleDemoScreen::ShowLog() {
-    const auto& log = _demo->Log();
-    const Node content = _log->Content();
-    content.DestroyChildren();
-    for (const auto& entry : log.Entries()) {
-        const Text row(_logRow->Instantiate(content));
-        std::string shown;
-        for (const auto& line : entry.Lines)
-            shown += (shown.empty() ? "" : "\n") + line;
-        row.SetText(log.VisibleTime() ? entry.Time + "  " + shown : shown);
-    }
-    // The newest line is the last: the rows are laid out first, so that the scroll knows their height.
-    RectTransform(content).RebuildLayout();
-    _log->SetNormalizedPosition(0);
-}
-
 void SampleDemoScreen::ShowMenu() {
     const auto& menus = KVPMenuController::Instance();
-    _menuCanvas->SetActive(menus.IsShowing());
-    const Node content = _menuList->Content();
-    // Buttons are made once, for the largest menu so far, and the unused ones hidden.
-    auto buttons = content.Children();
-    while (buttons.size() < menus.ButtonCount())
-        buttons.push_back(_menuButton->Instantiate(content));
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const Button button(buttons[index]);
-        const bool used = index < menus.Labels().size();
-        button.SetActive(used);
-        button.SetOnClick([index] { KVPMenuController::Instance().Click(index); });
-        if (used)
-            Text(button.Find("label")).SetText(menus.Labels()[index]);
+    if (!menus.IsShowing()) {
+        _menuUI->Hide();
+        return;
     }
-    _menuList->ScrollToStart();
-}
-
-void SampleDemoScreen::PlaceDialog() {
-    const Vector2 screen = _dialogCanvas->Rect().Size();
-    const auto frame = KVPAlertController::FrameFor(screen.X, screen.Y);
-    _dialogPanel->Set("sideInset", double(frame.SideInset));
-    _dialogPanel->Set("contentsLimit", double(frame.ContentsLimit));
+    _menuUI->Show();
+    _menuUI->SetAction(menus.Labels());
 }
 
 void SampleDemoScreen::ShowDialog() {
     const auto dialog = KVPAlertController::Instance().Top();
-    _dialogCanvas->SetActive(dialog != nullptr);
     if (dialog == _shownDialog.lock())
         return;
     _shownDialog = dialog;
-    const Node content = _dialogInputs->Content();
-    content.DestroyChildren();
-    _shownFields.clear();
-    if (!dialog)
-        return;
-    PlaceDialog();
-    _dialogTitle->SetActive(!dialog->Title.empty());
-    _dialogTitle->SetText(dialog->Title);
-    _dialogMessage->SetText(dialog->Message);
-    // Each control writes into the shared item it shows, which the dialog's handlers read after it is gone.
-    const auto bindField = [this](const InputField& field, const std::shared_ptr<KVPDialogInput>& input) {
-        field.SetTextWithoutNotify(input->Text);
-        field.Placeholder().SetText(input->Placeholder);
-        field.SetInteractable(input->Enabled);
-        field.OnValueChanged([weak = std::weak_ptr(input)](const std::string& text) {
-            if (const auto shared = weak.lock())
-                shared->Text = text;
-        });
-        _shownFields.push_back(field);
-    };
-    const auto bindSwitch = [](const Toggle& toggle, const std::shared_ptr<KVPSelectItem>& item) {
-        Text(toggle.Find("label")).SetText(item->Title);
-        toggle.SetIsOnWithoutNotify(item->IsOn);
-        toggle.OnValueChanged([weak = std::weak_ptr(item)](bool isOn) {
-            if (const auto shared = weak.lock())
-                shared->IsOn = isOn;
-        });
-    };
-    for (const auto& input : dialog->Inputs)
-        bindField(InputField(_inputField->Instantiate(content)), input);
-    for (const auto& choice : dialog->Choices)
-        bindSwitch(Toggle(_choice->Instantiate(content)), choice);
-    for (const auto& row : dialog->Rows) {
-        const Node made = _choiceRow->Instantiate(content);
-        bindSwitch(Toggle(made.Find("check")), row.SelectItem);
-        bindField(InputField(made.Find("field")), row.InputFieldItem);
-    }
-    _dialogInputs->ScrollToStart();
-    _dialogPositive->SetActive(!dialog->PositiveText.empty());
-    Text(_dialogPositive->Find("label")).SetText(dialog->PositiveText);
-    _dialogNegative->SetActive(!dialog->NegativeText.empty());
-    Text(_dialogNegative->Find("label")).SetText(dialog->NegativeText);
+    _dialogWindow.reset();
+    if (dialog)
+        _dialogWindow.emplace(*_dialogArea, dialog);
 }
 
 void SampleDemoScreen::ShowWeb() {
@@ -168,7 +81,8 @@ void SampleDemoScreen::ShowWeb() {
             _webChanges = web->Changed.Subscribe([this] { ShowWeb(); });
     }
     const auto web = dialog ? std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared()) : nullptr;
-    _testCanvas->SetActive(KVPWebTestDialog::IsTestCanvasShown());
+    _webUI->ShowExtraCanvas(KVPWebTestDialog::IsTestCanvasShown());
+    _webUI->SetShown(web && web->IsShowing());
     _webCanvas->SetActive(web && web->IsShowing());
     if (!web || !web->IsShowing())
         return;
@@ -177,7 +91,7 @@ void SampleDemoScreen::ShowWeb() {
     const Node content = _webPage->Content();
     content.DestroyChildren();
     for (const auto& block : web->Page().Blocks)
-        Text(_logRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
+        Text(_pageRow->Instantiate(content)).SetText(block.IsHeading ? "# " + block.Text : block.Text);
     // The page keeps to the web view's margins, in canvas units.
     const auto margins = web->GetWebSettings().Margins.value_or(Sdk::KVPInset{40, 40, 40, 200});
     const RectTransform panel(*_webPanel);

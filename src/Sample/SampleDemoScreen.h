@@ -3,9 +3,13 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Widgets.h"
 #include "Sample/AlertDialog.h"
+#include "Sample/DialogWindow.h"
+#include "Sample/MenuUI.h"
 #include "Sample/SampleDemo.h"
+#include "Sample/SampleDemoUI.h"
 #include "Sample/ScreenChange.h"
 #include "Sample/WebTestDialog.h"
+#include "Sample/WebTestDialogUI.h"
 
 namespace VEXO::Sample {
 
@@ -14,65 +18,43 @@ namespace VEXO::Sample {
 class SampleDemoScreen final : public Component {
 public:
     KVPMoxDemo& Demo() { return *_demo; }
+    KVPSampleDemoUI& MainUI() { return *_mainUI; }
+    KVPMenuUI& MenuUI() { return *_menuUI; }
 
 private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    void ShowLog();
+    /// Builds the demo screen and the menu canvas, and wires the section buttons.
+    void DrawDemoUI();
     void ShowMenu();
     void ShowDialog();
-    /// Insets the dialog and limits its contents for the screen's orientation.
-    void PlaceDialog();
     void ShowWeb();
 
     std::optional<KVPMoxDemo> _demo;
+    std::optional<KVPSampleDemoUI> _mainUI;
+    std::optional<KVPMenuUI> _menuUI;
+    std::optional<KVPWebTestDialogUI> _webUI;
+    /// Whether the key that went down was the back key, which acts as it comes up.
+    bool _isBackDown = false;
     std::vector<Subscription> _subscriptions;
     KVPScreenChangeComponent _screenChange;
-    /// The dialog whose fields are on show, to copy what is typed into them.
+    /// The dialog on show, and its window.
     std::weak_ptr<KVPAlertDialog> _shownDialog;
-    std::vector<InputField> _shownFields;
+    std::optional<KVPDialogWindow> _dialogWindow;
     /// The web view on show, and what listens to it.
     std::weak_ptr<KVPWebTestDialog> _shownWeb;
     Subscription _webChanges;
 
-    Bound<Template> _logRow{this, "logRow"};
-    Bound<Template> _menuButton{this, "menuButton"};
-    Bound<Template> _inputField{this, "inputField"};
-    Bound<Template> _choice{this, "choice"};
-    Bound<Template> _choiceRow{this, "choiceRow"};
-    Bound<Text> _title{this, "title"};
-    Bound<Text> _version{this, "version"};
-    Bound<Button> _clearButton{this, "clearButton"};
-    Bound<Button> _blankButton{this, "blankButton"};
-    Bound<Toggle> _lineSwitch{this, "lineSwitch"};
-    Bound<Toggle> _timeSwitch{this, "timeSwitch"};
-    Bound<ScrollRect> _log{this, "log"};
-    Bound<Button> _serviceButton{this, "serviceButton"};
-    Bound<Button> _authButton{this, "authButton"};
-    Bound<Button> _promotionButton{this, "promotionButton"};
-    Bound<Button> _etcButton{this, "etcButton"};
-    Bound<Node> _menuCanvas{this, "menuCanvas"};
-    Bound<Button> _menuOutside{this, "menuOutside"};
-    Bound<ScrollRect> _menuList{this, "menuList"};
-    Bound<Button> _menuBack{this, "menuBack"};
-    Bound<Template> _toolbarButton{this, "toolbarButton"};
+    Bound<Template> _pageRow{this, "pageRow"};
+    Bound<Node> _demoArea{this, "demoArea"};
     Bound<Node> _webCanvas{this, "webCanvas"};
-    Bound<Node> _testCanvas{this, "testCanvas"};
     Bound<Node> _webPanel{this, "webPanel"};
     Bound<Text> _webTitle{this, "webTitle"};
     Bound<Text> _webAddress{this, "webAddress"};
     Bound<ScrollRect> _webPage{this, "webPage"};
-    Bound<Node> _toolbar1{this, "toolbar1"};
-    Bound<Node> _toolbar2{this, "toolbar2"};
-    Bound<Node> _dialogCanvas{this, "dialogCanvas"};
-    Bound<Node> _dialogPanel{this, "dialogPanel"};
-    Bound<Text> _dialogTitle{this, "dialogTitle"};
-    Bound<Text> _dialogMessage{this, "dialogMessage"};
-    Bound<ScrollRect> _dialogInputs{this, "dialogInputs"};
-    Bound<Button> _dialogNegative{this, "dialogNegative"};
-    Bound<Button> _dialogPositive{this, "dialogPositive"};
+    Bound<Node> _dialogArea{this, "dialogArea"};
 };
 
 } // namespace VEXO::Sample

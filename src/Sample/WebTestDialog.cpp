@@ -44,7 +44,8 @@ std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Create(PrintHandler printLog
     instance = dialog;
     // The page sits above the two toolbars.
     Sdk::KVPWebSettings settings;
-    settings.Margins = Sdk::KVPInset{40, 40, 40, 200};
+    const auto shown = ToolbarMargins ? ToolbarMargins() : std::nullopt;
+    settings.Margins = shown.value_or(Sdk::KVPInset{40, 40, 40, 200});
     dialog->_webView = Sdk::KVPWeb::Create(settings);
     dialog->_printLogHandler = std::move(printLogHandler);
     if (const auto& web = dialog->_webView) {

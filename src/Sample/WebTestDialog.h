@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<KVPWebTestDialog> Instance();
     /// Forgets the current dialog, for a new start.
     static void Reset();
+    /// Where the page must stay clear of the toolbars, in canvas units, as the interface on screen says; without one
+    /// a new web view keeps 40 from the sides and the top and 200 from the bottom.
+    static inline std::function<std::optional<Sdk::KVPInset>()> ToolbarMargins;
 
     void Show(const std::string& url);
     void Show(const Sdk::KVPWebURLRequest& request);

@@ -148,6 +148,9 @@ public:
         }
         Frames(4);
         Picture("SampleGameInfoRecord");
+        SwitchLogControls(true);
+        Picture("SampleLogWithTimeAndLines");
+        SwitchLogControls(false);
         KVPWebTestDialog::Create(_screen.Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
         Picture("SampleWebTestDialog");
         _screen.Demo().OnBackPressed();
@@ -163,6 +166,11 @@ private:
             Platform::PumpEvents(TimeSpan::FromMilliseconds(2));
             FrameLoop::RunFrame();
         }
+    }
+    /// The log's time column and row backgrounds, through their toggles.
+    void SwitchLogControls(bool isOn) {
+        for (const char* name : {"VisibleItemDecoration_Btn", "VisibleTime_Btn"})
+            Toggle(_screen.GetNode().Find(name)).SetIsOn(isOn);
     }
     void Picture(const std::string& name) {
         Frames(6);

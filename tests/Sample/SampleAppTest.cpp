@@ -173,22 +173,6 @@ TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
     KVPAlertController::Instance().Reset();
 }
 
-TEST(SampleDialog, SitsNarrowerAndScrollsSoonerInLandscape) {
-    struct Case {
-        float Width, Height, SideInset, ContentsLimit;
-    };
-    for (const auto& [width, height, side, limit] : {
-             Case{1280, 720, 250, 350}, Case{720, 1280, 28.125f, 393.75f}, Case{1080, 1920, 42.1875f, 590.625f},
-             Case{1920, 1080, 375, 525}, Case{1000, 1000, 39.0625f, 546.875f}, // a square screen counts as portrait
-         }) {
-        const auto frame = KVPAlertController::FrameFor(width, height);
-        EXPECT_FLOAT_EQ(frame.SideInset, side) << width << " x " << height;
-        EXPECT_FLOAT_EQ(frame.ContentsLimit, limit) << width << " x " << height;
-    }
-    const auto none = KVPAlertController::FrameFor(0, 0);
-    EXPECT_EQ(none.SideInset, 0) << "a screen not yet laid out gets no inset";
-}
-
 TEST(SampleScreenChange, ReportsTheFirstScreenAndThenOnlyChanges) {
     KVPScreenChangeComponent component;
     std::vector<std::string> seen;

@@ -29,23 +29,23 @@ protected:
 
 TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     EXPECT_TRUE(ShowsText("MOX SDK Sample"));
-    EXPECT_THAT(TextOf("log"), HasSubstr("curCharacterId : MoxEngine"));
-    Tap("etcButton");
+    EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("curCharacterId : MoxEngine"));
+    Tap("ETC_Btn");
     TapText("Game Info");
     TapText("Set Character Info");
     TapText("Set Nickname");
     Screenshot("SampleInputDialog");
-    Type("dialogInputs", "Keeper");
+    Type("InputField_Character Nickname", "Keeper");
     PressBack();
-    EXPECT_FALSE(IsShown("dialogCanvas")) << "the back key closes the dialog";
-    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_FALSE(IsShown("Dialog Canvas")) << "the back key closes the dialog";
+    EXPECT_FALSE(IsShown("Menu Canvas"));
     EXPECT_NE(Log().Messages().back(), "EndingBannerClosed") << "and nothing below it";
 
     TapText("ETC");
     TapText("Game Info");
     TapText("Set Character Info");
     TapText("Set Nickname");
-    Type("dialogInputs", " Keeper");
+    Type("InputField_Character Nickname", " Keeper");
     TapText("Confirm");
     Step(2);
     // Typing goes after the current nickname, which the field starts with.
@@ -53,7 +53,7 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
 
     TapText("Auth");
     PressBack();
-    EXPECT_FALSE(IsShown("menuCanvas"));
+    EXPECT_FALSE(IsShown("Menu Canvas"));
     EXPECT_NE(Log().Messages().back(), "EndingBannerClosed");
     PressBack();
     Step(2);
@@ -61,12 +61,12 @@ TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
 }
 
 TEST_F(SampleScreenTest, MenuButtonsAreReusedWithOneListenerEach) {
-    Tap("etcButton");
+    Tap("ETC_Btn");
     TapText("SDK Version");
     Step(2);
     const auto lines = Log().Entries().size();
     // The second opening reuses the same buttons; a click still prints its lines once.
-    Tap("etcButton");
+    Tap("ETC_Btn");
     TapText("SDK Version");
     Step(2);
     EXPECT_EQ(Log().Entries().size(), lines + 5);
@@ -95,28 +95,31 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
 TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
     KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
     Step(2);
-    EXPECT_FALSE(IsShown("testCanvas"));
+    // The page keeps above the upper toolbar, 200 of 1280 x 720 units up, and as far in from the sides.
+    const auto margins = KVPWebTestDialog::Instance()->WebView()->GetWebSettings().Margins.value();
+    EXPECT_EQ(margins.ToString(), (Sdk::KVPInset{60, 60, 60, 300}.ToString()));
+    EXPECT_FALSE(IsShown("Test Canvas"));
     for (const bool wasTop : {true, false}) {
         EXPECT_EQ(KVPWebTestDialog::Instance()->IsTop(), wasTop);
         TapText("Change Sort Order(Only PC)");
-        EXPECT_TRUE(IsShown("testCanvas")) << "and kept at the second press";
+        EXPECT_TRUE(IsShown("Test Canvas")) << "and kept at the second press";
     }
     PressBack();
     Step(2);
     EXPECT_FALSE(IsShown("webCanvas"));
-    EXPECT_FALSE(IsShown("testCanvas"));
+    EXPECT_FALSE(IsShown("Test Canvas"));
 }
 
 TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     for (int line = 0; line < 25; ++line)
         Log().PrintLog("line " + std::to_string(line) + "\nand its second row");
     Step(2);
-    const ScrollRect log(Find("log"));
+    const ScrollRect log(Find("ResultMessageList"));
     EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
 }
 
 TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
-    Tap("promotionButton");
+    Tap("Promotion_Btn");
     TapText("Zorvi");
     TapText("Show Zorvi");
     Step(2);
