@@ -10,7 +10,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QLocale>
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QSettings>
@@ -132,19 +131,6 @@ std::string Device::UniqueIdentifier() {
     if (!Preferences::HasKey(key))
         Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128).toStdString());
     return Preferences::GetString(key);
-}
-
-std::string Device::Model() {
-    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
-}
-
-std::string Device::OperatingSystem() {
-    return QSysInfo::prettyProductName().toStdString();
-}
-
-std::string Device::SystemLocale() {
-    const QLocale locale = QLocale::system();
-    return locale.language() == QLocale::C ? "en-US" : locale.name().replace('_', '-').toStdString();
 }
 
 int Device::SystemMemoryMegabytes() {
