@@ -70,7 +70,7 @@ void KVPDialogWindow::CreateUI() {
     rootPanel = root.Rect();
 
     const Image title = KVPUICreator::CreatePanel(root, "Title Panel", true);
-    title.SetSprite(KVPUIDefaultResource::defaultResource().standard.Texture);
+    KVPUICreator::Skin(title, KVPUIDefaultResource::defaultResource().standard);
     KVPUICreator::SetImageColor(title, TITLE_PANEL_BACKGROUND_COLOR);
     KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPVerticalLayoutGroup>(
         title, LayoutType::Vertical, Padding(10), KVPTextAnchor::MiddleCenter, 0, true, true, true, true);

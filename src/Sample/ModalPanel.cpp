@@ -31,7 +31,7 @@ Button KVPModalPanel::CreateBackdrop(const Node& canvas, const std::string& name
 
 Image KVPModalPanel::CreateRootPanel(const Node& parent, const std::string& name, bool expandsHeight) {
     const Image root = KVPUICreator::CreatePanel(parent, name, true);
-    root.SetSprite(KVPUIDefaultResource::defaultResource().standard.Texture);
+    KVPUICreator::Skin(root, KVPUIDefaultResource::defaultResource().standard);
     KVPUICreator::SetImageColor(root, ROOT_PANEL_BACKGROUND_COLOR);
     KVPRectLayoutUtil::SetAnchorAndPivot(root.Rect(), 0, 0, 1, 1, 0.5f, 0.5f);
     KVPRectLayoutUtil::SetOffset(root.Rect(), 50, 0, 50, 0);

@@ -200,7 +200,7 @@ Button KVPSampleDemoUI::CreateControlButton(const Node& parent, const std::strin
     const Button button = KVPUICreator::CreateImageButton(parent, name);
     button.SetOnClick(std::move(action));
     button.Rect().SetSize({MESSAGE_CONTROL_MENU_BUTTON_SIZE, MESSAGE_CONTROL_MENU_BUTTON_SIZE});
-    KVPUICreator::ImageOf(button).SetSprite(KVPImageUtil::GenerateSprite(spritePath));
+    KVPUICreator::Skin(KVPUICreator::ImageOf(button), {KVPImageUtil::GenerateSprite(spritePath), 0});
     return button;
 }
 
@@ -210,7 +210,7 @@ Toggle KVPSampleDemoUI::CreateControlToggle(const Node& parent, const std::strin
     const Toggle toggle = KVPUICreator::CreateSwitchToggle(parent, name);
     toggle.OnValueChanged(std::move(action));
     toggle.Rect().SetSize({MESSAGE_CONTROL_MENU_BUTTON_SIZE, MESSAGE_CONTROL_MENU_BUTTON_SIZE});
-    KVPUICreator::ImageOf(toggle).SetSprite(KVPImageUtil::GenerateSprite(backgroundSpritePath));
+    KVPUICreator::Skin(KVPUICreator::ImageOf(toggle), {KVPImageUtil::GenerateSprite(backgroundSpritePath), 0});
     Image(toggle.Find("Checkmark")).SetSprite(KVPImageUtil::GenerateSprite(checkSpritePath));
     return toggle;
 }

@@ -14,10 +14,6 @@ Node Make(const char* control, const Node& parent, const std::string& name) {
     return node;
 }
 
-void Skin(const Image& image, const KVPSkinSprite& sprite) {
-    image.SetSprite(sprite.Texture);
-}
-
 } // namespace
 
 const KVPSkin& KVPUIDefaultResource::defaultResource() {
@@ -224,6 +220,11 @@ Image KVPUICreator::ImageOf(const Node& widget) {
         if (child.Name() == "Background")
             return Image(child);
     return {};
+}
+
+void KVPUICreator::Skin(const Image& image, const KVPSkinSprite& sprite) {
+    image.SetSprite(sprite.Texture);
+    image.SetBorder(sprite.Border);
 }
 
 void KVPUICreator::SetImageEnabled(const Image& image, bool enabled) {

@@ -124,6 +124,8 @@ public:
 
     /// A widget's own picture: the node itself, or its "Background".
     static Image ImageOf(const Node& widget);
+    /// Gives the picture a skin sprite, drawn sliced along the sprite's border.
+    static void Skin(const Image& image, const KVPSkinSprite& sprite);
     /// Draws the picture or leaves it out; its children show either way.
     static void SetImageEnabled(const Image& image, bool enabled);
     static void SetImageColor(const Image& image, Color color);

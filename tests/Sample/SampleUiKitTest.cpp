@@ -172,6 +172,35 @@ TEST_F(SampleUiKitTest, AMissingImageFailsAtOnce) {
                 testing::ThrowsMessage<KeyNotFoundError>(HasSubstr("Mox/Images/ic_missing")));
 }
 
+// A skin drawn stretched rounded its corners into wide ovals on a wide button and tall ones on a tall button.
+TEST_F(SampleUiKitTest, AButtonOfAnySizeKeepsTheCornersOfItsSkin) {
+    // The colours within 12 units of each corner, the corner first.
+    const auto corners = [&](Vector2 size) {
+        const Button button = KVPUICreator::CreateImageButton(root, "Button");
+        button.Rect().SetSize(size);
+        Step(1);
+        const Bounds bounds = button.Rect().WorldBounds();
+        std::vector<Vector2> points;
+        for (const Vector2 corner :
+             {bounds.Min, bounds.Max, Vector2{bounds.Min.X, bounds.Max.Y}, Vector2{bounds.Max.X, bounds.Min.Y}}) {
+            const Vector2 inward{corner.X == bounds.Min.X ? 1.0f : -1.0f, corner.Y == bounds.Min.Y ? 1.0f : -1.0f};
+            for (float x = 0.5f; x < 12; x += 1)
+                for (float y = 0.5f; y < 12; y += 1)
+                    points.push_back(corner + Vector2{x * inward.X, y * inward.Y});
+        }
+        std::vector<std::string> colours;
+        for (const Color& pixel : Window.PixelsAt(points))
+            colours.push_back(pixel.ToHex());
+        button.Destroy();
+        return colours;
+    };
+    const Sprite& art = KVPUIDefaultResource::defaultResource().standard.Texture;
+    const auto source = corners({float(art.Width()), float(art.Height())});
+    EXPECT_NE(std::ranges::count(source, "000000"), 0) << "the art's corners are round";
+    for (const Vector2 size : {Vector2{600, 100}, Vector2{100, 300}, Vector2{48, 48}})
+        EXPECT_EQ(corners(size), source) << size.X << " x " << size.Y;
+}
+
 TEST_F(SampleUiKitTest, KeysComeUpOnceAfterTheLastIsReleased) {
     const auto keys = root.AddComponent<KVPInputEventComponent>();
     int downs = 0;

@@ -139,6 +139,10 @@ void Image::SetFillAmount(float amount) const {
     Set("fillAmount", amount > 0 ? std::min(amount, 1.0f) : 0.0f);
 }
 
+void Image::SetBorder(int pixels) const {
+    Set("border", std::max(pixels, 0));
+}
+
 bool Selectable::IsInteractable() const {
     return Get("interactable").ToBool();
 }

@@ -45,6 +45,9 @@ public:
     /// How much of it shows, from 0 to 1, along its `fillMethod`. Also serves a `ProgressBar`.
     float FillAmount() const;
     void SetFillAmount(float amount) const;
+    /// Draws it in nine pieces: an edge this many pixels of the art wide on every side keeps its size, so that the
+    /// corners keep their shape at any size, and only the middle stretches. 0 stretches the whole art.
+    void SetBorder(int pixels) const;
 };
 
 /// Whatever the user can operate. One that is not interactable ignores taps, and still stops them.

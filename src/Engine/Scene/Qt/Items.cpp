@@ -16,6 +16,8 @@
 #include <private/qquickpainteditem_p.h>
 #include <private/qquickrectangle_p_p.h>
 
+#include <array>
+
 namespace VEXO::inline Engine {
 namespace {
 
@@ -232,11 +234,13 @@ QImage Picture::Render(QSize pixels) const {
                                                 Qt::IgnoreAspectRatio};
     const int columns = std::max(_columns, 1);
     const int rows = std::max(_rows, 1);
+    const bool sliced = _border > 0 && columns == 1 && rows == 1;
     const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
     const QSize drawn = cell.scaled(pixels, Scalings[_fillMode]).toSize().expandedTo({1, 1});
-    const QImage sheet = Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
+    const QImage sheet =
+        sliced ? QImage() : Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
     // The whole art at the size of the item, whole: the sheet itself, shared with the cache until a tint changes it.
-    if (columns == 1 && rows == 1 && drawn == pixels && _fillAmount >= 1 && _radius <= 0) {
+    if (!sliced && columns == 1 && rows == 1 && drawn == pixels && _fillAmount >= 1 && _radius <= 0) {
         QImage image = sheet;
         if (_tint != Qt::white)
             Multiply(image, _tint);
@@ -247,8 +251,11 @@ QImage Picture::Render(QSize pixels) const {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawImage(QPoint(pixels.width() - drawn.width(), pixels.height() - drawn.height()) / 2, sheet,
-                      QRect(cellOrigin, drawn));
+    if (sliced)
+        DrawSliced(painter, pixels);
+    else
+        painter.drawImage(QPoint(pixels.width() - drawn.width(), pixels.height() - drawn.height()) / 2, sheet,
+                          QRect(cellOrigin, drawn));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     if (_fillAmount < 1)
@@ -263,6 +270,33 @@ QImage Picture::Render(QSize pixels) const {
     if (_tint != Qt::white)
         Multiply(image, _tint);
     return image;
+}
+
+/// Nine pieces: the corners at the art's own size, the edges stretched along their length, the middle both ways. A
+/// picture narrower than two edges shares its width between them, as the art does when it is narrower.
+void Picture::DrawSliced(QPainter& painter, QSize pixels) const {
+    const qreal scale = Stage::CanvasScale();
+    const QSize natural = (QSizeF(_sprite.Width(), _sprite.Height()) * scale).toSize().expandedTo({1, 1});
+    const QImage art = Rasterize(*_sprite.Data(), natural);
+    const auto cuts = [edge = _border * scale](qreal length) {
+        const qreal kept = std::min(edge, length / 2);
+        return std::array<qreal, 4>{0, kept, length - kept, length};
+    };
+    const auto fromX = cuts(art.width());
+    const auto fromY = cuts(art.height());
+    const auto toX = cuts(pixels.width());
+    const auto toY = cuts(pixels.height());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF to(QPointF(toX[column], toY[row]), QPointF(toX[column + 1], toY[row + 1]));
+            const QRectF from(QPointF(fromX[column], fromY[row]), QPointF(fromX[column + 1], fromY[row + 1]));
+            if (!to.isEmpty() && !from.isEmpty())
+                painter.drawImage(to, art, from);
+        }
+    }
+    painter.restore();
 }
 
 void DrawingItem::Add(Shape shape) {

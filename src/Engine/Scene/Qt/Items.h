@@ -95,6 +95,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(int rows MEMBER _rows NOTIFY changed)
     Q_PROPERTY(int columns MEMBER _columns NOTIFY changed)
     Q_PROPERTY(int frame MEMBER _frame NOTIFY changed)
+    // The edge of the art, in its own pixels on every side, that keeps its size while the middle stretches.
+    Q_PROPERTY(int border MEMBER _border NOTIFY changed)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -116,6 +118,7 @@ signals:
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     QImage Render(QSize pixels) const;
+    void DrawSliced(QPainter& painter, QSize pixels) const;
 
     Sprite _sprite;
     QColor _tint = Qt::white;
@@ -126,6 +129,7 @@ private:
     int _rows = 1;
     int _columns = 1;
     int _frame = 0;
+    int _border = 0;
 };
 
 /// The item behind `Rectangle`. Under the software renderer a rounded one is drawn as one antialiased shape: that
