@@ -2,6 +2,8 @@
 
 #include "Game/Navigation/ScreenNames.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -11,6 +13,18 @@
 #include <string>
 
 namespace VEXO::Bench {
+
+/// The items and open orders of the account of the measurements, as a long-standing player's: 2,000 cells in the
+/// inventory, each its own item, and 200 orders on the transfer list.
+inline constexpr int OwnedItems = 2000;
+inline constexpr std::size_t OpenOrders = 200;
+
+/// Packs, boxes and cards that each stand in the inventory as a cell of their own.
+inline constexpr std::int64_t CellCodes[] = {
+    Sandbox::Items::Codes::BronzePlayerPack, Sandbox::Items::Codes::SilverPlayerPack,
+    Sandbox::Items::Codes::GoldPlayerPack,   Sandbox::Items::Codes::BronzeBpCard,
+    Sandbox::Items::Codes::SilverBpCard,     Sandbox::Items::Codes::SeasonBox,
+    Sandbox::Items::Codes::LockedBox,        Sandbox::Items::Codes::CoachingPointCard};
 
 /// How many cards the account of the measurements owns, besides its squads': 1,000, or `VEXO_OWNED_CARDS` (at most
 /// the world's 30,000), so that every figure can be taken again for a season's worth of cards and for the whole world.
@@ -23,8 +37,8 @@ inline std::size_t OwnedCards() {
     return count;
 }
 
-/// A remembered member whose account has a club and `owned` reserve cards taken evenly from the whole world, as a
-/// long-standing player's would be.
+/// A remembered member whose account has a club, `owned` reserve cards taken evenly from the whole world, `OwnedItems`
+/// items and `OpenOrders` open orders, as a long-standing player's would be.
 inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size_t owned = OwnedCards()) {
     const Sandbox::TestUser user = Tests::SeedClub(sandbox);
     sandbox.Run([&](Sandbox::Backend& host) {
@@ -35,6 +49,17 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size
             const auto spid = cards.at(index * cards.size() / owned).Spid;
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
         }
+        auto& items = account.Edit<Sandbox::Items::Inventory>().Items;
+        for (int index = 0; index < OwnedItems; ++index)
+            items.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                               .Accountid = account.Id(),
+                                               .Itemcode = CellCodes[index % std::size(CellCodes)],
+                                               .Count = 1 + index % 7,
+                                               .CreatedAt = host.Now() - TimeSpan::FromMinutes(index),
+                                               .ExpireAt = host.Now() + TimeSpan::FromDays(30 + index),
+                                               .IsNew = index % 5 == 0,
+                                               .DeleteAt = DateTime(9999, 12, 31)}));
+        Sandbox::Market::OpenStandingOrders(host, account, OpenOrders);
     });
     Tests::RememberMember(sandbox, 1001);
     return user;

@@ -19,37 +19,21 @@ namespace {
 using namespace Game;
 using Codes = Sandbox::Items::Codes;
 
-constexpr int InventoryItems = 2000;
 constexpr int InboxEntries = 1000;
 constexpr int BatchPacks = 100;
 constexpr TimeSpan SettlingTime = 400_ms;
 
-/// Packs, boxes and cards that each stand in the inventory as a cell of their own.
-constexpr std::int64_t CellCodes[] = {Codes::BronzePlayerPack, Codes::SilverPlayerPack, Codes::GoldPlayerPack,
-                                      Codes::BronzeBpCard,     Codes::SilverBpCard,     Codes::SeasonBox,
-                                      Codes::LockedBox,        Codes::CoachingPointCard};
-
-/// The account of the measurements with a long-standing player's items: 2,000 cells in the inventory, each its own
-/// item, and 1,000 entries waiting in the inbox.
+/// The account of the measurements, whose inventory holds `Bench::OwnedItems` cells, with 1,000 entries waiting in the
+/// inbox.
 class ItemsTour final : public Bench::BigAccountJourney {
 public:
     ItemsTour() {
         LocalServer.Run([&](Sandbox::Backend& host) {
             auto& account = host.Accounts().At(User.Id);
-            auto& items = account.Edit<Sandbox::Items::Inventory>().Items;
-            for (int index = 0; index < InventoryItems; ++index)
-                items.push_back(RefOf(Server::Item{.Id = host.NewId(),
-                                                   .Accountid = account.Id(),
-                                                   .Itemcode = CellCodes[index % std::size(CellCodes)],
-                                                   .Count = 1 + index % 7,
-                                                   .CreatedAt = host.Now() - TimeSpan::FromMinutes(index),
-                                                   .ExpireAt = host.Now() + TimeSpan::FromDays(30 + index),
-                                                   .IsNew = index % 5 == 0,
-                                                   .DeleteAt = DateTime(9999, 12, 31)}));
             Sandbox::Items::Give(host, account, Codes::RandomBpCard, BatchPacks);
             for (int index = 0; index < InboxEntries; ++index)
-                Sandbox::Items::SendToInbox(host, account, CellCodes[index % std::size(CellCodes)], 1 + index % 3,
-                                            static_cast<AcquisitionPathFilter>(1 + index % 5));
+                Sandbox::Items::SendToInbox(host, account, Bench::CellCodes[index % std::size(Bench::CellCodes)],
+                                            1 + index % 3, static_cast<AcquisitionPathFilter>(1 + index % 5));
         });
         EnterHub();
         Advance(SettlingTime);

@@ -1,6 +1,7 @@
 #include "Core/Database/DatabaseAsset.h"
 #include "Core/Database/Sqlite.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
 #include "bench/BigAccount.h"
 
 #include <algorithm>
@@ -32,9 +33,10 @@ public:
     }
 };
 
-/// What the login cannot do in less: unpack the database, copy the rows of the account's cards out of its players
-/// table, as the login does, and parse what the server sent, each in its barest form: one inflate, the cells read
-/// straight from SQLite, and the replies parsed into an arena that is dropped at once.
+/// What the login cannot do in less: unpack the database, copy its players table into memory and the rows of the
+/// account's cards out of it, as the login does, and parse what the server sent, each in its barest form: one inflate,
+/// one `INSERT ... SELECT` into a table of the same schema, the cells read straight from SQLite, and the replies parsed
+/// into an arena that is dropped at once.
 double Yardstick(const std::vector<std::string>& replies, const std::vector<std::int64_t>& spids) {
     using namespace Core::Database;
     const Tests::TemporaryFolder folder;
@@ -42,7 +44,13 @@ double Yardstick(const std::vector<std::string>& replies, const std::vector<std:
     const auto file =
         DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName).GetDatabaseFile(folder.Path());
     Connection connection(file->DatabaseFilePath);
-    Statement players = connection.Prepare(Sql("SELECT * FROM players WHERE spid IN ") + Sql::List(spids));
+    connection.Execute("ATTACH DATABASE 'file:yardstick?mode=memory' AS copy");
+    Statement schema = connection.Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'players'");
+    schema.Step();
+    const std::string table = std::get<std::string>(schema.Cell(0));
+    connection.Execute(Strings::Replace(table, "CREATE TABLE players", "CREATE TABLE copy.players"));
+    connection.Execute("INSERT INTO copy.players SELECT * FROM main.players");
+    Statement players = connection.Prepare(Sql("SELECT * FROM copy.players WHERE spid IN ") + Sql::List(spids));
     std::vector<SqlValue> cells;
     while (players.Step()) {
         for (int column = 0; column < players.ColumnCount(); ++column)

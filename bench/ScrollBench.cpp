@@ -55,29 +55,44 @@ void ScrollingFrame(benchmark::State& state) {
 }
 BENCHMARK(ScrollingFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-/// The reserve of an account that owns `owned` cards besides its squads', opened from the hub in the player list.
-class PlayerList final : public Bench::BigAccountJourney {
+/// A list of a screen that the hub leads to, for an account that owns `owned` cards besides its squads', opened there
+/// as a player opens it: the screen, and then the tab that holds the list.
+class ListOnScreen final : public Bench::BigAccountJourney {
 public:
-    explicit PlayerList(std::size_t owned) : BigAccountJourney(owned) {
+    ListOnScreen(std::size_t owned, const char* screen, const std::string& tab, std::string list)
+        : BigAccountJourney(owned), _list(std::move(list)) {
         EnterHub();
-        Screens().Navigate(Game::ScreenNames::PlayerManagementScreen);
-        WaitUntilOnTop(Game::ScreenNames::PlayerManagementScreen);
-        Tap("reserveTabButton");
+        Screens().Navigate(screen);
+        WaitUntilOnTop(screen);
+        Tap(tab);
         Advance(1_s);
     }
 
     using BigAccountJourney::Step;
 
-    Game::UI::AdaptiveScroll& Scroll() { return *Find("reserveTab/scroll").GetComponent<Game::UI::AdaptiveScroll>(); }
+    Game::UI::AdaptiveScroll& Scroll() { return *Find(_list).GetComponent<Game::UI::AdaptiveScroll>(); }
+
+private:
+    std::string _list;
 };
 
 /// One frame of a glide up and down the player list's reserve: its real rows, each with its card's picture, marks and
 /// buttons. `p99_ms` stays under 2 and flat across the lengths.
 void PlayerListScrollingFrame(benchmark::State& state) {
-    PlayerList screen(static_cast<std::size_t>(state.range()));
+    ListOnScreen screen(static_cast<std::size_t>(state.range()), Game::ScreenNames::PlayerManagementScreen,
+                        "reserveTabButton", "reserveTab/scroll");
     Glide(state, screen.Scroll(), [&] { screen.Step(); });
 }
 BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// One frame of a glide up and down the market's list of the account's open orders (`Bench::OpenOrders`): `p99_ms`
+/// stays under 2, and `length_px` shows that the whole list is there.
+void MarketOrdersScrollingFrame(benchmark::State& state) {
+    ListOnScreen screen(Bench::OwnedCards(), Game::ScreenNames::TransferMarketScreen, "ordersTabButton",
+                        "ordersTab/list");
+    Glide(state, screen.Scroll(), [&] { screen.Step(); });
+}
+BENCHMARK(MarketOrdersScrollingFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// One frame of a finger dragging a list of a thousand rows up and down, as far as a screen each way: the pointer's
 /// routing, the list's following and its rows' recycling. `p99_ms` stays under 4, and `dragged` is the distance that

@@ -22,6 +22,16 @@ struct TouredScreen {
         }
         Core::ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(Name);
     }
+
+    /// The market, the items, the shop, the coaches, crafting and the agents' requests.
+    bool IsEconomys() const {
+        using namespace Game::ScreenNames;
+        for (const char* economys : {TransferMarketScreen, ItemScreen, ShopScreen, TrainingCoachScreen,
+                                     CraftingPreparationScreen, AgentSystemQuestListScreen})
+            if (Name == economys)
+                return true;
+        return false;
+    }
 };
 
 /// The screens that the hub leads to and that need nothing but the account to open, the economy's included.

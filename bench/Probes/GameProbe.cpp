@@ -1,6 +1,7 @@
 // vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
 //
-//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window) and ends
+//   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window), that of the
+//                    first frame that shows the splash ("splash_frame_us N"), and ends
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
@@ -12,11 +13,15 @@
 //                    open, ROUNDS times, and writes for each the longest time from one frame to the next while it
 //                    opens and settles, in wall time with painting ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest
 //                    of the later rounds)
+//   economy-hub SECONDS, economy-match SECONDS
+//                    as hub and match, after opening each of the economy's screens from the hub once; the match is
+//                    then found through the ranked matchmaking, as a player finds it
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
 //
-// For hub, screens and match this process hosts a sandbox with an account that owns 1,000 cards besides its squads, and
+// For every mode but first-frame this process hosts a sandbox with an account that owns 1,000 cards besides its squads,
+// 2,000 items and 200 open orders, and
 // starts the client as a process of its own, so that its figures leave the server out. Where there is a display the
 // client opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the
 // tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
@@ -46,6 +51,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,8 +70,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto Usage = "Usage: vexo-probe first-frame | hub SECONDS [-- WRAPPER...] | match SECONDS [-- WRAPPER...] | "
-                       "screens ROUNDS [-- WRAPPER...] | full-time SEED [-- WRAPPER...]\n";
+constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
+                       "economy-hub, economy-match or full-time\n";
+const std::vector<std::string> Modes = {"hub", "match", "screens", "economy-hub", "economy-match", "full-time"};
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -108,7 +115,9 @@ public:
         // A match of 15 s is over on the server some 25 s after it began.
         if (now - _start > Patience + std::chrono::seconds(_mode == "full-time" ? 60 : _seconds))
             Finish(1, "vexo-probe: gave up on " + TopScreen() + "\n");
-        if (_mode == "hub")
+        if (_mode.starts_with("economy-") && !_throughEconomy)
+            TickThroughEconomy(now);
+        else if (_mode == "hub" || _mode == "economy-hub")
             TickOnHub(now);
         else if (_mode == "screens")
             TickThroughScreens(now);
@@ -207,6 +216,44 @@ private:
                                [](auto) -> bool { Finish(0, "full_time_ok\n"); }});
             }
         }
+    }
+
+    /// Opens each of the economy's screens from the hub, and then, for a match, plays one through the matchmaking.
+    void TickThroughEconomy(Clock::time_point) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        const auto hub = ScreenNames::FantasyTeamMainScreen;
+        if (!_economyStarted) {
+            if (IsOnTop(hub)) {
+                _economyStarted = true;
+                for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+                    if (!screen.IsEconomys())
+                        continue;
+                    _steps.insert(_steps.end(), {WaitFor(hub), Pause(400ms),
+                                                 [screen](auto) {
+                                                     screen.Open();
+                                                     return true;
+                                                 },
+                                                 WaitFor(screen.Name), Pause(1s),
+                                                 [hub](auto) {
+                                                     Navigate(hub, true);
+                                                     return true;
+                                                 }});
+                }
+                _steps.insert(_steps.end(), {WaitFor(hub), Pause(400ms)});
+                if (_mode == "economy-match")
+                    _steps.insert(_steps.end(),
+                                  {TapStep("playButton"), WaitFor(ScreenNames::PlacementMatchDashboardScreen),
+                                   Pause(400ms), TapStep("proceedButton"), WaitFor(ScreenNames::PreMatchScreen),
+                                   Pause(400ms), TapStep("proceedButton")});
+            } else if (IsOnTop(ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (!_steps.empty() && _steps.front()(Clock::now()))
+            _steps.pop_front();
+        _throughEconomy = _steps.empty();
     }
 
     void TickOnHub(Clock::time_point now) {
@@ -341,6 +388,8 @@ private:
     std::vector<double> _frames;
     std::vector<double> _intervals;
     std::deque<Step> _steps;
+    bool _economyStarted = false;
+    bool _throughEconomy = false;
     double _lastFrameEnd = 0;
     Clock::time_point _lastFrameTime;
     /// The screen being opened, and in which round.
@@ -349,23 +398,56 @@ private:
     std::map<std::string, std::pair<double, double>> _screenFrames;
 };
 
+/// Reports the first frame that the window shows, which the stage draws as it opens it, and the first that shows the
+/// splash, and then ends the process.
+class FirstFrameWatch : public QObject {
+public:
+    /// From now on, the next frame shows the splash.
+    void SplashMade() { _splashMade = true; }
+
+private:
+    bool eventFilter(QObject* target, QEvent*) override {
+        auto* window = qobject_cast<QQuickWindow*>(target);
+        if (window && !_watching) {
+            _watching = true;
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [this] {
+                    if (!_splashMade) {
+                        if (!std::exchange(_firstReported, true))
+                            Bench::ReportFirstFrame();
+                        return;
+                    }
+                    if (!_firstReported)
+                        Bench::ReportFirstFrame();
+                    Bench::ReportFirstFrame("splash_frame");
+                    Finish(0, "");
+                },
+                Qt::DirectConnection);
+        }
+        return false;
+    }
+
+    bool _watching = false;
+    std::atomic<bool> _splashMade = false;
+    bool _firstReported = false;
+};
+
 /// The game as `vexo` runs it.
 void RunClient(const std::string& server, const std::string& mode, int seconds) {
     const auto config = Game::GameConfig::Load();
     config->DefaultServer = server;
     const Platform platform(Platform::Display::Window);
+    FirstFrameWatch firstFrame;
+    if (mode == "first-frame")
+        QGuiApplication::instance()->installEventFilter(&firstFrame);
     Stage stage;
     const App::Application application(config);
+    firstFrame.SplashMade();
 
     std::optional<Driver> driver;
     Subscription ticking;
-    if (mode == "first-frame") {
-        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().at(0));
-        QObject::connect(window, &QQuickWindow::frameSwapped, [] {
-            Bench::ReportFirstFrame();
-            Finish(0, "");
-        });
-    } else {
+    if (mode != "first-frame") {
         driver.emplace(stage, mode, seconds);
         ticking = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { driver->Tick(); });
     }
@@ -425,7 +507,7 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
             host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
         });
     }
-    if (mode != "hub" && mode != "screens")
+    if (mode == "match" || mode == "full-time")
         matches.Start(user);
 
     wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
@@ -444,8 +526,7 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto isMode = [&](std::size_t index) {
-        return arguments.size() > index && (arguments[index] == "hub" || arguments[index] == "screens" ||
-                                            arguments[index] == "match" || arguments[index] == "full-time");
+        return arguments.size() > index && std::ranges::find(Modes, arguments[index]) != Modes.end();
     };
     try {
         if (arguments.size() == 1 && arguments[0] == "first-frame") {

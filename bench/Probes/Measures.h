@@ -34,14 +34,14 @@ inline long PeakKilobytes() {
 
 /// Writes the wall clock's time in µs as "first_frame_us N", for the caller to subtract its own time of launch from,
 /// and the CPU time that all the process's threads have used since it was started, loading included, as
-/// "first_frame_cpu_us N".
-inline void ReportFirstFrame() {
+/// "first_frame_cpu_us N"; another frame than the first is named in place of "first_frame".
+inline void ReportFirstFrame(const char* frame = "first_frame") {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::printf("first_frame_us %lld\nfirst_frame_cpu_us %lld\n",
-                static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
+    std::printf("%s_us %lld\n%s_cpu_us %lld\n", frame,
+                static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000, frame,
                 static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000);
     std::fflush(stdout);
 }

@@ -183,9 +183,10 @@ void GiveSpares(Call& call) {
     Account& account = call.Me();
     if (std::exchange(account.Edit<ExchangeStart>().HasSpares, true))
         return;
+    // Only the two new cards go out: the whole list would be every card of a large account.
     for (int copy = 0; copy < 2; ++copy)
-        Cards::Grant(call.Host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve});
-    Cards::SendPlayers(call, account);
+        Cards::SendPlayer(
+            call, *Cards::Grant(call.Host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve}));
 }
 
 } // namespace

@@ -314,6 +314,15 @@ std::size_t WaitingInInbox(const Account& account) {
     return account.Read<Inbox>().Entries.size();
 }
 
+std::map<std::int64_t, std::int64_t> InboxContents(const Account& account) {
+    std::map<std::int64_t, std::int64_t> contents;
+    for (const auto& entry : account.Read<Inbox>().Entries) {
+        for (const auto& [code, count] : entry->Items)
+            contents[std::stoll(code)] += count;
+    }
+    return contents;
+}
+
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source, Ref<Server::ItemOpts> voucher) {
     using enum Game::AcquisitionPathFilter;

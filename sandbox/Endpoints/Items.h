@@ -75,6 +75,8 @@ private:
 
 /// How many entries wait in the account's inbox, expired ones included.
 std::size_t WaitingInInbox(const Account& account);
+/// What they hold, by item code.
+std::map<std::int64_t, std::int64_t> InboxContents(const Account& account);
 
 /// Puts a reward into the account's inbox. A voucher's options say what it gives.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,

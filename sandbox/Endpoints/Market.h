@@ -22,6 +22,10 @@ struct PriceLevel {
 };
 using PriceLevels = std::vector<PriceLevel>;
 
+/// The highest grade that a card can be crafted to.
+std::int64_t MaxGrade();
+/// A price cut down to three significant digits, the market's steps.
+std::int64_t RoundDown(std::int64_t price);
 std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
 /// The lowest and the highest price that an order may ask.
 std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
@@ -41,5 +45,10 @@ Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade
 BigInteger LockedBp(const Account& account);
 std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account);
 std::vector<Server::TradeSellOrder> SellOrders(const Account& account);
+
+/// Puts `count` open orders on the account's transfer list, every other one selling a card of its reserve at its upper
+/// limit and the rest bidding the lower limit for a player: a long-standing trader's list, which no trader meets before
+/// it expires. It passes over the list's limit and the balance, as orders placed over many days would.
+void OpenStandingOrders(Backend& host, Account& account, std::size_t count);
 
 } // namespace VEXO::Sandbox::Market

@@ -1,3 +1,5 @@
+#include "sandbox/Endpoints/Scouting.h"
+
 #include "Server/ErrorCodes.h"
 #include "Server/RecycleRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -269,4 +271,9 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+bool HasPendingScoutRewards(const Account& account) {
+    return account.Read<Scouting>().Pending != nullptr;
+}
+
 } // namespace VEXO::Sandbox

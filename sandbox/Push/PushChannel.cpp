@@ -80,11 +80,4 @@ void PushChannel::Disconnect(const std::string& accountId) {
     }
 }
 
-void PushChannel::DropAll() {
-    for (auto& [peer, id] : _accountIds) {
-        id.clear();
-        peer->Close();
-    }
-}
-
 } // namespace VEXO::Sandbox

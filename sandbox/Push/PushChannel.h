@@ -26,8 +26,6 @@ public:
     void Send(const std::string& accountId, const Json& message);
     /// Orders the account's clients to disconnect, which signs the user out.
     void Disconnect(const std::string& accountId);
-    /// Cuts every connection without a word; clients come back by themselves.
-    void DropAll();
 
 private:
     void Authenticate(SocketPeer& peer, const Json& credentials);

@@ -172,6 +172,15 @@ void Account::Save(const std::string& stem) {
         part.IsEdited = false;
 }
 
+bool Account::IsEdited(std::string_view part) const {
+    const auto open = std::ranges::find(_open, part, &OpenPart::Name);
+    return open != _open.end() && open->IsEdited;
+}
+
+bool Account::IsEdited() const {
+    return std::ranges::any_of(_open, &OpenPart::IsEdited);
+}
+
 void Account::Undo() {
     // Parts that were only read go as well: a `Ref` taken from one may have been changed.
     _open.clear();
@@ -220,7 +229,11 @@ Account& AccountStore::Add(std::string id, std::string owner, DateTime now) {
     return account;
 }
 
-void AccountStore::Commit() {
+void AccountStore::Commit(const std::function<void(Account&)>& before) {
+    for (auto& account : _accounts) {
+        if (account.IsEdited())
+            before(account);
+    }
     for (auto& account : _accounts)
         account.Save(_folder + "/" + account.Id());
 }

@@ -4,6 +4,7 @@
 #include "Engine/Json/Record.h"
 
 #include <algorithm>
+#include <functional>
 #include <list>
 
 namespace VEXO::Sandbox {
@@ -55,6 +56,10 @@ public:
         const OpenPart& part = open == _open.end() ? Open<Part>() : *open;
         return part.Type->Write(part.Value.get());
     }
+
+    /// Whether the current transaction has edited the part, or any part.
+    bool IsEdited(std::string_view part) const;
+    bool IsEdited() const;
 
     /// A new secret that signs in to this account. Only its digest is kept, and only the latest few stay valid.
     std::string IssueToken();
@@ -126,7 +131,8 @@ private:
     friend class Backend;
 
     Account& Add(std::string id, std::string owner, DateTime now);
-    void Commit();
+    /// `before` sees each edited account first.
+    void Commit(const std::function<void(Account&)>& before);
     void Rollback();
 
     std::string _folder;

@@ -16,6 +16,8 @@ namespace {
 /// The client signs out on this code only when it comes with an error status.
 constexpr auto SessionExpired = Server::ErrorCodeIsland::GATEWAY_SESSION_EXPIRED;
 constexpr int UnauthorizedStatus = 401;
+/// The rule of work that a test or the relay hands to the server.
+constexpr auto WorkRule = "work";
 
 std::uint64_t SystemEntropy() {
     std::random_device device;
@@ -76,7 +78,7 @@ DateTime Backend::Now() const {
 
 void Backend::Post(Work work) {
     PostBare([this, work = std::move(work)] {
-        Console::Guarded([&] { Transact(work); });
+        Console::Guarded([&] { Transact(work, WorkRule); });
         RunAfterCommit();
     });
 }
@@ -85,7 +87,7 @@ void Backend::Run(const Work& work) {
     if (_listener->IsOnOwnThread())
         throw InvalidOperationError("The sandbox cannot wait for its own thread.");
     const auto task = std::make_shared<std::packaged_task<void()>>([&] {
-        Transact(work);
+        Transact(work, WorkRule);
         RunAfterCommit();
         RunDueTimers();
     });
@@ -94,8 +96,10 @@ void Backend::Run(const Work& work) {
     outcome.get();
 }
 
-void Backend::After(TimeSpan delay, Work work) {
-    _afterCommit.push_back([this, due = Now() + delay, work = std::move(work)] { _timers.emplace(due, work); });
+void Backend::After(TimeSpan delay, Work work, std::string rule) {
+    _afterCommit.push_back([this, due = Now() + delay, work = std::move(work), rule = std::move(rule)] {
+        _timers.emplace(due, Timer{work, rule});
+    });
 }
 
 Account& Backend::FindOrCreateAccount(const std::string& owner) {
@@ -125,7 +129,7 @@ void Backend::Serve(const HttpRequest& request, const Responder& respond) {
     RunDueTimers();
     HttpReply reply;
     try {
-        Transact([&] { reply = Route(request); });
+        Transact([&] { reply = Route(request); }, "");
     } catch (const Refusal& refusal) {
         reply = ReplyTo(request, refusal);
     } catch (const FormatError& error) {
@@ -163,6 +167,7 @@ HttpReply Backend::Route(const HttpRequest& request) {
     if (!account && route->Audience == Access::SignedIn)
         throw Refusal(SessionExpired);
 
+    _rule = route->Name;
     Call call(*this, request, route->Pattern.Match(request.Path()).value(), account);
     route->Handle(call);
     return call.Reply();
@@ -174,10 +179,11 @@ Account* Backend::AccountOf(const HttpRequest& request) {
     return header.starts_with(prefix) ? _accounts.FindByToken(header.substr(prefix.size())) : nullptr;
 }
 
-void Backend::Transact(const Work& work) {
+void Backend::Transact(const Work& work, std::string rule) {
+    _rule = std::move(rule);
     try {
         work();
-        _accounts.Commit();
+        _accounts.Commit([this](Account& account) { _routes.Commit(*this, account, _rule); });
     } catch (...) {
         _accounts.Rollback();
         _afterCommit.clear();
@@ -193,7 +199,7 @@ void Backend::RunAfterCommit() {
 void Backend::RunDueTimers() {
     while (!_timers.empty() && _timers.begin()->first <= Now()) {
         const auto timer = _timers.extract(_timers.begin());
-        Console::Guarded([&] { Transact(timer.mapped()); });
+        Console::Guarded([&] { Transact(timer.mapped().Run, timer.mapped().Rule); });
         RunAfterCommit();
     }
 }

@@ -54,8 +54,9 @@ public:
     void Post(Work work);
     /// Waits for the transaction, and passes on what it throws. Any thread but the server's.
     void Run(const Work& work);
-    /// Starts a transaction once the server's clock has moved this far. Timers do not survive a restart.
-    void After(TimeSpan delay, Work work);
+    /// Starts a transaction once the server's clock has moved this far, following the named rule. Timers do not
+    /// survive a restart.
+    void After(TimeSpan delay, Work work, std::string rule = "timer");
     /// Raised about a hundred times a second, outside any transaction.
     const Event<>& Ticked() const { return _ticked; }
     void AdvanceClock(TimeSpan span) { _clockOffset = _clockOffset.load() + span; }
@@ -105,7 +106,7 @@ public:
 private:
     HttpReply Route(const HttpRequest& request);
     Account* AccountOf(const HttpRequest& request);
-    void Transact(const Work& work);
+    void Transact(const Work& work, std::string rule);
     void RunAfterCommit();
     void RunDueTimers();
 
@@ -116,9 +117,15 @@ private:
     Routes _routes;
     AccountStore _accounts;
     PushChannel _channel;
-    std::multimap<DateTime, Work> _timers;
+    struct Timer {
+        Work Run;
+        std::string Rule;
+    };
+    std::multimap<DateTime, Timer> _timers;
     std::vector<Work> _afterCommit;
     Event<> _ticked;
+    /// What the running transaction follows; see `Routes::CommitHandler`.
+    std::string _rule;
     /// Numbers the refusals; the client shows it as their "hash".
     int _refusalCount = 0;
     std::unique_ptr<HttpListener> _listener;

@@ -67,19 +67,19 @@ Routes::Routes() {
 }
 
 void Routes::Get(std::string_view pattern, Handler handler, Access access) {
-    _routes.push_back({"GET", PathPattern(pattern), std::move(handler), access});
+    _routes.push_back({"GET", PathPattern(pattern), std::move(handler), access, "GET " + std::string(pattern)});
 }
 
 void Routes::Post(std::string_view pattern, Handler handler, Access access) {
-    _routes.push_back({"POST", PathPattern(pattern), std::move(handler), access});
+    _routes.push_back({"POST", PathPattern(pattern), std::move(handler), access, "POST " + std::string(pattern)});
 }
 
 void Routes::Put(std::string_view pattern, Handler handler, Access access) {
-    _routes.push_back({"PUT", PathPattern(pattern), std::move(handler), access});
+    _routes.push_back({"PUT", PathPattern(pattern), std::move(handler), access, "PUT " + std::string(pattern)});
 }
 
 void Routes::Delete(std::string_view pattern, Handler handler, Access access) {
-    _routes.push_back({"DELETE", PathPattern(pattern), std::move(handler), access});
+    _routes.push_back({"DELETE", PathPattern(pattern), std::move(handler), access, "DELETE " + std::string(pattern)});
 }
 
 const Routes::Route* Routes::Find(const HttpRequest& request) const {
@@ -97,6 +97,11 @@ const Routes::Route* Routes::Find(const HttpRequest& request) const {
 void Routes::SetUpAccount(Backend& host, Account& account) const {
     for (const auto& [stage, found] : _founders)
         found(host, account);
+}
+
+void Routes::Commit(Backend& host, Account& account, const std::string& rule) const {
+    for (const auto& commit : _committers)
+        commit(host, account, rule);
 }
 
 Feature::Feature(void (*addTo)(Routes&)) {

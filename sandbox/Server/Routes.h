@@ -30,12 +30,16 @@ class Routes {
 public:
     using Handler = std::function<void(Call&)>;
     using AccountHandler = std::function<void(Backend&, Account&)>;
+    /// Given the rule that the transaction followed: a route's method and pattern, or what else started it.
+    using CommitHandler = std::function<void(Backend&, Account&, const std::string& rule)>;
 
     struct Route {
         std::string Method;
         PathPattern Pattern;
         Handler Handle;
         Access Audience;
+        /// "POST /team/{tid}", as it was added.
+        std::string Name;
     };
 
     /// A table with every `Feature` of the program in it.
@@ -52,14 +56,19 @@ public:
     /// Adds to the answer to GET /account, the only time that the client gets most of what the user owns.
     void OnGetAccount(Stage stage, Handler handler) { _reporters.emplace(stage, std::move(handler)); }
 
+    /// Sees every account that a transaction edited, before it is saved, and may edit it further.
+    void BeforeCommit(CommitHandler handler) { _committers.push_back(std::move(handler)); }
+
     /// The most specific route, and of equals the latest; or null.
     const Route* Find(const HttpRequest& request) const;
     void SetUpAccount(Backend& host, Account& account) const;
+    void Commit(Backend& host, Account& account, const std::string& rule) const;
 
 private:
     std::vector<Route> _routes;
     std::multimap<Stage, AccountHandler> _founders;
     std::multimap<Stage, Handler> _reporters;
+    std::vector<CommitHandler> _committers;
 };
 
 /// Adds a feature to every sandbox. Define one in the feature's file, and nothing else needs to know of it:

@@ -129,6 +129,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "2/2"; }));
     EXPECT_EQ(Exchange().ExchangeMaterialItemsSlots.at(0)->SelectedItem->Id(), material);
+    Advance(1_s);
     Screenshot("PlayerExchangePreparationScreen-filled");
 
     Tap("requestButton");

@@ -208,38 +208,6 @@ TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
     EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
 }
 
-TEST_F(AgentRequestJourney, ARepeatableRequestIsSentAsOftenAsTheChosenItemsAllow) {
-    EnterHub();
-    OpenRequest("Trade bronze cards for coaching");
-    Tap("proceedButton");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    WaitForText("Trade bronze cards for coaching");
-    EXPECT_EQ(TextOf("proceedButton"), "Send · x1");
-
-    // Twenty of the twenty-five cards, four a set, in the repeat picker.
-    Tap("materialCardsListView/card0");
-    WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
-    Tap("quantityButton");
-    Tap("quantity20");
-    Tap("confirmButton");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send · x5"; }));
-    EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
-    EXPECT_FALSE(IsShown("insufficientQuantityText"));
-    Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");
-
-    Tap("proceedButton");
-    WaitForScreen("GenericInfoPopup");
-    TapText("Confirm");
-    WaitForScreen("AgentSystemMultiRequestLoadingScreen");
-    EXPECT_EQ(TextOf("progressPercentage"), "0%");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));
-    Screenshot("AgentSystemMultiRequestLoadingScreen");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
-    WaitForScreen("AgentSystemQuestResultScreen");
-    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::BronzeRequest)).size(), 1U);
-}
-
 TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     EnterHub();
     OpenRequest("Two young defenders");

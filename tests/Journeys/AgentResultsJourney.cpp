@@ -192,16 +192,20 @@ TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
 }
 
 TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
-    using Sandbox::Agents::BronzeRequest;
     user = SeedClub(LocalServer);
     EnterHub();
     OpenAgents();
-    const auto step = Select(BronzeRequest);
-    const auto bronze = Held(Codes::BronzeBpCard);
-    ASSERT_EQ(bronze->Count(), 25);
+    ASSERT_EQ(Held(Codes::BronzeBpCard)->Count(), 25);
+    WaitForText("Trade bronze cards for coaching");
+    Tap("AgentQuest: Trade bronze cards for coaching");
+    WaitForScreen("AgentSystemQuestInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Trade bronze cards for coaching");
+    EXPECT_EQ(TextOf("proceedButton"), "Send · x1");
 
-    auto answer = Screens().OpenPopup(
-        AgentRepeatableMaterialSelectHalfPopupConfig{std::vector<Ref<ItemExpanded>>{bronze}, step, std::nullopt, 0});
+    // Twenty of the twenty-five cards, four a set, in the repeat picker.
+    Tap("materialCardsListView/card0");
     WaitForScreen("AgentRepeatableMaterialSelectHalfPopup");
     EXPECT_EQ(TextOf("quantityText"), "4");
     EXPECT_EQ(TextOf("remainMaterialItemQuantity"), "Left afterwards: 21");
@@ -212,35 +216,26 @@ TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
     EXPECT_EQ(TextOf("remainMaterialItemQuantity"), "Left afterwards: 5");
     Screenshot("AgentRepeatableMaterialSelectHalfPopup-twenty");
     Tap("confirmButton");
-    const auto chosen = Await(answer);
-    ASSERT_EQ(chosen.SelectedItem.Get(), bronze.Get());
-    EXPECT_EQ(chosen.RequiredCount, 20);
-    EXPECT_EQ(chosen.MaterialsRequiredPerRepeat, 4);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{BronzeRequest,
-                                                      chosen.SelectedSlotIndex,
-                                                      {.Count = chosen.MaterialsRequiredPerRepeat,
-                                                       .ItemId = bronze->Id(),
-                                                       .ItemCode = bronze->ItemCode(),
-                                                       .SlotIndex = chosen.SelectedSlotIndex,
-                                                       .MaterialsRequiredPerRepeat = chosen.RequiredCount}});
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton") == "Send · x5"; }));
+    EXPECT_EQ(TextOf("materialCardsListView/card0/duplicatesText"), "x20");
+    EXPECT_FALSE(IsShown("insufficientQuantityText"));
+    Screenshot("AgentSystemQuestConditionProgressionScreen-repeat");
 
     // The loading screen polls until the repetitions are all done, starting afresh from none.
-    Stores().Dispatch(
-        AgentSystemQuestSubmissionRequestedAction{chosen.RequiredCount / chosen.MaterialsRequiredPerRepeat});
-    ASSERT_TRUE(
-        RunUntil([] { return Agents().IsRepeatRequestInProgress.Get() && Agents().MultiRequestProgress.Get(); }));
-    EXPECT_EQ(Agents().MultiRequestProgress->Curr, 0);
-    EXPECT_EQ(Agents().MultiRequestProgress->Total, 5);
-    std::vector<std::int64_t> seen;
-    while (Agents().MultiRequestProgress->Curr < Agents().MultiRequestProgress->Total && seen.size() < 10) {
-        Stores().Dispatch(AgentQuestRepeatRequestCheckAction{});
-        Advance(600_ms);
-        seen.push_back(Agents().MultiRequestProgress->Curr);
-    }
-    EXPECT_EQ(seen.back(), 5);
-    EXPECT_GT(seen.size(), 1U);
-    Stores().Dispatch(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    WaitForScreen("AgentSystemMultiRequestLoadingScreen");
+    EXPECT_EQ(TextOf("progressPercentage"), "0%");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));
+    // The bar eases to the new share within the polling period.
+    Advance(500_ms);
+    Screenshot("AgentSystemMultiRequestLoadingScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") == "100%"; }));
     WaitForScreen("AgentSystemQuestResultScreen");
+    EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::BronzeRequest)).size(), 1U);
+
     ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
     EXPECT_EQ(TextOf("title"), "Request completed · x5");
     EXPECT_EQ(TextOf("quantity"), "x5");

@@ -1,3 +1,4 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -204,6 +205,8 @@ TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndOpen
             EXPECT_EQ(OnClient(), before);
             EXPECT_FALSE(Stores().GetState<MultiOpenState>().IsOpening());
             EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
+            for (const auto& [type, message] : Logs())
+                EXPECT_FALSE(Strings::Contains(message, "There is no string")) << message;
             LocalServer.Heal();
             TakeLogs("");
             Quit();

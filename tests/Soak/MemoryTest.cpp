@@ -1,4 +1,8 @@
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -8,6 +12,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -40,16 +45,20 @@ std::size_t ResidentSet() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Repeats a journey twenty times and compares what the heap holds after the 5th and the 20th round: whatever a round
-/// keeps, fifteen rounds multiply, while what is cached once is in both figures. It prints the figures as it goes:
+/// Repeats a journey twenty times and compares what the heap holds early and late: whatever a round keeps, the rounds
+/// between multiply, while what is cached once is in both figures. Each side is the least of five rounds, so that work
+/// that a busy machine left over from one round, a late answer or a frame not yet drawn, weighs on neither; a leak
+/// raises every late round. It prints the figures as it goes:
 ///
 ///     build/check/vexo-tests --gtest_filter='MemoryTest.*'
 class MemoryTest : public Journey {
 protected:
     static constexpr std::int64_t Member = 1001;
     static constexpr int Rounds = 20;
-    static constexpr int EarlyRound = 5;
-    /// About 140 KB a round: far below a screen or a match record kept for good, above the noise of a frame.
+    /// The rounds of each side: the first four warm the caches, and eleven lie between the sides' first rounds.
+    static constexpr int EarlyRounds[] = {5, 9};
+    static constexpr int LateRounds[] = {16, 20};
+    /// About 180 KB a round: far below a screen or a match record kept for good, above the noise of a frame.
     static constexpr std::size_t AllowedGrowth = 2 << 20;
 
     /// Frees what waits for a frame, fails on errors, and forgets the log, which would otherwise grow.
@@ -61,19 +70,27 @@ protected:
         LocalServer.ForgetRequests();
     }
 
-    void Repeat(const std::function<void()>& round) {
-        std::size_t earlyHeap = 0;
+    /// `kept` gives the bytes that the rounds so far have rightly added, such as the records of what they bought; they
+    /// are taken off each figure.
+    void Repeat(const std::function<void()>& round, const std::function<std::size_t()>& kept = [] { return 0; }) {
+        std::vector<std::size_t> heaps;
         for (int done = 1; done <= Rounds && !HasFatalFailure(); ++done) {
             round();
             Settle();
-            fmt::print("After round {}: heap {:.2f} MB, resident {:.1f} MB\n", done, LiveHeap() / 1048576.0,
+            heaps.push_back(LiveHeap() - kept());
+            fmt::print("After round {}: heap {:.2f} MB, resident {:.1f} MB\n", done, heaps.back() / 1048576.0,
                        ResidentSet() / 1048576.0);
-            if (done == EarlyRound)
-                earlyHeap = LiveHeap();
         }
-        const std::size_t lateHeap = LiveHeap();
-        EXPECT_LT(lateHeap, earlyHeap + AllowedGrowth) << fmt::format(
-            "The heap grew by {} bytes from round {} to round {}.", lateHeap - earlyHeap, EarlyRound, Rounds);
+        if (HasFatalFailure())
+            return;
+        const auto least = [&](const int(&rounds)[2]) {
+            return *std::min_element(heaps.begin() + rounds[0] - 1, heaps.begin() + rounds[1]);
+        };
+        const std::size_t early = least(EarlyRounds);
+        const std::size_t late = least(LateRounds);
+        EXPECT_LT(late, early + AllowedGrowth)
+            << fmt::format("The heap grew by {} bytes from rounds {}-{} to rounds {}-{}.", late - early, EarlyRounds[0],
+                           EarlyRounds[1], LateRounds[0], LateRounds[1]);
     }
 
     void WaitForHome(const char* screen) {
@@ -126,6 +143,39 @@ TEST_F(MemoryTest, PlayingMatchesLeavesTheHeapFlat) {
         PressBack();
         WaitForHome(ScreenNames::FantasyTeamMainScreen);
     });
+}
+
+/// Five packs a round, a hundred in all. Their cards are the account's for good, and each is allowed what a card weighs
+/// in the records of client and sandbox together. The device has too little memory for the game to keep the pictures
+/// that it has shown, which would otherwise fill their budget of 32 MB with the cards' faces before the last round.
+TEST_F(MemoryTest, OpeningAHundredPacksLeavesTheHeapFlat) {
+    constexpr std::int64_t PacksPerRound = 5;
+    constexpr std::int64_t Pack = Sandbox::Items::Codes::BronzePlayerPack;
+    /// What a card was measured to weigh: its records on either side, the sandbox's saved text of it, its list's row.
+    constexpr std::size_t CardWeight = 30 << 10;
+    SimulatedDevice.MemoryMegabytes = 2048;
+    const auto user = SeedClub(LocalServer, std::to_string(Member));
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Pack, PacksPerRound * Rounds);
+    });
+    EnterItems(Member);
+    Repeat(
+        [&] {
+            for (std::int64_t opened = 0; opened < PacksPerRound; ++opened) {
+                const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+                const auto item = std::ranges::find(items, Pack, &ItemExpanded::ItemCode);
+                ASSERT_NE(item, items.end());
+                Stores().Dispatch(InventoryItemSelectedAction{*item});
+                WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+                Tap("whiteButton");
+                WaitForScreen(ScreenNames::PlayerPackResultScreen);
+                Tap("confirmButton");
+                WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+                PressBack();
+                WaitForHome(ScreenNames::ItemScreen);
+            }
+        },
+        [&] { return Stores().GetState<PlayersState>().Cards().size() * CardWeight; });
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -47,6 +50,22 @@ Node TopHitOn(const Node& control) {
     const std::vector<Node> hits = Input::HitsAt(center);
     return hits.empty() ? Node() : hits.front();
 }
+
+/// Where the economy's features open, and where their deals are made.
+constexpr const char* EconomyScreens[] = {
+    Game::ScreenNames::ShopScreen,
+    "ShopPurchasePopup",
+    Game::ScreenNames::TransferMarketScreen,
+    Game::ScreenNames::ItemScreen,
+    "InboxReceivePopup",
+    Game::ScreenNames::CraftingPreparationScreen,
+    Game::ScreenNames::AgentSystemQuestListScreen,
+    Game::ScreenNames::TrainingCoachScreen,
+    Game::ScreenNames::TradeScoutScreen,
+    Game::ScreenNames::UserInfoScreen,
+    "SettingsPopup",
+    "CouponPopup",
+};
 
 /// Taps, drags, types and presses back at random while the server misbehaves. The game may complain, but it must not
 /// throw, and afterwards the back key and a healthy server must lead home.
@@ -91,13 +110,18 @@ protected:
         case 3:
             return LocalServer.Edit(_user.Id, &Sandbox::Account::RevokeTokens);
         case 4:
-            LocalServer.Edit(_user.Id, &Sandbox::Roster::Outdate);
-            return RestartAs(Member);
+            return RestartIntoTheRosterUpdate();
         case 5:
             return RestartAs(Member + _dice.Range(1, 3));
         default:
             return RestartAs(Member);
         }
+    }
+
+    /// A new season that the account has not yet seen leads first through a wizard of several steps.
+    void RestartIntoTheRosterUpdate() {
+        LocalServer.Edit(_user.Id, &Sandbox::Roster::Outdate);
+        RestartAs(Member);
     }
 
     void BreakTheNextRequest() {
@@ -131,17 +155,53 @@ protected:
         LocalServer.Heal();
         for (int attempt = 0; attempt < 150 && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
-            Window.PressKey(Stage::Key::Back);
-            Linger();
+            // A wizard that the back key cannot leave is left by its end, which the back key would only put off.
+            const bool isInWizard = attempt >= 10;
+            if (!isInWizard || _dice.Chance(0.3)) {
+                Window.PressKey(Stage::Key::Back);
+                Linger();
+            }
             // A notice, a result or a wizard may insist on its own buttons, and a question on an answer.
-            const bool isHeld = Screens().GetTopScreenName() == before || attempt >= 10;
+            const bool isHeld = Screens().GetTopScreenName() == before || isInWizard;
             for (int input = 0; isHeld && input < 3 && !IsHome(); ++input) {
-                Input::IsEditingText() && _dice.Chance(0.6) ? TypeSomething() : TapSomewhere();
+                if (Input::IsEditingText() && _dice.Chance(0.6))
+                    TypeSomething();
+                else if (!isInWizard || !TapOnward())
+                    TapSomewhere();
                 Linger();
             }
         }
         if (!IsHome())
             Complain("Stuck.");
+    }
+
+    /// At rest, the client owns what the server says that the account owns.
+    void CheckTheHoldings() {
+        const auto& account = Stores().GetState<Game::AccountState>().Account.Get();
+        if (!account || Screens().GetTopScreenName() == Game::ScreenNames::LoginScreenKalvor)
+            return;
+        std::string differences;
+        const auto agree = [&] {
+            differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
+            return differences.empty();
+        };
+        if (!RunUntil(agree, 10_s))
+            Complain("The client and the server disagree on what the account owns:\n" + differences);
+    }
+
+    /// Every account's books balance, and every change in them was made by a rule that may make it.
+    void AuditTheBooks() {
+        std::vector<std::string> faults;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& account : host.Accounts().All()) {
+                for (std::string& fault : Sandbox::Ledger::Audit(account))
+                    faults.push_back(account.Owner() + ": " + std::move(fault));
+            }
+        });
+        for (const std::string& fault : faults) {
+            if (_reported.insert(fault).second)
+                Complain(fault);
+        }
     }
 
     /// Fails on exceptions and on missing strings or art, excuses other complaints, and restarts a game that has quit.
@@ -160,6 +220,16 @@ protected:
         Visited.insert(Screens().GetTopScreenName());
         if (std::exchange(SimulatedDevice.QuitRequested, false))
             RestartAs(Member);
+    }
+
+    /// Goes from home the player's way to one of the economy's screens that lie deepest, and goes on from there.
+    void RunAnErrand() {
+        static const std::vector<std::string> errands = {"tradeButton", "agentButton", "coachButton", "craftButton"};
+        for (const std::string& button :
+             {std::string("fantasyTeamButton"), std::string("managementTab"), _dice.Pick(errands)}) {
+            TapNamed(button);
+            Linger();
+        }
     }
 
     bool Chance(double probability) { return _dice.Chance(probability); }
@@ -249,6 +319,42 @@ private:
         return AnyPoint();
     }
 
+    /// Taps the control of that name if a finger reaches it.
+    void TapNamed(const std::string& name) {
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        for (const Node& control : controls) {
+            const Node reached = TopHitOn(control);
+            if (control.Name() == name && reached && reached.IsInside(control))
+                return TapOn(control);
+        }
+    }
+
+    /// Taps a button that leads on, or half the time anything that can be chosen; false when there is none.
+    bool TapOnward() {
+        static const std::set<std::string> onward = {"nextStepButton", "selectButton", "confirmButton",
+                                                     "proceedButton"};
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        const bool isButtonWanted = _dice.Chance(0.5);
+        std::erase_if(controls, [&](const Node& control) {
+            const Node reached = TopHitOn(control);
+            return !reached || !reached.IsInside(control) || onward.contains(control.Name()) != isButtonWanted;
+        });
+        if (controls.empty())
+            return false;
+        TapOn(_dice.Pick(controls));
+        return true;
+    }
+
+    void TapOn(const Node& control) {
+        Remember(NameOf(control));
+        const Vector2 point = CenterOf(control);
+        Window.PressPointer(point);
+        Frames(1);
+        Window.ReleasePointer(point);
+    }
+
     void TapSomewhere() {
         const Vector2 point = LikelyPoint();
         Window.PressPointer(point);
@@ -317,6 +423,17 @@ private:
     std::set<std::string> _reported;
 };
 
+/// The back key cannot leave the wizard of a new season, and undoes its steps; the way home lies through its end.
+TEST_F(Monkey, FindsItsWayHomeThroughTheWizardOfANewSeason) {
+    Arrive();
+    RestartIntoTheRosterUpdate();
+    for (int input = 0; input < 30; ++input) {
+        Act();
+        Tidy();
+    }
+    FindTheWayHome();
+}
+
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {
     constexpr int InputsPerOuting = 250;
     const int inputs = Setting("VEXO_MONKEY_INPUTS", InputsPerOuting);
@@ -330,11 +447,23 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
         Tidy();
         if (input % InputsPerOuting == 0 || input == inputs) {
             FindTheWayHome();
-            fmt::print("{} inputs reached {} screens\n", input, Visited.size());
+            CheckTheHoldings();
+            AuditTheBooks();
+            const auto economy =
+                std::ranges::count_if(EconomyScreens, [&](const char* name) { return Visited.contains(name); });
+            fmt::print("{} inputs reached {} screens, {} of the economy's {}\n", input, Visited.size(), economy,
+                       std::size(EconomyScreens));
             std::fflush(stdout);
+            if (Chance(0.3))
+                RunAnErrand();
         }
     }
     fmt::print("{}\n", fmt::join(Visited, " "));
+    // A long run that never reached a part of the economy has not tried it.
+    if (inputs >= 5000) {
+        for (const char* screen : EconomyScreens)
+            EXPECT_TRUE(Visited.contains(screen)) << screen;
+    }
 }
 
 /// The end of a match is where the HUD, its popups, the relay and the result screens all change hands at once.

@@ -2,7 +2,19 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
+#include "Server/CraftRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
+#include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -120,6 +132,149 @@ TEST_F(PowerCut, AClientKilledAtAnyStepOfTheWayInKeepsItsSignInAndSettings) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(Stores().GetState<AccountState>().Account->Id, user.Id);
     EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
+}
+
+/// Each trade is made on an account large enough that its commit adds a line to the account's file. The sandbox is
+/// killed while it writes that line, at a random byte of it, or once it is whole; then sandbox and client start again
+/// over the same folders. A line cut short was never answered, so its trade is wholly undone and may be made again;
+/// a whole one is kept, once, in the books as in the account, and the client shows what the server holds.
+TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
+    namespace Sandbox = VEXO::Sandbox;
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    constexpr int SpareCards = 2500;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto cards = Sandbox::World::CardsRated(55, 72);
+        for (int given = 0; given < SpareCards; ++given)
+            Sandbox::Cards::Grant(host, account, {.Spid = cards.at(given % cards.size())->Spid, .State = "reserve"});
+        Sandbox::AddBp(account, BigInteger(50'000'000));
+        Sandbox::Items::Give(host, account, Codes::BronzeBpCard, 5);
+    });
+
+    // What each trade asks for follows from what the account holds when it is made.
+    const auto spareCards = [&](std::size_t count) {
+        std::vector<Server::Player> spares;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id))) {
+                if (card->State == "reserve" && card->Squads.empty() && card->Grade == 1 && spares.size() < count)
+                    spares.push_back(*card);
+            }
+        });
+        return spares;
+    };
+    const struct Trade {
+        const char* Route;
+        std::function<Json()> Make;
+    } trades[] = {
+        {"POST /m/shop/buy/{product}",
+         [&] {
+             return LocalServer.Ask("POST /m/shop/buy/1002", user, {{"count", 1}, {"starpoint", 0}, {"reason", 0}});
+         }},
+        {"POST /trade/sell",
+         [&] {
+             const Server::Player card = spareCards(1).at(0);
+             const auto price = Sandbox::Market::Limits(card.Spid, card.Grade).first;
+             return LocalServer.Ask(
+                 "POST /trade/sell", user,
+                 {{"players", Json::Array{{{"playerid", card.Id}, {"price", std::to_string(price)}}}},
+                  {"order_place", 0},
+                  {"sell_type", 0},
+                  {"price_type", 1},
+                  {"bundle_id", ""}});
+         }},
+        {"POST /trade/buy",
+         [&] {
+             const std::int64_t spid = Sandbox::World::Cards().at(101).Spid;
+             const auto price = Sandbox::Market::Limits(spid, 1).second;
+             return LocalServer.Ask("POST /trade/buy", user,
+                                    {{"spid", spid}, {"grade", 1}, {"price", std::to_string(price)}});
+         }},
+        {"POST /player/craft/",
+         [&] {
+             const auto cards = spareCards(2);
+             const auto basePrice = Sandbox::World::PriceOf(Sandbox::World::GetCard(cards[0].Spid), 1);
+             const Server::CraftingRequest request{
+                 .Target = {.Id = cards[0].Id, .Grade = 1, .BasePrice = std::to_string(basePrice)},
+                 .MList = {{.Id = cards[1].Id, .Grade = 1}},
+                 .BpProtection = {.Price = "0"}};
+             return LocalServer.Ask("POST /player/craft/", user, ToJson(request));
+         }},
+        {"POST /item/{id}/use/{count}",
+         [&] {
+             std::string id;
+             LocalServer.Run([&](Sandbox::Backend& host) {
+                 for (const auto& item : host.Accounts().At(user.Id).Read<Sandbox::Items::Inventory>().Items) {
+                     if (item->Itemcode == Codes::BronzeBpCard)
+                         id = item->Id;
+                 }
+             });
+             return LocalServer.Ask("POST /item/" + id + "/use/1", user, {{"id", id}});
+         }},
+    };
+
+    const std::string folder = LocalServer.DataDirectory() + "/accounts";
+    const auto holdings = [&] {
+        Sandbox::Ledger::Counts counts;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { counts = Sandbox::Ledger::Holdings(host.Accounts().At(user.Id)); });
+        return counts;
+    };
+    Random dice(7);
+    for (const Trade& trade : trades) {
+        SCOPED_TRACE(trade.Route);
+        for (const bool isCut : {true, false}) {
+            std::map<std::string, std::string> before;
+            for (const std::string& path : Files::Find(folder))
+                before[path] = Files::Read(path).value_or("");
+            const auto holdingsBefore = holdings();
+            const Json reply = trade.Make();
+            ASSERT_TRUE(reply["result"].AsBool()) << reply.Dump();
+            const auto holdingsAfter = holdings();
+            ASSERT_NE(holdingsAfter, holdingsBefore);
+
+            LocalServer.Stop();
+            const std::string changes = folder + "/" + user.Id + ".changes";
+            const std::string written = Files::Read(changes).value_or("");
+            const std::string& old = before[changes];
+            if (written.size() > old.size() && written.starts_with(old)) {
+                // A line added: the kill leaves some of it.
+                if (isCut) {
+                    const auto cut = dice.Range(0, static_cast<int>(written.size() - old.size()));
+                    Files::Write(changes, written.substr(0, old.size() + static_cast<std::size_t>(cut)));
+                }
+            } else if (isCut) {
+                // The file written anew: killed before it replaced the old one, everything is as it was.
+                for (const auto& [path, bytes] : before)
+                    Files::Write(path, bytes);
+            } else if (!old.empty()) {
+                // Killed once the new file is in place, the old lines of changes are still there beside it.
+                Files::Write(changes, old);
+            }
+            LocalServer.Start();
+            EXPECT_EQ(holdings(), isCut ? holdingsBefore : holdingsAfter);
+        }
+    }
+
+    RememberMember(LocalServer, 1001);
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Kill(Victim::Both);
+    LocalServer.Start();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Advance(2_s);
+    const std::string differences =
+        Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+    EXPECT_TRUE(differences.empty()) << differences;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto& account = host.Accounts().At(user.Id);
+        for (const std::string& fault : Sandbox::Ledger::Audit(account))
+            ADD_FAILURE() << fault;
+        const auto books = Sandbox::Ledger::Read(account);
+        for (const Trade& trade : trades)
+            EXPECT_EQ(std::ranges::count(books.Entries, trade.Route, &Sandbox::Ledger::Entry::Rule), 1) << trade.Route;
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Random.h"
+#include "Engine/Device/Preferences.h"
 #include "Engine/Tasks/FrameLoop.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ TestEngine::TestEngine()
 }
 
 TestEngine::~TestEngine() {
+    // The data folder goes with the test.
+    Preferences::Flush();
     FrameLoop::Shutdown();
     Core::ServiceLocator::ResetServices();
     Platform::PumpEvents();

@@ -11,6 +11,19 @@ namespace {
 /// Below this a reply is parsed where it is read: handing it to a worker and back would cost more than the parse.
 constexpr std::size_t WorkerParseBytes = 16 * 1024;
 
+/// Freeing the tree of a large body takes about as long as parsing it, which the main thread must not wait for.
+std::shared_ptr<const Json> Hold(Json body, std::size_t bytes) {
+    if (bytes < WorkerParseBytes)
+        return std::make_shared<const Json>(std::move(body));
+    return {new Json(std::move(body)), [](const Json* tree) {
+                if (!FrameLoop::IsMainThread()) {
+                    delete tree;
+                    return;
+                }
+                RunOnWorker([tree] { delete tree; }).Forget();
+            }};
+}
+
 std::optional<RestError> ErrorOf(const HttpResponse& response) {
     if (response.IsSuccessful())
         return std::nullopt;
@@ -27,7 +40,7 @@ ResponseContext::ResponseContext(HttpResponse response, std::optional<RestError>
 
 const Json& ResponseContext::Body() const {
     if (!_body)
-        _body = Json::Parse(Data());
+        _body = Hold(Json::Parse(Data()), Data().size());
     return *_body;
 }
 
@@ -35,7 +48,10 @@ Task<> ResponseContext::ParseOnWorker() {
     if (_body || _response->Body.size() < WorkerParseBytes)
         co_return;
     // The worker shares the response, which nobody changes after it arrived.
-    _body = co_await RunOnWorker([response = _response] { return Json::TryParse(response->Body); });
+    std::optional<Json> parsed =
+        co_await RunOnWorker([response = _response] { return Json::TryParse(response->Body); });
+    if (parsed)
+        _body = Hold(std::move(*parsed), _response->Body.size());
 }
 
 RestRequest::RestRequest(Ref<RestClient> client, RequestContext context, CancellationToken token)

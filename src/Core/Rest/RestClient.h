@@ -83,7 +83,8 @@ private:
     Ref<const HttpResponse> _response;
     std::optional<RestError> _error;
     Rest::ErrorHandlingConfig _errorHandling;
-    mutable std::optional<Json> _body;
+    /// Shared by the copies, so that the last one frees it: a large body on a worker, as it was parsed there.
+    mutable std::shared_ptr<const Json> _body;
 };
 
 using RestDecorator = IAsyncDecorator<RequestContext, ResponseContext>;

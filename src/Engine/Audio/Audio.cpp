@@ -1,19 +1,18 @@
 #include "Engine/Audio/Audio.h"
 
+#include "Engine/Audio/MediaOutput.h"
+#include "Engine/Base/Console.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Device/Device.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -47,11 +46,25 @@ TimeSpan ReadWaveLength(const std::string& bytes) {
     throw FormatError("A WAVE file has no samples");
 }
 
-bool HasSoundCard() {
+/// The player's maker of the audio module, where the machine has a sound output; null elsewhere, and where the module
+/// cannot be loaded, which is reported once.
+MediaOutputMaker* SoundCardPlayers() {
     if (Device::IsSimulated() || QCoreApplication::instance() == nullptr)
-        return false;
-    static const bool hasOutputs = !QMediaDevices::audioOutputs().isEmpty();
-    return hasOutputs;
+        return nullptr;
+    static MediaOutputMaker* const maker = []() -> MediaOutputMaker* {
+        std::error_code error;
+        const auto path = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / AudioModuleName;
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        auto* found = module ? reinterpret_cast<MediaOutputsFound*>(::dlsym(module, MediaOutputsFoundName)) : nullptr;
+        auto* make = module ? reinterpret_cast<MediaOutputMaker*>(::dlsym(module, MediaOutputMakerName)) : nullptr;
+        if (!found || !make) {
+            const char* why = ::dlerror();
+            Console::Write(LogType::Warning, "No sound: " + (why ? std::string(why) : path.string() + " is not whole"));
+            return nullptr;
+        }
+        return found() ? make : nullptr;
+    }();
+    return maker;
 }
 
 float DecibelsToGain(float decibels) {
@@ -96,33 +109,13 @@ float AudioMixer::GroupGain(const std::string& group) const {
 /// Either a media player on the sound card, or a clock that stands in for one.
 class AudioSource::Output {
 public:
-    explicit Output(bool real) {
-        if (!real)
-            return;
-        _player = std::make_unique<QMediaPlayer>();
-        _audioOutput = std::make_unique<QAudioOutput>();
-        _player->setAudioOutput(_audioOutput.get());
-    }
-
-    ~Output() {
-        if (_player)
-            _player->stop();
-    }
+    explicit Output(MediaOutputMaker* players) : _player(players ? players() : nullptr) {}
 
     void SetClip(const AudioClip& clip) {
         _clip = clip;
         _state = State::Stopped;
-        if (!_player)
-            return;
-        _player->stop();
-        _player->setSourceDevice(nullptr);
-        _buffer.reset();
-        if (!clip)
-            return;
-        _buffer = std::make_unique<QBuffer>();
-        _buffer->setData(clip->Bytes().data(), static_cast<qsizetype>(clip->Bytes().size()));
-        _buffer->open(QIODevice::ReadOnly);
-        _player->setSourceDevice(_buffer.get(), QUrl(QString::fromStdString(clip->Name() + ".wav")));
+        if (_player)
+            _player->SetClip(clip ? clip->Name() : std::string(), clip ? clip->Bytes() : std::string());
     }
 
     void Play(bool loop) {
@@ -131,17 +124,14 @@ public:
         _state = State::Playing;
         _startedAt = Time::RealtimeSinceStartup();
         _pausedFor = {};
-        if (_player) {
-            _player->setLoops(loop ? QMediaPlayer::Infinite : 1);
-            _player->setPosition(0);
-            _player->play();
-        }
+        if (_player)
+            _player->Play(loop);
     }
 
     void Stop() {
         _state = State::Stopped;
         if (_player)
-            _player->stop();
+            _player->Stop();
     }
 
     void Pause() {
@@ -150,7 +140,7 @@ public:
         _state = State::Paused;
         _pausedAt = Time::RealtimeSinceStartup();
         if (_player)
-            _player->pause();
+            _player->Pause();
     }
 
     void UnPause() {
@@ -159,25 +149,25 @@ public:
         _state = State::Playing;
         _pausedFor = _pausedFor + (Time::RealtimeSinceStartup() - _pausedAt);
         if (_player)
-            _player->play();
+            _player->Resume();
     }
 
     bool IsPlaying(bool loop) const {
         if (_state != State::Playing)
             return false;
         if (_player)
-            return _player->playbackState() == QMediaPlayer::PlayingState;
+            return _player->IsPlaying();
         return loop || Time::RealtimeSinceStartup() - _startedAt - _pausedFor < _clip->Length();
     }
 
     void SetLoop(bool loop) {
         if (_player)
-            _player->setLoops(loop ? QMediaPlayer::Infinite : 1);
+            _player->SetLoop(loop);
     }
 
     void SetGain(float gain) {
-        if (_audioOutput)
-            _audioOutput->setVolume(gain);
+        if (_player)
+            _player->SetGain(gain);
     }
 
 private:
@@ -188,13 +178,11 @@ private:
     TimeSpan _startedAt;
     TimeSpan _pausedAt;
     TimeSpan _pausedFor;
-    std::unique_ptr<QMediaPlayer> _player;
-    std::unique_ptr<QAudioOutput> _audioOutput;
-    std::unique_ptr<QBuffer> _buffer;
+    std::unique_ptr<MediaOutput> _player;
 };
 
 AudioSource::AudioSource(AudioMixer& mixer, std::string group)
-    : _mixer(mixer), _group(std::move(group)), _output(std::make_unique<Output>(HasSoundCard())) {
+    : _mixer(mixer), _group(std::move(group)), _output(std::make_unique<Output>(SoundCardPlayers())) {
     _mixer._sources.push_back(this);
     ApplyGain();
 }

@@ -4,12 +4,12 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Device/Preferences.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QLocale>
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QSettings>
@@ -18,41 +18,112 @@
 
 #include <unistd.h>
 
+#include <map>
+#include <optional>
+
 namespace VEXO::inline Engine {
 namespace {
 
 Device::Simulation* simulation = nullptr;
 
-QSettings OpenPreferences() {
-    return QSettings(QString::fromStdString(Paths::PersistentData() + "/preferences.ini"), QSettings::IniFormat);
+QString PreferencesPath() {
+    return QString::fromStdString(Paths::PersistentData() + "/preferences.ini");
+}
+
+/// Writes one change to the file; a missing value is a removal.
+void Save(const QString& path, const std::string& key, const std::optional<QVariant>& value) {
+    QSettings file(path, QSettings::IniFormat);
+    const QString name = QString::fromStdString(key);
+    value ? file.setValue(name, *value) : file.remove(name);
+}
+
+/// The file's values, read once and kept up to date by every change, which then goes to the file on a thread of its
+/// own. That writing counts as pending work, as any worker's does, so that a step of the test clock ends with the
+/// change in the file. Off the main thread the file is read and written at once.
+class PreferenceStore {
+public:
+    static PreferenceStore& Shared() {
+        static PreferenceStore store;
+        return store;
+    }
+
+    /// Invalid when the key holds nothing.
+    QVariant Read(const std::string& key) {
+        const QString path = PreferencesPath();
+        if (!FrameLoop::IsMainThread())
+            return QSettings(path, QSettings::IniFormat).value(QString::fromStdString(key));
+        const auto& values = ValuesIn(path);
+        const auto found = values.find(key);
+        return found == values.end() ? QVariant() : found->second;
+    }
+
+    void Write(const std::string& key, std::optional<QVariant> value) {
+        const QString path = PreferencesPath();
+        if (!FrameLoop::IsMainThread()) {
+            Save(path, key, value);
+            return;
+        }
+        auto& values = ValuesIn(path);
+        value ? void(values[key] = *value) : void(values.erase(key));
+        _writer.Run([path, key, value = std::move(value)] { Save(path, key, value); }).Forget();
+    }
+
+    void Flush() { _writer.WaitUntilIdle(); }
+
+private:
+    std::map<std::string, QVariant>& ValuesIn(const QString& path) {
+        if (!_values || _path != path) {
+            // The last file's changes first, so that none of them is read as missing.
+            Flush();
+            QSettings file(path, QSettings::IniFormat);
+            _values.emplace();
+            for (const QString& key : file.allKeys())
+                (*_values)[key.toStdString()] = file.value(key);
+            _path = path;
+        }
+        return *_values;
+    }
+
+    QString _path;
+    std::optional<std::map<std::string, QVariant>> _values;
+    WorkerPool _writer{1};
+};
+
+QVariant Read(const std::string& key) {
+    return PreferenceStore::Shared().Read(key);
 }
 
 } // namespace
 
 bool Preferences::HasKey(const std::string& key) {
-    return OpenPreferences().contains(key);
+    return Read(key).isValid();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     bool isNumber = false;
-    const int value = OpenPreferences().value(key).toInt(&isNumber);
+    const int value = Read(key).toInt(&isNumber);
     return isNumber ? value : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
-    return OpenPreferences().value(key, QString::fromStdString(fallback)).toString().toStdString();
+    const QVariant value = Read(key);
+    return value.isValid() ? value.toString().toStdString() : fallback;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    OpenPreferences().setValue(key, value);
+    PreferenceStore::Shared().Write(key, QVariant(value));
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    OpenPreferences().setValue(key, QString::fromStdString(value));
+    PreferenceStore::Shared().Write(key, QVariant(QString::fromStdString(value)));
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    OpenPreferences().remove(key);
+    PreferenceStore::Shared().Write(key, std::nullopt);
+}
+
+void Preferences::Flush() {
+    PreferenceStore::Shared().Flush();
 }
 
 std::string Device::UniqueIdentifier() {
@@ -60,19 +131,6 @@ std::string Device::UniqueIdentifier() {
     if (!Preferences::HasKey(key))
         Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128).toStdString());
     return Preferences::GetString(key);
-}
-
-std::string Device::Model() {
-    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
-}
-
-std::string Device::OperatingSystem() {
-    return QSysInfo::prettyProductName().toStdString();
-}
-
-std::string Device::SystemLocale() {
-    const QLocale locale = QLocale::system();
-    return locale.language() == QLocale::C ? "en-US" : locale.name().replace('_', '-').toStdString();
 }
 
 int Device::SystemMemoryMegabytes() {

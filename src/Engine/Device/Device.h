@@ -12,10 +12,6 @@ enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwo
 
 /// Stays the same from run to run, and tells nothing about the machine or its user.
 std::string UniqueIdentifier();
-std::string Model();
-std::string OperatingSystem();
-/// The user's language and country, such as "en-US".
-std::string SystemLocale();
 int SystemMemoryMegabytes();
 Reachability InternetReachability();
 

@@ -58,11 +58,9 @@ public:
         : _record(std::move(record)), _player(std::move(player)), _state(InitialOrderState(*_record, now)) {}
 
     const Record& ServerRecord() const { return *_record; }
-    const Ref<Record>& ServerRecordRef() const { return _record; }
 
     const Ref<PlayerExpanded>& Player() const override { return _player; }
     std::vector<Ref<IExpandedOrder>> ConnectedOrders() const override { return {_connected.begin(), _connected.end()}; }
-    const std::vector<Ref<Self>>& ConnectedViews() const { return _connected; }
     const std::string& Id() const override { return _record->Id; }
     std::int64_t OrderNo() const override { return _record->OrderNo; }
     const std::string& Aid() const override { return _record->Aid; }

@@ -158,6 +158,10 @@ TEST_F(PlayerExchangeTest, AnOfferChosenInTheListPairsWithTheFirstUnlockedReserv
     // The first copy is locked.
     auto spares = Spares();
     ASSERT_EQ(spares.size(), 2U);
+    // The copies came on top of the cards held before.
+    std::size_t held = 0;
+    server.Run([&](Sandbox::Backend& host) { held = Sandbox::Cards::All(host.Accounts().At(user.Id)).size(); });
+    EXPECT_EQ(Cards().size(), held);
     EditCard(spares[0]->ServerPlayerId(),
              [](Server::Player& card) { card.Lockinfo = RefOf(Server::Lock{.LockedAt = DateTime(2026, 1, 1)}); });
     Do(PlayerExchangeListOnSummarySelectedAction{offer});

@@ -94,6 +94,9 @@ TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
     EXPECT_EQ(striker->OverallRating, *base.First()->OverallRating + 3);
     EXPECT_EQ(std::pair(*striker->CurrWeekLp, *striker->LpWeekDiff), std::pair(3, 1));
     EXPECT_EQ(std::pair(*Weekly(Winger)->CurrWeekLp, *Weekly(Winger)->LpWeekDiff), std::pair(0, 0));
+    const auto inForm = Await(_players->ReadWeeklyForms());
+    ASSERT_EQ(inForm.size(), 1u);
+    EXPECT_EQ(inForm.First()->SpId, Striker);
 }
 
 TEST_F(SqlApiTest, AFailedCopyOrWeekLeavesNothingBehind) {

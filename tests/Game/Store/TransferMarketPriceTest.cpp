@@ -47,6 +47,11 @@ TEST_F(TransferMarketPriceTest, TheInformationGraphFollowsThePreviewedGradeAndAF
         .ServerPlayerId = card->ServerPlayerId(), .SpId = card->SpId(), .Grade = 7});
     EXPECT_EQ(Of(Prices().TradeHistory), std::pair(card->SpId(), std::int64_t{7}));
 
+    // A player shown without a grade has no price, and is not asked for.
+    Do(PlayerInfoTooltipPopupConfirmedAction{.ServerPlayerId = "", .SpId = card->SpId(), .Grade = 0});
+    EXPECT_FALSE(Prices().TradeHistory);
+    EXPECT_EQ(server.Requests(HistoryRoute).size(), 2u);
+
     server.Refuse(HistoryRoute, Sandbox::Refusal::BadRequest("NO"));
     Do(ShowPlayerInformationPopupAction{other, {}});
     EXPECT_FALSE(Prices().TradeHistory);

@@ -38,8 +38,13 @@ void CopyPlayersTable(Connection& connection) {
     connection.Execute("ALTER TABLE players_lp ADD currweeklp int default 0");
     connection.Execute("ALTER TABLE players_lp ADD lpweekdiff int default 0");
     connection.Execute("CREATE INDEX liveperformance.players_lp_by_playerid ON players_lp (playerid)");
+    // The cards that a week has written, so that finding the cards in form reads these rows instead of every row.
+    connection.Execute("CREATE TABLE liveperformance.players_lp_written (spid INTEGER PRIMARY KEY)");
     transaction.Commit();
 }
+
+/// Only the rows that a week has written can differ from the players table.
+constexpr const char* WrittenRows = "spid IN (SELECT spid FROM players_lp_written)";
 
 /// Its parameters are the spid, the week's value and its change.
 std::string WeeklyUpdateText() {
@@ -52,12 +57,15 @@ std::string WeeklyUpdateText() {
 /// Returns the number of rows that the last statement with any effect changed.
 int WriteWeek(Connection& connection, const std::vector<WeeklyForm>& week) {
     Transaction transaction(connection);
-    int changedRows =
-        connection.Execute("UPDATE players_lp SET lpweekdiff = 0 WHERE lpweekdiff != 0 AND currweeklp = 0");
+    int changedRows = connection.Execute(fmt::format(
+        "UPDATE players_lp SET lpweekdiff = 0 WHERE {} AND lpweekdiff != 0 AND currweeklp = 0", WrittenRows));
     Statement update = connection.Prepare(WeeklyUpdateText());
+    Statement remember = connection.Prepare("INSERT OR IGNORE INTO players_lp_written (spid) VALUES (?)");
     for (const WeeklyForm& form : week) {
-        if (const int changed = update.Run({form.Spid, form.Value, form.Change}); changed > 0)
+        if (const int changed = update.Run({form.Spid, form.Value, form.Change}); changed > 0) {
             changedRows = changed;
+            remember.Run({form.Spid});
+        }
     }
     transaction.Commit();
     return changedRows;
@@ -126,8 +134,9 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
 
 Task<Rows<SQLite::PlayerLp>> PlayersSqlApi::ReadWeeklyForms() const {
     // A form of 0 with no change adds nothing to the base row.
-    return Query<SQLite::PlayerLp>(
-        "SELECT spid, currweeklp, lpweekdiff FROM players_lp WHERE currweeklp != 0 OR lpweekdiff != 0");
+    return Query<SQLite::PlayerLp>(fmt::format(
+        "SELECT spid, currweeklp, lpweekdiff FROM players_lp WHERE {} AND (currweeklp != 0 OR lpweekdiff != 0)",
+        WrittenRows));
 }
 
 Task<int> PlayersSqlApi::UpdateDB(const WeeklyTable& playerLps) const {

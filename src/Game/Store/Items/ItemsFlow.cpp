@@ -261,8 +261,11 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
     if (result.IsSuccess) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVE_INFO"), true);
     } else {
+        // A reason without a text of its own, such as a balance that fell short, gets the general one.
+        const std::string reasonKey = "M_POPUP_ERROR_" + result.GetErrorReason();
+        const bool isExplained = !ServiceLocator::Get<Localization>().GetString(reasonKey, "").empty();
         GenericInfoPopupConfig popup{.PopupTitle = "",
-                                     .PopupDescription = "$M_POPUP_ERROR_" + result.GetErrorReason(),
+                                     .PopupDescription = "$" + (isExplained ? reasonKey : "M_POPUP_ERROR_"),
                                      .EnabledButtons = InfoButtons::Confirm | InfoButtons::Close,
                                      .IsAndroidBackButtonAllowed = true};
         if (result.Error && result.Error->Code == CoolingOffErrorCode) {

@@ -21,6 +21,9 @@ void TransferMarketPriceState::Store::OnActivated() {
 
 Task<TradeBasePriceHistoryUpdateAction> TransferMarketFlow::RequestPlayerPriceHistory(std::int64_t spId,
                                                                                       std::int64_t grade) {
+    // A player shown without a grade, such as an opponent's in a comparison, is no card that the market prices.
+    if (grade < 1)
+        co_return TradeBasePriceHistoryUpdateAction{};
     auto& api = Core::ServiceLocator::Get<TransferApi>();
     co_return TradeBasePriceHistoryUpdateAction{
         co_await Core::UI::WithLoadingOverlay(api.GetPlayerPriceHistory(spId, grade))};
@@ -57,8 +60,12 @@ Task<TradeBaseComparisonPriceHistoryUpdateAction>
 TransferMarketFlow::OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action) {
     auto& api = Core::ServiceLocator::Get<TransferApi>();
     // One after the other, first card first, and without the overlay: the comparison stays usable meanwhile.
-    PriceHistory first = co_await api.GetPlayerPriceHistory(action.FirstPlayer->SpId(), action.FirstPlayerGrade);
-    PriceHistory second = co_await api.GetPlayerPriceHistory(action.SecondPlayer->SpId(), action.SecondPlayerGrade);
+    PriceHistory first;
+    if (action.FirstPlayerGrade >= 1)
+        first = co_await api.GetPlayerPriceHistory(action.FirstPlayer->SpId(), action.FirstPlayerGrade);
+    PriceHistory second;
+    if (action.SecondPlayerGrade >= 1)
+        second = co_await api.GetPlayerPriceHistory(action.SecondPlayer->SpId(), action.SecondPlayerGrade);
     co_return TradeBaseComparisonPriceHistoryUpdateAction{{std::move(first), std::move(second)}};
 }
 

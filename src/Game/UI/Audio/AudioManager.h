@@ -78,7 +78,6 @@ public:
     void ToggleSfx(bool isMuted);
     void CancelBgmFade();
     AudioPlaybackState BackgroundMusicState() const { return _bgmAudioSourceManager->PlaybackState(); }
-    void SetBackgroundMusicState(AudioPlaybackState state) { _bgmAudioSourceManager->SetPlaybackState(state); }
 
     /// For tests, which hear nothing but ask what plays.
     const AudioSource& BgmAudioSource() const { return *_bgmAudioSource; }

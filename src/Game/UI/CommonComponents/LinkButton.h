@@ -17,7 +17,6 @@ public:
     void SetLinkByLocalizationKey(const std::string& key);
     /// Replaces what a tap does, the opening of the link included.
     void SetOnClickAction(std::function<void()> action) const { _linkButton->SetOnClick(std::move(action)); }
-    const std::string& GetLink() const { return _link; }
 
 private:
     void OnCreate() override;

@@ -29,6 +29,12 @@ int GreaterFirst(const T& x, const T& y) {
     return y < x ? -1 : x < y ? 1 : 0;
 }
 
+/// The lesser value first.
+template <class T>
+int LesserFirst(const T& x, const T& y) {
+    return GreaterFirst(y, x);
+}
+
 /// Two orders for one column, each giving a negative number, zero or a positive one.
 template <class T>
 struct ComparerPair {
@@ -39,13 +45,18 @@ struct ComparerPair {
     /// The first order puts the greater value first, as the player lists' do: its arrow points down.
     bool AscendingPutsGreaterFirst = false;
 
+    /// One order and its exact reverse.
+    static ComparerPair WithReverse(int (*compare)(const T&, const T&), bool ascendingPutsGreaterFirst) {
+        return {compare, [compare](const T& x, const T& y) { return -compare(x, y); }, ascendingPutsGreaterFirst};
+    }
+
     /// By a value of each item, the descending order being the reverse of the ascending one.
     template <class KeyOf>
     static ComparerPair By(KeyOf keyOf) {
         const auto compare = [keyOf](const T& left, const T& right) {
             const auto leftKey = std::invoke(keyOf, left);
             const auto rightKey = std::invoke(keyOf, right);
-            return leftKey < rightKey ? -1 : rightKey < leftKey ? 1 : 0;
+            return LesserFirst(leftKey, rightKey);
         };
         return {compare, [compare](const T& left, const T& right) { return compare(right, left); }};
     }

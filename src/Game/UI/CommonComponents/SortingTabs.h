@@ -16,9 +16,7 @@ class SortingTab final : public Core::UI::ComponentEx {
 public:
     int SortingOptionsCount() const { return static_cast<int>(_sortingButtons->size()); }
     int CurrentlySelectedSortingButtonIndex() const { return _currentlySelectedSortingButtonIndex; }
-    void SetCurrentlySelectedSortingButtonIndex(int index) { _currentlySelectedSortingButtonIndex = index; }
     SortingOrder CurrentSortingOrder() const { return _currentSortingOrder; }
-    void SetCurrentSortingOrder(SortingOrder order) { _currentSortingOrder = order; }
 
     /// Wires one button, then presses button 0: each call made while button 0 is current flips its order.
     void SetUpSortingButton(int buttonIndex, std::function<void()> onButtonClicked);
@@ -42,7 +40,6 @@ private:
 class CategoryTab final : public Core::UI::ComponentEx {
 public:
     int CurrentlySelectedCategoryButtonIndex() const { return _currentlySelectedCategoryButtonIndex; }
-    void SetCurrentlySelectedCategoryButtonIndex(int index) { _currentlySelectedCategoryButtonIndex = index; }
 
     void SetUpCategoryButton(int buttonIndex, std::function<void()> onButtonClicked);
 

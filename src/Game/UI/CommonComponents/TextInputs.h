@@ -36,7 +36,6 @@ public:
     std::string GetSanitizedString() const;
 
     std::string PlaceholderString() const { return Field().Placeholder().GetText(); }
-    void SetPlaceholderString(const std::string& text) const { Field().Placeholder().SetText(text); }
 
     Bound<bool> RemoveTrailingSpaces{this, "removeTrailingSpaces", true};
     Bound<bool> RemoveLeadingSpaces{this, "removeLeadingSpaces", true};

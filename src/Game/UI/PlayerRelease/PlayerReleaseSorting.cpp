@@ -1,12 +1,9 @@
 #include "Game/UI/PlayerRelease/PlayerReleaseSorting.h"
 
+#include "Game/UI/CommonComponents/Sorters.h"
+
 namespace VEXO::Game::UI::PlayerRelease {
 namespace {
-
-template <class T>
-int Compare(const T& left, const T& right) {
-    return left < right ? -1 : right < left ? 1 : 0;
-}
 
 /// The first ordering that tells the rows apart, else `fallback`.
 template <class... Comparisons>
@@ -25,12 +22,12 @@ BigInteger ReleaseValueOf(const PlayerExpanded& player) {
 }
 
 int PlayerBaseComparer(const Row& left, const Row& right) {
-    return FirstOf(Compare(right.Player->Id, left.Player->Id), Compare(right.Ovr, left.Ovr));
+    return FirstOf(LesserFirst(right.Player->Id, left.Player->Id), LesserFirst(right.Ovr, left.Ovr));
 }
 
 int PlayerDefaultReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), Compare(left.Position, right.Position),
-                   Compare(left.Player->PreferredPosition1(), right.Player->PreferredPosition1()));
+    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Position, right.Position),
+                   LesserFirst(left.Player->PreferredPosition1(), right.Player->PreferredPosition1()));
 }
 
 int PlayerPositionReverseComparer(const Row& left, const Row& right) {
@@ -38,21 +35,21 @@ int PlayerPositionReverseComparer(const Row& left, const Row& right) {
 }
 
 int PlayerOvrReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(Compare(left.Player->Id, right.Player->Id), Compare(left.Ovr, right.Ovr),
-                   Compare(left.Player->Salary(), right.Player->Salary()));
+    return FirstOf(LesserFirst(left.Player->Id, right.Player->Id), LesserFirst(left.Ovr, right.Ovr),
+                   LesserFirst(left.Player->Salary(), right.Player->Salary()));
 }
 
 int PlayerCraftReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), Compare(left.Player->Grade(), right.Player->Grade()));
+    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Player->Grade(), right.Player->Grade()));
 }
 
 int PlayerValueReverseComparer(const Row& left, const Row& right) {
     return FirstOf(PlayerBaseComparer(left, right),
-                   Compare(ReleaseValueOf(*left.Player), ReleaseValueOf(*right.Player)));
+                   LesserFirst(ReleaseValueOf(*left.Player), ReleaseValueOf(*right.Player)));
 }
 
 int PlayerAwardReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), Compare(left.Award, right.Award));
+    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Award, right.Award));
 }
 
 } // namespace VEXO::Game::UI::PlayerRelease

@@ -1,23 +1,10 @@
 #include "Game/UI/TrainingCoach/UnAssignedCoachesScrollItem.h"
 
-#include <compare>
-
 namespace VEXO::Game::UI {
 
 namespace TrainingCoachOrder {
 
 namespace {
-
-template <class T>
-int Ascending(const T& x, const T& y) {
-    const auto order = x <=> y;
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
-}
-
-template <class T>
-int Descending(const T& x, const T& y) {
-    return Ascending(y, x);
-}
 
 /// The first key that tells the rows apart decides; with none, the id does.
 template <class... Keys>
@@ -30,53 +17,53 @@ int Chain(const Row& x, const Row& y, Keys... keys) {
 } // namespace
 
 int TrainingCoachComparerBase::SpecialFirst(const Row& x, const Row& y) {
-    return Descending(x.IsSpecial, y.IsSpecial);
+    return GreaterFirst(x.IsSpecial, y.IsSpecial);
 }
 
 int TrainingCoachComparerBase::ById(const Row& x, const Row& y) {
-    return Ascending(x.Trainer->Id, y.Trainer->Id);
+    return LesserFirst(x.Trainer->Id, y.Trainer->Id);
 }
 
 int TrainingCoachDefaultComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Descending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
-        [&] { return Descending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Ascending(x.CoachName, y.CoachName); });
+        x, y, [&] { return GreaterFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return LesserFirst(x.CoachName, y.CoachName); });
 }
 
 int TrainingCoachDefaultReverseComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Ascending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
-        [&] { return Descending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Ascending(x.CoachName, y.CoachName); });
+        x, y, [&] { return LesserFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return LesserFirst(x.CoachName, y.CoachName); });
 }
 
 int TrainingCoachCurrentLevelComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Descending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Descending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
-        [&] { return Ascending(x.CoachName, y.CoachName); });
+        x, y, [&] { return GreaterFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
+        [&] { return LesserFirst(x.CoachName, y.CoachName); });
 }
 
 int TrainingCoachCurrentLevelReverseComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Ascending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Descending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
-        [&] { return Ascending(x.CoachName, y.CoachName); });
+        x, y, [&] { return LesserFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); },
+        [&] { return LesserFirst(x.CoachName, y.CoachName); });
 }
 
 int TrainingCoachGradeComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Descending(x.Trainer->Grade, y.Trainer->Grade); },
-        [&] { return Descending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Descending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); });
+        x, y, [&] { return GreaterFirst(x.Trainer->Grade, y.Trainer->Grade); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); });
 }
 
 int TrainingCoachGradeReverseComparer::Compare(const Row& x, const Row& y) const {
     return Chain(
-        x, y, [&] { return Ascending(x.Trainer->Grade, y.Trainer->Grade); },
-        [&] { return Descending(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
-        [&] { return Descending(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); });
+        x, y, [&] { return LesserFirst(x.Trainer->Grade, y.Trainer->Grade); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.CurrentLevel, y.CoachLevelInfo.CurrentLevel); },
+        [&] { return GreaterFirst(x.CoachLevelInfo.MaxLevel, y.CoachLevelInfo.MaxLevel); });
 }
 
 } // namespace TrainingCoachOrder

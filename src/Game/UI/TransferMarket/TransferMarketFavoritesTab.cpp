@@ -23,36 +23,31 @@ namespace TransferMarketFavoritesOrder {
 
 using Row = TransferMarketFavoritePlayerScrollItemContent;
 
-template <class T>
-int Descending(const T& x, const T& y) {
-    return x > y ? -1 : y > x ? 1 : 0;
-}
-
 /// Equal rows go by the lower person id.
 int ThenId(int primary, const Row& x, const Row& y) {
-    return primary != 0 ? primary : -Descending(x.Player->Id, y.Player->Id);
+    return primary != 0 ? primary : LesserFirst(x.Player->Id, y.Player->Id);
 }
 
 int DefaultComparer(const Row& x, const Row& y) {
-    return ThenId(Descending(x.Player->SkillMoves(), y.Player->SkillMoves()), x, y);
+    return ThenId(GreaterFirst(x.Player->SkillMoves(), y.Player->SkillMoves()), x, y);
 }
 int OvrComparer(const Row& x, const Row& y) {
-    if (const int byOvr = Descending(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    if (const int bySalary = Descending(x.Player->Salary(), y.Player->Salary()))
+    if (const int bySalary = GreaterFirst(x.Player->Salary(), y.Player->Salary()))
         return bySalary;
-    return Descending(x.Player->Id, y.Player->Id);
+    return GreaterFirst(x.Player->Id, y.Player->Id);
 }
 int PositionComparer(const Row& x, const Row& y) {
-    return ThenId(
-        Descending(static_cast<int>(x.Player->PreferredPosition1()), static_cast<int>(y.Player->PreferredPosition1())),
-        x, y);
+    return ThenId(GreaterFirst(static_cast<int>(x.Player->PreferredPosition1()),
+                               static_cast<int>(y.Player->PreferredPosition1())),
+                  x, y);
 }
 int CraftComparer(const Row& x, const Row& y) {
-    return ThenId(Descending(x.Player->Grade(), y.Player->Grade()), x, y);
+    return ThenId(GreaterFirst(x.Player->Grade(), y.Player->Grade()), x, y);
 }
 int ValueComparer(const Row& x, const Row& y) {
-    return ThenId(Descending(x.Player->BasePriceValue(), y.Player->BasePriceValue()), x, y);
+    return ThenId(GreaterFirst(x.Player->BasePriceValue(), y.Player->BasePriceValue()), x, y);
 }
 
 } // namespace TransferMarketFavoritesOrder
@@ -63,9 +58,7 @@ class TransferMarketFavoritesSorters final : public Core::UI::ComponentEx,
 public:
     void Setup(std::function<void()> toggleChangedCallback = {}) override {
         using namespace TransferMarketFavoritesOrder;
-        const auto pair = [](int (*compare)(const Row&, const Row&)) {
-            return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }, true};
-        };
+        const auto pair = [](auto* compare) { return ComparerPair<Row>::WithReverse(compare, true); };
         Comparers = {{*_defaultSorter, pair(&DefaultComparer)},
                      {*_ovrSorter, pair(&OvrComparer)},
                      {*_positionSorter, pair(&PositionComparer)},

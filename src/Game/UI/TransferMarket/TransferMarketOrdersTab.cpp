@@ -13,11 +13,6 @@ namespace VEXO::Game::UI {
 namespace TransferMarketOrdersOrder {
 namespace {
 
-template <class T>
-int Ascending(const T& x, const T& y) {
-    return -GreaterFirst(x, y);
-}
-
 int Then(int primary, const Row& x, const Row& y) {
     return primary ? primary : OrderBaseComparer(x, y);
 }
@@ -25,11 +20,11 @@ int Then(int primary, const Row& x, const Row& y) {
 } // namespace
 
 int OrderBaseComparer(const Row& x, const Row& y) {
-    if (const int byState = Ascending(static_cast<int>(x.Order->State()), static_cast<int>(y.Order->State())))
+    if (const int byState = LesserFirst(static_cast<int>(x.Order->State()), static_cast<int>(y.Order->State())))
         return byState;
-    if (const int byUpdate = Ascending(x.Order->UpdatedAt(), y.Order->UpdatedAt()))
+    if (const int byUpdate = LesserFirst(x.Order->UpdatedAt(), y.Order->UpdatedAt()))
         return byUpdate;
-    return Ascending(x.Order->SpId(), y.Order->SpId());
+    return LesserFirst(x.Order->SpId(), y.Order->SpId());
 }
 
 int OrderDefaultComparer(const Row& x, const Row& y) {
@@ -60,9 +55,7 @@ int OrderPriceComparer(const Row& x, const Row& y) {
 
 void TransferMarketOrdersSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketOrdersOrder;
-    const auto pair = [](int (*compare)(const Row&, const Row&)) {
-        return ComparerPair<Row>{compare, [compare](const Row& x, const Row& y) { return -compare(x, y); }, true};
-    };
+    const auto pair = [](auto* compare) { return ComparerPair<Row>::WithReverse(compare, true); };
     Comparers = {{*_defaultSorter, pair(&OrderDefaultComparer)},
                  {*_ovrSorter, pair(&OrderOvrComparer)},
                  {*_positionSorter, pair(&OrderPositionComparer)},

@@ -66,7 +66,6 @@ public:
                  Node canvas);
     void SetSelected(std::int64_t vipId) const;
     void ShowTooltip(std::int64_t vipId) const;
-    std::int64_t VipId() const { return _vipId; }
 
 private:
     Bound<Button> _button{this, "button"};

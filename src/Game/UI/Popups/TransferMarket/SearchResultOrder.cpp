@@ -4,21 +4,12 @@ namespace VEXO::Game::UI::SearchResultOrder {
 
 namespace {
 
-template <class T>
-int Compare(const T& left, const T& right) {
-    return left < right ? -1 : right < left ? 1 : 0;
-}
-
-int HigherFirst(std::int64_t left, std::int64_t right) {
-    return Compare(right, left);
-}
-
 int BySpidTie(const SearchResultPlayer& left, const SearchResultPlayer& right) {
-    return HigherFirst(left.Player->SpId(), right.Player->SpId());
+    return GreaterFirst(left.Player->SpId(), right.Player->SpId());
 }
 
 int ByOvrThenSpidTie(const SearchResultPlayer& left, const SearchResultPlayer& right) {
-    const int ovr = HigherFirst(left.Ovr, right.Ovr);
+    const int ovr = GreaterFirst(left.Ovr, right.Ovr);
     return ovr != 0 ? ovr : BySpidTie(left, right);
 }
 
@@ -26,11 +17,11 @@ int ByOvrThenSpidTie(const SearchResultPlayer& left, const SearchResultPlayer& r
 template <class Key, class Tie>
 Comparers Keyed(Key key, Tie tie) {
     return {[key, tie](const SearchResultPlayer& left, const SearchResultPlayer& right) {
-                const int order = Compare(key(left), key(right));
+                const int order = LesserFirst(key(left), key(right));
                 return order != 0 ? order : tie(left, right);
             },
             [key, tie](const SearchResultPlayer& left, const SearchResultPlayer& right) {
-                const int order = Compare(key(right), key(left));
+                const int order = LesserFirst(key(right), key(left));
                 return order != 0 ? order : tie(left, right);
             }};
 }
@@ -58,8 +49,8 @@ Comparers ByPosition() {
 
 Comparers ByCraft() {
     const auto byPerson = [](const SearchResultPlayer& left, const SearchResultPlayer& right) {
-        const int ovr = HigherFirst(left.Ovr, right.Ovr);
-        return ovr != 0 ? ovr : HigherFirst(left.Player->Id, right.Player->Id);
+        const int ovr = GreaterFirst(left.Ovr, right.Ovr);
+        return ovr != 0 ? ovr : GreaterFirst(left.Player->Id, right.Player->Id);
     };
     // Its first order is the highest grade first.
     auto pair = Keyed([](const SearchResultPlayer& row) { return -row.Player->Grade(); }, byPerson);

@@ -94,7 +94,6 @@ public:
     void Show();
     void Hide();
     void Refresh();
-    bool IsExpanded() const { return _isExpanded; }
 
 private:
     void Start() override;

@@ -1,0 +1,283 @@
+#include "sandbox/Endpoints/Ledger.h"
+
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Scouting.h"
+#include "sandbox/Server/Backend.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace VEXO::Sandbox::Ledger {
+
+namespace {
+
+struct BookedEntry {
+    DateTime At;
+    std::string Rule;
+    OrderedMap<std::string, std::string> Changes;
+    static const Schema& Keys();
+};
+VEXO_RECORD(BookedEntry, Key("at", &BookedEntry::At), Key("rule", &BookedEntry::Rule),
+            Key("changes", &BookedEntry::Changes))
+
+struct Part {
+    static constexpr auto PartName = "ledger";
+    bool IsOpen = false;
+    OrderedMap<std::string, std::string> Opening;
+    std::vector<BookedEntry> Entries;
+    OrderedMap<std::string, std::string> Balance;
+    /// The changes that their rules may not make, judged as they are booked, so that none goes with the entries.
+    std::vector<std::string> Faults;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Part, Key("open", &Part::IsOpen), Key("opening", &Part::Opening), Key("entries", &Part::Entries),
+            Key("balance", &Part::Balance), Key("faults", &Part::Faults))
+
+/// The entries kept one by one, enough to read what an account did lately; older ones are added to the opening
+/// balance. Each commit that changes a holding writes them all again.
+constexpr std::size_t KeptEntries = 50;
+constexpr std::size_t KeptFaults = 20;
+
+/// Gives away without taking: rewards, gifts, what real money or a code pays for, and the operator's own hand.
+const std::set<std::string, std::less<>> Grants = {
+    // Rewards of play, of the season and of its wizard, of missions and events.
+    "POST /match/end/mobile",
+    "POST /groupranked/managerleague/season/close",
+    "PUT /account/roster/confirm",
+    "GET /mission",
+    "GET /events",
+    // What a newcomer to a feature finds there, and the squad of a club founded or changed.
+    "GET /agent",
+    "GET /player/craft/bp/protection/config",
+    "POST /team/0",
+    "POST /team/club/change",
+    // A special request that fails may lose no card, and gives the items back with its consolation.
+    "POST /agent/submit/{request}",
+    // Paid for with real money, or given by a code.
+    "POST /m/shop/mobilecash/delivery/{product}",
+    "POST /m/shop/mobilecash/restore/{product}",
+    "PUT /m/coupon/use",
+    "work",
+};
+/// Takes without giving anything that is counted: an upgrade that fails, cards let go, what a coach costs, or an item
+/// that unlocks what is not counted, such as a theme, a kit or a crest. With names, it may take only those.
+const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
+    {"POST /players/delete", {}},
+    // A coach and his growth are not counted: they cost points, BP and books.
+    {"POST /trainer/candidates", {"coaching_point"}},
+    {"POST /trainer", {}},
+    {"PUT /trainer/growth/{trainer}", {}},
+    {"PUT /trainer/recruit/growth/{team}", {}},
+    {"POST /player/craft/{version}", {}},
+    {"POST /player/craft/", {}},
+    {"POST /player/craft/retry/{version}", {}},
+    {"POST /player/craft/retry/", {}},
+    {"POST /item/{id}/use/{count}",
+     {fmt::format("item {}", Items::Codes::LockerRoomTheme), fmt::format("item {}", Items::Codes::JerseyCard),
+      fmt::format("item {}", Items::Codes::CrestCard)}},
+    {"work", {}},
+};
+
+bool MaySpend(const std::string& rule, const Counts& changes) {
+    const auto spend = Spends.find(rule);
+    return spend != Spends.end() && std::ranges::all_of(changes, [&](const auto& change) {
+               return spend->second.empty() || spend->second.contains(change.first);
+           });
+}
+
+/// Each source of holdings is read only when its part was edited, so a commit decodes nothing it did not touch.
+struct Source {
+    std::string_view PartName;
+    std::string_view Prefix;
+    void (*Count)(const Account&, Counts&);
+};
+
+void CountBalances(const Account& account, Counts& counts) {
+    const auto& currency = account.Read<Profile>().Record.Currency;
+    if (!currency)
+        return;
+    const Json balances = ToJson(*currency);
+    for (const auto& [name, value] : balances.Members()) {
+        const std::string key = name == "money" ? "bp" : name;
+        if (const auto amount = BigInteger::TryParse(value.ToString()); amount && !amount->IsZero())
+            counts[key] = *amount;
+    }
+}
+
+void CountItems(const Account& account, Counts& counts) {
+    for (const auto& item : account.Read<Items::Inventory>().Items)
+        counts[fmt::format("item {}", item->Itemcode)] += item->Count;
+}
+
+void CountInbox(const Account& account, Counts& counts) {
+    for (const auto& [code, count] : Items::InboxContents(account))
+        counts[fmt::format("inbox {}", code)] += count;
+}
+
+void CountCards(const Account& account, Counts& counts) {
+    for (const auto& card : Cards::All(account))
+        counts[fmt::format("card {} grade {}", card->Spid, card->Grade)] += 1;
+}
+
+void CountMarket(const Account& account, Counts& counts) {
+    for (const auto& order : Market::BuyOrders(account)) {
+        if (order.State == 0)
+            counts["market bp held"] += order.Price;
+        else
+            counts[fmt::format("market card {} grade {}", order.Spid, order.Grade)] += 1;
+    }
+    for (const auto& order : Market::SellOrders(account)) {
+        if (order.State != 0)
+            counts["market bp earned"] += order.ContractPrice.value_or(order.Price);
+    }
+}
+
+/// The cards that a scouter took are worth one of the rewards that it offers, until one is claimed.
+void CountScouting(const Account& account, Counts& counts) {
+    if (HasPendingScoutRewards(account))
+        counts["scouting rewards waiting"] = 1;
+}
+
+/// The balances are "money", "cash" and the like, of the profile, which no prefix starts.
+const Source Sources[] = {
+    {"profile", "", CountBalances}, {"inventory", "item ", CountItems}, {"inbox", "inbox ", CountInbox},
+    {"cards", "card ", CountCards}, {"market", "market ", CountMarket}, {"scouting", "scouting ", CountScouting},
+};
+
+bool IsFrom(const Source& source, const std::string& name) {
+    if (!source.Prefix.empty())
+        return name.starts_with(source.Prefix);
+    return std::ranges::none_of(
+        Sources, [&](const Source& other) { return !other.Prefix.empty() && name.starts_with(other.Prefix); });
+}
+
+Counts Decoded(const OrderedMap<std::string, std::string>& saved) {
+    Counts counts;
+    for (const auto& [name, amount] : saved)
+        counts[name] = BigInteger::Parse(amount);
+    return counts;
+}
+
+OrderedMap<std::string, std::string> Encoded(const Counts& counts) {
+    OrderedMap<std::string, std::string> saved;
+    for (const auto& [name, amount] : counts) {
+        if (!amount.IsZero())
+            saved.insert_or_assign(name, amount.ToString());
+    }
+    return saved;
+}
+
+void Add(Counts& to, const Counts& changes) {
+    for (const auto& [name, amount] : changes) {
+        to[name] += amount;
+        if (to[name].IsZero())
+            to.erase(name);
+    }
+}
+
+std::string Listed(const Counts& counts) {
+    std::vector<std::string> items;
+    for (const auto& [name, amount] : counts)
+        items.push_back(fmt::format("{} {}", amount.Sign() > 0 ? "+" + amount.ToString() : amount.ToString(), name));
+    return fmt::format("{}", fmt::join(items, ", "));
+}
+
+/// Why the rule may not make the changes; empty when it may.
+std::string Judged(const std::string& rule, const Counts& changes, DateTime at) {
+    const bool gains = std::ranges::any_of(changes, [](const auto& change) { return change.second.Sign() > 0; });
+    const bool losses = std::ranges::any_of(changes, [](const auto& change) { return change.second.Sign() < 0; });
+    if (gains && !losses && !Grants.contains(rule))
+        return fmt::format("{} made something out of nothing at {}: {}.", rule, at.ToIsoString(), Listed(changes));
+    if (losses && !gains && !MaySpend(rule, changes))
+        return fmt::format("{} lost something for nothing at {}: {}.", rule, at.ToIsoString(), Listed(changes));
+    return {};
+}
+
+/// Books what the transaction changed in the parts that it edited.
+void Book(Backend& host, Account& account, const std::string& rule) {
+    const Part& books = account.Read<Part>();
+    if (!books.IsOpen) {
+        auto& opened = account.Edit<Part>();
+        opened.IsOpen = true;
+        opened.Opening = opened.Balance = Encoded(Holdings(account));
+        return;
+    }
+    Counts now = Decoded(books.Balance);
+    bool isTouched = false;
+    for (const Source& source : Sources) {
+        if (!account.IsEdited(source.PartName))
+            continue;
+        isTouched = true;
+        std::erase_if(now, [&](const auto& count) { return IsFrom(source, count.first); });
+        source.Count(account, now);
+    }
+    if (!isTouched)
+        return;
+    Counts changes = now;
+    for (const auto& [name, amount] : Decoded(books.Balance))
+        changes[name] -= amount;
+    std::erase_if(changes, [](const auto& change) { return change.second.IsZero(); });
+    if (changes.empty())
+        return;
+
+    auto& edited = account.Edit<Part>();
+    edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
+    if (std::string fault = Judged(rule, changes, host.Now()); !fault.empty() && edited.Faults.size() < KeptFaults)
+        edited.Faults.push_back(std::move(fault));
+    edited.Balance = Encoded(now);
+    while (edited.Entries.size() > KeptEntries) {
+        Counts opening = Decoded(edited.Opening);
+        Add(opening, Decoded(edited.Entries.front().Changes));
+        edited.Opening = Encoded(opening);
+        edited.Entries.erase(edited.Entries.begin());
+    }
+}
+
+const Feature feature([](Routes& routes) { routes.BeforeCommit(Book); });
+
+} // namespace
+
+Counts Holdings(const Account& account) {
+    Counts counts;
+    for (const Source& source : Sources)
+        source.Count(account, counts);
+    std::erase_if(counts, [](const auto& count) { return count.second.IsZero(); });
+    return counts;
+}
+
+Books Read(const Account& account) {
+    const Part& part = account.Read<Part>();
+    Books books{.Opening = Decoded(part.Opening), .Balance = Decoded(part.Balance)};
+    for (const auto& entry : part.Entries)
+        books.Entries.push_back({entry.At, entry.Rule, Decoded(entry.Changes)});
+    return books;
+}
+
+std::vector<std::string> Audit(const Account& account) {
+    std::vector<std::string> faults;
+    if (!account.Read<Part>().IsOpen)
+        return faults;
+    const Books books = Read(account);
+
+    Counts difference = Holdings(account);
+    for (const auto& [name, amount] : books.Balance)
+        difference[name] -= amount;
+    std::erase_if(difference, [](const auto& change) { return change.second.IsZero(); });
+    if (!difference.empty())
+        faults.push_back("The account holds what its books do not: " + Listed(difference) + ".");
+
+    Counts summed = books.Opening;
+    for (const Entry& entry : books.Entries)
+        Add(summed, entry.Changes);
+    const auto& judged = account.Read<Part>().Faults;
+    faults.insert(faults.end(), judged.begin(), judged.end());
+    if (summed != books.Balance)
+        faults.push_back("The changes do not add up to the balance.");
+    return faults;
+}
+
+} // namespace VEXO::Sandbox::Ledger

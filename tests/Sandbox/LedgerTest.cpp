@@ -1,0 +1,98 @@
+#include "sandbox/Endpoints/Ledger.h"
+
+#include "Engine/Base/Files.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LedgerTest : public testing::Test {
+protected:
+    LedgerTest() {
+        Sandbox.AddRoutes([](Routes& routes) {
+            routes.Post("/test/gift", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
+            routes.Post("/test/fee", [](Call& call) { AddBp(call.Me(), BigInteger(-100)); });
+            routes.Post("/test/trade", [](Call& call) {
+                AddBp(call.Me(), BigInteger(-100));
+                Items::Give(call.Host, call.Me(), Items::Codes::BronzePlayerPack, 1);
+            });
+            // Stands in for a rule that may give: the real one redeems a code.
+            routes.Put("/m/coupon/use", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
+        });
+    }
+
+    std::vector<std::string> Audit(const TestUser& whose) {
+        std::vector<std::string> faults;
+        Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(whose.Id)); });
+        return faults;
+    }
+
+    TestSandbox Sandbox;
+    TestUser user = Sandbox.SeedAccount();
+};
+
+TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
+    const struct Case {
+        const char* Route;
+        const char* Fault;
+    } cases[] = {
+        {"POST /test/trade", nullptr},
+        {"PUT /m/coupon/use", nullptr},
+        {"POST /test/gift", "POST /test/gift made something out of nothing"},
+        {"POST /test/fee", "POST /test/fee lost something for nothing"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Route);
+        const TestUser owner = Sandbox.SeedAccount(each.Route);
+        Sandbox.Ask("POST /test/trade", owner);
+        Sandbox.Ask(each.Route, owner);
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(each.Fault)));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
+TEST_F(LedgerTest, BooksEveryChangeOnceAndBalancesAcrossARestart) {
+    for (int times = 0; times < 3; ++times)
+        Sandbox.Ask("POST /test/trade", user);
+    Sandbox.Restart();
+    Ledger::Books books;
+    Sandbox.Run([&](Backend& host) { books = Ledger::Read(host.Accounts().At(user.Id)); });
+    ASSERT_EQ(books.Entries.size(), 3u);
+    EXPECT_EQ(books.Entries.back().Rule, "POST /test/trade");
+    EXPECT_EQ(books.Entries.back().Changes,
+              (Ledger::Counts{{"bp", BigInteger(-100)}, {"item 100200001", BigInteger(1)}}));
+    EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// Old entries go into the opening balance; what was wrong with one is not forgotten with it.
+TEST_F(LedgerTest, KeepsAFaultLongAfterItsEntry) {
+    Sandbox.Ask("POST /test/gift", user);
+    for (int times = 0; times < 60; ++times)
+        Sandbox.Ask("POST /test/trade", user);
+    EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("POST /test/gift made something out of nothing")));
+}
+
+/// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.
+TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
+    Sandbox.Ask("POST /test/trade", user);
+    Sandbox.Stop();
+    const std::string path = Sandbox.DataDirectory() + "/accounts/" + user.Id + ".json";
+    Json account = Json::Parse(Files::Read(path).value());
+    account["profile"]["record"]["currency"]["cash"] = 5;
+    Files::Write(path, account.Dump());
+    Sandbox.Start();
+    EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("The account holds what its books do not: +5 cash")));
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
