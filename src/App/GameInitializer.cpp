@@ -33,6 +33,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Account/AccountApi.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
@@ -91,6 +92,13 @@ Node RegisterScreens() {
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());
     return screenManager.Root();
+}
+
+/// A signed-in account's holdings may have changed by a request whose answer never arrived.
+void ReloadAccountIfSignedIn() {
+    if (ServiceLocator::Get<Core::Rest::RestProvider>().GetDefaultRequestHeader(
+            Core::Rest::RestProvider::AuthorizationHeader))
+        ServiceLocator::Get<AccountApi>().ReloadAccount().Forget();
 }
 
 void RegisterCdn(const GameConfig& config) {
@@ -190,7 +198,8 @@ void GameInitializer::RegisterServices() {
     RegisterCdn(ServiceLocator::Get<GameConfig>());
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
-        Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>()});
+        Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>(),
+                                   MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfSignedIn)});
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
     _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
     ServiceLocator::Emplace<DatabaseLocalization>();
