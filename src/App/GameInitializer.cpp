@@ -45,6 +45,7 @@
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Matchup/LiveMatch.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/Theme/ColorTheme.h"
@@ -94,10 +95,13 @@ Node RegisterScreens() {
     return screenManager.Root();
 }
 
-/// A signed-in account's holdings may have changed by a request whose answer never arrived.
-void ReloadAccountIfSignedIn() {
-    if (ServiceLocator::Get<Core::Rest::RestProvider>().GetDefaultRequestHeader(
-            Core::Rest::RestProvider::AuthorizationHeader))
+/// A loaded account's holdings may have changed by a request whose answer never arrived. Before the boot has loaded
+/// it, there is nothing to correct, and the static tables that its records need may be missing.
+void ReloadAccountIfLoaded() {
+    const bool isSignedIn = ServiceLocator::Get<Core::Rest::RestProvider>()
+                                .GetDefaultRequestHeader(Core::Rest::RestProvider::AuthorizationHeader)
+                                .has_value();
+    if (isSignedIn && ServiceLocator::Get<StoreRegistry>().GetState<AccountState>().Account.Get())
         ServiceLocator::Get<AccountApi>().ReloadAccount().Forget();
 }
 
@@ -199,7 +203,7 @@ void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
         Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>(),
-                                   MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfSignedIn)});
+                                   MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfLoaded)});
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
     _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
     ServiceLocator::Emplace<DatabaseLocalization>();
