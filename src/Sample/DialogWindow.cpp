@@ -9,6 +9,8 @@ using LayoutType = KVPListViewLayout::LayoutType;
 
 constexpr Color PositiveColor{0, 189.0f / 255, 252.0f / 255, 1};
 constexpr Color NegativeColor{254.0f / 255, 99.0f / 255, 69.0f / 255, 1};
+constexpr Color NeutralColor{51.0f / 255, 205.0f / 255, 50.0f / 255, 1};
+constexpr Color CancelColor{147.0f / 255, 111.0f / 255, 220.0f / 255, 1};
 
 std::shared_ptr<KVPRectOffset> Padding(int all) {
     return std::make_shared<KVPRectOffset>(KVPRectOffset{all, all, all, all});
@@ -29,16 +31,24 @@ Node Column(const Node& parent, const std::string& name, int padding, float spac
 KVPDialogWindow::KVPDialogWindow(const Node& parent, const std::shared_ptr<KVPAlertDialog>& shown) : dialog(shown) {
     canvas = KVPUICreator::CreateCanvas("Dialog Canvas", parent, true, 100);
     CreateUI();
-    if (!shown->Title.empty())
-        SetTitle(shown->Title);
-    if (!shown->Message.empty())
-        SetMessage(shown->Message);
-    if (!shown->PositiveText.empty())
-        SetButton(1, shown->PositiveText);
-    if (!shown->NegativeText.empty())
-        SetButton(2, shown->NegativeText);
+    const auto& params = shown->Params;
+    if (!params.Title.empty())
+        SetTitle(params.Title);
+    if (!params.Message.empty())
+        SetMessage(params.Message);
+    int which = KVPAlertController::BUTTON_POSITIVE;
+    for (const auto* text : {&params.PositiveButtonText, &params.NegativeButtonText, &params.NeutralButtonText,
+                             &params.CancelButtonText}) {
+        if (!text->empty())
+            SetButton(which, *text);
+        ++which;
+    }
+    SetActionItems();
+    if (params.MultiSelectItems)
+        SetSelectItems(*params.MultiSelectItems, true);
+    if (params.SingleSelectItems)
+        SetSelectItems(*params.SingleSelectItems, false);
     SetInputItems();
-    SetSelectItems();
     SetSelectInputItems();
     Apply();
 }
@@ -53,11 +63,8 @@ KVPDialogWindow::~KVPDialogWindow() {
 void KVPDialogWindow::CreateUI() {
     // A tap outside the dialog closes it when it may be cancelled.
     CreateBackdrop(canvas, "Background", [weak = dialog] {
-        const auto shown = weak.lock();
-        if (!shown || !shown->Cancelable)
-            return;
-        Console::Write(LogType::Log, "Window close");
-        shown->Dismiss();
+        if (const auto shown = weak.lock())
+            shown->OnTouchOutside();
     });
     const Image root = CreateRootPanel(KVPUICreator::ContentOf(canvas), "Dialog", true);
     rootPanel = root.Rect();
@@ -100,16 +107,17 @@ void KVPDialogWindow::SetMessage(const std::string& message) {
 }
 
 void KVPDialogWindow::SetButton(int whichButton, const std::string& buttonText) {
-    if (whichButton < 1 || whichButton > 2)
+    static constexpr Color colors[] = {PositiveColor, NegativeColor, NeutralColor, CancelColor};
+    if (whichButton < 1 || whichButton > 4)
         throw ArgumentError("Button does not exist");
     buttonPanel.SetActive(true);
-    const Button button = CreateBarButton(buttonPanel, "Button" + std::to_string(whichButton), buttonText,
-                                          whichButton == 1 ? PositiveColor : NegativeColor);
+    const Button button =
+        CreateBarButton(buttonPanel, "Button" + std::to_string(whichButton), buttonText, colors[whichButton - 1]);
     KVPRectLayoutUtil::SetOffset(KVPUICreator::TextOf(button).Rect(), 10, 10, 10, 10);
     // The press goes to the dialog, which runs its action from a copy: the action may close this window.
     button.SetOnClick([weak = dialog, whichButton] {
         if (const auto shown = weak.lock())
-            whichButton == 1 ? shown->PressPositive() : shown->PressNegative();
+            shown->Press(whichButton);
     });
 }
 
@@ -134,9 +142,14 @@ Toggle KVPDialogWindow::AddToggle(const Node& parent, const std::shared_ptr<KVPS
     KVPUICreator::SetTextStyle(label, CONTENTS_FONT_SIZE, Color{50.0f / 255, 50.0f / 255, 50.0f / 255, 1});
     label.SetText(item->Title);
     toggle.SetIsOnWithoutNotify(item->IsOn);
-    toggle.OnValueChanged([weak = std::weak_ptr(item)](bool isOn) {
-        if (const auto shared = weak.lock())
-            shared->IsOn = isOn;
+    toggle.OnValueChanged([weak = std::weak_ptr(item), owner = dialog](bool isOn) {
+        const auto shared = weak.lock();
+        if (!shared)
+            return;
+        shared->IsOn = isOn;
+        const auto shown = owner.lock();
+        if (const auto clicked = shared->OnCheckboxClick; clicked && shown)
+            clicked(*shown, *shared);
     });
     return toggle;
 }
@@ -149,27 +162,47 @@ bool KVPDialogWindow::ShowContentsPanel(bool hasItems) {
     return hasItems;
 }
 
+void KVPDialogWindow::SetActionItems() {
+    const auto shown = dialog.lock();
+    if (!ShowContentsPanel(shown->Params.ActionItems != nullptr))
+        return;
+    for (const auto& item : *shown->Params.ActionItems) {
+        const Button button = KVPUICreator::CreateButton(contentsPanel, "Button_" + item->Title);
+        button.Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
+        const Text label = KVPUICreator::TextOf(button);
+        KVPUICreator::SetTextStyle(label, CONTENTS_FONT_SIZE, Color{50.0f / 255, 50.0f / 255, 50.0f / 255, 1});
+        label.SetText(item->Title);
+        button.SetOnClick([weak = dialog, item] {
+            if (const auto owner = weak.lock())
+                owner->PressAction(item);
+        });
+    }
+}
+
 void KVPDialogWindow::SetInputItems() {
     const auto shown = dialog.lock();
-    if (!ShowContentsPanel(!shown->Inputs.empty()))
+    if (!ShowContentsPanel(shown->Params.InputItems != nullptr))
         return;
-    for (const auto& item : shown->Inputs)
+    for (const auto& item : *shown->Params.InputItems)
         AddInputField(contentsPanel, item).Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
 }
 
-void KVPDialogWindow::SetSelectItems() {
-    const auto shown = dialog.lock();
-    if (!ShowContentsPanel(!shown->Choices.empty()))
-        return;
-    for (const auto& item : shown->Choices)
-        AddToggle(contentsPanel, item).Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
+void KVPDialogWindow::SetSelectItems(const std::vector<std::shared_ptr<KVPSelectItem>>& items, bool isMultiChoice) {
+    ShowContentsPanel(true);
+    for (const auto& item : items) {
+        const Toggle toggle = AddToggle(contentsPanel, item);
+        // One of a single choice is on at most, and a tap on it leaves it on.
+        if (!isMultiChoice)
+            toggle.SetGroup(contentsPanel);
+        toggle.Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
+    }
 }
 
 void KVPDialogWindow::SetSelectInputItems() {
     const auto shown = dialog.lock();
-    if (!ShowContentsPanel(!shown->Rows.empty()))
+    if (!ShowContentsPanel(shown->Params.SelectInputItems != nullptr))
         return;
-    for (const auto& row : shown->Rows) {
+    for (const auto& row : *shown->Params.SelectInputItems) {
         const Image parent = KVPUICreator::CreateImage(contentsPanel, "SelectInputItemParent");
         KVPUICreator::SetImageEnabled(parent, false);
         KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(

@@ -33,9 +33,10 @@ private:
     /// Shows the scrolling area and its items' panel when there are items to show.
     bool ShowContentsPanel(bool hasItems);
     void SetInputItems();
-    void SetSelectItems();
+    void SetSelectItems(const std::vector<std::shared_ptr<KVPSelectItem>>& items, bool isMultiChoice);
     void SetSelectInputItems();
-    /// 1 positive, 2 negative.
+    void SetActionItems();
+    /// 1 positive, 2 negative, 3 neutral, 4 cancel; they stand in that order at the right edge.
     void SetButton(int whichButton, const std::string& buttonText);
     void Apply();
     InputField AddInputField(const Node& parent, const std::shared_ptr<KVPDialogInput>& item) const;

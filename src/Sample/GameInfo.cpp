@@ -129,21 +129,25 @@ std::shared_ptr<KVPAlertDialog> KVPMoxGameInfoManager::createInputDialog(const s
         {"Guild Profile Image Url", info.GuildInfo.guildProfileImageUrl},
         {"World Id", info.WorldId},
     };
-    auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = "Please enter " + type;
-    const auto input = dialog->AddInput(type, placeHolder, current.ValueOr(type));
-    dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [type, input](KVPAlertDialog& shown, const std::string&) {
-        SaveData(type, input->Text);
-        shown.Dismiss();
-        Sdk::Mox::Instance().TrackingEvent(
-            "1stCharacterCreate",
-            {{"charid", input->Text}, {"charname", "검사"}, {"gender", "Male"}, {"class", "Ranger"}});
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-    dialog->DismissAction = std::move(dismissCallback);
-    return dialog;
+    const auto input = std::make_shared<KVPDialogInput>(KVPDialogInput{type, placeHolder, current.ValueOr(type)});
+    return KVPAlertDialog::Builder()
+        .SetMessage("Please enter " + type)
+        .SetInputItems({input})
+        .SetPositiveButton("Confirm",
+                           [type, input](KVPAlertDialog& shown, const std::string&) {
+                               SaveData(type, input->Text);
+                               shown.Dismiss();
+                               Sdk::Mox::Instance().TrackingEvent("1stCharacterCreate", {{"charid", input->Text},
+                                                                                         {"charname", "검사"},
+                                                                                         {"gender", "Male"},
+                                                                                         {"class", "Ranger"}});
+                           })
+        .SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); })
+        .SetOnDismissListener([dismissed = std::move(dismissCallback)](KVPAlertDialog&) {
+            if (dismissed)
+                dismissed();
+        })
+        .Create();
 }
 
 void KVPMoxGameInfoManager::SaveData(const std::string& type, const std::string& inputData) {

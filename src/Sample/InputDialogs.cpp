@@ -10,24 +10,26 @@ void KVPInputDialogUtils::ShowInputListDialog(std::string title, std::string mes
                                               std::function<void(const std::vector<std::string>&)> action) {
     KVPMoxMainThread::Execute([title = std::move(title), message = std::move(message), fields = std::move(fields),
                                action = std::move(action)] {
-        auto dialog = std::make_shared<KVPAlertDialog>();
-        dialog->Title = title;
-        dialog->Message = message;
+        std::vector<std::shared_ptr<KVPDialogInput>> inputs;
         for (const auto& field : fields)
-            dialog->AddInput("InputField Item", field.placeholder, field.text)->Enabled = field.enabled;
-        dialog->Cancelable = false;
-        dialog->PositiveText = "Confirm";
-        dialog->PositiveAction = [action](KVPAlertDialog& shown, const std::string&) {
-            std::vector<std::string> texts;
-            for (const auto& input : shown.Inputs)
-                texts.push_back(input->Text);
-            if (action)
-                action(texts);
-            shown.Dismiss();
-        };
-        dialog->NegativeText = "Cancel";
-        dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-        dialog->Show();
+            inputs.push_back(std::make_shared<KVPDialogInput>(
+                KVPDialogInput{"InputField Item", field.placeholder, field.text, field.enabled}));
+        KVPAlertDialog::Builder()
+            .SetTitle(title)
+            .SetMessage(message)
+            .SetInputItems(inputs)
+            .SetCancelable(false)
+            .SetPositiveButton("Confirm",
+                               [action, inputs](KVPAlertDialog& shown, const std::string&) {
+                                   std::vector<std::string> texts;
+                                   for (const auto& input : inputs)
+                                       texts.push_back(input->Text);
+                                   if (action)
+                                       action(texts);
+                                   shown.Dismiss();
+                               })
+            .SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); })
+            .Show();
     });
 }
 

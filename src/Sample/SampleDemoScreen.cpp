@@ -1,5 +1,7 @@
 #include "Sample/SampleDemoScreen.h"
 
+#include "Engine/Base/Console.h"
+
 #include "Engine/Scene/Pointer.h"
 #include "Sample/AlertDialog.h"
 #include "Sdk/Local/LocalWeb.h"
@@ -35,8 +37,10 @@ void SampleDemoScreen::Start() {
     };
     // A turned or resized screen places the dialog again.
     _screenChange.OnScreenConfigurationChanged = [this](const KVPScreenConfiguration& configuration) {
-        if (_dialogWindow)
+        if (_dialogWindow) {
+            Console::Write(LogType::Log, "Dialog onConfigurationChanged");
             _dialogWindow->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
+        }
         _menuUI->DispatchScreenOrientationConfigurationChanged(configuration.Orientation());
     };
     ShowMenu();

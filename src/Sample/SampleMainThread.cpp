@@ -18,6 +18,10 @@ std::optional<std::thread::id> mainFrameThreadId;
 
 } // namespace
 
+std::function<void(const std::string&)> KVPMoxMainThread::LogInternal = [](const std::string& text) {
+    Console::Write(LogType::Log, text);
+};
+
 Subscription KVPMoxMainThread::Initialize() {
     mainFrameThreadId = std::this_thread::get_id();
     return Subscription::Both(FrameLoop::OnPhase(FramePhase::Update, Drain),
@@ -33,10 +37,17 @@ void KVPMoxMainThread::Execute(std::function<void()> action) {
 
 bool KVPMoxMainThread::IsInMainThread() {
     if (!mainFrameThreadId) {
-        Console::Write(LogType::Log, "KVPMoxMainThread is not initialized. ");
+        if (const auto log = LogInternal)
+            log("KVPMoxMainThread is not initialized. ");
         return false;
     }
     return *mainFrameThreadId == std::this_thread::get_id();
+}
+
+Task<> KVPMoxMainThread::StartRoutine(const std::function<Task<>()>& routine) {
+    if (!mainFrameThreadId)
+        throw InvalidOperationError("KVPMoxMainThread is not initialized.");
+    return routine();
 }
 
 void KVPMoxMainThread::Drain() {

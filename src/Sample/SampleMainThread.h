@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Base/Event.h"
+#include "Engine/Tasks/Task.h"
 
 #include <functional>
+#include <string>
 
 namespace VEXO::Sample {
 
@@ -20,7 +22,12 @@ public:
         if (action)
             Execute([action = std::move(action), parameter = std::move(parameter)] { action(parameter); });
     }
+    /// False, with a line to `LogInternal`, before `Initialize` and after its end.
     static bool IsInMainThread();
+    /// Where the dispatcher's own complaints go; the console unless replaced.
+    static std::function<void(const std::string&)> LogInternal;
+    /// Starts a routine that runs across frames; only while the dispatcher runs, or an `InvalidOperationError`.
+    static Task<> StartRoutine(const std::function<Task<>()>& routine);
     /// One frame's run of the queue.
     static void Drain();
 };

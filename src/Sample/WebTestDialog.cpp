@@ -71,6 +71,37 @@ std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Create(PrintHandler printLog
     return dialog;
 }
 
+void KVPWebTestDialog::SetOnStartedLoadingCallback(Sdk::Callback<Sdk::KVPJsonResult> action) {
+    if (!_webView)
+        return DebugLog("SetOnStartedLoadingCallback() - webView is Null");
+    _webView->SetOnStartedLoadingCallback(std::move(action));
+}
+
+void KVPWebTestDialog::SetOnFinishedLoadingCallback(Sdk::Callback<Sdk::KVPJsonResult> action) {
+    if (!_webView)
+        return DebugLog("SetOnFinishedLoadingCallback() - webView is Null");
+    _webView->SetOnFinishedLoadingCallback(std::move(action));
+}
+
+void KVPWebTestDialog::SetOnReceivedErrorCallback(Sdk::Callback<Sdk::KVPJsonResult> action) {
+    if (!_webView)
+        return DebugLog("SetOnReceivedErrorCallback() - webView is Null");
+    _webView->SetOnReceivedErrorCallback(std::move(action));
+}
+
+void KVPWebTestDialog::SetDismissCallback(Sdk::Callback<Sdk::KVPMoxCloseResult> action) {
+    if (!_webView)
+        return DebugLog("SetDismissCallback() - webView is Null");
+    // A closed view must not stay the current dialog, whoever hears of the close.
+    _webView->SetDismissCallback(
+        [owner = weak_from_this(), action = std::move(action)](const Sdk::KVPMoxCloseResult& result) {
+            if (const auto dialog = owner.lock())
+                Clear(dialog);
+            if (action)
+                action(result);
+        });
+}
+
 std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Instance() {
     return instance;
 }
@@ -122,7 +153,7 @@ void KVPWebTestDialog::OnClickMenu(const std::string& menu) {
 
 void KVPWebTestDialog::GoHome(const std::string& key) {
     if (!_webView)
-        return DebugLog(std::string(key == "home" ? "GoHome" : "GoHome2") + "() - webView is Null");
+        return DebugLog(key == "home" ? "GoHome() - webView is Null" : "GoHome2() - webView is Null");
     _webView->Load(WebConfig()[key].ToString());
 }
 

@@ -7,7 +7,7 @@ namespace VEXO::Sample {
 
 /// The test bench of the platform's embedded web view: a backdrop with two toolbars under the page, whose buttons
 /// load, go back, close, try scheme actions, web links and deep links, and move the page's margins and order.
-class KVPWebTestDialog {
+class KVPWebTestDialog : public std::enable_shared_from_this<KVPWebTestDialog> {
 public:
     /// The toolbars' buttons, by name and label, in their order.
     struct ToolbarButton {
@@ -31,6 +31,12 @@ public:
     void Show(const Sdk::KVPWebURLRequest& request);
     /// Back a page, or else closes the web view; false when there is none.
     bool ProcessBackKey();
+    /// Hear of the web view's pages in place of the printed lines; without a web view they only log.
+    void SetOnStartedLoadingCallback(Sdk::Callback<Sdk::KVPJsonResult> action);
+    void SetOnFinishedLoadingCallback(Sdk::Callback<Sdk::KVPJsonResult> action);
+    void SetOnReceivedErrorCallback(Sdk::Callback<Sdk::KVPJsonResult> action);
+    /// Runs in place of the printed line once the web view has closed; the dialog is still cleared first.
+    void SetDismissCallback(Sdk::Callback<Sdk::KVPMoxCloseResult> action);
     /// A toolbar button by its name; any other name does nothing.
     void OnClickMenu(const std::string& menu);
 

@@ -98,7 +98,7 @@ public:
         Choose("Payment With Payload", "SamplePaymentProducts");
         Choose("com.kalvor.platform.sdk.item002", "SampleQuantityDialog");
         if (const auto dialog = KVPAlertController::Instance().Top()) {
-            dialog->Inputs.at(0)->Text = "3";
+            dialog->Params.InputItems->at(0)->Text = "3";
             dialog->PressPositive();
         }
         Settle("SamplePaymentVerified");
@@ -143,7 +143,7 @@ public:
         Choose("Set Character Info", "SampleSetCharacterInfoMenu");
         Choose("Set Nickname", "SampleInputDialog");
         if (const auto dialog = KVPAlertController::Instance().Top()) {
-            dialog->Inputs.at(0)->Text = "Striker";
+            dialog->Params.InputItems->at(0)->Text = "Striker";
             dialog->PressPositive();
         }
         Frames(4);

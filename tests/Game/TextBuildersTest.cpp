@@ -57,11 +57,11 @@ TEST_F(ItemsTest, TheInventoryKeepsWhatHasARowAndHasNotExpired) {
 
 TEST_F(ItemsTest, TooltipsHaveALineForEachTerm) {
     Core::ServiceLocator::Emplace<ColorTheme>();
-    const auto row = RefOf(Server::StaticITEM{.RetryCount = 2, .DiscountRate = 0.29});
+    const auto row = RefOf(Server::StaticITEM{.RetryCount = 2, .DiscountRate = 0.29, .DiscountMax = 1'000'000});
     row->Constraints = RefOf(
         Server::Constraints{.Ovr = RefOf(Server::Constraint{.Min = 80}), .Grade = RefOf(Server::Constraint{1, 5})});
     const std::string coupon = Markup::ToPlainText(TradeCouponLocalization::GetDescription(*row));
-    EXPECT_EQ(coupon, "\n\n29% off the fee\nOVR 80 or higher\nGrades 1 to 5");
+    EXPECT_EQ(coupon, "\n\n29% off the fee\nUp to 1,000,000 BP\nOVR 80 or higher\nGrades 1 to 5");
 
     const ItemExpanded forever(RefOf(Server::Item{.ExpireAt = DateTime(9999, 1, 1)}), row);
     EXPECT_EQ(Markup::ToPlainText(ItemLocalization::GetCraftItemFullDesc(forever)),

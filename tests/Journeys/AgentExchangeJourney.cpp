@@ -86,6 +86,7 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     // An item of the offer explains itself.
     Tap(std::string(SureOffer) + "/resultSide/item0/hintButton");
     WaitForText("The exchange gives this item.");
+    Advance(500_ms);
     Screenshot("PlayerExchangeListScreen-hint");
     // A tapped row opens up.
     Tap("ExchangePair: 6500000000000000000000e2");

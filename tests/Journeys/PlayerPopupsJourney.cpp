@@ -157,6 +157,11 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     TapAt(graph->Rect().WorldBounds().Center());
     Step(3);
     EXPECT_TRUE(IsShown("priceGraphContainer/guide"));
+    EXPECT_FALSE(Find("priceGraphContainer/guide/box")
+                     .Rect()
+                     .WorldBounds()
+                     .Overlaps(Find("priceGraphContainer/info").Rect().WorldBounds()))
+        << "the day's box covers the month's figures";
     Screenshot("PlayerInfoPopup_PriceGuide");
 
     Tap("traitsTab");

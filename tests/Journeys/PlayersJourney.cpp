@@ -160,6 +160,7 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
     SignIn();
     OpenPlayers();
+    Advance(1_s);
     Screenshot("PlayerManagementScreen_Registered");
 
     Tap("reserveTabButton");
@@ -364,8 +365,7 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
         for (const auto& name : names)
             EXPECT_TRUE(ShowsText(name)) << name;
         EXPECT_EQ(TextOf("warningTipText"), names.back() + " is in the reserve: register him before you pick him.");
-        if (visit == 0)
-            Screenshot("TutorialImagePopupScreen_Registration");
+        Screenshot(visit == 0 ? "TutorialImagePopupScreen_Registration" : "TutorialImagePopupScreen");
         Tap("gotItButton");
         WaitForScreen(ScreenNames::PlayerManagementScreen);
     }
@@ -375,7 +375,10 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
     const std::int64_t missing = TutorialConstants::PlayersSpidsUsedInManagementTutorial.front();
     Stores().GetState<TutorialState>().PlayerManagementPreFetchedDataMap->erase(missing);
     Tap("helpButton");
-    WaitForScreen("TutorialImagePopupScreen");
+    // Waited for without a picture: the guide's own picture is the whole one above.
+    ASSERT_TRUE(
+        RunUntil([&] { return Screens().GetTopScreenName() == "TutorialImagePopupScreen" && IsReadyForInput(); }));
+    Advance(400_ms);
     EXPECT_EQ(TakeLogs("No prefetched data for spid " + std::to_string(missing)), 1);
     const auto rows = Find("guideAnimations").GetComponentsInChildren<PlayerManagementScrollItem>();
     EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetNode().IsActive(); }), 2);
@@ -426,6 +429,7 @@ TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     Tap("playersButton");
     WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
     Screenshot("PlayerManagementScreen_Fantasy");
     EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
     const std::string counter = TextOf("registeredTabCounter");
@@ -525,6 +529,7 @@ TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
     Tap(ListRow(0));
     WaitForScreen("PlayerRolePopup");
     const std::string captain = PickAnotherCaptain();
+    Advance(500_ms);
     Screenshot("PlayerRolePopup_Captain");
     Tap("closeButton");
     WaitForScreen(ScreenNames::PlayerRoleScreen);

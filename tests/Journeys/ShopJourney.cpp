@@ -428,6 +428,10 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     EXPECT_EQ(tapped("probabilityButton"), LocalServer.Url() + "/notice/odds/shop");
     Tap(RisingClubOffer);
     WaitForScreen("ShopPurchasePopup");
+    // The popup's picture waits for the offer it sells.
+    ASSERT_TRUE(RunUntil([&] { return !TextOf("productName").empty(); }));
+    Advance(300_ms);
+    Screenshot("ShopPurchasePopup");
     EXPECT_EQ(tapped("externalLinkButton"), "https://vexo.example/help/odds");
     PressBack();
     OpenTab("currencyTabButton", "ShopCurrencyTabScreen");

@@ -9,6 +9,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
@@ -450,6 +451,11 @@ TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
     WaitForScreen(ScreenNames::TeamDetailsScreen);
     Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
+    // The screen's picture waits for the squad it shows.
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamSquad); }));
+    Settle();
+    Screenshot(ScreenNames::TeamDetailsScreen);
     const Node page = ShowSource(R"(import Vexo
         ScreenFrame {
             actions: FormationsDropdownTeamInfo {}

@@ -1,3 +1,4 @@
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Sample/AlertDialog.h"
@@ -14,6 +15,8 @@
 #include "tests/Support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace VEXO::Sample {
 namespace {
@@ -64,9 +67,9 @@ TEST_F(SampleAppTest, ANicknameTypedInGameInfoIsPrintedAndKeptAfterARestart) {
     Choose("Set Nickname");
     const auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->Message, "Please enter Character Nickname");
-    ASSERT_EQ(dialog->Inputs.size(), 1u);
-    dialog->Inputs[0]->Text = "Striker";
+    EXPECT_EQ(dialog->Params.Message, "Please enter Character Nickname");
+    ASSERT_EQ(dialog->Params.InputItems->size(), 1u);
+    dialog->Params.InputItems->at(0)->Text = "Striker";
     dialog->PressPositive();
     Step();
     EXPECT_FALSE(KVPAlertController::Instance().Top());
@@ -149,28 +152,84 @@ TEST_F(SampleAppTest, TheLogKeepsThirtyLinesHoweverManyComeInOneFrame) {
 }
 
 TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
-    const auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Title = std::string(200, 't');
-    dialog->Message = std::string(3001, 'm');
-    dialog->PositiveText = std::string(30, 'p');
-    dialog->NegativeText = "Cancel";
     Texts pressed;
-    dialog->PositiveAction = [&pressed](KVPAlertDialog&, const std::string& which) { pressed.push_back(which); };
-    dialog->NegativeAction = dialog->PositiveAction;
-    dialog->Show();
-    EXPECT_EQ(dialog->Title, std::string(200, 't')) << "exactly the limit is kept";
-    EXPECT_EQ(dialog->Message, std::string(3000, 'm') + "...");
-    EXPECT_EQ(dialog->PositiveText, std::string(25, 'p') + "...");
-    EXPECT_EQ(dialog->NegativeText, "Cancel");
+    const auto press = [&pressed](KVPAlertDialog&, const std::string& which) { pressed.push_back(which); };
+    const auto dialog = KVPAlertDialog::Builder()
+                            .SetTitle(std::string(200, 't'))
+                            .SetMessage(std::string(3001, 'm'))
+                            .SetPositiveButton(std::string(30, 'p'), press)
+                            .SetNegativeButton("Cancel", press)
+                            .SetNeutralButton("Later", {})
+                            .Show();
+    EXPECT_EQ(dialog->Params.Title, std::string(200, 't')) << "exactly the limit is kept";
+    EXPECT_EQ(dialog->Params.Message, std::string(3000, 'm') + "...");
     dialog->PressPositive();
     dialog->PressNegative();
+    dialog->Press(KVPAlertController::BUTTON_NEUTRAL);
     EXPECT_EQ(pressed, (Texts{std::string(25, 'p') + "...", "Cancel"})) << "each callback gets the text as shown";
-    EXPECT_TRUE(dialog->IsShowing()) << "a button with a callback leaves closing to it";
+    EXPECT_TRUE(dialog->IsShowing()) << "buttons leave closing to their callbacks";
+    EXPECT_THROW(dialog->Press(5), ArgumentError);
     dialog->Dismiss();
-    dialog->Title = std::string(201, 't');
+    dialog->Params.Title = std::string(201, 't');
     dialog->Show();
-    EXPECT_EQ(dialog->Title, std::string(200, 't') + "...");
+    EXPECT_EQ(dialog->Params.Title, std::string(200, 't') + "...");
     KVPAlertController::Instance().Reset();
+}
+
+TEST(SampleDialog, CancelsOnceAndThenDismissesWhicheverWayItCloses) {
+    enum class Way { BackKey, TouchOutside, CancelButton, ActionItem, Dismiss };
+    struct Case {
+        Way How;
+        bool Cancelable;
+        Texts Heard;
+    };
+    const Case cases[] = {
+        {Way::BackKey, true, {"cancel", "dismiss"}},
+        {Way::BackKey, false, {}},
+        {Way::TouchOutside, true, {"cancel", "dismiss"}},
+        {Way::TouchOutside, false, {}},
+        {Way::CancelButton, false, {"cancel button", "cancel", "dismiss"}},
+        {Way::ActionItem, false, {"item", "dismiss"}},
+        {Way::Dismiss, true, {"dismiss"}},
+    };
+    for (const auto& [how, cancelable, heard] : cases) {
+        Texts seen;
+        const auto item = std::make_shared<KVPActionItem>(
+            KVPActionItem{"Go", [&seen](KVPAlertDialog&, KVPActionItem&) { seen.push_back("item"); }});
+        const auto dialog =
+            KVPAlertDialog::Builder()
+                .SetCancelable(cancelable)
+                .SetActionItems({item})
+                .SetCancelButton("Stop",
+                                 [&seen](KVPAlertDialog&, const std::string&) { seen.push_back("cancel button"); })
+                .SetOnCancelListener([&seen](KVPAlertDialog&) { seen.push_back("cancel"); })
+                .SetOnDismissListener([&seen](KVPAlertDialog&) { seen.push_back("dismiss"); })
+                .Show();
+        for (int twice = 0; twice < 2; ++twice) {
+            switch (how) {
+            case Way::BackKey:
+                KVPAlertController::Instance().OnBackPressed();
+                break;
+            case Way::TouchOutside:
+                dialog->OnTouchOutside();
+                break;
+            case Way::CancelButton:
+                dialog->Press(KVPAlertController::BUTTON_CANCEL);
+                break;
+            case Way::ActionItem:
+                dialog->PressAction(item);
+                break;
+            case Way::Dismiss:
+                dialog->Dismiss();
+                break;
+            }
+            if (how == Way::CancelButton || how == Way::ActionItem)
+                break; // their rows are gone with the dialog
+        }
+        EXPECT_EQ(seen, heard) << static_cast<int>(how) << " cancelable " << cancelable;
+        EXPECT_EQ(dialog->IsShowing(), heard.empty());
+        KVPAlertController::Instance().Reset();
+    }
 }
 
 TEST(SampleScreenChange, ReportsTheFirstScreenAndThenOnlyChanges) {
@@ -195,13 +254,13 @@ TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
     Choose("Set World Info");
     auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    dialog->Cancelable = false;
+    dialog->SetCancelable(false);
     const auto lines = Log().size();
 
     demo->OnBackPressed();
     Step();
     EXPECT_TRUE(dialog->IsShowing()) << "a dialog that cannot be cancelled still takes the key";
-    dialog->Cancelable = true;
+    dialog->SetCancelable(true);
     demo->OnBackPressed();
     Step();
     EXPECT_FALSE(dialog->IsShowing());
@@ -258,6 +317,31 @@ TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
     Step();
     EXPECT_EQ(order, "abdc");
     EXPECT_THROW(KVPMoxMainThread::Execute(std::function<void()>{}), ArgumentError);
+}
+
+TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
+    Texts said;
+    const auto saved =
+        std::exchange(KVPMoxMainThread::LogInternal, [&said](const std::string& text) { said.push_back(text); });
+    EXPECT_FALSE(KVPMoxMainThread::IsInMainThread());
+    {
+        const Subscription running = KVPMoxMainThread::Initialize();
+        EXPECT_TRUE(KVPMoxMainThread::IsInMainThread());
+        bool elsewhere = true;
+        std::thread([&elsewhere] { elsewhere = KVPMoxMainThread::IsInMainThread(); }).join();
+        EXPECT_FALSE(elsewhere);
+        EXPECT_TRUE(KVPMoxMainThread::StartRoutine(CompletedTask).IsCompleted());
+    }
+    EXPECT_FALSE(KVPMoxMainThread::IsInMainThread());
+    bool started = false;
+    EXPECT_THROW(KVPMoxMainThread::StartRoutine([&started]() -> Task<> {
+                     started = true;
+                     return CompletedTask();
+                 }),
+                 InvalidOperationError);
+    EXPECT_FALSE(started) << "a routine starts only while the dispatcher runs";
+    KVPMoxMainThread::LogInternal = saved;
+    EXPECT_EQ(said, Texts(2, "KVPMoxMainThread is not initialized. "));
 }
 
 TEST(SampleText, MasksTheValuesOfSecretsOnly) {
@@ -323,6 +407,19 @@ TEST_F(SampleAppTest, AnOldWebViewClosingLeavesTheNewDialogAlone) {
     EXPECT_EQ(KVPWebTestDialog::Instance(), second);
     EXPECT_TRUE(second->IsShowing());
     EXPECT_FALSE(first->IsShowing());
+}
+
+TEST_F(SampleAppTest, AReplacedCloseCallbackStillClearsTheDialog) {
+    const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
+    Texts heard;
+    dialog->SetDismissCallback([&heard](const Sdk::KVPMoxCloseResult&) { heard.push_back("closed"); });
+    dialog->Show("http://pages.sample.invalid/home.html");
+    dialog->WebView()->Close();
+    Step(2);
+    EXPECT_EQ(heard, Texts{"closed"});
+    EXPECT_FALSE(KVPWebTestDialog::Instance()) << "a closed view is not the current dialog";
+    dialog->SetOnStartedLoadingCallback({});
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: SetOnStartedLoadingCallback() - webView is Null"), 1);
 }
 
 class ScriptedPlatformTest : public Tests::EngineTest {

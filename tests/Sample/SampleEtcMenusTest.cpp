@@ -132,8 +132,8 @@ TEST_F(SampleEtcMenusTest, ACustomEventSendsWhatWasTypedAndCancelSendsNothing) {
     Open({"EventKeys", "Send CustomEvent_2"});
     auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->Cancelable);
-    dialog->Inputs.at(0)->Text = "gold";
+    EXPECT_FALSE(dialog->IsCancelable());
+    dialog->Params.InputItems->at(0)->Text = "gold";
     dialog->PressPositive();
     Step(3);
     EXPECT_EQ(Log().back(), "Send CustomEvent_2\nkey: customparam\nvalue: gold\nkey: customparam2\nvalue: ");

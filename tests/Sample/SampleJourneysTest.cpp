@@ -59,8 +59,8 @@ TEST_F(SampleJourneyTest, APaymentOfThreeIsVerifiedWithTheSampleServer) {
     Choose("com.kalvor.platform.sdk.item002");
     const auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->Message, "Billing Payment Multi Quantity");
-    dialog->Inputs.at(0)->Text = "3";
+    EXPECT_EQ(dialog->Params.Message, "Billing Payment Multi Quantity");
+    dialog->Params.InputItems->at(0)->Text = "3";
     dialog->PressPositive();
     ASSERT_TRUE(WaitFor("succeed to verify"));
     const std::string start = Log()[LineStarting("Billing Payment: ")];
@@ -83,7 +83,7 @@ TEST_F(SampleJourneyTest, AQuantityThatIsNoNumberBuysNothing) {
         Choose("com.kalvor.platform.sdk.item002");
         const auto dialog = KVPAlertController::Instance().Top();
         ASSERT_TRUE(dialog);
-        dialog->Inputs.at(0)->Text = typed;
+        dialog->Params.InputItems->at(0)->Text = typed;
         dialog->PressPositive();
         Step(3);
         if (std::string_view(typed).empty())

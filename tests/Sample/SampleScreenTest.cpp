@@ -125,10 +125,10 @@ TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
     Step(2);
     const auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    ASSERT_EQ(dialog->Choices.size(), 1u);
-    EXPECT_TRUE(dialog->Choices[0]->IsOn);
+    ASSERT_EQ(dialog->Params.MultiSelectItems->size(), 1u);
+    EXPECT_TRUE(dialog->Params.MultiSelectItems->at(0)->IsOn);
     TapText("Use ZorviInfo Optional Field");
-    EXPECT_FALSE(dialog->Choices[0]->IsOn) << "the drawn switch writes into the dialog's item";
+    EXPECT_FALSE(dialog->Params.MultiSelectItems->at(0)->IsOn) << "the drawn switch writes into the dialog's item";
 }
 
 } // namespace

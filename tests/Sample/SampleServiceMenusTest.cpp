@@ -58,7 +58,7 @@ TEST_F(SampleServiceMenusTest, ExecutionInfoPlatesAndTheCustomLog) {
     Choose("Get Execution Info From Key");
     const auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->Cancelable);
+    EXPECT_FALSE(dialog->IsCancelable());
     dialog->PressPositive();
     Step(3);
     EXPECT_EQ(Log().back(), "Execution Info From Key () : ");

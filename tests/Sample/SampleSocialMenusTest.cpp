@@ -57,7 +57,7 @@ TEST_F(SampleSocialMenusTest, InvitableFriendsPageByTenAndTheInvitationMenuHasEv
     for (const char* text : {"first", ""}) {
         auto dialog = KVPAlertController::Instance().Top();
         ASSERT_TRUE(dialog);
-        dialog->Inputs.at(0)->Text = text;
+        dialog->Params.InputItems->at(0)->Text = text;
         dialog->PressPositive();
         Step(3);
         if (*text)

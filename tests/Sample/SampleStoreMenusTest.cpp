@@ -88,7 +88,7 @@ TEST_F(SampleJourneyTest, EveryBillingSubMenuDoesWhatItSaysAndNoneIsMissing) {
     Choose("Check Purchasable Item");
     auto dialog = KVPAlertController::Instance().Top();
     ASSERT_TRUE(dialog);
-    dialog->Inputs.at(0)->Text = "sample.gem.100";
+    dialog->Params.InputItems->at(0)->Text = "sample.gem.100";
     dialog->PressPositive();
     ASSERT_TRUE(WaitFor("isPurchasable: "));
     EXPECT_LT(LineStarting("itemCode: sample.gem.100"), LineStarting("Check Purchasable Item result: "));

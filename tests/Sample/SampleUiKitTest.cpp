@@ -244,10 +244,10 @@ TEST_F(SampleUiKitTest, AShortMenuAfterALongOneHidesTheSpareButtonsAndShrinksThe
 }
 
 TEST_F(SampleUiKitTest, ADialogSitsNarrowerAndScrollsSoonerInLandscape) {
-    const auto dialog = std::make_shared<KVPAlertDialog>();
+    std::string text;
     for (int line = 0; line < 40; ++line)
-        dialog->Message += "A line of the message\n";
-    dialog->PositiveText = "Confirm";
+        text += "A line of the message\n";
+    const auto dialog = KVPAlertDialog::Builder().SetMessage(text).SetPositiveButton("Confirm", {}).Create();
     KVPDialogWindow window(root, dialog);
     const RectTransform panel = window.Canvas().Find("Dialog").Rect();
     const RectTransform contents = window.Canvas().Find("Contents").Rect();
@@ -264,13 +264,55 @@ TEST_F(SampleUiKitTest, ADialogSitsNarrowerAndScrollsSoonerInLandscape) {
     }
 
     // A short message needs no scrolling: the area is as tall as the message.
-    const auto shortDialog = std::make_shared<KVPAlertDialog>();
-    shortDialog->Message = "One line";
+    const auto shortDialog = KVPAlertDialog::Builder().SetMessage("One line").Create();
     KVPDialogWindow shortWindow(root, shortDialog);
     Step(2);
     const Node message = shortWindow.Canvas().Find("Message Panel");
     EXPECT_FLOAT_EQ(shortWindow.Canvas().Find("Contents").Rect().Height(), 5 + message.Rect().Height() + 5 + 1);
     EXPECT_FALSE(shortWindow.Canvas().Find("Button Panel").IsActiveSelf()) << "no buttons, no button panel";
+}
+
+TEST_F(SampleUiKitTest, ADialogDrawsASingleChoiceFourButtonsAndActionRows) {
+    std::vector<std::string> heard;
+    const auto choice = [&heard](std::string title, bool isOn) {
+        return std::make_shared<KVPSelectItem>(
+            KVPSelectItem{title, isOn, [&heard](KVPAlertDialog&, KVPSelectItem& item) {
+                              heard.push_back(item.Title + (item.IsOn ? " on" : " off"));
+                          }});
+    };
+    const auto first = choice("A", true);
+    const auto second = choice("B", false);
+    const auto go = std::make_shared<KVPActionItem>(
+        KVPActionItem{"Go", [&heard](KVPAlertDialog&, KVPActionItem&) { heard.push_back("go"); }});
+    const auto dialog = KVPAlertDialog::Builder()
+                            .SetChoiceItem({first, second})
+                            .SetActionItems({go})
+                            .SetPositiveButton("Yes", {})
+                            .SetNegativeButton("No", {})
+                            .SetNeutralButton("Later", {})
+                            .SetCancelButton("Stop", {})
+                            .Show();
+    KVPDialogWindow window(root, dialog);
+    Step(2);
+
+    Tap(window.Canvas().Find("Toggle_B"));
+    EXPECT_FALSE(first->IsOn);
+    EXPECT_TRUE(second->IsOn);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A off", "B on"})) << "the group's change is heard too";
+    Tap(window.Canvas().Find("Toggle_B"));
+    EXPECT_TRUE(second->IsOn) << "a tap leaves the one that is on on";
+
+    float left = -1;
+    for (const auto* name : {"Button1", "Button2", "Button3", "Button4"}) {
+        const RectTransform button = window.Canvas().Find(name).Rect();
+        EXPECT_GT(button.WorldPosition().X, left) << name;
+        left = button.WorldPosition().X;
+    }
+    heard.clear();
+    Button(window.Canvas().Find("Button_Go")).Clicked().Invoke();
+    EXPECT_EQ(heard, std::vector<std::string>{"go"});
+    EXPECT_FALSE(dialog->IsShowing()) << "an action row closes the dialog";
+    KVPAlertController::Instance().Reset();
 }
 
 } // namespace

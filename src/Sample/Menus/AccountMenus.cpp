@@ -13,18 +13,17 @@ using Menu = std::shared_ptr<KVPMenu>;
 
 /// Asks for a backup code; "confirm" with one hands it, as typed, to `send`.
 void ShowBackupCodeDialog(std::function<void(const std::string&)> send) {
-    auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = "Input Backup Code (without '-')";
-    const auto code = dialog->AddInput("backup code", "input backup code");
-    dialog->PositiveText = "confirm";
-    dialog->PositiveAction = [code, send = std::move(send)](KVPAlertDialog& shown, const std::string&) {
+    KVPAlertDialog::Builder dialog;
+    dialog.SetMessage("Input Backup Code (without '-')");
+    const auto code = std::make_shared<KVPDialogInput>(KVPDialogInput{"backup code", "input backup code"});
+    dialog.SetInputItems({code});
+    dialog.SetPositiveButton("confirm", [code, send = std::move(send)](KVPAlertDialog& shown, const std::string&) {
         shown.Dismiss();
         if (!code->Text.empty())
             send(code->Text);
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-    dialog->Show();
+    });
+    dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+    dialog.Show();
 }
 
 std::string MetaWorldId() {
@@ -106,11 +105,11 @@ MenuItems KVPRegionMenu::CreateMenu() {
 MenuItems KVPGameMetaInfoMenu::CreateMenu() {
     MenuItems items;
     Add(items, "Set Game Meta Info", LabelThen(*this, [](const Menu& self, const std::string&) {
-            auto dialog = std::make_shared<KVPAlertDialog>();
-            dialog->Message = "Game Meta Key";
-            const auto key = dialog->AddInput("meta key", "input meta key");
-            dialog->PositiveText = "Confirm";
-            dialog->PositiveAction = [self, key](KVPAlertDialog& shown, const std::string&) {
+            KVPAlertDialog::Builder dialog;
+            dialog.SetMessage("Game Meta Key");
+            const auto key = std::make_shared<KVPDialogInput>(KVPDialogInput{"meta key", "input meta key"});
+            dialog.SetInputItems({key});
+            dialog.SetPositiveButton("Confirm", [self, key](KVPAlertDialog& shown, const std::string&) {
                 shown.Dismiss();
                 std::optional<Sdk::StringMap> meta;
                 if (!key->Text.empty()) {
@@ -122,10 +121,9 @@ MenuItems KVPGameMetaInfoMenu::CreateMenu() {
                 }
                 MoxSdk().SetGameMetaInfo(MetaWorldId(), MetaCharacterId(), meta,
                                          Prints(self, "setGameMetaInfoResult result : "));
-            };
-            dialog->NegativeText = "Cancel";
-            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-            dialog->Show();
+            });
+            dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+            dialog.Show();
         }));
     Add(items, "Get Game Meta Info", LabelThen(*this, [](const Menu& self, const std::string&) {
             MoxSdk().GetGameMetaInfo(MetaWorldId(), MetaCharacterId(), Prints(self, "getGameMetaInfoResult result : "));

@@ -152,9 +152,10 @@ void KVPLoginMenu::GetUserInfo(const PrintHandler& outLog) {
                     Console::Write(LogType::Log,
                                    "PushInit Result (GetUserInfo) : " + MaskSecrets(pushResult.resultJson().Dump()));
                 });
-            SampleGameServer::SampleValidateZEToken(TextOf(MoxSdk().GetServiceId()), result.result.guid,
-                                                    result.result.qzToken, true, outLog)
-                .Forget();
+            KVPMoxMainThread::StartRoutine([&result, outLog] {
+                return SampleGameServer::SampleValidateZEToken(TextOf(MoxSdk().GetServiceId()), result.result.guid,
+                                                               result.result.qzToken, true, outLog);
+            }).Forget();
         }
         outLog("Get User Info result : " + ResultText(result));
     });

@@ -217,14 +217,10 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
     const auto productDialog = [this](const char* message, ProductTable (*table)(), Rule rule,
                                       std::optional<std::string> testValue) {
         return LabelThen(*this, [=](const Menu&, const std::string&) {
-            const auto dialog = std::make_shared<KVPAlertDialog>();
-            dialog->Message = message;
-            dialog->Rows = GetSelectInputFieldItems(table());
-            dialog->Cancelable = false;
-            dialog->PositiveText = "Confirm";
-            dialog->NegativeText = "Cancel";
-            dialog->PositiveAction = [rule, testValue](KVPAlertDialog& shown, const std::string&) {
-                const auto rows = shown.Rows;
+            const auto rows = GetSelectInputFieldItems(table());
+            KVPAlertDialog::Builder dialog;
+            dialog.SetMessage(message).SetSelectInputItems(rows).SetCancelable(false);
+            dialog.SetPositiveButton("Confirm", [rule, testValue, rows](KVPAlertDialog& shown, const std::string&) {
                 shown.Dismiss();
                 std::optional<Sdk::StringMap> meta, payload;
                 if (testValue) {
@@ -235,9 +231,9 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
                 info.Meta = meta;
                 info.ServicePayload = payload;
                 PaymentV2(info);
-            };
-            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-            KVPMoxMainThread::Execute([dialog] { dialog->Show(); });
+            });
+            dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+            KVPMoxMainThread::Execute([dialog] { dialog.Show(); });
         });
     };
     const Rule multiQuantity = [](const std::string& id) {

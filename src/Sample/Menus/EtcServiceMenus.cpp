@@ -355,18 +355,16 @@ MenuItems KVPDeviceNotificationSettingsMenu::CreateMenu() {
                 self->PrintLog("Device Notification Status : " + status);
                 if (status == "Authorized")
                     return;
-                const auto dialog = std::make_shared<KVPAlertDialog>();
-                dialog->Title = "Notification";
-                dialog->Message = "앱 설정 > 알림 화면으로 이동하여 알림을 켜주세요.";
-                dialog->NegativeText = "취소";
-                dialog->PositiveText = "확인";
-                dialog->PositiveAction = [self](KVPAlertDialog& shown, const std::string&) {
+                KVPAlertDialog::Builder dialog;
+                dialog.SetTitle("Notification");
+                dialog.SetMessage("앱 설정 > 알림 화면으로 이동하여 알림을 켜주세요.");
+                dialog.SetPositiveButton("확인", [self](KVPAlertDialog& shown, const std::string&) {
                     self->PrintLog("Open Device Notification Settings");
                     MoxSdk().OpenDeviceNotificationSettings(PrintsDeviceStatus(self));
                     shown.Dismiss();
-                };
-                dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-                dialog->Show();
+                });
+                dialog.SetNegativeButton("취소", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+                dialog.Show();
             });
         }));
     Add(items, "Open Device Notification Settings",
@@ -503,28 +501,27 @@ MenuItems KVPEventKeysMenu::CreateMenu() {
     /// A dialog of fields whose Confirm prints the line, sends the event and closes.
     const auto customEvent = [this](std::string title, std::vector<std::pair<std::string, std::string>> fields) {
         return Item(*this, [title = std::move(title), fields = std::move(fields)](const Menu& self) {
-            const auto dialog = std::make_shared<KVPAlertDialog>();
-            dialog->Message = "Please fill in the value field.";
+            KVPAlertDialog::Builder dialog;
+            dialog.SetMessage("Please fill in the value field.");
             std::vector<std::shared_ptr<KVPDialogInput>> inputs;
             for (const auto& [key, placeholder] : fields)
-                inputs.push_back(dialog->AddInput("Send " + title, placeholder));
-            dialog->Cancelable = false;
-            dialog->PositiveText = "Confirm";
-            dialog->PositiveAction = [self, title, fields, inputs](KVPAlertDialog& shown, const std::string&) {
-                std::string line = "Send " + title;
-                Sdk::StringMap parameters;
-                for (std::size_t index = 0; index < fields.size(); ++index) {
-                    line += "\nkey: " + fields[index].first + "\nvalue: " + inputs[index]->Text;
-                    parameters.insert_or_assign(fields[index].first, inputs[index]->Text);
-                }
-                self->PrintLog(line);
-                MoxSdk().TrackingEvent(title, parameters);
-                shown.Dismiss();
-            };
-            dialog->NegativeText = "Cancel";
-            dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-            dialog->DismissAction = [] {};
-            dialog->Show();
+                inputs.push_back(std::make_shared<KVPDialogInput>(KVPDialogInput{"Send " + title, placeholder}));
+            dialog.SetInputItems(inputs);
+            dialog.SetCancelable(false);
+            dialog.SetPositiveButton(
+                "Confirm", [self, title, fields, inputs](KVPAlertDialog& shown, const std::string&) {
+                    std::string line = "Send " + title;
+                    Sdk::StringMap parameters;
+                    for (std::size_t index = 0; index < fields.size(); ++index) {
+                        line += "\nkey: " + fields[index].first + "\nvalue: " + inputs[index]->Text;
+                        parameters.insert_or_assign(fields[index].first, inputs[index]->Text);
+                    }
+                    self->PrintLog(line);
+                    MoxSdk().TrackingEvent(title, parameters);
+                    shown.Dismiss();
+                });
+            dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+            dialog.Show();
         });
     };
     MenuItems items;

@@ -34,19 +34,18 @@ Sdk::ZEOptions OptionsWith(std::vector<int> loginTypes) {
 
 /// A dialog of one field, which the back key does not close; "Confirm" hands the text to `action`.
 void ShowValueDialog(const std::string& title, std::function<void(const std::string&)> action) {
-    auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = title;
-    const auto field = dialog->AddInput(title, title + "를 입력해 주세요.");
-    dialog->Cancelable = false;
-    dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [field, action = std::move(action)](KVPAlertDialog& shown, const std::string&) {
+    KVPAlertDialog::Builder dialog;
+    dialog.SetMessage(title);
+    const auto field = std::make_shared<KVPDialogInput>(KVPDialogInput{title, title + "를 입력해 주세요."});
+    dialog.SetInputItems({field});
+    dialog.SetCancelable(false);
+    dialog.SetPositiveButton("Confirm", [field, action = std::move(action)](KVPAlertDialog& shown, const std::string&) {
         if (action)
             action(field->Text);
         shown.Dismiss();
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-    dialog->Show();
+    });
+    dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+    dialog.Show();
 }
 
 } // namespace

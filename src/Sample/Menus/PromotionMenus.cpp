@@ -43,29 +43,32 @@ Sdk::StringMap BillingServicePayload() {
 /// A dialog of the offer menus: not cancelable, with "Confirm", which hands over its fields and its switch, and
 /// "Cancel". Both close it first.
 struct OfferDialog {
-    std::shared_ptr<KVPAlertDialog> Dialog = std::make_shared<KVPAlertDialog>();
+    KVPAlertDialog::Builder Dialog;
+    std::vector<std::shared_ptr<KVPDialogInput>> Inputs;
     std::shared_ptr<KVPSelectItem> OptionalField;
 
     explicit OfferDialog(std::string message, bool withSwitch) {
-        Dialog->Message = std::move(message);
-        Dialog->Cancelable = false;
-        if (withSwitch)
-            OptionalField = Dialog->AddChoice("Use ZorviInfo Optional Field", true);
+        Dialog.SetMessage(std::move(message)).SetCancelable(false);
+        if (withSwitch) {
+            OptionalField = std::make_shared<KVPSelectItem>(KVPSelectItem{"Use ZorviInfo Optional Field", true});
+            Dialog.SetChoiceItem({OptionalField}, true);
+        }
     }
     std::shared_ptr<KVPDialogInput> Field(const std::string& title, std::string text = {},
                                           std::optional<std::string> placeholder = {}) {
-        return Dialog->AddInput(title, placeholder.value_or(title), std::move(text));
+        return Inputs.emplace_back(
+            std::make_shared<KVPDialogInput>(KVPDialogInput{title, placeholder.value_or(title), std::move(text)}));
     }
     void Show(std::function<void(bool useOptionalField)> confirm) {
-        Dialog->PositiveText = "Confirm";
-        Dialog->PositiveAction = [confirm = std::move(confirm), choice = OptionalField](KVPAlertDialog& shown,
-                                                                                        const std::string&) {
-            shown.Dismiss();
-            confirm(choice && choice->IsOn);
-        };
-        Dialog->NegativeText = "Cancel";
-        Dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-        Dialog->Show();
+        Dialog.SetInputItems(Inputs)
+            .SetPositiveButton(
+                "Confirm",
+                [confirm = std::move(confirm), choice = OptionalField](KVPAlertDialog& shown, const std::string&) {
+                    shown.Dismiss();
+                    confirm(choice && choice->IsOn);
+                })
+            .SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); })
+            .Show();
     }
 };
 

@@ -117,18 +117,18 @@ void CheckMaintenance(const Menu& menu, const std::string& gameServerCode) {
 /// A dialog of one field that the back key does not close; "Confirm" closes it and hands over the text.
 void ShowOneFieldDialog(const std::string& message, const std::string& title, const std::string& placeholder,
                         std::function<void(const std::string&)> confirm) {
-    auto dialog = std::make_shared<KVPAlertDialog>();
-    dialog->Message = message;
-    const auto field = dialog->AddInput(title, placeholder);
-    dialog->Cancelable = false;
-    dialog->PositiveText = "Confirm";
-    dialog->PositiveAction = [field, confirm = std::move(confirm)](KVPAlertDialog& shown, const std::string&) {
-        shown.Dismiss();
-        confirm(field->Text);
-    };
-    dialog->NegativeText = "Cancel";
-    dialog->NegativeAction = [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); };
-    dialog->Show();
+    KVPAlertDialog::Builder dialog;
+    dialog.SetMessage(message);
+    const auto field = std::make_shared<KVPDialogInput>(KVPDialogInput{title, placeholder});
+    dialog.SetInputItems({field});
+    dialog.SetCancelable(false);
+    dialog.SetPositiveButton("Confirm",
+                             [field, confirm = std::move(confirm)](KVPAlertDialog& shown, const std::string&) {
+                                 shown.Dismiss();
+                                 confirm(field->Text);
+                             });
+    dialog.SetNegativeButton("Cancel", [](KVPAlertDialog& shown, const std::string&) { shown.Dismiss(); });
+    dialog.Show();
 }
 
 Sdk::MoxServices::PageEvents CommunityPrints(const Menu& menu) {

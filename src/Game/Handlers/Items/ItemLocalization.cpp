@@ -416,8 +416,8 @@ std::string GetDescription(const Server::StaticITEM& coupon) {
         text += MakeTradeCouponTooltipHtmlText(
             TradeCouponRate, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_PERCENT", {coupon.DiscountPercent()}));
     if (coupon.DiscountMax)
-        text += MakeTradeCouponTooltipHtmlText(TradeCouponDiscountLimit,
-                                               LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {*coupon.DiscountMax}));
+        text += MakeTradeCouponTooltipHtmlText(
+            TradeCouponDiscountLimit, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {AsMoney(*coupon.DiscountMax)}));
     if (!coupon.Constraints)
         return text;
 

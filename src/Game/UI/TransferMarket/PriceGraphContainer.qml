@@ -57,7 +57,7 @@ Card {
                 // Room above and below for the highest and the lowest price, whose boxes stay clear of the dates.
                 anchors { fill: parent; topMargin: 68; bottomMargin: 108 }
 
-                PriceGraphGuide { id: guide }
+                PriceGraphGuide { id: guide; headroom: graph.anchors.topMargin }
                 Item {
                     id: minMaxLabels
                     anchors.fill: parent

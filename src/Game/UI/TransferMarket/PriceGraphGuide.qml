@@ -6,6 +6,8 @@ Item {
 
     property color firstColor: Theme.accent
     property color secondColor: Theme.gold
+    // How far above the graph the day's box may rise before it lies over the graph instead, clear of what is above.
+    property real headroom: 1000000
 
     anchors.fill: parent
     visible: false
@@ -46,7 +48,7 @@ Item {
         Card {
             id: box
             x: Math.max(0, Math.min(line.x - width / 2, guideView.width - width))
-            y: line.y - height
+            y: Math.max(line.y - height, -guideContainer.headroom)
             padding: 16
             spacing: 4
             radius: Theme.radiusSmall
