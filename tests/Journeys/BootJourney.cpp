@@ -246,19 +246,13 @@ TEST_F(BootJourney, AVersionUnderReviewGoesToItsOwnServer) {
     Quit();
 }
 
-TEST_F(BootJourney, AFailedDownloadIsShownWithItsReasonAndTriedAgain) {
-    // Each of the three sets of content reads the catalogue first.
-    for (const char* failing : {"GET /cdn/content/classes.bundle", "GET /cdn/content/catalog.json"}) {
-        SCOPED_TRACE(failing);
-        LocalServer.Answer(failing, {.Status = 500});
-        Launch();
-        Confirm("The download failed");
-        LocalServer.Heal();
-        Advance(2_s);
-        WaitForScreen(ScreenNames::LoginScreenKalvor);
-        EXPECT_FALSE(SimulatedDevice.QuitRequested);
-        Quit();
-    }
+TEST_F(BootJourney, AFailedDownloadEndsTheGameWithItsReason) {
+    LocalServer.Answer("GET /cdn/content/classes.bundle", {.Status = 500});
+    Launch();
+    Confirm("The download failed");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+    Advance(2_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PatchingScreen);
 }
 
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {

@@ -16,11 +16,9 @@ namespace {
 using Core::Cdn::MergeMode;
 
 constexpr std::int64_t BytesPerMB = 1 << 20;
-constexpr TimeSpan RetryPause = 1_s;
 
 /// Downloads the content that is needed before the login: the start screen's, the common and the regional, all at once
-/// and under one progress bar. The first failure stops the others; its popup ends the game when the disk is full, and
-/// otherwise leads to another attempt.
+/// and under one progress bar. The first failure stops the others, and its popup ends the game.
 class PatchingScreen final : public Core::UI::Slice {
     void Start() override { StartPatchDownload().Forget(); }
     void OnDestroy() override { _downloads.Cancel(); }
@@ -30,28 +28,16 @@ class PatchingScreen final : public Core::UI::Slice {
             Device::Quit();
             co_return;
         }
-        while (!co_await DownloadAll()) {
-            if (_isDiskFull) {
-                Device::Quit();
-                co_return;
-            }
-            co_await Delay(RetryPause, _downloads.Renew());
-        }
-        co_await NextFrame();
-        Dispatch(PatchCompletedAction{});
-    }
-
-    /// False when a download failed and its popup has been read.
-    Task<bool> DownloadAll() {
-        _downloads.Renew();
-        _isPatchingFailed = false;
         co_await WhenAll({
             PreloadStartScreens(),
             HandleDownload(_labels->GetRegionIndependentPreloadLabels(), MergeMode::Union),
             HandleDownload(_labels->GetRegionDependentPreloadLabels(_gameConfig->Region), MergeMode::Intersection),
             Delay(_minLoadingTime),
         });
-        co_return !_isPatchingFailed;
+        if (_isPatchingFailed)
+            co_return;
+        co_await NextFrame();
+        Dispatch(PatchCompletedAction{});
     }
 
     Task<bool> ConfirmForDownload() {
@@ -104,18 +90,8 @@ class PatchingScreen final : public Core::UI::Slice {
             co_return;
         _downloads.Cancel();
         co_await WaitWhile(IsNavigating);
-        _isDiskFull = IsDiskFull(failure);
         co_await OpenPopup(DescribeFailure(failure));
-    }
-
-    static bool IsDiskFull(const std::exception_ptr& failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const InsufficientDiskSpaceException&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
+        Device::Quit();
     }
 
     static GenericInfoPopupConfig DescribeFailure(const std::exception_ptr& failure) {
@@ -138,7 +114,6 @@ class PatchingScreen final : public Core::UI::Slice {
     CancellationSource _downloads;
     std::map<ContentLabels, DownloadStatus> _progressTrackers;
     bool _isPatchingFailed = false;
-    bool _isDiskFull = false;
 };
 
 VEXO_COMPONENT(PatchingScreen)
