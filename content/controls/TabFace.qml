@@ -12,6 +12,8 @@ Pressable {
     property bool selected
 
     Layout.fillWidth: true
+    // A crowded bar takes the room out of the padding before it cuts a label.
+    Layout.minimumWidth: label.implicitWidth + 16
     implicitWidth: label.implicitWidth + 64
     implicitHeight: Theme.touch
 

@@ -33,6 +33,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Account/AccountApi.h"
 #include "Game/Rest/ApiClients.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
@@ -44,6 +45,7 @@
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Matchup/LiveMatch.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Game/Theme/ColorTheme.h"
@@ -91,6 +93,16 @@ Node RegisterScreens() {
     ServiceLocator::Emplace<Core::UI::LoadingOverlayService>();
     Template::Load("LoadingOverlay").Instantiate(screenManager.Root());
     return screenManager.Root();
+}
+
+/// A loaded account's holdings may have changed by a request whose answer never arrived. Before the boot has loaded
+/// it, there is nothing to correct, and the static tables that its records need may be missing.
+void ReloadAccountIfLoaded() {
+    const bool isSignedIn = ServiceLocator::Get<Core::Rest::RestProvider>()
+                                .GetDefaultRequestHeader(Core::Rest::RestProvider::AuthorizationHeader)
+                                .has_value();
+    if (isSignedIn && ServiceLocator::Get<StoreRegistry>().GetState<AccountState>().Account.Get())
+        ServiceLocator::Get<AccountApi>().ReloadAccount().Forget();
 }
 
 void RegisterCdn(const GameConfig& config) {
@@ -190,7 +202,8 @@ void GameInitializer::RegisterServices() {
     RegisterCdn(ServiceLocator::Get<GameConfig>());
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
-        Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>()});
+        Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>(),
+                                   MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfLoaded)});
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
     _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
     ServiceLocator::Emplace<DatabaseLocalization>();

@@ -129,6 +129,14 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
     Tap("agentButton");
     WaitForScreen("AgentSystemQuestListScreen");
     WaitForText("Limited offers");
+    // Four tabs share the bar, each read whole where it stands.
+    Advance(500_ms);
+    const Bounds bar = Find("dynamicTabs").Rect().WorldBounds();
+    for (const Text& label : Stage::LabelsIn(Find("dynamicTabs"))) {
+        EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
+        EXPECT_TRUE(bar.Contains(label.Rect().WorldBounds().Min) && bar.Contains(label.Rect().WorldBounds().Max))
+            << label.GetText();
+    }
     TapText("Limited offers");
     WaitForText("While stocks last");
     EXPECT_EQ(TextOf("activeCountText"), "2 of 2 requests open");

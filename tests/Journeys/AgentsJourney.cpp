@@ -69,6 +69,9 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_EQ(TextOf("agentInfoPanel/serverLimitText"), "-");
     EXPECT_EQ(TextOf("questRewardTitle"), "Reward");
     EXPECT_TRUE(IsShown("materialCards/card0/itemOnly"));
+    // The empty slot pictures its item and counts it once, on the identifier.
+    EXPECT_TRUE(IsShown("materialCards/card0/itemOnlyImage"));
+    EXPECT_FALSE(IsShown("materialCards/card0/itemOnlyAmount"));
     EXPECT_TRUE(IsShown("materialCards/card0/playerAndItemBackground"));
     EXPECT_FALSE(IsShown("materialCards/card0/coachBackground"));
     EXPECT_FALSE(IsShown("materialCards/card1"));

@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 
 #include <algorithm>
@@ -215,6 +216,27 @@ TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatu
     EXPECT_EQ(Trade().SelectedMaterials.Get(), chosen);
     for (const auto& id : chosen)
         EXPECT_TRUE(Owns(id));
+}
+
+TEST_F(TradeJourney, AUseWhoseAnswerIsLostShowsWhatTheServerTookOnceTheUserIsTold) {
+    ChooseTenCards();
+    LocalServer.DropAnswer("POST /recycle/scouter/use/youth", 1);
+    Tap("confirmButton");
+    WaitForScreen("TradePriceAlertPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    std::string differences;
+    const auto agree = [&] {
+        differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+        return differences.empty();
+    };
+    EXPECT_TRUE(RunUntil(agree)) << differences;
+    for (const auto& id : chosen)
+        EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+    TakeLogs("Unknown error");
 }
 
 } // namespace

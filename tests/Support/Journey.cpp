@@ -72,7 +72,7 @@ void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
         Fail("Waited for " + name + ", but the top screen is '" + Screens().GetTopScreenName() + "'");
     Advance(SettlingTime);
     if (Screens().GetTopScreenName() == name)
-        Screenshot(name);
+        PassingScreenshot(name);
 }
 
 void Journey::Visit(const std::string& name) {

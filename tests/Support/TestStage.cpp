@@ -5,6 +5,7 @@
 #include "Engine/Scene/Pointer.h"
 
 #include <algorithm>
+#include <set>
 
 #include <unistd.h>
 
@@ -207,8 +208,23 @@ void TestStage::PressReturn() {
     Step(2);
 }
 
+namespace {
+
+std::set<std::string>& ChosenScreenshots() {
+    static std::set<std::string> names;
+    return names;
+}
+
+} // namespace
+
 void TestStage::Screenshot(const std::string& name) {
+    ChosenScreenshots().insert(name);
     Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
+}
+
+void TestStage::PassingScreenshot(const std::string& name) {
+    if (!ChosenScreenshots().contains(name))
+        Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
 }
 
 std::string& TestStage::ScreenshotFolder() {

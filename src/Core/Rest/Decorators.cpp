@@ -62,4 +62,24 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
     return _dataBroker->ForwardData(std::move(resources), token);
 }
 
+bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
+    if (const auto& error = response.Error(); error && error->Cause && IsCancellation(error->Cause))
+        return false;
+    try {
+        // An envelope, even one of an error status, says what the server did.
+        return !response.Body().IsObject() || !response.Body().Contains("result");
+    } catch (const JsonError&) {
+        return true;
+    }
+}
+
+Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
+                                                                  Next next) {
+    const bool isRead = context.HttpVerb == "GET";
+    ResponseContext response = co_await next(std::move(context), token);
+    if (!isRead && !token.IsCancellationRequested() && IsUncertain(response))
+        _reload();
+    co_return response;
+}
+
 } // namespace VEXO::Core::Rest

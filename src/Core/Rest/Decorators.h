@@ -57,4 +57,19 @@ private:
     Ref<DataBroker> _dataBroker;
 };
 
+/// Calls `reload` after a request that may have changed something on the server but whose outcome the client cannot
+/// know: no answer, a time-out, an error that no envelope explains, or a reply that is not JSON. A read, a refusal
+/// and a cancellation leave nothing to reload.
+class UncertainOutcomeDecorator final : public RestDecorator {
+public:
+    explicit UncertainOutcomeDecorator(std::function<void()> reload) : _reload(std::move(reload)) {}
+
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+    static bool IsUncertain(const ResponseContext& response);
+
+private:
+    std::function<void()> _reload;
+};
+
 } // namespace VEXO::Core::Rest

@@ -116,16 +116,20 @@ TEST(AgentSystemRulesTest, CurrencyRowsFollowTheCodesAndSkipWhatNamesNothing) {
         StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const override { return {}; }
         Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const override { return nullptr; }
     } tables;
-    const auto held = RefOf(ItemExpanded(RefOf(Server::Item{.Id = "a", .Itemcode = 100300001, .Count = 7}),
-                                         RefOf(Server::StaticITEM{.ItemId = 100300001, .Name = "Bronze card"})));
+    const auto bronze = [](std::int64_t count, std::optional<DateTime> expiry) {
+        return RefOf(ItemExpanded(RefOf(Server::Item{.Itemcode = 100300001, .Count = count, .ExpireAt = expiry}),
+                                  RefOf(Server::StaticITEM{.ItemId = 100300001, .Name = "Bronze card"})));
+    };
+    // Requests take only a stack whose expiry lies ahead: one without expiry, or past it, counts for none.
+    const std::vector held{bronze(10, std::nullopt), bronze(4, Now.AddSeconds(-1)), bronze(25, Now.AddDays(60))};
     // 500 lies among the currencies' codes but names none; 999 is an item nobody has a row for.
-    const auto rows = AgentSystemHandler::GetAgentCoinInfos({held}, {100300002, 500, 100300001, 999},
-                                                            Server::RawAccount_Currency{}, tables);
+    const auto rows = AgentSystemHandler::GetAgentCoinInfos(held, {100300002, 500, 100300001, 999},
+                                                            Server::RawAccount_Currency{}, tables, Now);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].Name, "Silver card");
     EXPECT_EQ(rows[0].Count, 0);
     EXPECT_EQ(rows[1].Name, "Bronze card");
-    EXPECT_EQ(rows[1].Count, 7);
+    EXPECT_EQ(rows[1].Count, 25);
 }
 
 class AgentListTest : public testing::Test {

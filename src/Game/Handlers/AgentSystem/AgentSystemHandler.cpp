@@ -297,10 +297,9 @@ bool AgentSystemHandler::CheckIfSelectedMaterialDoesNotExist(
     return false;
 }
 
-std::vector<AgentCoinInfo>
-AgentSystemHandler::GetAgentCoinInfos(const std::vector<Ref<ItemExpanded>>& items,
-                                      const std::vector<std::int64_t>& agentItemConditionCodes,
-                                      const Server::RawAccount_Currency& currency, const IStaticTables& staticData) {
+std::vector<AgentCoinInfo> AgentSystemHandler::GetAgentCoinInfos(
+    const std::vector<Ref<ItemExpanded>>& items, const std::vector<std::int64_t>& agentItemConditionCodes,
+    const Server::RawAccount_Currency& currency, const IStaticTables& staticData, DateTime syncedDateTime) {
     std::vector<AgentCoinInfo> coins;
     for (const std::int64_t code : agentItemConditionCodes) {
         if (ItemsHandler::IsCurrency(code)) {
@@ -318,7 +317,8 @@ AgentSystemHandler::GetAgentCoinInfos(const std::vector<Ref<ItemExpanded>>& item
                              .Count = amount.TryToInt64().value_or(std::numeric_limits<std::int64_t>::max())});
             continue;
         }
-        const auto owned = std::ranges::find(items, code, &ItemExpanded::ItemCode);
+        const auto owned =
+            std::ranges::find_if(items, [&](const auto& item) { return IsMatchingItem(*item, code, syncedDateTime); });
         if (owned != items.end()) {
             coins.push_back({.SmallIconLoader = CdnManager::GetItemSmallIcon(std::to_string(code), (*owned)->Icon()),
                              .Name = (*owned)->Name(),

@@ -113,11 +113,12 @@ public:
                                                     const PlayerList& ownedPlayers,
                                                     const std::vector<Ref<ItemExpanded>>& ownedItems,
                                                     const std::vector<std::string>* ownedCoachIds);
-    /// One row for each code that requests take: a currency's balance, or what the user holds of the item.
+    /// One row for each code that requests take: a currency's balance, or what the user holds of the item in the
+    /// stack that a request would take, one with its expiry still ahead (an older stack of the code counts for none).
     static std::vector<AgentCoinInfo> GetAgentCoinInfos(const std::vector<Ref<ItemExpanded>>& items,
                                                         const std::vector<std::int64_t>& agentItemConditionCodes,
                                                         const Server::RawAccount_Currency& currency,
-                                                        const IStaticTables& staticData);
+                                                        const IStaticTables& staticData, DateTime syncedDateTime);
     /// The popup's text for a refused submission: a known reason's message, any other reason as it is.
     static std::string SubmitFailureDescription(const std::string& reason);
     // Condition matching.

@@ -15,6 +15,10 @@ ApiTask<> AccountApi::GetAccount() {
     return GetResult(Provider().SendGetAsync("/account"));
 }
 
+ApiTask<> AccountApi::ReloadAccount() {
+    return GetResult(Provider().PushGetAsync("/account").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+}
+
 ApiRequest<> AccountApi::ValidateUserAccountName(const Server::UserAccountNameRequest& data) {
     return As(Provider().SendPutAsync("/account/name", data));
 }

@@ -10,6 +10,9 @@ namespace VEXO::Game {
 class AccountApi final : public BaseApi {
 public:
     ApiTask<> GetAccount();
+    /// The same, behind the requests sent before it and without telling the user of a failure: what the account
+    /// holds after a request whose outcome is unknown.
+    ApiTask<> ReloadAccount();
     /// Checks a name without taking it.
     ApiRequest<> ValidateUserAccountName(const Server::UserAccountNameRequest& data);
     ApiRequest<> CreateUserAccountName(const Server::UserAccountNameRequest& data);

@@ -55,6 +55,7 @@ Rectangle {
                 Caption { id: itemOnlyHeader; Layout.fillWidth: true; color: Theme.muted }
                 IconButton { id: itemOnlyTooltipButton; icon: "info"; tint: Theme.muted; visible: false }
             }
+            Picture { id: itemOnlyImage; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
             Label { id: itemOnlyName; Layout.fillWidth: true; weight: Font.DemiBold; wrapMode: Text.WordWrap }
             Label { id: itemOnlyAmount; color: Theme.accent; weight: Font.Bold }
         }

@@ -152,6 +152,13 @@ void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const
     _itemOnly->SetActive(true);
 }
 
+void AgentMaterialCard::SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const {
+    _itemOnlyImage->GetNode().SetActive(!icon.empty());
+    if (!icon.empty())
+        _itemOnlyImage->SetSpriteAsync(CdnManager::GetItemIcon(itemCode, icon)).Forget();
+    _itemOnlyAmount->GetNode().SetActive(showsAmount);
+}
+
 void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
     _materialIdentifier->GetNode().SetActive(false);
     _playerCard->GetNode().SetActive(true);
@@ -201,6 +208,7 @@ void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Se
     card.SetIdentifier(highlighted ? Item : None, highlighted ? None : Item, amount);
     card.SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(),
                               item ? item->Desc : std::string(), condition.Count, *_showItemTooltip);
+    card.SetItemOnlyLook(std::to_string(condition.Itemcode), item ? item->Icon : std::string(), !amount);
     card.SetActive(true);
 }
 

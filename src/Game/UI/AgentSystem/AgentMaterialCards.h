@@ -38,6 +38,9 @@ public:
     /// An empty item slot: its header, the item's name, and with `showsTooltip` the ⓘ that explains the item.
     void SetItemOnlyCondition(const std::string& headerKey, const std::string& name, const std::string& description,
                               std::optional<std::int64_t> amount, bool showsTooltip) const;
+    /// The picture of the item an empty slot asks for (none without an icon), and whether the block repeats the
+    /// count, which it leaves to the identifier when that shows one.
+    void SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const;
     void SetPlayerCard(const Ref<PlayerExpanded>& player) const;
     void SetCoachCard(const Server::Trainer& trainer) const;
     void SetItemCard(const std::string& itemCode, const std::string& icon) const;
@@ -67,6 +70,7 @@ private:
     Bound<LocalizedText> _itemOnlyName{this, "itemOnlyName"};
     Bound<LocalizedText> _itemOnlyAmount{this, "itemOnlyAmount"};
     Bound<Button> _itemOnlyTooltipButton{this, "itemOnlyTooltipButton"};
+    Bound<CdnImage> _itemOnlyImage{this, "itemOnlyImage"};
     Bound<Node> _coachBackground{this, "coachBackground"};
     Bound<Node> _playerAndItemBackground{this, "playerAndItemBackground"};
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};

@@ -483,7 +483,7 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
             return _currenciesBar->SetCoinInfos({});
         _currenciesBar->SetCoinInfos(AgentSystemHandler::GetAgentCoinInfos(
             GetState<ItemsState>().ExpandedItems.Get(), state.AgentItemConditionCodes, *account->Currency,
-            GetState<StaticDataState>()));
+            GetState<StaticDataState>(), GetStore<SyncTimeState::Store>().SynchronizedDate()));
     }
 
     /// The first call comes at once; a list kept from an earlier visit is shown then, an empty one only once the

@@ -21,6 +21,7 @@ Item {
         elastic: contentWidth > width + 1
         contentWidth: spawnParent.width
 
-        RowLayout { id: spawnParent; width: Math.max(implicitWidth, bar.width); height: bar.height; spacing: 0 }
+        // Scrolls only once the tabs' narrowest faces no longer fit side by side.
+        RowLayout { id: spawnParent; width: Math.max(Layout.minimumWidth, bar.width); height: bar.height; spacing: 0 }
     }
 }
