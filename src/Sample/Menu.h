@@ -37,11 +37,12 @@ public:
 
     PrintHandler PrintLogHandler;
 
+    /// Adds an item. A label that is there already is an `ArgumentError`.
+    static void Add(MenuItems& items, const std::string& label, std::function<void(const std::string&)> handler);
+
 protected:
     virtual MenuItems CreateMenu() = 0;
 
-    /// Adds an item. A label that is there already is an `ArgumentError`.
-    static void Add(MenuItems& items, const std::string& label, std::function<void(const std::string&)> handler);
     /// A handler that runs while the menu lives.
     template <class Menu>
     std::function<void(const std::string&)> Bind(void (Menu::*method)(const std::string&)) {

@@ -29,6 +29,15 @@ Sdk::ZECSInfo SupportInfo() {
     return info;
 }
 
+/// A menu of one item per choice: tapping it hands the choice to `apply`, which sets it and prints what is now set.
+template <class Value, std::size_t Count, class Apply>
+MenuItems ChoiceItems(KVPMenu& menu, const std::pair<const char*, Value> (&choices)[Count], Apply apply) {
+    MenuItems items;
+    for (const auto& [label, value] : choices)
+        KVPMenu::Add(items, label, Item(menu, [value, apply](const Menu& self) { self->PrintLog(apply(value)); }));
+    return items;
+}
+
 } // namespace
 
 std::string LaunchModeName(const Json& launchMode) {
@@ -78,13 +87,10 @@ MenuItems KVPSetCountryMenu::CreateMenu() {
         {"NL (Netherlands)", Netherlands},
         {"PL (Poland)", Poland},
         {"CU (Cuba)", Cuba}};
-    MenuItems items;
-    for (const auto& [label, country] : countries)
-        Add(items, label, Item(*this, [country](const Menu& self) {
-                MoxSdk().SetCountry(country);
-                self->PrintLog(MoxSdk().GetCountry().ToString());
-            }));
-    return items;
+    return ChoiceItems(*this, countries, [](Sdk::ZECountry country) {
+        MoxSdk().SetCountry(country);
+        return MoxSdk().GetCountry().ToString();
+    });
 }
 
 MenuItems KVPSetLocaleMenu::CreateMenu() {
@@ -108,13 +114,10 @@ MenuItems KVPSetLocaleMenu::CreateMenu() {
                                                                         {"hi_IN (Hindi)", HI_IN},
                                                                         {"ar_EG (Arabic)", AR_EG},
                                                                         {"pl_PL (Polish)", PL_PL}};
-    MenuItems items;
-    for (const auto& [label, locale] : locales)
-        Add(items, label, Item(*this, [locale](const Menu& self) {
-                MoxSdk().SetLocale(locale);
-                self->PrintLog(MoxSdk().GetLocale().ToString());
-            }));
-    return items;
+    return ChoiceItems(*this, locales, [](Sdk::ZELocale locale) {
+        MoxSdk().SetLocale(locale);
+        return MoxSdk().GetLocale().ToString();
+    });
 }
 
 MenuItems KVPCustomerCenterMenu::CreateMenu() {

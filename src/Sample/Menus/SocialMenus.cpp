@@ -46,6 +46,24 @@ Sdk::Callback<KVPJsonResult> PrintsAfterResetCode(const Menu& menu, std::string 
                             [](const KVPJsonResult& result) { return IsResetCode(result.errorCode); });
 }
 
+/// The four calls every social network's menu starts with: connect, disconnect, the user's info and the friends'
+/// first page, each labelled with the network's `name`; the friends' list keeps its cursor in `hasNextForFriends`.
+void AddSnsBasics(MenuItems& items, KVPMenu& menu, ZESnsType type, const std::string& name, int& hasNextForFriends) {
+    KVPMenu::Add(items, "Connect " + name, Item(menu, [type](const Menu& self) {
+                     MoxSdk().SnsConnect(type, Prints(self, "SnsConnect result : "));
+                 }));
+    KVPMenu::Add(items, "Disconnect " + name, Item(menu, [type](const Menu& self) {
+                     MoxSdk().SnsDisconnect(type, Prints(self, "SnsDisconnect result : "));
+                 }));
+    KVPMenu::Add(items, "Get User Info by " + name, Item(menu, [type](const Menu& self) {
+                     MoxSdk().GetSnsUserInfo(type, Prints(self, "GetSnsUserInfo result : "));
+                 }));
+    KVPMenu::Add(items, "Get " + name + " Friend List", Item(menu, [type, &hasNextForFriends](const Menu& self) {
+                     MoxSdk().GetFriends(type, hasNextForFriends, ZEAccount::FRIEND_FILTER_TYPE_FRIENDS,
+                                         PagesFriends(self, hasNextForFriends));
+                 }));
+}
+
 } // namespace
 
 int KVPFacebookMenu::hasNextForFriends = 0;
@@ -87,18 +105,7 @@ MenuItems KVPSocialMenu::CreateMenu() {
 MenuItems KVPFacebookMenu::CreateMenu() {
     constexpr auto facebook = ZESnsType::ZESnsTypeFaceBook;
     MenuItems items;
-    Add(items, "Connect FB",
-        Item(*this, [](const Menu& self) { MoxSdk().SnsConnect(facebook, Prints(self, "SnsConnect result : ")); }));
-    Add(items, "Disconnect FB", Item(*this, [](const Menu& self) {
-            MoxSdk().SnsDisconnect(facebook, Prints(self, "SnsDisconnect result : "));
-        }));
-    Add(items, "Get User Info by FB", Item(*this, [](const Menu& self) {
-            MoxSdk().GetSnsUserInfo(facebook, Prints(self, "GetSnsUserInfo result : "));
-        }));
-    Add(items, "Get FB Friend List", Item(*this, [](const Menu& self) {
-            MoxSdk().GetFriends(facebook, hasNextForFriends, ZEAccount::FRIEND_FILTER_TYPE_FRIENDS,
-                                PagesFriends(self, hasNextForFriends));
-        }));
+    AddSnsBasics(items, *this, facebook, "FB", hasNextForFriends);
     Add(items, "FB Add Permission", Item(*this, [](const Menu& self) {
             MoxSdk().FbAddPermission({"user_friends"}, 0, Prints(self, "FbAddPermission result : "));
         }));
@@ -126,18 +133,7 @@ MenuItems KVPFacebookMenu::CreateMenu() {
 MenuItems KVPTwitterMenu::CreateMenu() {
     constexpr auto twitter = ZESnsType::ZESnsTypeTwitter;
     MenuItems items;
-    Add(items, "Connect Twitter",
-        Item(*this, [](const Menu& self) { MoxSdk().SnsConnect(twitter, Prints(self, "SnsConnect result : ")); }));
-    Add(items, "Disconnect Twitter", Item(*this, [](const Menu& self) {
-            MoxSdk().SnsDisconnect(twitter, Prints(self, "SnsDisconnect result : "));
-        }));
-    Add(items, "Get User Info by Twitter", Item(*this, [](const Menu& self) {
-            MoxSdk().GetSnsUserInfo(twitter, Prints(self, "GetSnsUserInfo result : "));
-        }));
-    Add(items, "Get Twitter Friend List", Item(*this, [](const Menu& self) {
-            MoxSdk().GetFriends(twitter, hasNextForFriends, ZEAccount::FRIEND_FILTER_TYPE_FRIENDS,
-                                PagesFriends(self, hasNextForFriends));
-        }));
+    AddSnsBasics(items, *this, twitter, "Twitter", hasNextForFriends);
     Add(items, "Get Twitter Friend Invite List", Item(*this, [](const Menu& self) {
             MoxSdk().GetFriends(twitter, hasNextForInviteFriends, ZEAccount::FRIEND_FILTER_TYPE_INVITES,
                                 PagesFriends(self, hasNextForInviteFriends));
