@@ -1,8 +1,55 @@
 #include "Engine/Tasks/WorkerPool.h"
 
+#include "Engine/Tasks/FreedOnWorker.h"
+
 #include <QThreadPool>
 
+#include <mutex>
+
 namespace VEXO::inline Engine {
+
+namespace {
+
+/// What waits to be freed on a worker.
+struct Graveyard {
+    std::mutex Lock;
+    std::vector<std::pair<void*, void (*)(void*)>> Objects;
+
+    static Graveyard& Shared() {
+        static Graveyard graveyard;
+        return graveyard;
+    }
+
+    /// Frees all that has gathered, on the calling thread.
+    void Empty() {
+        std::vector<std::pair<void*, void (*)(void*)>> objects;
+        {
+            const std::scoped_lock guard(Lock);
+            objects.swap(Objects);
+        }
+        for (const auto& [object, free] : objects)
+            free(object);
+    }
+};
+
+} // namespace
+
+void FreeOnWorker(void* object, void (*free)(void*)) {
+    if (!FrameLoop::IsMainThread()) {
+        free(object);
+        return;
+    }
+    Graveyard& graveyard = Graveyard::Shared();
+    bool isFirst = false;
+    {
+        const std::scoped_lock guard(graveyard.Lock);
+        isFirst = graveyard.Objects.empty();
+        graveyard.Objects.emplace_back(object, free);
+    }
+    // One job frees everything that was let go of until it starts.
+    if (isFirst)
+        RunOnWorker([] { Graveyard::Shared().Empty(); }).Forget();
+}
 
 WorkerPool::WorkerPool(int threadCount) : _threads(std::make_unique<QThreadPool>()) {
     _threads->setMaxThreadCount(threadCount);
