@@ -28,8 +28,8 @@ ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body, std:
     return Send(resource, std::move(body));
 }
 
-std::string ResourceList::RecordsText() const {
-    std::string text = "[";
+void ResourceList::AppendRecordsText(std::string& text) const {
+    text += '[';
     auto bodyText = _bodyTexts.begin();
     for (std::size_t index = 0; index < _records.size(); ++index) {
         if (index > 0)
@@ -49,7 +49,6 @@ std::string ResourceList::RecordsText() const {
         text += '}';
     }
     text += ']';
-    return text;
 }
 
 ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body) {
@@ -123,7 +122,7 @@ HttpReply Call::Reply() const {
     std::string body = envelope.Dump();
     body.pop_back();
     body += R"(,"resources":)";
-    body += RecordsText();
+    AppendRecordsText(body);
     body += '}';
     return {.Body = std::move(body)};
 }

@@ -47,8 +47,8 @@ public:
     const Json::Array& Records() const { return _records; }
 
 protected:
-    /// The records as JSON text.
-    std::string RecordsText() const;
+    /// Adds the records as JSON text.
+    void AppendRecordsText(std::string& text) const;
 
 private:
     Json::Array _records;
