@@ -184,6 +184,9 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
     // The refusal is told first; the screen learns of it once the user has read it.
     ASSERT_TRUE(RunUntil([] { return Screens().IsAnyPopupOpened(); }));
     Step(10);
+    // Behind the notice the offers are still there to choose from.
+    for (const char* slot : {"slot0", "slot1"})
+        EXPECT_FALSE(Find(slot).Get("hidden").ToBool()) << slot;
     Screenshot("TradeRewardClaimRefused");
     TapText("Confirm");
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
