@@ -99,7 +99,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->empty(); }));
         Tap("autoSelectToggle");
         ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 10; }));
-        Step(3);
+        // Once the ticks are drawn; a highlighted row holds its buttons as the others hold their lines.
+        Advance(500_ms);
+        const auto rows = Find("list").FindAll("content");
+        ASSERT_FALSE(rows.empty());
+        for (const Node& row : rows)
+            EXPECT_GE(row.Rect().Height() + 1, row.Get("implicitHeight").ToNumber());
         Screenshot("MaterialPlayersTradeSelectionHalfPopup");
         chosen = Trade().SelectedMaterials;
         Tap("confirmButton");
