@@ -208,6 +208,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
     Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    // Once the chosen item's picture has come.
+    Advance(500_ms);
     Screenshot("PlayerExchangePreparationScreen-risky");
 
     Tap("requestButton");
