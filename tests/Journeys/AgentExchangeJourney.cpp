@@ -118,6 +118,9 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     EXPECT_EQ(Exchange().MaterialPlayer->SpId(), offer->ConditionPlayerSpId);
     EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
     EXPECT_EQ(TextOf("conditions/itemsCount"), "0/2");
+    // The item that the slot asks for is named, with its amount, inside the slot.
+    const Bounds slot = Find("itemCard0").Rect().WorldBounds();
+    EXPECT_GE(Find("itemCard0/itemOnlyAmount").Rect().WorldBounds().Min.Y, slot.Min.Y);
     Screenshot("PlayerExchangePreparationScreen");
 
     Tap("itemCard0");
