@@ -27,6 +27,8 @@
 // tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
+#include "Core/Rest/RestProvider.h"
+#include "Core/Store/StoreRegistry.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Paths.h"
@@ -34,13 +36,11 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
-#include "Core/Rest/RestProvider.h"
-#include "Core/Store/StoreRegistry.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
-#include "Game/UI/FieldManagement/Field.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
 #include "bench/Probes/Measures.h"
@@ -48,8 +48,8 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
-#include "sandbox/World/World.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/ShortMatches.h"
 
 #include <QGuiApplication>
@@ -115,14 +115,15 @@ std::string TopScreen() {
 
 /// Opens one of the account's bronze player packs as the items screen does.
 Task<> OpenPack() {
-    const auto& items = Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<Game::ItemsState>().ServerItems;
+    const auto& items =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<Game::ItemsState>().ServerItems;
     const auto pack = std::ranges::find(items, Sandbox::Items::Codes::BronzePlayerPack, &Server::Item::Itemcode);
     if (pack == items.end())
         Finish(1, "vexo-probe: no pack left\n");
     const std::string id = (*pack)->Id;
     auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
-    co_await Game::GetResult(provider.SendPostAsync(Core::Rest::RestPath::Verbatim("/item/" + id + "/use/1/lp/w1"),
-                                                    {{"id", id}}));
+    co_await Game::GetResult(
+        provider.SendPostAsync(Core::Rest::RestPath::Verbatim("/item/" + id + "/use/1/lp/w1"), {{"id", id}}));
 }
 
 /// Buys a card at its upper limit, which a seller meets at once, and receives it, as the market's screens do.
@@ -130,10 +131,9 @@ Task<> BuyCard(int round) {
     const auto& cards = Sandbox::World::CardsRated(70, 200);
     const std::int64_t spid = cards.at(static_cast<std::size_t>(round) * 13 % cards.size())->Spid;
     auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
-    const auto placed = co_await Game::GetResult<Server::ExtendedBaseResponse>(
-        provider.SendPostAsync("/trade/buy", {{"spid", spid},
-                                              {"grade", 1},
-                                              {"price", std::to_string(Sandbox::Market::Limits(spid, 1).second)}}));
+    const auto placed = co_await Game::GetResult<Server::ExtendedBaseResponse>(provider.SendPostAsync(
+        "/trade/buy",
+        {{"spid", spid}, {"grade", 1}, {"price", std::to_string(Sandbox::Market::Limits(spid, 1).second)}}));
     if (!placed.IsSuccess)
         Finish(1, "vexo-probe: the purchase was refused\n");
     for (const Json& record : placed.Data->Resources) {
@@ -375,18 +375,19 @@ private:
                 _steps.push_back(Pause(Settling));
                 for (int round = 0; round < _seconds; ++round) {
                     for (const char* trade : {"pack_opening", "market_purchase"}) {
-                        _steps.insert(_steps.end(), {[this, trade, round](auto) {
-                                                         _timed.emplace(trade, round);
-                                                         (trade == std::string("pack_opening") ? OpenPack()
-                                                                                               : BuyCard(round))
-                                                             .Forget();
-                                                         return true;
-                                                     },
-                                                     Pause(TradeSettling), [this](auto) {
-                                                         _timed.reset();
-                                                         return true;
-                                                     },
-                                                     Pause(500ms)});
+                        _steps.insert(
+                            _steps.end(),
+                            {[this, trade, round](auto) {
+                                 _timed.emplace(trade, round);
+                                 (trade == std::string("pack_opening") ? OpenPack() : BuyCard(round)).Forget();
+                                 return true;
+                             },
+                             Pause(TradeSettling),
+                             [this](auto) {
+                                 _timed.reset();
+                                 return true;
+                             },
+                             Pause(500ms)});
                     }
                 }
             } else if (IsOnTop(Game::ScreenNames::GameModeSelectionScreen)) {
