@@ -345,15 +345,7 @@ private:
             }
             return;
         }
-        if (_timed) {
-            auto& [first, again] = _screenFrames[_timed->first];
-            double& longest = _timed->second == 0 ? first : again;
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - _lastFrameTime).count());
-        }
-        _lastFrameTime = now;
-        if (!_steps.empty() && _steps.front()(now))
-            _steps.pop_front();
-        if (_steps.empty()) {
+        if (TimeFrameAndStep(now)) {
             std::string report;
             for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
                 const auto& [first, again] = _screenFrames.at(screen.Name);
@@ -395,6 +387,17 @@ private:
             }
             return;
         }
+        if (TimeFrameAndStep(now)) {
+            std::string report;
+            for (const auto& [trade, longest] : _screenFrames)
+                report += fmt::format("trade_ms {} {:.1f} {:.1f}\n", trade, longest.first, longest.second);
+            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        }
+    }
+
+    /// Counts the interval since the last frame for what is being timed, takes the next step, and says whether all are
+    /// done.
+    bool TimeFrameAndStep(Clock::time_point now) {
         if (_timed) {
             auto& [first, again] = _screenFrames[_timed->first];
             double& longest = _timed->second == 0 ? first : again;
@@ -403,12 +406,7 @@ private:
         _lastFrameTime = now;
         if (!_steps.empty() && _steps.front()(now))
             _steps.pop_front();
-        if (_steps.empty()) {
-            std::string report;
-            for (const auto& [trade, longest] : _screenFrames)
-                report += fmt::format("trade_ms {} {:.1f} {:.1f}\n", trade, longest.first, longest.second);
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
-        }
+        return _steps.empty();
     }
 
     /// Asks for the screen; the frames from this one on count for it.
