@@ -4,6 +4,7 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <mutex>
 
 namespace VEXO::inline Engine {
@@ -15,9 +16,10 @@ struct Graveyard {
     std::mutex Lock;
     std::vector<std::pair<void*, void (*)(void*)>> Objects;
 
+    /// Never destroyed: objects may be let go of while the process ends.
     static Graveyard& Shared() {
-        static Graveyard graveyard;
-        return graveyard;
+        static auto* graveyard = new Graveyard;
+        return *graveyard;
     }
 
     /// Frees all that has gathered, on the calling thread.
@@ -32,10 +34,13 @@ struct Graveyard {
     }
 };
 
+/// Set once the shared pool is gone, as the process ends.
+std::atomic<bool> isSharedPoolGone = false;
+
 } // namespace
 
 void FreeOnWorker(void* object, void (*free)(void*)) {
-    if (!FrameLoop::IsMainThread()) {
+    if (!FrameLoop::IsMainThread() || isSharedPoolGone) {
         free(object);
         return;
     }
@@ -59,6 +64,10 @@ WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::Shared() {
     static WorkerPool shared(std::clamp(QThread::idealThreadCount() - 1, 2, 6));
+    // Destroyed before the pool.
+    static const struct Farewell {
+        ~Farewell() { isSharedPoolGone = true; }
+    } farewell;
     return shared;
 }
 
