@@ -103,6 +103,8 @@ TEST_F(TaskTest, WhatTheMainThreadLetsGoOfIsFreedOnAWorker) {
         std::atomic<int> OnMainThread = 0;
     };
     struct Marked {
+        explicit Marked(std::shared_ptr<Counts> freed) : Freed(std::move(freed)) {}
+        Marked(Marked&& other) noexcept : Freed(std::move(other.Freed)) {}
         std::shared_ptr<Counts> Freed;
         ~Marked() {
             if (Freed) {
@@ -114,8 +116,8 @@ TEST_F(TaskTest, WhatTheMainThreadLetsGoOfIsFreedOnAWorker) {
     const auto freed = std::make_shared<Counts>();
     std::vector<Ref<Marked>> many;
     for (int index = 0; index < 1000; ++index)
-        many.push_back(RefFreedOnWorker(Marked{freed}));
-    auto last = RefFreedOnWorker(Marked{freed});
+        many.push_back(RefFreedOnWorker(Marked(freed)));
+    auto last = RefFreedOnWorker(Marked(freed));
     many.clear();
     // A worker that lets go of one frees it there and then.
     Await(RunOnWorker([last = std::move(last)]() mutable { last = nullptr; }));
