@@ -4,8 +4,11 @@ Rectangle {
     // Each publisher's name in the display face, widely spaced, drawn as art so that the first frame needs no font.
     // The art is at the text's size; shown here at 0.6 of it.
     component PublisherMark: Picture {
+        property string art
+
         anchors.centerIn: parent
         visible: false
+        source: visible ? art : ""
     }
 
     anchors.fill: parent
@@ -27,9 +30,9 @@ Rectangle {
         opacity: 0.7
 
         Item { visible: false }
-        PublisherMark { source: "brand/publisher-dorvane"; width: 533.219 * 0.6; height: 92 * 0.6 }
-        PublisherMark { source: "brand/publisher-kalvor"; width: 451.844 * 0.6; height: 92 * 0.6 }
-        PublisherMark { source: "brand/publisher-selmir"; width: 416.969 * 0.6; height: 92 * 0.6 }
+        PublisherMark { art: "brand/publisher-dorvane"; width: 533.219 * 0.6; height: 92 * 0.6 }
+        PublisherMark { art: "brand/publisher-kalvor"; width: 451.844 * 0.6; height: 92 * 0.6 }
+        PublisherMark { art: "brand/publisher-selmir"; width: 416.969 * 0.6; height: 92 * 0.6 }
     }
     Rectangle { id: foregroundBlack; anchors.fill: parent; color: Theme.background }
 }
