@@ -528,6 +528,7 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     FirstFrameWatch firstFrame;
     if (mode == "first-frame")
         QGuiApplication::instance()->installEventFilter(&firstFrame);
+    App::Application::Prepare();
     Stage stage;
     const App::Application application(config);
     firstFrame.SplashMade();
