@@ -45,10 +45,16 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-Task<> OpenDatabase() {
+/// The loading's first use of the disk, before anything else of it, so that a full disk is told apart.
+Task<> UnpackDatabase() {
     auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (!database.IsInitialized())
         co_await database.Initialize();
+}
+
+/// Connects to the unpacked database and copies its players table into memory, on the database's thread.
+Task<> CopyDatabase() {
+    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (database.IsConnected())
         co_return;
     database.Connect();
@@ -58,6 +64,17 @@ Task<> OpenDatabase() {
         // Left connected, it would make the next attempt skip the copy.
         database.CloseConnection();
         throw;
+    }
+}
+
+/// The index by person is for searches, which only the hub offers; until it is there a search reads every row.
+Task<> IndexPlayersForSearches() {
+    try {
+        co_await ServiceLocator::Get<PlayersSqlApi>().IndexByPlayer();
+    } catch (const OperationCanceled&) {
+        // The connection closed first; the next loading indexes the next copy.
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogWarning(std::string("The players' copy was not indexed: ") + error.what());
     }
 }
 
@@ -143,6 +160,8 @@ void BaseBootFlow::OnActivated() {
 
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
+    Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>(
+        [] { IndexPlayersForSearches().Forget(); });
     // The loading asks for a logout only when it cannot go on, so declining must not leave the user waiting.
     Register<LogoutCanceledAction, LogoutFailedAction>([this] {
         if (Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen)
@@ -229,17 +248,37 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
+/// Neither the CDN's manifest nor the static tables need the database's players, so they load while the table is
+/// copied. The copy's failure is told before theirs.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
-    co_await OpenDatabase();
-    co_await InitializeCdn();
+    co_await UnpackDatabase();
+    _playersCopy = CopyDatabase();
+    std::exception_ptr cdnFailure;
+    try {
+        co_await InitializeCdn();
+    } catch (...) {
+        cdnFailure = std::current_exception();
+    }
+    if (cdnFailure) {
+        co_await WaitForPlayersCopy();
+        std::rethrow_exception(cdnFailure);
+    }
     co_return StaticDataLoadingRequestedAction{};
 }
 
+/// The ladder after it reads the database, which is open once this step has ended.
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    LoadingLadder::Require(co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(), "static");
+    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    co_await WaitForPlayersCopy();
+    LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};
+}
+
+Task<> BaseBootFlow::WaitForPlayersCopy() {
+    if (auto opening = std::exchange(_playersCopy, std::nullopt))
+        co_await *opening;
 }
 
 /// The status is also pushed and asked for later, which must not start the routing again.

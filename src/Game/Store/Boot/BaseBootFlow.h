@@ -30,6 +30,8 @@ private:
     Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
     Task<AnyAction> OnInitializationRequested();
     Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
+    /// Throws what copying the players table threw.
+    Task<> WaitForPlayersCopy();
     bool IsWaitingForTradeStatus() const;
 
     Task<AnyAction> OnBootCompleted();
@@ -39,6 +41,8 @@ private:
     void OnLogoutSuccessful();
 
     Core::Inject<GameConfig> _gameConfig;
+    /// The copy of the players table that this loading makes while the CDN and the static tables load.
+    std::optional<Task<>> _playersCopy;
 };
 
 } // namespace VEXO::Game
