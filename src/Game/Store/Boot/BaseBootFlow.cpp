@@ -45,16 +45,10 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-/// The loading's first use of the disk, before anything else of it, so that a full disk is told apart.
-Task<> UnpackDatabase() {
+Task<> OpenDatabase() {
     auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (!database.IsInitialized())
         co_await database.Initialize();
-}
-
-/// Connects to the unpacked database and copies its players table into memory, on the database's thread.
-Task<> CopyDatabase() {
-    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
     if (database.IsConnected())
         co_return;
     database.Connect();
@@ -248,11 +242,10 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
-/// Neither the CDN's manifest nor the static tables need the database's players, so they load while the table is
-/// copied. The copy's failure is told before theirs.
+/// Neither the CDN's manifest nor the static tables need the database, so they load while it is unpacked and its
+/// players copied. The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
-    co_await UnpackDatabase();
-    _playersCopy = CopyDatabase();
+    _databaseOpening = OpenDatabase();
     std::exception_ptr cdnFailure;
     try {
         co_await InitializeCdn();
@@ -260,7 +253,7 @@ Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
         cdnFailure = std::current_exception();
     }
     if (cdnFailure) {
-        co_await WaitForPlayersCopy();
+        co_await WaitForDatabase();
         std::rethrow_exception(cdnFailure);
     }
     co_return StaticDataLoadingRequestedAction{};
@@ -271,13 +264,13 @@ Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgr
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
     const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
-    co_await WaitForPlayersCopy();
+    co_await WaitForDatabase();
     LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};
 }
 
-Task<> BaseBootFlow::WaitForPlayersCopy() {
-    if (auto opening = std::exchange(_playersCopy, std::nullopt))
+Task<> BaseBootFlow::WaitForDatabase() {
+    if (auto opening = std::exchange(_databaseOpening, std::nullopt))
         co_await *opening;
 }
 

@@ -30,8 +30,8 @@ private:
     Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
     Task<AnyAction> OnInitializationRequested();
     Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
-    /// Throws what copying the players table threw.
-    Task<> WaitForPlayersCopy();
+    /// Throws what opening the database threw.
+    Task<> WaitForDatabase();
     bool IsWaitingForTradeStatus() const;
 
     Task<AnyAction> OnBootCompleted();
@@ -41,8 +41,8 @@ private:
     void OnLogoutSuccessful();
 
     Core::Inject<GameConfig> _gameConfig;
-    /// The copy of the players table that this loading makes while the CDN and the static tables load.
-    std::optional<Task<>> _playersCopy;
+    /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
+    std::optional<Task<>> _databaseOpening;
 };
 
 } // namespace VEXO::Game
