@@ -111,6 +111,8 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     EXPECT_FALSE(Find("cb").Get("isOn").ToBool()) << "drawn as confirming will leave it";
     Tap("fwToggle");
     EXPECT_TRUE(Find("st").Get("isOn").ToBool());
+    // Once the tick is drawn.
+    Advance(500_ms);
     Screenshot("DesignatedPlayerSearchPositionFilterPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));
