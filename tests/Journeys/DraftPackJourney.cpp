@@ -74,6 +74,11 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
 
     Tap("confirmationButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));
+    Advance(500_ms);
+    // A row's value stands clear of the player's line and whole inside the row.
+    const Node row = Find("playerDataSynchronizer"), line = row.Find("summary");
+    EXPECT_GE(line.Rect().Width() + 1, line.Get("implicitWidth").ToNumber());
+    EXPECT_LE(row.Find("value").Rect().WorldBounds().Max.X, row.Rect().WorldBounds().Max.X + 1);
     Screenshot("DraftPackSearchResults");
     Tap("resultsList/nominateButton");
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));
