@@ -228,6 +228,8 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     Tap("questCompletionHintRewardButton");
     EXPECT_TRUE(ShowsText("Finish every step of the chain to receive this reward."));
     EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));
+    // Once the hint has faded in.
+    Advance(500_ms);
     Screenshot("AgentSystemQuestInfoScreen-chain");
 }
 

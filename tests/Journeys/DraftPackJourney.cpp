@@ -74,6 +74,11 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
 
     Tap("confirmationButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));
+    Advance(500_ms);
+    // A row's value stands clear of the player's line and whole inside the row.
+    const Node row = Find("playerDataSynchronizer"), line = row.Find("summary");
+    EXPECT_GE(line.Rect().Width() + 1, line.Get("implicitWidth").ToNumber());
+    EXPECT_LE(row.Find("value").Rect().WorldBounds().Max.X, row.Rect().WorldBounds().Max.X + 1);
     Screenshot("DraftPackSearchResults");
     Tap("resultsList/nominateButton");
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));
@@ -111,6 +116,8 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     EXPECT_FALSE(Find("cb").Get("isOn").ToBool()) << "drawn as confirming will leave it";
     Tap("fwToggle");
     EXPECT_TRUE(Find("st").Get("isOn").ToBool());
+    // Once the tick is drawn.
+    Advance(500_ms);
     Screenshot("DesignatedPlayerSearchPositionFilterPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().Filters.Positions.contains(PlayerPosition::CB); }));

@@ -91,6 +91,12 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     EXPECT_EQ(TextOf("singleRollButton/rollCountText"), "Draw once");
     EXPECT_EQ(TextOf("multiRollButton/rollCountText"), "Draw 10 times");
     EXPECT_EQ(TextOf("rollLimitInfoCount"), "30 of 30");
+    // Every prize on the board and every milestone is named whole.
+    std::vector<Node> names = Node::Canvas().FindAll("itemName");
+    std::ranges::copy(Node::Canvas().FindAll("itemNameText"), std::back_inserter(names));
+    ASSERT_GE(names.size(), 16u);
+    for (const Node& name : names)
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << Text(name).GetText();
     Screenshot("GachaScreen");
     const Holdings before = ClientHoldings();
     ASSERT_EQ(before, ServerHoldings());

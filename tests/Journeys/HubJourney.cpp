@@ -55,6 +55,7 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     Tap("managementTab");
     WaitForScreen(ScreenNames::ClubManagementScreen);
     EXPECT_EQ(TextOf("teamName"), club);
+    EXPECT_FALSE(Find("divisionName").Get("truncated").ToBool()) << "the league is named whole";
 
     Tap("switchButton");
     WaitForScreen(ScreenNames::FantasyManagementScreen);

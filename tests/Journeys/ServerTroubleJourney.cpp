@@ -60,7 +60,9 @@ TEST_F(ServerTroubleJourney, ARefusalShowsItsTextAndCode) {
     LocalServer.Answer("GET /anything", {.Body = R"({"result":false,"code":30000292,"hash":987})"});
     const auto call = Call();
     WaitForScreen("GenericInfoPopup");
-    EXPECT_EQ(TextOf("text"), "You don't have enough BP.\n(30000292, 987)");
+    // The numbers for support stand on a line of their own under the words.
+    EXPECT_EQ(TextOf("text"), "You don't have enough BP.");
+    EXPECT_EQ(TextOf("reference"), "(30000292, 987)");
     Tap("confirmButton");
     WaitForScreen(firstScreen);
     EXPECT_TRUE(call.IsCompleted());

@@ -80,6 +80,7 @@ protected:
         Tap("conditionsCheckbox");
         WaitForText("Worth 3,000,000 together");
         EXPECT_TRUE(ShowsText("2 players of grade +2 or more"));
+        Advance(500_ms);
         Screenshot("TradeScoutScreenConditions");
         Tap("conditionsCheckbox");
         WaitForText("Rests 30 min after a trade");

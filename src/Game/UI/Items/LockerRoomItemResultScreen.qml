@@ -128,6 +128,8 @@ ScreenFrame {
             }
         }
     }
+    // A single item leaves its description and buttons at the foot, where a batch's list puts them.
+    Item { Layout.fillHeight: true; visible: !multipleLayout.visible }
     Card {
         id: infoRect
         spacing: Theme.gapSmall

@@ -31,7 +31,13 @@ VStack {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: Theme.fontBody
                     }
-                    Label { id: divisionName; Layout.fillWidth: true; color: Theme.wash(Theme.text, 0.75) }
+                    Label {
+                        id: divisionName
+                        Layout.fillWidth: true
+                        color: Theme.wash(Theme.text, 0.75)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.fontSmall
+                    }
                 }
                 ModeSwitchButton { id: switchButton }
             }

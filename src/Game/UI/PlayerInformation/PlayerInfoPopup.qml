@@ -55,7 +55,7 @@ ScreenFrame {
                 id: traitsCard
 
                 Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
-                TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
+                TraitsDisplay { id: ownTraits; count: 10; showsNames: true; wrapsNames: true; size: 96 }
                 VStack {
                     id: trainerTraitsSection
                     spacing: Theme.gap
@@ -66,10 +66,10 @@ ScreenFrame {
                         Overline { Layout.fillWidth: true; key: "$M_PLAYERINFO_COACH_TRAITS" }
                         Badge { id: squadTag; color: Theme.wash(Theme.blue, 0.3); textColor: Theme.text }
                     }
-                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; size: 96 }
+                    TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; wrapsNames: true; size: 96 }
                 }
                 Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
-                TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; size: 96 }
+                TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; wrapsNames: true; size: 96 }
                 Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
             }
             Card {

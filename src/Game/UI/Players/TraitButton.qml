@@ -6,8 +6,11 @@ Column {
     property int size: Theme.touch
     property bool hasPlaceholder
     property bool hideTraitLevel
-    // A trait can have its name under it, and a coach's its tendency too; an empty slot keeps no room for them.
+    // A trait can have its name under it, and a coach's its tendency too. The name's line stays even when it is
+    // empty, for a layout that sizes the trait by its width.
     property bool showsNames
+    // Long names take a second line; only where nothing lays the trait out by its width.
+    property bool wrapsNames
     property bool useMaxTraitLevelColor: true
     property color levelColor: Theme.muted
     property color lockedColor: Theme.faint
@@ -46,6 +49,6 @@ Column {
             visible: trait.shown && !trait.hideTraitLevel && text !== ""
         }
     }
-    Caption { id: traitNameText; width: trait.width; centered: true; color: Theme.text; wrapMode: Text.WordWrap; maximumLineCount: 2; visible: trait.shown && trait.showsNames && text !== "" }
+    Caption { id: traitNameText; width: trait.width; centered: true; color: Theme.text; wrapMode: trait.wrapsNames ? Text.WordWrap : Text.NoWrap; maximumLineCount: 2; visible: trait.shown && trait.showsNames }
     Caption { id: traitTypeText; width: trait.width; centered: true; visible: traitNameText.visible && text !== "" }
 }

@@ -11,6 +11,7 @@ Flow {
     property bool hasPlaceholders
     property bool hideTraitLevel
     property bool showsNames
+    property bool wrapsNames
 
     Layout.fillWidth: true
     spacing: size / 7
@@ -25,6 +26,7 @@ Flow {
             hasPlaceholder: traitButtons.hasPlaceholders
             hideTraitLevel: traitButtons.hideTraitLevel
             showsNames: traitButtons.showsNames
+            wrapsNames: traitButtons.wrapsNames
             shown: false
         }
     }

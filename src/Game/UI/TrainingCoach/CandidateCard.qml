@@ -34,7 +34,7 @@ Rectangle {
                 Label { id: grade; anchors.centerIn: parent; color: Theme.ink; weight: Font.Bold }
             }
         }
-        CoachNameDisplay { id: nameDisplay; Layout.fillWidth: true }
+        CoachNameDisplay { id: nameDisplay; Layout.fillWidth: true; size: Theme.fontSmall }
         Caption { id: level; color: Theme.muted; Layout.fillWidth: true }
         TraitsDisplay { id: traits; count: 4; traitType: 1; size: 56; Layout.fillWidth: true }
         Item { Layout.fillHeight: true }

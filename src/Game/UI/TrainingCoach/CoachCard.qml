@@ -57,13 +57,14 @@ Item {
                 Label { id: grade; anchors.centerIn: parent; color: Theme.ink; weight: Font.Bold }
             }
         }
+        // As a row it keeps the traits, level badges included, within the card's 200.
         VStack {
             width: card.compact ? parent.width - 150 - Theme.gap : parent.width
-            spacing: Theme.gapSmall
+            spacing: card.compact ? 4 : Theme.gapSmall
 
             CoachNameDisplay { id: nameDisplay; Layout.fillWidth: true }
             Caption { id: level; color: Theme.muted }
-            TraitsDisplay { id: traits; count: card.traitCount; traitType: 1; size: card.compact ? 72 : 64 }
+            TraitsDisplay { id: traits; count: card.traitCount; traitType: 1; size: card.compact ? 56 : 64 }
         }
     }
 }

@@ -54,7 +54,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 2
 
-                            CoachNameDisplay { id: nameDisplay; Layout.fillWidth: true }
+                            CoachNameDisplay { id: nameDisplay; Layout.fillWidth: true; size: Theme.fontSmall }
                             HStack {
                                 Badge {
                                     implicitWidth: 48
@@ -63,7 +63,7 @@ Item {
                                 }
                                 Caption { id: level; color: Theme.muted; Layout.fillWidth: true }
                             }
-                            TraitsDisplay { id: traitButtons; count: 4; traitType: 1; size: 44 }
+                            TraitsDisplay { id: traitButtons; count: 4; traitType: 1; size: 40 }
                         }
                     }
                 }

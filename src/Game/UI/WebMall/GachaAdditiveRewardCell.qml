@@ -56,6 +56,8 @@ Pressable {
                 size: Theme.fontCaption
                 weight: Font.Bold
                 centered: true
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Spacer {}

@@ -40,16 +40,20 @@ Pressable {
         }
         Picture {
             id: itemIcon
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
-            width: parent.width * 0.5
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
+            width: parent.width * 0.42
             height: width
         }
+        // Two short lines under the icon, so that a prize's whole name is read.
         Label {
             id: itemName
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
-            size: Theme.fontCaption
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+            size: 24
             weight: Font.Bold
             centered: true
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
         }
         Rectangle {

@@ -18,21 +18,24 @@ Item {
         border { color: row.designated ? Theme.gold : Theme.accent; width: row.designated || row.selected ? Theme.stroke : 0 }
     }
     Pressable { id: button; anchors.fill: parent }
+    // Tighter than most rows, so the player's line and his value stand side by side beside three buttons.
     HStack {
         anchors { fill: parent; margins: 20; bottomMargin: 20 + Theme.gapSmall }
+        spacing: Theme.gapSmall
 
         Icon { name: row.designated ? "check_circle" : "radio_button_unchecked"; color: row.designated ? Theme.gold : Theme.muted; size: 48 }
         HStack {
             id: playerDataSynchronizer
             Layout.fillWidth: true
+            spacing: Theme.gapSmall
             Layout.preferredWidth: 1
             clip: true
 
-            PlayerSummary { showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            PlayerValueDisplay {}
+            PlayerSummary { id: summary; showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: implicitWidth }
+            PlayerValueDisplay { id: value }
         }
-        IconButton { id: infoButton; icon: "info"; tint: Theme.muted }
-        IconButton { id: nominateButton; icon: "person_add"; color: Theme.accent; tint: Theme.ink }
-        IconButton { id: dismissButton; icon: "person_remove"; color: Theme.raised; tint: Theme.text }
+        IconButton { id: infoButton; implicitWidth: 88; implicitHeight: 88; icon: "info"; tint: Theme.muted }
+        IconButton { id: nominateButton; implicitWidth: 88; implicitHeight: 88; icon: "person_add"; color: Theme.accent; tint: Theme.ink }
+        IconButton { id: dismissButton; implicitWidth: 88; implicitHeight: 88; icon: "person_remove"; color: Theme.raised; tint: Theme.text }
     }
 }

@@ -9,6 +9,7 @@ DialogFrame {
     Title { id: title; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
     ScrollColumn {
         Paragraph { id: text; centered: true; size: Theme.fontButton; color: Theme.muted }
+        Caption { id: reference; Layout.fillWidth: true; centered: true; color: Theme.faint; visible: false }
     }
     PrimaryButton { id: confirmButton; Layout.topMargin: Theme.gapSmall }
 }

@@ -6,6 +6,7 @@ DialogFrame {
     Title { id: headerTitle; Layout.fillWidth: true; Layout.rightMargin: 80; wrapMode: Text.Wrap }
     ScrollColumn {
         Paragraph { id: text; size: Theme.fontButton; color: Theme.muted }
+        Caption { id: reference; Layout.fillWidth: true; color: Theme.faint; visible: false }
     }
     HStack {
         id: buttons

@@ -4,8 +4,20 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 
+#include <regex>
+
 namespace VEXO::Game::UI {
 namespace {
+
+/// An error's text ends in a line of numbers for support, "(code, hash)". That line is split off, to stand apart from
+/// the words above it.
+std::pair<std::string, std::string> SplitSupportReference(const std::string& text) {
+    static const std::regex reference(R"(\n(\(-?\d+[^\n]*, -?\d+\))$)");
+    std::smatch match;
+    if (!std::regex_search(text, match, reference))
+        return {text, ""};
+    return {text.substr(0, static_cast<std::size_t>(match.position(0))), match[1].str()};
+}
 
 /// What the info popup and the error popup have in common.
 template <class Config>
@@ -18,8 +30,17 @@ protected:
         config && config->DoNotCheckNavigateBack ? this->ForceClose(result) : this->Close(result);
     }
 
+    /// The text, and below it, small and faint, the numbers for support that an error's text ends in.
+    void ShowDescription(const std::string& description) const {
+        const auto [words, reference] = SplitSupportReference(description);
+        _text->SetKey(words);
+        _reference->SetKey(reference);
+        _reference->SetActive(!reference.empty());
+    }
+
     Bound<LocalizedText> _title{this, "title"};
     Bound<LocalizedText> _text{this, "text"};
+    Bound<LocalizedText> _reference{this, "reference"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<LocalizedText> _confirmButtonLabel{this, "confirmButton"};
 
@@ -40,10 +61,12 @@ class GenericInfoPopup final : public MessagePopup<GenericInfoPopupConfig> {
         _headerTitle->SetKey(config.PopupHeaderTitle);
         _headerTitle->SetActive(!config.ShowGenericTitle);
 
-        if (config.PopupDescriptionParam)
+        if (config.PopupDescriptionParam) {
             _text->SetKey(config.PopupDescription, {*config.PopupDescriptionParam});
-        else
-            _text->SetKey(config.PopupDescription);
+            _reference->SetActive(false);
+        } else {
+            ShowDescription(config.PopupDescription);
+        }
         _confirmButtonLabel->SetKey(config.ConfirmButtonText);
         _cancelButtonLabel->SetKey(config.CancelButtonText);
 
@@ -77,7 +100,7 @@ class GenericInfoPopup final : public MessagePopup<GenericInfoPopupConfig> {
 class GenericErrorPopup final : public MessagePopup<GenericErrorPopupConfig> {
     void Show(const Config& config) override {
         _title->SetKey(config.PopupTitle);
-        _text->SetKey(config.PopupDescription);
+        ShowDescription(config.PopupDescription);
         _confirmButtonLabel->SetKey(config.ConfirmButtonText);
         _confirmButton->OnClick([this] { Confirm({}); });
     }

@@ -4,6 +4,8 @@ import Vexo
 DialogFrame {
     titleKey: "$M_VIP_STATUS_TITLE"
     spacing: Theme.gap
+    // A grade begins with the receiving of its item, whose toast lies over the lower quarter: the buttons stay above.
+    lift: 320
 
     Script {
         type: "VipStatusExpirationInfoPopup"
