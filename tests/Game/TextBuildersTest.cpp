@@ -99,6 +99,24 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         EXPECT_EQ(actual, expected);
 }
 
+TEST_F(ItemsTest, ADateWithAClockHasTwoDigitMinutesInItsTextsOrder) {
+    const auto until = [](DateTime moment) {
+        return LocalizeKey("M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_EVENT_POPUP_DESC_4_1",
+                           CraftingLocalization::DateAndClock(moment));
+    };
+    const std::pair<DateTime, const char*> cases[] = {
+        {DateTime::Utc(2027, 1, 26), "Until 1/26/2027 0:00"},
+        {DateTime::Utc(2027, 1, 26, 9, 5), "Until 1/26/2027 9:05"},
+        {DateTime::Utc(2026, 12, 3, 23, 59, 59), "Until 12/3/2026 23:59"},
+        {DateTime::Utc(2026, 7, 14, 12, 30), "Until 7/14/2026 12:30"},
+    };
+    for (const auto& [moment, expected] : cases)
+        EXPECT_EQ(until(moment), expected);
+    EXPECT_EQ(LocalizeKey("M_PLAYERCRAFT_ITEM_RETRY_POPUP_DATE_VALUE",
+                          CraftingLocalization::DateAndClock(DateTime::Utc(2027, 3, 1, 8))),
+              "3/1/2027 8:00");
+}
+
 TEST(SpellingTest, NamesAreFiledUnderTheirInitials) {
     using namespace SpellingHandler;
     const std::pair<const char*, const char*> letters[] = {{"까치", "ㄱ"}, {"힣", "ㅎ"}, {"ㄳ", "ㄱ"},

@@ -3,6 +3,8 @@
 #include "Game/Localization/KeyTable.h"
 #include "Game/Localization/Localization.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Game {
 
 std::string PlayerLocalization::GetRemainTimeString(TimeSpan remain) {
@@ -60,6 +62,10 @@ std::string CraftingLocalization::GetExpirationTimeString(DateTime expireAt) {
     if (remaining < 24_h)
         return LocalizeKey("M_PLAYERCRAFT_ITEM_POPUP_LIMIT_TIME", {remaining.Hours()});
     return LocalizeKey("M_PLAYERCRAFT_ITEM_POPUP_LIMIT_DAY", {remaining.Days()});
+}
+
+TextArguments CraftingLocalization::DateAndClock(DateTime moment) {
+    return {moment.Year(), moment.Month(), moment.Day(), moment.Hour(), fmt::format("{:02}", moment.Minute())};
 }
 
 } // namespace VEXO::Game

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/TimeSpan.h"
+#include "Engine/Text/TextFormat.h"
 #include "Game/ConstantData/VipAffectingPlatform.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ namespace CraftingLocalization {
 
 /// By the device's clock.
 std::string GetExpirationTimeString(DateTime expireAt);
+/// Year, month, day, hour and minute of the moment as it stands, for a text that writes its time as "{3}:{4}": the
+/// minute always has two digits, so that midnight reads "0:00".
+TextArguments DateAndClock(DateTime moment);
 
 } // namespace CraftingLocalization
 

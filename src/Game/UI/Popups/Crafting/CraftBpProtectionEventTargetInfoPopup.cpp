@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Localization/TimeLocalization.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 
@@ -20,9 +21,8 @@ class CraftBpProtectionEventTargetInfoPopup final
         _minGradeIcon->SetData(event.GradeMin);
         _maxGradeIcon->SetData(event.GradeMax);
         _dicountRate->SetKey("$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_EVENT_POPUP_DESC_3_1", {event.DiscountRate});
-        const DateTime& due = config->DueDate;
         _dueDate->SetKey("$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_EVENT_POPUP_DESC_4_1",
-                         {due.Year(), due.Month(), due.Day(), due.Hour(), due.Minute()});
+                         CraftingLocalization::DateAndClock(config->DueDate));
         const std::int64_t limit = event.LimitCount.value_or(0);
         if (limit != 0)
             _remainingCount->SetKey("$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_EVENT_POPUP_DESC_5_1",

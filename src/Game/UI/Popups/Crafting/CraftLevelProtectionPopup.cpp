@@ -5,6 +5,7 @@
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Localization/TimeLocalization.h"
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/Store/Crafting/CraftingActions.h"
 #include "Game/Store/Crafting/CraftingState.h"
@@ -77,9 +78,8 @@ class CraftLevelProtectionPopup final : public Core::UI::PopupOf<CraftLevelProte
                    "$M_PLAYERCRAFT_ITEM_INFOPOPUP_PROTECTION_BP_MIN", "$M_PLAYERCRAFT_ITEM_INFOPOPUP_PROTECTION_BP_MAX",
                    true);
         if (ItemsHandler::HasExpireTime(*item)) {
-            const DateTime expiry = item->ExpireTime()->ToLocalTime();
             _dateText->SetKey("$M_PLAYERCRAFT_ITEM_RETRY_POPUP_DATE_VALUE",
-                              {expiry.Year(), expiry.Month(), expiry.Day(), expiry.Hour(), expiry.Minute()});
+                              CraftingLocalization::DateAndClock(item->ExpireTime()->ToLocalTime()));
         } else {
             _dateText->SetKey("$M_PLAYERCRAFT_ITEM_RETRY_POPUP_NOLIMIT");
         }
