@@ -98,7 +98,7 @@ std::int64_t TargetedLeft(const Call& call) {
 }
 
 void SendCatalogue(Call& call) {
-    call.Send(ResourceEnums::ShopProducts, ShopCatalogue::Products())
+    call.Send(ResourceEnums::ShopProducts, ShopCatalogue::ProductsAt(call.Host.Now()))
         .Send(ResourceEnums::ShopDisplay, ShopCatalogue::Display())
         .Send(ResourceEnums::ShopTargetedInfo, Server::ShopTargetedInfo{TargetedLeft(call)});
 }
@@ -120,7 +120,7 @@ void SendProductInfos(Call& call) {
     std::vector<Ref<Server::ShopProduct>> products;
     for (const std::int64_t id : RequestedIds(call)) {
         if (const auto product = ShopCatalogue::Find(id))
-            products.push_back(product);
+            products.push_back(ShopCatalogue::At(product, call.Host.Now()));
     }
     call.Send(ResourceEnums::ShopProductInfos, products);
 }

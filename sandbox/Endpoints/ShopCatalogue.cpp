@@ -3,6 +3,9 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Platform.h"
 
+#include <cmath>
+#include <map>
+
 namespace VEXO::Sandbox::ShopCatalogue {
 namespace {
 
@@ -14,8 +17,8 @@ struct Limits {
     std::optional<std::int64_t> Count;
     std::optional<std::int64_t> PerAccount;
     std::optional<std::int64_t> Daily;
-    /// Days from the sandbox's first day until the offer ends.
-    std::optional<int> EndsInDays;
+    /// The offer runs in windows of this many days, one after another from the opening, and ends with each.
+    std::optional<int> WindowDays;
 };
 
 struct Offer {
@@ -34,6 +37,19 @@ struct Offer {
 
 /// When the catalogue's windows were opened: time limits count from here.
 const DateTime Opening = DateTime::Utc(2026, 1, 1);
+
+/// Of each product that runs in windows, their length in days.
+std::map<std::int64_t, int>& WindowsOf() {
+    static std::map<std::int64_t, int> windows;
+    return windows;
+}
+
+/// The end of the window that holds the moment: later than the moment, and at most a window after it.
+DateTime WindowEnd(int days, DateTime now) {
+    const TimeSpan length = TimeSpan::FromDays(days);
+    const auto passed = static_cast<std::int64_t>(std::floor((now - Opening) / length));
+    return Opening + length * static_cast<double>(passed + 1);
+}
 
 const std::vector<Offer>& Offers() {
     static const std::vector<Offer> offers = {
@@ -254,7 +270,7 @@ const std::vector<Offer>& Offers() {
          "BP",
          320000,
          {{Codes::GoldPlayerPack, 1}, {Codes::SilverPlayerPack, 2}},
-         {.PerAccount = 4, .EndsInDays = 3650}},
+         {.PerAccount = 4, .WindowDays = 7}},
         // Items to use.
         {3001,
          "use",
@@ -392,7 +408,7 @@ const std::vector<Offer>& Offers() {
          "BP",
          400000,
          {{Codes::HeadhunterVoucher, 1}},
-         {.PerAccount = 1, .EndsInDays = 3650}},
+         {.PerAccount = 1, .WindowDays = 14}},
         {4006,
          "specialoffer",
          "Silver Double",
@@ -516,13 +532,13 @@ struct Chain {
     std::vector<bool> Hidden;
     /// How often one account may complete it.
     std::int64_t PerAccount;
-    /// Days from the opening until it leaves the shop; never without.
-    std::optional<int> EndsInDays;
+    /// As an offer's: it runs in windows of this many days; without, it never ends.
+    std::optional<int> WindowDays;
 };
 
 const std::vector<Chain> Chains = {
     {5001, "Road to Glory", "chain_glory", {5101, 5102, 5103}, {false, false, true}, 1},
-    {5002, "Coach's Path", "chain_coach", {5201, 5202, 5203}, {false, true, true}, 2, 3650},
+    {5002, "Coach's Path", "chain_coach", {5201, 5202, 5203}, {false, true, true}, 2, 28},
 };
 
 /// Steps are sold under their chain's id; no tab shows them.
@@ -572,10 +588,9 @@ Ref<Server::ShopProduct> Build(const Offer& offer) {
     product->Productdesc = offer.Description;
     product->Priority = offer.Priority ? offer.Priority : offer.Id;
     product->Limit = RefOf(Server::ShopProduct_Limit{
-        .Time = offer.Limit.EndsInDays ? std::optional(Opening.AddDays(*offer.Limit.EndsInDays)) : std::nullopt,
-        .Count = offer.Limit.Count,
-        .CountPerAccount = offer.Limit.PerAccount,
-        .CountDaily = offer.Limit.Daily});
+        .Count = offer.Limit.Count, .CountPerAccount = offer.Limit.PerAccount, .CountDaily = offer.Limit.Daily});
+    if (offer.Limit.WindowDays)
+        WindowsOf()[offer.Id] = *offer.Limit.WindowDays;
     for (const auto& [code, count] : offer.Goods)
         product->Items.push_back(RefOf(Server::ShopProductItem{code, count}));
     return product;
@@ -596,9 +611,9 @@ std::vector<Ref<Server::ShopProduct>> BuildAll() {
         product->Productname = chain.Name;
         product->Productdesc = "Buy each step to reach the next.";
         product->Priority = chain.Id;
-        product->Limit = RefOf(Server::ShopProduct_Limit{
-            .Time = chain.EndsInDays ? std::optional(Opening.AddDays(*chain.EndsInDays)) : std::nullopt,
-            .CountPerAccount = chain.PerAccount});
+        product->Limit = RefOf(Server::ShopProduct_Limit{.CountPerAccount = chain.PerAccount});
+        if (chain.WindowDays)
+            WindowsOf()[chain.Id] = *chain.WindowDays;
         for (std::size_t step = 0; step < chain.Steps.size(); ++step)
             product->Products.push_back(RefOf(Server::ShopProductChain{chain.Steps[step], chain.Hidden[step]}));
         const auto first = std::ranges::find(ChainSteps, chain.Steps.front(), &Offer::Id);
@@ -640,6 +655,24 @@ Ref<Server::ShopProduct> Find(std::int64_t productId) {
     const auto& products = Products();
     const auto found = std::ranges::find(products, productId, [](const auto& product) { return product->Productid; });
     return found == products.end() ? nullptr : *found;
+}
+
+Ref<Server::ShopProduct> At(const Ref<Server::ShopProduct>& product, DateTime now) {
+    Products();
+    const auto window = product ? WindowsOf().find(product->Productid) : WindowsOf().end();
+    if (window == WindowsOf().end())
+        return product;
+    auto dated = MakeRef<Server::ShopProduct>(*product);
+    dated->Limit = MakeRef<Server::ShopProduct_Limit>(*product->Limit);
+    dated->Limit->Time = WindowEnd(window->second, now);
+    return dated;
+}
+
+std::vector<Ref<Server::ShopProduct>> ProductsAt(DateTime now) {
+    std::vector<Ref<Server::ShopProduct>> products;
+    for (const auto& product : Products())
+        products.push_back(At(product, now));
+    return products;
 }
 
 Server::ShopDisplay Display() {

@@ -12,6 +12,10 @@ constexpr std::int64_t FirstCashProduct = 9001;
 const std::vector<Ref<Server::ShopProduct>>& Products();
 /// Null for an id that the shop does not sell.
 Ref<Server::ShopProduct> Find(std::int64_t productId);
+/// As the shop sends it at that moment: an offer that runs in windows of days ends with the window that holds the
+/// moment, so that its end is always days or weeks ahead and moves on with the clock.
+Ref<Server::ShopProduct> At(const Ref<Server::ShopProduct>& product, DateTime now);
+std::vector<Ref<Server::ShopProduct>> ProductsAt(DateTime now);
 /// The front page: its banners and its popular products.
 Server::ShopDisplay Display();
 
