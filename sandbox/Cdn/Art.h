@@ -2,6 +2,9 @@
 
 #include "sandbox/Cdn/Canvas.h"
 
+#include <string>
+#include <vector>
+
 /// Every kind of picture that the CDN has. Each is decided by the world's seed and the thing's id or name.
 namespace VEXO::Sandbox::Art {
 
@@ -32,7 +35,7 @@ Canvas Item(std::string_view name);
 /// A round symbol for an ability, by the database's name of the attribute.
 Canvas AbilityIcon(std::string_view attribute, Rgb colour);
 Canvas Stadium(const World::Team& team);
-/// Wide and dark, with room for text on the left.
-Canvas Banner(std::string_view name);
+/// Wide and dark, with room for text on the left: the words, a heading of their first lines and a smaller last line.
+Canvas Banner(std::string_view name, const std::vector<std::string>& words = {});
 
 } // namespace VEXO::Sandbox::Art

@@ -219,7 +219,7 @@ Canvas Stadium(const World::Team& team) {
     return canvas;
 }
 
-Canvas Banner(std::string_view name) {
+Canvas Banner(std::string_view name, const std::vector<std::string>& words) {
     Random dice = DiceFor(name);
     const Rgb colour = TierColour(name, dice.Pick(std::array{Blue, Green, Violet, Red, Teal, Orange}));
     Canvas canvas(240, 100);
@@ -232,8 +232,17 @@ Canvas Banner(std::string_view name) {
         const int y = dice.Range(6, 94);
         canvas.Fill(Star(x, y, 1.5 + count % 3, 4, .3), {White, .6});
     }
-    return canvas.Icon(dice.Pick(std::array{"sports_soccer", "emoji_events", "military_tech", "workspace_premium"}),
-                       188, 52, 58, Lighter(colour, .45));
+    canvas.Icon(dice.Pick(std::array{"sports_soccer", "emoji_events", "military_tech", "workspace_premium"}), 188, 52,
+                58, Lighter(colour, .45));
+    // The heading and the line under it, centred in the room left of the stripes.
+    constexpr double middle = 64;
+    const std::size_t headingLines = words.empty() ? 0 : words.size() - 1;
+    double y = 50 - 9 * static_cast<double>(headingLines);
+    for (std::size_t line = 0; line < headingLines; ++line, y += 18)
+        canvas.Text(words[line], middle, y, 16, White);
+    if (!words.empty())
+        canvas.Text(words.back(), middle, y + 2, 8, {Lighter(colour, .6), .9});
+    return canvas;
 }
 
 } // namespace VEXO::Sandbox::Art

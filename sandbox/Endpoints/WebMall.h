@@ -3,12 +3,19 @@
 #include "sandbox/Server/Backend.h"
 
 #include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// The web mall's events: an event tab of banners, and a cup gacha played on a board of fourteen prizes.
 namespace VEXO::Sandbox::WebMall {
 
 /// The gacha's event id, which its banner links to.
 inline constexpr auto CupGachaId = "spring_cup";
+
+/// The words that a banner picture of the event tab carries, a heading of one or two lines and a line under it; none
+/// for another picture. Pictures are named as the banners name them, without their extension.
+std::vector<std::string> BannerWords(std::string_view picture);
 
 /// The slots that the next draws land on, before the dice decide again: a test's way to know what it wins.
 struct GachaLuck {
