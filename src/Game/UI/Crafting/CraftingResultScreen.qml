@@ -16,9 +16,14 @@ ScreenFrame {
         property list<Item> layoutGroupsToRebuild: [craftingResultContainer, resultActions]
     }
 
+    // The card's stage gives up room to a long result below it, down to the plate's height, so that the button stays
+    // at the foot of the screen.
     Item {
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredHeight: 700
+        Layout.maximumHeight: 700
+        Layout.minimumHeight: 560
 
         Item {
             id: backgroundGlowCanvasGroup
