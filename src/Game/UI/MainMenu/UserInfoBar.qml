@@ -39,10 +39,12 @@ Item {
             }
             ColumnLayout {
                 Layout.leftMargin: Theme.gapSmall
+                Layout.fillWidth: true
                 spacing: 2
 
                 Script { type: "LevelProgressBar" }
 
+                // The name has the column's whole width; past it, it shrinks, and only at the smallest size is cut.
                 Label {
                     id: userName
                     Layout.fillWidth: true
@@ -53,8 +55,15 @@ Item {
 
                     Script { type: "UsernameText"; property Item nameText: userName }
                 }
-                // The level has the line to itself, so a long name or a wide balance never cuts it short.
-                Caption { id: levelText; Layout.fillWidth: true; size: Theme.fontCaption }
+                // The VIP emblems follow the level, which is never cut short.
+                RowLayout {
+                    spacing: 4
+
+                    Caption { id: levelText; size: Theme.fontCaption }
+                    VipEmblemHolder { id: vipEmblem; compact: true; visible: false }
+                    VipEmblemHolder { id: zyVipEmblem; vipType: 1; compact: true; visible: false }
+                    VipEmblemHolder { id: mobileVipEmblem; vipType: 2; compact: true; visible: false }
+                }
                 RowLayout {
                     Layout.maximumWidth: 220
                     spacing: Theme.gapSmall
@@ -62,15 +71,6 @@ Item {
                     ProgressBar { id: levelBar; Layout.fillWidth: true; implicitHeight: 8 }
                     Caption { id: levelPercentage; size: Theme.fontCaption; color: Theme.faint }
                 }
-            }
-            ColumnLayout {
-                Layout.fillWidth: false
-                Layout.fillHeight: false
-                spacing: 4
-
-                VipEmblemHolder { id: vipEmblem; visible: false }
-                VipEmblemHolder { id: zyVipEmblem; vipType: 1; visible: false }
-                VipEmblemHolder { id: mobileVipEmblem; vipType: 2; visible: false }
             }
             IconButton {
                 id: vipBoostPageButton

@@ -6,10 +6,12 @@ Rectangle {
     // 0 is the top VIP, 1 the partner's, 2 the mobile one, which alone has no grade to show.
     property int vipType
     property bool held
+    // Tighter, to sit on a line of text.
+    property bool compact
     readonly property bool isMobile: !vipText.visible
 
-    implicitWidth: content.implicitWidth + 24
-    implicitHeight: 40
+    implicitWidth: content.implicitWidth + (compact ? 12 : 24)
+    implicitHeight: compact ? 32 : 40
     radius: 8
     color: Theme.raised
 
@@ -21,7 +23,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4
 
-        Icon { name: "smartphone"; size: 26; color: vipText.color; visible: emblem.isMobile }
+        Icon { name: "smartphone"; size: emblem.compact ? 22 : 26; color: vipText.color; visible: emblem.isMobile }
         Label {
             id: vipText
             size: Theme.fontCaption
