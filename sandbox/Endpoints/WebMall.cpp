@@ -103,14 +103,6 @@ Ref<Server::WebmallEventTabBanner> BannerOf(std::string id, std::string image, i
                                                .Weekdays = EveryDay});
 }
 
-std::vector<std::string> BannerWords(std::string_view picture) {
-    if (picture == "spring_cup_banner")
-        return {"Spring Cup", "Prize Board", "Fourteen prizes to roll for"};
-    if (picture == "cup_news_banner")
-        return {"Spring Cup", "News", "Fixtures and results"};
-    return {};
-}
-
 Server::WebmallEventTabs EventTabs() {
     const auto tab = RefOf(Server::WebmallEventTab{
         .BannerType = 1,
@@ -385,4 +377,13 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+std::vector<std::string> BannerWords(std::string_view picture) {
+    if (picture == "spring_cup_banner")
+        return {"Spring Cup", "Prize Board", "Fourteen prizes to roll for"};
+    if (picture == "cup_news_banner")
+        return {"Spring Cup", "News", "Fixtures and results"};
+    return {};
+}
+
 } // namespace VEXO::Sandbox::WebMall

@@ -130,6 +130,30 @@ TEST_F(HubJourney, TheHomeComesToRest) {
     EXPECT_FALSE(Window.IsAnimating());
 }
 
+TEST_F(HubJourney, TheLongestNameShowsWholeBesideBothVipEmblems) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        // Sixteen letters, as many as the sign-up takes.
+        Sandbox::SetOwnerName(account, "Maximilian Wolff");
+        auto& record = account.Edit<Sandbox::Profile>().Record;
+        record.Currency->Money = "2002540000";
+        record.VipDisplay = true;
+        record.Vip["2"] = host.Now().AddDays(30);
+        record.MvipDisplay = true;
+        record.Mvip["1"] = host.Now().AddDays(30);
+    });
+    EnterHub();
+    EXPECT_EQ(TextOf("userName"), "Maximilian Wolff");
+    EXPECT_FALSE(Find("userName").Get("truncated").ToBool());
+    EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());
+    ASSERT_TRUE(IsShown("vipEmblem") && IsShown("mobileVipEmblem"));
+    const Bounds bar = Find("vipBoostPageButton").Rect().WorldBounds();
+    for (const char* emblem : {"vipEmblem", "mobileVipEmblem"})
+        EXPECT_FALSE(Find(emblem).Rect().WorldBounds().Overlaps(bar)) << emblem;
+    Screenshot("FantasyTeamMainScreenLongName");
+}
+
 TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     const auto user = SeedClub(LocalServer);
     LocalServer.Run([&](Sandbox::Backend& host) {
@@ -148,6 +172,7 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     // Beside the VIP grades and a balance of four figures, the level still shows whole.
     EXPECT_EQ(TextOf("bpBalance"), "2.002B");
     EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());
+    EXPECT_FALSE(Find("userName").Get("truncated").ToBool());
     EXPECT_TRUE(Find("vipEmblem").Get("held").ToBool());
     EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
     EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
