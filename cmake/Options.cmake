@@ -28,7 +28,7 @@ endif()
 add_link_options(LINKER:--as-needed)
 # Packed relative relocations: the loader reads the client's 51,000 of them from 8 kB rather than 1.2 MB.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    add_link_options(LINKER:-z,pack-relative-relocs)
+    add_link_options(LINKER:-z,pack-relative-relocs LINKER:--gc-sections LINKER:--icf=all LINKER:-z,keep-text-section-prefix)
 endif()
 
 if(VEXO_SANITIZE)
