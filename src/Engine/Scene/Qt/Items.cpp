@@ -215,6 +215,13 @@ void Picture::SetSprite(const Sprite& sprite) {
     emit changed();
 }
 
+PixelSize Picture::ShownPixels() const {
+    if (_border > 0 || _rows > 1 || _columns > 1)
+        return {};
+    const QSize pixels = (size() * Stage::CanvasScale()).toSize();
+    return {pixels.width(), pixels.height()};
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     const QSize pixels = (size() * Stage::CanvasScale()).toSize();

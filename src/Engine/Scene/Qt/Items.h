@@ -111,6 +111,9 @@ public:
     QString Source() const { return QString::fromStdString(_sprite.Name()); }
     void SetSource(const QString& name) { SetSprite(name.isEmpty() ? Sprite() : Sprite::Load(name.toStdString())); }
     bool IsEmpty() const { return !_sprite; }
+    /// The box on the screen that its art is drawn into, in pixels; empty for a sheet's cell or nine pieces, which
+    /// are cut from the art at its own size.
+    PixelSize ShownPixels() const;
 
 signals:
     void changed();
