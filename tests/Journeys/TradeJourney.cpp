@@ -239,5 +239,28 @@ TEST_F(TradeJourney, AUseWhoseAnswerIsLostShowsWhatTheServerTookOnceTheUserIsTol
     TakeLogs("Unknown error");
 }
 
+TEST_F(TradeJourney, AReloadThatFailsTooIsTriedAgainUntilTheClientShowsWhatTheServerTook) {
+    ChooseTenCards();
+    LocalServer.DropAnswer("POST /recycle/scouter/use/youth", 1);
+    LocalServer.Answer("GET /account", {.Status = 503, .Body = "{"}, 2);
+    Tap("confirmButton");
+    WaitForScreen("TradePriceAlertPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    std::string differences;
+    EXPECT_TRUE(RunUntil([&] {
+        differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+        return differences.empty();
+    })) << differences;
+    EXPECT_GE(LocalServer.Requests("GET /account").size(), 3U);
+    for (const auto& id : chosen)
+        EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+    TakeLogs("Unknown error");
+    EXPECT_EQ(TakeLogs("HTTP 503"), 2);
+}
+
 } // namespace
 } // namespace VEXO::Tests
