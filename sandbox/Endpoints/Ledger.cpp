@@ -76,6 +76,9 @@ const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"POST /player/craft/", {}},
     {"POST /player/craft/retry/{version}", {}},
     {"POST /player/craft/retry/", {}},
+    // A request may give back a card of the very kind that it takes, which leaves only its items taken.
+    {"POST /agent/submit/{request}",
+     {fmt::format("item {}", Items::Codes::BronzeBpCard), fmt::format("item {}", Items::Codes::SilverBpCard)}},
     {"POST /item/{id}/use/{count}",
      {fmt::format("item {}", Items::Codes::LockerRoomTheme), fmt::format("item {}", Items::Codes::JerseyCard),
       fmt::format("item {}", Items::Codes::CrestCard)}},

@@ -1,8 +1,12 @@
 #include "sandbox/Endpoints/Ledger.h"
 
 #include "Engine/Base/Files.h"
+#include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +75,29 @@ TEST_F(LedgerTest, BooksEveryChangeOnceAndBalancesAcrossARestart) {
     EXPECT_EQ(books.Entries.back().Rule, "POST /test/trade");
     EXPECT_EQ(books.Entries.back().Changes,
               (Ledger::Counts{{"bp", BigInteger(-100)}, {"item 100200001", BigInteger(1)}}));
+    EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// The striker's request gives a card of the kind that a player may well send it: then only its item is taken.
+TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) {
+    Sandbox.Ask("GET /agent?types[]=0", user);
+    std::string card;
+    std::string item;
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        card =
+            Cards::Grant(host, account, {.Spid = World::Cards().at(11).Spid, .Grade = 3, .State = Cards::Reserve})->Id;
+        for (const auto& held : account.Read<Items::Inventory>().Items) {
+            if (held->Itemcode == Items::Codes::BronzeBpCard)
+                item = held->Id;
+        }
+    });
+    const Server::AgentSubmitRequest::AgentItem bronze{
+        .Count = 1, .ItemId = item, .ItemCode = Items::Codes::BronzeBpCard};
+    const Json reply =
+        Sandbox.Ask(std::string("POST /agent/submit/") + Agents::StrikerRequest, user,
+                    {{"pids", Json::Array{card}}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", 1}});
+    ASSERT_TRUE(reply["result"].AsBool()) << reply.Dump();
     EXPECT_THAT(Audit(user), IsEmpty());
 }
 
