@@ -101,6 +101,31 @@ TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) 
     EXPECT_THAT(Audit(user), IsEmpty());
 }
 
+/// A coach out of a pack is not counted, whether the pack is opened alone or with others.
+TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
+    const auto give = [&] {
+        std::string id;
+        Sandbox.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            Items::Give(host, account, Items::Codes::SpecialCoachPack, 1);
+            for (const auto& held : account.Read<Items::Inventory>().Items) {
+                if (held->Itemcode == Items::Codes::SpecialCoachPack)
+                    id = held->Id;
+            }
+        });
+        return id;
+    };
+    std::string id = give();
+    EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/1", user, {{"id", id}})["result"].AsBool());
+    id = give();
+    const Json entries = Json::Array{Json::Object{{"count", 1}, {"itemid", id}, {"data", Json::Object{}}}};
+    EXPECT_TRUE(Sandbox
+                    .Ask("POST /item/use/multi/w1", user,
+                         {{"progress", Json::Object{{"curr", 0}, {"total", 1}}}, {"items", entries}})["result"]
+                    .AsBool());
+    EXPECT_THAT(Audit(user), IsEmpty());
+}
+
 /// Old entries go into the opening balance; what was wrong with one is not forgotten with it.
 TEST_F(LedgerTest, KeepsAFaultLongAfterItsEntry) {
     Sandbox.Ask("POST /test/gift", user);
