@@ -47,6 +47,7 @@ const std::set<std::string, std::less<>> Grants = {
     // Rewards of play, of the season and of its wizard, of missions and events.
     "POST /match/end/mobile",
     "POST /groupranked/managerleague/season/close",
+    "POST /groupranked/managerleague/season",
     "PUT /account/roster/confirm",
     "GET /mission",
     "GET /events",
@@ -72,6 +73,11 @@ std::set<std::string> UnlockingItems() {
     return names;
 }
 
+std::set<std::string> Vouchers() {
+    return {fmt::format("inbox {}", Items::Codes::CoachVoucher),
+            fmt::format("inbox {}", Items::Codes::HeadhunterVoucher)};
+}
+
 /// Takes without giving anything that is counted: an upgrade that fails, cards let go, what a coach costs, or an item
 /// that unlocks what is not counted, such as a theme, a kit, a crest or a coach out of a pack. With names, it may take
 /// only those.
@@ -89,6 +95,9 @@ const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     // A request may give back a card of the very kind that it takes, which leaves only its items taken.
     {"POST /agent/submit/{request}",
      {fmt::format("item {}", Items::Codes::BronzeBpCard), fmt::format("item {}", Items::Codes::SilverBpCard)}},
+    // A voucher for a coach or a headhunter becomes one, as it leaves the inbox.
+    {"POST /inbox/open/{id}", Vouchers()},
+    {"POST /inbox/open/all", Vouchers()},
     {"POST /item/{id}/use/{count}", UnlockingItems()},
     {"POST /item/use/multi/{lp}", UnlockingItems()},
     {"work", {}},

@@ -28,8 +28,9 @@ protected:
                 AddBp(call.Me(), BigInteger(-100));
                 Items::Give(call.Host, call.Me(), Items::Codes::BronzePlayerPack, 1);
             });
-            // Stands in for a rule that may give: the real one redeems a code.
+            // Stand in for rules that may give: the real ones redeem a code, and settle the last season.
             routes.Put("/m/coupon/use", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
+            routes.Post("/groupranked/managerleague/season", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
         });
     }
 
@@ -50,6 +51,7 @@ TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
     } cases[] = {
         {"POST /test/trade", nullptr},
         {"PUT /m/coupon/use", nullptr},
+        {"POST /groupranked/managerleague/season", nullptr},
         {"POST /test/gift", "POST /test/gift made something out of nothing"},
         {"POST /test/fee", "POST /test/fee lost something for nothing"},
     };
@@ -124,6 +126,22 @@ TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
                          {{"progress", Json::Object{{"curr", 0}, {"total", 1}}}, {"items", entries}})["result"]
                     .AsBool());
     EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// A coach's or a headhunter's voucher taken out of the inbox hires one, which is not counted.
+TEST_F(LedgerTest, AVoucherTakenOutOfTheInboxIsSpentOnWhatItGives) {
+    for (const auto code : {Items::Codes::CoachVoucher, Items::Codes::HeadhunterVoucher}) {
+        SCOPED_TRACE(code);
+        // The welcome mail first, so that the voucher is all that the inbox holds.
+        const TestUser owner = Sandbox.SeedAccount(std::to_string(code));
+        Sandbox.Ask("POST /inbox/open/all", owner);
+        Sandbox.Run([&](Backend& host) {
+            Items::SendToInbox(host, host.Accounts().At(owner.Id), code, 1, Game::AcquisitionPathFilter::Reward, {},
+                               RefOf(Server::ItemOpts{.Grade = 3, .TrainerType = "train"}));
+        });
+        EXPECT_TRUE(Sandbox.Ask("POST /inbox/open/all", owner)["result"].AsBool());
+        EXPECT_THAT(Audit(owner), IsEmpty());
+    }
 }
 
 /// Old entries go into the opening balance; what was wrong with one is not forgotten with it.
