@@ -118,6 +118,9 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     EXPECT_EQ(Exchange().MaterialPlayer->SpId(), offer->ConditionPlayerSpId);
     EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
     EXPECT_EQ(TextOf("conditions/itemsCount"), "0/2");
+    // The item that the slot asks for is named, with its amount, inside the slot.
+    const Bounds slot = Find("itemCard0").Rect().WorldBounds();
+    EXPECT_GE(Find("itemCard0/itemOnlyAmount").Rect().WorldBounds().Min.Y, slot.Min.Y);
     Screenshot("PlayerExchangePreparationScreen");
 
     Tap("itemCard0");
@@ -208,6 +211,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
     WaitForScreen("PlayerExchangeItemSelectHalfPopup");
     Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    // Once the chosen item's picture has come.
+    Advance(500_ms);
     Screenshot("PlayerExchangePreparationScreen-risky");
 
     Tap("requestButton");

@@ -148,6 +148,8 @@ TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) 
     ASSERT_EQ(Rows().size(), 1U);
     EXPECT_EQ(TextOf("itemName"), RewardName(11));
     EXPECT_FALSE(IsShown("rewardListNoRewardsEarnedText"));
+    // The screen's own picture is of its result too, not of the animation over it.
+    Screenshot("AgentSystemQuestResultScreen");
     Screenshot("AgentSystemQuestResultScreen-normal");
 
     Tap("proceedButton");
@@ -186,6 +188,7 @@ TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
     ASSERT_TRUE(RunUntil([&] { return TextOf("title") == "The whole chain is done"; }));
     ASSERT_EQ(Rows().size(), 1U);
     EXPECT_EQ(Rows(), std::vector<std::string>{RewardName(5)});
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
     Screenshot("AgentSystemQuestResultScreen-chain");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestListScreen");

@@ -139,6 +139,8 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     Tap("filter1");
     PressBack();
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");
+    // Once the dropdown's arrow has turned back.
+    Advance(500_ms);
     Screenshot("AgentSystemQuestListScreen-filtered");
     Tap("backButton");
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));

@@ -179,6 +179,8 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     Tap("progressStageSkipButton");
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
     EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
+    // The screen's own picture is of a result too, not of the stage before it.
+    Screenshot("CraftingResultScreen");
     Screenshot("CraftingResultScreenSuccess");
     Tap("resultStageSkipButton");
     WaitForScreen(ScreenNames::CraftingPreparationScreen);

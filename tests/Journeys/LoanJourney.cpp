@@ -34,6 +34,16 @@ protected:
     }
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     float ViewportHeight() { return Find("scrollViewport").Rect().Height(); }
+    /// Each row of the loans is as tall as its lines, and a few rows are shown whole without scrolling.
+    void ExpectRowsWhole() {
+        const auto& scroll = *Find("playersRoot").GetComponent<UI::AdaptiveScroll>();
+        for (const auto& [index, row] : scroll.GetCreatedItems()) {
+            const Node lines = row->GetNode().Find("playerDataSynchronizer");
+            EXPECT_GE(lines.Rect().Height() + 1, lines.Get("implicitHeight").ToNumber()) << "row " << index;
+        }
+        if (scroll.GetCreatedItems().size() <= 3)
+            EXPECT_LE(scroll.GetContentViewMaxSize(), ViewportHeight() + 1);
+    }
 
     /// The club has every player whom the loan pack can give on loan already, with three matches left.
     void LoanEveryPlayerOfThePack() {
@@ -90,6 +100,7 @@ TEST_F(LoanJourney, ABoughtLoanIsReceivedThroughThePopupThatNamesItsFee) {
         << TextOf("playersRoot");
     EXPECT_GT(ViewportHeight(), 0);
     EXPECT_LE(ViewportHeight(), 1000);
+    ExpectRowsWhole();
     Screenshot("TransferMarketPopUpBuyTimeLimitedPlayer");
     const auto loanCards = CardsOf(loan);
     EXPECT_TRUE(std::ranges::any_of(loanCards, [](const auto& card) { return card->IsTimeLimited(); }));
@@ -119,6 +130,7 @@ TEST_F(LoanJourney, ALoanPackOfAPlayerAlreadyOnLoanLengthensHisLoanAndSaysByHowM
     EXPECT_NE(rows.find("3 matches / 6 d 23 h"), std::string::npos) << rows;
     EXPECT_NE(rows.find("13 matches / 13 d 23 h"), std::string::npos) << rows;
     EXPECT_EQ(Find("playersRoot").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 1U);
+    ExpectRowsWhole();
     Screenshot("TimeLimitedExtendedPlayerTransferConfirmPopup");
     EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore) << "no second card of a loan";
 
@@ -163,6 +175,7 @@ TEST_F(LoanJourney, ABatchOfLoanPacksLengthensTheLoansAsASingleOpeningDoes) {
     for (const auto* after : {"13 matches", "23 matches", "33 matches"})
         lengthened += shown.find(after) != std::string::npos ? 1 : 0;
     EXPECT_GE(lengthened, 1U) << shown;
+    ExpectRowsWhole();
     Screenshot("TimeLimitedExtendedPlayerTransferConfirmPopup-multi");
 
     Tap("confirmButton");

@@ -79,6 +79,15 @@ TEST_F(LoginJourney, AWrongPinIsCountedAndTheRightOneLetsIn) {
     EnterPin("2580");
     Confirm("can't reach the server");
     EnterPin("259");
+    // The cells fill from the left, one for each digit typed.
+    std::vector<Node> cells;
+    for (const Node& cell : Find("numpad/cellRow").Children())
+        if (cell.Has("filled"))
+            cells.push_back(cell);
+    std::ranges::sort(cells, {}, [](const Node& cell) { return cell.Rect().WorldBounds().Min.X; });
+    ASSERT_EQ(cells.size(), 4u);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        EXPECT_EQ(cells[cell].Get("filled").ToBool(), cell < 3) << "cell " << cell;
     Screenshot("SecondPasswordWrong");
     PressBack();
     EnterPin("80");

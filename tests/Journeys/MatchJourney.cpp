@@ -615,6 +615,8 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     Advance(2500_ms);
     EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
     EXPECT_EQ(Find("rewardItemContainer").Children().size(), 1u);
+    // The gauge has come to rest once the button takes a tap.
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
     Screenshot(ScreenNames::OwnerLevelUpScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::LeagueRelegationScreen);

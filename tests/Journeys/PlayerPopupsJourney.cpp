@@ -256,8 +256,13 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
 
     ShowInformation(trained);
     Tap("traitsTab");
-    Drag("traitsPage", {0, 500});
+    // The card of traits, brought to the top of the page, shows its heading and the coach's traits whole.
+    const auto top = [this](const std::string& path) { return Find(path).Rect().WorldBounds().Max.Y; };
+    Drag("traitsPage", {0, top("traitsPage") - top("traitsCard")});
     Advance(500_ms);
+    const Bounds page = Find("traitsPage").Rect().WorldBounds();
+    EXPECT_LE(top("traitsCard"), page.Max.Y + 1);
+    EXPECT_GE(Find("trainerTraitsSection").Rect().WorldBounds().Min.Y, page.Min.Y);
     Screenshot("PlayerInfoPopup_CoachTraits");
     EXPECT_EQ(TextOf("squadTag"), "Club squad A");
     std::size_t shownTraits = 0;

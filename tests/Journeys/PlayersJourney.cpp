@@ -161,6 +161,8 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     SignIn();
     OpenPlayers();
     Advance(1_s);
+    // The screen's own picture too, once its rows have come in.
+    Screenshot("PlayerManagementScreen");
     Screenshot("PlayerManagementScreen_Registered");
 
     Tap("reserveTabButton");
@@ -525,6 +527,9 @@ TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
     SignIn();
     OpenRoles();
     EXPECT_TRUE(ShowsText(NameOf(Squad()->Captain())));
+    // A kicker's row holds his three attributes.
+    const Node kicker = ListRow(1).Find("content");
+    EXPECT_GE(kicker.Rect().Height() + 1, kicker.Get("implicitHeight").ToNumber());
 
     Tap(ListRow(0));
     WaitForScreen("PlayerRolePopup");

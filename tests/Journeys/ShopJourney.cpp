@@ -357,6 +357,8 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
             Tap("packages/step2");
             WaitForText("Buy the earlier steps to reveal this one.");
             EXPECT_FALSE(ShowsText("Glory III"));
+            // Once the hint has faded in.
+            Advance(500_ms);
             Screenshot("ShopChainHiddenStepHint");
             TapAt(Find("popupDescription/productName").Rect().WorldBounds().Center());
             Settle();

@@ -325,6 +325,8 @@ TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     EXPECT_EQ(TextOf("formationsButton"), newFormation);
 
     LocalServer.Heal();
+    // The toast goes by itself, and leaves the dropdown in the clear.
+    ASSERT_TRUE(RunUntil([this] { return !ShowsText("couldn't be saved"); }));
     Tap("tacticsDropdown");
     Settle();
     Screenshot("SquadManagementScreen_Tactics");

@@ -99,7 +99,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->empty(); }));
         Tap("autoSelectToggle");
         ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 10; }));
-        Step(3);
+        // Once the ticks are drawn; a highlighted row holds its buttons as the others hold their lines.
+        Advance(500_ms);
+        const auto rows = Find("list").FindAll("content");
+        ASSERT_FALSE(rows.empty());
+        for (const Node& row : rows)
+            EXPECT_GE(row.Rect().Height() + 1, row.Get("implicitHeight").ToNumber());
         Screenshot("MaterialPlayersTradeSelectionHalfPopup");
         chosen = Trade().SelectedMaterials;
         Tap("confirmButton");
@@ -184,6 +189,9 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
     // The refusal is told first; the screen learns of it once the user has read it.
     ASSERT_TRUE(RunUntil([] { return Screens().IsAnyPopupOpened(); }));
     Step(10);
+    // Behind the notice the offers are still there to choose from.
+    for (const char* slot : {"slot0", "slot1"})
+        EXPECT_FALSE(Find(slot).Get("hidden").ToBool()) << slot;
     Screenshot("TradeRewardClaimRefused");
     TapText("Confirm");
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));

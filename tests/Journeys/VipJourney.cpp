@@ -60,6 +60,9 @@ TEST_F(VipJourney, TheBoostPageSumsTheGradesHeldAndExplainsEachGrade) {
                                                        "New fans", "Player experience"}));
     EXPECT_EQ(TextOf("gridScroll/benefitValue"), "-10%");
     EXPECT_FALSE(IsShown("noEffectsContainer"));
+    // Each cell reads its benefit whole, the longest names included.
+    for (const Node& summary : Find("gridScroll").FindAll("summary"))
+        EXPECT_FALSE(summary.Get("truncated").ToBool()) << Text(summary).GetText();
 
     // The grade held starts selected, with its time left; the others are greyed out.
     const std::vector<Node> rows = {Find("grade1"), Find("grade2"), Find("grade3"), Find("grade4")};

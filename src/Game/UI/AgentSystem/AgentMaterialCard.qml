@@ -47,19 +47,31 @@ Rectangle {
             Label { id: value0; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
             Label { id: classesText; Layout.fillWidth: true; wrapMode: Text.WordWrap }
         }
+        // In a short slot the picture gives up its height, so the texts stay inside.
         VStack {
             id: itemOnly
+            Layout.fillHeight: true
             spacing: 2
             HStack {
                 Layout.fillWidth: true
+                Layout.minimumHeight: implicitHeight
                 Caption { id: itemOnlyHeader; Layout.fillWidth: true; color: Theme.muted }
-                IconButton { id: itemOnlyTooltipButton; icon: "info"; tint: Theme.muted; visible: false }
+                IconButton { id: itemOnlyTooltipButton; implicitWidth: 64; implicitHeight: 64; icon: "info"; tint: Theme.muted; visible: false }
             }
-            Picture { id: itemOnlyImage; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
-            Label { id: itemOnlyName; Layout.fillWidth: true; weight: Font.DemiBold; wrapMode: Text.WordWrap }
-            Label { id: itemOnlyAmount; color: Theme.accent; weight: Font.Bold }
+            Picture {
+                id: itemOnlyImage
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 140
+                Layout.preferredHeight: 140
+                Layout.maximumHeight: 140
+                Layout.minimumHeight: 0
+                Layout.fillHeight: true
+                fillMode: Picture.Fit
+            }
+            Label { id: itemOnlyName; Layout.fillWidth: true; Layout.minimumHeight: implicitHeight; weight: Font.DemiBold; wrapMode: Text.WordWrap; maximumLineCount: 2 }
+            Label { id: itemOnlyAmount; Layout.minimumHeight: implicitHeight; color: Theme.accent; weight: Font.Bold }
         }
-        Item { Layout.fillHeight: true }
+        Item { Layout.fillHeight: true; visible: !itemOnly.visible }
     }
     PlayerCardContainer { id: playerCard; anchors { fill: parent; margins: 4 } }
     CoachCard { id: coachDisplay; anchors { fill: parent; margins: 4 } traitCount: 2 }

@@ -24,10 +24,12 @@ VStack {
     spacing: Theme.margin
 
     Script {
+        id: script
         type: "ShuffledNumpad"
         property list<Item> numpadButtons: [key0, key1, key2, key3, key4, key5, key6, key7, key8, key9]
-        // The cells may come after this is first read, when the layout is built in steps.
-        property var inputCells: Array.from(cellRow.children).filter(item => item !== cells)
+        // The cells in the order they stand, kept up as they come: when the layout is built in steps they may come
+        // after this is first read, and not in their order.
+        property var inputCells: []
     }
 
     Row {
@@ -36,7 +38,12 @@ VStack {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.padding
 
-        Repeater { id: cells; model: pad.length; Cell {} }
+        Repeater {
+            id: cells
+            model: pad.length
+            Cell {}
+            onItemAdded: script.inputCells = Array.from({ length: count }, (_, index) => itemAt(index)).filter(cell => cell)
+        }
     }
     GridLayout {
         columns: 3

@@ -52,6 +52,8 @@ ScreenFrame {
                 Label { id: playerCreation; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.muted }
             }
             Card {
+                id: traitsCard
+
                 Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
                 TraitsDisplay { id: ownTraits; count: 10; showsNames: true; size: 96 }
                 VStack {

@@ -177,7 +177,7 @@ class PlayerRoleScreen final : public Core::UI::Slice {
     Bound<AdaptiveScroll> _list{this, "list"};
     Bound<Template> _rowTemplate{this, "rowTemplate"};
     Bound<Node> _poolParent{this, "poolParent"};
-    Bound<float> _rowSize{this, "rowSize", 236};
+    Bound<float> _rowSize{this, "rowSize", 268};
     Bound<TimeSpan> _delayBetweenRows{this, "delayBetweenRows", 30_ms};
     Core::Inject<PlayerOvrCalculator> _calculator;
 

@@ -16,7 +16,7 @@ ScreenFrame {
         type: "PlayerRoleScreen"
         property bool consumeAndroidBackButton: true
         property Component rowTemplate: PlayerRoleScrollItem {}
-        property real rowSize: 236
+        property real rowSize: 268
     }
 
     Caption { key: "$M_PLAYERROLE_HINT"; Layout.fillWidth: true }

@@ -4,7 +4,8 @@ import Vexo
 Item {
     id: row
 
-    implicitHeight: 236
+    // Room for the name and three lines of attributes, within the margins: the screen's `rowSize`.
+    implicitHeight: 268
 
     Script {
         type: "PlayerRoleScrollItem"
@@ -18,6 +19,7 @@ Item {
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: rowButton.pressed ? Theme.raised : Theme.card }
         Pressable { id: rowButton; anchors.fill: parent }
         RowLayout {
+            id: content
             anchors { fill: parent; margins: Theme.gap }
             spacing: Theme.gap
 

@@ -6,7 +6,7 @@ Column {
     property int size: Theme.touch
     property bool hasPlaceholder
     property bool hideTraitLevel
-    // A coach's trait can have its name and tendency under it.
+    // A trait can have its name under it, and a coach's its tendency too; an empty slot keeps no room for them.
     property bool showsNames
     property bool useMaxTraitLevelColor: true
     property color levelColor: Theme.muted
@@ -46,6 +46,6 @@ Column {
             visible: trait.shown && !trait.hideTraitLevel && text !== ""
         }
     }
-    Caption { id: traitNameText; width: trait.width; centered: true; color: Theme.text; visible: trait.shown && trait.showsNames }
-    Caption { id: traitTypeText; width: trait.width; centered: true; visible: traitNameText.visible }
+    Caption { id: traitNameText; width: trait.width; centered: true; color: Theme.text; wrapMode: Text.WordWrap; maximumLineCount: 2; visible: trait.shown && trait.showsNames && text !== "" }
+    Caption { id: traitTypeText; width: trait.width; centered: true; visible: traitNameText.visible && text !== "" }
 }

@@ -37,9 +37,13 @@ bool TraitButton::SetPlayerTrait(int traitId) const {
     if (const auto row = GetStore<StaticDataState::Store>().GetStaticPlayerTraitById(traitId); row && traitId >= 0) {
         _cdnImage->SetColor(Color::White());
         _cdnImage->SetSpriteAsync(CdnManager::GetTraitIcon(row->TraitIcon)).Forget();
+        _traitNameText->SetText(LocalizeKey(row->TraitName));
+        _traitTypeText->SetText("");
         GetNode().SetName("Trait: " + row->TraitName);
         return true;
     }
+    _traitNameText->SetText("");
+    _traitTypeText->SetText("");
     _cdnImage->SetSprite(isLocked ? ResourcesUtils::GetTraitLockIcon() : ResourcesUtils::GetTraitAddIcon());
     _cdnImage->SetColor(isLocked ? *_lockedColor : *_unlockedColor);
     GetNode().SetName(isLocked ? "Trait: Locked Trait" : "Trait: Add Trait");
@@ -48,8 +52,11 @@ bool TraitButton::SetPlayerTrait(int traitId) const {
 
 bool TraitButton::SetTrainerTrait(int traitId) const {
     const auto row = GetState<StaticDataState>().TrainingCoachTraits->ValueOr(std::to_string(traitId));
-    if (!row || traitId < 0)
+    if (!row || traitId < 0) {
+        _traitNameText->SetText("");
+        _traitTypeText->SetText("");
         return false;
+    }
     _cdnImage->SetColor(Color::White());
     _cdnImage->SetSpriteAsync(CdnManager::GetTrainingCoachTraitIcon(row->IconId)).Forget();
     ShowLevel(_level);

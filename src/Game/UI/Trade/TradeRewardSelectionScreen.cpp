@@ -74,7 +74,6 @@ public:
 
     void SetSelected(bool selected) const { GetNode().Set("selected", selected); }
     void Hide() const { GetNode().Set("hidden", true); }
-    void Show() const { GetNode().Set("hidden", false); }
 
 private:
     void SetRewardData(std::int32_t teamId, std::optional<std::int32_t> ovr) {
@@ -243,25 +242,23 @@ private:
             return;
         _nextButton->SetInteractable(false);
         SetState(State::Claiming);
-        for (const auto& slot : *_rewardSlots)
-            slot->Hide();
         Dispatch(TradeRewardClaimRequestedAction{_rewardsData->ResultId, _selectedRewardIndex});
         DisplayReward().Forget();
     }
 
-    /// Waits for the claim's outcome under the loading overlay. The result shows only once the server has paid it;
-    /// a refusal returns to the choice with every offer still there.
+    /// Waits for the claim's outcome under the loading overlay, with the offers in view behind it. The offers give way
+    /// to the result only once the server has paid it; a refusal returns to the choice with every offer still there.
     Task<> DisplayReward() {
         const auto& reward = *_rewardsData->Rewards.at(static_cast<std::size_t>(_selectedRewardIndex));
         co_await Core::UI::WithLoadingOverlay(
             WaitUntil([] { return GetState<TradeState>().ClaimOutcome != TradeClaimOutcome::Pending; },
                       DestroyCancellationToken()));
         if (GetState<TradeState>().ClaimOutcome != TradeClaimOutcome::Succeeded) {
-            for (const auto& slot : *_rewardSlots)
-                slot->Show();
             SetState(State::Selecting);
             co_return;
         }
+        for (const auto& slot : *_rewardSlots)
+            slot->Hide();
         _title->SetKey("$M_TRADE_RESULT_WINDOWS_TITLE");
         _rewardsRow->SetActive(false);
         _result->SetActive(true);

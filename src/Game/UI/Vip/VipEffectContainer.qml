@@ -9,8 +9,8 @@ Rectangle {
     Script { type: "VipEffectContainer" }
 
     RowLayout {
-        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-        spacing: Theme.gap
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gapSmall }
+        spacing: Theme.gapSmall
 
         Picture { id: platformImage; Layout.preferredWidth: 48; Layout.preferredHeight: 48 }
         ColumnLayout {

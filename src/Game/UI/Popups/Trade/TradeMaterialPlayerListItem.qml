@@ -8,6 +8,7 @@ Pressable {
     property bool highlighted
 
     width: parent ? parent.width : 0
+    // The buttons that a highlighted row shows are kept small enough for it.
     implicitHeight: 150
 
     Script { type: "TradeMaterialPlayerListItem" }
@@ -18,6 +19,7 @@ Pressable {
         border { width: row.highlighted ? 3 : 0; color: Theme.accent }
 
         RowLayout {
+            id: content
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
             spacing: Theme.gap
 
@@ -37,7 +39,7 @@ Pressable {
                     PlayerOvrDisplay { size: Theme.fontBody }
                     PlayerPreferredPositionDisplay {}
                     PlayerGradeDisplay {}
-                    IconButton { id: recommendedButton; icon: "thumb_up"; tint: Theme.accent; visible: false }
+                    IconButton { id: recommendedButton; implicitWidth: 64; implicitHeight: 64; icon: "thumb_up"; tint: Theme.accent; visible: false }
                 }
             }
             VStack {
@@ -51,8 +53,8 @@ Pressable {
                 }
                 HStack {
                     spacing: 6
-                    IconButton { id: lockButton; icon: "lock_open"; visible: false }
-                    SecondaryButton { id: purchaseButton; icon: "shopping_cart"; key: "$M_TRADE_PLAYERLIST_BUY"; visible: false }
+                    IconButton { id: lockButton; implicitWidth: 88; implicitHeight: 88; icon: "lock_open"; visible: false }
+                    SecondaryButton { id: purchaseButton; compact: true; icon: "shopping_cart"; key: "$M_TRADE_PLAYERLIST_BUY"; visible: false }
                 }
             }
         }

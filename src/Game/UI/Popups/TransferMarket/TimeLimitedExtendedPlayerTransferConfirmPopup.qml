@@ -3,7 +3,7 @@ import Vexo
 // The loans in the club that a pack lengthened: how long each had left before, and how long now.
 DialogFrame {
     titleKey: "$M_POPUP_TIMELIMITPLAYER_EXTEND_TITLE"
-    Script { type: "TransferMarketPopUpBuyTimeLimitedExtensionPlayer"; property real maxScrollHeight: 1000; property real rowHeight: 250 }
+    Script { type: "TransferMarketPopUpBuyTimeLimitedExtensionPlayer"; property real maxScrollHeight: 1000 }
 
     Paragraph { key: "$M_POPUP_TIMELIMITPLAYER_EXTEND_DESC"; Layout.fillWidth: true; centered: true; color: Theme.muted }
     Item {
@@ -15,7 +15,7 @@ DialogFrame {
             anchors.fill: parent
             itemTemplate: Component {
                 Item {
-                    implicitHeight: 250
+                    implicitHeight: playerDataSynchronizer.implicitHeight + 40 + Theme.gapSmall
 
                     Script { type: "TimeLimitedExtendedPlayerTransferConfirmPopupScrollItem" }
 

@@ -3,7 +3,7 @@ import Vexo
 // The loans that bought orders brought in: a row for each with its fee.
 DialogFrame {
     titleKey: "$M_TRANSFER_MARKET_TIMELIMIT_POPUP_TITLE"
-    Script { type: "TransferMarketPopUpBuyTimeLimitedPlayer"; property real maxScrollHeight: 1000; property real rowHeight: 180 }
+    Script { type: "TransferMarketPopUpBuyTimeLimitedPlayer"; property real maxScrollHeight: 1000 }
 
     Paragraph { key: "$M_TRANSFER_MARKET_TIMELIMIT_POPUP_DESC"; Layout.fillWidth: true; centered: true; color: Theme.muted }
     Item {
@@ -15,7 +15,7 @@ DialogFrame {
             anchors.fill: parent
             itemTemplate: Component {
                 Item {
-                    implicitHeight: 180
+                    implicitHeight: playerDataSynchronizer.implicitHeight + 40 + Theme.gapSmall
 
                     Script { type: "TransferMarketPopUpBuyTimeLimitedPlayerScrollItem" }
 

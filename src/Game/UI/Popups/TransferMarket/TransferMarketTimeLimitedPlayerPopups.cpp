@@ -34,9 +34,8 @@ protected:
     }
     template <class Row, class Data, class Bind>
     void ShowRows(std::vector<Data> rows, Bind bind) {
-        const float height = *_rowHeight * static_cast<float>(rows.size());
         _playersRoot->template Show<Row>(std::move(rows), bind);
-        _scrollViewport->SetHeight(std::min(height, *_maxScrollHeight));
+        _scrollViewport->SetHeight(std::min(_playersRoot->GetContentViewMaxSize(), *_maxScrollHeight));
     }
 
 private:
@@ -45,8 +44,6 @@ private:
     Bound<AdaptiveScroll> _playersRoot{this, "playersRoot"};
     Bound<RectTransform> _scrollViewport{this, "scrollViewport"};
     Bound<float> _maxScrollHeight{this, "maxScrollHeight", 1000};
-    /// As tall as the row template.
-    Bound<float> _rowHeight{this, "rowHeight"};
 };
 
 /// A loan that a buy order brought in, and what it cost.
