@@ -38,8 +38,9 @@ inline std::size_t OwnedCards() {
 }
 
 /// A remembered member whose account has a club, `owned` reserve cards taken evenly from the whole world, `OwnedItems`
-/// items and `OpenOrders` open orders, as a long-standing player's would be.
-inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size_t owned = OwnedCards()) {
+/// items and `OpenOrders` open orders, as a long-standing player's would be. Fewer orders leave room for more.
+inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size_t owned = OwnedCards(),
+                                        std::size_t orders = OpenOrders) {
     const Sandbox::TestUser user = Tests::SeedClub(sandbox);
     sandbox.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
@@ -59,7 +60,7 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size
                                                .ExpireAt = host.Now() + TimeSpan::FromDays(30 + index),
                                                .IsNew = index % 5 == 0,
                                                .DeleteAt = DateTime(9999, 12, 31)}));
-        Sandbox::Market::OpenStandingOrders(host, account, OpenOrders);
+        Sandbox::Market::OpenStandingOrders(host, account, orders);
     });
     Tests::RememberMember(sandbox, 1001);
     return user;

@@ -27,6 +27,8 @@
 // tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
 
 #include "App/Application.h"
+#include "Core/Rest/RestProvider.h"
+#include "Core/Store/StoreRegistry.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Paths.h"
@@ -36,13 +38,18 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Api.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
 #include "bench/Probes/Measures.h"
 #include "bench/TouredScreens.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/ShortMatches.h"
 
 #include <QGuiApplication>
@@ -71,8 +78,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "economy-hub, economy-match or full-time\n";
-const std::vector<std::string> Modes = {"hub", "match", "screens", "economy-hub", "economy-match", "full-time"};
+                       "economy-hub, economy-match, full-time or trades\n";
+const std::vector<std::string> Modes = {"hub",           "match",     "screens", "economy-hub",
+                                        "economy-match", "full-time", "trades"};
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -105,6 +113,37 @@ std::string TopScreen() {
                : "the splash";
 }
 
+/// Opens one of the account's bronze player packs as the items screen does.
+Task<> OpenPack() {
+    const auto& items =
+        Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<Game::ItemsState>().ServerItems;
+    const auto pack = std::ranges::find(items, Sandbox::Items::Codes::BronzePlayerPack, &Server::Item::Itemcode);
+    if (pack == items.end())
+        Finish(1, "vexo-probe: no pack left\n");
+    const std::string id = (*pack)->Id;
+    auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
+    co_await Game::GetResult(
+        provider.SendPostAsync(Core::Rest::RestPath::Verbatim("/item/" + id + "/use/1/lp/w1"), {{"id", id}}));
+}
+
+/// Buys a card at its upper limit, which a seller meets at once, and receives it, as the market's screens do.
+Task<> BuyCard(int round) {
+    const auto& cards = Sandbox::World::CardsRated(70, 200);
+    const std::int64_t spid = cards.at(static_cast<std::size_t>(round) * 13 % cards.size())->Spid;
+    auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
+    const auto placed = co_await Game::GetResult<Server::ExtendedBaseResponse>(provider.SendPostAsync(
+        "/trade/buy",
+        {{"spid", spid}, {"grade", 1}, {"price", std::to_string(Sandbox::Market::Limits(spid, 1).second)}}));
+    if (!placed.IsSuccess)
+        Finish(1, "vexo-probe: the purchase was refused\n");
+    for (const Json& record : placed.Data->Resources) {
+        if (record["resource"] == Json("TradeBuyOrders")) {
+            co_await Game::GetResult(provider.SendPutAsync(
+                "/trade/bought", {{"orderids", Json::Array{record["path"].ToString().substr(1)}}}));
+        }
+    }
+}
+
 /// Works the client from its frames as a user would: waits for a screen, taps a button, and measures.
 class Driver {
 public:
@@ -123,6 +162,8 @@ public:
             TickThroughScreens(now);
         else if (_mode == "full-time")
             TickToFullTime(now);
+        else if (_mode == "trades")
+            TickThroughTrades(now);
         else
             TickInMatch(now);
     }
@@ -304,6 +345,59 @@ private:
             }
             return;
         }
+        if (TimeFrameAndStep(now)) {
+            std::string report;
+            for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+                const auto& [first, again] = _screenFrames.at(screen.Name);
+                report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
+            }
+            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        }
+    }
+
+    /// From the hub, `_seconds` rounds of a pack opened and a card bought, each answer's cards patched into the store
+    /// while the hub shows them. A trade's figure is the longest interval between two frames from its request until
+    /// `TradeSettling` later.
+    void TickThroughTrades(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        constexpr auto TradeSettling = 1500ms;
+        if (!_arrival) {
+            if (IsOnTop(Game::ScreenNames::FantasyTeamMainScreen)) {
+                _arrival = now;
+                _steps.push_back(Pause(Settling));
+                for (int round = 0; round < _seconds; ++round) {
+                    for (const char* trade : {"pack_opening", "market_purchase"}) {
+                        _steps.insert(
+                            _steps.end(),
+                            {[this, trade, round](auto) {
+                                 _timed.emplace(trade, round);
+                                 (trade == std::string("pack_opening") ? OpenPack() : BuyCard(round)).Forget();
+                                 return true;
+                             },
+                             Pause(TradeSettling),
+                             [this](auto) {
+                                 _timed.reset();
+                                 return true;
+                             },
+                             Pause(500ms)});
+                    }
+                }
+            } else if (IsOnTop(Game::ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (TimeFrameAndStep(now)) {
+            std::string report;
+            for (const auto& [trade, longest] : _screenFrames)
+                report += fmt::format("trade_ms {} {:.1f} {:.1f}\n", trade, longest.first, longest.second);
+            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        }
+    }
+
+    /// Counts the interval since the last frame for what is being timed, takes the next step, and says whether all are
+    /// done.
+    bool TimeFrameAndStep(Clock::time_point now) {
         if (_timed) {
             auto& [first, again] = _screenFrames[_timed->first];
             double& longest = _timed->second == 0 ? first : again;
@@ -312,14 +406,7 @@ private:
         _lastFrameTime = now;
         if (!_steps.empty() && _steps.front()(now))
             _steps.pop_front();
-        if (_steps.empty()) {
-            std::string report;
-            for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
-                const auto& [first, again] = _screenFrames.at(screen.Name);
-                report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
-            }
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
-        }
+        return _steps.empty();
     }
 
     /// Asks for the screen; the frames from this one on count for it.
@@ -441,6 +528,7 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     FirstFrameWatch firstFrame;
     if (mode == "first-frame")
         QGuiApplication::instance()->installEventFilter(&firstFrame);
+    App::Application::Prepare();
     Stage stage;
     const App::Application application(config);
     firstFrame.SplashMade();
@@ -499,7 +587,9 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
     Paths::SetDataDirectory(folder.Path());
     const Platform platform(Platform::Display::None);
     Sandbox::TestSandbox sandbox;
-    const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
+    // A purchase needs room on the transfer list, which holds 30 orders.
+    const Sandbox::TestUser user =
+        Bench::SeedBigAccount(sandbox, Bench::OwnedCards(), mode == "trades" ? 20 : Bench::OpenOrders);
     Tests::ShortMatches matches(sandbox, mode == "full-time" ? 15_s : 3_min);
     if (mode == "full-time") {
         sandbox.Run([&](Sandbox::Backend& host) {
@@ -509,6 +599,13 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
     }
     if (mode == "match" || mode == "full-time")
         matches.Start(user);
+    if (mode == "trades") {
+        sandbox.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            Sandbox::Items::Give(host, account, Sandbox::Items::Codes::BronzePlayerPack, std::stoll(seconds));
+            Sandbox::AddBp(account, BigInteger(900'000'000'000));
+        });
+    }
 
     wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
                                    folder.Path(), mode, seconds});

@@ -205,7 +205,8 @@ void SetState(Account& account, const std::string& cardId, const char* state) {
 }
 
 void SendPlayers(ResourceList& list, const Account& account) {
-    list.Send(ResourceEnums::Players, account.Encoded<OwnedCards>().Get("players"));
+    list.Send(ResourceEnums::Players, account.Encoded<OwnedCards>().Get("players"),
+              account.SavedTextOf<OwnedCards>("players"));
 }
 
 void SendPlayer(ResourceList& list, const Server::Player& card) {

@@ -37,6 +37,25 @@ struct Part {
 VEXO_RECORD(Part, Key("open", &Part::IsOpen), Key("opening", &Part::Opening), Key("entries", &Part::Entries),
             Key("balance", &Part::Balance), Key("faults", &Part::Faults))
 
+/// The cards' counts of the opening balance and the balance, kept apart from the rest of the books: an account holds
+/// thousands of cards, and a commit that changes none of them reads and writes none of their counts. Books opened
+/// before kept them with the rest, and move them here when a commit first books a change.
+struct CardPart {
+    static constexpr auto PartName = "ledger_cards";
+    bool IsOpen = false;
+    OrderedMap<std::string, std::string> Opening;
+    OrderedMap<std::string, std::string> Balance;
+    static const Schema& Keys();
+};
+VEXO_RECORD(CardPart, Key("open", &CardPart::IsOpen), Key("opening", &CardPart::Opening),
+            Key("balance", &CardPart::Balance))
+
+constexpr std::string_view CardPrefix = "card ";
+
+bool IsCard(std::string_view name) {
+    return name.starts_with(CardPrefix);
+}
+
 /// The entries kept one by one, enough to read what an account did lately; older ones are added to the opening
 /// balance. Each commit that changes a holding writes them all again.
 constexpr std::size_t KeptEntries = 50;
@@ -165,8 +184,8 @@ void CountScouting(const Account& account, Counts& counts) {
 
 /// The balances are "money", "cash" and the like, of the profile, which no prefix starts.
 const Source Sources[] = {
-    {"profile", "", CountBalances}, {"inventory", "item ", CountItems}, {"inbox", "inbox ", CountInbox},
-    {"cards", "card ", CountCards}, {"market", "market ", CountMarket}, {"scouting", "scouting ", CountScouting},
+    {"profile", "", CountBalances},    {"inventory", "item ", CountItems}, {"inbox", "inbox ", CountInbox},
+    {"cards", CardPrefix, CountCards}, {"market", "market ", CountMarket}, {"scouting", "scouting ", CountScouting},
 };
 
 bool IsFrom(const Source& source, const std::string& name) {
@@ -218,42 +237,98 @@ std::string Judged(const std::string& rule, const Counts& changes, DateTime at) 
     return {};
 }
 
-/// Books what the transaction changed in the parts that it edited.
+/// Moves the counts of cards from the books' own part into theirs, once.
+void KeepCardsApart(Account& account) {
+    auto& books = account.Edit<Part>();
+    auto& cards = account.Edit<CardPart>();
+    cards.IsOpen = true;
+    for (auto* counts : {&books.Opening, &books.Balance}) {
+        auto& into = counts == &books.Opening ? cards.Opening : cards.Balance;
+        for (const auto& [name, amount] : *counts) {
+            if (IsCard(name))
+                into.insert_or_assign(name, amount);
+        }
+        counts->EraseIf([](const std::string& name, const std::string&) { return IsCard(name); });
+    }
+}
+
+/// Sets the count in the part that keeps it; a count of 0 is left out.
+void SetCount(Account& account, const std::string& name, const BigInteger& amount) {
+    auto& counts = IsCard(name) ? account.Edit<CardPart>().Balance : account.Edit<Part>().Balance;
+    if (amount.IsZero())
+        counts.erase(name);
+    else
+        counts.insert_or_assign(name, amount.ToString());
+}
+
+/// Adds the change to the opening balance of the part that keeps its count.
+void AddToOpening(Account& account, const std::string& name, const BigInteger& change) {
+    auto& opening = IsCard(name) ? account.Edit<CardPart>().Opening : account.Edit<Part>().Opening;
+    const BigInteger amount = BigInteger::TryParse(opening.ValueOr(name, "0")).value_or(BigInteger(0)) + change;
+    if (amount.IsZero())
+        opening.erase(name);
+    else
+        opening.insert_or_assign(name, amount.ToString());
+}
+
+/// Books what the transaction changed in the parts that it edited. Only the counts of those parts are read and written.
 void Book(Backend& host, Account& account, const std::string& rule) {
-    const Part& books = account.Read<Part>();
-    if (!books.IsOpen) {
+    if (!account.Read<Part>().IsOpen) {
+        Counts holdings = Holdings(account);
+        Counts cardHoldings;
+        for (auto count = holdings.begin(); count != holdings.end();)
+            count = IsCard(count->first) ? (cardHoldings.insert(*count), holdings.erase(count)) : std::next(count);
+        auto& cards = account.Edit<CardPart>();
+        cards.IsOpen = true;
+        cards.Opening = cards.Balance = Encoded(cardHoldings);
         auto& opened = account.Edit<Part>();
         opened.IsOpen = true;
-        opened.Opening = opened.Balance = Encoded(Holdings(account));
+        opened.Opening = opened.Balance = Encoded(holdings);
         return;
     }
-    Counts now = Decoded(books.Balance);
-    bool isTouched = false;
+    std::vector<const Source*> touched;
     for (const Source& source : Sources) {
-        if (!account.IsEdited(source.PartName))
-            continue;
-        isTouched = true;
-        std::erase_if(now, [&](const auto& count) { return IsFrom(source, count.first); });
-        source.Count(account, now);
+        if (account.IsEdited(source.PartName))
+            touched.push_back(&source);
     }
-    if (!isTouched)
+    if (touched.empty())
         return;
-    Counts changes = now;
-    for (const auto& [name, amount] : Decoded(books.Balance))
-        changes[name] -= amount;
+    if (!account.Read<CardPart>().IsOpen)
+        KeepCardsApart(account);
+
+    const auto isTouched = [&](const std::string& name) {
+        return std::ranges::any_of(touched, [&](const Source* source) { return IsFrom(*source, name); });
+    };
+    Counts changes;
+    const auto& cardCounts = account.Read<CardPart>().Balance;
+    const bool cardsTouched =
+        std::ranges::any_of(touched, [](const Source* source) { return source->Prefix == CardPrefix; });
+    for (const auto* counts : {&account.Read<Part>().Balance, cardsTouched ? &cardCounts : nullptr}) {
+        if (!counts)
+            continue;
+        for (const auto& [name, amount] : *counts) {
+            if (isTouched(name))
+                changes[name] -= BigInteger::Parse(amount);
+        }
+    }
+    Counts now;
+    for (const Source* source : touched)
+        source->Count(account, now);
+    for (const auto& [name, amount] : now)
+        changes[name] += amount;
     std::erase_if(changes, [](const auto& change) { return change.second.IsZero(); });
     if (changes.empty())
         return;
 
+    for (const auto& [name, change] : changes)
+        SetCount(account, name, now[name]);
     auto& edited = account.Edit<Part>();
     edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
     if (std::string fault = Judged(rule, changes, host.Now()); !fault.empty() && edited.Faults.size() < KeptFaults)
         edited.Faults.push_back(std::move(fault));
-    edited.Balance = Encoded(now);
     while (edited.Entries.size() > KeptEntries) {
-        Counts opening = Decoded(edited.Opening);
-        Add(opening, Decoded(edited.Entries.front().Changes));
-        edited.Opening = Encoded(opening);
+        for (const auto& [name, change] : Decoded(edited.Entries.front().Changes))
+            AddToOpening(account, name, change);
         edited.Entries.erase(edited.Entries.begin());
     }
 }
@@ -272,7 +347,10 @@ Counts Holdings(const Account& account) {
 
 Books Read(const Account& account) {
     const Part& part = account.Read<Part>();
+    const CardPart& cards = account.Read<CardPart>();
     Books books{.Opening = Decoded(part.Opening), .Balance = Decoded(part.Balance)};
+    books.Opening.merge(Decoded(cards.Opening));
+    books.Balance.merge(Decoded(cards.Balance));
     for (const auto& entry : part.Entries)
         books.Entries.push_back({entry.At, entry.Rule, Decoded(entry.Changes)});
     return books;

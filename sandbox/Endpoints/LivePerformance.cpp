@@ -5,6 +5,8 @@
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
 
+#include <mutex>
+
 namespace VEXO::Sandbox {
 
 namespace {
@@ -25,6 +27,32 @@ std::int64_t FormOf(const World::Card& card, std::int64_t week) {
     return luck.Range(-1, HighestForm + 1);
 }
 
+/// Each card's form in the week and its change since the week before, by spid.
+Json MakeTable(std::int64_t week) {
+    OrderedMap<std::string, std::vector<std::int64_t>> table;
+    for (const World::Card* card : World::CardsRated(LowestFollowedRating, 200, World::CurrentSeasonClassId)) {
+        const auto form = FormOf(*card, week);
+        table[std::to_string(card->Spid)] = {form, form - FormOf(*card, week - 1)};
+    }
+    Json json = ToJson(table);
+    json.Freeze();
+    return json;
+}
+
+/// A week's table follows from the world and the week alone, and every login asks for the current one: it is made
+/// once, shared by the sandboxes of the process, and copied for nothing.
+Json TableOf(std::int64_t week) {
+    static std::mutex mutex;
+    static std::int64_t madeFor = 0;
+    static Json made;
+    const std::scoped_lock lock(mutex);
+    if (madeFor != week) {
+        made = MakeTable(week);
+        madeFor = week;
+    }
+    return made;
+}
+
 void SendVersion(Call& call) {
     const auto week = WeekOf(call.Host.Now());
     const DateTime end = DateTime::UnixEpoch() + Week * static_cast<double>(week + 1);
@@ -38,12 +66,7 @@ void SendTable(Call& call) {
     if (week < 1 || week > WeekOf(call.Host.Now()))
         throw Refusal::BadRequest("There is no such week.");
 
-    OrderedMap<std::string, std::vector<std::int64_t>> table;
-    for (const World::Card* card : World::CardsRated(LowestFollowedRating, 200, World::CurrentSeasonClassId)) {
-        const auto form = FormOf(*card, *week);
-        table[std::to_string(card->Spid)] = {form, form - FormOf(*card, *week - 1)};
-    }
-    call.Send(Server::ResourceEnums::StaticLIVE_PERFORMANCE, table);
+    call.Send(Server::ResourceEnums::StaticLIVE_PERFORMANCE, TableOf(*week));
 }
 
 const Feature feature([](Routes& routes) {

@@ -22,13 +22,29 @@ constexpr std::size_t SmallestFileWithChanges = 1 << 20;
 /// back stays cheap.
 constexpr std::size_t FileBytesPerChangeByte = 4;
 
-using PartTexts = std::vector<std::pair<std::string, std::string>>;
-
-void SetText(PartTexts& texts, std::string_view name, std::string text) {
-    if (const auto found = std::ranges::find(texts, name, &PartTexts::value_type::first); found != texts.end())
-        found->second = std::move(text);
-    else
-        texts.emplace_back(name, std::move(text));
+/// The value's text, with the place of each member's text in it when it is an object: as `Json::Dump` writes it.
+template <class PartText>
+PartText Encode(const Json& value) {
+    PartText encoded;
+    if (!value.IsObject()) {
+        encoded.Text = std::make_shared<const std::string>(value.Dump());
+        return encoded;
+    }
+    std::string text = "{";
+    for (const auto& [key, member] : value.Members()) {
+        if (member.IsMissing())
+            continue;
+        if (text.size() > 1)
+            text += ',';
+        text += Json(key).Dump();
+        text += ':';
+        const std::size_t begin = text.size();
+        text += member.Dump();
+        encoded.Members.push_back({key, {begin, text.size() - begin}});
+    }
+    text += '}';
+    encoded.Text = std::make_shared<const std::string>(std::move(text));
+    return encoded;
 }
 
 template <class Predicate>
@@ -60,6 +76,22 @@ std::string Account::IssueToken() {
         digests.erase(digests.begin());
     digests.push_back(DigestOf(token));
     return token;
+}
+
+const Account::PartText& Account::TextOf(std::string_view part) const {
+    if (const auto found = std::ranges::find(_texts, part, &decltype(_texts)::value_type::first); found != _texts.end())
+        return found->second;
+    return _texts.emplace_back(part, Encode<PartText>(_saved[part])).second;
+}
+
+std::optional<SavedText> Account::SavedTextOf(std::string_view part, std::string_view member) const {
+    if (!_saved[part].IsObject())
+        return std::nullopt;
+    const PartText& text = TextOf(part);
+    const auto found = std::ranges::find(text.Members, member, &decltype(text.Members)::value_type::first);
+    if (found == text.Members.end())
+        return std::nullopt;
+    return SavedText{.Whole = text.Text, .Begin = found->second.first, .Size = found->second.second};
 }
 
 Account::OpenPart& Account::Open(std::string_view name, const Shape& type, std::shared_ptr<void> (*make)()) const {
@@ -106,21 +138,21 @@ void Account::Save(const std::string& stem) {
     if (std::ranges::none_of(_open, &OpenPart::IsEdited))
         return;
     std::vector<std::pair<std::string_view, Json>> edited;
-    std::vector<std::string> editedTexts;
+    std::vector<PartText> editedTexts;
     for (const auto& part : _open) {
         if (!part.IsEdited)
             continue;
         Json value = part.Type->Write(part.Value.get());
         // Shared, so that a part that is sent as it was saved is not copied.
         value.Freeze();
-        editedTexts.push_back(value.Dump());
+        editedTexts.push_back(Encode<PartText>(value));
         edited.emplace_back(part.Name, std::move(value));
     }
 
     std::string line = R"({"generation":)" + std::to_string(_generation) + R"(,"parts":{)";
     for (std::size_t index = 0; index < edited.size(); ++index) {
         line += (index == 0 ? "" : ",") + Json(edited[index].first).Dump() + ':';
-        line += editedTexts[index];
+        line += *editedTexts[index].Text;
     }
     line += "}}\n";
 
@@ -135,25 +167,27 @@ void Account::Save(const std::string& stem) {
             throw;
         }
         _changesBytes += line.size();
-        if (!_texts.empty()) {
-            for (std::size_t index = 0; index < edited.size(); ++index)
-                SetText(_texts, edited[index].first, std::move(editedTexts[index]));
-        }
     } else {
-        if (_texts.empty() && _saved.IsObject()) {
-            for (const auto& member : _saved.Members())
-                _texts.emplace_back(member.Key, member.Value.Dump());
-        }
         // Only the edited parts are written out again; the file is put together from the text of the others.
-        PartTexts texts = _texts;
-        for (std::size_t index = 0; index < edited.size(); ++index)
-            SetText(texts, edited[index].first, std::move(editedTexts[index]));
+        const auto textOf = [&](std::string_view name) -> const std::string& {
+            const auto found = std::ranges::find(edited, name, &decltype(edited)::value_type::first);
+            return found != edited.end() ? *editedTexts[static_cast<std::size_t>(found - edited.begin())].Text
+                                         : *TextOf(name).Text;
+        };
         std::string content = "{" + Json(GenerationKey).Dump() + ':' + std::to_string(_generation + 1);
-        for (const auto& [name, text] : texts) {
+        const auto add = [&](std::string_view name) {
             content += ',';
             content += Json(name).Dump();
             content += ':';
-            content += text;
+            content += textOf(name);
+        };
+        if (_saved.IsObject()) {
+            for (const auto& member : _saved.Members())
+                add(member.Key);
+        }
+        for (const auto& [name, value] : edited) {
+            if (!_saved.Contains(name))
+                add(name);
         }
         content += '}';
         Files::Write(stem + ".json", content, Files::Access::OwnerOnly);
@@ -163,11 +197,14 @@ void Account::Save(const std::string& stem) {
         _savedBytes = content.size();
         _changesBytes = 0;
         _isRewriteDue = false;
-        _texts = std::move(texts);
     }
 
-    for (auto& [name, value] : edited)
-        _saved[name] = std::move(value);
+    for (std::size_t index = 0; index < edited.size(); ++index) {
+        const std::string_view name = edited[index].first;
+        std::erase_if(_texts, [&](const auto& text) { return text.first == name; });
+        _texts.emplace_back(name, std::move(editedTexts[index]));
+        _saved[name] = std::move(edited[index].second);
+    }
     for (auto& part : _open)
         part.IsEdited = false;
 }

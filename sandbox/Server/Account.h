@@ -6,12 +6,22 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <memory>
 
 namespace VEXO::Sandbox {
 
 /// A token that nobody can guess, and the form in which one is stored.
 std::string NewSecret();
 std::string DigestOf(const std::string& token);
+
+/// The JSON text of a saved value, kept between requests so that sending it again costs a copy and no encoding.
+struct SavedText {
+    std::shared_ptr<const std::string> Whole;
+    std::size_t Begin = 0;
+    std::size_t Size = 0;
+
+    std::string_view View() const { return std::string_view(*Whole).substr(Begin, Size); }
+};
 
 /// Everything that the sandbox keeps about one user, as parts that the features declare for themselves:
 ///
@@ -57,6 +67,15 @@ public:
         return part.Type->Write(part.Value.get());
     }
 
+    /// The text of `Encoded<Part>().Get(member)`, while the transaction has not edited the part; empty otherwise.
+    template <Record Part>
+    std::optional<SavedText> SavedTextOf(std::string_view member) const {
+        const auto open = std::ranges::find(_open, std::string_view(Part::PartName), &OpenPart::Name);
+        if (open != _open.end() && open->IsEdited)
+            return std::nullopt;
+        return SavedTextOf(Part::PartName, member);
+    }
+
     /// Whether the current transaction has edited the part, or any part.
     bool IsEdited(std::string_view part) const;
     bool IsEdited() const;
@@ -76,6 +95,12 @@ private:
         static const Schema& Keys();
     };
 
+    /// A part's text, and where the text of each of its members lies in it.
+    struct PartText {
+        std::shared_ptr<const std::string> Text;
+        std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> Members;
+    };
+
     struct OpenPart {
         const Shape* Type;
         std::shared_ptr<void> Value;
@@ -93,6 +118,10 @@ private:
     }
     OpenPart& Open(std::string_view name, const Shape& type, std::shared_ptr<void> (*make)()) const;
 
+    std::optional<SavedText> SavedTextOf(std::string_view part, std::string_view member) const;
+    /// The text of the part as saved, encoded the first time it is asked for.
+    const PartText& TextOf(std::string_view part) const;
+
     /// Into `<stem>.json`, or, for a large file, as a line added to `<stem>.changes`.
     void Save(const std::string& stem);
     void Undo();
@@ -100,8 +129,9 @@ private:
     std::string _id;
     /// The file's content; missing until the account is first saved.
     Json _saved;
-    /// The text of each saved part, in the file's order, so that a commit encodes only the parts that it changed.
-    std::vector<std::pair<std::string, std::string>> _texts;
+    /// The text of saved parts, so that a commit encodes only the parts that it changed and a reply sends the others
+    /// as they are. A part's text is replaced when a commit saves it.
+    mutable std::vector<std::pair<std::string, PartText>> _texts;
     /// Counts the times the file was written whole; a line of changes names the one it follows, so that lines left
     /// from before the last whole write are not read again.
     std::int64_t _generation = 0;

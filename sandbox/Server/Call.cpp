@@ -22,6 +22,35 @@ ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body) {
     return SendRecord(RecordOf(resource, {}, std::move(body)));
 }
 
+ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body, std::optional<SavedText> text) {
+    if (text)
+        _bodyTexts.emplace_back(_records.size(), std::move(*text));
+    return Send(resource, std::move(body));
+}
+
+void ResourceList::AppendRecordsText(std::string& text) const {
+    text += '[';
+    auto bodyText = _bodyTexts.begin();
+    for (std::size_t index = 0; index < _records.size(); ++index) {
+        if (index > 0)
+            text += ',';
+        if (bodyText == _bodyTexts.end() || bodyText->first != index) {
+            text += _records[index].Dump();
+            continue;
+        }
+        // The body comes last in the record.
+        Json rest = _records[index];
+        rest.Erase("body");
+        std::string head = rest.Dump();
+        head.pop_back();
+        text += head;
+        text += R"(,"body":)";
+        text += (bodyText++)->second.View();
+        text += '}';
+    }
+    text += ']';
+}
+
 ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body) {
     return SendRecord(RecordOf(resource, {{"path", std::move(path)}, {"delta", false}}, std::move(body)));
 }
@@ -87,9 +116,15 @@ HttpReply Call::Reply() const {
         return *_raw;
     Json envelope = _envelope;
     envelope["timestamp"] = Host.Now().ToUnixMilliseconds();
-    if (!Records().empty())
-        envelope["resources"] = Records();
-    return {.Body = envelope.Dump()};
+    if (Records().empty())
+        return {.Body = envelope.Dump()};
+    envelope.Erase("resources");
+    std::string body = envelope.Dump();
+    body.pop_back();
+    body += R"(,"resources":)";
+    AppendRecordsText(body);
+    body += '}';
+    return {.Body = std::move(body)};
 }
 
 } // namespace VEXO::Sandbox

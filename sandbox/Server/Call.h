@@ -34,6 +34,8 @@ class ResourceList {
 public:
     /// Replaces the whole value.
     ResourceList& Send(Server::ResourceEnums resource, Json body);
+    /// The same, for a body whose text the account has kept: a reply copies the text instead of encoding the body.
+    ResourceList& Send(Server::ResourceEnums resource, Json body, std::optional<SavedText> text);
     /// Replaces what lies at the path: a member, "$<id>" for a list's item, "$<id>.<member>", or a map's key.
     ResourceList& SendAt(Server::ResourceEnums resource, std::string path, Json body);
     /// Adds an item to a list, or overwrites the members that it has in the item with its "_id".
@@ -44,8 +46,14 @@ public:
 
     const Json::Array& Records() const { return _records; }
 
+protected:
+    /// Adds the records as JSON text.
+    void AppendRecordsText(std::string& text) const;
+
 private:
     Json::Array _records;
+    /// The kept text of the body of the record at each position.
+    std::vector<std::pair<std::size_t, SavedText>> _bodyTexts;
 };
 
 /// One request and the answer that its route builds. A route that adds nothing answers with a bare success.

@@ -12,9 +12,14 @@ public:
     explicit Application(Ref<Game::GameConfig> config) { Run(std::move(config)).Forget(); }
     ~Application() override { EndLifetime(); }
 
+    /// Starts reading the splash's layout, for the stage to open its window meanwhile.
+    static void Prepare() { Template::LoadAhead(SplashLayout); }
+
 private:
+    static constexpr const char* SplashLayout = "LoadingScene";
+
     Task<> Run(Ref<Game::GameConfig> config) {
-        const auto splash = Template::Load("LoadingScene").Instantiate<Game::UI::LoadingScene>(Node::Canvas());
+        const auto splash = Template::Load(SplashLayout).Instantiate<Game::UI::LoadingScene>(Node::Canvas());
         co_await splash->PreloadMainScene(config);
         splash->Destroy();
         _game.emplace(config);

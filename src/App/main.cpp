@@ -68,6 +68,7 @@ void Play(const Options& options) {
         throw ArgumentError("no server is configured: name one with --server, or start with ./play");
 
     const Platform platform(Platform::Display::Window);
+    App::Application::Prepare();
     Stage stage;
     const App::Application application(config);
     stage.Run();

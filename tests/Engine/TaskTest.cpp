@@ -1,6 +1,7 @@
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Engine/Tasks/Reactive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -94,6 +95,35 @@ TEST_F(TaskTest, WorkersAnswerOnTheMainThread) {
     for (int job = 0; job < 4; ++job)
         jobs.push_back(serial.Run([next] { return (*next)++; }));
     EXPECT_EQ(Await(WhenAll(std::move(jobs))), (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(TaskTest, WhatTheMainThreadLetsGoOfIsFreedOnAWorker) {
+    struct Counts {
+        std::atomic<int> Freed = 0;
+        std::atomic<int> OnMainThread = 0;
+    };
+    struct Marked {
+        explicit Marked(std::shared_ptr<Counts> freed) : Freed(std::move(freed)) {}
+        Marked(Marked&& other) noexcept : Freed(std::move(other.Freed)) {}
+        std::shared_ptr<Counts> Freed;
+        ~Marked() {
+            if (Freed) {
+                ++Freed->Freed;
+                Freed->OnMainThread += FrameLoop::IsMainThread();
+            }
+        }
+    };
+    const auto freed = std::make_shared<Counts>();
+    std::vector<Ref<Marked>> many;
+    for (int index = 0; index < 1000; ++index)
+        many.push_back(RefFreedOnWorker(Marked(freed)));
+    auto last = RefFreedOnWorker(Marked(freed));
+    many.clear();
+    // A worker that lets go of one frees it there and then.
+    Await(RunOnWorker([last = std::move(last)]() mutable { last = nullptr; }));
+    WorkerPool::Shared().WaitUntilIdle();
+    EXPECT_EQ(freed->Freed, 1001);
+    EXPECT_EQ(freed->OnMainThread, 0);
 }
 
 TEST_F(TaskTest, AStallCountsForRealTimeButIsNotCaughtUp) {

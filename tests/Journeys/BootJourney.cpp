@@ -58,9 +58,12 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     SeedClub(LocalServer, "2002");
     Config->DefaultServer = LocalServer.Url();
     {
+        App::Application::Prepare();
         const App::Application application(Config);
         Advance(1_s);
         Screenshot("Splash");
+        // Its first frame comes before the font database is filled, so it shows no text: its words are art.
+        EXPECT_TRUE(Stage::LabelsIn(Node::Canvas()).empty());
         EXPECT_TRUE(LocalServer.Requests().empty());
         WaitForText("Downloading");
         Advance(500_ms);

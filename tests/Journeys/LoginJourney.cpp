@@ -1,3 +1,4 @@
+#include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/AccountPopups.h"
@@ -22,6 +23,7 @@ namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
+using Core::ServiceLocator;
 using Sandbox::LoginGate;
 using Sandbox::Refusal;
 using Server::ErrorCodeGameServer;
@@ -234,6 +236,16 @@ TEST_F(LoginJourney, TheNextUserFindsNothingOfTheLastButTheSoundSwitches) {
 
 TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
     SignIn();
+    // The loading leaves the index for the searches until it is over.
+    const auto isIndexed = [&] {
+        return Await(ServiceLocator::Get<Core::Database::IDatabaseProvider>().Evaluate<bool>(
+            [](Core::Database::Connection& connection) {
+                return connection
+                    .Prepare("SELECT 1 FROM liveperformance.sqlite_master WHERE name = 'players_lp_by_playerid'")
+                    .Step();
+            }));
+    };
+    EXPECT_TRUE(isIndexed());
     WaitForPushChannel();
     // The notice has to wait for a popup of its own kind.
     Screens().OpenPopup(GenericInfoPopupConfig::Message("In the way"));
@@ -243,6 +255,7 @@ TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
 
     SignInAgain();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(isIndexed());
     WaitForPushChannel();
     LocalServer.PushMessage(user.Id, Json{{"cmd", "account.banned"}});
     Confirm("has been restricted");

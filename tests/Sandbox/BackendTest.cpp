@@ -50,6 +50,17 @@ protected:
                 call.Me().Edit<Purse>().Coins = call.NumberParam("amount");
                 call.Send(ResourceEnums::Account, call.Me().Encoded<Purse>());
             });
+            // Sends the coins as their saved text, between two other records; with an amount, refills first.
+            for (const char* route : {"/coins", "/coins/{amount}"}) {
+                routes.Post(route, [](Call& call) {
+                    if (call.Request.Path() != "/coins")
+                        call.Me().Edit<Purse>().Coins = call.NumberParam("amount");
+                    call.SendAt(ResourceEnums::Account, "before", 1);
+                    call.Send(ResourceEnums::Account, call.Me().Encoded<Purse>().Get("coins"),
+                              call.Me().SavedTextOf<Purse>("coins"));
+                    call.SendRecord({{"resource", "Account"}, {"body", Json::Array{"after"}}});
+                });
+            }
         });
         User = Sandbox.SeedAccount();
     }
@@ -95,6 +106,39 @@ TEST_F(BackendTest, APartIsSentAsSavedUnlessTheSameChangeEditedIt) {
     EXPECT_EQ(coinsSent("GET /purse"), 25) << "a refused change is not sent";
     Sandbox.Restart();
     EXPECT_EQ(coinsSent("GET /purse"), 25);
+}
+
+TEST_F(BackendTest, ASavedTextIsSentAsTheValueWouldBeUntilTheValueChanges) {
+    const auto sent = [&](const std::string& request) {
+        const HttpReply reply = Sandbox.Ask({"POST", request, {{"authorization", User.Authorization()}}});
+        const Json body = Json::Parse(reply.Body);
+        EXPECT_EQ(body["result"], Json(true)) << reply.Body;
+        EXPECT_EQ(body["resources"].Size(), 3u);
+        EXPECT_EQ(body["resources"][0]["path"], Json("before"));
+        EXPECT_EQ(body["resources"][2].Dump(), R"({"resource":"Account","body":["after"]})");
+        return body["resources"][1].Dump();
+    };
+    const auto coins = [](int count) { return R"({"resource":"Account","body":)" + std::to_string(count) + "}"; };
+    EXPECT_EQ(sent("/coins"), coins(10));
+    EXPECT_EQ(sent("/coins/12"), coins(12)) << "edited by the same request";
+    EXPECT_EQ(sent("/coins"), coins(12));
+    Sandbox.Ask("POST /spend/30", User);
+    EXPECT_EQ(sent("/coins"), coins(12)) << "a refused change is not sent";
+    Sandbox.Ask("POST /spend/2", User);
+    EXPECT_EQ(sent("/coins"), coins(10));
+    Sandbox.Restart();
+    EXPECT_EQ(sent("/coins"), coins(10)) << "read back from the file";
+
+    // A large account keeps its lines of changes beside the file; the text follows them too.
+    Sandbox.Run([&](Backend& backend) {
+        backend.Accounts().At(User.Id).Edit<Ballast>().Text = std::string(std::size_t{2} << 20, 'b');
+    });
+    Sandbox.Ask("POST /spend/3", User);
+    EXPECT_EQ(sent("/coins"), coins(7));
+    Sandbox.Restart();
+    EXPECT_EQ(sent("/coins"), coins(7));
+    EXPECT_EQ(sent("/coins/9"), coins(9));
+    EXPECT_EQ(Coins(), 9);
 }
 
 TEST_F(BackendTest, ALargeAccountKeepsItsFileAndAddsOnlyWhatACommitChanged) {

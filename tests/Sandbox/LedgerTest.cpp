@@ -28,6 +28,11 @@ protected:
                 AddBp(call.Me(), BigInteger(-100));
                 Items::Give(call.Host, call.Me(), Items::Codes::BronzePlayerPack, 1);
             });
+            routes.Post("/test/swap", [](Call& call) {
+                Cards::Remove(call.Me(), Cards::All(call.Me()).front()->Id);
+                AddBp(call.Me(), BigInteger(-100));
+                Cards::Grant(call.Host, call.Me(), {.Spid = World::Cards().at(7).Spid, .State = Cards::Reserve});
+            });
             // Stand in for rules that may give: the real ones redeem a code, and settle the last season.
             routes.Put("/m/coupon/use", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
             routes.Post("/groupranked/managerleague/season", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
@@ -142,6 +147,43 @@ TEST_F(LedgerTest, AVoucherTakenOutOfTheInboxIsSpentOnWhatItGives) {
         EXPECT_TRUE(Sandbox.Ask("POST /inbox/open/all", owner)["result"].AsBool());
         EXPECT_THAT(Audit(owner), IsEmpty());
     }
+}
+
+/// The cards' counts are kept apart: a commit that changes no card writes none of them, and books that kept them with
+/// the rest, as files written before do, move them over at the next change and still balance.
+TEST_F(LedgerTest, WritesTheCardsCountsOnlyWhenACardChanges) {
+    const std::string file = Sandbox.DataDirectory() + "/accounts/" + user.Id + ".json";
+    Sandbox.Ask("POST /test/swap", user);
+    const Json saved = Json::Parse(Files::Read(file).value());
+    ASSERT_GT(saved["ledger_cards"]["balance"].Size(), 0u);
+    for (const auto& [name, count] : saved["ledger"]["balance"].Members())
+        EXPECT_FALSE(name.starts_with("card ")) << name;
+    const Json cards = saved["ledger_cards"];
+    Sandbox.Ask("POST /test/trade", user);
+    EXPECT_EQ(Json::Parse(Files::Read(file).value())["ledger_cards"], cards);
+    EXPECT_THAT(Audit(user), IsEmpty());
+
+    // The layout of before: every count in the one part.
+    Sandbox.Stop();
+    Json before = Json::Parse(Files::Read(file).value());
+    const Json kept = std::as_const(before)["ledger_cards"];
+    for (const char* counts : {"opening", "balance"}) {
+        for (const auto& [name, count] : kept[counts].Members())
+            before["ledger"][counts][name] = count;
+    }
+    before.Erase("ledger_cards");
+    Files::Write(file, before.Dump());
+    Sandbox.Start();
+    EXPECT_THAT(Audit(user), IsEmpty());
+    Sandbox.Ask("POST /test/swap", user);
+    Sandbox.Ask("POST /test/trade", user);
+    EXPECT_THAT(Audit(user), IsEmpty());
+    Ledger::Books books;
+    Sandbox.Run([&](Backend& host) { books = Ledger::Read(host.Accounts().At(user.Id)); });
+    EXPECT_EQ(books.Entries.at(books.Entries.size() - 2).Changes.size(), 3u) << "a card gone, a card come and the BP";
+    const Json after = Json::Parse(Files::Read(file).value());
+    for (const auto& [name, count] : after["ledger"]["balance"].Members())
+        EXPECT_FALSE(name.starts_with("card ")) << name;
 }
 
 /// Old entries go into the opening balance; what was wrong with one is not forgotten with it.

@@ -21,6 +21,8 @@ struct Runtime {
     std::map<std::string, Template> Templates;
     /// Those of `Templates`.
     std::map<std::string, QPointer<QQmlComponent>> Components;
+    /// Being read on the loader thread, until `Load` asks for them.
+    std::map<std::string, std::unique_ptr<QQmlComponent>> Ahead;
 };
 
 std::unique_ptr<Runtime> runtime;
@@ -80,10 +82,20 @@ Template Template::Load(const std::string& name) {
     if (!loaded && !Exists(name))
         throw KeyNotFoundError("There is no layout named " + name);
     if (!loaded) {
+        // A layout being read ahead is the loader's already: a component of the same file waits for the rest of it.
         loaded = Adopt(std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name)));
         runtime->Components[name] = loaded._data->Source;
+        runtime->Ahead.erase(name);
     }
     return loaded;
+}
+
+void Template::LoadAhead(const std::string& name) {
+    QQmlEngine& engine = QmlEngine();
+    if (!Exists(name) || runtime->Ahead.contains(name) || runtime->Components.contains(name))
+        return;
+    runtime->Ahead.emplace(
+        name, std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name), QQmlComponent::Asynchronous));
 }
 
 void Template::Define(const std::string& name) const {

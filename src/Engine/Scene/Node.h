@@ -231,6 +231,9 @@ public:
 
     /// The layout `<name>.qml`, wherever it lies under src/ or content/. Throws when it is missing or faulty.
     static Template Load(const std::string& name);
+    /// Starts reading the layout, and what it uses, on Qt's loader thread, so that the main thread can do other work
+    /// until `Load` asks for it; `Load` then waits for what is left. Nothing happens for a missing or loaded layout.
+    static void LoadAhead(const std::string& name);
     static bool Exists(const std::string& name);
     static std::vector<std::string> AllNames();
     /// A layout given as text, for tests and previews. Never pass text from outside the program.

@@ -111,10 +111,8 @@ void UseGameFont() {
     QGuiApplication::setFont(font);
 }
 
-/// Starts on what the first layout needs and the main thread would otherwise wait for: the list of layouts, and Qt's
-/// font database, for which fontconfig reads its configuration and every installed font's entry (a fifth of the
-/// start). Both are safe to share between threads: the main thread takes them over, or waits for them, when it asks.
-/// fontconfig reads the environment here, so nothing may change it once the platform has started (lint-structure).
+/// Starts on what the first layout needs and the main thread would otherwise wait for: the list of layouts. It is safe
+/// to share between threads: the main thread takes it over, or waits for it, when it asks.
 std::jthread PrepareFirstLayout() {
     return std::jthread([] {
         try {
@@ -122,8 +120,15 @@ std::jthread PrepareFirstLayout() {
         } catch (const std::exception&) {
             // The main thread meets the same fault when it asks for the list.
         }
-        QFontDatabase::families();
     });
+}
+
+/// Fills Qt's font database, for which fontconfig reads its configuration and every installed font's entry: more CPU
+/// than the rest of the start to the first frame. The first layout draws no text, so this waits until that frame is
+/// out, and is done long before the next screen's first text; a text asked for meanwhile waits for it. fontconfig reads
+/// the environment here, so nothing may change it once the platform has started (lint-structure).
+std::jthread FillFontDatabase() {
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 /// The game's emblem, for the title bar and the task switcher, in the sizes that they ask for.
@@ -165,8 +170,9 @@ struct Stage::Parts {
     QtMessageHandler OuterMessageHandler = nullptr;
     Qt::MouseButtons Buttons;
     bool IsPaused = false;
-    /// Last, so that it is joined before the rest goes.
+    /// Last, so that they are joined before the rest goes.
     std::jthread Preparation;
+    std::jthread Fonts;
 
     void FitCanvas() {
         const QSizeF window = View.size().expandedTo({1, 1});
@@ -328,6 +334,8 @@ void Stage::Run() {
     _parts->View.IsDrawing = true;
     QEvent firstDraw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_parts->View, &firstDraw);
+    if (!_parts->Fonts.joinable())
+        _parts->Fonts = FillFontDatabase();
 
     // Qt draws only when something has changed, so an idle frame costs no more than the loop itself.
     QTimer heartbeat;

@@ -1,5 +1,6 @@
 #include "Engine/Base/BigInteger.h"
 #include "Engine/Base/DateTime.h"
+#include "Engine/Json/Alike.h"
 #include "Engine/Json/Record.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +127,38 @@ TEST(Record, DeepCopySharesNothingAndKeepsUnkeyedMembers) {
     copy->Contracts.at(1)->Previous->Club = "C";
     EXPECT_EQ(original->Contracts.at(1)->Previous->Club, "B");
     EXPECT_EQ(copy->Unkeyed, 5);
+}
+
+TEST(Record, ComparesAsItWouldBeWrittenAtEveryDepth) {
+    const std::string text =
+        R"({"name":"A","foot":-1,"price":12345678901234567890,"born":"1999-12-31T23:59:59.123Z","rest":"01:00:00",)"
+        R"("days":[true],"contracts":{"10":{"club":"A","previous":{"club":"B"}},"2":null},"extra":{"a":[1]}})";
+    const auto original = ParseJson<Footballer>(text);
+    auto same = ParseJson<Footballer>(text);
+    same.Unkeyed = 3;
+    EXPECT_TRUE(WritesAlike(original, same));
+    EXPECT_TRUE(WritesAlike(original, original));
+
+    const std::vector<std::function<void(Footballer&)>> edits = {
+        [](auto& footballer) { footballer.Name.reset(); },
+        [](auto& footballer) { footballer.Key = 8; },
+        [](auto& footballer) { footballer.Preferred = Foot::Left; },
+        [](auto& footballer) { footballer.Price = BigInteger(1); },
+        [](auto& footballer) { footballer.Born = footballer.Born.value() + 1_ms; },
+        [](auto& footballer) { footballer.Rest.reset(); },
+        [](auto& footballer) { footballer.Days->push_back(false); },
+        [](auto& footballer) { footballer.Contracts.at(10)->Previous->Club = "C"; },
+        [](auto& footballer) { footballer.Contracts.at(10)->Previous = nullptr; },
+        [](auto& footballer) { footballer.Contracts.at(2) = MakeRef<Contract>(); },
+        [](auto& footballer) { footballer.Contracts.erase(2); },
+        [](auto& footballer) { footballer.Extra["a"].Append(2); },
+    };
+    for (std::size_t index = 0; index < edits.size(); ++index) {
+        auto edited = DeepCopy(original);
+        edits[index](edited);
+        EXPECT_FALSE(WritesAlike(original, edited)) << "edit " << index;
+        EXPECT_NE(ToJson(original), ToJson(edited)) << "edit " << index;
+    }
 }
 
 } // namespace

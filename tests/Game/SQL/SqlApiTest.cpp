@@ -99,6 +99,21 @@ TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
     EXPECT_EQ(inForm.First()->SpId, Striker);
 }
 
+TEST_F(SqlApiTest, TheCopyIsIndexedByPersonOnlyWhenAskedAndAskingAgainChangesNothing) {
+    const auto isIndexed = [&] {
+        return Await(_database.Evaluate<bool>([](Core::Database::Connection& connection) {
+            auto statement =
+                connection.Prepare("SELECT 1 FROM liveperformance.sqlite_master WHERE name = 'players_lp_by_playerid'");
+            return statement.Step();
+        }));
+    };
+    Clone();
+    EXPECT_FALSE(isIndexed());
+    Await(_players->IndexByPlayer());
+    Await(_players->IndexByPlayer());
+    EXPECT_TRUE(isIndexed());
+}
+
 TEST_F(SqlApiTest, AFailedCopyOrWeekLeavesNothingBehind) {
     Execute("ALTER TABLE players RENAME TO hidden");
     EXPECT_THROW(Clone(), InvalidOperationError);

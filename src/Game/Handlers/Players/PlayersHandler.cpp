@@ -2,6 +2,7 @@
 
 #include "Core/ServiceLocator.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Game/Handlers/Players/PlayerAttributeHandler.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Players/IPlayerQueries.h"
@@ -239,7 +240,8 @@ Ref<PlayerExpanded> PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
     Ref<Server::Player> player, Ref<SQLite::PlayerLp> row, std::optional<std::string> name,
     std::vector<Ref<SQLite::ClubHistory>> clubHistory, const StaticTraits& staticTraits, std::int64_t traitSlotCount,
     std::int64_t id) {
-    return RefOf(PlayerExpanded{
+    // The cards of a large account are dropped by the thousand when their list is replaced.
+    return RefFreedOnWorker(PlayerExpanded{
         .ServerPlayer = player,
         .DatabasePlayer = row,
         .Id = id,

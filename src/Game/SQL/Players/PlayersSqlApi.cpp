@@ -37,7 +37,6 @@ void CopyPlayersTable(Connection& connection) {
     connection.Execute("INSERT INTO liveperformance.players_lp SELECT * FROM players");
     connection.Execute("ALTER TABLE players_lp ADD currweeklp int default 0");
     connection.Execute("ALTER TABLE players_lp ADD lpweekdiff int default 0");
-    connection.Execute("CREATE INDEX liveperformance.players_lp_by_playerid ON players_lp (playerid)");
     // The cards that a week has written, so that finding the cards in form reads these rows instead of every row.
     connection.Execute("CREATE TABLE liveperformance.players_lp_written (spid INTEGER PRIMARY KEY)");
     transaction.Commit();
@@ -129,6 +128,13 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
             connection.Execute("DETACH DATABASE liveperformance");
             throw;
         }
+    });
+}
+
+Task<> PlayersSqlApi::IndexByPlayer() const {
+    return _databaseProvider->WithDirectConnection([](Connection& connection) {
+        connection.Execute(
+            "CREATE INDEX IF NOT EXISTS liveperformance.players_lp_by_playerid ON players_lp (playerid)");
     });
 }
 

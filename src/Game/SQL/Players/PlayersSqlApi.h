@@ -29,6 +29,9 @@ public:
 
     /// Makes `players_lp`, once after each connect. A failure leaves nothing behind, so it can be tried again.
     Task<> CloneDB(std::string inMemoryDBPath) const;
+    /// Indexes `players_lp` by person, for the searches by name and by team. Every query is right without it, so the
+    /// loading leaves it until the game is in the hub; doing it again changes nothing.
+    Task<> IndexByPlayer() const;
     /// The rows of `players_lp` that differ from the players table, with only their spid and form read. A row follows
     /// from its base row and its form, so a card whose form matches its row's here, or that has none of either, is up
     /// to date.

@@ -61,6 +61,17 @@ Task<> OpenDatabase() {
     }
 }
 
+/// The index by person is for searches, which only the hub offers; until it is there a search reads every row.
+Task<> IndexPlayersForSearches() {
+    try {
+        co_await ServiceLocator::Get<PlayersSqlApi>().IndexByPlayer();
+    } catch (const OperationCanceled&) {
+        // The connection closed first; the next loading indexes the next copy.
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogWarning(std::string("The players' copy was not indexed: ") + error.what());
+    }
+}
+
 bool IsDiskFull(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -143,6 +154,8 @@ void BaseBootFlow::OnActivated() {
 
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
+    Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>(
+        [] { IndexPlayersForSearches().Forget(); });
     // The loading asks for a logout only when it cannot go on, so declining must not leave the user waiting.
     Register<LogoutCanceledAction, LogoutFailedAction>([this] {
         if (Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen)
@@ -229,17 +242,36 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
+/// Neither the CDN's manifest nor the static tables need the database, so they load while it is unpacked and its
+/// players copied. The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
-    co_await OpenDatabase();
-    co_await InitializeCdn();
+    _databaseOpening = OpenDatabase();
+    std::exception_ptr cdnFailure;
+    try {
+        co_await InitializeCdn();
+    } catch (...) {
+        cdnFailure = std::current_exception();
+    }
+    if (cdnFailure) {
+        co_await WaitForDatabase();
+        std::rethrow_exception(cdnFailure);
+    }
     co_return StaticDataLoadingRequestedAction{};
 }
 
+/// The ladder after it reads the database, which is open once this step has ended.
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    LoadingLadder::Require(co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(), "static");
+    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    co_await WaitForDatabase();
+    LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};
+}
+
+Task<> BaseBootFlow::WaitForDatabase() {
+    if (auto opening = std::exchange(_databaseOpening, std::nullopt))
+        co_await *opening;
 }
 
 /// The status is also pushed and asked for later, which must not start the routing again.

@@ -30,6 +30,8 @@ private:
     Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
     Task<AnyAction> OnInitializationRequested();
     Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
+    /// Throws what opening the database threw.
+    Task<> WaitForDatabase();
     bool IsWaitingForTradeStatus() const;
 
     Task<AnyAction> OnBootCompleted();
@@ -39,6 +41,8 @@ private:
     void OnLogoutSuccessful();
 
     Core::Inject<GameConfig> _gameConfig;
+    /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
+    std::optional<Task<>> _databaseOpening;
 };
 
 } // namespace VEXO::Game

@@ -4,6 +4,7 @@
 #include "Core/Cdn/CdnProvider.h"
 #include "Core/Rest/RestProvider.h"
 #include "Core/ServiceLocator.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Game/GameConfig.h"
 #include "Game/Logger/Loggers.h"
@@ -60,6 +61,13 @@ Task<ValidPaths> GetCdnValidationData(std::string address) {
     for (int retries = config.CdnManifestDownloadRetriesCount; retries >= 0; --retries) {
         try {
             co_return co_await FetchManifest(address, TimeSpan::FromSeconds(config.CdnManifestDownloadTimeout));
+        } catch (const FileError& error) {
+            // Another attempt would meet the same full disk, which the loading tells apart.
+            if (error.IsDiskFull)
+                throw;
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Error ({}) occured while occured while trying to get cdn manifest data. {} retries left.",
+                            error.what(), retries));
         } catch (const std::exception& error) {
             Loggers::DefaultLogger.LogError(
                 fmt::format("Error ({}) occured while occured while trying to get cdn manifest data. {} retries left.",

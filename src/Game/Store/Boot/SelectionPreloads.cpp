@@ -38,13 +38,19 @@ Task<NationLeagueFilters> LoadFilters(Task<Rows<SQLite::CreationSortNation>> nat
     const auto nations = Required(co_await std::move(nationQuery));
     NationLeagueFilters filters;
     filters.SortedLeagueFilterIds = LeagueIdsOf(Required(co_await (Database().*leaguesOf)(std::nullopt)));
+    // Asked for all at once, so that the database's thread runs them back to back instead of waiting for this one
+    // between them.
+    std::vector<std::pair<std::int64_t, Task<Rows<SQLite::League>>>> leaguesByNation;
     for (const auto& nation : nations) {
         if (!nation->IsValid()) {
             Loggers::DefaultLogger.LogError("creation_sortnation table has an empty row");
             continue;
         }
         const std::int64_t nationId = nation->NationId.value();
-        for (const std::int64_t leagueId : LeagueIdsOf(co_await (Database().*leaguesOf)(nationId))) {
+        leaguesByNation.emplace_back(nationId, (Database().*leaguesOf)(nationId));
+    }
+    for (auto& [nationId, leagues] : leaguesByNation) {
+        for (const std::int64_t leagueId : LeagueIdsOf(co_await std::move(leagues))) {
             if (!filters.LeagueToNationFilterIds.try_emplace(leagueId, nationId).second)
                 throw FormatError(fmt::format("League {} belongs to two nations", leagueId));
             filters.NationToLeagueFilterIds[nationId].push_back(leagueId);

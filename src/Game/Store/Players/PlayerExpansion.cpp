@@ -1,5 +1,6 @@
 #include "Game/Store/Players/PlayerExpansion.h"
 
+#include "Engine/Json/Alike.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
@@ -7,6 +8,8 @@
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace VEXO::Game {
@@ -60,7 +63,110 @@ BuiltCards BuildCards(const Ingredients& from) {
     return built;
 }
 
+/// The members of a stored record that the client writes in place, so that a worker must not read them.
+bool IsWrittenInPlace(const Field& field) {
+    return field.Key == "base_price" || field.Key == "actionshot_version";
+}
+
+bool AlikeButForWhatIsWrittenInPlace(const Server::Player& left, const Server::Player& right) {
+    static const std::vector<Field> compared = [] {
+        std::vector<Field> fields = Server::Player::Keys().Fields();
+        std::erase_if(fields, IsWrittenInPlace);
+        return fields;
+    }();
+    return std::ranges::all_of(
+        compared, [&](const Field& field) { return WritesAlike(field.GetShape(), field.In(&left), field.In(&right)); });
+}
+
+/// For each new record, the index of the record before that it is, or that it equals but for what is written in place.
+struct Matches {
+    static constexpr std::size_t None = -1;
+    std::vector<std::size_t> Before;
+    /// Whether the match is the very record.
+    std::vector<bool> IsSame;
+};
+
+Matches Match(const ServerPlayerList& records, const ServerPlayerList& before) {
+    std::unordered_map<const Server::Player*, std::size_t> byIdentity;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        byIdentity.emplace(before[index].Get(), index);
+    std::unordered_map<std::string_view, std::size_t> byId;
+    const auto findById = [&](const std::string& id) {
+        if (byId.empty()) {
+            for (std::size_t index = 0; index < before.size(); ++index)
+                byId.emplace(before[index]->Id, index);
+        }
+        const auto found = byId.find(id);
+        return found == byId.end() ? Matches::None : found->second;
+    };
+
+    Matches matches{.Before = std::vector(records.size(), Matches::None), .IsSame = std::vector(records.size(), false)};
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (const auto same = byIdentity.find(records[index].Get()); same != byIdentity.end()) {
+            matches.Before[index] = same->second;
+            matches.IsSame[index] = true;
+        } else if (const std::size_t old = findById(records[index]->Id);
+                   old != Matches::None && AlikeButForWhatIsWrittenInPlace(*before[old], *records[index])) {
+            matches.Before[index] = old;
+        }
+    }
+    return matches;
+}
+
+struct Joined {
+    PlayerList Cards;
+    std::vector<std::int64_t> MissingSpids;
+};
+
+Joined Join(const ServerPlayerList& records, const PlayerList& kept, const PlayerList& built) {
+    std::unordered_map<const Server::Player*, const Ref<PlayerExpanded>*> cardOf;
+    for (const PlayerList* cards : {&kept, &built}) {
+        for (const auto& card : *cards)
+            cardOf.insert_or_assign(card->ServerPlayer.Get(), &card);
+    }
+    Joined joined;
+    joined.Cards.reserve(records.size());
+    for (const auto& record : records) {
+        if (const auto card = cardOf.find(record.Get()); card != cardOf.end())
+            joined.Cards.push_back(*card->second);
+        else
+            joined.MissingSpids.push_back(record->Spid);
+    }
+    return joined;
+}
+
 } // namespace
+
+Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before, Ref<const PlayerList> cards) {
+    // The records before are shared with the store: the worker reads none of their members that change in place.
+    const Matches matches = co_await RunOnWorker([records, before] { return Match(records, before); });
+    ServerPlayerList changed;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        Ref<Server::Player>& record = records[index];
+        if (matches.IsSame[index])
+            continue;
+        if (const std::size_t old = matches.Before[index]; old != Matches::None) {
+            const Ref<Server::Player>& kept = before.at(old);
+            if (kept->BasePrice == record->BasePrice && kept->ActionshotVersion == record->ActionshotVersion) {
+                record = kept;
+                continue;
+            }
+        }
+        changed.push_back(record);
+    }
+
+    PlayerPatch patch;
+    if (!changed.empty()) {
+        PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
+        patch.Built = std::move(expansion.Cards);
+    }
+    Joined joined = co_await RunOnWorker(
+        [records, cards = std::move(cards), built = patch.Built] { return Join(records, *cards, built); });
+    patch.Records = std::move(records);
+    patch.Cards = std::move(joined.Cards);
+    patch.MissingSpids = std::move(joined.MissingSpids);
+    co_return patch;
+}
 
 Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const Core::Inject<Core::Store::StoreRegistry> registry;

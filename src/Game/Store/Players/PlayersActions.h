@@ -14,7 +14,7 @@ struct PicturedClub {
 
 struct PlayersUpdatedAction {
     ServerPlayerList ServerPlayers;
-    DatabasePlayerList DatabasePlayers;
+    /// The cards of records that did not change are those of the list before.
     PlayerList ExpandedPlayers;
     /// The spids that have no row, and so no card.
     std::vector<std::int64_t> MissingPlayers;

@@ -70,10 +70,14 @@ void PlayersFlow::InitializeRuntimeBehaviour() {
 Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players) {
     const CancellationToken signedIn = FlowCancellationToken();
     const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
-    PlayerExpansion expansion = co_await ExpandPlayers(players);
-    signedIn.ThrowIfCancellationRequested();
-    co_return {std::move(players), std::move(expansion.Rows), std::move(expansion.Cards),
-               std::move(expansion.MissingSpids)};
+    while (true) {
+        const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
+        PlayerPatch patch = co_await PatchPlayers(players, Players().ServerPlayers, cards);
+        signedIn.ThrowIfCancellationRequested();
+        // The week's form may have built some of the kept cards again meanwhile.
+        if (Players().ExpandedPlayers.Get() == cards)
+            co_return {std::move(patch.Records), std::move(patch.Cards), std::move(patch.MissingSpids)};
+    }
 }
 
 Task<AnyAction> PlayersFlow::OnLivePerformanceTableReady(LivePerformanceTableReadyAction action) {
@@ -112,7 +116,6 @@ Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
         co_return std::nullopt;
 
     PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers,
-                                .DatabasePlayers = state.DatabasePlayers,
                                 .ExpandedPlayers = state.Cards(),
                                 .MissingPlayers = state.PlayersMissingFromDB};
     const PlayerExpansion fresh = co_await ExpandPlayers(std::move(stale));
@@ -124,13 +127,6 @@ Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     for (auto& card : update.ExpandedPlayers) {
         if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
             card = found->second;
-    }
-    std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowBySpid;
-    for (const auto& row : fresh.Rows)
-        rowBySpid.emplace(row->SpId, row);
-    for (auto& row : update.DatabasePlayers) {
-        if (const auto found = rowBySpid.find(row->SpId); found != rowBySpid.end())
-            row = found->second;
     }
     co_return update;
 }

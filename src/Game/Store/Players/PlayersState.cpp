@@ -1,5 +1,6 @@
 #include "Game/Store/Players/PlayersState.h"
 
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 
 #include <map>
@@ -8,14 +9,19 @@ namespace VEXO::Game {
 
 namespace {
 
+/// Keeps the list when it holds the same cards.
+void Replace(Ref<const PlayerList>& list, PlayerList cards) {
+    if (*list != cards)
+        list = RefFreedOnWorker(std::move(cards));
+}
+
 void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
     state.ServerPlayers = action.ServerPlayers;
     ++state.ServerPlayersChanges;
-    state.DatabasePlayers = action.DatabasePlayers;
     state.PlayersMissingFromDB = action.MissingPlayers;
-    state.ExpandedPlayers = RefOf(action.ExpandedPlayers);
-    state.RegisteredCards = RefOf(PlayersHandler::GetRegisteredPlayers(action.ExpandedPlayers));
-    state.ReserveCards = RefOf(PlayersHandler::GetReservePlayers(action.ExpandedPlayers));
+    state.ExpandedPlayers = RefFreedOnWorker(action.ExpandedPlayers);
+    Replace(state.RegisteredCards, PlayersHandler::GetRegisteredPlayers(action.ExpandedPlayers));
+    Replace(state.ReserveCards, PlayersHandler::GetReservePlayers(action.ExpandedPlayers));
 }
 
 void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersState& state) {

@@ -15,10 +15,11 @@ struct PlayersState : Core::Store::BaseState {
     ServerPlayerList ServerPlayers;
     /// Counts the new lists of `ServerPlayers` and the changes of their prices.
     std::uint64_t ServerPlayersChanges = 0;
-    DatabasePlayerList DatabasePlayers;
-    /// Never null; a new list for every update. The group is also marked when a price changes or a lock ends.
+    /// Never null; a new list for every update, in which a card that did not change is the card before. The group is
+    /// also marked when a price changes or a lock ends.
     DataGroup<Ref<const PlayerList>> ExpandedPlayers{this, DataGroupExpandedPlayers, MakeRef<PlayerList>()};
-    /// The registered cards and the reserve of `ExpandedPlayers`, in its order, split once for each list of cards.
+    /// The registered cards and the reserve of `ExpandedPlayers`, in its order, split once for each list of cards; a
+    /// split whose cards are all the same as before stays the same list.
     Ref<const PlayerList> RegisteredCards = MakeRef<PlayerList>();
     Ref<const PlayerList> ReserveCards = MakeRef<PlayerList>();
     Ref<Server::BlockedPlayerInfo> BlacklistedPlayers = MakeRef<Server::BlockedPlayerInfo>();

@@ -1,12 +1,14 @@
 import Vexo
 
 Rectangle {
-    component PublisherMark: Label {
+    // Each publisher's name in the display face, widely spaced, drawn as art so that the first frame needs no font.
+    // The art is at the text's size; shown here at 0.6 of it.
+    component PublisherMark: Picture {
+        property string art
+
         anchors.centerIn: parent
-        size: Theme.fontDisplay
-        weight: Font.Black
-        font.letterSpacing: 22
         visible: false
+        source: visible ? art : ""
     }
 
     anchors.fill: parent
@@ -25,13 +27,12 @@ Rectangle {
     Item {
         id: publisherScreens
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 180 }
-        scale: 0.6
         opacity: 0.7
 
         Item { visible: false }
-        PublisherMark { text: "DORVANE" }
-        PublisherMark { text: "KALVOR" }
-        PublisherMark { text: "SELMIR" }
+        PublisherMark { art: "brand/publisher-dorvane"; width: 533.219 * 0.6; height: 92 * 0.6 }
+        PublisherMark { art: "brand/publisher-kalvor"; width: 451.844 * 0.6; height: 92 * 0.6 }
+        PublisherMark { art: "brand/publisher-selmir"; width: 416.969 * 0.6; height: 92 * 0.6 }
     }
     Rectangle { id: foregroundBlack; anchors.fill: parent; color: Theme.background }
 }
