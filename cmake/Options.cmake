@@ -26,9 +26,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_link_options(-fuse-ld=lld)
 endif()
 add_link_options(LINKER:--as-needed)
-# Packed relative relocations: the loader reads the client's 51,000 of them from 8 kB rather than 1.2 MB.
+# Packed relative relocations: the loader reads the client's 51,000 of them from 8 kB rather than 1.2 MB. Unused
+# functions dropped, identical ones folded, and start-up code kept apart: the kernel maps code 64 KB around each page
+# that runs, and each file's static constructor beside its code had the start map nearly all of it.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    add_link_options(LINKER:-z,pack-relative-relocs)
+    add_link_options(LINKER:-z,pack-relative-relocs LINKER:--gc-sections LINKER:--icf=all
+                     LINKER:-z,keep-text-section-prefix)
 endif()
 
 if(VEXO_SANITIZE)

@@ -12,7 +12,9 @@
 //   screens ROUNDS   signs in to the fantasy team's main screen and opens from there each screen that the benchmarks
 //                    open, ROUNDS times, and writes for each the longest time from one frame to the next while it
 //                    opens and settles, in wall time with painting ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest
-//                    of the later rounds)
+//                    of the later rounds), and what that longest interval held: the main thread's CPU time and the
+//                    render thread's painting in it, and when it ended on the steady clock, in s, to find it in a
+//                    profile ("screen_frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
 //   economy-hub SECONDS, economy-match SECONDS
 //                    as hub and match, after opening each of the economy's screens from the hub once; the match is
 //                    then found through the ranked matchmaking, as a player finds it
@@ -113,6 +115,41 @@ std::string TopScreen() {
                : "the splash";
 }
 
+/// Adds up the time that the render thread spends painting the window's frames, from its own thread: from the start
+/// of a frame's rendering to its end, before the wait for the display's next refresh.
+class PaintWatch {
+public:
+    PaintWatch() {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+                QObject::connect(
+                    quick, &QQuickWindow::beforeRendering, quick, [this] { _since = Bench::WallMilliseconds(); },
+                    Qt::DirectConnection);
+                QObject::connect(
+                    quick, &QQuickWindow::afterRendering, quick,
+                    [this] {
+                        if (const double since = _since.exchange(0); since > 0)
+                            Add(_painted, Bench::WallMilliseconds() - since);
+                    },
+                    Qt::DirectConnection);
+            }
+        }
+    }
+
+    /// In ms, all frames so far.
+    double Milliseconds() const { return _painted.load(); }
+
+private:
+    static void Add(std::atomic<double>& sum, double milliseconds) {
+        double before = sum.load();
+        while (!sum.compare_exchange_weak(before, before + milliseconds)) {
+        }
+    }
+
+    std::atomic<double> _since = 0;
+    std::atomic<double> _painted = 0;
+};
+
 /// Opens one of the account's bronze player packs as the items screen does.
 Task<> OpenPack() {
     const auto& items =
@@ -148,6 +185,9 @@ Task<> BuyCard(int round) {
 class Driver {
 public:
     Driver(Stage& stage, std::string mode, int seconds) : _stage(stage), _mode(std::move(mode)), _seconds(seconds) {}
+
+    /// Where the render thread's painting is counted; without one, none is.
+    void WatchPainting(const PaintWatch& painting) { _painting = &painting; }
 
     void Tick() {
         const auto now = Clock::now();
@@ -351,6 +391,10 @@ private:
                 const auto& [first, again] = _screenFrames.at(screen.Name);
                 report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
             }
+            for (const auto& [timed, frame] : _longestFrames) {
+                report += fmt::format("screen_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", timed.first, timed.second,
+                                      frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
+            }
             Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
         }
     }
@@ -398,12 +442,21 @@ private:
     /// Counts the interval since the last frame for what is being timed, takes the next step, and says whether all are
     /// done.
     bool TimeFrameAndStep(Clock::time_point now) {
+        const double cpu = Bench::ThreadMilliseconds();
+        const double painted = _painting ? _painting->Milliseconds() : 0;
         if (_timed) {
             auto& [first, again] = _screenFrames[_timed->first];
             double& longest = _timed->second == 0 ? first : again;
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - _lastFrameTime).count());
+            const double interval = std::chrono::duration<double, std::milli>(now - _lastFrameTime).count();
+            if (interval > longest) {
+                longest = interval;
+                _longestFrames[*_timed] = {interval, cpu - _lastFrameEnd, painted - _paintedBefore,
+                                           std::chrono::duration<double>(now.time_since_epoch()).count()};
+            }
         }
         _lastFrameTime = now;
+        _lastFrameEnd = cpu;
+        _paintedBefore = painted;
         if (!_steps.empty() && _steps.front()(now))
             _steps.pop_front();
         return _steps.empty();
@@ -483,6 +536,16 @@ private:
     std::optional<std::pair<std::string, int>> _timed;
     /// By screen: the longest interval in the first round and in the later ones.
     std::map<std::string, std::pair<double, double>> _screenFrames;
+    /// What the longest interval of each screen and round held, in ms, and when it ended.
+    struct LongestFrame {
+        double Interval = 0;
+        double MainCpu = 0;
+        double Painting = 0;
+        double EndSeconds = 0;
+    };
+    std::map<std::pair<std::string, int>, LongestFrame> _longestFrames;
+    const PaintWatch* _painting = nullptr;
+    double _paintedBefore = 0;
 };
 
 /// Reports the first frame that the window shows, which the stage draws as it opens it, and the first that shows the
@@ -535,8 +598,10 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
 
     std::optional<Driver> driver;
     Subscription ticking;
+    const PaintWatch painting;
     if (mode != "first-frame") {
         driver.emplace(stage, mode, seconds);
+        driver->WatchPainting(painting);
         ticking = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { driver->Tick(); });
     }
     stage.Run();

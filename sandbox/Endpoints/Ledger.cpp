@@ -66,6 +66,7 @@ const std::set<std::string, std::less<>> Grants = {
     // Rewards of play, of the season and of its wizard, of missions and events.
     "POST /match/end/mobile",
     "POST /groupranked/managerleague/season/close",
+    "POST /groupranked/managerleague/season",
     "PUT /account/roster/confirm",
     "GET /mission",
     "GET /events",
@@ -82,8 +83,23 @@ const std::set<std::string, std::less<>> Grants = {
     "PUT /m/coupon/use",
     "work",
 };
+/// Items whose use gives only what is not counted.
+std::set<std::string> UnlockingItems() {
+    std::set<std::string> names;
+    for (const std::int64_t code : {Items::Codes::LockerRoomTheme, Items::Codes::JerseyCard, Items::Codes::CrestCard,
+                                    Items::Codes::SpecialCoachPack})
+        names.insert(fmt::format("item {}", code));
+    return names;
+}
+
+std::set<std::string> Vouchers() {
+    return {fmt::format("inbox {}", Items::Codes::CoachVoucher),
+            fmt::format("inbox {}", Items::Codes::HeadhunterVoucher)};
+}
+
 /// Takes without giving anything that is counted: an upgrade that fails, cards let go, what a coach costs, or an item
-/// that unlocks what is not counted, such as a theme, a kit or a crest. With names, it may take only those.
+/// that unlocks what is not counted, such as a theme, a kit, a crest or a coach out of a pack. With names, it may take
+/// only those.
 const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"POST /players/delete", {}},
     // A coach and his growth are not counted: they cost points, BP and books.
@@ -95,9 +111,14 @@ const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"POST /player/craft/", {}},
     {"POST /player/craft/retry/{version}", {}},
     {"POST /player/craft/retry/", {}},
-    {"POST /item/{id}/use/{count}",
-     {fmt::format("item {}", Items::Codes::LockerRoomTheme), fmt::format("item {}", Items::Codes::JerseyCard),
-      fmt::format("item {}", Items::Codes::CrestCard)}},
+    // A request may give back a card of the very kind that it takes, which leaves only its items taken.
+    {"POST /agent/submit/{request}",
+     {fmt::format("item {}", Items::Codes::BronzeBpCard), fmt::format("item {}", Items::Codes::SilverBpCard)}},
+    // A voucher for a coach or a headhunter becomes one, as it leaves the inbox.
+    {"POST /inbox/open/{id}", Vouchers()},
+    {"POST /inbox/open/all", Vouchers()},
+    {"POST /item/{id}/use/{count}", UnlockingItems()},
+    {"POST /item/use/multi/{lp}", UnlockingItems()},
     {"work", {}},
 };
 

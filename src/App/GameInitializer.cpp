@@ -97,12 +97,14 @@ Node RegisterScreens() {
 
 /// A loaded account's holdings may have changed by a request whose answer never arrived. Before the boot has loaded
 /// it, there is nothing to correct, and the static tables that its records need may be missing.
-void ReloadAccountIfLoaded() {
+/// Whether the client holds what the server holds: there is nothing to reload when no one is signed in.
+Task<bool> ReloadAccountIfLoaded() {
     const bool isSignedIn = ServiceLocator::Get<Core::Rest::RestProvider>()
                                 .GetDefaultRequestHeader(Core::Rest::RestProvider::AuthorizationHeader)
                                 .has_value();
-    if (isSignedIn && ServiceLocator::Get<StoreRegistry>().GetState<AccountState>().Account.Get())
-        ServiceLocator::Get<AccountApi>().ReloadAccount().Forget();
+    if (!isSignedIn || !ServiceLocator::Get<StoreRegistry>().GetState<AccountState>().Account.Get())
+        co_return true;
+    co_return (co_await ServiceLocator::Get<AccountApi>().ReloadAccount()).IsSuccess;
 }
 
 void RegisterCdn(const GameConfig& config) {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace VEXO::Tests {
@@ -317,6 +318,45 @@ TEST_F(SceneTest, APictureIsDecodedTintedAndFilled) {
     image.SetFillAmount(0.5f);
     EXPECT_EQ(Window.PixelAt({300, 900}).ToHex(), "00FF00");
     EXPECT_EQ(Window.PixelAt({800, 900}).ToHex(), "000000");
+}
+
+// Art decoded for the box that a picture covers keeps only those pixels, and draws there exactly as the whole art.
+TEST_F(SceneTest, ArtDecodedForAPicturesBoxKeepsOnlyItsPixelsAndLooksTheSame) {
+    ShowSource(R"(Rectangle { anchors.fill: parent
+                              gradient: Gradient { GradientStop { position: 0; color: "#E03A1F" }
+                                                   GradientStop { position: 1; color: "#1F6BE0" } }
+                              Label { text: "Vexo"; size: 300; anchors.centerIn: parent } })")
+        .Destroy();
+    Window.SaveScreenshot(DataFolder() + "/art.png");
+    const std::string bytes = Files::Read(DataFolder() + "/art.png").value();
+    const Sprite whole = Sprite::Decode(bytes);
+    ASSERT_TRUE(whole);
+
+    const float scale = Stage::CanvasScale();
+    const Image picture(ShowSource("Picture { width: 270; height: 300; fillMode: Picture.Crop }"));
+    const PixelSize shown = picture.ShownPixels();
+    ASSERT_EQ(shown,
+              (PixelSize{static_cast<int>(std::lround(270 * scale)), static_cast<int>(std::lround(300 * scale))}));
+    const Sprite kept = Sprite::Decode(bytes, shown);
+    EXPECT_EQ(kept.Width(), whole.Width());
+    EXPECT_EQ(kept.Height(), whole.Height());
+    // Covers the box on both sides, and is no larger than it on one of them.
+    EXPECT_GE(kept.Decoded().Width, shown.Width);
+    EXPECT_GE(kept.Decoded().Height, shown.Height);
+    EXPECT_TRUE(kept.Decoded().Width == shown.Width || kept.Decoded().Height == shown.Height);
+    EXPECT_LT(kept.ByteSize(), whole.ByteSize() / 10);
+
+    const auto drawn = [&](const Sprite& sprite) {
+        picture.SetSprite(sprite);
+        Window.SaveScreenshot(DataFolder() + "/drawn.png");
+        return Files::Read(DataFolder() + "/drawn.png").value();
+    };
+    EXPECT_TRUE(drawn(whole) == drawn(kept));
+
+    // Never scaled up, and whole for a sheet or nine pieces, which cut the art at its own size.
+    EXPECT_EQ(Sprite::Decode(bytes, {100'000, 10}).Decoded(), (PixelSize{whole.Width(), whole.Height()}));
+    EXPECT_TRUE(Image(ShowSource("Picture { width: 100; height: 100; columns: 2 }")).ShownPixels().IsEmpty());
+    EXPECT_TRUE(Image(ShowSource("Picture { width: 100; height: 100; border: 4 }")).ShownPixels().IsEmpty());
 }
 
 // A window at a simple scale of the canvas has its edges on whole pixels, and so looks sharp.

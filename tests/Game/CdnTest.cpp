@@ -158,6 +158,42 @@ TEST_F(CdnTest, AnImageThatAsksForASpinnerShowsOneOnlyWhileItLoads) {
     EXPECT_TRUE(picture.Children().empty());
 }
 
+// A picture holds no more of an image than it draws: decoding at the art's own size cost the match 10 MB.
+TEST_F(CdnTest, AnImageKeepsOnlyThePixelsThatItsPictureShows) {
+    constexpr double AnyDevice = 0;
+    StartProvider(AnyDevice);
+    const auto covers = [](const Sprite& sprite, PixelSize shown) {
+        const PixelSize decoded = sprite.Decoded();
+        return decoded.Width >= shown.Width && decoded.Height >= shown.Height &&
+               (decoded.Width == shown.Width || decoded.Height == shown.Height);
+    };
+    const Node small = ShowSource("Picture { width: 60; height: 60 }");
+    const auto image = small.AddComponent<UI::CdnImage>();
+    Await(image->SetSpriteAsync({Box}));
+    const Sprite shown = image->GetSprite();
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown.Width(), shown.Decoded().Width);
+    EXPECT_TRUE(covers(shown, image->ShownPixels()));
+    // The whole art is still there for a picture that takes the image's size.
+    const Sprite whole = Await(cdn->GetSprite(Box));
+    EXPECT_EQ(whole.Decoded(), (PixelSize{shown.Width(), shown.Height()}));
+
+    // Another picture of that size shares the cached image; one that grew while it loaded has it decoded again.
+    const auto same = ShowSource("Picture { width: 60; height: 60 }").AddComponent<UI::CdnImage>();
+    Await(same->SetSpriteAsync({Box}));
+    EXPECT_EQ(same->GetSprite(), shown);
+    const Node growing = ShowSource("Picture { width: 70; height: 70 }");
+    const auto grown = growing.AddComponent<UI::CdnImage>();
+    const auto load = grown->SetSpriteAsync({Box});
+    growing.Rect().SetSize({150, 150});
+    Await(load);
+    EXPECT_TRUE(covers(grown->GetSprite(), grown->ShownPixels()));
+
+    const auto fitted = ShowSource("Picture { width: 60; height: 60 }").AddComponent<UI::CdnImage>();
+    Await(fitted->SetSpriteAsync({Box}, true));
+    EXPECT_EQ(fitted->GetSprite(), whole);
+}
+
 TEST_F(CdnTest, ABundleIsInstalledOnlyWholeAndFetchedAgainOnceDamaged) {
     server.Answer(BundleRoute, {.Body = "{\"Icon_Class_300.png\":1}\nx"}, 1);
     EXPECT_FALSE(DownloadAfterRestart().IsSuccess);

@@ -3,6 +3,7 @@
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/AgentSystemPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -231,6 +232,11 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     // Once the hint has faded in.
     Advance(500_ms);
     Screenshot("AgentSystemQuestInfoScreen-chain");
+    // Back again leads to the list, and not into the conditions once more.
+    PressBack();
+    WaitForScreen("AgentSystemQuestListScreen");
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
 }
 
 TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountActions.h"
@@ -256,6 +257,24 @@ TEST_F(BootJourney, AFailedDownloadEndsTheGameWithItsReason) {
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
     Advance(2_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PatchingScreen);
+}
+
+TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered) {
+    constexpr auto Catalog = "GET /cdn/content/catalog.json";
+    LocalServer.Stall(Catalog, 3);
+    Launch();
+    // The three downloads ask for it at once, once the version is checked.
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(Catalog).empty(); }));
+    ASSERT_TRUE(RunWhileStalled(6, 2_s, [&] { return LocalServer.Requests(Catalog).size() == 3; }));
+    const int held = FrameLoop::PendingWorkCount();
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunWhileStalled(held, 10_s, [&] { return ShowsText("Do you want to close the game?"); }));
+    Skip(31_s);
+    Advance(1_s);
+    EXPECT_FALSE(SimulatedDevice.QuitRequested) << "the game ends only once the user is told why";
+    TapText("Cancel");
+    Confirm("The download failed");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
 }
 
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {

@@ -6,6 +6,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Items.h"
@@ -184,6 +185,41 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     EXPECT_TRUE(scroll->GetCreatedItems().contains(row));
     EXPECT_TRUE(ShowsText(name));
     Screenshot("PlayerManagementScreen_ReserveAfterAPack");
+}
+
+TEST_F(ItemsJourney, TheTabShownFillsFromTheRowsBuiltWithTheScreenAndTheHiddenOneMakesNothing) {
+    using namespace Game::UI;
+    OpenItems();
+    // The hidden tab's parts are found by name, shown or not.
+    const Node screen = Find(ScreenNames::ItemScreen);
+    const auto list = [&](const std::string& tab) {
+        return screen.Find(tab).Find(tab == "inboxPanel" ? "list" : "grid").GetComponent<BaseAdaptiveScroll>();
+    };
+    const auto rowsUnder = [&](const std::string& tab) { return list(tab)->Content().Children().size(); };
+    const auto dropdownRowsIn = [&](const std::string& tab) {
+        return screen.Find(tab).GetComponentsInChildren<DropdownOption>().size();
+    };
+    // The layouts build 10 inbox rows and 15 inventory cells.
+    const std::size_t entries = list("inboxPanel")->GetCreatedItems().size();
+    EXPECT_GE(entries, 4u);
+    EXPECT_EQ(rowsUnder("inboxPanel"), std::max<std::size_t>(entries, 10));
+    // The hidden grid's cells still wait where the layout built them.
+    EXPECT_TRUE(list("inventoryPanel")->GetCreatedItems().empty());
+    EXPECT_EQ(rowsUnder("inventoryPanel"), 0u);
+    EXPECT_EQ(dropdownRowsIn("inventoryPanel"), 0u);
+    EXPECT_GT(dropdownRowsIn("inboxPanel"), 0u);
+    // The first row shown is the first among the list's children, as when rows are made one after the other.
+    EXPECT_EQ(list("inboxPanel")->Content().Children().front().Name(), "entry0");
+
+    Tap("inventoryTabButton");
+    Settle();
+    const std::size_t cells = list("inventoryPanel")->GetCreatedItems().size();
+    EXPECT_GE(cells, 6u);
+    EXPECT_EQ(rowsUnder("inventoryPanel"), std::max<std::size_t>(cells, 15));
+    EXPECT_GT(dropdownRowsIn("inventoryPanel"), 0u);
+    // Set up as the tab was first shown, its dropdown opens.
+    Tap("inventoryPanel/filterDropdown/dropdownButton");
+    EXPECT_TRUE(IsShown("inventoryPanel/filterDropdown/dropdown"));
 }
 
 TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {

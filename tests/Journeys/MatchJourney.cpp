@@ -333,8 +333,9 @@ TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();
     Step(5);
-    EXPECT_EQ(Find("clubCrest").GetComponent<CdnImage>()->GetSprite(),
-              Await(CdnManager::GetTeamCrestMediumDark(nation->TeamId).Execute()));
+    const auto crest = Find("clubCrest").GetComponent<CdnImage>();
+    EXPECT_EQ(crest->GetSprite(),
+              Await(CdnManager::GetTeamCrestMediumDark(nation->TeamId).Execute({}, crest->ShownPixels())));
 }
 
 TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLeft) {

@@ -65,6 +65,28 @@ protected:
         EXPECT_GT(lines, 0);
     }
 
+    /// Uses the youth scout on the chosen cards, whose answer is lost, and dismisses the notice of it.
+    void UseWithItsAnswerLost() {
+        LocalServer.DropAnswer("POST /recycle/scouter/use/youth", 1);
+        Tap("confirmButton");
+        WaitForScreen("TradePriceAlertPopup");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+        TapText("Confirm");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    }
+
+    /// The client comes to hold what the server does, which no longer has the chosen cards.
+    void ExpectTheChosenCardsTaken() {
+        std::string differences;
+        EXPECT_TRUE(RunUntil([&] {
+            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+            return differences.empty();
+        })) << differences;
+        for (const auto& id : chosen)
+            EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+    }
+
     /// From the Manage tab to the youth scout, with ten cards chosen dearest first.
     void ChooseTenCards() {
         EnterHub();
@@ -229,23 +251,19 @@ TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatu
 
 TEST_F(TradeJourney, AUseWhoseAnswerIsLostShowsWhatTheServerTookOnceTheUserIsTold) {
     ChooseTenCards();
-    LocalServer.DropAnswer("POST /recycle/scouter/use/youth", 1);
-    Tap("confirmButton");
-    WaitForScreen("TradePriceAlertPopup");
-    Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
-    TapText("Confirm");
-    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
-
-    std::string differences;
-    const auto agree = [&] {
-        differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
-        return differences.empty();
-    };
-    EXPECT_TRUE(RunUntil(agree)) << differences;
-    for (const auto& id : chosen)
-        EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+    UseWithItsAnswerLost();
+    ExpectTheChosenCardsTaken();
     TakeLogs("Unknown error");
+}
+
+TEST_F(TradeJourney, AReloadThatFailsTooIsTriedAgainUntilTheClientShowsWhatTheServerTook) {
+    ChooseTenCards();
+    LocalServer.Answer("GET /account", {.Status = 503, .Body = "{"}, 2);
+    UseWithItsAnswerLost();
+    ExpectTheChosenCardsTaken();
+    EXPECT_GE(LocalServer.Requests("GET /account").size(), 3U);
+    TakeLogs("Unknown error");
+    EXPECT_EQ(TakeLogs("HTTP 503"), 2);
 }
 
 } // namespace

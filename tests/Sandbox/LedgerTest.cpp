@@ -1,6 +1,8 @@
 #include "sandbox/Endpoints/Ledger.h"
 
 #include "Engine/Base/Files.h"
+#include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -31,8 +33,9 @@ protected:
                 AddBp(call.Me(), BigInteger(-100));
                 Cards::Grant(call.Host, call.Me(), {.Spid = World::Cards().at(7).Spid, .State = Cards::Reserve});
             });
-            // Stands in for a rule that may give: the real one redeems a code.
+            // Stand in for rules that may give: the real ones redeem a code, and settle the last season.
             routes.Put("/m/coupon/use", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
+            routes.Post("/groupranked/managerleague/season", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
         });
     }
 
@@ -53,6 +56,7 @@ TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
     } cases[] = {
         {"POST /test/trade", nullptr},
         {"PUT /m/coupon/use", nullptr},
+        {"POST /groupranked/managerleague/season", nullptr},
         {"POST /test/gift", "POST /test/gift made something out of nothing"},
         {"POST /test/fee", "POST /test/fee lost something for nothing"},
     };
@@ -79,6 +83,70 @@ TEST_F(LedgerTest, BooksEveryChangeOnceAndBalancesAcrossARestart) {
     EXPECT_EQ(books.Entries.back().Changes,
               (Ledger::Counts{{"bp", BigInteger(-100)}, {"item 100200001", BigInteger(1)}}));
     EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// The striker's request gives a card of the kind that a player may well send it: then only its item is taken.
+TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) {
+    Sandbox.Ask("GET /agent?types[]=0", user);
+    std::string card;
+    std::string item;
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        card =
+            Cards::Grant(host, account, {.Spid = World::Cards().at(11).Spid, .Grade = 3, .State = Cards::Reserve})->Id;
+        for (const auto& held : account.Read<Items::Inventory>().Items) {
+            if (held->Itemcode == Items::Codes::BronzeBpCard)
+                item = held->Id;
+        }
+    });
+    const Server::AgentSubmitRequest::AgentItem bronze{
+        .Count = 1, .ItemId = item, .ItemCode = Items::Codes::BronzeBpCard};
+    const Json reply =
+        Sandbox.Ask(std::string("POST /agent/submit/") + Agents::StrikerRequest, user,
+                    {{"pids", Json::Array{card}}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", 1}});
+    ASSERT_TRUE(reply["result"].AsBool()) << reply.Dump();
+    EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// A coach out of a pack is not counted, whether the pack is opened alone or with others.
+TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
+    const auto give = [&] {
+        std::string id;
+        Sandbox.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            Items::Give(host, account, Items::Codes::SpecialCoachPack, 1);
+            for (const auto& held : account.Read<Items::Inventory>().Items) {
+                if (held->Itemcode == Items::Codes::SpecialCoachPack)
+                    id = held->Id;
+            }
+        });
+        return id;
+    };
+    std::string id = give();
+    EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/1", user, {{"id", id}})["result"].AsBool());
+    id = give();
+    const Json entries = Json::Array{Json::Object{{"count", 1}, {"itemid", id}, {"data", Json::Object{}}}};
+    EXPECT_TRUE(Sandbox
+                    .Ask("POST /item/use/multi/w1", user,
+                         {{"progress", Json::Object{{"curr", 0}, {"total", 1}}}, {"items", entries}})["result"]
+                    .AsBool());
+    EXPECT_THAT(Audit(user), IsEmpty());
+}
+
+/// A coach's or a headhunter's voucher taken out of the inbox hires one, which is not counted.
+TEST_F(LedgerTest, AVoucherTakenOutOfTheInboxIsSpentOnWhatItGives) {
+    for (const auto code : {Items::Codes::CoachVoucher, Items::Codes::HeadhunterVoucher}) {
+        SCOPED_TRACE(code);
+        // The welcome mail first, so that the voucher is all that the inbox holds.
+        const TestUser owner = Sandbox.SeedAccount(std::to_string(code));
+        Sandbox.Ask("POST /inbox/open/all", owner);
+        Sandbox.Run([&](Backend& host) {
+            Items::SendToInbox(host, host.Accounts().At(owner.Id), code, 1, Game::AcquisitionPathFilter::Reward, {},
+                               RefOf(Server::ItemOpts{.Grade = 3, .TrainerType = "train"}));
+        });
+        EXPECT_TRUE(Sandbox.Ask("POST /inbox/open/all", owner)["result"].AsBool());
+        EXPECT_THAT(Audit(owner), IsEmpty());
+    }
 }
 
 /// The cards' counts are kept apart: a commit that changes no card writes none of them, and books that kept them with

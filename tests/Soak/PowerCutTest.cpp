@@ -2,7 +2,10 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Server/AgentRecords.h"
 #include "Server/CraftRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
@@ -22,6 +25,13 @@ namespace VEXO::Tests {
 namespace {
 
 using namespace Game;
+
+/// A card that the striker's request accepts, of another kind than the one that it gives.
+const VEXO::Sandbox::World::Card& StrikerCard() {
+    const auto cards = VEXO::Sandbox::World::CardsRated(88, 99);
+    return **std::ranges::find_if(cards,
+                                  [](const auto* card) { return card != &VEXO::Sandbox::World::Cards().at(11); });
+}
 
 class PowerCut : public Journey {
 protected:
@@ -134,10 +144,95 @@ TEST_F(PowerCut, AClientKilledAtAnyStepOfTheWayInKeepsItsSignInAndSettings) {
     EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
 }
 
-/// Each trade is made on an account large enough that its commit adds a line to the account's file. The sandbox is
-/// killed while it writes that line, at a random byte of it, or once it is whole; then sandbox and client start again
-/// over the same folders. A line cut short was never answered, so its trade is wholly undone and may be made again;
-/// a whole one is kept, once, in the books as in the account, and the client shows what the server holds.
+/// The client is killed while the server holds its agent's request; then the server carries it out, and the client
+/// starts again: it shows what the server did, and sends nothing twice. Killed with the client before it ran, the
+/// server keeps nothing of it.
+TEST_F(PowerCut, AnAgentsRequestSentByAClientKilledIsCarriedOutOnceOrNotAtAll) {
+    namespace Sandbox = VEXO::Sandbox;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (int copy = 0; copy < 2; ++copy)
+            Sandbox::Cards::Grant(host, account, {.Spid = StrikerCard().Spid, .State = Sandbox::Cards::Reserve});
+    });
+    const std::string route = std::string("POST /agent/submit/") + Sandbox::Agents::StrikerRequest;
+    const auto holdings = [&] { return Holdings::OnServer(LocalServer, user.Id); };
+    const auto send = [&] {
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        Tap("AgentQuest: A striker over 85");
+        WaitForScreen("AgentSystemQuestInfoScreen");
+        Tap("proceedButton");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        Tap("materialCardsListView/card1");
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();
+        ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+        Tap(scroll->GetCreatedItems().at(0)->GetNode());
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        Tap("materialCardsListView/card0");
+        WaitForScreen("AgentItemSelectHalfPopup");
+        Tap("AgentItem0");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+        Tap("proceedButton");
+        WaitForScreen("GenericInfoPopup");
+        LocalServer.Stall(route, 1);
+        const std::size_t sent = LocalServer.Requests(route).size();
+        TapText("Confirm");
+        ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(route).size() == sent + 1; }));
+    };
+
+    // Killed alone: the server goes on, and carries the request out for a client that is no longer there.
+    EnterHub();
+    const auto before = holdings();
+    send();
+    Kill(Victim::Client);
+    LocalServer.Heal();
+    ASSERT_TRUE(WaitFor([&] { return !Holdings::Differences(before, holdings()).empty(); }));
+    const auto after = holdings();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    std::string differences;
+    EXPECT_TRUE(RunUntil([&] {
+        differences = Holdings::Differences(holdings(), Holdings::OnClient());
+        return differences.empty();
+    })) << differences;
+
+    // Killed with the server, before it ran the request: nothing of it is kept.
+    const DateTime now = LocalServer.Now();
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        Sandbox::Agents::StartCooldown(account, Sandbox::Agents::StrikerRequest, now);
+    });
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    send();
+    Kill(Victim::Both);
+    LocalServer.Start();
+    EXPECT_EQ(Holdings::Differences(after, holdings()), "");
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(RunUntil([&] {
+        differences = Holdings::Differences(holdings(), Holdings::OnClient());
+        return differences.empty();
+    })) << differences;
+
+    EXPECT_EQ(LocalServer.Requests(route).size(), 2U) << "each sent once, and never again";
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto& account = host.Accounts().At(user.Id);
+        for (const std::string& fault : Sandbox::Ledger::Audit(account))
+            ADD_FAILURE() << fault;
+        const auto books = Sandbox::Ledger::Read(account);
+        EXPECT_EQ(std::ranges::count(books.Entries, "POST /agent/submit/{request}", &Sandbox::Ledger::Entry::Rule), 1);
+    });
+}
+
+/// Each trade, an agent's request among them, is made on an account large enough that its commit adds a line to the
+/// account's file. The sandbox is killed while it writes that line, at a random byte of it, or once it is whole; then
+/// sandbox and client start again over the same folders. A line cut short was never answered, so its trade is wholly
+/// undone and may be made again; a whole one is kept, once, in the books as in the account, and the client shows what
+/// the server holds.
 TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
     namespace Sandbox = VEXO::Sandbox;
     using Codes = Sandbox::Items::Codes;
@@ -150,7 +245,10 @@ TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
             Sandbox::Cards::Grant(host, account, {.Spid = cards.at(given % cards.size())->Spid, .State = "reserve"});
         Sandbox::AddBp(account, BigInteger(50'000'000));
         Sandbox::Items::Give(host, account, Codes::BronzeBpCard, 5);
+        // What the striker's request takes: a card over 85, and the agents' own bronze card.
+        Sandbox::Cards::Grant(host, account, {.Spid = StrikerCard().Spid, .State = Sandbox::Cards::Reserve});
     });
+    LocalServer.Ask("GET /agent?types[]=0", user);
 
     // What each trade asks for follows from what the account holds when it is made.
     const auto spareCards = [&](std::size_t count) {
@@ -210,6 +308,27 @@ TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
                  }
              });
              return LocalServer.Ask("POST /item/" + id + "/use/1", user, {{"id", id}});
+         }},
+        {"POST /agent/submit/{request}",
+         [&] {
+             std::string card;
+             std::string item;
+             LocalServer.Run([&](Sandbox::Backend& host) {
+                 const auto& account = host.Accounts().At(user.Id);
+                 for (const auto& held : Sandbox::Cards::All(account)) {
+                     if (held->Spid == StrikerCard().Spid)
+                         card = held->Id;
+                 }
+                 for (const auto& held : account.Read<Sandbox::Items::Inventory>().Items) {
+                     if (held->Itemcode == Codes::BronzeBpCard && held->ExpireAt)
+                         item = held->Id;
+                 }
+             });
+             const Server::AgentSubmitRequest::AgentItem bronze{
+                 .Count = 1, .ItemId = item, .ItemCode = Codes::BronzeBpCard};
+             return LocalServer.Ask(
+                 std::string("POST /agent/submit/") + Sandbox::Agents::StrikerRequest, user,
+                 {{"pids", Json::Array{card}}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", 1}});
          }},
     };
 

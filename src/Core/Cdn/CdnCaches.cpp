@@ -6,6 +6,8 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Json/Record.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 
 namespace VEXO::Core::Cdn {
@@ -17,6 +19,10 @@ constexpr auto CacheValidationDataSuffix = "_v";
 constexpr std::size_t TemporaryBudgetBytes = 32 << 20;
 
 } // namespace
+
+std::string ImageKey(const std::string& path, PixelSize shown) {
+    return shown.IsEmpty() ? path : fmt::format("{} {}x{}", path, shown.Width, shown.Height);
+}
 
 HttpHeaders CdnWebCache::ValidatorsOf(const HttpResponse& response) {
     HttpHeaders validators;
@@ -81,18 +87,20 @@ std::string CdnWebCache::GetCachedPath(const std::string& url) const {
 CdnMemoryCache::CdnMemoryCache(double memoryLimitToUseCacheInGb)
     : _useMemoryCache(Device::SystemMemoryMegabytes() / 1024.0 >= memoryLimitToUseCacheInGb) {}
 
-Sprite CdnMemoryCache::GetCached(const std::string& path) const {
+Sprite CdnMemoryCache::GetCached(const std::string& path, PixelSize shown) const {
+    const std::string key = ImageKey(path, shown);
     for (const auto& scope : _cacheScopes) {
-        if (const Sprite* sprite = scope.Sprites.TryGet(path))
+        if (const Sprite* sprite = scope.Sprites.TryGet(key))
             return *sprite;
     }
     return {};
 }
 
-void CdnMemoryCache::Cache(const std::string& path, const Sprite& sprite, CacheScope scope) {
+void CdnMemoryCache::Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope) {
     Scope& cache = _cacheScopes.at(static_cast<std::size_t>(scope));
-    cache.Remove(path);
-    cache.Sprites[path] = sprite;
+    const std::string key = ImageKey(path, shown);
+    cache.Remove(key);
+    cache.Sprites[key] = sprite;
     cache.Bytes += sprite.ByteSize();
     while (scope == CacheScope::Temporary && cache.Bytes > TemporaryBudgetBytes)
         cache.Remove(cache.Sprites.begin()->first);

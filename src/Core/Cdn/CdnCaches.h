@@ -38,16 +38,19 @@ private:
 
 enum class CacheScope { Temporary, Permanent };
 
-/// Decoded images by path, on devices with enough memory. The temporary scope has a budget, beyond which its oldest
-/// images go; one that is still on display lives on with its view.
+/// Names an image decoded for a box: its path, with the box unless that is empty.
+std::string ImageKey(const std::string& path, PixelSize shown);
+
+/// Decoded images by path and the box that they were decoded for, on devices with enough memory. The temporary scope
+/// has a budget, beyond which its oldest images go; one that is still on display lives on with its view.
 class CdnMemoryCache {
 public:
     explicit CdnMemoryCache(double memoryLimitToUseCacheInGb);
 
     bool ShouldUseMemoryCache() const { return _useMemoryCache; }
-    /// Empty when no scope holds the path.
-    Sprite GetCached(const std::string& path) const;
-    void Cache(const std::string& path, const Sprite& sprite, CacheScope scope);
+    /// Empty when no scope holds the path decoded for that box.
+    Sprite GetCached(const std::string& path, PixelSize shown = {}) const;
+    void Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope);
     void Clear(CacheScope scope);
     void ClearAll();
 

@@ -10,25 +10,25 @@ namespace {
 
 constexpr int NotModified = 304;
 
-Sprite DecodeOrThrow(const std::string& bytes) {
-    const Sprite sprite = Sprite::Decode(bytes);
+Sprite DecodeOrThrow(const std::string& bytes, PixelSize shown) {
+    const Sprite sprite = Sprite::Decode(bytes, shown);
     if (!sprite)
         throw FormatError("The file is not an image.");
     return sprite;
 }
 
 /// Empty, and the entry gone, when the copy is missing or damaged.
-Sprite ReadCopy(const CdnWebCache& cache, const std::string& url) {
+Sprite ReadCopy(const CdnWebCache& cache, const std::string& url, PixelSize shown) {
     try {
-        return DecodeOrThrow(cache.GetCachedBytes(url));
+        return DecodeOrThrow(cache.GetCachedBytes(url), shown);
     } catch (const std::runtime_error&) {
         cache.Clear(url);
         return {};
     }
 }
 
-Sprite DecodeAndStore(const CdnWebCache& cache, const std::string& url, const HttpResponse& response) {
-    const Sprite sprite = DecodeOrThrow(response.Body);
+Sprite DecodeAndStore(const CdnWebCache& cache, const std::string& url, const HttpResponse& response, PixelSize shown) {
+    const Sprite sprite = DecodeOrThrow(response.Body, shown);
     if (const HttpHeaders validators = CdnWebCache::ValidatorsOf(response); !validators.empty())
         cache.Cache(url, response.Body, validators);
     return sprite;
@@ -39,13 +39,15 @@ Sprite DecodeAndStore(const CdnWebCache& cache, const std::string& url, const Ht
 CdnImageClient::CdnImageClient(TimeSpan timeout, CdnWebCache webCache, std::vector<Ref<Decorator>> decorators)
     : AbstractDecoratedHandler(std::move(decorators)), _timeout(timeout), _webCache(std::move(webCache)) {}
 
-Task<Sprite> CdnImageClient::GetTextureAsync(std::string relativePath, CancellationToken cancellationToken) {
-    return InvokeRecursive({std::move(relativePath)}, std::move(cancellationToken));
+Task<Sprite> CdnImageClient::GetTextureAsync(std::string relativePath, PixelSize shown,
+                                             CancellationToken cancellationToken) {
+    return InvokeRecursive({std::move(relativePath), shown}, std::move(cancellationToken));
 }
 
 Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
     const std::string url = _baseUrl + Encoding::PercentEncode(context.RelativePath, "/");
     const CdnWebCache cache = _webCache;
+    const PixelSize shown = context.Shown;
     const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
 
     HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = _timeout}, token);
@@ -53,16 +55,17 @@ Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, Cancellati
     if (!response.IsSuccessful())
         throw std::runtime_error(response.Error);
     if (response.Status != NotModified)
-        co_return co_await RunOnWorker([=, fresh = std::move(response)] { return DecodeAndStore(cache, url, fresh); });
+        co_return co_await RunOnWorker(
+            [=, fresh = std::move(response)] { return DecodeAndStore(cache, url, fresh, shown); });
 
-    const Sprite copy = co_await RunOnWorker([=] { return ReadCopy(cache, url); });
+    const Sprite copy = co_await RunOnWorker([=] { return ReadCopy(cache, url, shown); });
     if (!copy)
         throw FormatError("The cached copy could not be read.");
     co_return copy;
 }
 
 Task<Sprite> QueueRequestsDecorator::SendAsyncRequest(RequestContext context, CancellationToken token, Next next) {
-    const std::string path = context.RelativePath;
+    const std::string path = ImageKey(context.RelativePath, context.Shown);
     while (_handlingList.contains(path)) {
         const Sprite sprite = co_await _handlingList.at(path);
         token.ThrowIfCancellationRequested();

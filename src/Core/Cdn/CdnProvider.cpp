@@ -55,18 +55,18 @@ bool CdnProvider::ValidatePath(const std::string& relativePath) const {
 }
 
 Task<Sprite> CdnProvider::GetSprite(std::string relativePath, CacheScope cacheScope,
-                                    CancellationToken cancellationToken) {
+                                    CancellationToken cancellationToken, PixelSize shown) {
     if (!_isInitialized)
         throw InvalidOperationError("CdnProvider wasn't properly initialized.");
     try {
         if (!ValidatePath(relativePath))
             throw ArgumentError("Path " + relativePath + " validation failure.");
-        if (const Sprite cached = _cdnMemoryCache.GetCached(relativePath))
+        if (const Sprite cached = _cdnMemoryCache.GetCached(relativePath, shown))
             co_return cached;
 
-        const Sprite sprite = co_await _cdnImageClient->GetTextureAsync(relativePath, cancellationToken);
-        if (_cdnMemoryCache.ShouldUseMemoryCache() && !_cdnMemoryCache.GetCached(relativePath))
-            _cdnMemoryCache.Cache(relativePath, sprite, cacheScope);
+        const Sprite sprite = co_await _cdnImageClient->GetTextureAsync(relativePath, shown, cancellationToken);
+        if (_cdnMemoryCache.ShouldUseMemoryCache() && !_cdnMemoryCache.GetCached(relativePath, shown))
+            _cdnMemoryCache.Cache(relativePath, shown, sprite, cacheScope);
         co_return cancellationToken.IsCancellationRequested() ? Sprite() : sprite;
     } catch (const OperationCanceled&) {
         co_return Sprite();

@@ -33,8 +33,9 @@ public:
     bool ValidatePath(const std::string& relativePath) const;
 
     /// Empty when the load is cancelled, and, with a warning, when it fails. Completes at once from the memory cache.
+    /// With a box, the image keeps only the pixels that a picture of that size draws (`Sprite::Decode`).
     Task<Sprite> GetSprite(std::string relativePath, CacheScope cacheScope = CacheScope::Temporary,
-                           CancellationToken cancellationToken = {});
+                           CancellationToken cancellationToken = {}, PixelSize shown = {});
 
 private:
     std::string _baseUrl;

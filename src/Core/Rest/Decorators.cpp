@@ -2,6 +2,7 @@
 
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/ServiceLocator.h"
+#include "Engine/Tasks/Waits.h"
 
 namespace VEXO::Core::Rest {
 
@@ -73,13 +74,72 @@ bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
     }
 }
 
+/// Shared with the running reloads, which may outlive the decorator by a frame.
+struct UncertainOutcomeDecorator::Reloading {
+    Reload Run;
+    std::vector<TimeSpan> Backoff;
+    bool IsRunning = false;
+    bool IsWanted = false;
+    /// Ends the wait before the next try.
+    std::optional<CancellationSource> Wait;
+    CancellationSource Life;
+};
+
+UncertainOutcomeDecorator::UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff)
+    : _reloading(std::make_shared<Reloading>(std::move(reload), std::move(backoff))) {
+    if (_reloading->Backoff.empty())
+        throw ArgumentError("A reload needs at least one wait before it is tried again.");
+}
+
+UncertainOutcomeDecorator::~UncertainOutcomeDecorator() {
+    _reloading->Life.Cancel();
+}
+
+std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultBackoff() {
+    return {1_s, 2_s, 4_s, 8_s, 16_s, 30_s};
+}
+
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
     const bool isRead = context.HttpVerb == "GET";
     ResponseContext response = co_await next(std::move(context), token);
-    if (!isRead && !token.IsCancellationRequested() && IsUncertain(response))
-        _reload();
+    Reloading& reloading = *_reloading;
+    if (!isRead && !token.IsCancellationRequested() && IsUncertain(response)) {
+        reloading.IsWanted = true;
+        if (!reloading.IsRunning)
+            RunReloads(_reloading).Forget();
+    } else if (response.IsSuccessful() && reloading.Wait) {
+        reloading.Wait->Cancel();
+    }
     co_return response;
+}
+
+Task<> UncertainOutcomeDecorator::RunReloads(std::shared_ptr<Reloading> reloading) {
+    reloading->IsRunning = true;
+    std::size_t failures = 0;
+    while (reloading->IsWanted && !reloading->Life.IsCancellationRequested()) {
+        reloading->IsWanted = false;
+        bool isDone = false;
+        try {
+            isDone = co_await reloading->Run();
+        } catch (const std::exception&) {
+            isDone = false;
+        }
+        if (isDone) {
+            failures = 0;
+            continue;
+        }
+        reloading->IsWanted = true;
+        const TimeSpan wait = reloading->Backoff[std::min(failures++, reloading->Backoff.size() - 1)];
+        reloading->Wait.emplace();
+        try {
+            co_await Delay(wait, CancellationToken::Either(reloading->Wait->Token(), reloading->Life.Token()));
+        } catch (const OperationCanceled&) {
+            // Woken early, by a healthy answer or by the end.
+        }
+        reloading->Wait.reset();
+    }
+    reloading->IsRunning = false;
 }
 
 } // namespace VEXO::Core::Rest

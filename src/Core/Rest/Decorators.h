@@ -60,16 +60,29 @@ private:
 /// Calls `reload` after a request that may have changed something on the server but whose outcome the client cannot
 /// know: no answer, a time-out, an error that no envelope explains, or a reply that is not JSON. A read, a refusal
 /// and a cancellation leave nothing to reload.
+///
+/// A reload that fails is tried again, after each of `backoff` in turn and then after its last, until one succeeds;
+/// any successful answer meanwhile shows that the server is back, and brings the next try forward. Uncertain outcomes
+/// that come while a reload runs are covered by one more reload after it.
 class UncertainOutcomeDecorator final : public RestDecorator {
 public:
-    explicit UncertainOutcomeDecorator(std::function<void()> reload) : _reload(std::move(reload)) {}
+    /// `reload` tells whether the client now holds what the server holds, or has nothing to reload.
+    using Reload = std::function<Task<bool>()>;
+
+    explicit UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff = DefaultBackoff());
+    ~UncertainOutcomeDecorator() override;
 
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
     static bool IsUncertain(const ResponseContext& response);
+    static std::vector<TimeSpan> DefaultBackoff();
 
 private:
-    std::function<void()> _reload;
+    struct Reloading;
+
+    static Task<> RunReloads(std::shared_ptr<Reloading> reloading);
+
+    std::shared_ptr<Reloading> _reloading;
 };
 
 } // namespace VEXO::Core::Rest

@@ -3,6 +3,7 @@
 #include "Core/UI/ApplicationActions.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/Waits.h"
 
@@ -199,6 +200,7 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
     SetScreenUpdateRunning(false);
     SetCurrentScreen(update.Target);
 
+    const bool closesSlices = !change.SlicesToClose.empty();
     std::optional<Task<>> notifying;
     try {
         notifying = _sliceCache.ApplyChanges(std::move(change));
@@ -213,6 +215,9 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
         return _currentScreen->IsSliceUsed(slice) ||
                std::ranges::any_of(_screenHistory, [&](const Screen& screen) { return screen.IsSliceUsed(slice); });
     });
+    // What a closed screen held lies free between what stays.
+    if (closesSlices)
+        Platform::ReleaseFreedMemory();
 }
 
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {

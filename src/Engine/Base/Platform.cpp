@@ -1,6 +1,8 @@
 #include "Engine/Base/Platform.h"
 
 #include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -48,6 +50,10 @@ Platform::Platform(Display display) {
     // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
     // stays in its heap for it alone. Two heaps are enough for a game whose work is on the main thread.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks this large (pictures, replies, a database being unpacked) are mapped on their own and go back to the
+    // system when freed. By default the limit rises with every such block freed, up to 32 MB, and later ones of that
+    // size are cut from the heap, where they leave holes that the heap keeps.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     if (display == Display::None) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
@@ -64,6 +70,19 @@ Platform::Platform(Display display) {
 
 Platform::~Platform() {
     FrameLoop::Shutdown();
+}
+
+void Platform::ReleaseFreedMemory() {
+    static bool isPending = false;
+    if (std::exchange(isPending, true))
+        return;
+    // Items are destroyed in the frame after they are let go of.
+    []() -> Task<> {
+        co_await DelayFrames(2);
+        co_await RunOnWorker([] { malloc_trim(0); });
+        isPending = false;
+    }()
+                .Forget();
 }
 
 void Platform::PumpEvents(TimeSpan longestWait) {

@@ -64,6 +64,18 @@ QImage DrawVectors(const SpriteData& sprite, QSize size) {
     return image;
 }
 
+/// The art's size scaled down until it just covers the box on both sides, whatever the picture's fill, and rounded as
+/// a picture rounds the size that it draws its art at.
+QSize KeptPixels(QSize art, PixelSize shown) {
+    if (shown.IsEmpty())
+        return art;
+    const QSize kept = QSizeF(art)
+                           .scaled(QSizeF(shown.Width, shown.Height), Qt::KeepAspectRatioByExpanding)
+                           .toSize()
+                           .expandedTo({1, 1});
+    return kept.width() < art.width() && kept.height() < art.height() ? kept : art;
+}
+
 } // namespace
 
 Sprite Sprite::Decode(std::span<const std::uint8_t> bytes) {
@@ -71,13 +83,20 @@ Sprite Sprite::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
+    return Decode(bytes, {});
+}
+
+Sprite Sprite::Decode(std::string_view bytes, PixelSize shown) {
     // Downloaded bytes reach no other decoder than these two.
     const char* format = bytes.starts_with("\x89PNG") ? "PNG" : bytes.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
     const QImage image = format ? QImage::fromData(QByteArrayView(bytes), format) : QImage();
     if (image.isNull())
         return {};
-    return Sprite(std::make_shared<SpriteData>(
-        SpriteData{.Pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied), .Size = image.size()}));
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Scaled as a picture scales its art when it draws it, so that one shown at the box looks the same either way.
+    if (const QSize kept = KeptPixels(image.size(), shown); kept != image.size())
+        pixels = pixels.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Sprite(std::make_shared<SpriteData>(SpriteData{.Pixels = std::move(pixels), .Size = image.size()}));
 }
 
 Sprite Sprite::TryLoad(const std::string& name) {
@@ -105,6 +124,13 @@ int Sprite::Width() const {
 
 int Sprite::Height() const {
     return _data ? _data->Size.height() : 0;
+}
+
+PixelSize Sprite::Decoded() const {
+    if (!_data)
+        return {};
+    const QSize pixels = _data->Pixels.isNull() ? _data->Size : _data->Pixels.size();
+    return {pixels.width(), pixels.height()};
 }
 
 std::size_t Sprite::ByteSize() const {

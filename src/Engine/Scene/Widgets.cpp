@@ -131,6 +131,10 @@ void Image::SetSprite(const Sprite& sprite) const {
     As<Picture>(*this, "a Picture").SetSprite(sprite);
 }
 
+PixelSize Image::ShownPixels() const {
+    return As<Picture>(*this, "a Picture").ShownPixels();
+}
+
 float Image::FillAmount() const {
     return NumberOf(*this, "fillAmount");
 }

@@ -42,6 +42,8 @@ public:
 
     Sprite GetSprite() const;
     void SetSprite(const Sprite& sprite) const;
+    /// The pixels that it draws its art into on the screen now; empty where it needs the art at its own size.
+    PixelSize ShownPixels() const;
     /// How much of it shows, from 0 to 1, along its `fillMethod`. Also serves a `ProgressBar`.
     float FillAmount() const;
     void SetFillAmount(float amount) const;

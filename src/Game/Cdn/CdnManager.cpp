@@ -43,8 +43,8 @@ std::string CdnPathCustomizationHandler::ApplyPathCustomization(const std::strin
     return Strings::Join(segments, "/");
 }
 
-Task<Sprite> CdnSpriteTask::Execute(CancellationToken cancellationToken) const {
-    return Provider().GetSprite(RelativePath, CacheScope, std::move(cancellationToken));
+Task<Sprite> CdnSpriteTask::Execute(CancellationToken cancellationToken, PixelSize shown) const {
+    return Provider().GetSprite(RelativePath, CacheScope, std::move(cancellationToken), shown);
 }
 
 namespace CdnManager {

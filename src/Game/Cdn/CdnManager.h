@@ -24,8 +24,9 @@ struct CdnSpriteTask {
 
     /// The same image, kept in memory for good.
     CdnSpriteTask Permanent() const { return {RelativePath, Core::Cdn::CacheScope::Permanent}; }
-    /// Empty when the image cannot be had, or the token is cancelled.
-    Task<Sprite> Execute(CancellationToken cancellationToken = {}) const;
+    /// Empty when the image cannot be had, or the token is cancelled. With a box, decoded for a picture of that many
+    /// pixels, and cached as such.
+    Task<Sprite> Execute(CancellationToken cancellationToken = {}, PixelSize shown = {}) const;
 };
 
 /// What to look for before settling for a player's plain portrait.

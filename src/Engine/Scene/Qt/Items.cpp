@@ -13,7 +13,6 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
-#include <private/qquickpainteditem_p.h>
 #include <private/qquickrectangle_p_p.h>
 
 #include <array>
@@ -215,6 +214,13 @@ void Picture::SetSprite(const Sprite& sprite) {
     emit changed();
 }
 
+PixelSize Picture::ShownPixels() const {
+    if (_border > 0 || _rows > 1 || _columns > 1)
+        return {};
+    const QSize pixels = (size() * Stage::CanvasScale()).toSize();
+    return {pixels.width(), pixels.height()};
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     const QSize pixels = (size() * Stage::CanvasScale()).toSize();
@@ -299,6 +305,12 @@ void Picture::DrawSliced(QPainter& painter, QSize pixels) const {
     painter.restore();
 }
 
+DrawingItem::DrawingItem() {
+    setFlag(ItemHasContents);
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        connect(this, signal, this, &QQuickItem::update);
+}
+
 void DrawingItem::Add(Shape shape) {
     _shapes.push_back(std::move(shape));
     update();
@@ -309,14 +321,36 @@ void DrawingItem::Clear() {
     update();
 }
 
-/// Paints as many pixels as the item covers on the screen. By default it would paint one per canvas unit, which in a
-/// window of half the canvas's size is four times as many, each of them held twice by the software renderer.
-QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+/// Paints as many pixels as the item covers on the screen, as Qt's painted item would at that texture size. One
+/// pixel per canvas unit would be four times as many in a window of half the canvas's size.
+QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    delete node;
+    const QSize area(qRound(width()), qRound(height()));
+    if (area.isEmpty() || _shapes.empty())
+        return nullptr;
     const qreal scale = QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() * window()->effectiveDevicePixelRatio();
-    // This runs on the render thread, where setTextureSize() would send its change signal.
-    static_cast<QQuickPaintedItemPrivate*>(QQuickItemPrivate::get(this))->textureSize =
-        QSizeF(width() * scale, height() * scale).toSize().expandedTo({1, 1});
-    return QQuickPaintedItem::updatePaintNode(node, data);
+    const QSize pixels = QSizeF(width() * scale, height() * scale).toSize().expandedTo({1, 1});
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(qreal(pixels.width()) / area.width(), qreal(pixels.height()) / area.height());
+    painter.translate(0, height());
+    painter.scale(1, -1);
+    for (const Shape& shape : _shapes) {
+        painter.save();
+        shape(painter);
+        painter.restore();
+    }
+    painter.end();
+
+    QSGImageNode* picture = window()->createImageNode();
+    picture->setTexture(window()->createTextureFromImage(image));
+    picture->setOwnsTexture(true);
+    picture->setFiltering(QSGTexture::Linear);
+    picture->setRect(QRectF({}, area));
+    return picture;
 }
 
 /// A resized window scales the canvas, and so the pixels that the item needs.
@@ -329,17 +363,7 @@ void DrawingItem::itemChange(ItemChange change, const ItemChangeData& data) {
             _windowHeight = connect(data.window, &QWindow::heightChanged, this, [this] { update(); });
         }
     }
-    QQuickPaintedItem::itemChange(change, data);
-}
-
-void DrawingItem::paint(QPainter* painter) {
-    painter->translate(0, height());
-    painter->scale(1, -1);
-    for (const Shape& shape : _shapes) {
-        painter->save();
-        shape(*painter);
-        painter->restore();
-    }
+    QQuickItem::itemChange(change, data);
 }
 
 LabelKeys& LabelKeys::Instance() {

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 #include <private/qquickrectangle_p.h>
 
 #include <functional>
@@ -111,6 +110,9 @@ public:
     QString Source() const { return QString::fromStdString(_sprite.Name()); }
     void SetSource(const QString& name) { SetSprite(name.isEmpty() ? Sprite() : Sprite::Load(name.toStdString())); }
     bool IsEmpty() const { return !_sprite; }
+    /// The box on the screen that its art is drawn into, in pixels; empty for a sheet's cell or nine pieces, which
+    /// are cut from the art at its own size.
+    PixelSize ShownPixels() const;
 
 signals:
     void changed();
@@ -142,20 +144,21 @@ private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };
 
-/// The item behind `Drawing`.
-class DrawingItem : public QQuickPaintedItem {
+/// The item behind `Drawing`. It paints its shapes into a picture of the pixels that it covers on the screen, which the
+/// renderer then holds alone: Qt's painted item under the software renderer keeps a second copy of its pixels for a
+/// texture that nothing draws.
+class DrawingItem : public QQuickItem {
     Q_OBJECT
 
 public:
     /// Paints with y growing upwards from the item's bottom edge.
     using Shape = std::function<void(QPainter&)>;
 
-    DrawingItem() { setAntialiasing(true); }
+    DrawingItem();
     void Add(Shape shape);
     void Clear();
 
 private:
-    void paint(QPainter* painter) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 

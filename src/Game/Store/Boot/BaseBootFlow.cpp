@@ -4,6 +4,7 @@
 #include "Core/SocketIO/SocketIOProvider.h"
 #include "Core/UI/ApplicationActions.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Localization/Localization.h"
@@ -280,6 +281,8 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 }
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
+    // The loading's replies and tables are gone, and left their room free in the heap.
+    Platform::ReleaseFreedMemory();
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);

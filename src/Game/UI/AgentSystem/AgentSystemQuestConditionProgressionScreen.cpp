@@ -550,8 +550,10 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
             const auto category = std::ranges::find(categories, summary->Category(), &AgentCategoryExpanded::Id);
             normal = category != categories.end() && (*category)->Type() == AgentCategoryType::Normal;
         }
-        Dispatch(AgentSummarySelectedAction{state.CurrentlySelectedSummaryId.value_or("")});
+        // This screen leaves the history first: selecting the request opens its screen at once, over the history
+        // as it is then.
         Screens().RemoveCurrentFromHistory();
+        Dispatch(AgentSummarySelectedAction{state.CurrentlySelectedSummaryId.value_or("")});
         Screens().Navigate(normal ? ScreenNames::AgentSystemQuestInfoScreen : ScreenNames::AgentSystemTmAcqInfoScreen);
     }
 

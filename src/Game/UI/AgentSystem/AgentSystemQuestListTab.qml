@@ -27,6 +27,16 @@ VStack {
         id: agentQuestScroll
         spacing: Theme.gap
         itemTemplate: Component { AgentQuestListItem {} }
+        // The first screenful.
+        spareRows: [
+            AgentQuestListItem {},
+            AgentQuestListItem {},
+            AgentQuestListItem {},
+            AgentQuestListItem {},
+            AgentQuestListItem {},
+            AgentQuestListItem {},
+            AgentQuestListItem {}
+        ]
         emptyIcon: "assignment"
         emptyKey: "$M_AGENT_LIST_EMPTY"
     }

@@ -15,6 +15,17 @@ using Core::ServiceLocator;
 using Core::UI::SpinnersPool;
 using Core::UI::SpinnerType;
 
+namespace {
+
+/// Whether a sprite decoded for one box no longer covers a picture of another, while the image has more to give.
+bool IsShortOf(const Sprite& sprite, PixelSize shown) {
+    const PixelSize decoded = sprite.Decoded();
+    const bool isWhole = decoded == PixelSize{sprite.Width(), sprite.Height()};
+    return !isWhole && !shown.IsEmpty() && (decoded.Width < shown.Width || decoded.Height < shown.Height);
+}
+
+} // namespace
+
 void CdnImage::OnCreate() {
     if (GetNode().Has("fallbackColor"))
         _fallbackColor = GetNode().Get("fallbackColor").ToColor();
@@ -22,6 +33,10 @@ void CdnImage::OnCreate() {
 
 void CdnImage::OnDestroy() {
     EndLoad();
+}
+
+PixelSize CdnImage::ShownPixels() const {
+    return Picture().ShownPixels();
 }
 
 Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSprite, std::function<void()> onSpriteSet) {
@@ -32,12 +47,17 @@ Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSpri
     Sprite sprite;
     try {
         cdnTask.RelativePath = CdnPathCustomizationHandler::ApplyPathCustomization(_relativePath, *_brightness, *_size);
-        const Task<Sprite> load = cdnTask.Execute(_cancellationTokenSource.Token());
+        // A picture that takes the image's size shows it whole.
+        const Task<Sprite> load =
+            cdnTask.Execute(_cancellationTokenSource.Token(), resizeImageToFitSprite ? PixelSize() : ShownPixels());
         if (!load.IsCompleted()) {
             Picture().SetSprite({});
             AllocateSpinner();
         }
         sprite = co_await load;
+        // A picture laid out meanwhile may need more pixels than it covered when it asked.
+        if (sprite && request == _latestRequest && IsShortOf(sprite, ShownPixels()))
+            sprite = co_await cdnTask.Execute(_cancellationTokenSource.Token(), ShownPixels());
     } catch (const std::exception& error) {
         Loggers::DefaultLogger.LogWarning(std::string("Error while trying to get Cdn sprite: ") + error.what());
     }

@@ -10,8 +10,9 @@ namespace VEXO::Game::UI {
 ///     _crest->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(teamId));
 ///
 /// It is blank while it loads, and only the latest request ever touches it, so a reused row cannot show its previous
-/// owner's picture. The item may declare `hasSpinner`, `fallbackSprite`, `fallbackColor`, and `brightness` and
-/// `imageSize` to force a variant of crests.
+/// owner's picture. The image is decoded for the pixels that the picture covers when it is asked for, and once more
+/// should the picture have grown by the time it arrives. The item may declare `hasSpinner`, `fallbackSprite`,
+/// `fallbackColor`, and `brightness` and `imageSize` to force a variant of crests.
 class CdnImage final : public Component {
 public:
     static constexpr bool AttachesOnDemand = true;
@@ -22,6 +23,9 @@ public:
                           std::function<void()> onSpriteSet = {});
 
     Sprite GetSprite() const { return Picture().GetSprite(); }
+    /// The box that a load now decodes for: the picture's pixels on the screen, or none when the picture takes the
+    /// size of the image.
+    PixelSize ShownPixels() const;
     /// Shows a sprite of the caller's, and ends a running load.
     void SetSprite(const Sprite& sprite);
     /// Ends a running load and shows the fallback.

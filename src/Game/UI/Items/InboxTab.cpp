@@ -292,6 +292,7 @@ void InboxFilterDropdownController::ShowTicks() {
 }
 
 void InboxTab::Initialize() {
+    _isInitialized = true;
     _filterDropdownController->Initialize();
     _filterDropdownController->Close();
     _sortDropdownController->Initialize();
@@ -301,20 +302,26 @@ void InboxTab::Initialize() {
 }
 
 void InboxTab::ShowTab() {
+    if (!_isInitialized)
+        Initialize();
     GetNode().SetActive(true);
+    _isShown = true;
     _scrollAnimated = false;
-    // A list filled while the tab was hidden measured no room: it is laid out again now that it has some.
+    // Laid out first, so that the rows are made for the room that the list has.
     GetNode().Rect().RebuildLayout();
-    if (_scrollInitialized)
-        OnItemsUpdated(_items);
+    if (_hasItems)
+        ShowItems();
 }
 
 void InboxTab::HideTab() {
+    _isShown = false;
     GetNode().SetActive(false);
     Dispatch(InboxFilterAndSortResetAction{});
 }
 
 bool InboxTab::TryCloseDropdown() {
+    if (!_isInitialized)
+        return false;
     if (_filterDropdownController->IsOpen()) {
         _filterDropdownController->Close();
         return true;
@@ -331,8 +338,15 @@ void InboxTab::OnDestroy() {
 }
 
 void InboxTab::OnItemsUpdated(Ref<InboxItemsExpanded> items) {
-    const float position = _scrollInitialized ? _scroll->GetPosition() : 0;
     _items = std::move(items);
+    _hasItems = true;
+    // Rows made behind the inventory would be made again as the tab is shown, in the same frame as the screen opens.
+    if (_isShown)
+        ShowItems();
+}
+
+void InboxTab::ShowItems() {
+    const float position = _scrollInitialized ? _scroll->GetPosition() : 0;
     const int count = _items ? static_cast<int>(_items->ItemsExpanded.size()) : 0;
     _scroll->Show<InboxItemScrollItem>(count, [this](InboxItemScrollItem& row, int index) {
         row.SetData(index, _items->ItemsExpanded.at(index),

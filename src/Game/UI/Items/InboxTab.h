@@ -37,10 +37,10 @@ class InboxFilterDropdownController final : public DropdownController<> {
 /// popup or all at once.
 class InboxTab final : public Core::UI::ComponentEx {
 public:
-    void Initialize();
+    /// The first showing also sets up its dropdowns: a tab that stays hidden makes none of their rows.
     void ShowTab();
     void HideTab();
-    /// Null shows an empty list.
+    /// Null shows an empty list. A hidden tab keeps the entries and shows them as it is shown.
     void OnItemsUpdated(Ref<InboxItemsExpanded> items);
     bool TryCloseDropdown();
 
@@ -50,6 +50,8 @@ private:
     Task<> OnItemClicked(int index, Ref<ItemInfo> info, Ref<ProductInfo> productInfo);
     Task<> OnClaimAllButtonClicked();
     bool IsCollectAllOk() const;
+    void Initialize();
+    void ShowItems();
 
     Bound<AdaptiveScroll> _scroll{this, "list"};
     Bound<Button> _claimAllButton{this, "claimAllButton"};
@@ -58,6 +60,10 @@ private:
     Bound<float> _scrollItemsAnimationDelay{this, "revealDelay", 0.03f};
     bool _scrollInitialized = false;
     bool _scrollAnimated = false;
+    bool _isShown = false;
+    bool _isInitialized = false;
+    /// Whether entries, or their absence, have been given since the tab was made.
+    bool _hasItems = false;
     Ref<InboxItemsExpanded> _items;
 };
 

@@ -41,6 +41,19 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InboxItemScrollItem {} }
+        // The first screenful.
+        spareRows: [
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {},
+            InboxItemScrollItem {}
+        ]
         emptyIcon: "inbox"
         emptyKey: "$M_INBOX_EMPTY"
         emptyDetailKey: "$M_INBOX_EMPTY_DESC"

@@ -162,6 +162,7 @@ void InventoryFilterDropdownController::OnStateUpdate() {
 }
 
 void InventoryTab::Initialize() {
+    _isInitialized = true;
     _isMultiOpenEnabled = false;
     _selectedItemGroup = ItemGroup::None;
     _filterDropdownController->Initialize();
@@ -180,10 +181,12 @@ void InventoryTab::OnCreate() {
 }
 
 void InventoryTab::ShowTab() {
+    if (!_isInitialized)
+        Initialize();
     GetNode().SetActive(true);
     _isVisible = true;
     _scrollAnimated = false;
-    // A grid filled while the tab was hidden measured no room: it is laid out again now that it has some.
+    // Laid out first, so that the cells are made for the room that the grid has.
     GetNode().Rect().RebuildLayout();
     if (_source)
         OnItemsUpdated(*_source);
@@ -197,6 +200,8 @@ void InventoryTab::HideTab() {
 }
 
 bool InventoryTab::TryCloseDropdown() {
+    if (!_isInitialized)
+        return false;
     if (_filterDropdownController->IsOpen()) {
         _filterDropdownController->Close();
         return true;
@@ -216,6 +221,9 @@ void InventoryTab::OnDestroy() {
 
 void InventoryTab::OnItemsUpdated(const std::vector<Ref<ItemExpanded>>& source) {
     _source = source;
+    // Shown again as the tab is shown, which lays out the grid first and makes its cells for the room it then has.
+    if (!_isVisible)
+        return;
     const auto& multiOpen = GetState<MultiOpenState>();
     _isMultiOpenEnabled = multiOpen.IsMultiOpenEnabled;
     const Ref<ItemExpanded>& firstItem = multiOpen.MultiOpenFirstItem;

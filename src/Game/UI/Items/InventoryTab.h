@@ -35,13 +35,15 @@ class InventoryItemScrollItem;
 /// tick items of one group instead, up to the cap, and the bar opens them together.
 class InventoryTab final : public Core::UI::ComponentEx {
 public:
-    void Initialize();
+    /// The first showing also sets up its dropdowns: a tab that stays hidden makes none of their rows.
     void ShowTab();
     void HideTab();
+    /// A hidden tab keeps the items and shows them as it is shown.
     void OnItemsUpdated(const std::vector<Ref<ItemExpanded>>& source);
     bool TryCloseDropdown();
 
 private:
+    void Initialize();
     void OnCreate() override;
     void OnDestroy() override;
     void OnItemClicked(int index);
@@ -80,6 +82,7 @@ private:
     /// Kept while multi-open is cancelled, cleared when it is turned on again.
     MultiOpenSelection _selection;
     bool _isVisible = false;
+    bool _isInitialized = false;
     bool _scrollAnimated = false;
     std::vector<Ref<ItemExpanded>> _itemsData;
     /// The list last handed over, before filtering.

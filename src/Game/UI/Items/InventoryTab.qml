@@ -63,6 +63,24 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InventoryItemScrollItem {} }
+        // The first screenful.
+        spareRows: [
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {},
+            InventoryItemScrollItem {}
+        ]
         visibilityThreshold: 0
         emptyIcon: "inventory_2"
         emptyKey: "$M_INVENTORY_EMPTY"

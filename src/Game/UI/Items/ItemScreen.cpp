@@ -14,8 +14,6 @@ namespace VEXO::Game::UI {
 /// panel its list once both have been loaded, and not while an item is being opened.
 class ItemScreen final : public Core::UI::Slice {
     void Start() override {
-        _inboxPanel->Initialize();
-        _inventoryPanel->Initialize();
         _inboxTabButton->AddOnClickAction([this] { OnInboxTabButtonClicked(); });
         _inventoryTabButton->AddOnClickAction([this] { OnInventoryTabButtonClicked(); });
 

@@ -264,18 +264,31 @@ BaseAdaptiveScroll::RowPool& BaseAdaptiveScroll::PoolOf(const std::string& templ
     RowPool& pool = _pools[templateName];
     if (!pool.Layout)
         pool.Layout = GetNode().Get(templateName.c_str()).ToTemplate();
+    if (templateName == ItemTemplate) {
+        // The first row shown is the first spare, so that the rows stand in order among the content's children as
+        // rows made one after the other do.
+        const std::vector<Node> spares = std::exchange(*_spareRows, {});
+        for (const Node& spare : spares) {
+            spare.SetActive(false);
+            spare.SetParent(Content());
+        }
+        pool.Idle.insert(pool.Idle.end(), spares.rbegin(), spares.rend());
+    }
     return pool;
 }
 
 Vector2 BaseAdaptiveScroll::MeasureTemplate(const std::string& templateName) {
     RowPool& pool = PoolOf(templateName);
     if (!pool.RowSize) {
-        const RectTransform sample = pool.Layout.Instantiate(Content()).Rect();
+        const bool isSpare = !pool.Idle.empty();
+        const RectTransform sample = isSpare ? pool.Idle.back().Rect() : pool.Layout.Instantiate(Content()).Rect();
+        sample.SetActive(true);
         sample.RebuildLayout();
         const Vector2 preferred = sample.PreferredSize();
         pool.RowSize = Along(sample.Size()) > 0 ? sample.Size() : preferred;
         sample.SetActive(false);
-        pool.Idle.push_back(sample);
+        if (!isSpare)
+            pool.Idle.push_back(sample);
     }
     return *pool.RowSize;
 }

@@ -24,6 +24,10 @@ public:
 ///     _list->Show<PlayerRow>(players, [](PlayerRow& row, const auto& player) { row.SetData(player); });
 ///
 /// Positions are offsets from the top, or the left. The list sizes and places its rows: leave their roots unanchored.
+///
+/// Rows made from the template in the frame that shows the list cost a millisecond or more each. A list that a screen
+/// shows as it opens lists a screenful of them as `spareRows: [PlayerRow {}, PlayerRow {}]`: they are built with the
+/// screen, in steps, and wait in the pool.
 class BaseAdaptiveScroll : public Core::UI::ComponentEx {
 public:
     using Item = Handle<Component>;
@@ -185,6 +189,8 @@ private:
     Bound<float> _bottomPadding{this, "bottomPadding"};
     Bound<bool> _isElastic{this, "elastic"};
     Bound<bool> _alwaysApplyElasticity{this, "alwaysApplyElasticity"};
+    /// Rows of `itemTemplate` that the layout made, which wait in its pool from the start.
+    Bound<std::vector<Node>> _spareRows{this, "spareRows", IfPresent};
 
     CreateItem _createItem;
     ItemAction _releaseItem;

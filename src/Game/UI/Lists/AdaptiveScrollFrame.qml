@@ -20,6 +20,8 @@ Item {
     property alias emptyDetailKey: emptyState.detailKey
     property alias emptyIcon: emptyState.icon
     property alias scrollView: scrollView
+    // Rows of the template made with the layout, which the list takes before it makes any.
+    property alias spareRows: spares.data
 
     // Set by code.
     property bool loading
@@ -32,4 +34,5 @@ Item {
     HidableScrollBar { view: scrollView; z: 1 }
     EmptyState { id: emptyState; anchors.fill: parent; visible: frame.empty && key !== "" }
     LoadingState { anchors.fill: parent; visible: frame.loading }
+    Item { id: spares; visible: false }
 }

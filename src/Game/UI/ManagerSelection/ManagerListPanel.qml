@@ -26,6 +26,17 @@ VStack {
     AdaptiveScroll {
         id: list
         itemTemplate: Component { ManagerSelectionScrollItem {} }
+        // The first screenful.
+        spareRows: [
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {},
+            ManagerSelectionScrollItem {}
+        ]
         emptyIcon: "person_search"
         emptyKey: "$M_MANAGER_SELECTION_NO_RESULT"
         emptyDetailKey: "$M_MANAGER_SELECTION_NO_RESULT_DETAIL"

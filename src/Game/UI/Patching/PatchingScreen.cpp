@@ -89,8 +89,14 @@ class PatchingScreen final : public Core::UI::Slice {
         if (std::exchange(_isPatchingFailed, true))
             co_return;
         _downloads.Cancel();
-        co_await WaitWhile(IsNavigating);
-        co_await OpenPopup(DescribeFailure(failure));
+        // The user is told before the game ends: a popup that another notice, such as the question whether to quit,
+        // or a change of screen kept out is asked for again once they are gone.
+        for (;;) {
+            co_await WaitWhile([] { return IsNavigating() || Screens().IsAnyPopupOpened(); });
+            if ((co_await OpenPopup(DescribeFailure(failure))).PopupWasShown)
+                break;
+            co_await NextFrame(DestroyCancellationToken());
+        }
         Device::Quit();
     }
 

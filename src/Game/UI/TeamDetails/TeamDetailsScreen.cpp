@@ -42,12 +42,13 @@ class TeamDetailsScreen final : public Core::UI::Slice {
         _seasonRatingPanel->SetActive(tab == TeamDetailsTab::SeasonRating);
     }
 
-    /// A second call while the first runs ends at once.
+    /// A second call while the first runs ends at once. A popup that cannot be closed now, under a change of screen
+    /// or a notice that blocks navigation, is left open.
     Task<> CloseAllPopups() {
         if (std::exchange(_alreadyClosingAllPopups, true))
             co_return;
-        while (Screens().IsAnyPopupOpened())
-            co_await Screens().NavigateBackAwait();
+        while (Screens().IsAnyPopupOpened() && co_await Screens().NavigateBackAwait()) {
+        }
         _alreadyClosingAllPopups = false;
     }
 

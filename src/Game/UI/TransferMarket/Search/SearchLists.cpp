@@ -82,8 +82,8 @@ class TransferMarketSearchTeamsScrollItem final : public TransferMarketSearchScr
         const CancellationToken token = _crestLoads.Renew();
         _darkCrest = CdnManager::GetTeamCrestSmallDark(id);
         _lightCrest = CdnManager::GetTeamCrestSmallLight(id);
-        _darkCrest.Execute(token).Forget();
-        _lightCrest.Execute(token).Forget();
+        _darkCrest.Execute(token, _logo->ShownPixels()).Forget();
+        _lightCrest.Execute(token, _logo->ShownPixels()).Forget();
         ShowCrest();
     }
 

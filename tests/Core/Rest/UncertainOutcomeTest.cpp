@@ -1,0 +1,126 @@
+#include "Core/Rest/Decorators.h"
+#include "tests/Support/EngineTest.h"
+
+namespace VEXO::Core::Rest {
+namespace {
+
+/// A decorator whose reloads answer as the test says, each when the test says.
+class UncertainOutcome : public Tests::EngineTest {
+protected:
+    UncertainOutcome() {
+        _decorator = MakeRef<UncertainOutcomeDecorator>(
+            [this] {
+                ++Reloads;
+                Pending.emplace();
+                return Pending->GetTask();
+            },
+            std::vector<TimeSpan>{1_s, 2_s, 4_s});
+    }
+
+    /// Sends a request of that verb, to which the server answers so.
+    void Send(const std::string& verb, HttpResponse answer) {
+        const UncertainOutcomeDecorator::Next next = [answer](RequestContext, CancellationToken) {
+            return TaskFromResult(ResponseContext(answer, std::nullopt, {}));
+        };
+        Await(_decorator->SendAsyncRequest({.HttpVerb = verb}, {}, next));
+    }
+
+    /// Ends the reload under way.
+    void Reloaded(bool isDone) {
+        ASSERT_TRUE(Pending);
+        std::exchange(Pending, std::nullopt)->TrySetResult(isDone);
+        Step();
+    }
+
+    static HttpResponse Lost() { return {.Result = HttpResponse::Outcome::Failed}; }
+    static HttpResponse Answered(int status, std::string body) {
+        return {.Result = HttpResponse::Outcome::Answered, .Status = status, .Body = std::move(body)};
+    }
+
+    int Reloads = 0;
+    std::optional<CompletionSource<bool>> Pending;
+
+private:
+    Ref<UncertainOutcomeDecorator> _decorator;
+};
+
+TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
+    const struct {
+        const char* Verb;
+        HttpResponse Answer;
+        int Reloads;
+    } cases[] = {
+        {"GET", Lost(), 0},
+        {"POST", Answered(200, R"({"result": true})"), 0},
+        {"POST", Answered(400, R"({"result": false, "reason": "NOT_ENOUGH_BP"})"), 0},
+        {"POST", {.Result = HttpResponse::Outcome::TimedOut}, 1},
+        {"PUT", Lost(), 1},
+        {"POST", Answered(200, "<html>Please hold</html>"), 1},
+        {"POST", Answered(503, "{"), 1},
+        {"DELETE", Answered(502, "{}"), 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.Verb) + " " + test.Answer.Body);
+        Reloads = 0;
+        Send(test.Verb, test.Answer);
+        Step();
+        EXPECT_EQ(Reloads, test.Reloads);
+        if (Pending)
+            Reloaded(true);
+    }
+}
+
+TEST_F(UncertainOutcome, AFailedReloadIsTriedAgainAfterEachWaitUntilOneSucceeds) {
+    Send("POST", Lost());
+    Step();
+    ASSERT_EQ(Reloads, 1);
+    Reloaded(false);
+    Advance(900_ms);
+    EXPECT_EQ(Reloads, 1) << "the first wait is a second";
+    Advance(200_ms);
+    ASSERT_EQ(Reloads, 2);
+    Reloaded(false);
+    Advance(1900_ms);
+    EXPECT_EQ(Reloads, 2);
+    Advance(200_ms);
+    ASSERT_EQ(Reloads, 3);
+    // The waits grow to their last, which then repeats.
+    for (int attempt = 4; attempt <= 6; ++attempt) {
+        Reloaded(false);
+        Advance(3900_ms);
+        EXPECT_EQ(Reloads, attempt - 1);
+        Advance(200_ms);
+        ASSERT_EQ(Reloads, attempt);
+    }
+    Reloaded(true);
+    Advance(1_min);
+    EXPECT_EQ(Reloads, 6);
+}
+
+TEST_F(UncertainOutcome, AHealthyAnswerBringsTheNextTryForward) {
+    Send("POST", Lost());
+    Step();
+    Reloaded(false);
+    Advance(500_ms);
+    ASSERT_EQ(Reloads, 1);
+    Send("GET", Answered(200, R"({"result": true})"));
+    Step(2);
+    EXPECT_EQ(Reloads, 2);
+}
+
+TEST_F(UncertainOutcome, OutcomesUnknownWhileAReloadRunsAreCoveredByOneMoreAfterIt) {
+    Send("POST", Lost());
+    Step();
+    Send("POST", Lost());
+    Send("PUT", Answered(200, ""));
+    Step();
+    EXPECT_EQ(Reloads, 1);
+    Reloaded(true);
+    EXPECT_EQ(Reloads, 2);
+    Reloaded(true);
+    Advance(10_s);
+    EXPECT_EQ(Reloads, 2);
+}
+
+} // namespace
+} // namespace VEXO::Core::Rest
