@@ -653,6 +653,8 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     Advance(300_ms);
     EXPECT_EQ(TextOf("rewardHintName"), "Upgrade Retry Ticket");
     EXPECT_EQ(TextOf("rewardHintCount"), "×1");
+    // With the reward's section the column still fits: Confirm keeps the frame's margin below it, as without.
+    EXPECT_LE(Find("resultStageSkipButton").Rect().WorldBounds().Max.Y, Stage::CanvasSize().Y - 48);
     Screenshot("CraftingResultScreenReward");
     EXPECT_EQ(held(Sandbox::Crafting::ProtectionItem), shields - 1);
     EXPECT_EQ(held(Sandbox::Crafting::RetryItem), tickets + 1);
