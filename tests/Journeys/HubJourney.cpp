@@ -31,6 +31,21 @@ protected:
         LocalServer.Push(user.Id, Sandbox::ResourceList().Send(resource, ParseJson<Json>(json)));
     }
 
+    /// A club whose hub bar is at its fullest: a level of two figures, both VIP grades and a balance of four figures.
+    Sandbox::TestUser SeedFullBar() {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& record = host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record;
+            record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
+            record.Currency->Money = "2002540000";
+            record.VipDisplay = true;
+            record.Vip["2"] = host.Now().AddDays(30);
+            record.MvipDisplay = true;
+            record.Mvip["1"] = host.Now().AddDays(30);
+        });
+        return user;
+    }
+
     void VisitAndReturn(const std::string& button, const std::string& screen) {
         const std::string origin = Screens().GetTopScreenName();
         Tap(button);
@@ -131,18 +146,10 @@ TEST_F(HubJourney, TheHomeComesToRest) {
 }
 
 TEST_F(HubJourney, TheLongestNameShowsWholeBesideBothVipEmblems) {
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = host.Accounts().At(user.Id);
-        // Sixteen letters, as many as the sign-up takes.
-        Sandbox::SetOwnerName(account, "Maximilian Wolff");
-        auto& record = account.Edit<Sandbox::Profile>().Record;
-        record.Currency->Money = "2002540000";
-        record.VipDisplay = true;
-        record.Vip["2"] = host.Now().AddDays(30);
-        record.MvipDisplay = true;
-        record.Mvip["1"] = host.Now().AddDays(30);
-    });
+    const auto user = SeedFullBar();
+    // Sixteen letters, as many as the sign-up takes.
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::SetOwnerName(host.Accounts().At(user.Id), "Maximilian Wolff"); });
     EnterHub();
     EXPECT_EQ(TextOf("userName"), "Maximilian Wolff");
     EXPECT_FALSE(Find("userName").Get("truncated").ToBool());
@@ -155,18 +162,9 @@ TEST_F(HubJourney, TheLongestNameShowsWholeBesideBothVipEmblems) {
 }
 
 TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = host.Accounts().At(user.Id);
-        Sandbox::Items::SendToInbox(host, account, 1, 500, {});
-        auto& record = account.Edit<Sandbox::Profile>().Record;
-        record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
-        record.Currency->Money = "2002540000";
-        record.VipDisplay = true;
-        record.Vip["2"] = host.Now().AddDays(30);
-        record.MvipDisplay = true;
-        record.Mvip["1"] = host.Now().AddDays(30);
-    });
+    const auto user = SeedFullBar();
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Items::SendToInbox(host, host.Accounts().At(user.Id), 1, 500, {}); });
     EnterHub();
     EXPECT_EQ(TextOf("levelPercentage"), "67%");
     // Beside the VIP grades and a balance of four figures, the level still shows whole.
