@@ -32,8 +32,8 @@ protected:
     }
 
     /// A club whose hub bar is at its fullest: a level of two figures, both VIP grades and a balance of four figures.
-    Sandbox::TestUser SeedFullBar() {
-        const auto user = SeedClub(LocalServer);
+    Sandbox::TestUser SeedFullBar(std::int64_t memberSerial = 1001) {
+        const auto user = SeedClub(LocalServer, std::to_string(memberSerial));
         LocalServer.Run([&](Sandbox::Backend& host) {
             auto& record = host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record;
             record.Levelinfo = RefOf(Server::LevelInfo{.Level = 12, .Exp = 678, .Requiredexp = 1000});
@@ -146,12 +146,11 @@ TEST_F(HubJourney, TheHomeComesToRest) {
 }
 
 TEST_F(HubJourney, TheLongestNameShowsWholeBesideBothVipEmblems) {
-    const auto user = SeedFullBar();
-    // Sixteen letters, as many as the sign-up takes.
-    LocalServer.Run(
-        [&](Sandbox::Backend& host) { Sandbox::SetOwnerName(host.Accounts().At(user.Id), "Maximilian Wolff"); });
-    EnterHub();
-    EXPECT_EQ(TextOf("userName"), "Maximilian Wolff");
+    // The owner's name has sixteen characters, as many as the sign-up takes.
+    constexpr std::int64_t serial = 12345678901;
+    SeedFullBar(serial);
+    EnterHub(serial);
+    EXPECT_EQ(TextOf("userName"), "Owner12345678901");
     EXPECT_FALSE(Find("userName").Get("truncated").ToBool());
     EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());
     ASSERT_TRUE(IsShown("vipEmblem") && IsShown("mobileVipEmblem"));

@@ -51,7 +51,7 @@ Item {
                     size: Theme.fontButton
                     weight: Font.Bold
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.fontCaption
+                    minimumPixelSize: Theme.fontCaption - 4
 
                     Script { type: "UsernameText"; property Item nameText: userName }
                 }
