@@ -299,6 +299,22 @@ TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
     EXPECT_EQ(TakeLogs("503"), 1);
 }
 
+TEST_F(BootJourney, StaticTablesThatAreNotJsonFailTheLoadingButAMissingItemRowDoesNot) {
+    constexpr auto Items = "POST /static/ITEMS/multi/lang/eng";
+    LocalServer.Answer("POST /static/bulk/lang/eng", Junk, 1);
+    // The first attempt fails before it needs any item row, the second once it does.
+    LocalServer.Answer(Items, Junk, 1);
+    LaunchAsReturningMember();
+    Confirm("can't reach the server");
+    AcceptFailureAndSignInAgain();
+    EXPECT_EQ(TakeLogs("Loading failed"), 1);
+
+    Confirm("can't reach the server");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("Loading failed"), 0);
+    EXPECT_EQ(TakeLogs("Malformed JSON"), 2);
+}
+
 TEST_F(BootJourney, ADamagedDatabaseIsReportedAndReadAnewAtTheNextAttempt) {
     using namespace Core::Database;
     const std::string asset = DataFolder() + "/damaged.asset";

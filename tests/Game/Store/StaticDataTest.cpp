@@ -22,6 +22,15 @@ using testing::IsEmpty;
 
 constexpr auto ItemsRoute = "POST /static/ITEMS/multi/lang/eng";
 
+struct CountingErrorHandler final : IApiErrorHandler {
+    Task<> HandleError(ApiError) override {
+        ++Count;
+        return CompletedTask();
+    }
+
+    int Count = 0;
+};
+
 class StaticDataTest : public Tests::EngineTest {
 protected:
     StaticDataTest() {
@@ -141,6 +150,34 @@ TEST_F(StaticDataTest, ItemRowsAreFetchedOnceAndBringThoseTheyReferTo) {
                                             R"({"keys":["100200002","102300001"]})"));
     EXPECT_EQ(before->size(), 1) << "a held table is never changed";
     EXPECT_THAT(Logs(), IsEmpty());
+}
+
+TEST_F(StaticDataTest, ADownloadThatIsNotJsonKeepsTheTablesHeld) {
+    const auto errors = MakeRef<CountingErrorHandler>();
+    ServiceLocator::Register<IApiErrorHandler>(errors);
+    ASSERT_TRUE(Await(api.FetchStaticDataBulk()).IsSuccess);
+    const auto icons = State().InstantItemIcon.Get();
+    const auto constants = State().Constants;
+    ASSERT_TRUE(icons && constants);
+
+    const std::vector<Sandbox::HttpReply> junk{{.Body = "<html>"}, {.Body = ""}, {.Status = 503, .Body = "{"}};
+    for (const auto& reply : junk) {
+        SCOPED_TRACE(reply.Body);
+        const auto items = State().Items.Get();
+        server.Answer("POST /static/bulk/lang/eng", reply, 1);
+        server.Answer(ItemsRoute, reply, 1);
+        EXPECT_FALSE(Await(api.FetchStaticDataBulk()).IsSuccess);
+        Await(wrapper.FetchStaticItems(State().Items, {"101700001"}, false));
+        Step(5);
+        EXPECT_EQ(State().Items.Get(), items);
+        EXPECT_EQ(State().InstantItemIcon.Get(), icons);
+        EXPECT_EQ(State().Constants, constants);
+    }
+    EXPECT_EQ(errors->Count, 6);
+
+    Await(wrapper.FetchStaticItems(State().Items, {"101700001"}, false));
+    EXPECT_TRUE(RunUntil([&] { return State().Items->contains("101700001"); })) << "the next need asks again";
+    TakeLogs("Malformed JSON");
 }
 
 TEST_F(StaticDataTest, AnItemsUpdateConvertsDescriptionsAndFollowsEveryKindOfReference) {
