@@ -4,6 +4,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -122,6 +123,46 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
         const auto& inbox = Stores().GetState<ItemsState>().InboxItems;
         return std::ranges::any_of(inbox, [](const auto& entry) { return entry->Items.ValueOr("100200005", 0) == 2; });
     }));
+}
+
+TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownWithoutAnotherTap) {
+    OpenShop();
+    const std::string accountId = LocalServer.SeedAccount().Id;
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
+    const BigInteger before = Bp();
+    Tap(DraftPack);
+    WaitForScreen("ShopPurchasePopup");
+
+    // The server holds the purchase longer than the client waits, and the client reloads the account meanwhile.
+    LocalServer.Stall(BuyRoute, 1);
+    const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();
+    Window.PressPointer(confirm);
+    Step();
+    Window.ReleasePointer(confirm);
+    RunWhileStalled(1, 6_s);
+    ASSERT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
+    const std::size_t reloads = LocalServer.Requests("GET /account").size();
+    Skip(31_s);
+    WaitForText("can't reach the server");
+    Tap("confirmButton");
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /account").size() > reloads; }));
+    Advance(1_s);
+    EXPECT_EQ(Bp(), before);
+
+    // Only then does the server carry it out, and the client comes to show it by itself.
+    LocalServer.Heal();
+    ASSERT_TRUE(
+        WaitFor([&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
+    std::string differences;
+    EXPECT_TRUE(RunUntil([&] {
+        differences = Holdings::Differences(Holdings::OnServer(LocalServer, accountId), Holdings::OnClient());
+        return differences.empty();
+    })) << differences;
+    EXPECT_EQ(Bp(), before - BigInteger(180000));
 }
 
 TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {

@@ -78,15 +78,20 @@ bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
 struct UncertainOutcomeDecorator::Reloading {
     Reload Run;
     std::vector<TimeSpan> Backoff;
+    TimeSpan Settle;
     bool IsRunning = false;
     bool IsWanted = false;
+    /// A reload is owed once the server has had time to carry out what it got late.
+    bool IsLateWanted = false;
     /// Ends the wait before the next try.
     std::optional<CancellationSource> Wait;
+    /// Ends the wait before the late reload, when a new outcome is unknown.
+    std::optional<CancellationSource> Settling;
     CancellationSource Life;
 };
 
-UncertainOutcomeDecorator::UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff)
-    : _reloading(std::make_shared<Reloading>(std::move(reload), std::move(backoff))) {
+UncertainOutcomeDecorator::UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff, TimeSpan settle)
+    : _reloading(std::make_shared<Reloading>(std::move(reload), std::move(backoff), settle)) {
     if (_reloading->Backoff.empty())
         throw ArgumentError("A reload needs at least one wait before it is tried again.");
 }
@@ -106,6 +111,9 @@ Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext
     Reloading& reloading = *_reloading;
     if (!isRead && !token.IsCancellationRequested() && IsUncertain(response)) {
         reloading.IsWanted = true;
+        reloading.IsLateWanted = true;
+        if (reloading.Settling)
+            reloading.Settling->Cancel();
         if (!reloading.IsRunning)
             RunReloads(_reloading).Forget();
     } else if (response.IsSuccessful() && reloading.Wait) {
@@ -117,7 +125,22 @@ Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext
 Task<> UncertainOutcomeDecorator::RunReloads(std::shared_ptr<Reloading> reloading) {
     reloading->IsRunning = true;
     std::size_t failures = 0;
-    while (reloading->IsWanted && !reloading->Life.IsCancellationRequested()) {
+    while (!reloading->Life.IsCancellationRequested()) {
+        if (!reloading->IsWanted) {
+            if (!reloading->IsLateWanted)
+                break;
+            reloading->IsLateWanted = false;
+            reloading->Settling.emplace();
+            try {
+                co_await Delay(reloading->Settle,
+                               CancellationToken::Either(reloading->Settling->Token(), reloading->Life.Token()));
+            } catch (const OperationCanceled&) {
+                // A new unknown outcome wants a reload now, and a late one after it; or the end.
+            }
+            reloading->Settling.reset();
+            reloading->IsWanted = true;
+            continue;
+        }
         reloading->IsWanted = false;
         bool isDone = false;
         try {

@@ -64,18 +64,24 @@ private:
 /// A reload that fails is tried again, after each of `backoff` in turn and then after its last, until one succeeds;
 /// any successful answer meanwhile shows that the server is back, and brings the next try forward. Uncertain outcomes
 /// that come while a reload runs are covered by one more reload after it.
+///
+/// A server may still carry out a request after the client gave up waiting for it, and so after the reload. Once the
+/// reloads have succeeded, one more follows `settle` later, so that the client comes to hold what the server did
+/// without the player doing anything.
 class UncertainOutcomeDecorator final : public RestDecorator {
 public:
     /// `reload` tells whether the client now holds what the server holds, or has nothing to reload.
     using Reload = std::function<Task<bool>()>;
 
-    explicit UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff = DefaultBackoff());
+    explicit UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff = DefaultBackoff(),
+                                       TimeSpan settle = DefaultSettle);
     ~UncertainOutcomeDecorator() override;
 
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
     static bool IsUncertain(const ResponseContext& response);
     static std::vector<TimeSpan> DefaultBackoff();
+    static constexpr TimeSpan DefaultSettle = 10_s;
 
 private:
     struct Reloading;

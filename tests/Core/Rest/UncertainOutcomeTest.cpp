@@ -14,7 +14,7 @@ protected:
                 Pending.emplace();
                 return Pending->GetTask();
             },
-            std::vector<TimeSpan>{1_s, 2_s, 4_s});
+            std::vector<TimeSpan>{1_s, 2_s, 4_s}, 5_s);
     }
 
     /// Sends a request of that verb, to which the server answers so.
@@ -93,8 +93,11 @@ TEST_F(UncertainOutcome, AFailedReloadIsTriedAgainAfterEachWaitUntilOneSucceeds)
         ASSERT_EQ(Reloads, attempt);
     }
     Reloaded(true);
+    Advance(5100_ms);
+    ASSERT_EQ(Reloads, 7) << "and one late reload";
+    Reloaded(true);
     Advance(1_min);
-    EXPECT_EQ(Reloads, 6);
+    EXPECT_EQ(Reloads, 7);
 }
 
 TEST_F(UncertainOutcome, AHealthyAnswerBringsTheNextTryForward) {
@@ -119,7 +122,35 @@ TEST_F(UncertainOutcome, OutcomesUnknownWhileAReloadRunsAreCoveredByOneMoreAfter
     EXPECT_EQ(Reloads, 2);
     Reloaded(true);
     Advance(10_s);
+    ASSERT_EQ(Reloads, 3) << "and one late reload";
+    Reloaded(true);
+    Advance(1_min);
+    EXPECT_EQ(Reloads, 3);
+}
+
+TEST_F(UncertainOutcome, TheServerIsGivenTimeToCarryOutWhatItGotLateAndThenReloadedOnceMore) {
+    Send("POST", {.Result = HttpResponse::Outcome::TimedOut});
+    Step();
+    Reloaded(true);
+    Advance(4900_ms);
+    EXPECT_EQ(Reloads, 1) << "the late reload waits for the server";
+    // A new unknown outcome is reloaded at once, and puts the late reload off until the server has had time for it.
+    Send("DELETE", Lost());
+    Step();
+    ASSERT_EQ(Reloads, 2);
+    Reloaded(true);
+    Advance(4900_ms);
     EXPECT_EQ(Reloads, 2);
+    Advance(200_ms);
+    ASSERT_EQ(Reloads, 3);
+    // A late reload that fails is tried again like any other.
+    Reloaded(false);
+    Send("GET", Answered(200, R"({"result": true})"));
+    Step(2);
+    ASSERT_EQ(Reloads, 4);
+    Reloaded(true);
+    Advance(1_min);
+    EXPECT_EQ(Reloads, 4);
 }
 
 } // namespace
