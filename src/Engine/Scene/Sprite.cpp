@@ -3,14 +3,16 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Qt/Internals.h"
 
-#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <functional>
+#include <list>
 #include <unordered_map>
 
 namespace VEXO::inline Engine {
@@ -76,6 +78,54 @@ QSize KeptPixels(QSize art, PixelSize shown) {
     return kept.width() < art.width() && kept.height() < art.height() ? kept : art;
 }
 
+/// Vector art drawn at a size, shared by every picture that shows it at that size. What no picture holds any more is
+/// kept up to `IdleBytes`, the latest used first, for a screen that opens again; the rest is let go. A cache by total
+/// size kept the splash's backdrop and the art of every closed screen for the life of the process.
+class DrawnArt {
+public:
+    static constexpr qsizetype IdleBytes = 1 << 20;
+
+    QImage Get(const QString& key, const std::function<QImage()>& draw) {
+        if (const auto found = _index.find(key); found != _index.end()) {
+            _latestFirst.splice(_latestFirst.begin(), _latestFirst, found->second);
+            return found->second->second;
+        }
+        LetGoOfIdle();
+        _latestFirst.emplace_front(key, draw());
+        _index[key] = _latestFirst.begin();
+        return _latestFirst.front().second;
+    }
+
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& entry : _latestFirst)
+            bytes += entry.second.sizeInBytes();
+        return bytes;
+    }
+
+private:
+    void LetGoOfIdle() {
+        qsizetype idle = 0;
+        for (auto entry = _latestFirst.begin(); entry != _latestFirst.end();) {
+            // Held by the cache alone: no picture's texture shares its pixels.
+            if (entry->second.isDetached() && (idle += entry->second.sizeInBytes()) > IdleBytes) {
+                _index.erase(entry->first);
+                entry = _latestFirst.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+    std::list<std::pair<QString, QImage>> _latestFirst;
+    std::unordered_map<QString, std::list<std::pair<QString, QImage>>::iterator> _index;
+};
+
+DrawnArt& Drawn() {
+    static DrawnArt drawn;
+    return drawn;
+}
+
 } // namespace
 
 Sprite Sprite::Decode(std::span<const std::uint8_t> bytes) {
@@ -109,6 +159,10 @@ Sprite Sprite::TryLoad(const std::string& name) {
         }
     }
     return entry->second;
+}
+
+std::size_t DrawnArtBytes() {
+    return Drawn().Bytes();
 }
 
 Sprite Sprite::Load(const std::string& name) {
@@ -145,14 +199,8 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     if (!sprite.Pixels.isNull())
         return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    constexpr qsizetype CacheBytes = 32 << 20;
-    static QCache<QString, QImage> drawn(CacheBytes);
     const QString key = QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
-    if (const QImage* image = drawn.object(key))
-        return *image;
-    const QImage image = DrawVectors(sprite, size);
-    drawn.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
-    return image;
+    return Drawn().Get(key, [&] { return DrawVectors(sprite, size); });
 }
 
 } // namespace VEXO::inline Engine
