@@ -15,7 +15,8 @@
 //                    ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest of the later rounds), and what that longest
 //                    interval held: the main thread's CPU time and the render thread's painting in it, and when it
 //                    ended on the steady clock, in s, to find it in a profile ("screen_frame NAME ROUND INTERVAL_MS
-//                    MAIN_CPU_MS PAINT_MS END_S")
+//                    MAIN_CPU_MS PAINT_MS END_S"); with VEXO_PROBE_EVERY_FRAME set, the same for every frame of every
+//                    opening, on the standard error ("frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
 //   economy-hub SECONDS, economy-match SECONDS
 //                    as hub and match, after opening each of the economy's screens from the hub once; the match is
 //                    then found through the ranked matchmaking, as a player finds it
