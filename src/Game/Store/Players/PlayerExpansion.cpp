@@ -140,7 +140,9 @@ Joined Join(const ServerPlayerList& records, const PlayerList& kept, const Playe
 
 Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before, Ref<const PlayerList> cards) {
     // The records before are shared with the store: the worker reads none of their members that change in place.
-    const Matches matches = co_await RunOnWorker([records, before] { return Match(records, before); });
+    const Matches matches = before.empty() ? Matches{.Before = std::vector(records.size(), Matches::None),
+                                                     .IsSame = std::vector(records.size(), false)}
+                                           : co_await RunOnWorker([records, before] { return Match(records, before); });
     ServerPlayerList changed;
     for (std::size_t index = 0; index < records.size(); ++index) {
         Ref<Server::Player>& record = records[index];
@@ -157,6 +159,15 @@ Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before
     }
 
     PlayerPatch patch;
+    if (!records.empty() && changed.size() == records.size()) {
+        // Nothing is kept, as at sign-in: the cards built are already one for each record with a row, in order.
+        PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
+        patch.Built = expansion.Cards;
+        patch.Records = std::move(records);
+        patch.Cards = std::move(expansion.Cards);
+        patch.MissingSpids = std::move(expansion.MissingSpids);
+        co_return patch;
+    }
     if (!changed.empty()) {
         PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
         patch.Built = std::move(expansion.Cards);
