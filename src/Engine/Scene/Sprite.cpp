@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -188,8 +190,12 @@ void DrawAhead(const Sprite& sprite, QSize size) {
     const std::lock_guard lock(drawn.Mutex);
     if (drawn.Images.contains(key) || drawn.Ahead.contains(key))
         return;
-    drawn.Ahead.emplace(key,
-                        std::async(std::launch::async, [sprite, size] { return DrawVectors(*sprite.Data(), size); }));
+    // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
+    // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
+    auto drawing = std::make_shared<std::promise<QImage>>();
+    drawn.Ahead.emplace(key, drawing->get_future());
+    QThreadPool::globalInstance()->start(
+        [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
 }
 
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {
