@@ -98,9 +98,9 @@ QQmlEngine& StartedEngine() {
     return runtime->Engine;
 }
 
-/// The engine with every layout registered. Registering the 480 of them costs the first frame more than the engine's
-/// own start, so the first layout read ahead registers only itself and what it uses, and the rest wait until
-/// anything else needs the engine.
+/// The engine with every layout registered. Registering all of them would hold up the loader's start on the first
+/// layout, so a layout read ahead registers only itself and what it uses, and the rest wait until anything else needs
+/// the engine.
 QQmlEngine& QmlEngine() {
     QQmlEngine& engine = StartedEngine();
     if (!std::exchange(isEveryLayoutRegistered, true)) {
