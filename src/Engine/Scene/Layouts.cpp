@@ -88,6 +88,7 @@ QQmlEngine& StartedEngine() {
         qmlRegisterType<Pressable>(Module, 1, 0, "Pressable");
         qmlRegisterType<Checkable>(Module, 1, 0, "Checkable");
         qmlRegisterType<Picture>(Module, 1, 0, "Picture");
+        qmlRegisterType<Stock>(Module, 1, 0, "Stock");
         qmlRegisterType<DrawingItem>(Module, 1, 0, "Drawing");
         qmlRegisterType<RoundedRectangle>(Module, 1, 0, "Rectangle");
         qmlRegisterSingletonInstance(Module, 1, 0, "LabelKeys", &LabelKeys::Instance());

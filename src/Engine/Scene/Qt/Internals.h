@@ -18,6 +18,7 @@
 namespace VEXO::inline Engine {
 
 class Script;
+class Stock;
 struct TweenState;
 
 struct LayoutValueData {
@@ -94,6 +95,10 @@ QColor ToQt(Color color);
 /// Between the window's coordinates and the canvas's.
 Vector2 SceneToCanvas(QPointF point);
 QPointF CanvasToScene(Vector2 point);
+
+/// Has the incubation that is completing the stock build its items later, in steps of their own. False when no
+/// incubation is building it.
+bool BuildInIncubation(Stock& stock);
 
 /// What `Template::Load(name)` gives.
 QQmlComponent& LayoutOf(const std::string& name);

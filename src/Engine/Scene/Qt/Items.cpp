@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -142,6 +143,29 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* node, UpdatePaintNodeData* d
 
 void Script::componentComplete() {
     ComponentHost::AddPending(*this);
+}
+
+int Stock::Missing() const {
+    return Source ? std::max(Count - static_cast<int>(childItems().size()), 0) : 0;
+}
+
+void Stock::MakeOne() {
+    QQmlContext* context = Source->creationContext() ? Source->creationContext() : qmlContext(this);
+    QObject* object = Source->beginCreate(context);
+    if (!object)
+        throw FormatError(Source->errorString().trimmed().toStdString());
+    object->setParent(this);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        item->setParentItem(this);
+    Source->completeCreate();
+}
+
+void Stock::componentComplete() {
+    QQuickItem::componentComplete();
+    if (!BuildInIncubation(*this)) {
+        while (Missing() > 0)
+            MakeOne();
+    }
 }
 
 void Pressable::Click() {
