@@ -1,7 +1,8 @@
 // vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
 //
 //   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window), that of the
-//                    first frame that shows the splash ("splash_frame_us N"), and ends
+//                    first frame that shows the splash ("splash_frame_us N"), and ends; it fails when the splash
+//                    does not open
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
@@ -615,6 +616,9 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     App::Application::Prepare();
     Stage stage;
     const App::Application application(config);
+    // The splash is made at once; without it no frame would come.
+    if (mode == "first-frame" && Node::Canvas().Children().empty())
+        Finish(1, "vexo-probe: the splash did not open\n");
     firstFrame.SplashMade();
 
     std::optional<Driver> driver;

@@ -10,9 +10,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
-#include <functional>
+#include <future>
 #include <list>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace VEXO::inline Engine {
@@ -66,34 +70,29 @@ QImage DrawVectors(const SpriteData& sprite, QSize size) {
     return image;
 }
 
-/// The art's size scaled down until it just covers the box on both sides, whatever the picture's fill, and rounded as
-/// a picture rounds the size that it draws its art at.
-QSize KeptPixels(QSize art, PixelSize shown) {
-    if (shown.IsEmpty())
-        return art;
-    const QSize kept = QSizeF(art)
-                           .scaled(QSizeF(shown.Width, shown.Height), Qt::KeepAspectRatioByExpanding)
-                           .toSize()
-                           .expandedTo({1, 1});
-    return kept.width() < art.width() && kept.height() < art.height() ? kept : art;
-}
-
 /// Vector art drawn at a size, shared by every picture that shows it at that size. What no picture holds any more is
 /// kept up to `IdleBytes`, the latest used first, for a screen that opens again; the rest is let go. A cache by total
 /// size kept the splash's backdrop and the art of every closed screen for the life of the process.
-class DrawnArt {
+class ShownArt {
 public:
     static constexpr qsizetype IdleBytes = 1 << 20;
 
-    QImage Get(const QString& key, const std::function<QImage()>& draw) {
-        if (const auto found = _index.find(key); found != _index.end()) {
-            _latestFirst.splice(_latestFirst.begin(), _latestFirst, found->second);
-            return found->second->second;
-        }
+    const QImage* object(const QString& key) {
+        const auto found = _index.find(key);
+        if (found == _index.end())
+            return nullptr;
+        _latestFirst.splice(_latestFirst.begin(), _latestFirst, found->second);
+        return &found->second->second;
+    }
+
+    bool contains(const QString& key) const { return _index.contains(key); }
+
+    void insert(const QString& key, const QImage& image) {
+        if (contains(key))
+            return;
         LetGoOfIdle();
-        _latestFirst.emplace_front(key, draw());
+        _latestFirst.emplace_front(key, image);
         _index[key] = _latestFirst.begin();
-        return _latestFirst.front().second;
     }
 
     std::size_t Bytes() const {
@@ -121,9 +120,33 @@ private:
     std::unordered_map<QString, std::list<std::pair<QString, QImage>>::iterator> _index;
 };
 
-DrawnArt& Drawn() {
-    static DrawnArt drawn;
-    return drawn;
+/// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
+/// render thread, and the art drawn ahead is asked for on the main thread.
+struct DrawnArt {
+    std::mutex Mutex;
+    ShownArt Images;
+    std::map<QString, std::future<QImage>> Ahead;
+
+    static DrawnArt& Shared() {
+        static DrawnArt drawn;
+        return drawn;
+    }
+
+    static QString Key(const SpriteData& sprite, QSize size) {
+        return QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
+    }
+};
+
+/// The art's size scaled down until it just covers the box on both sides, whatever the picture's fill, and rounded as
+/// a picture rounds the size that it draws its art at.
+QSize KeptPixels(QSize art, PixelSize shown) {
+    if (shown.IsEmpty())
+        return art;
+    const QSize kept = QSizeF(art)
+                           .scaled(QSizeF(shown.Width, shown.Height), Qt::KeepAspectRatioByExpanding)
+                           .toSize()
+                           .expandedTo({1, 1});
+    return kept.width() < art.width() && kept.height() < art.height() ? kept : art;
 }
 
 } // namespace
@@ -162,7 +185,9 @@ Sprite Sprite::TryLoad(const std::string& name) {
 }
 
 std::size_t DrawnArtBytes() {
-    return Drawn().Bytes();
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    return drawn.Images.Bytes();
 }
 
 Sprite Sprite::Load(const std::string& name) {
@@ -199,8 +224,37 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     if (!sprite.Pixels.isNull())
         return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    const QString key = QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
-    return Drawn().Get(key, [&] { return DrawVectors(sprite, size); });
+    DrawnArt& drawn = DrawnArt::Shared();
+    const QString key = DrawnArt::Key(sprite, size);
+    std::unique_lock lock(drawn.Mutex);
+    if (const QImage* image = drawn.Images.object(key))
+        return *image;
+    auto ahead = drawn.Ahead.extract(key);
+    lock.unlock();
+    const QImage image = ahead ? ahead.mapped().get() : DrawVectors(sprite, size);
+    lock.lock();
+    drawn.Images.insert(key, image);
+    return image;
+}
+
+void DrawAhead(const Sprite& sprite, QSize size) {
+    if (!sprite || sprite.Data()->Svg.isEmpty())
+        return;
+    DrawnArt& drawn = DrawnArt::Shared();
+    const QString key = DrawnArt::Key(*sprite.Data(), size);
+    const std::lock_guard lock(drawn.Mutex);
+    if (drawn.Images.contains(key) || drawn.Ahead.contains(key))
+        return;
+    // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
+    // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
+    auto drawing = std::make_shared<std::promise<QImage>>();
+    drawn.Ahead.emplace(key, drawing->get_future());
+    QThreadPool::globalInstance()->start(
+        [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
+}
+
+QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {
+    return cell.scaled(pixels, fill).toSize().expandedTo({1, 1});
 }
 
 } // namespace VEXO::inline Engine

@@ -107,6 +107,10 @@ QQmlComponent& LayoutOf(const std::string& name);
 
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
+/// Starts rasterizing vector art on a worker, for `Rasterize` to take, or wait for, when it asks for that size.
+void DrawAhead(const Sprite& sprite, QSize size);
+/// The size at which a picture of `pixels` draws art of `cell` units with that fill.
+QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill);
 
 /// The layouts below src/ and content/, by name. Any thread, once made.
 const std::map<std::string, QUrl>& LayoutFiles();

@@ -266,7 +266,7 @@ QImage Picture::Render(QSize pixels) const {
     const int rows = std::max(_rows, 1);
     const bool sliced = _border > 0 && columns == 1 && rows == 1;
     const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
-    const QSize drawn = cell.scaled(pixels, Scalings[_fillMode]).toSize().expandedTo({1, 1});
+    const QSize drawn = DrawnSize(cell, pixels, Scalings[_fillMode]);
     const QImage sheet =
         sliced ? QImage() : Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
     // The whole art at the size of the item, whole: the sheet itself, shared with the cache until a tint changes it.
