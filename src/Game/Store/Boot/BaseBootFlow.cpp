@@ -135,7 +135,8 @@ void BaseBootFlow::OnActivated() {
 
     Register<ServerDataLoadingRequestedAction>(ClimbTo(Rung::Account));
     Register([this](const ServerDataLoadingProgressAction& action) {
-        return RunLoadingStep(LoadingLadder::RunRung(action.Progress));
+        auto asked = action.Progress <= Rung::Account ? std::exchange(_askedAccount, std::nullopt) : std::nullopt;
+        return RunLoadingStep(LoadingLadder::RunRung(action.Progress, std::move(asked)));
     });
     Register<ManagersStoreDataPreloadedAction>(ClimbTo(Rung::CrestsJerseys));
     Register<CrestsJerseysStoreDataPreLoadedAction>(ClimbTo(Rung::PresetFormations));
@@ -243,13 +244,17 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
-/// Neither the CDN's manifest nor the static tables need the database, so they load while it is unpacked and its
-/// players copied. The database's failure is told before theirs: a full disk would fail both.
+/// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they are asked for at
+/// once and load while it is unpacked and its players copied, the small ones first. The database's failure is told
+/// before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     _databaseOpening = OpenDatabase();
+    Task<> cdn = InitializeCdn();
+    _staticTables = ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    _askedAccount.emplace();
     std::exception_ptr cdnFailure;
     try {
-        co_await InitializeCdn();
+        co_await std::move(cdn);
     } catch (...) {
         cdnFailure = std::current_exception();
     }
@@ -264,7 +269,8 @@ Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    auto asked = std::exchange(_staticTables, std::nullopt);
+    const auto bulk = co_await (asked ? std::move(*asked) : ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk());
     co_await WaitForDatabase();
     LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};

@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/GameConfig.h"
 #include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Boot/LoadingLadder.h"
 
 namespace VEXO::Game {
 
@@ -43,6 +44,10 @@ private:
     Core::Inject<GameConfig> _gameConfig;
     /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
     std::optional<Task<>> _databaseOpening;
+    /// The static tables of this loading, asked for with the database's unpacking.
+    std::optional<ApiTask<>> _staticTables;
+    /// The account of this loading, asked for with the database's unpacking and taken by the ladder's first rung.
+    std::optional<LoadingLadder::AskedAccount> _askedAccount;
 };
 
 } // namespace VEXO::Game

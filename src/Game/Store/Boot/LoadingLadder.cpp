@@ -38,8 +38,8 @@ Core::Store::StoreRegistry& Stores() {
     return ServiceLocator::Get<Core::Store::StoreRegistry>();
 }
 
-Task<AnyAction> LoadAccount() {
-    Require(co_await ServiceLocator::Get<AccountApi>().GetAccount(), "account");
+Task<AnyAction> LoadAccount(std::optional<AskedAccount> asked) {
+    Require(co_await (asked ? asked->Take() : ServiceLocator::Get<AccountApi>().GetAccount()), "account");
     co_return Progress{Rung::Tutorial};
 }
 
@@ -127,7 +127,6 @@ Task<AnyAction> LoadPrivacyAgreement() {
 }
 
 constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
-    {Rung::Account, LoadAccount},
     {Rung::Tutorial, LoadTutorial},
     {Rung::Managers, LoadManagers},
     {Rung::CrestsJerseys, LoadCrestsJerseys},
@@ -143,7 +142,16 @@ constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
 
 } // namespace
 
-Task<AnyAction> RunRung(float progress) {
+AskedAccount::AskedAccount() : _reply(ServiceLocator::Get<AccountApi>().GetAccount(_release.GetTask())) {}
+
+ApiTask<> AskedAccount::Take() {
+    _release.TrySetResult();
+    return _reply;
+}
+
+Task<AnyAction> RunRung(float progress, std::optional<AskedAccount> asked) {
+    if (progress <= Rung::Account)
+        return LoadAccount(std::move(asked));
     for (const auto& [threshold, load] : Rungs) {
         if (progress <= threshold)
             return load();

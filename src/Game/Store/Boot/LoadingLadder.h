@@ -25,9 +25,24 @@ inline constexpr float FinalCheck = 1;
 /// Loads, one rung at a time, what the first screen of the game needs.
 namespace LoadingLadder {
 
+/// The account, asked for as the loading starts, so that its reply is read while the database is unpacked. Its records
+/// wait for the first rung, which needs the database and the static tables to make cards of them.
+class AskedAccount {
+public:
+    AskedAccount();
+
+    /// Hands the records to the stores and gives the outcome, once.
+    ApiTask<> Take();
+
+private:
+    CompletionSource<> _release;
+    ApiTask<> _reply;
+};
+
 /// Runs the first rung that is not below `progress`. It gives the next progress, an action that the boot flow turns
 /// into the next progress once the stores have taken it, or at the top `BootCompletedAction`. It throws when it fails.
-Task<Core::Store::AnyAction> RunRung(float progress);
+/// The first rung takes the account that was asked for ahead, if there is one.
+Task<Core::Store::AnyAction> RunRung(float progress, std::optional<AskedAccount> asked = std::nullopt);
 
 /// Throws unless the call for that data has succeeded.
 void Require(const ApiResult<>& result, const std::string& dataName);

@@ -174,21 +174,31 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const Core::Inject<Localization> localization;
 
     std::vector<std::int64_t> spids;
-    for (const auto& player : players)
-        spids.push_back(player->Spid);
-    auto rows = co_await sql->ReadPlayersFromDatabase(spids, registry->GetState<LivePerformanceState>().IsLpTableReady);
-    if (rows.IsMissing)
-        throw InvalidOperationError("The cards cannot be built before the database is open.");
-
-    Ingredients ingredients{.Players = std::move(players), .Rows = std::move(rows)};
     std::vector<std::int64_t> ids;
     std::unordered_set<std::int64_t> seen;
-    for (const auto& row : ingredients.Rows) {
-        if (const auto id = PlayersHandler::SpidToPlayerId(row->SpId); seen.insert(id).second)
+    for (const auto& player : players) {
+        spids.push_back(player->Spid);
+        if (const auto id = PlayersHandler::SpidToPlayerId(player->Spid); seen.insert(id).second)
             ids.push_back(id);
     }
-    ingredients.Names = co_await localization->GetPlayerShortNames();
-    ingredients.Histories = co_await sql->ReadPlayerClubHistories(std::move(ids));
+    // All three go to the database's thread at once, so that nothing asked for meanwhile comes between them.
+    auto reading = sql->ReadPlayersFromDatabase(spids, registry->GetState<LivePerformanceState>().IsLpTableReady);
+    auto names = localization->GetPlayerShortNames();
+    auto histories = sql->ReadPlayerClubHistories(std::move(ids));
+    auto rows = co_await std::move(reading);
+    if (rows.IsMissing) {
+        try {
+            co_await std::move(histories);
+            co_await std::move(names);
+        } catch (const std::exception&) {
+            // The same cause, told below.
+        }
+        throw InvalidOperationError("The cards cannot be built before the database is open.");
+    }
+
+    Ingredients ingredients{.Players = std::move(players), .Rows = std::move(rows)};
+    ingredients.Names = co_await std::move(names);
+    ingredients.Histories = co_await std::move(histories);
 
     const auto& staticData = registry->GetStore<StaticDataState::Store>();
     ingredients.Traits = staticData.GetTraits();
