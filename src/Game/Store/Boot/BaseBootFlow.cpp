@@ -135,8 +135,7 @@ void BaseBootFlow::OnActivated() {
 
     Register<ServerDataLoadingRequestedAction>(ClimbTo(Rung::Account));
     Register([this](const ServerDataLoadingProgressAction& action) {
-        auto asked = action.Progress <= Rung::Account ? std::exchange(_askedAccount, std::nullopt) : std::nullopt;
-        return RunLoadingStep(LoadingLadder::RunRung(action.Progress, std::move(asked)));
+        return RunLoadingStep(LoadingLadder::RunRung(action.Progress, _ahead ? &*_ahead : nullptr));
     });
     Register<ManagersStoreDataPreloadedAction>(ClimbTo(Rung::CrestsJerseys));
     Register<CrestsJerseysStoreDataPreLoadedAction>(ClimbTo(Rung::PresetFormations));
@@ -244,14 +243,13 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
-/// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they are asked for at
-/// once and load while it is unpacked and its players copied, the small ones first. The database's failure is told
-/// before theirs: a full disk would fail both.
+/// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
+/// unpacked and its players copied; the manifest is asked for first, as the main thread has its part to do with it.
+/// The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     _databaseOpening = OpenDatabase();
     Task<> cdn = InitializeCdn();
-    _staticTables = ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
-    _askedAccount.emplace();
+    _ahead.emplace();
     std::exception_ptr cdnFailure;
     try {
         co_await std::move(cdn);
@@ -269,8 +267,7 @@ Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    auto asked = std::exchange(_staticTables, std::nullopt);
-    const auto bulk = co_await (asked ? std::move(*asked) : ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk());
+    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
     co_await WaitForDatabase();
     LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};

@@ -44,10 +44,8 @@ private:
     Core::Inject<GameConfig> _gameConfig;
     /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
     std::optional<Task<>> _databaseOpening;
-    /// The static tables of this loading, asked for with the database's unpacking.
-    std::optional<ApiTask<>> _staticTables;
-    /// The account of this loading, asked for with the database's unpacking and taken by the ladder's first rung.
-    std::optional<LoadingLadder::AskedAccount> _askedAccount;
+    /// What the ladder of this loading asks for ahead: the account with the database's unpacking, and so on.
+    std::optional<LoadingLadder::Ahead> _ahead;
 };
 
 } // namespace VEXO::Game
