@@ -63,6 +63,16 @@ BuiltCards BuildCards(const Ingredients& from) {
     return built;
 }
 
+/// Waits out a query whose answer is no longer wanted, so that its failure, which has the same cause as the one that
+/// is told, is not reported as unseen.
+template <class T>
+Task<> Settle(Task<T> query) {
+    try {
+        co_await std::move(query);
+    } catch (const std::exception&) {
+    }
+}
+
 /// The members of a stored record that the client writes in place, so that a worker must not read them.
 bool IsWrittenInPlace(const Field& field) {
     return field.Key == "base_price" || field.Key == "actionshot_version";
@@ -187,12 +197,8 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     auto histories = sql->ReadPlayerClubHistories(std::move(ids));
     auto rows = co_await std::move(reading);
     if (rows.IsMissing) {
-        try {
-            co_await std::move(histories);
-            co_await std::move(names);
-        } catch (const std::exception&) {
-            // The same cause, told below.
-        }
+        co_await Settle(std::move(histories));
+        co_await Settle(std::move(names));
         throw InvalidOperationError("The cards cannot be built before the database is open.");
     }
 
