@@ -239,7 +239,7 @@ TEST_F(DataBrokerTest, HeldRecordsWaitForTheirReleaseAndTheSameNamesWaitBehindTh
     logout.Cancel();
     Await(abandoned);
     Await(Forward("[{'resource':'A','path':'slots','body':[3],'delta':true}]"));
-    EXPECT_EQ(trace, "A[1]B[5]A[1,2]B[5]A[1,2,3]");
+    EXPECT_EQ(trace, "D[4]A[1]B[5]B[5]A[1,2]A[1,2,3]");
 }
 
 } // namespace

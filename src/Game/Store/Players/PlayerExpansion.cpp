@@ -195,14 +195,22 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     auto reading = sql->ReadPlayersFromDatabase(spids, registry->GetState<LivePerformanceState>().IsLpTableReady);
     auto names = localization->GetPlayerShortNames();
     auto histories = sql->ReadPlayerClubHistories(std::move(ids));
-    auto rows = co_await std::move(reading);
-    if (rows.IsMissing) {
+    std::optional<Rows<SQLite::PlayerLp>> rows;
+    std::exception_ptr failure;
+    try {
+        rows = co_await std::move(reading);
+        if (rows->IsMissing)
+            throw InvalidOperationError("The cards cannot be built before the database is open.");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
         co_await Settle(std::move(histories));
         co_await Settle(std::move(names));
-        throw InvalidOperationError("The cards cannot be built before the database is open.");
+        std::rethrow_exception(failure);
     }
 
-    Ingredients ingredients{.Players = std::move(players), .Rows = std::move(rows)};
+    Ingredients ingredients{.Players = std::move(players), .Rows = std::move(*rows)};
     ingredients.Names = co_await std::move(names);
     ingredients.Histories = co_await std::move(histories);
 
