@@ -244,7 +244,8 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
 }
 
 /// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
-/// unpacked and its players copied; the manifest is asked for first, as the main thread has its part to do with it.
+/// unpacked and its players copied; the small manifest is asked for first, so that a server answering one at a time
+/// does not keep it behind the account.
 /// The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     _databaseOpening = OpenDatabase();
