@@ -236,6 +236,10 @@ void ScreenManager::OnBackKey() {
         return;
     const std::vector<std::string> slices = _currentScreen->TopScreenConfig.SliceAssets;
     for (auto name = slices.rbegin(); name != slices.rend(); ++name) {
+        if (const Handle<Slice> slice = _sliceCache.TryGet(*name); slice && slice->CloseOpenPart())
+            return;
+    }
+    for (auto name = slices.rbegin(); name != slices.rend(); ++name) {
         if (const Handle<Slice> slice = _sliceCache.TryGet(*name); slice && slice->ProcessAndroidBackButton())
             return;
     }

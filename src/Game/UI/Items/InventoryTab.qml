@@ -22,16 +22,15 @@ VStack {
             id: filters
             anchors.fill: parent
 
+            // Beside the multi-open button the two go without their icons, which leaves their choices room to read.
             DropdownFrame {
                 id: filterDropdown
                 Layout.fillWidth: true
-                icon: "filter_list"
                 Script { type: "InventoryFilterDropdownController" }
             }
             DropdownFrame {
                 id: sortDropdown
                 Layout.fillWidth: true
-                icon: "swap_vert"
                 Script { type: "InventorySortDropdownController" }
             }
             SecondaryButton {
