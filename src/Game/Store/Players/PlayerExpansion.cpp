@@ -191,6 +191,10 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
         if (const auto id = PlayersHandler::SpidToPlayerId(player->Spid); seen.insert(id).second)
             ids.push_back(id);
     }
+    // Read before the queries: a logout while they run empties the stores, and the caller sees its session end.
+    const auto& staticData = registry->GetStore<StaticDataState::Store>();
+    StaticTraits traits = staticData.GetTraits();
+    const std::int64_t traitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
     // All three go to the database's thread at once, so that nothing asked for meanwhile comes between them.
     auto reading = sql->ReadPlayersFromDatabase(spids, registry->GetState<LivePerformanceState>().IsLpTableReady);
     auto names = localization->GetPlayerShortNames();
@@ -214,9 +218,8 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     ingredients.Names = co_await std::move(names);
     ingredients.Histories = co_await std::move(histories);
 
-    const auto& staticData = registry->GetStore<StaticDataState::Store>();
-    ingredients.Traits = staticData.GetTraits();
-    ingredients.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
+    ingredients.Traits = std::move(traits);
+    ingredients.TraitSlotCount = traitSlotCount;
     BuiltCards built = co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
     for (const auto id : built.Nameless)
         Localization::ReportMissingShortName(id);
