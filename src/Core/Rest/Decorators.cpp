@@ -41,13 +41,15 @@ DataBrokerDecorator::DataBrokerDecorator() : DataBrokerDecorator(ServiceLocator:
 
 Task<ResponseContext> DataBrokerDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                             Next next) {
+    Task<> release = context.RecordsHeldUntil;
     const ResponseContext response = co_await next(std::move(context), token);
     if (response.IsSuccessful())
-        co_await ProcessResponse(response, token);
+        co_await ProcessResponse(response, token, std::move(release));
     co_return response;
 }
 
-Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, const CancellationToken& token) const {
+Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, const CancellationToken& token,
+                                            Task<> release) const {
     std::int64_t timestamp = 0;
     std::vector<Json> resources;
     try {
@@ -60,7 +62,7 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
 
     if (timestamp != 0 && !token.IsCancellationRequested())
         _dataBroker->SynchronizeTime(timestamp);
-    return _dataBroker->ForwardData(std::move(resources), token);
+    return _dataBroker->ForwardData(std::move(resources), token, std::move(release));
 }
 
 bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {

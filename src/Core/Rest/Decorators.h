@@ -52,7 +52,7 @@ public:
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
 private:
-    Task<> ProcessResponse(const ResponseContext& response, const CancellationToken& token) const;
+    Task<> ProcessResponse(const ResponseContext& response, const CancellationToken& token, Task<> release) const;
 
     Ref<DataBroker> _dataBroker;
 };
