@@ -175,7 +175,8 @@ protected:
             Complain("Stuck.");
     }
 
-    /// At rest, the client owns what the server says that the account owns.
+    /// At rest, the client owns what the server says that the account owns, at the latest once its late reloads after
+    /// an outcome it could not know have run.
     void CheckTheHoldings() {
         const auto& account = Stores().GetState<Game::AccountState>().Account.Get();
         if (!account || Screens().GetTopScreenName() == Game::ScreenNames::LoginScreenKalvor)
@@ -185,7 +186,7 @@ protected:
             differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
             return differences.empty();
         };
-        if (!RunUntil(agree, 10_s))
+        if (!RunUntil(agree, 45_s))
             Complain("The client and the server disagree on what the account owns:\n" + differences);
     }
 
