@@ -279,5 +279,40 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
 }
 
+/// The buy popup asks for the card's book, prices and history as it opens; whatever of that is lost, the back key
+/// leaves it for the card popup.
+TEST_F(AgentExchangeJourney, TheBuyPopupIsLeftByTheBackKeyWhateverItsRequestsGetBack) {
+    EnterHub();
+    OpenExchangeTab();
+    Tap("proceedButton");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+    Tap("buyPlayersTabButton");
+    const Node row = RowOf("buyPlayersTab", [](const auto&) { return true; });
+    const std::function<void(std::string_view)> breakages[] = {
+        [&](std::string_view route) { LocalServer.Answer(route, {.Body = "<html>Please hold</html>"}, 1); },
+        [&](std::string_view route) { LocalServer.DropAnswer(route, 1); },
+        [&](std::string_view route) { LocalServer.Answer(route, {.Status = 503, .Body = "{"}, 1); },
+    };
+    for (const std::string_view route :
+         {"GET /trade/orders/{spid}", "POST /trade/baseprice", "GET /trade/daily/price/history/{spid}/{grade}"}) {
+        for (const auto& breakage : breakages) {
+            SCOPED_TRACE(route);
+            breakage(route);
+            Tap(row);
+            ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "TransferMarketPopUpBuy"; }));
+            Advance(40_s);
+            LocalServer.Heal();
+            // A notice of the failure may stand over it, and goes with the back key first.
+            for (int press = 0; press < 3 && Screens().GetTopScreenName() != "PlayerExchangeSelectHalfPopup"; ++press) {
+                const std::string before = Screens().GetTopScreenName();
+                PressBack();
+                EXPECT_TRUE(RunUntil([&] { return IsReadyForInput() && Screens().GetTopScreenName() != before; }, 5_s));
+            }
+            WaitForScreen("PlayerExchangeSelectHalfPopup");
+        }
+    }
+    TakeLogs("");
+}
+
 } // namespace
 } // namespace VEXO::Tests
