@@ -1,3 +1,5 @@
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/Pointer.h"
@@ -171,8 +173,14 @@ protected:
                 Linger();
             }
         }
-        if (!IsHome())
-            Complain("Stuck.");
+        if (!IsHome()) {
+            // What held it there: a change of screen that never ended, the loading overlay, or the screen itself.
+            const bool isOverlaid =
+                Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+            const bool isChanging = !static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle();
+            Complain(fmt::format("Stuck{}{}.", isChanging ? ", the screens changing" : "",
+                                 isOverlaid ? ", under the loading overlay" : ""));
+        }
     }
 
     /// At rest, the client owns what the server says that the account owns, at the latest once its late reloads after
