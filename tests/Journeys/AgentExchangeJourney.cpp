@@ -63,6 +63,16 @@ protected:
         return found;
     }
 
+    /// The card popup of an exchange, on its tab of cards to buy; gives the first of them.
+    Node OpenTheBuyTab() {
+        EnterHub();
+        OpenExchangeTab();
+        Tap("proceedButton");
+        WaitForScreen("PlayerExchangeSelectHalfPopup");
+        Tap("buyPlayersTabButton");
+        return RowOf("buyPlayersTab", [](const auto&) { return true; });
+    }
+
     Ref<PlayerExchangeData> OfferOf(const std::string& id) const {
         for (const auto& [key, offers] : Exchange().PlayerExchangeLookupTable) {
             for (const auto& offer : offers) {
@@ -233,14 +243,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
 }
 
 TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
-    EnterHub();
-    OpenExchangeTab();
-    Tap("proceedButton");
-    WaitForScreen("PlayerExchangeSelectHalfPopup");
-    Tap("buyPlayersTabButton");
-
     // Every suggestion is a card that some offer takes, at a grade it takes, with its price.
-    const Node row = RowOf("buyPlayersTab", [](const auto&) { return true; });
+    const Node row = OpenTheBuyTab();
     const auto& suggestions = Exchange().BuySuggestionPlayers;
     ASSERT_FALSE(suggestions.empty());
     for (const auto& card : suggestions) {
@@ -282,12 +286,7 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
 /// The buy popup asks for the card's book, prices and history as it opens; whatever of that is lost, the back key
 /// leaves it for the card popup.
 TEST_F(AgentExchangeJourney, TheBuyPopupIsLeftByTheBackKeyWhateverItsRequestsGetBack) {
-    EnterHub();
-    OpenExchangeTab();
-    Tap("proceedButton");
-    WaitForScreen("PlayerExchangeSelectHalfPopup");
-    Tap("buyPlayersTabButton");
-    const Node row = RowOf("buyPlayersTab", [](const auto&) { return true; });
+    const Node row = OpenTheBuyTab();
     const std::function<void(std::string_view)> breakages[] = {
         [&](std::string_view route) { LocalServer.Answer(route, {.Body = "<html>Please hold</html>"}, 1); },
         [&](std::string_view route) { LocalServer.DropAnswer(route, 1); },
