@@ -3,6 +3,7 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 #include "sandbox/Cdn/Art.h"
+#include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/Football.h"
@@ -163,8 +164,10 @@ std::optional<Image> FindInShop(const std::string& path) {
         return std::nullopt;
     const std::size_t nameStart = path.rfind('/') + 1;
     const std::string name = path.substr(nameStart, path.rfind('.') - nameStart);
-    if (path.starts_with("shop/banner/") || Strings::Contains(name, "banner"))
-        return Image{Banner(name, WebMall::BannerWords(name)).Picture(), Wide};
+    if (path.starts_with("shop/banner/") || Strings::Contains(name, "banner")) {
+        auto words = ShopCatalogue::BannerWords(name);
+        return Image{Banner(name, words.empty() ? WebMall::BannerWords(name) : std::move(words)).Picture(), Wide};
+    }
     return Image{Item(name).Picture(), name.ends_with("_s") ? Small : Medium};
 }
 

@@ -7,6 +7,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
 
@@ -100,16 +101,6 @@ struct Definition {
     /// How often all clubs together may complete it in a day.
     std::optional<std::int64_t> ServerLimit = std::nullopt;
 };
-
-/// The top VIP grade that the account holds now.
-std::int64_t VipGradeOf(const Backend& host, const Account& account) {
-    std::int64_t grade = 0;
-    for (const auto& [level, expiry] : account.Read<Profile>().Record.Vip) {
-        if (host.Now() < expiry)
-            grade = std::max<std::int64_t>(grade, std::stoll(level));
-    }
-    return grade;
-}
 
 /// What is left of a limited request's daily stock for everyone, after the other clubs and this one.
 std::int64_t ServerRemaining(const Backend& host, const Definition& definition, std::int64_t takenHere) {
@@ -405,7 +396,7 @@ void Submit(Call& call) {
     // Who may take it and what is left are judged now: the list the client holds may be older than a lapsed VIP
     // grade or the other clubs' last completions.
     const auto& target = definition->Target;
-    if (target && target->TypeVip && target->Vip && VipGradeOf(call.Host, account) < target->Vip->MinValue)
+    if (target && target->TypeVip && target->Vip && Vip::GradeOf(call.Host, account) < target->Vip->MinValue)
         Refuse("AGENT_REQUEST_TARGET_NOT_MATCHED");
     if (definition->ServerLimit && ServerRemaining(call.Host, *definition, mine.Completed) == 0)
         Refuse("AGENT_REQUEST_COUNT_EXCEED");

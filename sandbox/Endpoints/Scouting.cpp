@@ -4,6 +4,7 @@
 #include "Server/RecycleRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -187,8 +188,8 @@ void Use(Call& call) {
     const auto scouter = std::ranges::find(scouters, call.Param("scouter"), &Server::Scouter::ScouterId);
     if (scouter == scouters.end())
         throw Refusal(ErrorCodeGameServer::SCOUTER_NOT_FOUND);
-    // Nobody here is a VIP member, so a scouter for members only takes no cards.
-    if (!IsOpen(*scouter, now) || scouter->VipOnly.value_or(false))
+    const bool isMember = Vip::GradeOf(call.Host, me) > 0;
+    if (!IsOpen(*scouter, now) || (scouter->VipOnly.value_or(false) && !isMember))
         throw Refusal(ErrorCodeGameServer::SCOUTER_NOT_AVAILABLE);
 
     const auto& config = *Tables::Rows().StaticrecycleConfig;
@@ -231,11 +232,16 @@ void Use(Call& call) {
 
     const auto worth = static_cast<std::int64_t>(std::stod(total.ToString()));
     auto rewards = MakeRef<Server::RecycleRewards>(Server::RecycleRewards{.ResultId = call.Host.NewId()});
-    for (int slot = 1; slot <= config.ResultTier(count); ++slot) {
+    // A VIP member is offered one more, as the scouter's screen counts it.
+    const int offers = config.ResultTier(count);
+    const int vipOffers = offers > 0 && isMember && config.VipResultBonusReward ? 1 : 0;
+    for (int slot = 1; slot <= offers + vipOffers; ++slot) {
         const double rate = call.Host.Dice().Range(config.GlobalRuleExchangeRateMin, config.GlobalRuleExchangeRateMax);
         const auto value = std::clamp(static_cast<std::int64_t>(static_cast<double>(worth) * rate),
                                       config.TradeResultValueMin, config.TradeResultValueMax);
         rewards->Rewards.push_back(MakeReward(call.Host, value, slot));
+        if (slot > offers)
+            rewards->Rewards.back()->Vip = true;
     }
     scouting.Pending = rewards;
     SendScouters(call);

@@ -3,6 +3,7 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -675,16 +676,39 @@ std::vector<Ref<Server::ShopProduct>> ProductsAt(DateTime now) {
     return products;
 }
 
+namespace {
+
+struct FrontBanner {
+    std::int64_t Product;
+    const char* Picture;
+    std::vector<std::string> Words;
+};
+
+const std::vector<FrontBanner>& FrontBanners() {
+    static const std::vector<FrontBanner> banners{
+        {1003, "banner_gold_bundle", {"Gold Bundle", "Three gold packs, one BP card"}},
+        {6001, "banner_comeback", {"Welcome", "Back", "A gold pack at half price"}},
+        {2006, "banner_gold_three", {"Gold Packs", "Three gold players a day"}},
+        {4001, "banner_season", {"Season Box", "The season's rewards"}}};
+    return banners;
+}
+
+} // namespace
+
 Server::ShopDisplay Display() {
     Server::ShopDisplay display;
-    const std::pair<std::int64_t, const char*> banners[] = {
-        {1003, "banner_gold_bundle"}, {6001, "banner_comeback"}, {2006, "banner_gold_three"}, {4001, "banner_season"}};
     std::int64_t priority = 1;
-    for (const auto& [product, image] : banners)
-        display.Banner.push_back(RefOf(Server::ShopDisplayItem{product, priority++, image}));
+    for (const auto& banner : FrontBanners())
+        display.Banner.push_back(RefOf(Server::ShopDisplayItem{banner.Product, priority++, banner.Picture}));
     for (const std::int64_t product : {2005, 1002, 4002, 3003, 2008, 1008})
         display.Popular.push_back(RefOf(Server::ShopDisplayItem{product, priority++, ""}));
     return display;
+}
+
+std::vector<std::string> BannerWords(std::string_view picture) {
+    const auto& banners = FrontBanners();
+    const auto banner = std::ranges::find(banners, picture, &FrontBanner::Picture);
+    return banner == banners.end() ? std::vector<std::string>{} : banner->Words;
 }
 
 } // namespace VEXO::Sandbox::ShopCatalogue

@@ -2,6 +2,10 @@
 
 #include "Server/ShopRecords.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// What the sandbox's shop sells: every tab's products, the chains' steps and the platform's cash packs.
 namespace VEXO::Sandbox::ShopCatalogue {
 
@@ -18,5 +22,8 @@ Ref<Server::ShopProduct> At(const Ref<Server::ShopProduct>& product, DateTime no
 std::vector<Ref<Server::ShopProduct>> ProductsAt(DateTime now);
 /// The front page: its banners and its popular products.
 Server::ShopDisplay Display();
+/// The words that a banner picture of the front page carries, a heading of one or two lines and a line under it; none
+/// for another picture. Pictures are named as the banners name them, without their extension.
+std::vector<std::string> BannerWords(std::string_view picture);
 
 } // namespace VEXO::Sandbox::ShopCatalogue

@@ -48,4 +48,14 @@ bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int
     grades.insert_or_assign(grade, from.AddMinutes(static_cast<double>(row["duration_time"].AsInt64() * count)));
     return true;
 }
+
+std::int64_t Vip::GradeOf(const Backend& host, const Account& account) {
+    std::int64_t grade = 0;
+    for (const auto& [level, expiry] : account.Read<Profile>().Record.Vip) {
+        if (host.Now() < expiry)
+            grade = std::max<std::int64_t>(grade, std::stoll(level));
+    }
+    return grade;
+}
+
 } // namespace VEXO::Sandbox

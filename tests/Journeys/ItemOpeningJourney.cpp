@@ -9,6 +9,8 @@
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Items/PlayerPackScrollItem.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -47,6 +49,16 @@ protected:
     void ExpectItemsTabLit() {
         EXPECT_TRUE(Find("itemTab").Get("selected").ToBool());
         EXPECT_FALSE(Find("mainTab").Get("selected").ToBool());
+    }
+    /// The entries that the carousel's cards show, from left to right, those sliding out left aside.
+    std::vector<int> CardsInTheCarousel() {
+        auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+        std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
+        std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
+        std::vector<int> entries;
+        for (const auto& card : cards)
+            entries.push_back(card->Index);
+        return entries;
     }
     /// The list of a result screen ends above its confirm button, so that its last rows can be read.
     void ExpectListClearOfConfirm() {
@@ -154,7 +166,23 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
     EXPECT_TRUE(IsShown("carouselRightButton"));
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{9, 0, 1})) << "the row wraps round from the last card";
     Screenshot("PlayerPackResultScreen-ten");
+    // A row of the list brings its own card to the middle, from either side.
+    const auto tapRow = [&](int entry) {
+        const auto rows =
+            Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetVisibleItems<Game::UI::PlayerPackScrollItem>();
+        const auto row = std::ranges::find(rows, entry, [](const auto& shown) { return shown->Index; });
+        ASSERT_NE(row, rows.end());
+        Tap((*row)->GetNode());
+        Advance(1_s);
+    };
+    for (const auto& [entry, shown] :
+         {std::pair(2, std::vector{1, 2, 3}), std::pair(1, std::vector{0, 1, 2}), std::pair(0, std::vector{9, 0, 1})}) {
+        tapRow(entry);
+        EXPECT_EQ(CardsInTheCarousel(), shown) << entry;
+        EXPECT_EQ(TextOf("cardCounter"), std::to_string(entry + 1) + " / 10");
+    }
     ExpectListClearOfConfirm();
 
     Tap("confirmButton");

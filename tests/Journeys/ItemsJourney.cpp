@@ -220,6 +220,13 @@ TEST_F(ItemsJourney, TheTabShownFillsFromTheRowsBuiltWithTheScreenAndTheHiddenOn
     // Set up as the tab was first shown, its dropdown opens.
     Tap("inventoryPanel/filterDropdown/dropdownButton");
     EXPECT_TRUE(IsShown("inventoryPanel/filterDropdown/dropdown"));
+    // The back key shuts an open dropdown first, and only then leaves the screen.
+    PressBack();
+    Settle();
+    EXPECT_FALSE(IsShown("inventoryPanel/filterDropdown/dropdown"));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ItemScreen);
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::ItemScreen; }));
 }
 
 TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
@@ -254,7 +261,17 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)); }));
     // The one held from the start, the four gifts, and whatever other mail brought.
     EXPECT_GE(Held(Codes::SilverPlayerPack), 1 + 4);
+    // The dropdowns share the row with the multi-open button, and their longest choices still read whole.
+    const Node filterLabel = Find("inventoryPanel/filterDropdown/dropdownButton/label");
+    EXPECT_EQ(Text(filterLabel).GetText(), "Player pack");
+    EXPECT_FALSE(filterLabel.Get("truncated").ToBool());
     Screenshot("ItemScreenInventoryFiltered");
+    Tap("inventoryPanel/sortDropdown/dropdownButton");
+    Tap("SortOption: Expiration");
+    Settle();
+    const Node sortLabel = Find("inventoryPanel/sortDropdown/dropdownButton/label");
+    EXPECT_EQ(Text(sortLabel).GetText(), "Expiring");
+    EXPECT_FALSE(sortLabel.Get("truncated").ToBool());
 }
 
 TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {

@@ -124,9 +124,10 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     const auto boostOf = [&](PlayerBoostType type) {
         return std::to_string(calculator.GetBoost(*card, type, PlayerAttributeId::Acceleration, {.Grade = 5}));
     };
-    EXPECT_EQ(TextOf("boostSource"), "Every figure includes grade +" + boostOf(PlayerBoostType::GradeBoost) +
-                                         " and adaptation level +" + boostOf(PlayerBoostType::LevelBoost) +
-                                         "; the green bonus is training and team colour.");
+    // The grade's boost is its points, not the grade itself, which the badge beside shows.
+    EXPECT_EQ(TextOf("boostSource"), "Every figure includes +" + boostOf(PlayerBoostType::GradeBoost) +
+                                         " from the grade and +" + boostOf(PlayerBoostType::LevelBoost) +
+                                         " from the adaptation level; the green bonus is training and team colour.");
 
     // The offered boosts need not run 1, 2, 3: a previewed boost comes back on the button of its value.
     const auto& offered = Stores().GetState<StaticDataState>().TeamColorBoostCompare;

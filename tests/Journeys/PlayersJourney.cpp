@@ -20,6 +20,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <chrono>
+#include <ctime>
 #include <set>
 
 namespace VEXO::Tests {
@@ -104,14 +105,20 @@ protected:
         return Find(name).GetComponent<PlayerManagementTab>();
     }
 
-    /// The wall-clock time of the longest of `work` and of the frames that follow it for a second.
+    /// The time that the main thread spends on the longest of `work` and of the frames that follow it for a second. It
+    /// counts the thread's own work, which is what stalls a frame, and not the time that a busy machine gives to other
+    /// programs or that the test spends waiting for the sandbox.
     template <class Work>
     std::chrono::milliseconds LongestStretch(Work work) {
-        using Clock = std::chrono::steady_clock;
-        const auto measure = [](auto&& run) {
-            const auto start = Clock::now();
+        const auto threadTime = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+        };
+        const auto measure = [&](auto&& run) {
+            const auto start = threadTime();
             run();
-            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+            return std::chrono::duration_cast<std::chrono::milliseconds>(threadTime() - start);
         };
         std::chrono::milliseconds longest = measure(work);
         for (int frame = 0; frame < 60; ++frame)
@@ -152,7 +159,7 @@ TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
 
     // Each stretch is one tap or one frame; sanitized and unoptimised, a whole tap takes a few hundred milliseconds.
     for (const auto stretch : {opening, switching, sorting, scrolling})
-        EXPECT_LT(stretch.count(), 2500);
+        EXPECT_LT(stretch.count(), 2500) << "ms of the main thread's work";
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {

@@ -29,5 +29,16 @@ TEST(ShopCatalogueTest, AnOfferThatEndsEndsDaysOrWeeksAheadAndMovesWithTheClock)
     EXPECT_FALSE(ShopCatalogue::Find(2012)->Limit->Time);
 }
 
+TEST(ShopCatalogueTest, EveryBannerOfTheFrontPageSellsAProductAndSaysWhatInWords) {
+    const auto banners = ShopCatalogue::Display().Banner;
+    ASSERT_FALSE(banners.empty());
+    for (const auto& banner : banners) {
+        EXPECT_TRUE(ShopCatalogue::Find(banner->Productid)) << banner->Productid;
+        const auto words = ShopCatalogue::BannerWords(banner->BannerImg);
+        EXPECT_GE(words.size(), 2U) << banner->BannerImg << ": a heading and a line under it";
+    }
+    EXPECT_TRUE(ShopCatalogue::BannerWords("spring_cup_banner").empty()) << "the cup's banners are the web mall's";
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

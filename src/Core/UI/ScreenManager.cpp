@@ -216,8 +216,10 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
                std::ranges::any_of(_screenHistory, [&](const Screen& screen) { return screen.IsSliceUsed(slice); });
     });
     // What a closed screen held lies free between what stays.
-    if (closesSlices)
+    if (closesSlices) {
         Platform::ReleaseFreedMemory();
+        Incubation::CollectGarbageWhenIdle();
+    }
 }
 
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {
@@ -235,6 +237,10 @@ void ScreenManager::OnBackKey() {
     if (!_currentScreen || !IsIdle() || ServiceLocator::Get<LoadingOverlayService>().IsOverlayActive().Value())
         return;
     const std::vector<std::string> slices = _currentScreen->TopScreenConfig.SliceAssets;
+    for (auto name = slices.rbegin(); name != slices.rend(); ++name) {
+        if (const Handle<Slice> slice = _sliceCache.TryGet(*name); slice && slice->CloseOpenPart())
+            return;
+    }
     for (auto name = slices.rbegin(); name != slices.rend(); ++name) {
         if (const Handle<Slice> slice = _sliceCache.TryGet(*name); slice && slice->ProcessAndroidBackButton())
             return;

@@ -41,6 +41,10 @@ public:
     virtual void SetSortingOrder(int sortingOrder) { GetNode().SetSortingOrder(sortingOrder); }
     /// Whether the key is used up; if no slice of the screen uses it, the game goes back.
     virtual bool ProcessAndroidBackButton();
+    /// Shuts what the slice holds open over itself, such as a dropdown, and says whether there was any. The back key
+    /// asks every slice of the screen this before any of them may use it otherwise, so that a strip above cannot take
+    /// the key from under an open dropdown.
+    virtual bool CloseOpenPart() { return false; }
 
     virtual void OnBeforeOpen() { SetActive(false); }
     virtual void OnOpen() { Open().Forget(); }

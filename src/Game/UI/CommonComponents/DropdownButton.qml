@@ -27,7 +27,15 @@ Pressable {
             spacing: Theme.gapSmall
 
             Icon { id: icon; size: 44; color: Theme.muted; visible: !isEmpty }
-            Label { id: label; Layout.fillWidth: true; size: Theme.fontSmall; weight: Font.Bold }
+            // A long choice gets smaller before it is cut.
+            Label {
+                id: label
+                Layout.fillWidth: true
+                size: Theme.fontSmall
+                weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
+            }
             Icon {
                 name: "expand_more"
                 size: 48

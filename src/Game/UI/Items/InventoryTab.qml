@@ -22,16 +22,15 @@ VStack {
             id: filters
             anchors.fill: parent
 
+            // Beside the multi-open button the two go without their icons, which leaves their choices room to read.
             DropdownFrame {
                 id: filterDropdown
                 Layout.fillWidth: true
-                icon: "filter_list"
                 Script { type: "InventoryFilterDropdownController" }
             }
             DropdownFrame {
                 id: sortDropdown
                 Layout.fillWidth: true
-                icon: "swap_vert"
                 Script { type: "InventorySortDropdownController" }
             }
             SecondaryButton {
@@ -63,24 +62,8 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InventoryItemScrollItem {} }
-        // The first screenful.
-        spareRows: [
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {}
-        ]
+        // The first screenful, built with the screen.
+        spareRowCount: 15
         visibilityThreshold: 0
         emptyIcon: "inventory_2"
         emptyKey: "$M_INVENTORY_EMPTY"

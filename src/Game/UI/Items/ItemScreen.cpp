@@ -42,10 +42,8 @@ class ItemScreen final : public Core::UI::Slice {
 
     void OnOpenAnimationFinished() override { Dispatch(InventoryOpenAnimationFinished{}); }
 
-    bool ProcessAndroidBackButton() override {
-        return _inboxPanel->TryCloseDropdown() || _inventoryPanel->TryCloseDropdown() ||
-               Slice::ProcessAndroidBackButton();
-    }
+    bool CloseOpenPart() override { return _inboxPanel->TryCloseDropdown() || _inventoryPanel->TryCloseDropdown(); }
+    bool ProcessAndroidBackButton() override { return CloseOpenPart() || Slice::ProcessAndroidBackButton(); }
 
     static ItemsScreenTab CurrentTab() { return GetState<ItemsState>().ItemsScreenTab; }
 

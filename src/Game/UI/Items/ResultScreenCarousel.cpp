@@ -183,11 +183,13 @@ void ResultScreenCarousel::SetSelectedItem(int index) {
         UpdateSelectedItem(index);
         return;
     }
+    // The neighbour of the target on the side it comes from stands at the selected place, then the row takes one step.
+    const int firstOfRow = 1 - _carousel->SelectedPlace();
     if (index < _selectedIndex) {
-        _carousel->GoToItemByIndex(index + 1);
+        _carousel->GoToItemByIndex(index + 1 + firstOfRow);
         _carousel->MoveLeft();
     } else {
-        _carousel->GoToItemByIndex(index - 1);
+        _carousel->GoToItemByIndex(index - 1 + firstOfRow);
         _carousel->MoveRight();
     }
 }

@@ -38,6 +38,8 @@ public:
     void MoveLeft() { Move(+1); }
     /// Puts that item at the *first* place, unreported. From then on swipes are the owner's to forward.
     void GoToItemByIndex(int index);
+    /// The place, counted from 1 at the left, whose item is the selected one.
+    int SelectedPlace() const { return *_firstItemPosition; }
     void UpdateAllItems();
     /// The x of each place that shows.
     std::vector<float> GetItemPositions() const;

@@ -1,0 +1,72 @@
+#include "sandbox/Endpoints/Scouting.h"
+
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <algorithm>
+
+namespace VEXO::Sandbox {
+namespace {
+
+class ScoutingTest : public Tests::EngineTest {
+protected:
+    /// Hands the youth scout that many fresh reserve cards, and gives what the server answers of the offers.
+    Json Trade(int cards) {
+        Json::Array materials;
+        server.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            const auto& spare = *std::ranges::find_if(
+                World::Cards(), [](const World::Card& card) { return World::PriceOf(card, 1) >= 100'000; });
+            for (int card = 0; card < cards; ++card) {
+                const auto granted = Cards::Grant(host, account, {.Spid = spare.Spid, .State = Cards::Reserve});
+                materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
+            }
+        });
+        const Json answer =
+            server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(std::move(materials))}});
+        for (const Json& record : answer["resources"].Items())
+            if (record["resource"] == Json("RecycleRewards"))
+                return record["body"];
+        return {};
+    }
+
+    void MakeMember(std::int64_t days) {
+        server.Run([&](Backend& host) {
+            host.Accounts().At(user.Id).Edit<Profile>().Record.Vip.insert_or_assign("2", host.Now().AddDays(days));
+        });
+    }
+
+    TestSandbox server;
+    const TestUser user = Tests::SeedClub(server);
+};
+
+TEST_F(ScoutingTest, AVipMemberIsOfferedOneMoreAsTheScreenCountsIt) {
+    struct Case {
+        const char* Name;
+        std::int64_t MemberDays;
+        int Cards;
+        std::size_t Offers;
+    };
+    // The tiers start at 3, 5 and 8 cards; a lapsed grade counts for nothing.
+    for (const auto& [name, days, cards, offers] :
+         {Case{"no member", 0, 3, 1}, Case{"lapsed", -1, 5, 2}, Case{"member", 30, 3, 2}, Case{"member", 30, 8, 4}}) {
+        if (days != 0)
+            MakeMember(days);
+        const Json result = Trade(cards);
+        const Json& rewards = result["rewards"];
+        ASSERT_EQ(rewards.Size(), offers) << name << " with " << cards;
+        for (std::size_t slot = 0; slot < offers; ++slot)
+            EXPECT_EQ(rewards[slot]["vip"].IsMissing() ? false : rewards[slot]["vip"].AsBool(),
+                      days > 0 && slot == offers - 1)
+                << name << ": only the member's last offer is the VIP's";
+        server.Ask("POST /recycle/reward/" + result["result_id"].AsString(), user, {{"slot", 1}});
+        server.AdvanceClock(TimeSpan::FromMinutes(31)); // the scout's rest
+    }
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
