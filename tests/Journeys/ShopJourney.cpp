@@ -141,12 +141,19 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
 
         // The server holds the purchase longer than the client waits, and the client reloads the account meanwhile.
         const std::size_t purchases = LocalServer.Requests(BuyRoute).size();
+        // Pressed by hand, since a tap waits for the answer that the stall holds back; so first wait for the popup to
+        // come to rest.
         LocalServer.Stall(BuyRoute, 1);
-        const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();
+        Vector2 confirm;
+        ASSERT_TRUE(RunUntil([&] {
+            const Vector2 center = Find("confirmButton").Rect().WorldBounds().Center();
+            return IsReadyForInput() && Button(Find("confirmButton")).IsInteractable() &&
+                   std::exchange(confirm, center) == center;
+        }));
         Window.PressPointer(confirm);
         Step();
         Window.ReleasePointer(confirm);
-        RunWhileStalled(1, 6_s);
+        RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests(BuyRoute).size() == purchases + 1; });
         ASSERT_EQ(LocalServer.Requests(BuyRoute).size(), purchases + 1);
         const std::size_t reloads = LocalServer.Requests("GET /account").size();
         Skip(31_s);
