@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A panel that stacks what it holds in a column.
 Rectangle {

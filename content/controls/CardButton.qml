@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card that is tapped as a whole. It lays out what it holds in a row.
 Pressable {

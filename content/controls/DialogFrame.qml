@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A popup in the middle of a dimmed screen. It is as tall as what it holds.
 Item {

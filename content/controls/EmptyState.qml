@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Stands in for a list with nothing in it.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row that, unlike a bare RowLayout, never takes a column's spare height.
 RowLayout {

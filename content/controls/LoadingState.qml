@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Stands in for a list that is on its way.
 Item {

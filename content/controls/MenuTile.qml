@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An entry of a menu: icon, title, and a line of detail that takes no room while it is empty.
 CardButton {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Text that wraps over as many lines as it needs.
 Label {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A whole screen: a header with back button and title, over a column for what the screen holds.
 Pressable {

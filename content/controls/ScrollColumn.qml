@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A column that scrolls. It asks for the height of its content and makes do with less;
 // `Layout.maximumHeight` caps it.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScrollView {
     default property alias cells: row.data

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A surface that scrolls along one axis, on which code places rows itself.
 Flickable {

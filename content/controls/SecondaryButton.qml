@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A button with a label and perhaps an icon. Buttons side by side share their row equally.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A popup that slides up from the bottom edge. It is as tall as what it holds.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Without `interactable` it has no knob: a progress bar with a range.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Takes the spare room of a row or column.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A setting: its label on the left, an on-off switch on the right.
 Checkable {

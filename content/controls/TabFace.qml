@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of a tab: a label that is underlined while `selected`.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of `TabFace`s or `TabButton`s on a line.
 Item {

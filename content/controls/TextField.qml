@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One line of input. `key` is its placeholder.
 Pressable {

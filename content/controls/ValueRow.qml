@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A name on the left and its value on the right. As a `Text` it is the value.
 HStack {

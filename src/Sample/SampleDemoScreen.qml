@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The sample app's one screen: the demo screen, the menu canvas and the web test dialog that code builds, above them
 // the web view's page, and on top the dialog that code builds.

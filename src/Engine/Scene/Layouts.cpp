@@ -185,7 +185,8 @@ std::vector<std::string> Template::AllNames() {
 
 Template Template::FromSource(const std::string& source) {
     auto component = std::make_unique<QQmlComponent>(&QmlEngine());
-    component->setData(QByteArray::fromStdString("import Vexo; " + source), QUrl::fromLocalFile("/inline/Source.qml"));
+    component->setData(QByteArray::fromStdString("import Vexo; import QtQuick.Layouts; " + source),
+                       QUrl::fromLocalFile("/inline/Source.qml"));
     return Adopt(std::move(component));
 }
 

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A titled list of conditions.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One condition: what it asks for and how much.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Rows of conditions, each with its progress marker.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the user holds of the agents' currencies, one after another; the button lists them all.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A request's header: its title, time left, who may take it and how often.
 Card {

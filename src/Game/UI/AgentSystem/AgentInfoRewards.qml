@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a step gives, and what the whole request gives.
 VStack {

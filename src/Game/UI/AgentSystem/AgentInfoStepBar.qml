@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The steps of a chain, the last one first.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The cards of a step's slots, side by side.
 ScrollRow {

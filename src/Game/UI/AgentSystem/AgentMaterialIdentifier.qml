@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The kinds of material a slot takes: lit when the user has something that fits.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The first one or two rewards of a step, side by side.
 HStack {

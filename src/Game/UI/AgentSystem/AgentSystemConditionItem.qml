@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One row of a condition panel.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Chosen and required slots of each kind.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     titleKey: "$M_AGENT_GROWTH_UX_REPEAT_017"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a request gave: its cards in the carousel and in the list, the selected one's details, and over it all the
 // agent's outcome animation until it ends.

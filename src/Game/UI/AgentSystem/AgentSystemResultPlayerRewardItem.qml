@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of an agent's result: picture, the player's class and name or the item's name, and the quantity.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One step of a chain.
 Pressable {

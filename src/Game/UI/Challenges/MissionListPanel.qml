@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 VStack {
     property color acquisitionZeroColor: Theme.muted

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     // A title made from a long name takes a second line, and a smaller size if it needs one, but is never cut.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of category buttons: put `Chip`s in it. The one pressed last is the category.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 VStack {
     property alias key: description.key

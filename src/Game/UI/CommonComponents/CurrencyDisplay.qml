@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An icon and an amount. With `showsExact`, an amount that is written in units has its every digit below.
 HStack {

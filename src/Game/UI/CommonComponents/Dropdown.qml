@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Takes no room. Its rows are made from `itemTemplate`.
 Item {

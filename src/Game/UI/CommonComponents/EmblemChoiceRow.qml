@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of one choice in a picker: a flag, emblem or crest, its name, and a tick while `selected`.
 CardButton {

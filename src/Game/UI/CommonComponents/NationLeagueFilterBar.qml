@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a `NationLeagueFilterPanel`; add the `Script` of yours.
 VStack {

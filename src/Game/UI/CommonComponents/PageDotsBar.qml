@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Item {
     property Component dotTemplate: Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // `length` is the number of digits in the code.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Give the one that sorts ascending by default `isOn: true`, so that its first tap flips the order.
 Checkable {

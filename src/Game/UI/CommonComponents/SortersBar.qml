@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Item {
     // A finger that slides along the bar drags nothing behind it.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of sort buttons: put `SortingTabButton`s in it. One is current, with an arrow for its order.
 HStack {

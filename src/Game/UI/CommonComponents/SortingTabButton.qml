@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One button of a `SortingTab`. Without a key it shows its arrows alone.
 Pressable {

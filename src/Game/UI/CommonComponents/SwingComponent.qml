@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A window on a row of items. It asks for their width; cap that with `Layout.maximumWidth` or `Layout.fillWidth`.
 Item {

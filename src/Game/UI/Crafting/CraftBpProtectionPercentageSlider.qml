@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // How much of the card's value BP protection covers: a step down, the percentage, which takes a typed number, and
 // a step up.

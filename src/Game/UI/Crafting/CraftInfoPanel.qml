@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The chance of success, and what protects the card and boosts the chance.
 Card {

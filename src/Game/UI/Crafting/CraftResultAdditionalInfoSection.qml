@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The protection item that a success brought, or the retries that a failure may use.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One line of the crafting stat panel: its caption, then its value, its gain, or a dash while it has none.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A material of the craft, or room for one.
 Pressable {

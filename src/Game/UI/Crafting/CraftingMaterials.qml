@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The materials of the craft, five slots, with the line that guides the choice.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The target's card, or room for one. A tap on it chooses the target.
 Pressable {

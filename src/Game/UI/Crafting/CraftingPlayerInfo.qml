@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The target's stat panel: name and class, then a line each for grade, OVR, trait slots, skill moves, value and
 // intensive training.

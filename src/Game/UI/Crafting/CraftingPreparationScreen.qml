@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The target, the materials spent on it, the chance of success and the craft.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A craft's outcome: the card's clip, then the result and what may follow.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The reward that a success left in place of its unneeded protection.
 HintFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The way to a craft's protection or retry items, with the number that may be used.
 Pressable {

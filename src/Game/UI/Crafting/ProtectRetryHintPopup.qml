@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A protection or retry item explained: what it does, how many there are, when it may be used, what it brings.
 HintFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A protection or retry item of the list: its picture, name and what is left of it, and when chosen the button that
 // applies it.

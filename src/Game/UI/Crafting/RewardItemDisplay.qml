@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The item that a protection item brings: its picture with the amount on it, its name and amount.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of a cell in a crest or kit grid.
 Pressable {

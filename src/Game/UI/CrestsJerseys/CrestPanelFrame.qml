@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a `CrestSelectionPanel`; add the `Script` of yours.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     titleKey: "$M_CRESTS_JERSEYS_TITLE"

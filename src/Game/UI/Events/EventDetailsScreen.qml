@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     component Term: Label { Layout.preferredWidth: 220; Layout.alignment: Qt.AlignTop; size: Theme.fontSmall; color: Theme.muted }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Marks an event that playing here does not advance.
 HStack {

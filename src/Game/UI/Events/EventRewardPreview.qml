@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Its background is that of whatever holds it.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the user's pitch and another user's have in common. Dragged tokens leave it, so it lies over its neighbours.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the user's bench and another user's have in common.
 VStack {

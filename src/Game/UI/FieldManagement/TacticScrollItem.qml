@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One slot of a tactics dropdown.
 CardButton {

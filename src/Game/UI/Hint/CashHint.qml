@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 HintFrame {
     Script { type: "CashHint" }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The card of a hint: a title and a description, either of which may be empty, above what it holds.
 // The clear margin round it keeps it off its target and off the edges of the screen.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 HintFrame {
     property Component iconTemplate: Picture { width: 104; height: 76 }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 HintFrame {
     titleKey: "$M_HINT_STARPOINT_TITLE"

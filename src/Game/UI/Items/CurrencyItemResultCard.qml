@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An amount of a currency on a card of its own.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One inbox entry: the first item's picture, its name and count, where it came from and how long it waits.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The inbox: its filter and order, the entries, and the button that receives them all.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A cell of the inventory: the item's art with its count, its name and how long it lasts.
 Pressable {

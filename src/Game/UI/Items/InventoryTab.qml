@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The inventory: its filter and order over a grid of the items held.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The items tab of the hub: what the user holds, and what waits to be received.
 HubFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the result screens of player packs and team packages show: the cards in the carousel and the list, what the
 // selected one is worth, and how many there are. Add the `Script` of yours.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What every pre-open screen shows: the item over its burst, what it is, how many are held, and the open buttons.
 // The opening clips are named by item type and mode, as the animation controller plays them. Add the `Script` of

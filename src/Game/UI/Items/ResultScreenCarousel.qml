@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The received things side by side: still up to five, a turning carousel beyond. Code places the cards.
 Item {

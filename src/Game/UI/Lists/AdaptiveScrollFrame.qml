@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a list and a grid have in common.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // As it stands, three places with the middle one selected, large and on top.
 Item {

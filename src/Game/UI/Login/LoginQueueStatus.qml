@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 StartPanel {
     // Going back would start a second login beside the one that waits.

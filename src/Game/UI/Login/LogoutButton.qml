@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 TextButton {
     key: "$M_LOGOUT_BUTTON"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A developer's overrides on the start screen; shown only with --developer.
 Card {

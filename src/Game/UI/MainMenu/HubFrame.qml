@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The page of a tab: what lies between the top bar and the bottom menu.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A tab of the bottom menu.
 Pressable {

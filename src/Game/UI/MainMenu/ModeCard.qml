@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One of the two modes to choose from: an emblem over whatever names the team.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A mode's main screen: its own cards, then what both modes offer.
 HubFrame {

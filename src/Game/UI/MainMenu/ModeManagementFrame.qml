@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A mode's management screen: its panel, then the ways to work on the team.
 HubFrame {

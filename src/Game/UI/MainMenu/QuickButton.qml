@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A small button of a row that its buttons share.
 SecondaryButton {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A tile that leads to another screen.
 MenuTile {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A figure under its name, on a hero card.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The card that leads a mode's main screen.
 Rectangle {

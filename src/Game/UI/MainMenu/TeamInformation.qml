@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The panel that leads a mode's management screen. What it is given joins the manager's button.
 VStack {

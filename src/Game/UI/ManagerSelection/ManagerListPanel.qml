@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 VStack {
     // False: nobody is marked, or counts as picked, for being the team's manager.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 StartPanel {
     Script { type: "PatchingScreen"; property int minLoadingTime: 1500 }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the two kinds of pitch have in common.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The head row: both ratings, each at its position.
 RowLayout {

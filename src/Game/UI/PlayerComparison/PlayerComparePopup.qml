@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Two cards side by side, with every number of one against the other.
 ScreenFrame {

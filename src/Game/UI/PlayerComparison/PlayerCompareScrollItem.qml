@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One number of both cards; the side that is ahead shows by how much.
 RowLayout {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An adaptation level, with the card's progress within it.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a card's numbers, the position strip over a list of rows; add the `Script` of yours.
 VStack {

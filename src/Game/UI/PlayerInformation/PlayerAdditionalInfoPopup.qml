@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Why a card is special: its loan, its binding and its team colours.
 DialogFrame {

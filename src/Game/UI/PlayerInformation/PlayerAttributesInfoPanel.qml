@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card's numbers: the position strip over a list of rows.
 AttributesInfoPanelFrame {

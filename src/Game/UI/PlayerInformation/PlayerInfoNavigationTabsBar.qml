@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The page tabs of the information and comparison popups: a `TabFace` for each of the `tabPages`, in order.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Code puts the tabs in.
 Flickable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The whole card. Its pages show what the preview holds; the head opens the preview.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The card's head: the grade and level that its numbers are shown at, and the team colour that they count.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Another grade, level or team colour for the card's numbers; nothing is saved.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One number of a card: its name, a bar coloured by the value, the value and what training and colours add.
 RowLayout {

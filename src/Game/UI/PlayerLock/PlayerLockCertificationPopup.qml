@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The lock's PIN pad.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One step of locking a card, or how a step ended.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A button of the selected card: an icon over its name.
 Pressable {

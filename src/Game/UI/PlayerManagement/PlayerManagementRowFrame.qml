@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of one card of a player list. The list sizes it; the card keeps a gap below. The tap area lies under the
 // content, so that the selected row, which takes no taps itself, still shows its buttons at full strength.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The user's cards: the registered ones and the reserve, in two tabs above one list area.
 ScreenFrame {

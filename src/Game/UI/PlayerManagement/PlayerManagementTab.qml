@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One list of the player management screen: its sorters, the focused card of a swap or a comparison, and the rows.
 Item {

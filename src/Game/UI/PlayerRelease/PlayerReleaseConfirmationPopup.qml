@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks again before a valuable player is chosen for release.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Up to ten reserve players to release at once.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A reserve card in the release list; a tap ticks or unticks it.
 Pressable {

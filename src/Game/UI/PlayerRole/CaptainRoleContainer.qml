@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The captain's panel: his leadership and his rating.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Five segments, the first ones filled to a level of skill.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One attribute that a kick needs, and its value.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The captain and the set-piece takers of the selected squad.
 ScreenFrame {

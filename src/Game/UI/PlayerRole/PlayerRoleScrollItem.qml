@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One role of the squad and its holder; a tap lets the user pick another.
 Item {

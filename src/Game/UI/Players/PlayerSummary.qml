@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What most rows show of a card, for a synchronizer around it to fill. In a squad, the position and rating are those
 // of his slot. What it holds follows the second line.

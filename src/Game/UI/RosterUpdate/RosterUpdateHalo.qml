@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An icon, or whatever else it holds, in the middle of soft rings.
 Item {

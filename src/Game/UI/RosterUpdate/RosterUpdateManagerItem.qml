@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The manager chosen so far, or a prompt to choose one.
 HeroCard {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 DialogFrame {
     titleKey: "$M_ROSTERUPDATE_CONFIRM_TITLE"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One thing that a step brings: an icon, a title and a line about it.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One numbered step: the steps widget and a heading, over what the screen holds.
 RosterUpdateFrame {

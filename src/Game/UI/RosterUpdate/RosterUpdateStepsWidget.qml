@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The wizard's three steps. Those before `step` are finished, and those after it inactive.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a `SearchBar`; add the `Script` of yours.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The positions that a search offers, by line, with a toggle for each line. A popup puts its script beside it.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One bound of a range filter; the accent marks a value that the user chose.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The user's premium balances, side by side.
 RowLayout {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The front tab's banners: a picture that slides to the next, over its page dots.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A chain on its tab: its name and progress, the current step with its price, and the strip of steps.
 Pressable {

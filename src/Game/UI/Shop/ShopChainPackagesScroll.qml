@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A chain's steps side by side; fewer than four share the whole width.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One step of a chain: bought, current with its price, or locked; a hidden step shows no art until it is next.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One content of a chain's step: its art, its count and its name.
 HStack {

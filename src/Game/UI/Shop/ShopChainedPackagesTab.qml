@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The chains, each a row with its current step and its strip of steps.
 ShopTabFrame {

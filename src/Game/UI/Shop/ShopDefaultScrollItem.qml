@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A product of the shop: its art, its name and limits, and its price on a pill.
 Pressable {

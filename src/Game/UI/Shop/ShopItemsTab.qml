@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Player packs, special offers and items to use, under their filter.
 ShopTabFrame {

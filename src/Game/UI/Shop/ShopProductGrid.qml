@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The grid of a shop tab's products.
 GridAdaptiveScroll {

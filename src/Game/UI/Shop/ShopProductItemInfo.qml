@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One line of a product's contents.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A product's limits: its time left, what the user may still buy, and what is left on the server.
 ColumnLayout {

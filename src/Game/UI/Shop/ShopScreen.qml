@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The shop's strip of tabs, under the top bar. Each tab's own slice lies beneath it and fills the page.
 Item {

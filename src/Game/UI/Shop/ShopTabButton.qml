@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A tab of the shop's strip: a pill, with a dot while it holds something not yet seen.
 TabButton {

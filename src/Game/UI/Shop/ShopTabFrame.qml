@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The page of a shop tab: what lies between the shop's strip and the bottom menu.
 ScreenFrame {

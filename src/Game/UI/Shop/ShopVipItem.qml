@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A VIP grade for sale: its art, name and description, its limits, and its price.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The VIP grades on sale, under what the highest grade brings.
 ShopTabFrame {

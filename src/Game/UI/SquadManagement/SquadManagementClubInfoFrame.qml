@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the figures of the user's squad and of another user's have in common.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 SheetFrame {
     titleKey: "$M_SQUAD_TEAM_COLOURS"

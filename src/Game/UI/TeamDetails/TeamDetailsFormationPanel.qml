@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The viewed squad on its pitch, read-only. Its formation is named in the header of the screen.
 VStack {

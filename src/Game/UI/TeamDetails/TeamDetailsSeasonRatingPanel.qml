@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 VStack {
     property list<Item> modeButtons: [oneVsOneButton, twoVsTwoButton, managerModeButton, tarvoButton]

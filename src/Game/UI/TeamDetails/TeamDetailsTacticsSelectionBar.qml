@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // `tacticCopyMode` is 0 to copy the team tactics, 1 to copy the squad's formation.
 HStack {

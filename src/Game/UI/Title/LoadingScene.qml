@@ -18,7 +18,7 @@ Rectangle {
 
     Picture { anchors.fill: parent; source: "brand/halo"; fillMode: Picture.Crop }
     Logo { anchors { centerIn: parent; verticalCenterOffset: -120 } }
-    ProgressBar {
+    PlainProgressBar {
         id: progressBar
         anchors { horizontalCenter: parent.horizontalCenter; bottom: publisherScreens.top; bottomMargin: 160 }
         width: 280

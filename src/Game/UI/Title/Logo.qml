@@ -1,8 +1,19 @@
 import Vexo
 
-VStack {
+// Stacked without Qt Quick's layouts, so that the splash's first frame need not load them.
+Column {
     spacing: Theme.margin
 
-    Picture { Layout.alignment: Qt.AlignHCenter; source: "brand/emblem"; implicitWidth: 272; implicitHeight: 320 }
-    Picture { Layout.alignment: Qt.AlignHCenter; source: "brand/wordmark"; implicitWidth: 620; implicitHeight: 140 }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "brand/emblem"
+        implicitWidth: 272
+        implicitHeight: 320
+    }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "brand/wordmark"
+        implicitWidth: 620
+        implicitHeight: 140
+    }
 }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a screen of the start lays over the title: a column along the bottom edge.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Item {
     property Item transitionIn: entrance

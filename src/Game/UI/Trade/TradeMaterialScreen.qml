@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The selected scouter and the cards chosen for it.
 ScreenFrame {

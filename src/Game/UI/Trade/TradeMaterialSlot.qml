@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A chosen card of the trade, or room for one.
 Pressable {

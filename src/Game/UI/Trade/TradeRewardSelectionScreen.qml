@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The offers of a trade, and the one claimed.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One offer: face down until revealed, then its crest, player or BP, and worth.
 Pressable {

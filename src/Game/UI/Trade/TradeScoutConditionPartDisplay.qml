@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One part of a scouter's condition, with its tick.
 HStack {

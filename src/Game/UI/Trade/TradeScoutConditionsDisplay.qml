@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The parts of a scouter's condition in force.
 VStack {

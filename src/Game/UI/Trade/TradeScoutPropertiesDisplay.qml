@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A scouter's name and description, with a line for each of its limits.
 VStack {

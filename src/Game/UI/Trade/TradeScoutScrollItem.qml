@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One scouter's slot: its portrait, its limits or its condition, and what keeps it from being used now.
 Pressable {

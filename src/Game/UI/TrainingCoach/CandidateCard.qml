@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A candidate of a recruitment team: portrait, name, grade, level and traits, and the button that hires him for his
 // grade's coaching points.

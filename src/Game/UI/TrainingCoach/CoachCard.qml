@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A coach's card: the portrait over the card of a normal or a special coach, the name, the grade, the level and the
 // traits. `compact` lays it out as a row.

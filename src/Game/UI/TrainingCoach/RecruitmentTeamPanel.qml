@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A recruitment team: its name and level, the grades it brings with their chances, the guarantee of a grade-five
 // candidate, the upgrade, and a card or a placeholder for each of its three candidates.

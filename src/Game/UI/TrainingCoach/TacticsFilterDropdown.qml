@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The tactic under which the players are placed: the squad's saved tactics, chosen for the view alone.
 DropdownFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of one row of an assignment list: the player on the left, his coach's card and traits on the right, or
 // an empty coach slot. The selected row is taller and shows its buttons.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The players of the squad with their coaches, for the player who waits: a tap moves or swaps coaches, and the coaches
 // free in the squad are behind the button at the bottom.

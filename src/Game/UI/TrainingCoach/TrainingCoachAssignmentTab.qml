@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The assignment tab: the squad's presets and two counters over the players with their coaches. While a player
 // waits for a coach, the coaches to choose from cover the list.

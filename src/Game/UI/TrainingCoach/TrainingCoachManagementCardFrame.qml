@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of a coach's card in the management grid: the coach over the player he trains in the current squad, or
 // an empty slot. The selected card is outlined.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The management tab: the squad's presets, the coaches held against the maximum and the filters in force over a grid
 // of the club's coaches.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The recruitment tab: the three recruitment teams, then the countdown to the next slate and the instant recruitment.
 ColumnLayout {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The coaches: recruitment, assignment and management, with the coaching materials at the header's end.
 ScreenFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A coach to choose from, as a card row; a coach who cannot be chosen lies under a white wash.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Two cards' daily prices on one scale, with an arrow at the higher average and the higher current price.
 Card {

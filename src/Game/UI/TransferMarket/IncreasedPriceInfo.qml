@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A rise over the week: the amount and the share.
 HStack {

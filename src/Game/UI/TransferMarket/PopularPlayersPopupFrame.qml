@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of a popular list's popup: the card picked for a comparison, if any, above the rows. The popup's script
 // says which list.

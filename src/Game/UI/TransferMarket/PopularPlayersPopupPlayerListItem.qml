@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of a popular list: its place, the card, its price and what made it popular. Selected, it shows the card's
 // buttons.

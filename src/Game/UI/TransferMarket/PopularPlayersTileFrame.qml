@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of a popularity tile: a title, then the first player of its list, or a spinner, or a word that the list is
 // empty. The tile's script says which list; `details` go beside the card.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A price under its name, in a row of several.
 VStack {

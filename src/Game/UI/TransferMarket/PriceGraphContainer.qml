@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One card's daily prices over the last month. A finger on the graph shows the day under it.
 Card {

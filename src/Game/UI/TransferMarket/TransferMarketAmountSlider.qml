@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // How many orders to place, stepped by one.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of one favourite: the card, its stars and price, and its star. The selected row shows the card's buttons.
 Item {

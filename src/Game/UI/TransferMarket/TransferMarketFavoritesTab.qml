@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The players that the user follows on the market, at their grades. One un-starred here stays until the tab is left.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A price limit with its name; a tap picks it.
 Pressable {

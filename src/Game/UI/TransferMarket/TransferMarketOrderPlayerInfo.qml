@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The card being traded, at the grade being traded.
 HStack {

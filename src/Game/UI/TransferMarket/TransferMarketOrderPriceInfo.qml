@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The lowest and the highest price that may be asked, and how many contracts there were.
 HStack {

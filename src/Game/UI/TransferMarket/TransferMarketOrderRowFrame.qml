@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of one group of the user's orders. The list sizes it; the card keeps a gap below. The selected row shows
 // what can be done with the group in place of its status.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One price level of the order book: the price and how many orders ask it, or a dash. `sell` colours the count.
 Pressable {

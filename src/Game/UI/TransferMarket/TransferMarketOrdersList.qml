@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The order book of one card at one grade: the buyers on the left, dearest first, the sellers on the right, cheapest
 // first, eight levels a side.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The user's orders, grouped, and what they have brought: proceeds to collect and players to receive.
 VStack {

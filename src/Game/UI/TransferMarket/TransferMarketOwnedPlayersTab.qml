@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The user's own cards on the market: the registered ones and the reserve, each row with its sell button.
 VStack {

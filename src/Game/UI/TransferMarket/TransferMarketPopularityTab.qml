@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The market's first tab: who is searched, who rose, and the dearest deals. Each tile opens its whole list.
 ScrollColumn {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The market's tab of the hub: popular players, the user's own cards, favourites and orders.
 HubFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The selected group: an open one can be cancelled or listed again; a completed one shows its price.
 TransferMarketOrderRowFrame {

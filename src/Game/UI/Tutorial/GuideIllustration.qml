@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a guide's step shows in its popup: a row of things that rises into view.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A row of the guide's imitation of the player list: the sample card of that spid, which has no price.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The player list as the registration guide shows it: the reserve, three sample cards in it and a tip about one.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 DialogFrame {
     titleKey: "$M_UESRINFO_PROFILE_IMAGE_TITLE"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The profile's tab: the search bar above the owner and his two teams.
 VStack {

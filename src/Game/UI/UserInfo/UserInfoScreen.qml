@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     titleKey: "$M_HUB_PROFILE"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A section of the grade list; a tap closes the open row.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A grade of the list with mobile VIP. Closed: its small picture and its time left. Open: its big picture, its
 // benefits and, for the mobile grade, the way to buy it.

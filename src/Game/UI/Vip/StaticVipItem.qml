@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A top grade: its emblem, the time it has left, and its benefits behind the ⓘ.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The VIP programme: the benefits in force now, summed over the grades held, and the grades below.
 DialogFrame {

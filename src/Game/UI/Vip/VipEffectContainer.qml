@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One benefit in force: where it applies, which way it goes, and by how much.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One benefit of an opened grade.
 RowLayout {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Top grades and mobile grades under their labels; one row opens at a time.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The top grades, one row each, beside the picture of the grade that is picked.
 ColumnLayout {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A grade's benefits over the page; the next tap anywhere closes it.
 Item {

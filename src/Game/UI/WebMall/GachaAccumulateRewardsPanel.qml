@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The rewards for the total number of draws, four at a time.
 GachaRewardsPanelFrame {

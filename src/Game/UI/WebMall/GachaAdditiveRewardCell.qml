@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // An additional reward: its item, and its receive button or what it still needs.
 Pressable {

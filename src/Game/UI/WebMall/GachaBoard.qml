@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The gacha board: fourteen prizes on a ring, clockwise from the top-left corner, around the draw buttons.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The reward for every multi draw.
 GachaRewardsPanelFrame {

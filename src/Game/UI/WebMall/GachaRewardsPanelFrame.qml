@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look that both panels of a gacha's additional rewards share: a title and description, the progress and the
 // rewards that can be received, the receive-all button, and what goes below.

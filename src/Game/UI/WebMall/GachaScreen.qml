@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A gacha event: its pictures, board and reward panels, one under another in the server's order.
 ScreenFrame {

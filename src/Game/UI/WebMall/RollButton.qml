@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A draw button: how many draws, and their price, on the event's colour.
 Pressable {

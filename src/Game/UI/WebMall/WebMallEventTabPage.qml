@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The page of an event tab of the shop: its banners, one under another.
 ShopTabFrame {

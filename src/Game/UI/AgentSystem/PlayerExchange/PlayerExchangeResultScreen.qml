@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What an exchange gave, or gave back: its cards in the carousel and in the list, the selected one's details, and
 // over it all the agent's outcome animation until it ends.

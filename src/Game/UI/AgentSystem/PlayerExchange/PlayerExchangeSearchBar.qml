@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The exchange list's search by name. The players of the offers are suggested in a panel that lies over the rows
 // below it, which stay where they are.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The grade cells of a buy tab's grade filter, with Reset and Apply.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The look of a filter of a buy tab: a caption over a raised pill that opens the filter's choice.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The filter bar of a buy tab: class, grade and OVR.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The user's reserve cards that meet the condition.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One card of a player-select list: the card, its value, its lock, and the release button of the slot's own card.
 Pressable {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The loader above a buy list, shown while its top is pulled down; it takes no room of its own.
 Item {

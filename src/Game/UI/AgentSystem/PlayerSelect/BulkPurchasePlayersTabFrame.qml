@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of a bulk purchase tab: several players of the filter bought at once, each at no more than the price.
 // Its script names the tab.

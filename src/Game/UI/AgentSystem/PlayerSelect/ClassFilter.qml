@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Player classes of a search, chosen in the class popup.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A lower and an upper grade, each picked from the drop-down of grade cells below them.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A lower and an upper OVR bound, each typed in the number popup.
 VStack {

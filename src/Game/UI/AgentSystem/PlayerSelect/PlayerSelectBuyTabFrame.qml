@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of a buy tab: players on the market who meet the condition, within the filter. Its script names the tab.
 VStack {

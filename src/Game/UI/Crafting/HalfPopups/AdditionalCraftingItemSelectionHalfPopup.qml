@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The protection, BP protection or retry that goes with a craft.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // BP protection of the target: the share of its value to protect, what that costs, and what full protection costs.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Which cards BP protection is for, until it is closed.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card that may be spent on the target, with its share of the requirement; selected, it offers to buy a copy.
 Item {

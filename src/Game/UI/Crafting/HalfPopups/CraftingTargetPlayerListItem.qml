@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card that may be upgraded, with its lock state.
 Item {

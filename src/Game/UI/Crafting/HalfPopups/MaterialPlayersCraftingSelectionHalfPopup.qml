@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The cards that may be spent on the target, with each one's share of the chance, and the market's cards that may
 // be bought for it.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A material's share of the chance, in eight bars.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The cards that may be upgraded; a tap makes one the target.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The sort buttons over a list of cards to nominate or dismiss.
 VStack {

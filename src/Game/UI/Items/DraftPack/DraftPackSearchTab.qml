@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The filters of a draft pack's search, and what it found.
 VStack {

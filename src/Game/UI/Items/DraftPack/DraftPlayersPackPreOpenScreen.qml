@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 PreOpenFrame {
     Script { type: "DraftPlayersPackPreOpenScreen" }

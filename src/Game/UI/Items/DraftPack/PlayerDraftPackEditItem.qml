@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card of a draft pack's list; opened out, it shows more of the player.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a `PersonalTacticsPanelCommonLogic`; add the `Script` of yours.
 VStack {

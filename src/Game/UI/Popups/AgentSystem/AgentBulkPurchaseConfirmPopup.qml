@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks before a bulk purchase, with its filter and its cost.
 DialogFrame {

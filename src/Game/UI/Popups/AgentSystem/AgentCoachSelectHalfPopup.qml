@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 SheetFrame {
     titleKey: "$M_AGENT_COACH_SELECT_TITLE"

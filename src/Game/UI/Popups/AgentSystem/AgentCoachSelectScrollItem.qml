@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A coach to choose.
 Pressable {

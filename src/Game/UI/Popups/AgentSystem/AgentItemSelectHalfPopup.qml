@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The held items that may fill one item condition of a request.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A held item for a condition: picture, name and the pieces still free.
 Item {

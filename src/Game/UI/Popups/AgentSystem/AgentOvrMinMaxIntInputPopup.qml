@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Two optional OVR bounds within limits.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The leading digits of a price, typed, beside the fixed block of its trailing digits.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // How many times a repeatable request takes one of its items: the item, what is held, needed and left, and the
 // quantity, one set at a time or from the list.

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The held items of the kind one exchange slot needs.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Cards on the market that some exchange offer takes.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The reserve cards that some exchange offer takes.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks before a card's intensive training is reset, and shows what comes back of its price.
 DialogFrame {

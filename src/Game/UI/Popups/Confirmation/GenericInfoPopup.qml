@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 DialogFrame {
     Script { type: "GenericInfoPopup" }

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 DialogFrame {
     titleKey: "$M_OPTION_COUPON_RESULT_TITLE"

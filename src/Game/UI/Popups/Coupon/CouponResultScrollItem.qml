@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A granted product: its icon, its name and how many.
 Card {

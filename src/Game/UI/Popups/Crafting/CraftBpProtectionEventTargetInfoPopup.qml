@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The discount event on BP protection that the target falls under.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the chosen protection or retry item asks of the card, and what it brings.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The classes of an item's condition, by name.
 HintFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One item of an inbox entry that holds several.
 Item {

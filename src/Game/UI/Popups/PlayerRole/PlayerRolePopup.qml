@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The field players who may take one role, best first. A tap makes the player its holder at once.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A field player who may take the role: his position, his name, the roles that he holds and his skill at this one.
 Item {

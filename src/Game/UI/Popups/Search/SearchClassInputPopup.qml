@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The classes that the market's search may be narrowed to, found by name.
 DialogFrame {

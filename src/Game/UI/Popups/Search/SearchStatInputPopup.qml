@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The attribute of one of the search's attribute slots.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Who the user is: the platform's account, the club and the version of the game and its content.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A setting's switch with the word for its state beside it.
 HStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The store's packs of premium currency, priced by the platform.
 DialogFrame {

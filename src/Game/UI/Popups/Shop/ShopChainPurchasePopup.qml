@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A chain's current step: its strip of steps, the step's art, texts and contents, the price against the balance and
 // the confirm, or the chain's completion.

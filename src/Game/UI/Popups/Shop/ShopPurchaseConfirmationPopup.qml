@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a purchase came to: the goods and their quantity, or the premium currency that is missing.
 DialogFrame {

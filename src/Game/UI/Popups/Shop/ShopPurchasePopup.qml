@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A product to buy: its art and contents, its price against the balance, its limits and the quantity.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The reserve cards that may go to the selected scouter.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A reserve card of the material list; a tap highlights it and adds or removes it.
 Pressable {

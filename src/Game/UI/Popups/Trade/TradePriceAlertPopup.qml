@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks before valuable players are traded away.
 DialogFrame {

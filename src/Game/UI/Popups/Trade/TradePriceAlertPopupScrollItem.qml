@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A valuable card about to be traded.
 Item {

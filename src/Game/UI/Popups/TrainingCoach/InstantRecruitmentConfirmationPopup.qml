@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks for the coaching points of a new slate of candidates at once.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a recruitment team brings at each of its levels.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Raises a recruitment team by a level: the levels, what the next one brings, and its price in BP.
 DialogFrame {

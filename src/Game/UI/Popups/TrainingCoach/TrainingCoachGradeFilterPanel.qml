@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The grade filter's panel: ten grades, of which one or two taps pick a range, over a clear background that closes it.
 Item {

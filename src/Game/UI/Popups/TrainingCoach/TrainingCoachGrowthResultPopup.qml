@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a growth gave: each trait's level before and now, and whether it grew.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The staff is full.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks before a candidate is hired, with his price in coaching points.
 DialogFrame {

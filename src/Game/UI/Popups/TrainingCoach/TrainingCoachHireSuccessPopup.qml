@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The coach who has just joined the staff, and where to go next.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One coach in three tabs: what he is, raising his traits, and letting him go.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Up to three traits that a coach list's coaches must have, picked from a grid that a search narrows.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One trait of a growth plan: its icon and name, the level asked for, and the buttons that move it.
 Item {

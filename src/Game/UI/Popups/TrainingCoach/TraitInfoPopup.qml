@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What each of a list of traits does.
 DialogFrame {

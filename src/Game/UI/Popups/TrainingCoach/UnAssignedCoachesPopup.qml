@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The coaches free in the squad of the assignment under way, filtered and sorted; a tap gives one to the player.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The loans in the club that a pack lengthened: how long each had left before, and how long now.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A reserve card of a bulk sale: ticked or not, and what it would ask.
 Pressable {

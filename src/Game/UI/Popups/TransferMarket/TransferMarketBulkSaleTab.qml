@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The reserve, to be ticked for one sale: how many of the orders left, the pricing rule and what it all brings.
 VStack {

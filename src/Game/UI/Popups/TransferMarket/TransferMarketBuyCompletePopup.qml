@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Tells what was bought: the card at its grade, how many, what it cost and what is left.
 DialogFrame {

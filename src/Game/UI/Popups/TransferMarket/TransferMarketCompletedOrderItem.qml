@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A sold order: its tick, the card, what collecting it pays; selected, its coupon.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One grade of a card: the card at that grade, its cheapest offer or base price, and a way to buy it.
 Card {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A card's market price at each grade.
 DialogFrame {

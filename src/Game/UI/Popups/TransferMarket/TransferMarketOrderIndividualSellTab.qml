@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One card's copies at one price: the book or the graph, the limits, the price and how many.
 VStack {

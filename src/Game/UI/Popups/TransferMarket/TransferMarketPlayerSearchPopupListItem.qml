@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One row of a search's results: the player at one craft level and his price, dark while someone sells him.
 Item {

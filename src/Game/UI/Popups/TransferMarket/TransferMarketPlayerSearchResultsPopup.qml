@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The players that a search found, the selected one's details and price history above the list.
 SheetFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Buys one card at one grade: the book or the graph, the limits, the price, the amount and what is left of the BP.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The loans that bought orders brought in: a row for each with its fee.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Collects every sold order at once: each ticked or not, each with a coupon of its own, and what they pay together.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Collects one sold card's proceeds: the price, the fee, its discounts and what reaches the balance.
 DialogFrame {

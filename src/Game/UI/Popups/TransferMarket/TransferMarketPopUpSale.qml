@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Sells owned cards: copies of the card shown at one price, or a selection of the reserve priced by one rule.
 DialogFrame {

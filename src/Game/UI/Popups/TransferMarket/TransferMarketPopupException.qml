@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The cards that could not be put on sale, with the prices they were offered at.
 DialogFrame {

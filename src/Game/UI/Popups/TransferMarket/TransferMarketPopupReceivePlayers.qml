@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The players that bought orders brought in: their cards, a row for each with its price, and the total paid.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Types a price: the three leading digits in the field, the lower ones fixed beside it.
 DialogFrame {

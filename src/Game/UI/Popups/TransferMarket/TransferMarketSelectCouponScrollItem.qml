@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One coupon: its picture, name, how many are free, what it takes off the fee, and its button.
 Item {

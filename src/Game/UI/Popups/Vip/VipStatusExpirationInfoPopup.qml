@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A VIP grade that has begun, will soon end, or has ended: its picture and name, what follows, and the way on.
 DialogFrame {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Asks before a draw: how many draws, what the user holds of the price and what they cost.
 DialogFrame {

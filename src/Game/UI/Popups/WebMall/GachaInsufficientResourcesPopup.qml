@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A draw that cannot be paid, with the way to what is missing.
 DialogFrame {

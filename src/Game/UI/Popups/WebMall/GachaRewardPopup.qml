@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What a draw won, each prize fading in after the one before.
 DialogFrame {

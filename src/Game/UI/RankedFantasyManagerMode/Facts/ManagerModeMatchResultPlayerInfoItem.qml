@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Item {
     width: parent ? parent.width : 0

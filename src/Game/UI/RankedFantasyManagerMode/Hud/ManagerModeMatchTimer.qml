@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Rectangle {
     width: row.implicitWidth + 2 * Theme.gap

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // One step of the mentality bar. While it is on, its name shows at the bar's right end.
 Checkable {

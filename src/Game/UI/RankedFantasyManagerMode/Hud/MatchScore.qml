@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What it holds goes under the score.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 ScreenFrame {
     titleKey: "$M_MATCH_LOADING_TITLE"

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A dark plate over the pitch that fades in and out.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A panel over the live HUD. It leaves the tab bar free, and the score too unless it is `tall`.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Chooses among the tactics of the editing copy, and saves nothing.
 TacticsDropdown {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 HeroCard {
     padding: 2 * Theme.padding

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // What the two points bars have in common. Its children lie over the bar.
 Item {

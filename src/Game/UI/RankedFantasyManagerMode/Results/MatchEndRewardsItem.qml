@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 Card {
     property alias icon: tile.name

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The looks of the three reward tables; each adds its script.
 Item {

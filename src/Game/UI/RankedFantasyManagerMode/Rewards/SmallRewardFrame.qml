@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A reward's picture, with its texts beside it or, when `upright`, below it.
 Pressable {

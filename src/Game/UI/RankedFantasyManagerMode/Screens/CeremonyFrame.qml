@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A screen that celebrates one thing: an emblem under floodlights, over a headline. It cannot be left by going back.
 ScreenFrame {

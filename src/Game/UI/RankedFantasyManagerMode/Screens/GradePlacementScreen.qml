@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 CeremonyFrame {
     overline.key: "$M_MANAGER_PLACEMENT_COMPLETE"

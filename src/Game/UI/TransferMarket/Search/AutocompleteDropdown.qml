@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The names that match what is typed in a search bar.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The lowest and highest craft level of the cards to find; a tap on either opens the levels it may take.
 VStack {

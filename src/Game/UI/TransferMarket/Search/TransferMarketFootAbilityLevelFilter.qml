@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The weak-foot level that each foot must have, or any.
 VStack {

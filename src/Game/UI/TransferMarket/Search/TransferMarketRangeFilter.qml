@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A range of two typed bounds; the script that knows which range comes with each use.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The market's search bar, with the names that match what is typed below it.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The body of the nations list: the continent above the rows, the letter bar beside them.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The positions to search for, named on the button that chooses them.
 VStack {

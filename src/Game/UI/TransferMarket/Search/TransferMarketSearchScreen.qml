@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The search's filters over the market screen, the basic ones and the advanced ones, and the button that searches.
 Rectangle {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The body of the team-colour list: category and type above the rows, the letter bar beside them.
 Item {

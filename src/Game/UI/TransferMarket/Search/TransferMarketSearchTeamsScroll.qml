@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The body of the clubs list: the league above the rows, its panel over them, the letter bar beside them.
 Item {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // A choice of one value in a list that opens in place.
 VStack {

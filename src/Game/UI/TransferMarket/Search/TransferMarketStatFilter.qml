@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Up to three attributes, each with a range of values.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // Three traits that a player must all have.
 VStack {

@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // For developers, so its labels are not translated.
 ScreenFrame {
