@@ -1,7 +1,8 @@
 // vexo-probe MODE: the game as a process, in a window, on the real clock, for what the benchmarks cannot see.
 //
 //   first-frame      writes the time of the game's first frame ("first_frame_us N", as vexo-bare-window), that of the
-//                    first frame that shows the splash ("splash_frame_us N"), and ends
+//                    first frame that shows the splash ("splash_frame_us N"), and ends; it fails when the splash
+//                    does not open
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
 //                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
@@ -10,11 +11,13 @@
 //                    next ("p99_interval_ms N"), and the share of one core that the whole client used, all its threads
 //                    together ("cpu_percent N")
 //   screens ROUNDS   signs in to the fantasy team's main screen and opens from there each screen that the benchmarks
-//                    open, ROUNDS times, and writes for each the longest time from one frame to the next while it
-//                    opens and settles, in wall time with painting ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest
-//                    of the later rounds), and what that longest interval held: the main thread's CPU time and the
-//                    render thread's painting in it, and when it ended on the steady clock, in s, to find it in a
-//                    profile ("screen_frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
+//                    open (or those named in VEXO_PROBE_SCREENS, comma-separated), ROUNDS times, and writes for each
+//                    the longest time from one frame to the next while it opens and settles, in wall time with painting
+//                    ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest of the later rounds), and what that longest
+//                    interval held: the main thread's CPU time and the render thread's painting in it, and when it
+//                    ended on the steady clock, in s, to find it in a profile ("screen_frame NAME ROUND INTERVAL_MS
+//                    MAIN_CPU_MS PAINT_MS END_S"); with VEXO_PROBE_EVERY_FRAME set, the same for every frame of every
+//                    opening, on the standard error ("frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
 //   economy-hub SECONDS, economy-match SECONDS
 //                    as hub and match, after opening each of the economy's screens from the hub once; the match is
 //                    then found through the ranked matchmaking, as a player finds it
@@ -107,6 +110,19 @@ bool IsOnTop(const std::string& name) {
     auto& screens = static_cast<Core::UI::ScreenManager&>(Core::ServiceLocator::Get<Core::UI::IScreenManager>());
     return screens.GetTopScreenName() == name && screens.IsIdle() &&
            !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+}
+
+/// The toured screens, or those of them that VEXO_PROBE_SCREENS names, to look at a few closely.
+std::vector<Bench::TouredScreen> ScreensToTour() {
+    const char* chosen = std::getenv("VEXO_PROBE_SCREENS");
+    std::vector<Bench::TouredScreen> screens;
+    for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+        if (!chosen || !*chosen || ("," + std::string(chosen) + ",").find("," + screen.Name + ",") != std::string::npos)
+            screens.push_back(screen);
+    }
+    if (screens.empty())
+        Finish(2, "vexo-probe: VEXO_PROBE_SCREENS names no toured screen\n");
+    return screens;
 }
 
 std::string TopScreen() {
@@ -367,7 +383,7 @@ private:
             if (IsOnTop(hub)) {
                 _arrival = now;
                 for (int round = 0; round < _seconds; ++round) {
-                    for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+                    for (const Bench::TouredScreen& screen : ScreensToTour()) {
                         _steps.insert(_steps.end(), {[hub](auto) {
                                                          Navigate(hub, true);
                                                          return true;
@@ -387,7 +403,7 @@ private:
         }
         if (TimeFrameAndStep(now)) {
             std::string report;
-            for (const Bench::TouredScreen& screen : Bench::TouredScreens) {
+            for (const Bench::TouredScreen& screen : ScreensToTour()) {
                 const auto& [first, again] = _screenFrames.at(screen.Name);
                 report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
             }
@@ -448,6 +464,12 @@ private:
             auto& [first, again] = _screenFrames[_timed->first];
             double& longest = _timed->second == 0 ? first : again;
             const double interval = std::chrono::duration<double, std::milli>(now - _lastFrameTime).count();
+            static const bool everyFrame = std::getenv("VEXO_PROBE_EVERY_FRAME") != nullptr;
+            if (everyFrame) {
+                std::fprintf(stderr, "frame %s %d %.1f %.1f %.1f %.3f\n", _timed->first.c_str(), _timed->second,
+                             interval, cpu - _lastFrameEnd, painted - _paintedBefore,
+                             std::chrono::duration<double>(now.time_since_epoch()).count());
+            }
             if (interval > longest) {
                 longest = interval;
                 _longestFrames[*_timed] = {interval, cpu - _lastFrameEnd, painted - _paintedBefore,
@@ -594,6 +616,9 @@ void RunClient(const std::string& server, const std::string& mode, int seconds) 
     App::Application::Prepare();
     Stage stage;
     const App::Application application(config);
+    // The splash is made at once; without it no frame would come.
+    if (mode == "first-frame" && Node::Canvas().Children().empty())
+        Finish(1, "vexo-probe: the splash did not open\n");
     firstFrame.SplashMade();
 
     std::optional<Driver> driver;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/GameInitializer.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/UI/Title/LoadingScene.h"
 
@@ -17,8 +18,11 @@ public:
 
 private:
     static constexpr const char* SplashLayout = "LoadingScene";
+    /// The art behind the whole splash, drawn while the loader reads its layout.
+    static constexpr const char* SplashBackdrop = "brand/halo";
 
     Task<> Run(Ref<Game::GameConfig> config) {
+        Stage::DrawAhead(SplashBackdrop);
         const auto splash = Template::Load(SplashLayout).Instantiate<Game::UI::LoadingScene>(Node::Canvas());
         co_await splash->PreloadMainScene(config);
         splash->Destroy();

@@ -1,6 +1,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Unicode.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Incubation.h"
 #include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Scene/Tween.h"
@@ -485,6 +486,68 @@ TEST_F(SceneTest, ARowInsideAColumnFollowsWhatItHoldsThoughItsOwnSizeStays) {
     const Bounds value = card.Find("value").Rect().WorldBounds();
     EXPECT_GT(value.Size().X, 0);
     EXPECT_FLOAT_EQ(value.Max.X, 860);
+}
+
+TEST_F(SceneTest, AStockIsFilledAfterItsLayoutOneItemAStepWhenIncubatedAndAtOnceOtherwise) {
+    Template::FromSource(R"(Item {
+        Script { type: "Probe"; property string tag: "outer " }
+        Stock {
+            id: stock
+            count: 3
+            source: Component { Item { Script { type: "Probe"; property string tag: "row " } Repeater { model: 50; Item {} } } }
+        }
+    })")
+        .Define("Stocked");
+    const Node made = Template::Load("Stocked").Instantiate(Node::Canvas());
+    EXPECT_EQ(made.Find("stock").Children().size(), 3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("row create", "row enable", "row create", "row enable", "row create",
+                                         "row enable", "outer create", "outer enable"));
+    made.Destroy();
+    Step();
+    TakeCalls();
+
+    const std::size_t before = Node::Canvas().Children().size();
+    const auto rowsBuilt = [] {
+        const std::vector<Node> holders = Node::Canvas().Children();
+        const std::vector<Node> built = holders.back().Children();
+        return built.empty() ? -1 : static_cast<int>(built.front().Find("stock").Children().size());
+    };
+    const Incubation::FixedSteps oneAtATime(1);
+    {
+        // Nothing, then the layout's objects in one step, then each row in steps of its own, never two at once.
+        Incubation building("Stocked", Node::Canvas());
+        std::vector<int> seen;
+        bool isDone = false;
+        while (!isDone) {
+            isDone = Incubation::BuildFor(1_s);
+            if (seen.empty() || seen.back() != rowsBuilt())
+                seen.push_back(rowsBuilt());
+        }
+        EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2, 3));
+        EXPECT_TRUE(building.IsBuilt());
+        EXPECT_THAT(TakeCalls(), ElementsAre());
+
+        const Node root = building.Instantiate();
+        EXPECT_EQ(root.Find("stock").Children().size(), 3);
+        EXPECT_THAT(TakeCalls(), ElementsAre("row create", "row enable", "row create", "row enable", "row create",
+                                             "row enable", "outer create", "outer enable"));
+        root.Destroy();
+        Step();
+    }
+    {
+        // Dropped while a row is being built, it leaves nothing behind; finished at once, it has all its rows.
+        std::optional<Incubation> dropped{std::in_place, "Stocked", Node::Canvas()};
+        while (rowsBuilt() < 1)
+            Incubation::BuildFor(1_s);
+        dropped.reset();
+        EXPECT_EQ(Node::Canvas().Children().size(), before);
+        Incubation hurried("Stocked", Node::Canvas());
+        Incubation::BuildFor(1_s);
+        const Node root = hurried.Instantiate();
+        EXPECT_EQ(root.Find("stock").Children().size(), 3);
+        root.Destroy();
+    }
+    EXPECT_TRUE(Incubation::BuildFor(1_s));
 }
 
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {

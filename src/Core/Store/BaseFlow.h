@@ -78,9 +78,10 @@ protected:
     /// Once the flow is disposed it does nothing.
     template <class ActionCreator>
     auto CreateDispatchingCallback(ActionCreator actionCreator) const {
-        return [this, actionCreator, life = DestroyCancellationToken()](const auto&... data) {
+        // What the event hands over for good, such as a resource's processed value, is moved into the action.
+        return [this, actionCreator, life = DestroyCancellationToken()](auto&&... data) {
             if (!life.IsCancellationRequested())
-                this->Dispatch(actionCreator(data...));
+                this->Dispatch(actionCreator(std::forward<decltype(data)>(data)...));
         };
     }
 

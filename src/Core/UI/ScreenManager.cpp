@@ -216,8 +216,10 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
                std::ranges::any_of(_screenHistory, [&](const Screen& screen) { return screen.IsSliceUsed(slice); });
     });
     // What a closed screen held lies free between what stays.
-    if (closesSlices)
+    if (closesSlices) {
         Platform::ReleaseFreedMemory();
+        Incubation::CollectGarbageWhenIdle();
+    }
 }
 
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {

@@ -1,7 +1,9 @@
 #include "Engine/Scene/Incubation.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
+#include "Engine/Tasks/Waits.h"
 
 #include <QElapsedTimer>
 #include <QQmlContext>
@@ -48,7 +50,12 @@ struct Incubation::State {
         Holder->setSize(Parent->size());
     }
 
-    ~State() { Builder.clear(); }
+    ~State() {
+        // An incubator that is destroyed leaves its work in the engine's queue; cleared, it drops what it built.
+        if (Item)
+            Item->clear();
+        Builder.clear();
+    }
 
     void Start() {
         if (std::exchange(IsStarted, true))
@@ -58,6 +65,29 @@ struct Incubation::State {
         component.create(Builder, context ? context : component.engine()->rootContext());
     }
 
+    /// The builder of the stock's next item once the one before is done, or null when every stock is full or an item
+    /// could not be built, which `IsBuilt` then tells of.
+    Incubator* NextItem() {
+        if (Item && Item->isLoading())
+            return Item.get();
+        if (Item && Item->isError())
+            return nullptr;
+        if (Item) {
+            // The item stays where its builder put it.
+            Item->clear();
+            Item.reset();
+        }
+        while (!Stocks.empty() && (!Stocks.front() || Stocks.front()->Missing() == 0))
+            Stocks.pop_front();
+        if (Stocks.empty())
+            return nullptr;
+        Stock& stock = *Stocks.front();
+        Item = std::make_unique<Incubator>(stock);
+        QQmlContext* context = stock.Source->creationContext();
+        stock.Source->create(*Item, context ? context : qmlContext(&stock));
+        return Item.get();
+    }
+
     /// Kept for as long as the engine.
     QQmlComponent* Source;
     QPointer<QQuickItem> Parent;
@@ -65,6 +95,9 @@ struct Incubation::State {
     Incubator Builder;
     /// Completed while it was being built; their components are made with the rest.
     std::vector<QPointer<Script>> Scripts;
+    /// Completed while it was being built, and filled after its layout, one item at a time.
+    std::deque<QPointer<Stock>> Stocks;
+    std::unique_ptr<Incubator> Item;
     bool IsStarted = false;
 };
 
@@ -76,6 +109,19 @@ std::deque<Incubation::State*> underWay;
 
 /// Set while a `FixedSteps` exists.
 std::optional<int> fixedSteps;
+
+/// The engine of the layouts built so far.
+QPointer<QQmlEngine> layoutEngine;
+
+/// The incubation whose objects are being completed, which takes the stocks among them.
+Incubation::State* completing = nullptr;
+
+/// Runs `build` for the incubation, which collects the scripts and stocks that it completes.
+void BuildAs(Incubation::State& state, const std::function<void()>& build) {
+    Incubation::State* const before = std::exchange(completing, &state);
+    const ScopeExit restore([&] { completing = before; });
+    ComponentHost::CollectScriptsOf(state.Scripts, build);
+}
 
 QQmlIncubationController& Controller(QQmlComponent& component) {
     static QQmlIncubationController controller;
@@ -89,6 +135,7 @@ QQmlIncubationController& Controller(QQmlComponent& component) {
 Incubation::Incubation(const std::string& layoutName, const Node& parent)
     : _state(std::make_unique<State>(LayoutOf(layoutName), parent)) {
     underWay.push_back(_state.get());
+    layoutEngine = _state->Source->engine();
 }
 
 Incubation::Incubation(Incubation&&) noexcept = default;
@@ -103,27 +150,63 @@ bool Incubation::BuildFor(TimeSpan budget) {
     QElapsedTimer clock;
     clock.start();
     int stepsLeft = fixedSteps.value_or(0);
+    const auto hasTime = [&] {
+        return fixedSteps ? stepsLeft > 0 : static_cast<double>(clock.elapsed()) < budget.TotalMilliseconds();
+    };
+    const auto build = [&](QQmlIncubationController& controller, QQmlIncubator& builder) {
+        if (fixedSteps) {
+            // Interrupted as soon as it may be, the engine takes a single step.
+            std::atomic<bool> goesOn = false;
+            for (; stepsLeft > 0 && builder.isLoading(); --stepsLeft)
+                controller.incubateWhile(&goesOn);
+            return;
+        }
+        const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
+        if (builder.isLoading() && left > 0)
+            controller.incubateFor(left);
+    };
     while (!underWay.empty()) {
         State& state = *underWay.front();
         QQmlIncubationController& controller = Controller(*state.Source);
         state.Start();
-        ComponentHost::CollectScriptsOf(state.Scripts, [&] {
-            if (fixedSteps) {
-                // Interrupted as soon as it may be, the engine takes a single step.
-                std::atomic<bool> goesOn = false;
-                for (; stepsLeft > 0 && state.Builder.isLoading(); --stepsLeft)
-                    controller.incubateWhile(&goesOn);
+        bool isDone = false;
+        BuildAs(state, [&] {
+            build(controller, state.Builder);
+            if (state.Builder.isLoading())
                 return;
+            // A faulty layout is done with, and `IsBuilt` tells of it.
+            isDone = state.Builder.isError();
+            if (isDone)
+                return;
+            // Then the stocks' items, each a layout of its own.
+            while (Incubator* item = state.NextItem()) {
+                if (!hasTime())
+                    return;
+                build(controller, *item);
             }
-            const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
-            if (state.Builder.isLoading() && left > 0)
-                controller.incubateFor(left);
+            isDone = true;
         });
-        if (state.Builder.isLoading())
+        if (!isDone)
             return false;
         underWay.pop_front();
     }
     return true;
+}
+
+void Incubation::CollectGarbageWhenIdle() {
+    static bool isPending = false;
+    if (std::exchange(isPending, true))
+        return;
+    // After the screen's entrance and its first data.
+    constexpr int Later = 16;
+    []() -> Task<> {
+        co_await DelayFrames(Later);
+        co_await WaitUntil([] { return underWay.empty(); });
+        isPending = false;
+        if (layoutEngine)
+            layoutEngine->collectGarbage();
+    }()
+                .Forget();
 }
 
 Incubation::FixedSteps::FixedSteps(int steps) : _before(std::exchange(fixedSteps, steps)) {}
@@ -135,14 +218,24 @@ Incubation::FixedSteps::~FixedSteps() {
 bool Incubation::IsBuilt() const {
     if (_state->Builder.isError())
         throw FormatError(ErrorsOf(_state->Builder.errors()));
-    return _state->Builder.isReady();
+    if (_state->Item && _state->Item->isError())
+        throw FormatError(ErrorsOf(_state->Item->errors()));
+    return _state->Builder.isReady() && !_state->Item &&
+           std::ranges::all_of(_state->Stocks,
+                               [](const QPointer<Stock>& stock) { return !stock || !stock->Missing(); });
 }
 
 Node Incubation::Instantiate() {
     State& state = *_state;
     std::erase(underWay, &state);
     state.Start();
-    ComponentHost::CollectScriptsOf(state.Scripts, [&] { state.Builder.forceCompletion(); });
+    BuildAs(state, [&] {
+        state.Builder.forceCompletion();
+        if (!state.Builder.isReady())
+            return;
+        while (Incubator* item = state.NextItem())
+            item->forceCompletion();
+    });
     IsBuilt();
     if (!state.Parent)
         ThrowNullReference(typeid(QQuickItem*));
@@ -166,6 +259,13 @@ Node Incubation::Instantiate() {
         throw;
     }
     return NodeOf(root);
+}
+
+bool BuildInIncubation(Stock& stock) {
+    if (!completing)
+        return false;
+    completing->Stocks.emplace_back(&stock);
+    return true;
 }
 
 void Incubation::ThrowMissingComponent(const Node& root, const std::type_info& type) {

@@ -24,6 +24,10 @@ public:
     /// `budget` of real time, or for the steps of a `FixedSteps`. Whether none is left.
     static bool BuildFor(TimeSpan budget);
 
+    /// Frees the script objects of destroyed layouts a little later, once no incubation is under way. Left alone, the
+    /// script engine frees them when a later building runs short of room, in the middle of that building's frame.
+    static void CollectGarbageWhenIdle();
+
     /// While one exists, each `BuildFor` takes a fixed number of steps (a binding, a completion, or the creation of a
     /// layout's objects) whatever its budget, so that how many frames a layout takes depends on the layout alone and
     /// not on the speed of the machine: for tests.

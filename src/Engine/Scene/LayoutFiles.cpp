@@ -1,6 +1,8 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Scene/Qt/Internals.h"
+#include "Engine/Scene/ReadAhead.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <QtQml/qqmlprivate.h>
 
@@ -83,6 +85,27 @@ const std::map<std::string, QUrl>& LayoutFiles() {
         return found;
     }();
     return files;
+}
+
+void ReadLayoutsAhead() {
+    static bool isStarted = false;
+    if (std::exchange(isStarted, true))
+        return;
+    std::vector<std::string> paths{"/proc/self/exe"};
+    for (const auto& [name, url] : LayoutFiles())
+        paths.push_back(CompiledFolder() + "/" + name + ".qmlc");
+    [](std::vector<std::string> files) -> Task<> {
+        co_await RunOnWorker([files] {
+            for (const std::string& path : files) {
+                const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                if (file < 0)
+                    continue;
+                ::posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
+                ::close(file);
+            }
+        });
+    }(std::move(paths))
+                                              .Forget();
 }
 
 void UseCompiledLayouts() {

@@ -1,3 +1,4 @@
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
@@ -7,7 +8,11 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -27,27 +32,66 @@ struct Runtime {
 
 std::unique_ptr<Runtime> runtime;
 int themeType = -1;
+/// The layouts known to the module so far, and whether that is all of them.
+std::set<std::string> registeredLayouts;
+bool isEveryLayoutRegistered = false;
 
-void RegisterTypes() {
-    qmlRegisterType<Script>(Module, 1, 0, "Script");
-    qmlRegisterType<Pressable>(Module, 1, 0, "Pressable");
-    qmlRegisterType<Checkable>(Module, 1, 0, "Checkable");
-    qmlRegisterType<Picture>(Module, 1, 0, "Picture");
-    qmlRegisterType<DrawingItem>(Module, 1, 0, "Drawing");
-    qmlRegisterType<RoundedRectangle>(Module, 1, 0, "Rectangle");
-    qmlRegisterSingletonInstance(Module, 1, 0, "LabelKeys", &LabelKeys::Instance());
-    for (const auto& [name, url] : LayoutFiles()) {
-        if (name == ThemeName)
-            themeType = qmlRegisterSingletonType(url, Module, 1, 0, ThemeName);
-        else
-            qmlRegisterType(url, Module, 1, 0, name.c_str());
+void RegisterLayout(const std::string& name, const QUrl& url) {
+    if (!registeredLayouts.insert(name).second)
+        return;
+    if (name == ThemeName)
+        themeType = qmlRegisterSingletonType(url, Module, 1, 0, ThemeName);
+    else
+        qmlRegisterType(url, Module, 1, 0, name.c_str());
+}
+
+/// The names of layouts that a layout's source mentions, whether as a type, a singleton or in a comment: enough to
+/// compile it, and perhaps a few more.
+std::vector<std::string> LayoutsNamedIn(const QUrl& url) {
+    std::vector<std::string> named;
+    const std::string source = Files::Read(url.toLocalFile().toStdString()).value_or("");
+    const auto isWordStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto isWordPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = 0; at < source.size();) {
+        if (!isWordStart(source[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < source.size() && isWordPart(source[at]))
+            ++at;
+        if (std::isupper(static_cast<unsigned char>(source[start])))
+            named.emplace_back(source, start, at - start);
+    }
+    return named;
+}
+
+/// A layout and every layout that it uses, through the layouts that they use in turn.
+void RegisterWithWhatItUses(const std::string& name) {
+    std::vector<std::string> pending{name, ThemeName};
+    while (!pending.empty()) {
+        const std::string next = std::move(pending.back());
+        pending.pop_back();
+        const auto file = LayoutFiles().find(next);
+        if (file == LayoutFiles().end() || registeredLayouts.contains(next))
+            continue;
+        RegisterLayout(next, file->second);
+        std::ranges::move(LayoutsNamedIn(file->second), std::back_inserter(pending));
     }
 }
 
-QQmlEngine& QmlEngine() {
+/// The engine with the module's own types, and only the layouts registered so far.
+QQmlEngine& StartedEngine() {
     if (!runtime) {
         UseCompiledLayouts();
-        RegisterTypes();
+        qmlRegisterType<Script>(Module, 1, 0, "Script");
+        qmlRegisterType<Pressable>(Module, 1, 0, "Pressable");
+        qmlRegisterType<Checkable>(Module, 1, 0, "Checkable");
+        qmlRegisterType<Picture>(Module, 1, 0, "Picture");
+        qmlRegisterType<Stock>(Module, 1, 0, "Stock");
+        qmlRegisterType<DrawingItem>(Module, 1, 0, "Drawing");
+        qmlRegisterType<RoundedRectangle>(Module, 1, 0, "Rectangle");
+        qmlRegisterSingletonInstance(Module, 1, 0, "LabelKeys", &LabelKeys::Instance());
         runtime = std::make_unique<Runtime>();
         qAddPostRoutine([] { runtime = nullptr; });
         runtime->Engine.addImportPath(QString::fromStdString(Paths::Content() + "/imports"));
@@ -55,10 +99,22 @@ QQmlEngine& QmlEngine() {
     return runtime->Engine;
 }
 
+/// The engine with every layout registered. Registering all of them would hold up the loader's start on the first
+/// layout, so a layout read ahead registers only itself and what it uses, and the rest wait until anything else needs
+/// the engine.
+QQmlEngine& QmlEngine() {
+    QQmlEngine& engine = StartedEngine();
+    if (!std::exchange(isEveryLayoutRegistered, true)) {
+        for (const auto& [name, url] : LayoutFiles())
+            RegisterLayout(name, url);
+    }
+    return engine;
+}
+
 Template Adopt(std::unique_ptr<QQmlComponent> component) {
     if (!component->isReady())
         throw FormatError(component->errorString().trimmed().toStdString());
-    component->setParent(&QmlEngine());
+    component->setParent(&StartedEngine());
     return Template(std::make_shared<TemplateData>(component.release()));
 }
 
@@ -77,7 +133,8 @@ QObject* ObjectIn(const LayoutValue& value) {
 } // namespace
 
 Template Template::Load(const std::string& name) {
-    QQmlEngine& engine = QmlEngine();
+    // A layout read ahead has what it uses registered already.
+    QQmlEngine& engine = registeredLayouts.contains(name) ? StartedEngine() : QmlEngine();
     Template& loaded = runtime->Templates[name];
     if (!loaded && !Exists(name))
         throw KeyNotFoundError("There is no layout named " + name);
@@ -91,9 +148,10 @@ Template Template::Load(const std::string& name) {
 }
 
 void Template::LoadAhead(const std::string& name) {
-    QQmlEngine& engine = QmlEngine();
+    QQmlEngine& engine = StartedEngine();
     if (!Exists(name) || runtime->Ahead.contains(name) || runtime->Components.contains(name))
         return;
+    RegisterWithWhatItUses(name);
     runtime->Ahead.emplace(
         name, std::make_unique<QQmlComponent>(&engine, LayoutFiles().at(name), QQmlComponent::Asynchronous));
 }
@@ -140,7 +198,7 @@ Node Template::Instantiate(const Node& parent) const {
     QQuickItem* root = nullptr;
     try {
         ComponentHost::CreateScriptsOf([&] {
-            QQmlContext* context = source.creationContext() ? source.creationContext() : QmlEngine().rootContext();
+            QQmlContext* context = source.creationContext() ? source.creationContext() : StartedEngine().rootContext();
             QObject* object = source.beginCreate(context);
             if (!object)
                 throw FormatError(source.errorString().trimmed().toStdString());

@@ -10,7 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace VEXO::inline Engine {
@@ -63,6 +68,25 @@ QImage DrawVectors(const SpriteData& sprite, QSize size) {
     painter.fillPath(outline, Qt::white);
     return image;
 }
+
+/// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
+/// render thread, and the art drawn ahead is asked for on the main thread.
+struct DrawnArt {
+    static constexpr qsizetype CacheBytes = 32 << 20;
+
+    std::mutex Mutex;
+    QCache<QString, QImage> Images{CacheBytes};
+    std::map<QString, std::future<QImage>> Ahead;
+
+    static DrawnArt& Shared() {
+        static DrawnArt drawn;
+        return drawn;
+    }
+
+    static QString Key(const SpriteData& sprite, QSize size) {
+        return QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
+    }
+};
 
 /// The art's size scaled down until it just covers the box on both sides, whatever the picture's fill, and rounded as
 /// a picture rounds the size that it draws its art at.
@@ -145,14 +169,37 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     if (!sprite.Pixels.isNull())
         return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    constexpr qsizetype CacheBytes = 32 << 20;
-    static QCache<QString, QImage> drawn(CacheBytes);
-    const QString key = QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
-    if (const QImage* image = drawn.object(key))
+    DrawnArt& drawn = DrawnArt::Shared();
+    const QString key = DrawnArt::Key(sprite, size);
+    std::unique_lock lock(drawn.Mutex);
+    if (const QImage* image = drawn.Images.object(key))
         return *image;
-    const QImage image = DrawVectors(sprite, size);
-    drawn.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    auto ahead = drawn.Ahead.extract(key);
+    lock.unlock();
+    const QImage image = ahead ? ahead.mapped().get() : DrawVectors(sprite, size);
+    lock.lock();
+    drawn.Images.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
+}
+
+void DrawAhead(const Sprite& sprite, QSize size) {
+    if (!sprite || sprite.Data()->Svg.isEmpty())
+        return;
+    DrawnArt& drawn = DrawnArt::Shared();
+    const QString key = DrawnArt::Key(*sprite.Data(), size);
+    const std::lock_guard lock(drawn.Mutex);
+    if (drawn.Images.contains(key) || drawn.Ahead.contains(key))
+        return;
+    // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
+    // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
+    auto drawing = std::make_shared<std::promise<QImage>>();
+    drawn.Ahead.emplace(key, drawing->get_future());
+    QThreadPool::globalInstance()->start(
+        [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
+}
+
+QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {
+    return cell.scaled(pixels, fill).toSize().expandedTo({1, 1});
 }
 
 } // namespace VEXO::inline Engine

@@ -325,6 +325,13 @@ float Stage::CanvasScale() {
     return static_cast<float>(CanvasItem().scale() * CanvasItem().window()->effectiveDevicePixelRatio());
 }
 
+void Stage::DrawAhead(const std::string& name) {
+    if (const Sprite art = Sprite::Load(name)) {
+        const QSize pixels = (CanvasItem().size() * CanvasScale()).toSize();
+        Engine::DrawAhead(art, DrawnSize(QSizeF(art.Width(), art.Height()), pixels, Qt::KeepAspectRatioByExpanding));
+    }
+}
+
 void Stage::Clear() {
     Node::Canvas().DestroyChildren();
     ComponentHost::DestroyPending();

@@ -28,6 +28,10 @@ public:
     static Bounds SafeArea();
     /// Screen pixels per reference unit.
     static float CanvasScale();
+    /// Starts drawing the game's vector art `name` on a worker, at the size at which a picture that covers the whole
+    /// canvas (`Picture.Crop`) draws it, for that picture to find it drawn: a backdrop takes as long to draw as the
+    /// rest of its screen's first frame.
+    static void DrawAhead(const std::string& name);
 
     /// Destroys every node now, for a teardown between frames.
     static void Clear();

@@ -212,5 +212,26 @@ TEST_F(CardPatchTest, EveryChangeInPlayBuildsOnlyTheCardsItTouchesAndLeavesNoneS
     ExpectPatched(before, static_cast<std::size_t>(formed));
 }
 
+TEST_F(CardPatchTest, AnAccountOfManySlicesKeepsTheRecordsOrderAndEachCardIsAsIfBuiltAlone) {
+    // Over two slices' worth, a person more than once, and in a later slice a card that the database lacks.
+    const auto& world = World::Cards();
+    ServerPlayerList records;
+    for (std::size_t index = 0; index < 9'000; ++index) {
+        const std::int64_t spid = index == 8'200 ? 999'999'999 : world.at(index * 13 % world.size()).Spid;
+        records.push_back(RefOf(Server::Player{.Id = "card" + std::to_string(index), .Spid = spid, .Grade = 1}));
+    }
+    const PlayerExpansion expansion = Await(ExpandPlayers(records));
+    ASSERT_EQ(expansion.Cards.size(), records.size() - 1);
+    EXPECT_EQ(expansion.MissingSpids, std::vector<std::int64_t>{999'999'999});
+    for (std::size_t index = 0; index < expansion.Cards.size(); ++index)
+        ASSERT_EQ(expansion.Cards[index]->ServerPlayer, records[index < 8'200 ? index : index + 1]) << index;
+
+    for (const std::size_t index : {0, 4'095, 4'096, 8'199, 8'998}) {
+        const PlayerExpansion alone = Await(ExpandPlayers({records[index < 8'200 ? index : index + 1]}));
+        ASSERT_EQ(alone.Cards.size(), 1u);
+        EXPECT_EQ(Describe(*expansion.Cards[index]), Describe(*alone.Cards[0])) << index;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Game

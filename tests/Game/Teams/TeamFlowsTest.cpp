@@ -7,6 +7,7 @@
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
@@ -295,6 +296,26 @@ TEST_F(TeamFlowsTest, ColorsFollowEditsAndTheirDiscardingAndNeverFail) {
     server.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::Cards::Edit(account, starter).State = "reserve"; });
     ReloadAccount();
     EXPECT_FALSE(Colors());
+}
+
+TEST_F(TeamFlowsTest, OnlyTheRegisteredCardsAreMatchedAgainstTheColors) {
+    std::string reserve;
+    server.Run([&, spid = Member(3)->SpId()](Sandbox::Backend& host) {
+        reserve = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = spid, .State = "reserve"})->Id;
+    });
+    ReloadAccount();
+    ASSERT_TRUE(Card(reserve));
+
+    std::set<std::string> matched;
+    for (const auto& [cardId, colorIds] : StateOf<TeamColorBoostingState>().PlayerIdsToUnlockableTeamColors)
+        matched.insert(cardId);
+    std::set<std::string> registered;
+    for (const auto& card : *StateOf<PlayersState>().RegisteredCards)
+        registered.insert(card->ServerPlayerId());
+    EXPECT_EQ(matched, registered);
+    EXPECT_FALSE(matched.contains(reserve));
+    ASSERT_TRUE(Colors());
+    EXPECT_TRUE(Colors()->FulfilledColorBoosts.contains(Member(5)->ServerPlayerId()));
 }
 
 TEST_F(TeamFlowsTest, AnotherUsersTeamIsShownAndItsTacticsCopied) {

@@ -18,6 +18,7 @@
 namespace VEXO::inline Engine {
 
 class Script;
+class Stock;
 struct TweenState;
 
 struct LayoutValueData {
@@ -95,6 +96,10 @@ QColor ToQt(Color color);
 Vector2 SceneToCanvas(QPointF point);
 QPointF CanvasToScene(Vector2 point);
 
+/// Has the incubation that is completing the stock build its items later, in steps of their own. False when no
+/// incubation is building it.
+bool BuildInIncubation(Stock& stock);
+
 /// What `Template::Load(name)` gives.
 QQmlComponent& LayoutOf(const std::string& name);
 /// Destroys the new nodes of a layout whose root lacks a component of that type, and says so.
@@ -102,6 +107,10 @@ QQmlComponent& LayoutOf(const std::string& name);
 
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
+/// Starts rasterizing vector art on a worker, for `Rasterize` to take, or wait for, when it asks for that size.
+void DrawAhead(const Sprite& sprite, QSize size);
+/// The size at which a picture of `pixels` draws art of `cell` units with that fill.
+QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill);
 
 /// The layouts below src/ and content/, by name. Any thread, once made.
 const std::map<std::string, QUrl>& LayoutFiles();

@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -144,6 +145,29 @@ void Script::componentComplete() {
     ComponentHost::AddPending(*this);
 }
 
+int Stock::Missing() const {
+    return Source ? std::max(Count - static_cast<int>(childItems().size()), 0) : 0;
+}
+
+void Stock::MakeOne() {
+    QQmlContext* context = Source->creationContext() ? Source->creationContext() : qmlContext(this);
+    QObject* object = Source->beginCreate(context);
+    if (!object)
+        throw FormatError(Source->errorString().trimmed().toStdString());
+    object->setParent(this);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        item->setParentItem(this);
+    Source->completeCreate();
+}
+
+void Stock::componentComplete() {
+    QQuickItem::componentComplete();
+    if (!BuildInIncubation(*this)) {
+        while (Missing() > 0)
+            MakeOne();
+    }
+}
+
 void Pressable::Click() {
     emit clicked();
     if (NodeState* state = FindState(this))
@@ -242,7 +266,7 @@ QImage Picture::Render(QSize pixels) const {
     const int rows = std::max(_rows, 1);
     const bool sliced = _border > 0 && columns == 1 && rows == 1;
     const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
-    const QSize drawn = cell.scaled(pixels, Scalings[_fillMode]).toSize().expandedTo({1, 1});
+    const QSize drawn = DrawnSize(cell, pixels, Scalings[_fillMode]);
     const QImage sheet =
         sliced ? QImage() : Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
     // The whole art at the size of the item, whole: the sheet itself, shared with the cache until a tint changes it.

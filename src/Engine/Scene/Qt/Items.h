@@ -32,6 +32,27 @@ private:
     void componentComplete() override;
 };
 
+/// `count` items made from `source` ahead of their use, as its children. In a layout that an `Incubation` builds each
+/// is built after the layout, in steps of its own, and not in the one step in which Qt makes the layout's objects;
+/// elsewhere they are made as it is completed.
+class Stock : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QQmlComponent* source MEMBER Source)
+    Q_PROPERTY(int count MEMBER Count)
+
+public:
+    QQmlComponent* Source = nullptr;
+    int Count = 0;
+
+    /// How many are still to be made.
+    int Missing() const;
+    /// Makes the next one at once.
+    void MakeOne();
+
+private:
+    void componentComplete() override;
+};
+
 /// Stops the finger, and so is a button or a backdrop. The pointer router works it.
 class Pressable : public QQuickItem {
     Q_OBJECT

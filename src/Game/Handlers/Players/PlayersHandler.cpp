@@ -9,6 +9,7 @@
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace VEXO::Game {
@@ -28,18 +29,24 @@ const Server::Player& RecordOf(const Ref<PlayerExpanded>& player) {
     return *player->ServerPlayer;
 }
 
+/// Copies only the cards in that state: an account's list is mostly reserve, and copying it whole to drop most of it
+/// again touches every card twice.
 template <class List>
-List InState(List players, std::string_view state) {
-    std::erase_if(players, [&](const auto& player) { return RecordOf(player).State != state; });
-    return players;
+List InState(const List& players, std::string_view state) {
+    List found;
+    std::ranges::copy_if(players, std::back_inserter(found),
+                         [&](const auto& player) { return RecordOf(player).State == state; });
+    return found;
 }
 
+/// Of the cards in `state`, or of all when it is empty.
 template <class List>
-BigInteger SumOfPrices(const List& players) {
+BigInteger SumOfPrices(const List& players, std::string_view state = {}) {
     BigInteger sum;
     for (const auto& player : players) {
-        if (!RecordOf(player).IsTimeLimited)
-            sum += BasePriceOf(RecordOf(player));
+        const Server::Player& record = RecordOf(player);
+        if ((state.empty() || record.State == state) && !record.IsTimeLimited)
+            sum += BasePriceOf(record);
     }
     return sum;
 }
@@ -68,20 +75,20 @@ std::int64_t PlayersHandler::PidToCurrentSpid(std::int64_t pid) {
     return pid + PlayerConstants::DefaultClassId * PlayerConstants::ClassIdMultiplier;
 }
 
-PlayerList PlayersHandler::GetRegisteredPlayers(PlayerList players) {
-    return InState(std::move(players), PlayerStates::Registered);
+PlayerList PlayersHandler::GetRegisteredPlayers(const PlayerList& players) {
+    return InState(players, PlayerStates::Registered);
 }
 
-ServerPlayerList PlayersHandler::GetRegisteredPlayers(ServerPlayerList players) {
-    return InState(std::move(players), PlayerStates::Registered);
+ServerPlayerList PlayersHandler::GetRegisteredPlayers(const ServerPlayerList& players) {
+    return InState(players, PlayerStates::Registered);
 }
 
-PlayerList PlayersHandler::GetReservePlayers(PlayerList players) {
-    return InState(std::move(players), PlayerStates::Reserve);
+PlayerList PlayersHandler::GetReservePlayers(const PlayerList& players) {
+    return InState(players, PlayerStates::Reserve);
 }
 
-ServerPlayerList PlayersHandler::GetReservePlayers(ServerPlayerList players) {
-    return InState(std::move(players), PlayerStates::Reserve);
+ServerPlayerList PlayersHandler::GetReservePlayers(const ServerPlayerList& players) {
+    return InState(players, PlayerStates::Reserve);
 }
 
 PlayerList PlayersHandler::GetPlayersByStatus(PlayerList players, const Ref<TeamSquadData>& squad,
@@ -107,11 +114,11 @@ BigInteger PlayersHandler::GetBpSum(const PlayerList& players) {
 }
 
 BigInteger PlayersHandler::GetGroupPlayersBasePrice(const ServerPlayerList& players) {
-    return GetBpSum(GetRegisteredPlayers(players));
+    return SumOfPrices(players, PlayerStates::Registered);
 }
 
 BigInteger PlayersHandler::GetReservedPlayersBasePrice(const ServerPlayerList& players) {
-    return GetBpSum(GetReservePlayers(players));
+    return SumOfPrices(players, PlayerStates::Reserve);
 }
 
 BigInteger PlayersHandler::GetPlayersBasePriceByStatus(const PlayerList& players, const Ref<TeamSquadData>& squad,

@@ -37,10 +37,10 @@ public:
     /// Anything smaller is a player id.
     static bool IsSpId(std::int64_t value) { return SpidToClassId(value) >= 2; }
 
-    static PlayerList GetRegisteredPlayers(PlayerList players);
-    static ServerPlayerList GetRegisteredPlayers(ServerPlayerList players);
-    static PlayerList GetReservePlayers(PlayerList players);
-    static ServerPlayerList GetReservePlayers(ServerPlayerList players);
+    static PlayerList GetRegisteredPlayers(const PlayerList& players);
+    static ServerPlayerList GetRegisteredPlayers(const ServerPlayerList& players);
+    static PlayerList GetReservePlayers(const PlayerList& players);
+    static ServerPlayerList GetReservePlayers(const ServerPlayerList& players);
     static PlayerList GetPlayersByStatus(PlayerList players, const Ref<TeamSquadData>& squad, PlayerStatus status);
     static bool IsOnTransferList(const PlayerExpanded& player);
 

@@ -1,6 +1,7 @@
 #include "Game/Store/Players/PlayerExpansion.h"
 
 #include "Engine/Json/Alike.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
@@ -21,7 +22,7 @@ struct Ingredients {
     ServerPlayerList Players;
     DatabasePlayerList Rows;
     Ref<const Localization::ShortNames> Names;
-    PlayersSqlApi::ClubHistories Histories;
+    Ref<const PlayersSqlApi::ClubHistories> Histories;
     StaticTraits Traits;
     std::int64_t TraitSlotCount = 0;
 };
@@ -37,7 +38,7 @@ BuiltCards BuildCards(const Ingredients& from) {
     for (const auto& row : from.Rows)
         rowsBySpid.emplace(row->SpId, row);
 
-    BuiltCards built{.Expansion = {.Rows = from.Rows}};
+    BuiltCards built;
     std::unordered_map<std::int64_t, std::optional<std::string>> names;
     for (const auto& row : from.Rows) {
         const auto id = PlayersHandler::SpidToPlayerId(row->SpId);
@@ -58,7 +59,7 @@ BuiltCards BuildCards(const Ingredients& from) {
         }
         const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
         expansion.Cards.push_back(PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
-            player, row->second, names.at(id), from.Histories.at(id), from.Traits, from.TraitSlotCount, id));
+            player, row->second, names.at(id), from.Histories->at(id), from.Traits, from.TraitSlotCount, id));
     }
     return built;
 }
@@ -139,7 +140,9 @@ Joined Join(const ServerPlayerList& records, const PlayerList& kept, const Playe
 
 Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before, Ref<const PlayerList> cards) {
     // The records before are shared with the store: the worker reads none of their members that change in place.
-    const Matches matches = co_await RunOnWorker([records, before] { return Match(records, before); });
+    const Matches matches = before.empty() ? Matches{.Before = std::vector(records.size(), Matches::None),
+                                                     .IsSame = std::vector(records.size(), false)}
+                                           : co_await RunOnWorker([records, before] { return Match(records, before); });
     ServerPlayerList changed;
     for (std::size_t index = 0; index < records.size(); ++index) {
         Ref<Server::Player>& record = records[index];
@@ -156,6 +159,15 @@ Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before
     }
 
     PlayerPatch patch;
+    if (!records.empty() && changed.size() == records.size()) {
+        // Nothing is kept, as at sign-in: the cards built are already one for each record with a row, in order.
+        PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
+        patch.Built = expansion.Cards;
+        patch.Records = std::move(records);
+        patch.Cards = std::move(expansion.Cards);
+        patch.MissingSpids = std::move(expansion.MissingSpids);
+        co_return patch;
+    }
     if (!changed.empty()) {
         PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
         patch.Built = std::move(expansion.Cards);
@@ -168,35 +180,74 @@ Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before
     co_return patch;
 }
 
+namespace {
+
+/// The rows are read in slices of this many records, and each slice is built on a worker while the database reads the
+/// next, so that a large account's cards are built beside its reading instead of after it.
+constexpr std::size_t SliceSize = 4096;
+
+} // namespace
+
 Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const Core::Inject<Core::Store::StoreRegistry> registry;
     const Core::Inject<PlayersSqlApi> sql;
     const Core::Inject<Localization> localization;
 
-    std::vector<std::int64_t> spids;
-    for (const auto& player : players)
-        spids.push_back(player->Spid);
-    auto rows = co_await sql->ReadPlayersFromDatabase(spids, registry->GetState<LivePerformanceState>().IsLpTableReady);
-    if (rows.IsMissing)
-        throw InvalidOperationError("The cards cannot be built before the database is open.");
-
-    Ingredients ingredients{.Players = std::move(players), .Rows = std::move(rows)};
+    Ingredients common;
+    common.Names = co_await localization->GetPlayerShortNames();
     std::vector<std::int64_t> ids;
     std::unordered_set<std::int64_t> seen;
-    for (const auto& row : ingredients.Rows) {
-        if (const auto id = PlayersHandler::SpidToPlayerId(row->SpId); seen.insert(id).second)
+    for (const auto& player : players) {
+        if (const auto id = PlayersHandler::SpidToPlayerId(player->Spid); seen.insert(id).second)
             ids.push_back(id);
     }
-    ingredients.Names = co_await localization->GetPlayerShortNames();
-    ingredients.Histories = co_await sql->ReadPlayerClubHistories(std::move(ids));
+    // Asked for first, so that the first slice can be built as soon as its rows are there.
+    Task<PlayersSqlApi::ClubHistories> histories = sql->ReadPlayerClubHistories(std::move(ids));
+    const bool withForm = registry->GetState<LivePerformanceState>().IsLpTableReady;
+    std::vector<Task<Rows<SQLite::PlayerLp>>> readings;
+    for (std::size_t start = 0; start < players.size() || start == 0; start += SliceSize) {
+        std::vector<std::int64_t> spids;
+        for (std::size_t index = start; index < std::min(players.size(), start + SliceSize); ++index)
+            spids.push_back(players[index]->Spid);
+        readings.push_back(sql->ReadPlayersFromDatabase(spids, withForm));
+    }
 
-    const auto& staticData = registry->GetStore<StaticDataState::Store>();
-    ingredients.Traits = staticData.GetTraits();
-    ingredients.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
-    BuiltCards built = co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
-    for (const auto id : built.Nameless)
-        Localization::ReportMissingShortName(id);
-    co_return std::move(built.Expansion);
+    std::vector<Task<BuiltCards>> slices;
+    for (std::size_t slice = 0; slice < readings.size(); ++slice) {
+        auto rows = co_await std::move(readings[slice]);
+        if (rows.IsMissing && slice == 0) {
+            // The histories fail as well, and the other slices' rows are missing too.
+            try {
+                co_await std::move(histories);
+            } catch (const InvalidOperationError&) {
+            }
+        }
+        if (rows.IsMissing)
+            throw InvalidOperationError("The cards cannot be built before the database is open.");
+        if (slice == 0) {
+            common.Histories = RefOf(co_await std::move(histories));
+            const auto& staticData = registry->GetStore<StaticDataState::Store>();
+            common.Traits = staticData.GetTraits();
+            common.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
+        }
+        Ingredients ingredients = common;
+        const auto first = players.begin() + static_cast<std::ptrdiff_t>(slice * SliceSize);
+        ingredients.Players.assign(
+            first, first + static_cast<std::ptrdiff_t>(std::min(SliceSize, players.size() - slice * SliceSize)));
+        ingredients.Rows = std::move(rows);
+        slices.push_back(RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); }));
+    }
+
+    PlayerExpansion expansion;
+    expansion.Cards.reserve(players.size());
+    for (const BuiltCards& slice : co_await WhenAll(std::move(slices))) {
+        for (const auto id : slice.Nameless)
+            Localization::ReportMissingShortName(id);
+        expansion.Cards.insert(expansion.Cards.end(), slice.Expansion.Cards.begin(), slice.Expansion.Cards.end());
+        expansion.MissingSpids.insert(expansion.MissingSpids.end(), slice.Expansion.MissingSpids.begin(),
+                                      slice.Expansion.MissingSpids.end());
+    }
+    co_return expansion;
 }
 
 Task<OrderedMap<std::int64_t, Ref<PlayerExpanded>>>

@@ -8,7 +8,6 @@ namespace VEXO::Game {
 struct PlayerExpansion {
     /// One for each record that has a row, in the records' order.
     PlayerList Cards;
-    DatabasePlayerList Rows;
     std::vector<std::int64_t> MissingSpids;
 };
 

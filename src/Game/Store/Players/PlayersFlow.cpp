@@ -20,6 +20,7 @@
 #include "Server/ResourceEnums.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -173,9 +174,9 @@ Task<AnyAction> PlayersFlow::LoadPicturedClubs(std::vector<std::int64_t> spids) 
 }
 
 void PlayersFlow::TrackIntensiveTraining(const PlayersUpdatedAction& action) {
-    PlayerList inTraining = action.ExpandedPlayers;
-    std::erase_if(inTraining, [](const auto& player) {
-        return !PlayersHandler::IsIntensiveTrainingInProgress(*player->ServerPlayer);
+    PlayerList inTraining;
+    std::ranges::copy_if(action.ExpandedPlayers, std::back_inserter(inTraining), [](const auto& player) {
+        return PlayersHandler::IsIntensiveTrainingInProgress(*player->ServerPlayer);
     });
     const auto seconds =
         inTraining.empty() ? 0 : GetState<StaticDataState>().ClubHouseInfo->IntensiveTrainingTime->Value;

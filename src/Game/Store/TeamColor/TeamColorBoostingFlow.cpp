@@ -49,7 +49,9 @@ Task<TeamColorsParsedAction> TeamColorBoostingFlow::OnTeamPlayersInformationChan
     const auto team =
         TeamsHandler::TryToRetrieveCurrentSelectedTeam(GetState<TeamState>().Teams(), GetState<MenuState>().GameMode);
     const Ref<TeamSquadData> squad = team ? team->SelectedTeamSquadData() : nullptr;
-    auto unlockable = co_await FilterTeamColorsForTeam(squad, GetState<PlayersState>().Cards(), _ownFiltering.Renew());
+    // A squad holds registered cards only, so the reserve's colours are never asked for.
+    auto unlockable =
+        co_await FilterTeamColorsForTeam(squad, *GetState<PlayersState>().RegisteredCards, _ownFiltering.Renew());
     IfNeededStartTimerForExpiringTeamColor(unlockable);
     co_return {std::move(unlockable)};
 }

@@ -28,7 +28,8 @@ void TeamColorBoostingDerivativeState::Store::OnActivated() {
 
 void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
     const auto& colors = GetState<TeamColorBoostingState>();
-    const PlayerList& players = GetState<PlayersState>().Cards();
+    // Only registered cards are filtered, since only they can be in a squad.
+    const PlayerList& players = *GetState<PlayersState>().RegisteredCards;
     const auto team =
         TeamsHandler::TryToRetrieveCurrentSelectedTeam(GetState<TeamState>().Teams(), GetState<MenuState>().GameMode);
     if (!team || !IsFiltered(players, colors))

@@ -41,7 +41,7 @@ class TeamColorBoostingStore final : public Core::Store::BaseStore<State> {
     }
 };
 
-/// For all of the user's cards.
+/// For the user's registered cards: a squad holds no other.
 struct TeamColorBoostingState : TeamColorBoostingCommonState {
     using Store = TeamColorBoostingStore<TeamColorBoostingState, TeamColorsParsedAction, ExpiredTeamColorDeletedAction>;
 };

@@ -27,16 +27,8 @@ VStack {
         id: agentQuestScroll
         spacing: Theme.gap
         itemTemplate: Component { AgentQuestListItem {} }
-        // The first screenful.
-        spareRows: [
-            AgentQuestListItem {},
-            AgentQuestListItem {},
-            AgentQuestListItem {},
-            AgentQuestListItem {},
-            AgentQuestListItem {},
-            AgentQuestListItem {},
-            AgentQuestListItem {}
-        ]
+        // The first screenful, built with the screen.
+        spareRowCount: 7
         emptyIcon: "assignment"
         emptyKey: "$M_AGENT_LIST_EMPTY"
     }

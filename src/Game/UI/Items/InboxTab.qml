@@ -41,19 +41,8 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InboxItemScrollItem {} }
-        // The first screenful.
-        spareRows: [
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {},
-            InboxItemScrollItem {}
-        ]
+        // The first screenful, built with the screen.
+        spareRowCount: 10
         emptyIcon: "inbox"
         emptyKey: "$M_INBOX_EMPTY"
         emptyDetailKey: "$M_INBOX_EMPTY_DESC"

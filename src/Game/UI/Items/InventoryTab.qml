@@ -62,24 +62,8 @@ VStack {
         // Takes what is left of the page, however long the list.
         Layout.preferredHeight: 0
         itemTemplate: Component { InventoryItemScrollItem {} }
-        // The first screenful.
-        spareRows: [
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {},
-            InventoryItemScrollItem {}
-        ]
+        // The first screenful, built with the screen.
+        spareRowCount: 15
         visibilityThreshold: 0
         emptyIcon: "inventory_2"
         emptyKey: "$M_INVENTORY_EMPTY"

@@ -26,8 +26,8 @@ public:
 /// Positions are offsets from the top, or the left. The list sizes and places its rows: leave their roots unanchored.
 ///
 /// Rows made from the template in the frame that shows the list cost a millisecond or more each. A list that a screen
-/// shows as it opens lists a screenful of them as `spareRows: [PlayerRow {}, PlayerRow {}]`: they are built with the
-/// screen, in steps, and wait in the pool.
+/// shows as it opens asks for a screenful of them with `spareRowCount: 8`: they are built with the screen, each in
+/// steps of its own after the screen's layout, and wait in the pool.
 class BaseAdaptiveScroll : public Core::UI::ComponentEx {
 public:
     using Item = Handle<Component>;

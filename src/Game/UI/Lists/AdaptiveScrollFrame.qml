@@ -20,7 +20,9 @@ Item {
     property alias emptyDetailKey: emptyState.detailKey
     property alias emptyIcon: emptyState.icon
     property alias scrollView: scrollView
-    // Rows of the template made with the layout, which the list takes before it makes any.
+    // Rows of the template made with the layout, which the list takes before it makes any: a screenful, for a list
+    // that its screen shows as it opens. Each is built in steps of its own after the screen's layout.
+    property alias spareRowCount: spares.count
     property alias spareRows: spares.data
 
     // Set by code.
@@ -34,5 +36,5 @@ Item {
     HidableScrollBar { view: scrollView; z: 1 }
     EmptyState { id: emptyState; anchors.fill: parent; visible: frame.empty && key !== "" }
     LoadingState { anchors.fill: parent; visible: frame.loading }
-    Item { id: spares; visible: false }
+    Stock { id: spares; source: frame.itemTemplate; visible: false }
 }

@@ -1,3 +1,4 @@
+#include "Engine/Scene/ReadAhead.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -120,7 +121,11 @@ class ModeMainScreen final : public Core::UI::Slice {
     }
 
     void OnScreenUpdateFinishedOneShot() override { Dispatch(UpdateFinished{}); }
-    void OnOpenAnimationFinished() override { Dispatch(AnimationFinished{}); }
+    void OnOpenAnimationFinished() override {
+        // The screens that the hub leads to are read from the disk while it waits for a tap.
+        ReadLayoutsAhead();
+        Dispatch(AnimationFinished{});
+    }
 
     Bound<Node> _transferMarketButton{this, "transferMarketButton"};
     Bound<Node> _itemButton{this, "inboxButton"};

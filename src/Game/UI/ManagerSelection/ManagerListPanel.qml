@@ -26,17 +26,8 @@ VStack {
     AdaptiveScroll {
         id: list
         itemTemplate: Component { ManagerSelectionScrollItem {} }
-        // The first screenful.
-        spareRows: [
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {},
-            ManagerSelectionScrollItem {}
-        ]
+        // The first screenful, built with the screen.
+        spareRowCount: 8
         emptyIcon: "person_search"
         emptyKey: "$M_MANAGER_SELECTION_NO_RESULT"
         emptyDetailKey: "$M_MANAGER_SELECTION_NO_RESULT_DETAIL"

@@ -94,24 +94,13 @@ ScreenFrame {
         }
     }
     Item { id: poolParent; visible: false }
-    // A screenful of rows of the row template, built with the screen so that showing the first list builds none.
-    // They are written out, not repeated: a repeater's rows would be its own to destroy, wherever the list took them.
-    Item {
+    // A screenful of rows of the row template, built with the screen, each in a step of its own, so that showing the
+    // first list builds none.
+    Stock {
         id: spareRows
+        source: Component { PlayerManagementScrollItem {} }
+        count: 12
         visible: false
-
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
-        PlayerManagementScrollItem {}
     }
 
     component Preset: Chip {

@@ -46,24 +46,9 @@ Item {
                 emptyKey: "$M_TR_COACH_ASSIGN_NO_PLAYERS"
             }
             Item { id: itemsParent; visible: false }
-            // A screenful of rows, built with the screen so that showing the first list builds none. They are
-            // written out, not repeated: a repeater's rows would be its own to destroy, wherever the list took them.
-            Item {
-                id: spareRows
-                visible: false
-
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-                TrainingCoachAssignmentScrollItem {}
-            }
+            // A screenful of rows, built with the screen, each in a step of its own, so that showing the first list
+            // builds none.
+            Stock { id: spareRows; source: tab.rowTemplate; count: 11; visible: false }
             Card {
                 id: assignmentSelectionTab
                 anchors.fill: parent

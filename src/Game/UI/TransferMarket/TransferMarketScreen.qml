@@ -39,7 +39,15 @@ HubFrame {
     TransferMarketSearchBar { id: searchBar; autocompleteDropdown: autocompleteDropdown }
     CircularProgressBar { id: bulkSaleProgress; Layout.alignment: Qt.AlignHCenter; size: 200; z: 2 }
     TransferMarketPopularityTab { id: popularPlayersTab }
-    TransferMarketOwnedPlayersTab { id: ownedPlayersTab; visible: false }
+    // Half of the screen's objects, hidden as it opens: built after the rest of the screen, in steps of its own.
+    Stock {
+        id: ownedPlayersTab
+        source: Component { TransferMarketOwnedPlayersTab { anchors.fill: parent } }
+        count: 1
+        visible: false
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
     TransferMarketFavoritesTab { id: favoritesTab; visible: false }
     TransferMarketOrdersTab { id: ordersTab; visible: false }
     // It lies over the tabs, below the search bar that opens it.
