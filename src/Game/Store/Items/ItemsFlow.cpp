@@ -256,7 +256,6 @@ Task<InboxItemsCountUpdatedAction> ItemsFlow::OnBottomMenuItemTabClicked() {
 
 Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequestedAction action) {
     const auto& id = action.Item->Id();
-    _balancesBeforeReceipt = GetState<AccountState>().Currency();
     const auto result = co_await Core::UI::WithLoadingOverlay(
         action.ProductId && action.OrderId ? Api().OpenFinalConfirmInbox(id, *action.ProductId, *action.OrderId)
                                            : Api().OpenInbox(id));
@@ -307,14 +306,6 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedActi
 Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed) {
     std::int64_t cash = 0;
     std::int64_t exclusive = 0;
-    // Claiming all receives the pages not loaded yet and the entries that a filter hides: their share is read from
-    // the balances, which the server sends ahead of the list of what was received.
-    if (!isEveryEntryListed) {
-        const auto now = GetState<AccountState>().Currency();
-        cash = now.Vellcash - _balancesBeforeReceipt.Vellcash;
-        exclusive = now.Exclusivecurrency - _balancesBeforeReceipt.Exclusivecurrency;
-        entries.clear();
-    }
     for (const auto& entry : entries) {
         for (const auto& line : entry->Items) {
             // A code that is no 32-bit number is neither currency.
@@ -324,6 +315,13 @@ Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entrie
             else if (code == static_cast<int>(CurrencyItemID::ExclusiveCurrency))
                 exclusive += line.Count;
         }
+    }
+    // Claiming all receives the pages not loaded yet and the entries that a filter hides: their share shows in the
+    // balances, which the server sends ahead of the list of what was received.
+    if (!isEveryEntryListed) {
+        const auto now = GetState<AccountState>().Currency();
+        cash = std::max(cash, now.Vellcash - _balancesBeforeReceipt.Vellcash);
+        exclusive = std::max(exclusive, now.Exclusivecurrency - _balancesBeforeReceipt.Exclusivecurrency);
     }
     if (cash < 1 && exclusive < 1)
         co_return;

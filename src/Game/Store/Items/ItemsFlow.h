@@ -48,7 +48,7 @@ private:
     std::optional<CancellationSource> _expirationTimer;
     /// Raised by each first page, so that a later page asked for before it is dropped.
     int _inboxGeneration = 0;
-    /// The balances as a receipt was asked for: what it paid shows in them when it received entries not listed.
+    /// The balances as claiming all was asked for: what it paid for entries not listed shows in them.
     Server::RawAccount_Currency _balancesBeforeReceipt;
 };
 
