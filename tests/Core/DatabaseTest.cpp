@@ -70,6 +70,32 @@ TEST_F(DatabaseTest, AnswersAccordingToItsStageOfLifeAndLeavesNoFileBehind) {
     EXPECT_EQ(Ask().size(), 2u);
 }
 
+// Held in memory, the copy of the players table was 5 MB of the client's peak.
+TEST_F(DatabaseTest, TheWeeklyTablesAreAFileThatEachConnectionStartsAfreshAndDeletes) {
+    Open();
+    const std::string weekly = _provider.InMemoryDBPath();
+    EXPECT_EQ(weekly, _unpackedPath + "-weekly");
+    const auto attachAndFill = [&] {
+        Await(_provider.WithDirectConnection([&](Connection& connection) {
+            connection.Execute({"ATTACH DATABASE ? AS liveperformance", {weekly}});
+            connection.Execute("CREATE TABLE liveperformance.week (spid INTEGER PRIMARY KEY)");
+            connection.Execute("INSERT INTO week VALUES (7)");
+        }));
+    };
+    attachAndFill();
+    EXPECT_TRUE(Files::Exists(weekly));
+    EXPECT_EQ(Await(_provider.ExecuteAsync("DELETE FROM week")), 1);
+
+    _provider.CloseConnection();
+    EXPECT_FALSE(Files::Exists(weekly));
+
+    // A file that a crash left behind does not fail the next copy.
+    Files::Write(weekly, std::string(4096, 'x'));
+    Open();
+    attachAndFill();
+    EXPECT_EQ(Await(_provider.ExecuteAsync("DELETE FROM week")), 1);
+}
+
 TEST_F(DatabaseTest, MapsColumnsByNameAndTakesParametersOnlyAsValues) {
     Open();
     const Rows<Fruit> all = Ask();

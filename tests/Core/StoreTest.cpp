@@ -88,6 +88,7 @@ private:
 
     Task<AddedAction> AddSlowly(SlowAddRequestedAction) {
         co_await Delay(1_s);
+        Notes.push_back("adding 7");
         co_return AddedAction{7};
     }
 
@@ -165,7 +166,8 @@ TEST_F(StoreTest, APassSurvivesCallbacksThatUnsubscribeResubscribeDispatchAndThr
     EXPECT_EQ(trace, (Trace{"renewed", "last", "last", "renewed"}));
 }
 
-TEST_F(StoreTest, AResetInsideADispatchEndsTimersAndSelectionsButNotRunningHandlers) {
+/// A handler under way runs on, but what it yields belongs to the session that was reset.
+TEST_F(StoreTest, AResetInsideADispatchEndsTimersSelectionsAndWhatRunningHandlersYield) {
     std::vector<int> counts;
     const auto selection =
         registry.GetStore<CounterState::Store>().SelectReactiveDistinct(&CounterState::Count).Subscribe([&](int count) {
@@ -179,10 +181,10 @@ TEST_F(StoreTest, AResetInsideADispatchEndsTimersAndSelectionsButNotRunningHandl
 
     registry.Dispatch(LoggedOutAction{});
     Advance(2_s);
-    EXPECT_EQ(Count(), 7);
+    EXPECT_EQ(Count(), 0);
     EXPECT_EQ(counts, (std::vector{0, 3}));
     Skip(8_s);
-    EXPECT_EQ(flow->Notes, (Trace{"tick 0", "count 0", "tick 0"}));
+    EXPECT_EQ(flow->Notes, (Trace{"tick 0", "count 0", "adding 7", "tick 0"}));
 }
 
 TEST_F(StoreTest, TeardownSilencesTheFlows) {

@@ -1,6 +1,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Unicode.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Incubation.h"
 #include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Pointer.h"
@@ -358,6 +359,32 @@ TEST_F(SceneTest, ArtDecodedForAPicturesBoxKeepsOnlyItsPixelsAndLooksTheSame) {
     EXPECT_EQ(Sprite::Decode(bytes, {100'000, 10}).Decoded(), (PixelSize{whole.Width(), whole.Height()}));
     EXPECT_TRUE(Image(ShowSource("Picture { width: 100; height: 100; columns: 2 }")).ShownPixels().IsEmpty());
     EXPECT_TRUE(Image(ShowSource("Picture { width: 100; height: 100; border: 4 }")).ShownPixels().IsEmpty());
+}
+
+// Vector art drawn for a picture is let go once no picture shows it, but for the little that was used last. Kept by
+// total size, the splash's backdrop and every closed screen's art stayed in memory for good.
+TEST_F(SceneTest, DrawnArtIsLetGoOnceNoPictureShowsIt) {
+    constexpr std::size_t KeptIdle = 1 << 20;
+    const Sprite ring = Sprite::Load("ring");
+    const auto show = [&](int side) {
+        Image picture(ShowSource(fmt::format("Picture {{ width: {0}; height: {0} }}", side)));
+        picture.SetSprite(ring);
+        Window.PixelAt({0, 0});
+        return picture;
+    };
+    const std::size_t before = DrawnArtBytes();
+    const Image shown = show(1600);
+    const std::size_t shownBytes = DrawnArtBytes() - before;
+    ASSERT_GT(shownBytes, KeptIdle);
+    for (int side = 600; side < 610; ++side)
+        show(side).Destroy();
+    EXPECT_GE(DrawnArtBytes(), shownBytes);
+
+    show(700).Destroy();
+    shown.Destroy();
+    for (int side = 300; side < 310; ++side)
+        show(side).Destroy();
+    EXPECT_LE(DrawnArtBytes(), before + KeptIdle + shownBytes / 16);
 }
 
 // A window at a simple scale of the canvas has its edges on whole pixels, and so looks sharp.

@@ -63,6 +63,16 @@ protected:
         return found;
     }
 
+    /// The card popup of an exchange, on its tab of cards to buy; gives the first of them.
+    Node OpenTheBuyTab() {
+        EnterHub();
+        OpenExchangeTab();
+        Tap("proceedButton");
+        WaitForScreen("PlayerExchangeSelectHalfPopup");
+        Tap("buyPlayersTabButton");
+        return RowOf("buyPlayersTab", [](const auto&) { return true; });
+    }
+
     Ref<PlayerExchangeData> OfferOf(const std::string& id) const {
         for (const auto& [key, offers] : Exchange().PlayerExchangeLookupTable) {
             for (const auto& offer : offers) {
@@ -233,14 +243,8 @@ TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureG
 }
 
 TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
-    EnterHub();
-    OpenExchangeTab();
-    Tap("proceedButton");
-    WaitForScreen("PlayerExchangeSelectHalfPopup");
-    Tap("buyPlayersTabButton");
-
     // Every suggestion is a card that some offer takes, at a grade it takes, with its price.
-    const Node row = RowOf("buyPlayersTab", [](const auto&) { return true; });
+    const Node row = OpenTheBuyTab();
     const auto& suggestions = Exchange().BuySuggestionPlayers;
     ASSERT_FALSE(suggestions.empty());
     for (const auto& card : suggestions) {
@@ -277,6 +281,36 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     Tap("selectButton");
     WaitForScreen("PlayerExchangePreparationScreen");
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
+}
+
+/// The buy popup asks for the card's book, prices and history as it opens; whatever of that is lost, the back key
+/// leaves it for the card popup.
+TEST_F(AgentExchangeJourney, TheBuyPopupIsLeftByTheBackKeyWhateverItsRequestsGetBack) {
+    const Node row = OpenTheBuyTab();
+    const std::function<void(std::string_view)> breakages[] = {
+        [&](std::string_view route) { LocalServer.Answer(route, {.Body = "<html>Please hold</html>"}, 1); },
+        [&](std::string_view route) { LocalServer.DropAnswer(route, 1); },
+        [&](std::string_view route) { LocalServer.Answer(route, {.Status = 503, .Body = "{"}, 1); },
+    };
+    for (const std::string_view route :
+         {"GET /trade/orders/{spid}", "POST /trade/baseprice", "GET /trade/daily/price/history/{spid}/{grade}"}) {
+        for (const auto& breakage : breakages) {
+            SCOPED_TRACE(route);
+            breakage(route);
+            Tap(row);
+            ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "TransferMarketPopUpBuy"; }));
+            Advance(40_s);
+            LocalServer.Heal();
+            // A notice of the failure may stand over it, and goes with the back key first.
+            for (int press = 0; press < 3 && Screens().GetTopScreenName() != "PlayerExchangeSelectHalfPopup"; ++press) {
+                const std::string before = Screens().GetTopScreenName();
+                PressBack();
+                EXPECT_TRUE(RunUntil([&] { return IsReadyForInput() && Screens().GetTopScreenName() != before; }, 5_s));
+            }
+            WaitForScreen("PlayerExchangeSelectHalfPopup");
+        }
+    }
+    TakeLogs("");
 }
 
 } // namespace

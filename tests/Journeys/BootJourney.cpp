@@ -359,12 +359,16 @@ TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         Sandbox::Cards::Edit(account, Sandbox::Cards::All(account).front()->Id).Spid = 999999999;
     });
+    // The account is asked for while the database unpacks, and the sandbox, which shares the process's limit on the
+    // size of a file, answers it only once the client's disk has room again.
+    LocalServer.Stall("GET /account", 1);
     LaunchAsReturningMember();
     ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen; }));
     {
         const FullDisk fullDisk;
         WaitForText("enough free space");
     }
+    LocalServer.Heal();
     Tap("confirmButton");
     AcceptFailureAndSignInAgain();
 

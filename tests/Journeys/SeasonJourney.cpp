@@ -256,5 +256,18 @@ TEST_F(SeasonGreetingJourney, AfterANoticeAndALostOpeningTheHubIsReachedAndTheNe
     WaitForScreen("PlacementMatchDashboardScreen");
 }
 
+/// The greeting has no way out of its own. The server holds its opening while the next season begins, and where the
+/// mode leads next is decided on the seasons as they are once the opening is done.
+TEST_F(SeasonJourney, TheGreetingLeadsOnWhenTheNextSeasonBeginsWhileItsOpeningIsHeld) {
+    ReachTheLastAward();
+    LocalServer.Stall("POST /groupranked/managerleague/season", 1);
+    Tap("proceedButton");
+    WaitForText("kicks off");
+    RunWhileStalled(1, 10_s);
+    AdvanceToNextSeason(LocalServer);
+    LocalServer.Heal();
+    WaitForScreen("PlacementMatchDashboardScreen");
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -132,37 +132,53 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
     Tap("filterDropdown/dropdownButton");
     Tap("filter1");
     ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
-    const BigInteger before = Bp();
-    Tap(DraftPack);
-    WaitForScreen("ShopPurchasePopup");
+    // The server carries the purchase out before the client's first late reload, and after it.
+    for (const TimeSpan heldAfterTheReload : {TimeSpan(), 15_s}) {
+        SCOPED_TRACE(heldAfterTheReload.TotalSeconds());
+        const BigInteger before = Bp();
+        Tap(DraftPack);
+        WaitForScreen("ShopPurchasePopup");
 
-    // The server holds the purchase longer than the client waits, and the client reloads the account meanwhile.
-    LocalServer.Stall(BuyRoute, 1);
-    const Vector2 confirm = Find("confirmButton").Rect().WorldBounds().Center();
-    Window.PressPointer(confirm);
-    Step();
-    Window.ReleasePointer(confirm);
-    RunWhileStalled(1, 6_s);
-    ASSERT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
-    const std::size_t reloads = LocalServer.Requests("GET /account").size();
-    Skip(31_s);
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
-    EXPECT_GE(TakeLogs("Request timeout"), 1);
-    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /account").size() > reloads; }));
-    Advance(1_s);
-    EXPECT_EQ(Bp(), before);
+        // The server holds the purchase longer than the client waits, and the client reloads the account meanwhile.
+        const std::size_t purchases = LocalServer.Requests(BuyRoute).size();
+        // Pressed by hand, since a tap waits for the answer that the stall holds back; so first wait for the popup to
+        // come to rest.
+        LocalServer.Stall(BuyRoute, 1);
+        Vector2 confirm;
+        ASSERT_TRUE(RunUntil([&] {
+            const Vector2 center = Find("confirmButton").Rect().WorldBounds().Center();
+            return IsReadyForInput() && Button(Find("confirmButton")).IsInteractable() &&
+                   std::exchange(confirm, center) == center;
+        }));
+        Window.PressPointer(confirm);
+        Step();
+        Window.ReleasePointer(confirm);
+        RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests(BuyRoute).size() == purchases + 1; });
+        ASSERT_EQ(LocalServer.Requests(BuyRoute).size(), purchases + 1);
+        const std::size_t reloads = LocalServer.Requests("GET /account").size();
+        Skip(31_s);
+        WaitForText("can't reach the server");
+        Tap("confirmButton");
+        EXPECT_GE(TakeLogs("Request timeout"), 1);
+        ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /account").size() > reloads; }));
+        Advance(1_s);
+        Advance(heldAfterTheReload);
+        EXPECT_EQ(Bp(), before);
 
-    // Only then does the server carry it out, and the client comes to show it by itself.
-    LocalServer.Heal();
-    ASSERT_TRUE(
-        WaitFor([&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
-    std::string differences;
-    EXPECT_TRUE(RunUntil([&] {
-        differences = Holdings::Differences(Holdings::OnServer(LocalServer, accountId), Holdings::OnClient());
-        return differences.empty();
-    })) << differences;
-    EXPECT_EQ(Bp(), before - BigInteger(180000));
+        // Only then does the server carry it out, and the client comes to show it by itself.
+        LocalServer.Heal();
+        ASSERT_TRUE(WaitFor(
+            [&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
+        std::string differences;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                differences = Holdings::Differences(Holdings::OnServer(LocalServer, accountId), Holdings::OnClient());
+                return differences.empty();
+            },
+            45_s))
+            << differences;
+        EXPECT_EQ(Bp(), before - BigInteger(180000));
+    }
 }
 
 TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {

@@ -3,6 +3,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
@@ -184,6 +185,25 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
     EXPECT_EQ(PositionOf(forward), SUB);
     EXPECT_NE(Formation(), oldFormation);
     EXPECT_EQ(TextOf("formationsButton"), Formation());
+}
+
+/// The save that the back key makes is refused for a session that has expired; what it does after the sign-out
+/// belongs to a session that is over.
+TEST_F(SquadJourney, ASaveRefusedForAnExpiredSessionSignsOutWithoutAFault) {
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    const auto entry = OutfieldSubstitute();
+    const Vector2 forwardSpot = Starter(RF)->GetDragCenter();
+    Carry(entry->GetDragCenter(), forwardSpot);
+    DropAt(forwardSpot);
+    ASSERT_TRUE(HasEdits());
+
+    LocalServer.Edit(Stores().GetState<AccountState>().Account->Id, &Sandbox::Account::RevokeTokens);
+    Tap("backButton");
+    WaitForText("You have been signed out");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("HTTP 401"), 1);
 }
 
 TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {

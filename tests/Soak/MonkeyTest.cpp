@@ -1,3 +1,5 @@
+#include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/Pointer.h"
@@ -171,11 +173,18 @@ protected:
                 Linger();
             }
         }
-        if (!IsHome())
-            Complain("Stuck.");
+        if (!IsHome()) {
+            // What held it there: a change of screen that never ended, the loading overlay, or the screen itself.
+            const bool isOverlaid =
+                Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+            const bool isChanging = !static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle();
+            Complain(fmt::format("Stuck{}{}.", isChanging ? ", the screens changing" : "",
+                                 isOverlaid ? ", under the loading overlay" : ""));
+        }
     }
 
-    /// At rest, the client owns what the server says that the account owns.
+    /// At rest, the client owns what the server says that the account owns, at the latest once its late reloads after
+    /// an outcome it could not know have run.
     void CheckTheHoldings() {
         const auto& account = Stores().GetState<Game::AccountState>().Account.Get();
         if (!account || Screens().GetTopScreenName() == Game::ScreenNames::LoginScreenKalvor)
@@ -185,7 +194,7 @@ protected:
             differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
             return differences.empty();
         };
-        if (!RunUntil(agree, 10_s))
+        if (!RunUntil(agree, 45_s))
             Complain("The client and the server disagree on what the account owns:\n" + differences);
     }
 

@@ -16,6 +16,18 @@ std::shared_ptr<void> Apply(std::shared_ptr<void> value, const Shape& type, cons
     return value;
 }
 
+/// False when the session ended first. A release that failed has told its failure elsewhere, and releases all the
+/// same: what its handlers lack makes them skip their records.
+Task<bool> IsReleased(Task<> release, CancellationToken token) {
+    try {
+        co_await WithCancellation(std::move(release), token);
+    } catch (const OperationCanceled&) {
+        co_return false;
+    } catch (const std::exception&) {
+    }
+    co_return !token.IsCancellationRequested();
+}
+
 void WarnSkipped(const std::exception& error) {
     Loggers::BackendLogger.LogWarning(
         std::string("[DataBroker] Error during resource processing - skipping resource [error=") + error.what() + "]");
@@ -32,7 +44,7 @@ void DataBroker::SynchronizeTime(std::int64_t timestamp) const {
         _timestampListener(timestamp);
 }
 
-Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken token) {
+Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken token, Task<> release) {
     OrderedMap<std::string, std::vector<Json>> batch;
     for (Json& record : records) {
         if (const std::string name = record.Get("resource").ToString(); _queues.contains(name))
@@ -49,7 +61,7 @@ Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken toke
     auto turn = predecessors.begin();
     for (const auto& [name, group] : batch) {
         for (const auto& handler : std::vector(_queues.at(name).Handlers))
-            results.push_back(ProcessResources(handler, group, *turn, token));
+            results.push_back(ProcessResources(handler, group, *turn, token, release));
         ++turn;
     }
 
@@ -70,13 +82,15 @@ Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken toke
 }
 
 Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handler, std::vector<Json> records,
-                                                     Task<> turn, CancellationToken token) {
+                                                     Task<> turn, CancellationToken token, Task<> release) {
     co_await turn;
     if (token.IsCancellationRequested())
         co_return nullptr;
 
     const bool isReplaced = std::ranges::any_of(records, ResourceSerializer::ReplacesWholeValue);
     if (!isReplaced && !handler->Process) {
+        if (!co_await IsReleased(std::move(release), token))
+            co_return nullptr;
         // Patching at the last moment cannot overwrite what a reducer has changed meanwhile.
         co_return [handler, records] {
             Value value;
@@ -95,7 +109,11 @@ Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handle
             records.erase(records.begin(), std::ranges::find_if(records, ResourceSerializer::ReplacesWholeValue));
             value = co_await RunOnWorker(
                 [create = handler->Create, type = handler->Type, records] { return Apply(create(), *type, records); });
+            if (!co_await IsReleased(std::move(release), token))
+                co_return nullptr;
         } else {
+            if (!co_await IsReleased(std::move(release), token))
+                co_return nullptr;
             value = Apply(handler->Get(), *handler->Type, records);
         }
         if (handler->Process && !token.IsCancellationRequested())

@@ -20,7 +20,10 @@ public:
     /// Completes when every callback has had its result: name by name, in the order of each name's first record.
     /// A handler that cannot apply its records is skipped with a warning. After a cancellation nothing is delivered,
     /// and the task still succeeds. It fails only when a callback throws.
-    Task<> ForwardData(std::vector<Json> records, CancellationToken token = {});
+    ///
+    /// Whole new values are decoded at once, and nothing goes further before `release` has ended: a reply that came
+    /// early waits there for what its handlers need, and later batches of the same names wait behind it.
+    Task<> ForwardData(std::vector<Json> records, CancellationToken token = {}, Task<> release = CompletedTask());
 
     template <class T>
     void ConnectToResource(const ResourceName& resourceName, std::function<T()> existingValueGetter,
@@ -82,7 +85,7 @@ private:
 
     void AddResourceHandler(const ResourceName& resourceName, ResourceHandler handler);
     Task<Flush> ProcessResources(Ref<ResourceHandler> handler, std::vector<Json> records, Task<> turn,
-                                 CancellationToken token);
+                                 CancellationToken token, Task<> release);
 
     std::function<void(std::int64_t)> _timestampListener;
     std::unordered_map<std::string, ResourceQueue> _queues;

@@ -6,6 +6,8 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
+#include <filesystem>
+
 namespace VEXO::Core::Database {
 
 namespace {
@@ -28,11 +30,13 @@ Task<> WithTimeout(Task<> task, TimeSpan timeout) {
 /// The connection and its thread. The file is opened there, for the first piece of work.
 class DatabaseProvider::Session {
 public:
-    explicit Session(std::string path) : _path(std::move(path)) {}
+    Session(std::string path, std::string weeklyPath) : _path(std::move(path)), _weeklyPath(std::move(weeklyPath)) {}
 
     ~Session() {
         _isClosing = true;
         _thread.WaitUntilIdle();
+        _connection.reset();
+        RemoveWeeklyFile();
     }
 
     Task<> Run(std::function<void(Connection&)> work) {
@@ -50,11 +54,22 @@ private:
     Connection& Open() {
         ThrowIfClosing();
         if (!_connection) {
+            // What an earlier run left would fail the copy's CREATE TABLE.
+            RemoveWeeklyFile();
             // Not memory-mapped: mapping made the searches a quarter quicker, but every page that they had touched
             // stayed in the client's memory for the rest of its life, 7 MB of its peak in a match.
             _connection.emplace(_path).AbortWhen(_isClosing);
+            _connection->Execute("PRAGMA cache_size = -512");
         }
         return *_connection;
+    }
+
+    void RemoveWeeklyFile() const {
+        if (_weeklyPath.empty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove(_weeklyPath, ignored);
+        std::filesystem::remove(_weeklyPath + "-journal", ignored);
     }
 
     void ThrowIfClosing() const {
@@ -63,6 +78,7 @@ private:
     }
 
     const std::string _path;
+    const std::string _weeklyPath;
     std::atomic<bool> _isClosing = false;
     std::optional<Connection> _connection;
     WorkerPool _thread{1};
@@ -73,8 +89,8 @@ Task<int> IDatabaseProvider::ExecuteAsync(Sql statement) {
         [statement = std::move(statement)](Connection& connection) { return connection.Execute(statement); });
 }
 
-DatabaseProvider::DatabaseProvider(std::string databasePath, TimeSpan timeout)
-    : _databasePath(std::move(databasePath)), _timeout(timeout) {}
+DatabaseProvider::DatabaseProvider(std::string databasePath, TimeSpan timeout, std::string weeklyPath)
+    : _databasePath(std::move(databasePath)), _timeout(timeout), _weeklyPath(std::move(weeklyPath)) {}
 
 DatabaseProvider::~DatabaseProvider() = default;
 
@@ -85,7 +101,7 @@ Task<> DatabaseProvider::Initialize() {
 
 void DatabaseProvider::Connect() {
     if (!_session)
-        _session = std::make_unique<Session>(_databasePath);
+        _session = std::make_unique<Session>(_databasePath, _weeklyPath);
 }
 
 void DatabaseProvider::CloseConnection() {
@@ -118,7 +134,8 @@ Task<> KeyedDatabaseProvider::Unpack() {
     _databaseFile = co_await RunOnWorker([assetPath = _assetPath, folder = Paths::TemporaryCache()] {
         return DatabaseAsset::Load(assetPath).GetDatabaseFile(folder);
     });
-    _databaseProvider = std::make_unique<DatabaseProvider>(_databaseFile->DatabaseFilePath, _timeout);
+    const std::string& path = _databaseFile->DatabaseFilePath;
+    _databaseProvider = std::make_unique<DatabaseProvider>(path, _timeout, path + "-weekly");
     co_await _databaseProvider->Initialize();
 }
 

@@ -20,7 +20,7 @@ class IDatabaseProvider : public IService {
 public:
     virtual bool IsInitialized() const = 0;
     virtual bool IsConnected() const = 0;
-    /// The URI of the in-memory database that holds the weekly tables.
+    /// The name, for ATTACH, of the scratch database that holds the weekly tables. It lives as long as the connection.
     virtual std::string InMemoryDBPath() const = 0;
 
     virtual Task<> Initialize() = 0;
@@ -52,15 +52,18 @@ public:
     Task<int> ExecuteAsync(Sql statement);
 };
 
-/// The provider over one database file.
+/// The provider over one database file. The weekly tables are in memory, or in `weeklyPath` when one is given: a file
+/// that each connection starts afresh and deletes when it closes.
 class DatabaseProvider final : public IDatabaseProvider {
 public:
-    DatabaseProvider(std::string databasePath, TimeSpan timeout);
+    DatabaseProvider(std::string databasePath, TimeSpan timeout, std::string weeklyPath = {});
     ~DatabaseProvider() override;
 
     bool IsInitialized() const override { return _isInitialized; }
     bool IsConnected() const override { return _session != nullptr; }
-    std::string InMemoryDBPath() const override { return "file:liveperformance?mode=memory&cache=shared"; }
+    std::string InMemoryDBPath() const override {
+        return _weeklyPath.empty() ? "file:liveperformance?mode=memory&cache=shared" : _weeklyPath;
+    }
     Task<> Initialize() override;
     void Connect() override;
     void CloseConnection() override;
@@ -71,11 +74,13 @@ private:
 
     std::string _databasePath;
     TimeSpan _timeout;
+    std::string _weeklyPath;
     bool _isInitialized = false;
     std::unique_ptr<Session> _session;
 };
 
 /// The application's provider. It unpacks the shipped asset into the temporary cache, and deletes the file on closing.
+/// The weekly tables are a file beside it: held in memory, the players table's copy was 5 MB of the client's peak.
 /// A damaged asset fails `Initialize` with `FormatError`, a full disk with a `FileError` that says so; either way the
 /// next call starts afresh.
 class KeyedDatabaseProvider final : public IDatabaseProvider, public Lifetime {

@@ -41,13 +41,15 @@ DataBrokerDecorator::DataBrokerDecorator() : DataBrokerDecorator(ServiceLocator:
 
 Task<ResponseContext> DataBrokerDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                             Next next) {
+    Task<> release = context.RecordsHeldUntil;
     const ResponseContext response = co_await next(std::move(context), token);
     if (response.IsSuccessful())
-        co_await ProcessResponse(response, token);
+        co_await ProcessResponse(response, token, std::move(release));
     co_return response;
 }
 
-Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, const CancellationToken& token) const {
+Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, const CancellationToken& token,
+                                            Task<> release) const {
     std::int64_t timestamp = 0;
     std::vector<Json> resources;
     try {
@@ -60,7 +62,7 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
 
     if (timestamp != 0 && !token.IsCancellationRequested())
         _dataBroker->SynchronizeTime(timestamp);
-    return _dataBroker->ForwardData(std::move(resources), token);
+    return _dataBroker->ForwardData(std::move(resources), token, std::move(release));
 }
 
 bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
@@ -78,11 +80,12 @@ bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
 struct UncertainOutcomeDecorator::Reloading {
     Reload Run;
     std::vector<TimeSpan> Backoff;
-    TimeSpan Settle;
+    std::vector<TimeSpan> Settles;
     bool IsRunning = false;
     bool IsWanted = false;
-    /// A reload is owed once the server has had time to carry out what it got late.
-    bool IsLateWanted = false;
+    /// The next of the late reloads, which are owed once the server has had time to carry out what it got late; past
+    /// the last, none is owed.
+    std::size_t NextLate = Settles.size();
     /// Ends the wait before the next try.
     std::optional<CancellationSource> Wait;
     /// Ends the wait before the late reload, when a new outcome is unknown.
@@ -90,8 +93,9 @@ struct UncertainOutcomeDecorator::Reloading {
     CancellationSource Life;
 };
 
-UncertainOutcomeDecorator::UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff, TimeSpan settle)
-    : _reloading(std::make_shared<Reloading>(std::move(reload), std::move(backoff), settle)) {
+UncertainOutcomeDecorator::UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff,
+                                                     std::vector<TimeSpan> settles)
+    : _reloading(std::make_shared<Reloading>(std::move(reload), std::move(backoff), std::move(settles))) {
     if (_reloading->Backoff.empty())
         throw ArgumentError("A reload needs at least one wait before it is tried again.");
 }
@@ -104,6 +108,10 @@ std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultBackoff() {
     return {1_s, 2_s, 4_s, 8_s, 16_s, 30_s};
 }
 
+std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultSettles() {
+    return {10_s, 30_s};
+}
+
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
     const bool isRead = context.HttpVerb == "GET";
@@ -111,7 +119,7 @@ Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext
     Reloading& reloading = *_reloading;
     if (!isRead && !token.IsCancellationRequested() && IsUncertain(response)) {
         reloading.IsWanted = true;
-        reloading.IsLateWanted = true;
+        reloading.NextLate = 0;
         if (reloading.Settling)
             reloading.Settling->Cancel();
         if (!reloading.IsRunning)
@@ -127,12 +135,12 @@ Task<> UncertainOutcomeDecorator::RunReloads(std::shared_ptr<Reloading> reloadin
     std::size_t failures = 0;
     while (!reloading->Life.IsCancellationRequested()) {
         if (!reloading->IsWanted) {
-            if (!reloading->IsLateWanted)
+            if (reloading->NextLate >= reloading->Settles.size())
                 break;
-            reloading->IsLateWanted = false;
+            const TimeSpan settle = reloading->Settles[reloading->NextLate++];
             reloading->Settling.emplace();
             try {
-                co_await Delay(reloading->Settle,
+                co_await Delay(settle,
                                CancellationToken::Either(reloading->Settling->Token(), reloading->Life.Token()));
             } catch (const OperationCanceled&) {
                 // A new unknown outcome wants a reload now, and a late one after it; or the end.

@@ -52,7 +52,7 @@ public:
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
 private:
-    Task<> ProcessResponse(const ResponseContext& response, const CancellationToken& token) const;
+    Task<> ProcessResponse(const ResponseContext& response, const CancellationToken& token, Task<> release) const;
 
     Ref<DataBroker> _dataBroker;
 };
@@ -66,22 +66,24 @@ private:
 /// that come while a reload runs are covered by one more reload after it.
 ///
 /// A server may still carry out a request after the client gave up waiting for it, and so after the reload. Once the
-/// reloads have succeeded, one more follows `settle` later, so that the client comes to hold what the server did
-/// without the player doing anything.
+/// reloads have succeeded, one more follows after each of `settles` in turn, so that the client comes to hold what the
+/// server did as late as their sum after the last reload, without the player doing anything.
 class UncertainOutcomeDecorator final : public RestDecorator {
 public:
     /// `reload` tells whether the client now holds what the server holds, or has nothing to reload.
     using Reload = std::function<Task<bool>()>;
 
     explicit UncertainOutcomeDecorator(Reload reload, std::vector<TimeSpan> backoff = DefaultBackoff(),
-                                       TimeSpan settle = DefaultSettle);
+                                       std::vector<TimeSpan> settles = DefaultSettles());
     ~UncertainOutcomeDecorator() override;
 
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
     static bool IsUncertain(const ResponseContext& response);
     static std::vector<TimeSpan> DefaultBackoff();
-    static constexpr TimeSpan DefaultSettle = 10_s;
+    /// 10 s after the last reload, and 30 s after that: by then a server that got a request late has had longer for it
+    /// than the client waits for an answer.
+    static std::vector<TimeSpan> DefaultSettles();
 
 private:
     struct Reloading;

@@ -67,6 +67,11 @@ RestRequest& RestRequest::WithErrorHandling(ErrorHandlingConfig config) {
     return *this;
 }
 
+RestRequest& RestRequest::HoldingRecordsUntil(Task<> release) {
+    _requestContext.RecordsHeldUntil = std::move(release);
+    return *this;
+}
+
 Task<ResponseContext> RestRequest::Send() const {
     return _client->Execute(_requestContext, CancellationToken::Either(_baseCancellationToken, _cancellationToken));
 }

@@ -45,6 +45,8 @@ struct RequestContext {
     Rest::ErrorHandlingConfig ErrorHandlingConfig;
     HttpHeaders RequestHeaders;
     bool IsPathSafe = true;
+    /// The reply's records are read as soon as it arrives, and reach the stores only once this has ended.
+    Task<> RecordsHeldUntil = CompletedTask();
 };
 
 /// The outcome of an exchange, whatever the network or the server did.
@@ -100,6 +102,8 @@ public:
     /// A second token, besides the one it was prepared with.
     RestRequest& WithCancellation(CancellationToken token);
     RestRequest& WithErrorHandling(ErrorHandlingConfig config);
+    /// For a request sent ahead of the moment its records may be applied: see `RequestContext::RecordsHeldUntil`.
+    RestRequest& HoldingRecordsUntil(Task<> release);
 
     /// Fails only when a decorator does.
     Task<ResponseContext> Send() const;

@@ -24,7 +24,8 @@ namespace VEXO::Core::Store {
 /// after the reducers, in order; a `Task` of an action starts after all of those. A resulting action is dispatched as
 /// soon as it is there. A task's failure never reaches whoever dispatched.
 ///
-/// Logout resets a flow: its timers and `FlowCancellationToken` end, but handlers that are under way run on.
+/// Logout resets a flow: its timers and `FlowCancellationToken` end, but handlers that are under way run on. The action
+/// that such a handler yields afterwards is dropped, since the state that it would change has been cleared.
 class BaseFlow : public Lifetime, protected UI::NavigationAccess {
 public:
     void Initialize(StoreRegistry& storeRegistry);
@@ -161,15 +162,21 @@ private:
                                              else if constexpr (!IsTask<Result>)
                                                  Dispatch(Call(handler, action));
                                              else
-                                                 Console::Guarded([&] { DispatchResult(Call(handler, action)); });
+                                                 Console::Guarded([&] {
+                                                     const CancellationToken session = FlowCancellationToken();
+                                                     DispatchResult(Call(handler, action), session);
+                                                 });
                                          });
     }
 
-    void DispatchResult(const Task<>&) {}
+    void DispatchResult(const Task<>&, const CancellationToken&) {}
 
+    /// The session is the one in which the handler started: the action that it yields belongs to that session.
     template <class Action>
-    Task<> DispatchResult(Task<Action> result) {
-        Dispatch(co_await std::move(result));
+    Task<> DispatchResult(Task<Action> result, CancellationToken session) {
+        Action next = co_await std::move(result);
+        if (!session.IsCancellationRequested())
+            Dispatch(std::move(next));
     }
 
     CancellationSource _flowCancellationTokenSource;

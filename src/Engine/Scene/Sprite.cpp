@@ -3,9 +3,9 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Qt/Internals.h"
 
-#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <future>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -69,13 +70,61 @@ QImage DrawVectors(const SpriteData& sprite, QSize size) {
     return image;
 }
 
+/// Vector art drawn at a size, shared by every picture that shows it at that size. What no picture holds any more is
+/// kept up to `IdleBytes`, the latest used first, for a screen that opens again; the rest is let go. A cache by total
+/// size kept the splash's backdrop and the art of every closed screen for the life of the process.
+class ShownArt {
+public:
+    static constexpr qsizetype IdleBytes = 1 << 20;
+
+    const QImage* object(const QString& key) {
+        const auto found = _index.find(key);
+        if (found == _index.end())
+            return nullptr;
+        _latestFirst.splice(_latestFirst.begin(), _latestFirst, found->second);
+        return &found->second->second;
+    }
+
+    bool contains(const QString& key) const { return _index.contains(key); }
+
+    void insert(const QString& key, const QImage& image) {
+        if (contains(key))
+            return;
+        LetGoOfIdle();
+        _latestFirst.emplace_front(key, image);
+        _index[key] = _latestFirst.begin();
+    }
+
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& entry : _latestFirst)
+            bytes += entry.second.sizeInBytes();
+        return bytes;
+    }
+
+private:
+    void LetGoOfIdle() {
+        qsizetype idle = 0;
+        for (auto entry = _latestFirst.begin(); entry != _latestFirst.end();) {
+            // Held by the cache alone: no picture's texture shares its pixels.
+            if (entry->second.isDetached() && (idle += entry->second.sizeInBytes()) > IdleBytes) {
+                _index.erase(entry->first);
+                entry = _latestFirst.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+    std::list<std::pair<QString, QImage>> _latestFirst;
+    std::unordered_map<QString, std::list<std::pair<QString, QImage>>::iterator> _index;
+};
+
 /// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
 /// render thread, and the art drawn ahead is asked for on the main thread.
 struct DrawnArt {
-    static constexpr qsizetype CacheBytes = 32 << 20;
-
     std::mutex Mutex;
-    QCache<QString, QImage> Images{CacheBytes};
+    ShownArt Images;
     std::map<QString, std::future<QImage>> Ahead;
 
     static DrawnArt& Shared() {
@@ -135,6 +184,12 @@ Sprite Sprite::TryLoad(const std::string& name) {
     return entry->second;
 }
 
+std::size_t DrawnArtBytes() {
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    return drawn.Images.Bytes();
+}
+
 Sprite Sprite::Load(const std::string& name) {
     const Sprite sprite = TryLoad(name);
     if (!sprite)
@@ -178,7 +233,7 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     lock.unlock();
     const QImage image = ahead ? ahead.mapped().get() : DrawVectors(sprite, size);
     lock.lock();
-    drawn.Images.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    drawn.Images.insert(key, image);
     return image;
 }
 

@@ -152,8 +152,8 @@ protected:
         broker.ConnectToResource<Ref<Card>, Ref<Card>>(name, Getter(name), process, Consumer(name));
     }
 
-    Task<> Forward(const char* records, CancellationToken token = {}) {
-        return broker.ForwardData(J(records).Items(), std::move(token));
+    Task<> Forward(const char* records, CancellationToken token = {}, Task<> release = CompletedTask()) {
+        return broker.ForwardData(J(records).Items(), std::move(token), std::move(release));
     }
 
     Core::DataBroker broker;
@@ -209,6 +209,37 @@ TEST_F(DataBrokerTest, ACancelledOrFailedBatchDoesNotBlockTheNext) {
 
     Await(Forward("[{'resource':'A','path':'slots','body':[2],'delta':true}]"));
     EXPECT_EQ(trace, "A[2]");
+}
+
+TEST_F(DataBrokerTest, HeldRecordsWaitForTheirReleaseAndTheSameNamesWaitBehindThem) {
+    ConnectSlow("A");
+    Connect("B");
+    Connect("D");
+    const CompletionSource<> release;
+    const auto held = Forward("[{'resource':'A','body':{'slots':[1]}},{'resource':'B','path':'slots','body':[5]}]", {},
+                              release.GetTask());
+    const auto behind = Forward("[{'resource':'B','path':'grade','body':3},{'resource':'A','path':'slots','body':[2],"
+                                "'delta':true}]");
+    Await(Forward("[{'resource':'D','body':{'slots':[4]}}]"));
+    Advance(5_s);
+    EXPECT_EQ(trace, "D[4]");
+    EXPECT_FALSE(held.IsCompleted());
+    EXPECT_FALSE(behind.IsCompleted());
+
+    release.TrySetResult();
+    Await(behind);
+    EXPECT_EQ(trace, "D[4]A[1]B[5]B[5]A[1,2]");
+    EXPECT_EQ(values["B"]->Grade, 3);
+
+    // A session that ends first gets nothing of what it held, and lets the next batch through.
+    CancellationSource logout;
+    const auto abandoned =
+        Forward("[{'resource':'A','body':{'slots':[7]}}]", logout.Token(), CompletionSource<>().GetTask());
+    Advance(2_s);
+    logout.Cancel();
+    Await(abandoned);
+    Await(Forward("[{'resource':'A','path':'slots','body':[3],'delta':true}]"));
+    EXPECT_EQ(trace, "D[4]A[1]B[5]B[5]A[1,2]A[1,2,3]");
 }
 
 } // namespace

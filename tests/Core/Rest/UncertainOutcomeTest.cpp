@@ -7,14 +7,16 @@ namespace {
 /// A decorator whose reloads answer as the test says, each when the test says.
 class UncertainOutcome : public Tests::EngineTest {
 protected:
-    UncertainOutcome() {
+    UncertainOutcome() { SettleFor({5_s}); }
+
+    void SettleFor(std::vector<TimeSpan> settles) {
         _decorator = MakeRef<UncertainOutcomeDecorator>(
             [this] {
                 ++Reloads;
                 Pending.emplace();
                 return Pending->GetTask();
             },
-            std::vector<TimeSpan>{1_s, 2_s, 4_s}, 5_s);
+            std::vector<TimeSpan>{1_s, 2_s, 4_s}, std::move(settles));
     }
 
     /// Sends a request of that verb, to which the server answers so.
@@ -151,6 +153,45 @@ TEST_F(UncertainOutcome, TheServerIsGivenTimeToCarryOutWhatItGotLateAndThenReloa
     Reloaded(true);
     Advance(1_min);
     EXPECT_EQ(Reloads, 4);
+}
+
+TEST_F(UncertainOutcome, TheLateReloadsFollowOneAnotherAndANewUnknownOutcomeStartsThemAgain) {
+    SettleFor({5_s, 20_s});
+    Send("POST", Lost());
+    Step();
+    Reloaded(true);
+    Advance(5100_ms);
+    ASSERT_EQ(Reloads, 2);
+    Reloaded(true);
+    Advance(19_s);
+    EXPECT_EQ(Reloads, 2) << "the second waits its own time after the first";
+    Advance(1100_ms);
+    ASSERT_EQ(Reloads, 3);
+    Reloaded(true);
+    Advance(1_min);
+    ASSERT_EQ(Reloads, 3);
+
+    Send("PUT", Lost());
+    Step();
+    ASSERT_EQ(Reloads, 4);
+    Reloaded(true);
+    Advance(5100_ms);
+    ASSERT_EQ(Reloads, 5);
+    Reloaded(true);
+    Advance(10_s);
+    // An unknown outcome between them puts the series back to its first wait.
+    Send("POST", Lost());
+    Step();
+    ASSERT_EQ(Reloads, 6);
+    Reloaded(true);
+    Advance(5100_ms);
+    ASSERT_EQ(Reloads, 7);
+    Reloaded(true);
+    Advance(20100_ms);
+    ASSERT_EQ(Reloads, 8);
+    Reloaded(true);
+    Advance(1_min);
+    EXPECT_EQ(Reloads, 8);
 }
 
 } // namespace

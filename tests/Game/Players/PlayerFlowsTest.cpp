@@ -94,9 +94,14 @@ TEST_F(PlayerFlowTest, BuildsCardsThatRateAsTheServerThinks) {
     }
     EXPECT_THAT(PlayersSelectors::SelectPlayersByStatus(registry, PlayerStatus::Field).Current().value(), SizeIs(11));
 
-    const auto dummies = Await(PlayerDummiesCreator::CreateExpandedDummyPlayers(
-        {5, Star().Spid}, [](std::int64_t spid) { return RefOf(Server::Player{.Spid = spid}); }));
+    const auto makeCard = [](std::int64_t spid) { return RefOf(Server::Player{.Spid = spid}); };
+    const auto dummies = Await(PlayerDummiesCreator::CreateExpandedDummyPlayers({5, Star().Spid}, makeCard));
     EXPECT_THAT(dummies.Keys(), ElementsAre(Star().Spid));
+
+    // Without the database the cards' three queries all fail, and only the first failure is told.
+    Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>().CloseConnection();
+    EXPECT_THROW(Await(PlayerDummiesCreator::CreateExpandedDummyPlayers({Star().Spid}, makeCard)),
+                 InvalidOperationError);
 }
 
 TEST_F(PlayerFlowTest, RefreshesPricesInPlaceButNeverWithAFailedOne) {

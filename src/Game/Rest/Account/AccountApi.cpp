@@ -11,8 +11,8 @@ std::string SwitchText(bool isOn) {
 
 } // namespace
 
-ApiTask<> AccountApi::GetAccount() {
-    return GetResult(Provider().SendGetAsync("/account"));
+ApiTask<> AccountApi::GetAccount(Task<> recordsHeldUntil) {
+    return GetResult(Provider().SendGetAsync("/account").HoldingRecordsUntil(std::move(recordsHeldUntil)));
 }
 
 ApiTask<> AccountApi::ReloadAccount() {

@@ -9,7 +9,8 @@ namespace VEXO::Game {
 /// The account, its options and the roster update. What changes arrives as the resource `Account`.
 class AccountApi final : public BaseApi {
 public:
-    ApiTask<> GetAccount();
+    /// The reply's records reach the stores once `recordsHeldUntil` has ended, and the call ends after them.
+    ApiTask<> GetAccount(Task<> recordsHeldUntil = CompletedTask());
     /// The same, behind the requests sent before it and without telling the user of a failure: what the account
     /// holds after a request whose outcome is unknown.
     ApiTask<> ReloadAccount();

@@ -123,6 +123,10 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
     return _databaseProvider->WithDirectConnection([path = std::move(inMemoryDBPath)](Connection& connection) {
         connection.Execute({"ATTACH DATABASE ? AS liveperformance", {path}});
         try {
+            // A scratch copy: rolled back from memory, and never waited on to reach the disk.
+            connection.Execute("PRAGMA liveperformance.journal_mode = MEMORY");
+            connection.Execute("PRAGMA liveperformance.synchronous = OFF");
+            connection.Execute("PRAGMA liveperformance.cache_size = -512");
             CopyPlayersTable(connection);
         } catch (...) {
             connection.Execute("DETACH DATABASE liveperformance");

@@ -135,7 +135,7 @@ void BaseBootFlow::OnActivated() {
 
     Register<ServerDataLoadingRequestedAction>(ClimbTo(Rung::Account));
     Register([this](const ServerDataLoadingProgressAction& action) {
-        return RunLoadingStep(LoadingLadder::RunRung(action.Progress));
+        return RunLoadingStep(LoadingLadder::RunRung(action.Progress, _ahead ? &*_ahead : nullptr));
     });
     Register<ManagersStoreDataPreloadedAction>(ClimbTo(Rung::CrestsJerseys));
     Register<CrestsJerseysStoreDataPreLoadedAction>(ClimbTo(Rung::PresetFormations));
@@ -243,13 +243,17 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
     co_return BootFailedAction{};
 }
 
-/// Neither the CDN's manifest nor the static tables need the database, so they load while it is unpacked and its
-/// players copied. The database's failure is told before theirs: a full disk would fail both.
+/// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
+/// unpacked and its players copied; the small manifest is asked for first, so that a server answering one at a time
+/// does not keep it behind the account.
+/// The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     _databaseOpening = OpenDatabase();
+    Task<> cdn = InitializeCdn();
+    _ahead.emplace();
     std::exception_ptr cdnFailure;
     try {
-        co_await InitializeCdn();
+        co_await std::move(cdn);
     } catch (...) {
         cdnFailure = std::current_exception();
     }

@@ -3,6 +3,7 @@
 #include "Core/Store/BaseFlow.h"
 #include "Game/GameConfig.h"
 #include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Boot/LoadingLadder.h"
 
 namespace VEXO::Game {
 
@@ -43,6 +44,8 @@ private:
     Core::Inject<GameConfig> _gameConfig;
     /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
     std::optional<Task<>> _databaseOpening;
+    /// What the ladder of this loading asks for ahead: the account with the database's unpacking, and so on.
+    std::optional<LoadingLadder::Ahead> _ahead;
 };
 
 } // namespace VEXO::Game

@@ -6,6 +6,7 @@
 #include "Core/ServiceLocator.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/GameConfig.h"
 #include "Game/Logger/Loggers.h"
 #include "Server/ServerInfoRecords.h"
@@ -49,8 +50,10 @@ Task<ValidPaths> FetchManifest(std::string address, TimeSpan timeout) {
                               .Send();
     if (response.Error() && IsCancellation(response.Error()->Cause))
         throw OperationCanceled{};
-    if (response.StatusCode() == StatusOk)
-        co_return SaveManifest(cache, response);
+    if (response.StatusCode() == StatusOk) {
+        // Reading the manifest's thousands of paths and writing them to the cache is no work for the main thread.
+        co_return co_await RunOnWorker([cache, response] { return SaveManifest(cache, response); });
+    }
     if (response.StatusCode() == StatusNotModified)
         co_return ReadSavedManifest(cache);
     throw FormatError(fmt::format("Failed to fetch cdn manifest data. Response code: {}", response.StatusCode()));

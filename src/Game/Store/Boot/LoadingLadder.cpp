@@ -38,9 +38,21 @@ Core::Store::StoreRegistry& Stores() {
     return ServiceLocator::Get<Core::Store::StoreRegistry>();
 }
 
-Task<AnyAction> LoadAccount() {
-    Require(co_await ServiceLocator::Get<AccountApi>().GetAccount(), "account");
+Task<AnyAction> LoadAccount(ApiTask<> account) {
+    Require(co_await std::move(account), "account");
     co_return Progress{Rung::Tutorial};
+}
+
+template <class Action>
+Task<AnyAction> Loaded(Task<Action> loading) {
+    co_return co_await std::move(loading);
+}
+
+template <class Action>
+std::optional<Task<AnyAction>> TakeOnce(std::optional<Task<Action>>& loading) {
+    if (!loading)
+        return std::nullopt;
+    return Loaded(*std::exchange(loading, std::nullopt));
 }
 
 Task<AnyAction> LoadTutorial() {
@@ -56,8 +68,12 @@ Task<AnyAction> LoadCrestsJerseys() {
     co_return co_await PreloadCrestsJerseysStoreData();
 }
 
-Task<AnyAction> LoadPresetFormations() {
+Task<PresetFormationsLoadedAction> ReadPresetFormations() {
     co_return PresetFormationsLoadedAction{co_await ServiceLocator::Get<TeamSqlApi>().GetPresetFormations()};
+}
+
+Task<AnyAction> LoadPresetFormations() {
+    co_return co_await ReadPresetFormations();
 }
 
 Task<AnyAction> LoadRankedModes() {
@@ -127,7 +143,6 @@ Task<AnyAction> LoadPrivacyAgreement() {
 }
 
 constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
-    {Rung::Account, LoadAccount},
     {Rung::Tutorial, LoadTutorial},
     {Rung::Managers, LoadManagers},
     {Rung::CrestsJerseys, LoadCrestsJerseys},
@@ -143,10 +158,39 @@ constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
 
 } // namespace
 
-Task<AnyAction> RunRung(float progress) {
+Ahead::Ahead() : _account(ServiceLocator::Get<AccountApi>().GetAccount(_release.GetTask())) {}
+
+std::optional<ApiTask<>> Ahead::TakeAccount() {
+    // The account's cards are asked of the database as the release resumes its handler, and these queue behind them.
+    if (!_release.TrySetResult())
+        return std::nullopt;
+    _managers = PreloadManagersStoreData();
+    _crestsJerseys = PreloadCrestsJerseysStoreData();
+    _presetFormations = ReadPresetFormations();
+    return _account;
+}
+
+std::optional<Task<AnyAction>> Ahead::TakeRung(float threshold) {
+    if (threshold == Rung::Managers)
+        return TakeOnce(_managers);
+    if (threshold == Rung::CrestsJerseys)
+        return TakeOnce(_crestsJerseys);
+    if (threshold == Rung::PresetFormations)
+        return TakeOnce(_presetFormations);
+    return std::nullopt;
+}
+
+Task<AnyAction> RunRung(float progress, Ahead* ahead) {
+    if (progress <= Rung::Account) {
+        auto asked = ahead ? ahead->TakeAccount() : std::nullopt;
+        return LoadAccount(asked ? std::move(*asked) : ServiceLocator::Get<AccountApi>().GetAccount());
+    }
     for (const auto& [threshold, load] : Rungs) {
-        if (progress <= threshold)
+        if (progress <= threshold) {
+            if (auto asked = ahead ? ahead->TakeRung(threshold) : std::nullopt)
+                return std::move(*asked);
             return load();
+        }
     }
     return CheckOwnedPlayers();
 }

@@ -2,6 +2,9 @@
 
 #include "Core/Store/Action.h"
 #include "Game/Rest/Api.h"
+#include "Game/Store/Crests/CrestsActions.h"
+#include "Game/Store/Managers/ManagersActions.h"
+#include "Game/Store/Team/TeamActions.h"
 
 namespace VEXO::Game {
 
@@ -25,9 +28,31 @@ inline constexpr float FinalCheck = 1;
 /// Loads, one rung at a time, what the first screen of the game needs.
 namespace LoadingLadder {
 
+/// What a loading asks for before its rungs come to it. The account is asked for as the loading starts, so that its
+/// reply is read while the database is unpacked; its records wait for the first rung, which needs the database and the
+/// static tables to make cards of them. That rung also starts reading the tables of the next three rungs from the
+/// database, behind the account's cards.
+class Ahead {
+public:
+    Ahead();
+
+    /// Hands the account's records to the stores and gives the outcome, the first time only.
+    std::optional<ApiTask<>> TakeAccount();
+    /// The rung of this threshold, if it was started ahead and not taken yet.
+    std::optional<Task<Core::Store::AnyAction>> TakeRung(float threshold);
+
+private:
+    CompletionSource<> _release;
+    ApiTask<> _account;
+    std::optional<Task<ManagersStoreDataPreloadedAction>> _managers;
+    std::optional<Task<CrestsJerseysStoreDataPreLoadedAction>> _crestsJerseys;
+    std::optional<Task<PresetFormationsLoadedAction>> _presetFormations;
+};
+
 /// Runs the first rung that is not below `progress`. It gives the next progress, an action that the boot flow turns
 /// into the next progress once the stores have taken it, or at the top `BootCompletedAction`. It throws when it fails.
-Task<Core::Store::AnyAction> RunRung(float progress);
+/// A rung takes what was asked for ahead, if there is any.
+Task<Core::Store::AnyAction> RunRung(float progress, Ahead* ahead = nullptr);
 
 /// Throws unless the call for that data has succeeded.
 void Require(const ApiResult<>& result, const std::string& dataName);

@@ -35,9 +35,10 @@ std::vector<std::int64_t> LeagueIdsOf(const Rows<SQLite::League>& leagues) {
 }
 
 Task<NationLeagueFilters> LoadFilters(Task<Rows<SQLite::CreationSortNation>> nationQuery, LeagueQuery leaguesOf) {
+    auto allLeagues = (Database().*leaguesOf)(std::nullopt);
     const auto nations = Required(co_await std::move(nationQuery));
     NationLeagueFilters filters;
-    filters.SortedLeagueFilterIds = LeagueIdsOf(Required(co_await (Database().*leaguesOf)(std::nullopt)));
+    filters.SortedLeagueFilterIds = LeagueIdsOf(Required(co_await std::move(allLeagues)));
     // Asked for all at once, so that the database's thread runs them back to back instead of waiting for this one
     // between them.
     std::vector<std::pair<std::int64_t, Task<Rows<SQLite::League>>>> leaguesByNation;
@@ -74,14 +75,18 @@ Task<AbilityKeys> LoadAbilityKeys() {
 } // namespace
 
 Task<ManagersStoreDataPreloadedAction> PreloadManagersStoreData() {
+    // What does not depend on another answer is asked for at once, to run back to back on the database's thread.
+    auto keys = LoadAbilityKeys();
+    auto managers = Database().GetManagers();
+    auto filters =
+        LoadFilters(Database().GetManagerSelectionNationFilterIds(), &TeamSqlApi::GetManagerSelectionLeagueFilterIds);
     ManagersStoreDataPreloadedAction preloaded;
-    preloaded.AbilityIdToLocalizationKey = co_await LoadAbilityKeys();
-    preloaded.Managers = ManagersHandler::ParseManagerSqlData(Required(co_await Database().GetManagers()),
+    preloaded.AbilityIdToLocalizationKey = co_await std::move(keys);
+    preloaded.Managers = ManagersHandler::ParseManagerSqlData(Required(co_await std::move(managers)),
                                                               preloaded.AbilityIdToLocalizationKey,
                                                               Core::ServiceLocator::Get<GameConfig>().Region);
     co_await ManagersHandler::NameFormations(preloaded.Managers);
-    preloaded.Filters = co_await LoadFilters(Database().GetManagerSelectionNationFilterIds(),
-                                             &TeamSqlApi::GetManagerSelectionLeagueFilterIds);
+    preloaded.Filters = co_await std::move(filters);
     co_return preloaded;
 }
 

@@ -194,6 +194,10 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const Core::Inject<Localization> localization;
 
     Ingredients common;
+    // Read before the queries: a logout while they run empties the stores, and the caller sees its session end.
+    const auto& staticData = registry->GetStore<StaticDataState::Store>();
+    common.Traits = staticData.GetTraits();
+    common.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
     common.Names = co_await localization->GetPlayerShortNames();
     std::vector<std::int64_t> ids;
     std::unordered_set<std::int64_t> seen;
@@ -226,9 +230,6 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
             throw InvalidOperationError("The cards cannot be built before the database is open.");
         if (slice == 0) {
             common.Histories = RefOf(co_await std::move(histories));
-            const auto& staticData = registry->GetStore<StaticDataState::Store>();
-            common.Traits = staticData.GetTraits();
-            common.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
         }
         Ingredients ingredients = common;
         const auto first = players.begin() + static_cast<std::ptrdiff_t>(slice * SliceSize);

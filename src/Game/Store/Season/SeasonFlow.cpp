@@ -63,6 +63,8 @@ Task<Core::Store::AnyAction> SeasonFlow::OnOpenCurrentSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerNewSeasonShowed(), "Unsuccessful season open request"))
         co_return co_await LeaveTheMode();
+    // Where the mode leads next depends on the seasons as they are once this one is open: another may have begun.
+    co_await Api().GetGroupRankManagerSeasonInfo();
     co_return ResponseToManagerRankOpenCurrentSeasonReceivedAction{};
 }
 

@@ -85,12 +85,15 @@ Task<std::optional<TutorialPlayersPreFetchedAction>> TutorialFlow::PreFetchPlaye
     if (!GetState<TutorialState>().PlayerManagementPreFetchedDataMap->empty())
         co_return std::nullopt;
 
+    const CancellationToken signedIn = FlowCancellationToken();
     const Core::Inject<PlayersSqlApi> sql;
     const bool isLpTableReady = GetState<LivePerformanceState>().IsLpTableReady;
     const auto& samples = TutorialConstants::PlayersSpidsUsedInManagementTutorial;
     const std::vector spids(samples.begin(), samples.end());
     const auto histories = co_await sql->ReadPlayerClubHistories(PlayersHandler::SpidsToPlayerIds(spids));
     const auto rows = co_await sql->ReadPlayersFromDatabase(spids, isLpTableReady);
+    // A logout while the database was read has emptied the static tables.
+    signedIn.ThrowIfCancellationRequested();
 
     constexpr auto grade = TutorialConstants::PlayerManagementPlayersGrade;
     const auto craftReward = GetState<StaticDataState>().PlayerCraftReward->at(std::to_string(grade));
