@@ -5,6 +5,8 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/SpellingHandler.h"
 #include "Game/Localization/TimeLocalization.h"
+#include "Game/Store/Account/AccountFlow.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsFlow.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
@@ -22,8 +24,8 @@ using namespace Game;
 class ItemsTest : public ClubTest {
 protected:
     ItemsTest() {
-        registry.RegisterStores<ItemsState>();
-        registry.RegisterFlows<ItemsFlow>();
+        registry.RegisterStores<ItemsState, AccountState>();
+        registry.RegisterFlows<ItemsFlow, AccountFlow>();
         SignIn();
     }
 };

@@ -70,6 +70,22 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
         << shownBefore;
 }
 
+TEST_F(CouponJourney, TheHubCountsWhatACouponSentToTheInbox) {
+    const auto user = EnterHub();
+    const auto tile = [&] { return TextOf("inboxButton/detail"); };
+    const auto counted = [&] { return "Quantity: " + std::to_string(WaitingOnServer(user.Id)); };
+    ASSERT_TRUE(RunUntil([&] { return tile() == counted(); })) << tile();
+
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    Tap("couponButton");
+    WaitForScreen("CouponPopup");
+    Redeem("KICKOFF-2027");
+    WaitForScreen("CouponResultPopup");
+    Tap("confirmButton");
+    EXPECT_TRUE(RunUntil([&] { return tile() == counted(); })) << tile() << " against " << counted();
+}
+
 TEST_F(CouponJourney, AShopUpdateKeepsTheResultListWhereItWasScrolledAndReusesItsEntries) {
     EnterHub();
     Tap("settingsButton");

@@ -3,6 +3,7 @@
 
 #include "Engine/Scene/LayoutValue.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
@@ -10,6 +11,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -272,6 +274,32 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     const Node sortLabel = Find("inventoryPanel/sortDropdown/dropdownButton/label");
     EXPECT_EQ(Text(sortLabel).GetText(), "Expiring");
     EXPECT_FALSE(sortLabel.Get("truncated").ToBool());
+}
+
+TEST_F(ItemsJourney, ClaimingAllFromTheFirstPageTellsEveryVcReceivedAndTheBalanceMatchesTheServer) {
+    const auto user = EnterHub();
+    Tap("itemTab");
+    WaitForScreen(ScreenNames::ItemScreen);
+    ASSERT_TRUE(WaitFor([&] { return IsShown("inboxPanel/list/entry0"); }));
+    ASSERT_TRUE(Items().InboxHasStillItemsToLoad) << "the welcome mail fills two pages";
+    const auto vcOnClient = [] { return Stores().GetState<AccountState>().Currency().Vellcash; };
+    const auto before = vcOnClient();
+
+    Tap("inboxPanel/claimAllButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    // Gifts on the page not loaded yet count as much as those on screen.
+    WaitForText("VC have been added to your balance.");
+    EXPECT_TRUE(ShowsText("400 VC have been added to your balance."))
+        << "VC before " << before << ", now " << vcOnClient();
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(vcOnClient(), before + 400);
+    std::int64_t onServer = -1;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        onServer = host.Accounts().At(user.Id).Read<Sandbox::Profile>().Record.Currency->Vellcash;
+    });
+    EXPECT_EQ(vcOnClient(), onServer);
 }
 
 TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {

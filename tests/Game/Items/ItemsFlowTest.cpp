@@ -1,5 +1,7 @@
 #include "Game/Store/Items/ItemsFlow.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Account/AccountFlow.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Items.h"
@@ -20,8 +22,8 @@ constexpr std::size_t WelcomeGifts = 8;
 class ItemsFlowTest : public Tests::ClubTest {
 protected:
     ItemsFlowTest() {
-        registry.RegisterStores<ItemsState>();
-        registry.RegisterFlows<ItemsFlow>();
+        registry.RegisterStores<ItemsState, AccountState>();
+        registry.RegisterFlows<ItemsFlow, AccountFlow>();
         SignIn();
     }
 

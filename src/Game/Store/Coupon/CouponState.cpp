@@ -40,8 +40,10 @@ Task<> CouponFlow::OnUseCouponRequest(CouponUseRequestAction action) {
         CouponUseFailAction{CouponHandler::ErrorMessageOf(reason)});
 }
 
-void CouponFlow::OnCouponResultUpdated() {
+/// What a coupon gave waits in the inbox, which the hub and the bottom menu count afresh.
+InboxItemsCountRequestedAction CouponFlow::OnCouponResultUpdated() {
     OpenPopup(CouponResultPopupConfig{}, PopupStrategy::HideAndRemoveFromHistory).Forget();
+    return {};
 }
 
 Task<> CouponFlow::OnCouponResultItemInfoRequest(CouponResultItemInfoRequestAction action) {

@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Server/ShopRecords.h"
 
 namespace VEXO::Game {
@@ -40,7 +41,7 @@ class CouponState::Store final : public Core::Store::BaseStore<CouponState> {
 class CouponFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
     static Task<> OnUseCouponRequest(CouponUseRequestAction action);
-    void OnCouponResultUpdated();
+    InboxItemsCountRequestedAction OnCouponResultUpdated();
     static Task<> OnCouponResultItemInfoRequest(CouponResultItemInfoRequestAction action);
     Task<CouponResultPopupNavigatedToItemsScreenAction> OnCouponResultPopupInboxButtonClicked();
 };

@@ -10,6 +10,7 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Items/ItemsApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -278,6 +279,7 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
 }
 
 Task<> ItemsFlow::OnInboxOpenAllRequested() {
+    _balancesBeforeReceipt = GetState<AccountState>().Currency();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
     if (result.IsSuccess)
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
@@ -286,19 +288,22 @@ Task<> ItemsFlow::OnInboxOpenAllRequested() {
 Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedAction action) {
     if (action.OpenedInboxItems && action.AllInboxItems) {
         std::vector<Ref<InboxItemExpanded>> opened;
+        bool isEveryEntryListed = true;
         for (const auto& id : action.OpenedInboxItems->OpenedInboxItemsList) {
-            for (const auto& entry : action.AllInboxItems->ItemsExpanded) {
-                if (entry->Id() == id)
-                    opened.push_back(entry);
-            }
+            const auto& listed = action.AllInboxItems->ItemsExpanded;
+            const auto found = std::ranges::find_if(listed, [&](const auto& entry) { return entry->Id() == id; });
+            if (found == listed.end())
+                isEveryEntryListed = false;
+            else
+                opened.push_back(*found);
         }
-        co_await CheckCurrencyOpened(opened);
+        co_await CheckCurrencyOpened(opened, isEveryEntryListed);
         co_await CheckVipOpened(opened);
     }
     co_return co_await LoadFirstInboxItemsBatch();
 }
 
-Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries) {
+Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed) {
     std::int64_t cash = 0;
     std::int64_t exclusive = 0;
     for (const auto& entry : entries) {
@@ -310,6 +315,13 @@ Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entrie
             else if (code == static_cast<int>(CurrencyItemID::ExclusiveCurrency))
                 exclusive += line.Count;
         }
+    }
+    // Claiming all receives the pages not loaded yet and the entries that a filter hides: their share shows in the
+    // balances, which the server sends ahead of the list of what was received.
+    if (!isEveryEntryListed) {
+        const auto now = GetState<AccountState>().Currency();
+        cash = std::max(cash, now.Vellcash - _balancesBeforeReceipt.Vellcash);
+        exclusive = std::max(exclusive, now.Exclusivecurrency - _balancesBeforeReceipt.Exclusivecurrency);
     }
     if (cash < 1 && exclusive < 1)
         co_return;

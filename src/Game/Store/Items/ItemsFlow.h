@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Server/AccountRecords.h"
 
 namespace VEXO::Game {
 
@@ -41,12 +42,14 @@ private:
     Task<Ref<Server::InboxItems>> LoadInboxItemsBatch(std::optional<std::string> fromId);
     Task<InboxItemsUpdatedAction> LoadFirstInboxItemsBatch();
     Task<std::optional<InboxItemsUpdatedAction>> PatchInboxItemsWithNextBatch(std::string fromId);
-    Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries);
+    Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed);
     Task<> CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries);
 
     std::optional<CancellationSource> _expirationTimer;
     /// Raised by each first page, so that a later page asked for before it is dropped.
     int _inboxGeneration = 0;
+    /// The balances as claiming all was asked for: what it paid for entries not listed shows in them.
+    Server::RawAccount_Currency _balancesBeforeReceipt;
 };
 
 } // namespace VEXO::Game
