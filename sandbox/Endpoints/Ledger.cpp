@@ -178,8 +178,8 @@ void CountMarket(const Account& account, Counts& counts) {
 
 /// The cards that a scouter took are worth one of the rewards that it offers, until one is claimed.
 void CountScouting(const Account& account, Counts& counts) {
-    if (HasPendingScoutRewards(account))
-        counts["scouting rewards waiting"] = 1;
+    if (const std::int64_t waiting = WaitingScoutRewards(account))
+        counts["scouting rewards waiting"] = BigInteger(waiting);
 }
 
 /// The balances are "money", "cash" and the like, of the profile, which no prefix starts.

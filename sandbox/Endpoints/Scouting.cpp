@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 // Scouters take an account's surplus reserve cards and offer a choice of rewards worth about as much as the cards.
 namespace VEXO::Sandbox {
@@ -36,11 +37,22 @@ VEXO_RECORD(ScouterUse, Key("scouter_id", &ScouterUse::ScouterId), Key("used_at"
 struct Scouting {
     static constexpr auto PartName = "scouting";
     std::vector<Ref<ScouterUse>> Uses;
-    /// The rewards of the last use, until one is claimed.
+    /// The rewards of each use, until one of its set is claimed: a use whose answer was lost is still owed when the
+    /// player trades again.
+    std::vector<Ref<Server::RecycleRewards>> Waiting;
+    /// The one set that accounts saved before kept; the next change moves it to `Waiting`.
     Ref<Server::RecycleRewards> Pending;
     static const Schema& Keys();
 };
-VEXO_RECORD(Scouting, Key("uses", &Scouting::Uses), Key("pending", &Scouting::Pending))
+VEXO_RECORD(Scouting, Key("uses", &Scouting::Uses), Key("waiting", &Scouting::Waiting),
+            Key("pending", &Scouting::Pending))
+
+Scouting& EditScouting(Account& account) {
+    auto& scouting = account.Edit<Scouting>();
+    if (scouting.Pending)
+        scouting.Waiting.push_back(std::exchange(scouting.Pending, nullptr));
+    return scouting;
+}
 
 Ref<Server::ScouterConditionPart> Part(const char* type, std::vector<std::int64_t> value,
                                        std::optional<std::int64_t> players = std::nullopt) {
@@ -221,7 +233,7 @@ void Use(Call& call) {
         call.SendRemoval(ResourceEnums::Players, material.PlayerId);
     }
 
-    auto& scouting = me.Edit<Scouting>();
+    auto& scouting = EditScouting(me);
     auto use = UseOf(me, scouter->ScouterId);
     if (!use)
         use = scouting.Uses.emplace_back(MakeRef<ScouterUse>(ScouterUse{.ScouterId = scouter->ScouterId}));
@@ -243,16 +255,18 @@ void Use(Call& call) {
         if (slot > offers)
             rewards->Rewards.back()->Vip = true;
     }
-    scouting.Pending = rewards;
+    scouting.Waiting.push_back(rewards);
     SendScouters(call);
     call.Send(ResourceEnums::RecycleRewards, *rewards);
 }
 
 void Claim(Call& call) {
     Account& me = call.Me();
-    const auto pending = me.Read<Scouting>().Pending;
-    if (!pending || pending->ResultId != call.Param("result"))
+    auto& waiting = EditScouting(me).Waiting;
+    const auto found = std::ranges::find(waiting, call.Param("result"), &Server::RecycleRewards::ResultId);
+    if (found == waiting.end())
         throw Refusal(ErrorCodeGameServer::SCOUTER_DATA_CHANGED);
+    const auto pending = *found;
     const auto slot = call.Body<Server::TradeReceiveRewardRequest>().Slot;
     if (slot < 1 || slot > static_cast<int>(pending->Rewards.size()))
         throw Refusal::BadRequest("There is no such reward.");
@@ -267,7 +281,7 @@ void Claim(Call& call) {
             {.Spid = *reward.Spid, .Grade = static_cast<int>(reward.Grade.value_or(1)), .State = Cards::Reserve});
         call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
     }
-    me.Edit<Scouting>().Pending = nullptr;
+    std::erase(me.Edit<Scouting>().Waiting, pending);
 }
 
 const Feature feature([](Routes& routes) {
@@ -278,8 +292,9 @@ const Feature feature([](Routes& routes) {
 
 } // namespace
 
-bool HasPendingScoutRewards(const Account& account) {
-    return account.Read<Scouting>().Pending != nullptr;
+std::int64_t WaitingScoutRewards(const Account& account) {
+    const auto& scouting = account.Read<Scouting>();
+    return static_cast<std::int64_t>(scouting.Waiting.size()) + (scouting.Pending ? 1 : 0);
 }
 
 } // namespace VEXO::Sandbox

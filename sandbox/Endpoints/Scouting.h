@@ -4,7 +4,7 @@
 
 namespace VEXO::Sandbox {
 
-/// Whether a use of a scouter has taken the account's cards and waits for one of its rewards to be claimed.
-bool HasPendingScoutRewards(const Account& account);
+/// How many uses of a scouter have taken the account's cards and wait for one of their rewards to be claimed.
+std::int64_t WaitingScoutRewards(const Account& account);
 
 } // namespace VEXO::Sandbox

@@ -1,4 +1,5 @@
 #include "Game/Handlers/Trade/TradeHandler.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeState.h"
@@ -247,6 +248,35 @@ TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatu
     EXPECT_EQ(Trade().SelectedMaterials.Get(), chosen);
     for (const auto& id : chosen)
         EXPECT_TRUE(Owns(id));
+}
+
+TEST_F(TradeJourney, ANoticeLeftBehindAsTheTradeLeadsOnLetsTheNextWaitForTheServerBeTold) {
+    ChooseTenCards();
+    constexpr auto Use = "POST /recycle/scouter/use/youth";
+    LocalServer.Stall(Use, 1);
+    Tap("confirmButton");
+    WaitForScreen("TradePriceAlertPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(Use).empty(); }));
+    // An error's notice is up over the material screen when the use's answer comes.
+    const auto notice = Screens().OpenPopup(GenericInfoPopupConfig{.PopupDescription = "$COMMON_ERROR_INFO",
+                                                                   .IsErrorPopup = true,
+                                                                   .EnabledButtons = InfoButtons::Confirm},
+                                            Core::UI::PreviousPopupHandlingStrategy::Keep, false, true);
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::TradeRewardSelectionScreen);
+    EXPECT_TRUE(RunUntil([&] { return notice.IsCompleted(); })) << "the notice went with the material screen";
+
+    // The claim's answer is lost: the client waits for the server under its notice, and goes on once it answers.
+    LocalServer.Drop("POST /recycle/reward/{result}", 1);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("slot0"); }));
+    RevealAndChoose(0);
+    WaitForText("can't reach the server");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeRewardSelectionScreen);
+    TakeLogs("Unknown error");
 }
 
 TEST_F(TradeJourney, AUseWhoseAnswerIsLostShowsWhatTheServerTookOnceTheUserIsTold) {

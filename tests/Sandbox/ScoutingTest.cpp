@@ -1,6 +1,8 @@
 #include "sandbox/Endpoints/Scouting.h"
 
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
@@ -66,6 +68,37 @@ TEST_F(ScoutingTest, AVipMemberIsOfferedOneMoreAsTheScreenCountsIt) {
         server.Ask("POST /recycle/reward/" + result["result_id"].AsString(), user, {{"slot", 1}});
         server.AdvanceClock(TimeSpan::FromMinutes(31)); // the scout's rest
     }
+}
+
+TEST_F(ScoutingTest, ATradeWhileRewardsWaitKeepsBothSetsOwed) {
+    const auto holdings = [&] {
+        Ledger::Counts counts;
+        server.Run([&](Backend& host) { counts = Ledger::Holdings(host.Accounts().At(user.Id)); });
+        return counts;
+    };
+    const auto waiting = [&] { return holdings()["scouting rewards waiting"]; };
+
+    // The first trade's answer is lost: the client never saw its rewards, and trades again.
+    const Json first = Trade(3);
+    server.AdvanceClock(TimeSpan::FromMinutes(31));
+    const Json second = Trade(3);
+    ASSERT_FALSE(first["result_id"].IsMissing());
+    ASSERT_NE(first["result_id"], second["result_id"]);
+    EXPECT_EQ(waiting(), BigInteger(2));
+
+    const auto claim = [&](const Json& rewards) {
+        return server.Ask("POST /recycle/reward/" + rewards["result_id"].AsString(), user, {{"slot", 1}});
+    };
+    EXPECT_TRUE(claim(second)["code"].IsMissing());
+    EXPECT_EQ(waiting(), BigInteger(1));
+    EXPECT_TRUE(claim(first)["code"].IsMissing()) << "the earlier set is still owed";
+    EXPECT_EQ(waiting(), BigInteger(0));
+    EXPECT_EQ(claim(first)["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_DATA_CHANGED)))
+        << "a set is claimed once";
+
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 } // namespace

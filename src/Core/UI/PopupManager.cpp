@@ -21,6 +21,7 @@ Task<PopupOutcome> PopupManager::ShowPopup(PopupRequest request) {
     const ScopeExit forget([&] { std::erase(_popups, popup); });
     if (!co_await _screenManager->NavigateAwait(request.PopupName, false, request.Strategy, request.Force))
         co_return PopupOutcome{};
+    popup->WasShown = true;
 
     if (request.BlocksNavigation)
         _screenManager->BlockNavigation();
@@ -60,6 +61,14 @@ void PopupManager::RemovePopup(const std::string& popupName) {
                                     [&](const auto& popup) { return popup->Request.PopupName == popupName; });
     if (found != _popups.rend())
         Finish(*found);
+}
+
+void PopupManager::ForgetMissing(const std::function<bool(const PopupRequest&)>& isKept) {
+    const auto popups = _popups;
+    for (const auto& popup : popups) {
+        if (popup->WasShown && std::ranges::find(_popups, popup) != _popups.end() && !isKept(popup->Request))
+            Finish(popup);
+    }
 }
 
 const PopupRequest* PopupManager::FindRequest(const std::type_info& configType) const {

@@ -2,6 +2,8 @@
 
 #include "Core/UI/IScreenManager.h"
 
+#include <functional>
+
 namespace VEXO::Core::UI {
 
 /// The open popups, last opened on top: their configurations, and the openers that wait for them. It changes nothing
@@ -17,6 +19,9 @@ public:
     void CloseTopPopup();
     void CloseAllPopups();
     void RemovePopup(const std::string& popupName);
+    /// Closes without a result each popup once shown that `isKept` no longer finds on display or in the history, as
+    /// when the screen under it was taken out of the history: its opener would wait for good, and its type be refused.
+    void ForgetMissing(const std::function<bool(const PopupRequest&)>& isKept);
 
     /// Empty when no popup of that type is open.
     template <class Config>
@@ -32,6 +37,7 @@ private:
     struct OpenedPopup {
         PopupRequest Request;
         CompletionSource<std::any> Closed;
+        bool WasShown = false;
     };
 
     void Finish(std::shared_ptr<OpenedPopup> popup, std::any result = {});

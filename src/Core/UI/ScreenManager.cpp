@@ -220,6 +220,20 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
         Platform::ReleaseFreedMemory();
         Incubation::CollectGarbageWhenIdle();
     }
+    ForgetPopupsOffScreen();
+}
+
+void ScreenManager::ForgetPopupsOffScreen() {
+    _popupManager->ForgetMissing([this](const PopupRequest& request) {
+        if (_closingPopups.contains(*request.Type))
+            return true;
+        const Screen popup(_screensRegistry->GetScreen(request.PopupName));
+        const auto holds = [&](const Screen& screen) {
+            return std::ranges::all_of(popup.SliceAssets,
+                                       [&](const std::string& slice) { return screen.IsSliceUsed(slice); });
+        };
+        return (_currentScreen && holds(*_currentScreen)) || std::ranges::any_of(_screenHistory, holds);
+    });
 }
 
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {

@@ -65,6 +65,8 @@ private:
     Task<bool> RunScreenUpdate(ScreenUpdate update);
     Task<SliceCache::Change> PrepareScreen(ScreenUpdate update, CancellationToken token);
     Task<> ApplyScreen(ScreenUpdate update, SliceCache::Change change);
+    /// Closes the popups whose screen was dropped from under them, so that none stays open out of sight.
+    void ForgetPopupsOffScreen();
     void SetScreenUpdateRunning(bool isRunning);
     void SetCurrentScreen(std::optional<Screen> screen);
     void OnBackKey();

@@ -228,6 +228,32 @@ TEST_F(NavigationTest, AFailedOrCancelledRequestLeavesNoTrace) {
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 1);
 }
 
+TEST_F(NavigationTest, APopupDroppedWithTheScreenUnderItClosesAndItsKindOpensAgain) {
+    const auto dropped = Screens().OpenPopup(NameConfig{"Dropped"});
+    const auto covered = Screens().OpenPopup(SheetConfig{}, HideAndKeepInHistory);
+    Settle();
+    // A flow leads on from the screen under the sheet, whose dialog lies in the history: it stays open.
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate("B");
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_TRUE(covered.IsCompleted());
+    EXPECT_FALSE(dropped.IsCompleted());
+
+    // Then the dialog's own screen is taken out the same way.
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu", "NameDialog"));
+    Screens().RemoveCurrentFromHistory();
+    Screens().Navigate("B");
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_EQ(dropped.GetResult().Name, "none");
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+
+    const auto again = Screens().OpenPopup(NameConfig{"Again"});
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu", "NameDialog"));
+    EXPECT_EQ(TextOf("NameDialog/title"), "Again");
+    Tap("accept");
+    EXPECT_TRUE(Await(again).PopupWasShown);
+}
+
 TEST_F(NavigationTest, ClosingOnEveryFrameClosesOnceAndTheOpenerMayReopenAtOnce) {
     Screens().Navigate("B");
     Settle();
