@@ -242,12 +242,7 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     void OnCloseButtonClicked() { Close(); }
 
     void OnCreditsClick() {
-        OpenPopup(GenericInfoPopupConfig{.PopupHeaderTitle = "$M_OPTION_CREDITS",
-                                         .PopupDescription = "$M_OPTION_CREDITS_DESC",
-                                         .ShowGenericTitle = false,
-                                         .EnabledButtons = InfoButtons::Close,
-                                         .IsAndroidBackButtonAllowed = true})
-            .Forget();
+        OpenPopup(GenericInfoPopupConfig::Notice("$M_OPTION_CREDITS", "$M_OPTION_CREDITS_DESC")).Forget();
     }
 
     void Listen(const Bound<SettingsToggleRow>& row, std::function<void(bool)> handler) {
