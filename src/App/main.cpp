@@ -18,7 +18,8 @@ constexpr auto Usage = R"(Usage: vexo [--server URL] [--data-dir FOLDER]
 
   --server URL       the game server, in place of the configured one
   --data-dir FOLDER  where preferences, the remembered sign-in and caches are kept
-  --developer        open on the development servers and the language choice, with the start screen's overrides
+  --developer        open on the development servers and the language choice, with the start screen's overrides;
+                     the settings then lead to a trial of the match notices
   --help             this text
 )";
 

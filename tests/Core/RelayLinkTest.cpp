@@ -311,6 +311,45 @@ TEST_F(RelayConnection, SendsNothingToNoAddress) {
     EXPECT_THAT(Relay.Take(PacketType::Fat), IsEmpty());
 }
 
+TEST_F(RelayConnection, TriesEachLocalAddressUntilOneAnswersAndThenTalksToThatOneAlone) {
+    RUdpConnection local{*this, Network.CreateSocket(), MakeRef<NetworkHandler>()};
+    // The relay holds its port, so the socket binds to a free one and the relay's answers go there.
+    local.ConnectLocal({IPAddress{0x7F000002}, IPAddress::None(), IPAddress::Loopback()}, ScriptedRelay::Port, 0, 1,
+                       ScriptedRelay::MatchId);
+    const auto step = [&](TimeSpan after) {
+        Clock().Advance(after);
+        local.Update();
+        return Relay.Take(PacketType::Echo).size();
+    };
+    EXPECT_EQ(step({}), 2u);
+    EXPECT_EQ(step(499_ms), 0u);
+    EXPECT_EQ(step(1_ms), 2u);
+    local.SendPingPacket();
+    EXPECT_EQ(Relay.Take(PacketType::Fat).size(), 2u);
+
+    ScriptedRelay(Network, 7000).Send(ScriptedRelay::Header(PacketType::EchoReply), Hex("00000000"));
+    SendMarker(1);
+    Relay.Send(ScriptedRelay::Header(PacketType::EchoReply), Hex("00000000"));
+    EXPECT_EQ(step(500_ms), 1u);
+    EXPECT_THAT(Commands, ElementsAre(2001));
+    EXPECT_EQ(step(500_ms), 0u);
+    EXPECT_EQ(step(500_ms), 1u);
+    local.SendPingPacket();
+    EXPECT_EQ(Relay.Take(PacketType::Fat).size(), 1u);
+}
+
+TEST_F(RelayConnection, WithNoLocalAddressOrPortItSendsNothing) {
+    for (const auto& [addresses, port] : {std::pair{std::vector{IPAddress::None()}, ScriptedRelay::Port},
+                                          std::pair{std::vector{IPAddress::Loopback()}, std::uint16_t{0}}}) {
+        RUdpConnection local{*this, Network.CreateSocket(), MakeRef<NetworkHandler>()};
+        local.ConnectLocal(addresses, port, 0, 1, ScriptedRelay::MatchId);
+        local.Update();
+        local.SendPingPacket();
+        EXPECT_THAT(Relay.Take(PacketType::Echo), IsEmpty());
+        EXPECT_THAT(Relay.Take(PacketType::Fat), IsEmpty());
+    }
+}
+
 class HostNames : public EngineTest {};
 
 TEST_F(HostNames, ResolveToIPv4AddressesOnly) {

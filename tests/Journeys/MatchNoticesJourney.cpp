@@ -13,9 +13,14 @@ using MatchNoticesJourney = Journey;
 
 TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     EnterHub();
-    // A developer's screen, which no control of the game leads to: it stays out of the pictures of the tour.
-    Screens().Navigate("NoticeDebugScreen", false, Core::UI::PreviousPopupHandlingStrategy::Keep, true);
+    // A developer's screen, which only the settings of a run with --developer lead to: it stays out of the pictures
+    // of the tour.
+    Config->DeveloperTools = true;
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    Tap("noticeDebugButton");
     ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "NoticeDebugScreen" && IsReadyForInput(); }));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
     Advance(400_ms);
     const auto notices = Find("notifications").GetComponent<ManagerModeMatchNotifications>();
     const auto player = Stores().GetState<PlayersState>().Cards().front();

@@ -7,6 +7,8 @@
 #include "Server/ErrorCodes.h"
 #include "tests/Support/Journey.h"
 
+#include <gmock/gmock.h>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -36,6 +38,7 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     EXPECT_TRUE(IsOn("transferMarketNotificationToggle") && IsOn("matchEndNotificationToggle"));
     EXPECT_FALSE(IsShown("miitLeaderboardExposureToggle"));
     EXPECT_TRUE(IsShown("couponButton") && IsShown("customerSupportButton"));
+    EXPECT_FALSE(IsShown("noticeDebugButton")) << "a developer's tool";
     EXPECT_NE(TextOf("userIdText"), "");
     EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty());
     EXPECT_FALSE(Stores().GetState<AudioState>().IsBgmMuted);
@@ -57,6 +60,13 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     OpenSettings();
     EXPECT_FALSE(IsOn("bgmToggle"));
     EXPECT_TRUE(IsOn("sfxToggle"));
+
+    Tap("creditsButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_THAT(TextOf("text"), testing::HasSubstr("Built with Qt"));
+    Screenshot("SettingsCredits");
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SettingsPopup"; }));
 }
 
 TEST_F(SettingsJourney, ASwitchFollowsTheServersAccountAndARefusalLeavesItAsTheServerHasIt) {

@@ -1,5 +1,6 @@
 #include "Core/Network/RUdpBinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VEXO::Core::VexNetwork {
@@ -10,6 +11,7 @@ constexpr float RttMinRto = 30;
 constexpr float RttMaxRto = 100;
 constexpr int MaxDatagramsPerUpdate = 256;
 constexpr TimeSpan EchoInterval = 1_s;
+constexpr TimeSpan SearchEchoInterval = 500_ms;
 constexpr TimeSpan RetransmitReplyPause = 30_ms;
 
 } // namespace
@@ -46,9 +48,26 @@ void UdpBinder::Receive() {
 void RUdpBinder::Connect(IPEndPoint relay, std::uint8_t mySlot, std::int64_t matchId) {
     _link.MatchID = matchId;
     _link.MySlot = mySlot;
-    _link.ServerSlot.PublicIP = relay;
     // "No address" is the broadcast address, and the join is not for the whole local network to hear.
-    _link.ServerSlot.Valid = relay.Address != IPAddress::None();
+    if (relay.Address != IPAddress::None())
+        _link.ServerSlot.SendIP = _link.ServerSlot.PublicIP = relay;
+    _link.ServerSlot.Valid = _link.ServerSlot.SendIP.has_value();
+}
+
+void RUdpBinder::ConnectLocal(std::vector<IPAddress> localIps, std::uint16_t localPort, std::uint8_t mySlot,
+                              std::int64_t matchId) {
+    _link.MatchID = matchId;
+    _link.MySlot = mySlot;
+    std::erase(localIps, IPAddress::None());
+    _link.ServerSlot.Valid = !localIps.empty() && localPort != 0;
+    _link.ServerSlot.LocalIpList = std::move(localIps);
+    _link.ServerSlot.LocalPort = localPort;
+}
+
+void RUdpBinder::Start() {
+    // The local port stays where the packets go, even when another socket of this machine holds it.
+    if (!BindSocket(_link.ServerSlot.LocalPort))
+        BindSocket(0);
 }
 
 void RUdpBinder::Restart() {
@@ -90,7 +109,7 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
 
     const bool isRelaySingle = header.PacketType == PacketType::Single && header.FromSlot == Constants::ServerSlotIndex;
     if (IsSystemPacket(header.PacketType))
-        ReceiveSystemPacket(packet);
+        ReceiveSystemPacket(address, packet);
     else if (header.PacketType == PacketType::Fat || isRelaySingle)
         ReceiveFrames(packet);
 }
@@ -98,8 +117,17 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
 bool RUdpBinder::IsFromRelay(IPEndPoint address, const UdpPktHeader& header) const {
     const RUdpSlot& relay = _link.ServerSlot;
     const bool areBothKeyed = relay.Key != Constants::UninitializedKey && header.Key != Constants::UninitializedKey;
-    return relay.Valid && address == relay.PublicIP && header.Session == _link.MatchID &&
+    return relay.Valid && IsRelayAddress(address) && header.Session == _link.MatchID &&
            (!areBothKeyed || header.Key == relay.Key);
+}
+
+bool RUdpBinder::IsRelayAddress(IPEndPoint address) const {
+    const RUdpSlot& relay = _link.ServerSlot;
+    if (relay.SendIP)
+        return address == *relay.SendIP;
+    return address == relay.PublicIP ||
+           (address.Port == relay.LocalPort &&
+            std::ranges::find(relay.LocalIpList, address.Address) != relay.LocalIpList.end());
 }
 
 void RUdpBinder::ReceiveFrames(const UdpPacket& packet) {
@@ -109,7 +137,7 @@ void RUdpBinder::ReceiveFrames(const UdpPacket& packet) {
     });
 }
 
-void RUdpBinder::ReceiveSystemPacket(UdpPacket& packet) {
+void RUdpBinder::ReceiveSystemPacket(IPEndPoint address, UdpPacket& packet) {
     const bool holdsEcho = packet.Remaining() >= WireSize<EchoMessageDef>();
     switch (packet.GetHeader().PacketType) {
     case PacketType::RetransmitRequest:
@@ -121,13 +149,15 @@ void RUdpBinder::ReceiveSystemPacket(UdpPacket& packet) {
         break;
     case PacketType::Echo:
         if (holdsEcho && _link.ServerSlot.Key == Constants::UninitializedKey) {
+            _link.ServerSlot.SendIP = _link.ServerSlot.SendIP.value_or(address);
             InitSendPacket(PacketType::EchoReply).WriteT(packet.ReadT<EchoMessageDef>());
-            SendUdpPacketSlot();
+            EncryptAndSendPacket(address, _sendPacket);
         }
         break;
     case PacketType::EchoReply:
         if (holdsEcho) {
             _link.Latency.Update(Network().GetMilliSecondTime() - packet.ReadT<EchoMessageDef>().SentTime);
+            _link.ServerSlot.SendIP = _link.ServerSlot.SendIP.value_or(address);
             _link.ServerSlot.Connected = true;
         }
         break;
@@ -167,8 +197,13 @@ void RUdpBinder::SendAllReqEcho() {
     if (!_link.ServerSlot.Valid || now < _link.TimeNextEcho)
         return;
     InitSendPacket(PacketType::Echo).WriteT(EchoMessageDef{.SentTime = Network().GetMilliSecondTime()});
-    SendUdpPacketSlot();
-    _link.TimeNextEcho = now + EchoInterval;
+    if (_link.ServerSlot.SendIP) {
+        SendUdpPacketSlot();
+        _link.TimeNextEcho = now + EchoInterval;
+    } else {
+        SendToEveryAddress();
+        _link.TimeNextEcho = now + SearchEchoInterval;
+    }
 }
 
 std::int32_t RUdpBinder::OldestFrameToRepeat() const {
@@ -194,8 +229,23 @@ UdpPacket& RUdpBinder::InitSendPacket(PacketType type) {
 }
 
 void RUdpBinder::SendUdpPacketSlot() {
-    if (_link.ServerSlot.Valid)
-        EncryptAndSendPacket(_link.ServerSlot.PublicIP, _sendPacket);
+    const RUdpSlot& relay = _link.ServerSlot;
+    if (!relay.Valid)
+        return;
+    if (const auto address = relay.SendIP ? relay.SendIP : relay.PublicIP)
+        EncryptAndSendPacket(*address, _sendPacket);
+    else
+        SendToEveryAddress();
+}
+
+void RUdpBinder::SendToEveryAddress() {
+    const RUdpSlot& relay = _link.ServerSlot;
+    if (!relay.Valid)
+        return;
+    if (relay.PublicIP)
+        EncryptAndSendPacket(*relay.PublicIP, _sendPacket);
+    for (const IPAddress local : relay.LocalIpList)
+        EncryptAndSendPacket({local, relay.LocalPort}, _sendPacket);
 }
 
 } // namespace VEXO::Core::VexNetwork

@@ -5,6 +5,9 @@
 #include "Engine/Base/Ref.h"
 #include "Engine/Net/DatagramSocket.h"
 
+#include <optional>
+#include <vector>
+
 namespace VEXO::Core::VexNetwork {
 
 /// The round-trip estimate, in milliseconds, and the retransmission time-out that follows from it.
@@ -49,9 +52,17 @@ private:
 };
 
 /// What the client knows of the relay.
+///
+/// Packets go to `SendIP` once it is known, and only what comes from there is heard. Until then they go to the
+/// announced address and to each local address, and the first of them to answer an echo becomes `SendIP`.
 struct RUdpSlot {
-    /// The only address that is sent to, and the only one that is listened to.
-    IPEndPoint PublicIP;
+    std::optional<IPEndPoint> SendIP;
+    /// The relay's announced address.
+    std::optional<IPEndPoint> PublicIP;
+    /// Addresses to try at `LocalPort` while the relay has announced none.
+    std::vector<IPAddress> LocalIpList;
+    /// The port of the local addresses, and the one that the socket binds to when it is free.
+    std::uint16_t LocalPort = 0;
     /// Nothing is sent while this is false.
     bool Valid = false;
     /// An echo reply has arrived.
@@ -72,9 +83,12 @@ public:
     using UdpBinder::UdpBinder;
 
     void Connect(IPEndPoint relay, std::uint8_t mySlot, std::int64_t matchId);
+    /// For a relay that has announced no address: tries each of the addresses at the port until one answers.
+    void ConnectLocal(std::vector<IPAddress> localIps, std::uint16_t localPort, std::uint8_t mySlot,
+                      std::int64_t matchId);
     void SetKey(std::uint32_t key) { _link.ServerSlot.Key = key; }
-    /// Binds the socket to a free port.
-    void Start() { BindSocket(0); }
+    /// Binds the socket to the local port, or to a free one when that is taken.
+    void Start();
     void Restart();
     /// Forgets the relay and every frame, and closes the socket.
     void Close();
@@ -110,8 +124,9 @@ private:
 
     void ReceivePacketV(IPEndPoint address, UdpPacket& packet) override;
     bool IsFromRelay(IPEndPoint address, const UdpPktHeader& header) const;
+    bool IsRelayAddress(IPEndPoint address) const;
     void ReceiveFrames(const UdpPacket& packet);
-    void ReceiveSystemPacket(UdpPacket& packet);
+    void ReceiveSystemPacket(IPEndPoint address, UdpPacket& packet);
     void AnswerRetransmitRequest(RetransmitReqMessageDef request);
 
     void ProcessReliableQueue();
@@ -120,6 +135,8 @@ private:
 
     UdpPacket& InitSendPacket(PacketType type);
     void SendUdpPacketSlot();
+    /// The announced address and every local one, for as long as no address has answered.
+    void SendToEveryAddress();
 
     Link _link;
     FatBuffer _fatBuffer;

@@ -19,6 +19,13 @@ void RUdpConnection::Connect(IPEndPoint relay, std::uint8_t peerSlot, std::uint8
     _rUdpBinder.Start();
 }
 
+void RUdpConnection::ConnectLocal(std::vector<IPAddress> localIps, std::uint16_t localPort, std::uint8_t peerSlot,
+                                  std::uint8_t mySlot, std::int64_t matchId) {
+    _peerSlot = peerSlot;
+    _rUdpBinder.ConnectLocal(std::move(localIps), localPort, mySlot, matchId);
+    _rUdpBinder.Start();
+}
+
 void RUdpConnection::Disconnect() {
     _rUdpBinder.Close();
     _relayInited = false;

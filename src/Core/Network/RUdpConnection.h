@@ -30,6 +30,9 @@ public:
 
     void SetBufferSize(int recvBufferSize) { _rUdpBinder.RecvBufferSize = recvBufferSize; }
     void Connect(IPEndPoint relay, std::uint8_t peerSlot, std::uint8_t mySlot, std::int64_t matchId);
+    /// For a relay that has announced no address, on one of these at the port.
+    void ConnectLocal(std::vector<IPAddress> localIps, std::uint16_t localPort, std::uint8_t peerSlot,
+                      std::uint8_t mySlot, std::int64_t matchId);
     void Restart() { _rUdpBinder.Restart(); }
     void Disconnect();
     /// Once per frame.

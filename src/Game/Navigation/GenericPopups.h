@@ -35,6 +35,15 @@ struct GenericInfoPopupConfig {
         return {.PopupDescription = std::move(description), .EnabledButtons = InfoButtons::Confirm};
     }
 
+    /// A titled text that only the close button or the back key takes away.
+    static GenericInfoPopupConfig Notice(std::string headerTitle, std::string description) {
+        return {.PopupHeaderTitle = std::move(headerTitle),
+                .PopupDescription = std::move(description),
+                .ShowGenericTitle = false,
+                .EnabledButtons = InfoButtons::Close,
+                .IsAndroidBackButtonAllowed = true};
+    }
+
     /// Empty means the default title.
     std::string PopupTitle = DefaultTitle;
     /// Shown in place of the title when `ShowGenericTitle` is false.

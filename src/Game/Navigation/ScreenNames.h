@@ -52,6 +52,7 @@ inline constexpr const char* MatchTacticsScreen = "MatchTacticsScreen";
 inline constexpr const char* MatchmakingScreen = "MatchmakingScreen";
 inline constexpr const char* MultiOpenAnimationScreen = "MultiOpenAnimationScreen";
 inline constexpr const char* MultiOpenLoadingScreen = "MultiOpenLoadingScreen";
+inline constexpr const char* NoticeDebugScreen = "NoticeDebugScreen";
 inline constexpr const char* OfficialMatchRankingOneVsOneScreen = "OfficialMatchRankingOneVsOneScreen";
 inline constexpr const char* OfficialMatchRankingTwoVsTwoScreen = "OfficialMatchRankingTwoVsTwoScreen";
 inline constexpr const char* OwnerLevelUpScreen = "OwnerLevelUpScreen";

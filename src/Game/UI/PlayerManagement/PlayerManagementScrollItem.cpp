@@ -172,11 +172,8 @@ void PlayerManagementScrollItem::OpenAdditionalInformation() const {
 }
 
 void PlayerManagementScrollItem::ShowLockedSellNotice() {
-    OpenPopup(GenericInfoPopupConfig{.PopupHeaderTitle = "$M_PLAYERLOCK_TRANSFERMARKET_BUTTON_SELL_POPUP_TITLE",
-                                     .PopupDescription = "$M_PLAYERLOCK_TRANSFERMARKET_BUTTON_SELL_POPUP_DESCRIPTION",
-                                     .ShowGenericTitle = false,
-                                     .EnabledButtons = InfoButtons::Close,
-                                     .IsAndroidBackButtonAllowed = true})
+    OpenPopup(GenericInfoPopupConfig::Notice("$M_PLAYERLOCK_TRANSFERMARKET_BUTTON_SELL_POPUP_TITLE",
+                                             "$M_PLAYERLOCK_TRANSFERMARKET_BUTTON_SELL_POPUP_DESCRIPTION"))
         .Forget();
 }
 

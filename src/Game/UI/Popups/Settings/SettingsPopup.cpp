@@ -7,7 +7,9 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/CouponPopups.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MainMenuPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
 #include "Game/Store/Pia/PiaActions.h"
@@ -202,7 +204,7 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
         Listen(_sfxToggle, [](bool on) { Dispatch(AudioSfxMuteChangeRequested{!on}); });
         Listen(_transferMarketNotificationToggle, [](bool on) { Dispatch(TransferMarketNotificationSaveAction{on}); });
         Listen(_matchEndNotificationToggle, [](bool on) { Dispatch(MatchEndNotificationSaveAction{on}); });
-        _creditsButton->OnClick([] {});
+        _creditsButton->OnClick([this] { OnCreditsClick(); });
         _removeAccountButton->OnClick([] { Dispatch(PubRemoveAccountRequestAction{}); });
 
         const SDK sdk = ServiceLocator::Get<GameConfig>().SDK;
@@ -213,6 +215,9 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
         const bool removesAccount = sdk == SDK::Dorvane || (sdk == SDK::Selmir && (region == "th" || region == "vn"));
         _removeAccountButton->SetActive(removesAccount);
         _creditsButton->SetActive(!removesAccount);
+        _developerTools->SetActive(ServiceLocator::Get<GameConfig>().DeveloperTools);
+        _noticeDebugButton->OnClick(
+            [] { Screens().Navigate(ScreenNames::NoticeDebugScreen, false, PopupStrategy::HideAndRemoveFromHistory); });
 
         auto& localSettings = ServiceLocator::Get<LocalSettings>();
         const auto& options = GetState<SettingsDerivativeState>();
@@ -236,6 +241,10 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     void OnAndroidBackButton() override { OnCloseButtonClicked(); }
     void OnCloseButtonClicked() { Close(); }
 
+    void OnCreditsClick() {
+        OpenPopup(GenericInfoPopupConfig::Notice("$M_OPTION_CREDITS", "$M_OPTION_CREDITS_DESC")).Forget();
+    }
+
     void Listen(const Bound<SettingsToggleRow>& row, std::function<void(bool)> handler) {
         Keep(row->ValueWasChanged.Subscribe(std::move(handler)));
     }
@@ -243,6 +252,8 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _creditsButton{this, "creditsButton"};
     Bound<Button> _removeAccountButton{this, "removeAccountButton"};
+    Bound<Node> _developerTools{this, "developerTools"};
+    Bound<Button> _noticeDebugButton{this, "noticeDebugButton"};
     Bound<SettingsToggleRow> _bgmToggle{this, "bgmToggle"};
     Bound<SettingsToggleRow> _sfxToggle{this, "sfxToggle"};
     Bound<SettingsToggleRow> _transferMarketNotificationToggle{this, "transferMarketNotificationToggle"};

@@ -29,5 +29,13 @@ DialogFrame {
             SecondaryButton { id: creditsButton; key: "$M_OPTION_CREDITS"; Layout.fillWidth: true }
             DangerButton { id: removeAccountButton; key: "$M_OPTION_REMOVE_ACCOUNT"; Layout.fillWidth: true }
         }
+
+        // Shown only with --developer, so its labels are not translated.
+        VStack {
+            id: developerTools
+
+            Overline { text: "Developer" }
+            SecondaryButton { id: noticeDebugButton; text: "Try the match notices"; Layout.fillWidth: true }
+        }
     }
 }

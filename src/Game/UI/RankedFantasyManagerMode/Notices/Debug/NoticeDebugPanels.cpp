@@ -6,7 +6,7 @@
 #include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/RankedFantasyManagerMode/Notices/Notices.h"
 
-// A developer's screen for trying the notices without a match. Nothing in the game leads to it.
+// A developer's screen for trying the notices without a match. Only the settings of a run with --developer lead to it.
 
 namespace VEXO::Game::UI {
 namespace {
