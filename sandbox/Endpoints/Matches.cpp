@@ -115,7 +115,7 @@ void FindOpponent(Backend& host, const std::string& accountId, const std::string
 
     Fixture& fixture = account.Edit<Fixture>();
     Ref<Server::MatchSide> home = std::exchange(fixture.Entry, nullptr);
-    Account& opponent = TeamSheet::DrawOpponent(host, *home);
+    Account& opponent = TeamSheet::DrawOpponent(host, account, *home);
     Ref<Server::MatchSide> away = TeamSheet::UsualSide(opponent);
     Introduce(host, account, account, *home);
     Introduce(host, account, opponent, *away);

@@ -190,16 +190,22 @@ Ref<Server::MatchSide> UsualSide(const Account& account) {
     return side;
 }
 
-Account& DrawOpponent(Backend& host, const Server::MatchSide& side) {
+Account& DrawOpponent(Backend& host, const Account& account, const Server::MatchSide& side) {
     const LineUp lineUp = LineUpOf(side);
     int strength = 0;
     for (const LineUpPlayer& starter : std::span(lineUp.Players).first(World::StarterCount))
         strength += starter.Rating;
 
-    // The client tells the sides apart by their owners' names.
+    // The client tells the sides apart by their owners' names, and the user knows the club that they founded.
+    std::vector<std::int64_t> own{side.Teamid};
+    for (const TeamType type : EnumValues<TeamType>()) {
+        if (const auto based = Teams::Get(account, type).Teamid)
+            own.push_back(*based);
+    }
     std::vector<const World::Team*> clubs;
     for (const World::Team& team : World::Teams()) {
-        if (team.IsClub() && team.TeamId != side.Teamid && team.Name != side.Accounts.front()->Name)
+        if (team.IsClub() && std::ranges::find(own, team.TeamId) == own.end() &&
+            team.Name != side.Accounts.front()->Name)
             clubs.push_back(&team);
     }
     std::ranges::stable_sort(clubs, {}, [strength](const World::Team* club) {

@@ -1,8 +1,12 @@
 #include "sandbox/Endpoints/Matches.h"
+#include "sandbox/Matches/TeamSheet.h"
 
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
+
+#include <map>
+#include <set>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -93,6 +97,32 @@ TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTh
 
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
     EXPECT_EQ(Owner().TotalMatchCount, 1);
+}
+
+TEST_F(SandboxMatches, NoOpponentIsNamedAfterAClubOfTheUsersOwn) {
+    // A founder of the club that is drawn most often, among those of like strength to every newcomer's first squad.
+    std::int64_t nearest = 0;
+    server.Run([&](Backend& host) {
+        std::map<std::int64_t, int> drawn;
+        Account& account = host.Accounts().At(user.Id);
+        for (int draw = 0; draw < 100; ++draw)
+            ++drawn[Teams::Get(TeamSheet::DrawOpponent(host, account, *TeamSheet::UsualSide(account)),
+                               Teams::TeamType::Club)
+                        .Teamid.value()];
+        nearest = std::ranges::max_element(drawn, {}, [](const auto& count) { return count.second; })->first;
+    });
+    const TestUser founder = server.SeedAccount("1002");
+    std::set<std::string> opponents;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(founder.Id);
+        Teams::FoundClub(host, account, nearest);
+        for (int draw = 0; draw < 200; ++draw) {
+            const Account& opponent = TeamSheet::DrawOpponent(host, account, *TeamSheet::UsualSide(account));
+            opponents.insert(opponent.Read<Profile>().Record.Name);
+        }
+    });
+    EXPECT_GT(opponents.size(), 1u);
+    EXPECT_FALSE(opponents.contains(World::GetTeam(nearest).Name)) << World::GetTeam(nearest).Name;
 }
 
 } // namespace
