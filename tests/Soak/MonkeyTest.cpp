@@ -97,7 +97,9 @@ protected:
 
     /// What may befall a player at any moment, and bring up screens that no button leads to.
     void UpsetTheWorld() {
-        switch (_dice.Range(0, 8)) {
+        const int change = _dice.Range(0, 8);
+        _faults.push_back(fmt::format("world change {} after request {}", change, LocalServer.Requests().size()));
+        switch (change) {
         case 0:
             _matches.reset();
             LocalServer.Restart();
@@ -127,7 +129,10 @@ protected:
     }
 
     void BreakTheNextRequest() {
-        switch (_dice.Range(0, 8)) {
+        const int fault = _dice.Range(0, 8);
+        _faults.push_back(
+            fmt::format("{} after request {}", FaultNames[std::min(fault, 6)], LocalServer.Requests().size()));
+        switch (fault) {
         case 0:
             return LocalServer.Refuse(AnyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP), 1);
         case 1:
@@ -194,8 +199,30 @@ protected:
             differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
             return differences.empty();
         };
-        if (!RunUntil(agree, 45_s))
-            Complain("The client and the server disagree on what the account owns:\n" + differences);
+        if (!RunUntil(agree, 45_s)) {
+            // How long it lasts, and what was asked meanwhile, tells a lag from a loss.
+            const std::size_t asked = LocalServer.Requests().size();
+            const std::string first = differences;
+            const bool isLate = RunUntil(agree, 5_min);
+            Complain(fmt::format(
+                "The client and the server disagree on what the account owns:\n{}\n{}\nThis round's "
+                "faults: {}\nThis round's changes and reloads:\n  {}",
+                first, isLate ? "They agreed again within five minutes more." : "Still after five minutes more.",
+                fmt::join(_faults, "; "), fmt::join(ChangesOfTheRound(asked), "\n  ")));
+        }
+    }
+
+    /// The requests of the round that may have changed something, and the reloads of the account, numbered.
+    std::vector<std::string> ChangesOfTheRound(std::size_t askedBeforeTheWait) const {
+        std::vector<std::string> lines;
+        const auto requests = LocalServer.Requests();
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            const auto& request = requests[index];
+            if (request.Method != "GET" || request.Path() == "/account")
+                lines.push_back(fmt::format("{}{} {} {}", index, index >= askedBeforeTheWait ? " (waiting)" : "",
+                                            request.Method, request.Target));
+        }
+        return lines;
     }
 
     /// Every account's books balance, and every change in them was made by a rule that may make it.
@@ -243,6 +270,12 @@ protected:
 
     bool Chance(double probability) { return _dice.Chance(probability); }
 
+    /// Keeps the record of requests to one round, which a long run would otherwise grow without end.
+    void ForgetTheRound() {
+        LocalServer.ForgetRequests();
+        _faults.clear();
+    }
+
     /// Starts the game again, in a match of that length. False once the day's matches are used up.
     bool RejoinAMatch(TimeSpan length) {
         _matches.emplace(LocalServer, length);
@@ -269,6 +302,8 @@ private:
     static constexpr std::size_t LogLength = 40;
     static constexpr std::int64_t Member = 1001;
     static constexpr TimeSpan MatchLength = 40_s;
+    static constexpr const char* FaultNames[] = {"refused",    "dropped", "answer lost", "HTML",
+                                                 "broken 503", "empty",   "stalled"};
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
                                                           "<i>$KEY", "%_\\",   "0"};
 
@@ -430,6 +465,7 @@ private:
     std::deque<std::string> _trail;
     std::deque<std::string> _recentLogs;
     std::set<std::string> _reported;
+    std::vector<std::string> _faults;
 };
 
 /// The back key cannot leave the wizard of a new season, and undoes its steps; the way home lies through its end.
@@ -458,6 +494,7 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
             FindTheWayHome();
             CheckTheHoldings();
             AuditTheBooks();
+            ForgetTheRound();
             const auto economy =
                 std::ranges::count_if(EconomyScreens, [&](const char* name) { return Visited.contains(name); });
             fmt::print("{} inputs reached {} screens, {} of the economy's {}\n", input, Visited.size(), economy,

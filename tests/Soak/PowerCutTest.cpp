@@ -9,6 +9,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
@@ -228,29 +229,46 @@ TEST_F(PowerCut, AnAgentsRequestSentByAClientKilledIsCarriedOutOnceOrNotAtAll) {
     });
 }
 
-/// Each trade, an agent's request among them, is made on an account large enough that its commit adds a line to the
-/// account's file. The sandbox is killed while it writes that line, at a random byte of it, or once it is whole; then
-/// sandbox and client start again over the same folders. A line cut short was never answered, so its trade is wholly
-/// undone and may be made again; a whole one is kept, once, in the books as in the account, and the client shows what
-/// the server holds.
+/// Each trade, a pack's opening and an agent's request among them, is made on an account large enough that its commit
+/// adds a line to the account's file. The sandbox is killed while it writes that line, at a random byte of it, or once
+/// it is whole; then sandbox and client start again over the same folders. A line cut short was never answered, so its
+/// trade is wholly undone and may be made again; a whole one is kept, once, in the books as in the account, and the
+/// client shows what the server holds.
 TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
     namespace Sandbox = VEXO::Sandbox;
     using Codes = Sandbox::Items::Codes;
     const auto user = SeedClub(LocalServer);
     constexpr int SpareCards = 2500;
+    constexpr int SpareReserve = 10;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = host.Accounts().At(user.Id);
         const auto cards = Sandbox::World::CardsRated(55, 72);
-        for (int given = 0; given < SpareCards; ++given)
-            Sandbox::Cards::Grant(host, account, {.Spid = cards.at(given % cards.size())->Spid, .State = "reserve"});
+        // Registered, so that the reserve keeps room for what a pack gives; a few in the reserve are sold and crafted.
+        for (int given = 0; given < SpareCards; ++given) {
+            Sandbox::Cards::Grant(
+                host, account,
+                {.Spid = cards.at(given % cards.size())->Spid,
+                 .State = given < SpareReserve ? Sandbox::Cards::Reserve : Sandbox::Cards::Registered});
+        }
         Sandbox::AddBp(account, BigInteger(50'000'000));
         Sandbox::Items::Give(host, account, Codes::BronzeBpCard, 5);
+        Sandbox::Items::Give(host, account, Codes::BronzePlayerPack, 2);
         // What the striker's request takes: a card over 85, and the agents' own bronze card.
         Sandbox::Cards::Grant(host, account, {.Spid = StrikerCard().Spid, .State = Sandbox::Cards::Reserve});
     });
     LocalServer.Ask("GET /agent?types[]=0", user);
 
     // What each trade asks for follows from what the account holds when it is made.
+    const auto itemOf = [&](std::int64_t code) {
+        std::string id;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& item : host.Accounts().At(user.Id).Read<Sandbox::Items::Inventory>().Items) {
+                if (item->Itemcode == code)
+                    id = item->Id;
+            }
+        });
+        return id;
+    };
     const auto spareCards = [&](std::size_t count) {
         std::vector<Server::Player> spares;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -300,14 +318,15 @@ TEST_F(PowerCut, ATradeKilledAtAnyByteOfItsWriteIsKeptWholeOnceOrNotAtAll) {
          }},
         {"POST /item/{id}/use/{count}",
          [&] {
-             std::string id;
-             LocalServer.Run([&](Sandbox::Backend& host) {
-                 for (const auto& item : host.Accounts().At(user.Id).Read<Sandbox::Items::Inventory>().Items) {
-                     if (item->Itemcode == Codes::BronzeBpCard)
-                         id = item->Id;
-                 }
-             });
+             const std::string id = itemOf(Codes::BronzeBpCard);
              return LocalServer.Ask("POST /item/" + id + "/use/1", user, {{"id", id}});
+         }},
+        {"POST /item/{id}/use/{count}/lp/{version}",
+         [&] {
+             const std::string id = itemOf(Codes::BronzePlayerPack);
+             std::string version;
+             LocalServer.Run([&](Sandbox::Backend& host) { version = Sandbox::LivePerformance::CurrentVersion(host); });
+             return LocalServer.Ask("POST /item/" + id + "/use/1/lp/" + version, user, {{"id", id}});
          }},
         {"POST /agent/submit/{request}",
          [&] {

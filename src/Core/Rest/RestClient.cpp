@@ -1,5 +1,7 @@
 #include "Core/Rest/RestClient.h"
 
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <cmath>
@@ -22,6 +24,12 @@ std::shared_ptr<const Json> Hold(Json body, std::size_t bytes) {
                 }
                 RunOnWorker([tree] { delete tree; }).Forget();
             }};
+}
+
+/// Ends when the reply that arrived last has been read and handed on.
+Task<>& LastReplyRead() {
+    static Task<> read = CompletedTask();
+    return read;
 }
 
 std::optional<RestError> ErrorOf(const HttpResponse& response) {
@@ -130,7 +138,17 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
     HttpResponse response = co_await Http::Send(std::move(request), std::move(token));
     auto error = ErrorOf(response);
     ResponseContext answer(std::move(response), std::move(error), context.ErrorHandlingConfig);
+    // Replies are handed on in the order of their arrival, which is the order in which the server gave them: a large
+    // one read on a worker must not be overtaken by a small one that came after it, whose records are newer.
+    const CompletionSource<> read;
+    Task<> earlier = std::exchange(LastReplyRead(), read.GetTask());
+    const ScopeExit handedOn([read] { read.TrySetResult(); });
     co_await answer.ParseOnWorker();
+    if (!earlier.IsCompleted()) {
+        co_await earlier;
+        // The earlier reply goes on from there, and hands its records on before this one does.
+        co_await Yield();
+    }
     co_return answer;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace VEXO::Tests {
@@ -156,6 +157,24 @@ TEST_F(ApiTest, ClockAndRecordsArriveBeforeTheResultUnlessTheStatusIsAnError) {
     Receive(body, 404);
     Receive(body);
     EXPECT_THAT(seen, ElementsAre(99, 5));
+}
+
+/// A large reply is read on a worker; a small one that the server gave after it must not be overtaken by it, or the
+/// older records would replace the newer ones.
+TEST_F(ApiTest, RecordsArriveInTheOrderOfTheReplies) {
+    std::vector<int> seen;
+    broker.ConnectToResource<int>("Coins", [] { return 0; }, [&](int coins) { seen.push_back(coins); });
+    const auto reply = [](int coins, std::size_t padding) {
+        return fmt::format(R"({{"result":true,"resources":[{{"resource":"Coins","body":{}}}],"padding":"{}"}})", coins,
+                           std::string(padding, 'x'));
+    };
+    server.Answer("GET /account", {.Body = reply(1, 4 << 20)}, 1);
+    server.Answer("POST /buy", {.Body = reply(2, 0)}, 1);
+    const auto account = provider.SendGetAsync("/account").Send();
+    ASSERT_TRUE(HasArrived(1));
+    const auto buy = provider.SendPostAsync("/buy", Json::Object{}).Send();
+    ASSERT_TRUE(WaitFor([&] { return account.IsCompleted() && buy.IsCompleted(); }));
+    EXPECT_THAT(seen, ElementsAre(1, 2));
 }
 
 TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
