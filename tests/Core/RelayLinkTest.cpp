@@ -336,6 +336,11 @@ TEST_F(RelayConnection, TriesEachLocalAddressUntilOneAnswersAndThenTalksToThatOn
     EXPECT_EQ(step(500_ms), 1u);
     local.SendPingPacket();
     EXPECT_EQ(Relay.Take(PacketType::Fat).size(), 1u);
+
+    // The next link forgets the address that answered.
+    local.Connect({IPAddress::None(), ScriptedRelay::Port}, 0, 1, ScriptedRelay::MatchId);
+    local.SendPingPacket();
+    EXPECT_THAT(Relay.Take(PacketType::Fat), IsEmpty());
 }
 
 TEST_F(RelayConnection, WithNoLocalAddressOrPortItSendsNothing) {

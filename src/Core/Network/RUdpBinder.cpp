@@ -46,8 +46,7 @@ void UdpBinder::Receive() {
 }
 
 void RUdpBinder::Connect(IPEndPoint relay, std::uint8_t mySlot, std::int64_t matchId) {
-    _link.MatchID = matchId;
-    _link.MySlot = mySlot;
+    ConnectLocal({}, 0, mySlot, matchId);
     // "No address" is the broadcast address, and the join is not for the whole local network to hear.
     if (relay.Address != IPAddress::None())
         _link.ServerSlot.SendIP = _link.ServerSlot.PublicIP = relay;
@@ -58,6 +57,8 @@ void RUdpBinder::ConnectLocal(std::vector<IPAddress> localIps, std::uint16_t loc
                               std::int64_t matchId) {
     _link.MatchID = matchId;
     _link.MySlot = mySlot;
+    // Whatever was learnt of an earlier relay is forgotten, and its key with it.
+    _link.ServerSlot = {};
     std::erase(localIps, IPAddress::None());
     _link.ServerSlot.Valid = !localIps.empty() && localPort != 0;
     _link.ServerSlot.LocalIpList = std::move(localIps);
