@@ -1,7 +1,6 @@
 #include "Game/UI/Items/DraftPack/DraftPackFilterLists.h"
 
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
-#include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 
@@ -72,38 +71,17 @@ class DesignatedPlayerFilterClubScrollItem final : public ClubTeamCreationScroll
 };
 VEXO_COMPONENT(DesignatedPlayerFilterClubScrollItem)
 
-/// The list's body. It follows the pack's store, since the choices arrive after it has opened; ids without a name
-/// are left out.
-class DesignatedPlayerFilterScroll final
-    : public ScrollableListWithDynamicContent<ClubTeamCreationScrollItemClass, ClubTeamCreationScrollItemContents> {
+/// The list's body. It follows the pack's store, since the choices arrive after it has opened.
+class DesignatedPlayerFilterScroll final : public NamedChoiceScroll {
     void Start() override {
-        Subscribe<DesignatedPlayerPackState>([this] {
-            InitializeScroll();
-            if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
-                _signBar->SetupButtons(SortersContentData, Scroll);
-                _signBar->SquishButtons();
-            }
-        });
+        Subscribe<DesignatedPlayerPackState>([this] { Fill(); });
     }
 
-    void PrepareContentData() override {
+    Choices CurrentChoices() const override {
         const auto& state = GetState<DesignatedPlayerPackState>();
         const ListKind& kind = KindOf(state.CurrentPopupType);
-        _currentlySelectedItemId = state.Filters.*kind.Chosen;
-        for (const auto& section : ArrangeNamedByInitial(state.*kind.Ids, kind.Names)) {
-            AddHeader(section.Header);
-            for (const std::int64_t id : section.Ids)
-                AddItem(id);
-        }
+        return {state.*kind.Ids, kind.Names, state.Filters.*kind.Chosen};
     }
-
-    ClubTeamCreationScrollItemContents GetItemContentData(int index) override {
-        const std::int64_t id = ItemsContentData.at(index);
-        return {.TableId = id, .IsSelected = id == _currentlySelectedItemId};
-    }
-
-    Bound<SortersBar> _signBar{this, "signBar"};
-    std::int64_t _currentlySelectedItemId = -1;
 };
 VEXO_COMPONENT(DesignatedPlayerFilterScroll)
 

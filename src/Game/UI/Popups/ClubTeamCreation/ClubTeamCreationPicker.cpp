@@ -4,7 +4,6 @@
 #include "Game/Localization/SpellingHandler.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
 #include "Game/Store/RosterUpdate/RosterUpdateActions.h"
-#include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/Lists/ScrollableListPopup.h"
 
 namespace VEXO::Game::UI {
@@ -125,35 +124,38 @@ class ClubTeamCreationClubScrollItem final : public ClubTeamCreationScrollItemCl
 };
 VEXO_COMPONENT(ClubTeamCreationClubScrollItem)
 
-/// The picker's body. It lists what the state holds as it opens, less the ids that have no name.
-class ClubTeamCreationScroll final
-    : public ScrollableListWithDynamicContent<ClubTeamCreationScrollItemClass, ClubTeamCreationScrollItemContents> {
-    void Start() override {
-        InitializeScroll();
-        if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
-            _signBar->SetupButtons(SortersContentData, Scroll);
-            _signBar->SquishButtons();
-        }
+void NamedChoiceScroll::Fill() {
+    InitializeScroll();
+    if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
+        _signBar->SetupButtons(SortersContentData, Scroll);
+        _signBar->SquishButtons();
     }
+}
 
-    void PrepareContentData() override {
+void NamedChoiceScroll::PrepareContentData() {
+    const Choices choices = CurrentChoices();
+    _chosen = choices.Chosen;
+    for (const auto& section : ArrangeNamedByInitial(choices.Ids, choices.Names)) {
+        AddHeader(section.Header);
+        for (const std::int64_t id : section.Ids)
+            AddItem(id);
+    }
+}
+
+ClubTeamCreationScrollItemContents NamedChoiceScroll::GetItemContentData(int index) {
+    const std::int64_t id = ItemsContentData.at(index);
+    return {.TableId = id, .IsSelected = id == _chosen};
+}
+
+/// The picker's body. It lists what the state holds as it opens.
+class ClubTeamCreationScroll final : public NamedChoiceScroll {
+    void Start() override { Fill(); }
+
+    Choices CurrentChoices() const override {
         const auto& state = GetState<ClubTeamCreationState>();
         const PickerKind& kind = KindOf(state.CurrentPopupType);
-        _currentlySelectedItemId = CurrentChoice(state);
-        for (const auto& section : ArrangeNamedByInitial(state.*kind.Ids, kind.Names)) {
-            AddHeader(section.Header);
-            for (const std::int64_t id : section.Ids)
-                AddItem(id);
-        }
+        return {state.*kind.Ids, kind.Names, CurrentChoice(state)};
     }
-
-    ClubTeamCreationScrollItemContents GetItemContentData(int index) override {
-        const std::int64_t id = ItemsContentData.at(index);
-        return {.TableId = id, .IsSelected = id == _currentlySelectedItemId};
-    }
-
-    Bound<SortersBar> _signBar{this, "signBar"};
-    std::optional<std::int64_t> _currentlySelectedItemId;
 };
 VEXO_COMPONENT(ClubTeamCreationScroll)
 

@@ -4,6 +4,8 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationActions.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/Lists/ScrollableListPopup.h"
 
 namespace VEXO::Game::UI {
 
@@ -30,6 +32,29 @@ protected:
 private:
     Bound<LocalizedText> _text{this, "label"};
     Bound<CdnImage> _emblem{this, "emblem"};
+};
+
+/// The body of a picker of nations, leagues or clubs: the ids that have a name, by initial, the chosen one marked, and
+/// the index bar beside them when they are longer than the list.
+class NamedChoiceScroll
+    : public ScrollableListWithDynamicContent<ClubTeamCreationScrollItemClass, ClubTeamCreationScrollItemContents> {
+protected:
+    struct Choices {
+        const std::vector<std::int64_t>& Ids;
+        LocalizationTables Names;
+        std::optional<std::int64_t> Chosen;
+    };
+    virtual Choices CurrentChoices() const = 0;
+
+    /// Lists the current choices afresh.
+    void Fill();
+
+private:
+    void PrepareContentData() final;
+    ClubTeamCreationScrollItemContents GetItemContentData(int index) final;
+
+    Bound<SortersBar> _signBar{this, "signBar"};
+    std::optional<std::int64_t> _chosen;
 };
 
 /// A name and the id that it belongs to.
