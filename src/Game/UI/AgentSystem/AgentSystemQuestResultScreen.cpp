@@ -1,7 +1,5 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
-#include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/Localization.h"
-#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -12,17 +10,10 @@
 #include "Game/UI/Items/ResultScreenFrame.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace VEXO::Game::UI {
 
 namespace {
-
-/// Eight upper-case digits, the alpha last.
-std::string HexRgba(Color color) {
-    return color.ToHex() + fmt::format("{:02X}", std::lround(std::clamp(color.A, 0.0f, 1.0f) * 255));
-}
 
 /// The step whose result is shown: the request's current one, or the selected one when the server's step lies
 /// outside the steps.
@@ -37,7 +28,7 @@ Ref<Server::AgentSubRequest> FinishedStep(const AgentSystemState& state, const A
 
 /// The outcome of one submitted request: what it gave, or for a failed special request what came back, as cards and
 /// rows; after a chain's last step, the chain's own reward as well.
-class AgentSystemQuestResultScreen final : public ResultScreenFrame {
+class AgentSystemQuestResultScreen final : public AgentResultScreen {
     void Start() override {
         _closeButton->SetOnClick([this] { OnCloseButtonClicked(); });
         _proceedButton->SetOnClick([this] { OnProceedButtonClicked(); });
@@ -77,7 +68,7 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
                                     const Ref<Server::AgentSubRequest>& step) {
         _animationPlayer->PlayerNormalAgentAnimation();
         _subTitle->SetActive(false);
-        _packageRewardsData = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
+        Rewards = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
         if (summary.StepsCount() > 1) {
             _title->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {summary.CurrentStep() + 1});
             _closeButton->SetActive(false);
@@ -105,7 +96,7 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
         if (success) {
             _title->SetKey("$SPID_AGENT_RESULT_SUCCESS_TITLE");
             _subTitle->SetKey("$SPID_AGENT_RESULT_SUCCESS_DESC");
-            _packageRewardsData = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
+            Rewards = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
             return;
         }
         _specialAgentFailText->SetActive(true);
@@ -122,34 +113,13 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
         const auto& consolations = result.Failurerewards;
         if (items.empty() && players.empty() && consolations.empty())
             return;
-        std::vector<AgentRewardViewData> entries;
-        const auto addItem = [&](std::optional<std::int64_t> code, std::int64_t count) {
-            const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(code.value_or(0)));
-            if (!row) {
-                Loggers::DefaultLogger.LogError(
-                    fmt::format("Item with id {} is missing from StaticDataStore", code.value_or(0)));
-                return;
-            }
-            entries.push_back(AgentRewardViewData::Of(row, count));
-        };
+        Rewards.clear();
         for (const auto& item : items)
-            addItem(item->Itemcode, item->Itemcount.value_or(1));
+            AddItemReward(item->Itemcode.value_or(0), item->Itemcount.value_or(1));
         for (const auto& player : players)
-            entries.push_back(AgentRewardViewData::Of(player));
+            Rewards.push_back(AgentRewardViewData::Of(player));
         for (const auto& reward : consolations)
-            addItem(reward->Itemcode, reward->Count);
-        _packageRewardsData = std::move(entries);
-    }
-
-    void ShowListHeader() const {
-        const std::string count =
-            fmt::format("<color=#{}>{}</color>", HexRgba(*_amountOfRewardItemsCount), _packageRewardsData.size());
-        _rewardListTitle->SetKey("$M_AGENT_COMPLITE_REWARD_GETTITLE", {AsMarkup{count}});
-        const bool isEmpty = _packageRewardsData.empty();
-        _noCompensationItemDetailText->SetActive(isEmpty);
-        _rewardListNoRewardsEarnedText->SetActive(isEmpty);
-        _itemName->SetActive(!isEmpty);
-        _itemDescription->SetActive(!isEmpty);
+            AddItemReward(reward->Itemcode, reward->Count);
     }
 
     void Init() {
@@ -160,7 +130,7 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
             [this, type](int index) {
                 const Handle<AgentSystemResultCarouselItem> card = _cards.Get();
                 card->SetData(
-                    index, _packageRewardsData.at(index), type, [this](int clicked) { OnCarouselItemClicked(clicked); },
+                    index, Rewards.at(index), type, [this](int clicked) { OnCarouselItemClicked(clicked); },
                     [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
                 return ResultScreenCarousel::Item(card);
             },
@@ -172,31 +142,10 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
             ItemType::ItemTypePlayerpack, true, CarouselShowAnimationType::None);
         ShowRows<AgentSystemResultPlayerRewardItem>([this](AgentSystemResultPlayerRewardItem& row, int index) {
             row.ResultScreenScrollItem::SetData(index, [this](int clicked) { OnListClicked(clicked); });
-            row.Setup(_packageRewardsData.at(index), _repeatCount);
+            row.Setup(Rewards.at(index), _repeatCount);
         });
-        if (!_packageRewardsData.empty())
+        if (!Rewards.empty())
             OnCarouselItemClicked(0);
-    }
-
-    int EntryCount() const override { return static_cast<int>(_packageRewardsData.size()); }
-
-    void ShowDetails(int index) override {
-        const auto& entry = _packageRewardsData.at(index);
-        std::string name;
-        std::string description;
-        if (entry.Player) {
-            name = entry.Player->Name;
-            description = Core::ServiceLocator::Get<Localization>().GetPlayerClassName(entry.Player->ClassId);
-        } else if (entry.Item && ItemsHandler::IsCurrency(entry.Item->ItemId)) {
-            name = Core::ServiceLocator::Get<Localization>().GetCurrencyName(entry.Item->ItemId,
-                                                                             BigInteger(entry.Count), false);
-            description = entry.Item->Desc;
-        } else if (entry.Item) {
-            name = entry.Item->Name;
-            description = entry.Item->Desc;
-        }
-        _itemName->SetText(name);
-        _itemDescription->SetText(description);
     }
 
     void OnProceedButtonClicked() {
@@ -215,7 +164,7 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
         _title->SetKey("$M_AGENT_COMPLITE_SERIAL_ENDTITLE");
         _animationPlayer->PlayerNormalAgentAnimation();
         _subTitle->SetActive(false);
-        _packageRewardsData = RewardsOf(rewards);
+        Rewards = RewardsOf(rewards);
         ShowListHeader();
         _categoryType = AgentCategoryType::Normal;
         Init();
@@ -230,21 +179,8 @@ class AgentSystemQuestResultScreen final : public ResultScreenFrame {
         Navigate(ScreenNames::AgentSystemQuestListScreen);
     }
 
-    Bound<Button> _closeButton{this, "closeButton"};
-    Bound<Button> _proceedButton{this, "proceedButton"};
-    Bound<AgentResultAnimationPlayer> _animationPlayer{this, "animationPlayer"};
-    Bound<LocalizedText> _title{this, "title"};
-    Bound<LocalizedText> _subTitle{this, "subTitle"};
     Bound<LocalizedText> _specialAgentFailText{this, "specialAgentFailText"};
-    Bound<LocalizedText> _itemName{this, "itemName"};
-    Bound<LocalizedText> _itemDescription{this, "itemDescription"};
-    Bound<LocalizedText> _noCompensationItemDetailText{this, "noCompensationItemDetailText"};
-    Bound<LocalizedText> _rewardListTitle{this, "rewardListTitle"};
-    Bound<Node> _rewardListNoRewardsEarnedText{this, "rewardListNoRewardsEarnedText"};
-    Bound<Color> _amountOfRewardItemsCount{this, "amountOfRewardItemsCount", Color{0.04f, 0.59f, 1.f, 1.f}};
-    ComponentPool<AgentSystemResultCarouselItem> _cards{this, "resultCarouselItem", "cardPool"};
 
-    std::vector<AgentRewardViewData> _packageRewardsData;
     std::optional<AgentCategoryType> _categoryType;
     bool _isSerialReward = false;
     std::int64_t _repeatCount = 0;

@@ -4,6 +4,7 @@
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 
 #include <fmt/format.h>
 
@@ -81,5 +82,37 @@ void AgentSystemResultPlayerRewardItem::SetupItemQuantity(std::int64_t itemCount
 
 VEXO_COMPONENT(AgentSystemResultCarouselItem)
 VEXO_COMPONENT(AgentSystemResultPlayerRewardItem)
+
+void AgentResultScreen::ShowListHeader() const {
+    const std::string count = fmt::format("<color=#{}>{}</color>", _amountOfRewardItemsCount->ToHex(), Rewards.size());
+    _rewardListTitle->SetKey("$M_AGENT_COMPLITE_REWARD_GETTITLE", {AsMarkup{count}});
+    const bool isEmpty = Rewards.empty();
+    _noCompensationItemDetailText->SetActive(isEmpty);
+    _rewardListNoRewardsEarnedText->SetActive(isEmpty);
+    _itemName->SetActive(!isEmpty);
+    _itemDescription->SetActive(!isEmpty);
+}
+
+void AgentResultScreen::AddItemReward(std::int64_t code, std::int64_t count) {
+    const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(code));
+    if (!row)
+        return Loggers::DefaultLogger.LogError(fmt::format("Item with id {} is missing from StaticDataStore", code));
+    Rewards.push_back(AgentRewardViewData::Of(row, count));
+}
+
+void AgentResultScreen::ShowDetails(int index) {
+    const auto& entry = Rewards.at(index);
+    auto& localization = Core::ServiceLocator::Get<Localization>();
+    if (entry.Player) {
+        _itemName->SetText(entry.Player->Name);
+        _itemDescription->SetText(localization.GetPlayerClassName(entry.Player->ClassId));
+    } else if (entry.Item && ItemsHandler::IsCurrency(entry.Item->ItemId)) {
+        _itemName->SetText(localization.GetCurrencyName(entry.Item->ItemId, BigInteger(entry.Count), false));
+        _itemDescription->SetText(entry.Item->Desc);
+    } else if (entry.Item) {
+        _itemName->SetText(entry.Item->Name);
+        _itemDescription->SetText(entry.Item->Desc);
+    }
+}
 
 } // namespace VEXO::Game::UI
