@@ -145,4 +145,17 @@ private:
     bool _isInitialized = false;
 };
 
+/// Closes the first of the dropdowns (fields or handles of controllers) that is open, as the back key does; false when
+/// none was.
+template <class... Controllers>
+bool CloseFirstOpen(const Controllers&... dropdowns) {
+    const auto close = [](const auto& dropdown) {
+        if (!dropdown->IsOpen())
+            return false;
+        dropdown->Close();
+        return true;
+    };
+    return (close(dropdowns) || ...);
+}
+
 } // namespace VEXO::Game::UI

@@ -322,15 +322,7 @@ void InboxTab::HideTab() {
 bool InboxTab::TryCloseDropdown() {
     if (!_isInitialized)
         return false;
-    if (_filterDropdownController->IsOpen()) {
-        _filterDropdownController->Close();
-        return true;
-    }
-    if (_sortDropdownController->IsOpen()) {
-        _sortDropdownController->Close();
-        return true;
-    }
-    return false;
+    return CloseFirstOpen(_filterDropdownController, _sortDropdownController);
 }
 
 void InboxTab::OnDestroy() {

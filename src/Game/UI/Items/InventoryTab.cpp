@@ -202,15 +202,7 @@ void InventoryTab::HideTab() {
 bool InventoryTab::TryCloseDropdown() {
     if (!_isInitialized)
         return false;
-    if (_filterDropdownController->IsOpen()) {
-        _filterDropdownController->Close();
-        return true;
-    }
-    if (_sortDropdownController->IsOpen()) {
-        _sortDropdownController->Close();
-        return true;
-    }
-    return false;
+    return CloseFirstOpen(_filterDropdownController, _sortDropdownController);
 }
 
 void InventoryTab::OnDestroy() {
