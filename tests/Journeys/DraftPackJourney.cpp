@@ -20,12 +20,6 @@ class DraftPackJourney : public Journey {
 protected:
     static const DesignatedPlayerPackState& Pack() { return Stores().GetState<DesignatedPlayerPackState>(); }
 
-    static void Select(std::int64_t code) {
-        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
-        ASSERT_NE(item, items.end()) << code;
-        Stores().Dispatch(InventoryItemSelectedAction{*item});
-    }
     /// From the hub to the inventory's player packs, and a tap on one of them.
     void TapPlayerPack(std::int64_t code) {
         Tap("itemTab");
@@ -102,7 +96,7 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
 
 TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {
     EnterHub();
-    Select(Codes::DraftPlayerPack);
+    SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
     Tap("modifySelectedPlayersButton");
     WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);

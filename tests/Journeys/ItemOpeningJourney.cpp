@@ -29,15 +29,6 @@ using namespace Game;
 
 class ItemOpeningJourney : public Journey {
 protected:
-    static Ref<ItemExpanded> Held(std::int64_t code) {
-        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
-        return item == items.end() ? nullptr : *item;
-    }
-    static std::int64_t CountOf(std::int64_t code) {
-        const auto item = Held(code);
-        return item ? item->Count() : 0;
-    }
     static std::vector<std::string> ReserveIds() {
         std::vector<std::string> ids;
         for (const auto& card : Stores().GetState<PlayersState>().Cards())
@@ -85,7 +76,7 @@ protected:
         EnterItems();
     }
     void Select(std::int64_t code) {
-        const auto item = Held(code);
+        const auto item = HeldItem(code);
         ASSERT_TRUE(item) << code;
         Stores().Dispatch(InventoryItemSelectedAction{item});
     }
@@ -101,7 +92,7 @@ protected:
 
 TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     EnterItems();
-    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    const auto held = HeldCount(Sandbox::Items::Codes::BronzePlayerPack);
     ASSERT_GE(held, 2);
     const auto reserveBefore = ReserveIds();
 
@@ -116,7 +107,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
 
     const auto reserveAfter = ReserveIds();
     ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
-    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held - 1);
+    EXPECT_EQ(HeldCount(Sandbox::Items::Codes::BronzePlayerPack), held - 1);
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -126,7 +117,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
 TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItemsWhileTheTradeIsOpen) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
-    ASSERT_GE(CountOf(Codes::BronzePlayerPack), 2);
+    ASSERT_GE(HeldCount(Codes::BronzePlayerPack), 2);
     OpenOnePlayerPack(Codes::BronzePlayerPack);
     Tap("tradeButton");
     WaitForScreen(ScreenNames::TradeScoutScreen);
@@ -156,7 +147,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
     });
     EnterItems();
-    ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 25);
+    ASSERT_EQ(HeldCount(Codes::BronzePlayerPack), 25);
     Select(Codes::BronzePlayerPack);
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("mainButton"), "Open 10");
@@ -193,14 +184,14 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
 
 TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {
     EnterItems();
-    const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+    const auto held = HeldCount(Sandbox::Items::Codes::BronzePlayerPack);
     Select(Sandbox::Items::Codes::BronzePlayerPack);
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     Tap("mainButton");
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     EXPECT_EQ(TextOf("cardCounter"), "1 / " + std::to_string(held));
     Advance(2_s);
-    EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), 0);
+    EXPECT_EQ(HeldCount(Sandbox::Items::Codes::BronzePlayerPack), 0);
     Screenshot("PlayerPackResultScreen");
 
     Tap("backButton");
@@ -212,8 +203,8 @@ TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTh
 TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGave) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
-    ASSERT_EQ(CountOf(Codes::LockedBox), 3);
-    ASSERT_EQ(CountOf(Codes::BoxKey), 7);
+    ASSERT_EQ(HeldCount(Codes::LockedBox), 3);
+    ASSERT_EQ(HeldCount(Codes::BoxKey), 7);
     Select(Codes::LockedBox);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     // With enough keys the lock opens before the buttons take a tap.
@@ -232,8 +223,8 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     Tap("mainButton");
     Tap("skipAnimationButton");
     WaitForScreen(ScreenNames::PackageResultScreen);
-    EXPECT_EQ(CountOf(Codes::LockedBox), 1);
-    EXPECT_EQ(CountOf(Codes::BoxKey), 1);
+    EXPECT_EQ(HeldCount(Codes::LockedBox), 1);
+    EXPECT_EQ(HeldCount(Codes::BoxKey), 1);
     Advance(1_s);
     Screenshot(ScreenNames::PackageResultScreen);
     ExpectListClearOfConfirm();
@@ -247,14 +238,14 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
 TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
-    const auto bpCards = CountOf(Codes::BronzeBpCard);
+    const auto bpCards = HeldCount(Codes::BronzeBpCard);
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     Tap("mainButton");
     WaitForScreen(ScreenNames::PackageResultScreen);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
-    EXPECT_EQ(CountOf(Codes::BronzeBpCard), bpCards + 2);
-    EXPECT_EQ(CountOf(Codes::StarterPackage), 0);
+    EXPECT_EQ(HeldCount(Codes::BronzeBpCard), bpCards + 2);
+    EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
 }
 
 TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
@@ -292,7 +283,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     Advance(1_s);
     const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
     EXPECT_EQ(balance(), drawn + total);
-    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
     Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
     ExpectListClearOfConfirm();
 }
@@ -300,7 +291,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
 TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
-    const auto packs = Held(Codes::RandomBpCard);
+    const auto packs = HeldItem(Codes::RandomBpCard);
     ASSERT_TRUE(packs);
     Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), 3}}});
     WaitForScreen("GenericInfoPopup");
@@ -308,7 +299,7 @@ TEST_F(ItemOpeningJourney, ABatchFillsItsRingPlaysItsOpeningAndShowsWhatItGave) 
     WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
     EXPECT_TRUE(IsShown("closeButton"));
     WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
-    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
 }
 
 TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsTheUser) {
@@ -330,7 +321,7 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
     EnterItems();
     for (const auto& [name, trouble, notice] : cases) {
         SCOPED_TRACE(name);
-        const auto held = CountOf(Sandbox::Items::Codes::BronzePlayerPack);
+        const auto held = HeldCount(Sandbox::Items::Codes::BronzePlayerPack);
         const auto reserve = ReserveIds();
         Select(Sandbox::Items::Codes::BronzePlayerPack);
         WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
@@ -340,7 +331,7 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
         EXPECT_TRUE(ShowsText(notice));
         Tap("confirmButton");
         WaitForScreen(ScreenNames::ItemScreen);
-        EXPECT_EQ(CountOf(Sandbox::Items::Codes::BronzePlayerPack), held);
+        EXPECT_EQ(HeldCount(Sandbox::Items::Codes::BronzePlayerPack), held);
         EXPECT_EQ(ReserveIds(), reserve);
         EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
         LocalServer.Heal();
@@ -366,7 +357,7 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     WaitForScreen(ScreenNames::CoachPackResultScreen);
     Advance(1_s);
     EXPECT_EQ(coaches(), before + 1);
-    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 0);
+    EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 0);
     EXPECT_EQ(TextOf("coachesCountText"), "1");
     EXPECT_FALSE(IsShown("quantityRow")) << "a single opening keeps no blank row for the quantity";
     const auto& hired = *Stores().GetState<TrainingCoachState>().UnfilteredTrainers.back();
@@ -415,7 +406,7 @@ TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaff
     Tap("cancelButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
-    EXPECT_EQ(CountOf(Codes::SpecialCoachPack), 3);
+    EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
 }
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
@@ -432,7 +423,7 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     WaitForScreen(ScreenNames::TeamPackageResultScreen);
     Advance(1_s);
     EXPECT_EQ(ReserveIds().size(), reserveBefore.size() + 3);
-    EXPECT_EQ(CountOf(Codes::ClubTeamPackage), 0);
+    EXPECT_EQ(HeldCount(Codes::ClubTeamPackage), 0);
     EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
     EXPECT_EQ(TextOf("playerValueText"), "Cards");
     EXPECT_FALSE(ShowsText("Value"));
@@ -444,7 +435,7 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     using Codes = Sandbox::Items::Codes;
     EnterItemsWithTwoThemes();
     const auto balance = [] { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); };
-    ASSERT_EQ(CountOf(Codes::LockerRoomTheme), 2);
+    ASSERT_EQ(HeldCount(Codes::LockerRoomTheme), 2);
 
     Select(Codes::LockerRoomTheme);
     WaitForScreen(ScreenNames::DefaultPreOpenScreen);
@@ -467,14 +458,14 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     EXPECT_TRUE(IsShown("currencyItemResultCard"));
     EXPECT_EQ(TextOf("bpBigText"), "50,000");
     EXPECT_EQ(balance(), before + BigInteger(50'000));
-    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    EXPECT_EQ(HeldCount(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-bp");
 }
 
 TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfTheCopyOwnedAlready) {
     using Codes = Sandbox::Items::Codes;
     EnterItemsWithTwoThemes();
-    const auto themes = Held(Codes::LockerRoomTheme);
+    const auto themes = HeldItem(Codes::LockerRoomTheme);
     ASSERT_TRUE(themes);
     ASSERT_EQ(themes->Count(), 2);
     // The server answers one record for both: the look as it was and is, and the BP of the second copy.
@@ -486,7 +477,7 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
     EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
     EXPECT_EQ(TextOf("bpTopText"), "50,000");
     EXPECT_TRUE(ShowsText("Items received"));
-    EXPECT_EQ(CountOf(Codes::LockerRoomTheme), 0);
+    EXPECT_EQ(HeldCount(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-batch");
 }
 

@@ -95,19 +95,13 @@ protected:
         WaitForScreen("GenericInfoPopup");
         Tap("confirmButton");
     }
-    static void Select(std::int64_t code) {
-        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
-        ASSERT_NE(item, items.end()) << code;
-        Stores().Dispatch(InventoryItemSelectedAction{*item});
-    }
     void OpenBpCard() {
-        Select(Codes::BronzeBpCard);
+        SelectItem(Codes::BronzeBpCard);
         WaitForScreen(ScreenNames::DefaultPreOpenScreen);
         Tap("whiteButton");
     }
     void OpenPlayerPack() {
-        Select(Codes::BronzePlayerPack);
+        SelectItem(Codes::BronzePlayerPack);
         WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
         Tap("whiteButton");
     }

@@ -20,21 +20,12 @@ using Codes = Sandbox::Items::Codes;
 
 class MultiOpenJourney : public Journey {
 protected:
-    static Ref<ItemExpanded> Held(std::int64_t code) {
-        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-        const auto item = std::ranges::find(items, code, &ItemExpanded::ItemCode);
-        return item == items.end() ? nullptr : *item;
-    }
-    static std::int64_t CountOf(std::int64_t code) {
-        const auto item = Held(code);
-        return item ? item->Count() : 0;
-    }
     static std::size_t ReserveCount() {
         return std::ranges::count_if(Stores().GetState<PlayersState>().Cards(),
                                      [](const auto& card) { return card->IsReserve(); });
     }
     static void OpenAll(std::int64_t code) {
-        const auto item = Held(code);
+        const auto item = HeldItem(code);
         ASSERT_TRUE(item) << code;
         Stores().Dispatch(MultiOpenRequestedAction{{item}, {{item->Id(), static_cast<int>(item->Count())}}});
     }
@@ -73,7 +64,7 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
             Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
     });
     EnterHub();
-    ASSERT_EQ(CountOf(Codes::BronzePlayerPack), 7);
+    ASSERT_EQ(HeldCount(Codes::BronzePlayerPack), 7);
     const auto reserveBefore = ReserveCount();
 
     StartMultiOpen("filter2");
@@ -95,7 +86,7 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 5");
     EXPECT_EQ(ReserveCount(), reserveBefore + 5);
-    EXPECT_EQ(CountOf(Codes::BronzePlayerPack), 2);
+    EXPECT_EQ(HeldCount(Codes::BronzePlayerPack), 2);
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
 
@@ -118,12 +109,12 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
         Tap("closeButton");
         WaitForScreen(ScreenNames::ItemScreen);
     }
-    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
 }
 
 TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EnterItems();
-    const auto held = CountOf(Codes::BronzeBpCard);
+    const auto held = HeldCount(Codes::BronzeBpCard);
     ASSERT_GE(held, 2);
     OpenAll(Codes::BronzeBpCard);
     WaitForScreen("GenericInfoPopup");
@@ -135,12 +126,12 @@ TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EXPECT_FALSE(Batch().PlayFX) << "a later batch would play before its answers";
     EXPECT_EQ(Batch().Progress.Get(), 0.f);
     EXPECT_FALSE(Batch().ItemsToOpen);
-    EXPECT_EQ(CountOf(Codes::BronzeBpCard), 0) << "what the server opened stays opened";
+    EXPECT_EQ(HeldCount(Codes::BronzeBpCard), 0) << "what the server opened stays opened";
 }
 
 TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndTheTotal) {
     EnterHub();
-    const auto packs = CountOf(Codes::RandomBpCard);
+    const auto packs = HeldCount(Codes::RandomBpCard);
     ASSERT_GE(packs, 2);
     const auto before = Balance();
     StartMultiOpen("filter3");
@@ -167,7 +158,7 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
 
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
-    EXPECT_EQ(CountOf(Codes::RandomBpCard), 0);
+    EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
     EXPECT_EQ(Balance(), before + total);
     EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
 }

@@ -5,6 +5,8 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
@@ -92,6 +94,23 @@ void Journey::AnswerUnderANotice(std::string_view route, const std::function<voi
     WaitForText("In the way");
     Advance(2_s);
     Tap("confirmButton");
+}
+
+Ref<Game::ItemExpanded> Journey::HeldItem(std::int64_t code) {
+    const auto& items = Stores().GetState<Game::ItemsState>().ExpandedItems.Get();
+    const auto item = std::ranges::find(items, code, &Game::ItemExpanded::ItemCode);
+    return item == items.end() ? nullptr : *item;
+}
+
+std::int64_t Journey::HeldCount(std::int64_t code) {
+    const auto item = HeldItem(code);
+    return item ? item->Count() : 0;
+}
+
+void Journey::SelectItem(std::int64_t code) {
+    const auto item = HeldItem(code);
+    ASSERT_TRUE(item) << code;
+    Stores().Dispatch(Game::InventoryItemSelectedAction{item});
 }
 
 bool Journey::LiesOnItsPopup(const std::string& path) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace VEXO::Game {
+struct ItemExpanded;
+}
+
 namespace VEXO::Tests {
 
 /// The fixture of tests that play the real game, without a window and on the test clock, against a sandbox of their
@@ -41,6 +45,13 @@ protected:
 
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;
+
+    /// The client's stack of the item of that code, or null.
+    static Ref<Game::ItemExpanded> HeldItem(std::int64_t code);
+    /// How many of the item the client holds.
+    static std::int64_t HeldCount(std::int64_t code);
+    /// Picks the stack of that code in the inventory, as a tap on its cell does.
+    static void SelectItem(std::int64_t code);
 
     static Core::UI::IScreenManager& Screens() { return Core::ServiceLocator::Get<Core::UI::IScreenManager>(); }
     static Core::Store::StoreRegistry& Stores() { return Core::ServiceLocator::Get<Core::Store::StoreRegistry>(); }
