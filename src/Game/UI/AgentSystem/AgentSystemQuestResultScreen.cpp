@@ -124,22 +124,15 @@ class AgentSystemQuestResultScreen final : public AgentResultScreen {
 
     void Init() {
         const auto type = _categoryType.value_or(AgentCategoryType::Normal);
-        if (Carousel().IsInitialized())
-            Carousel().Clear();
-        Carousel().Initialize(
-            [this, type](int index) {
-                const Handle<AgentSystemResultCarouselItem> card = _cards.Get();
-                card->SetData(
-                    index, Rewards.at(index), type, [this](int clicked) { OnCarouselItemClicked(clicked); },
-                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
-                return ResultScreenCarousel::Item(card);
+        ShowCarousel<AgentSystemResultCarouselItem>(
+            _cards,
+            [this, type](AgentSystemResultCarouselItem& card, int index, auto onClicked, auto onSwipedLeft,
+                         auto onSwipedRight) {
+                card.SetData(index, Rewards.at(index), type, std::move(onClicked), std::move(onSwipedLeft),
+                             std::move(onSwipedRight));
             },
-            [this](const ResultScreenCarousel::Item& item) {
-                if (const auto card = item.As<AgentSystemResultCarouselItem>())
-                    _cards.Release(card);
-            },
-            [this](int index) { OnNewSelectedItem(index); }, EntryCount(), PreOpenAnimationController::Mode::Single,
-            ItemType::ItemTypePlayerpack, true, CarouselShowAnimationType::None);
+            PreOpenAnimationController::Mode::Single, ItemType::ItemTypePlayerpack, true,
+            CarouselShowAnimationType::None);
         ShowRows<AgentSystemResultPlayerRewardItem>([this](AgentSystemResultPlayerRewardItem& row, int index) {
             row.ResultScreenScrollItem::SetData(index, [this](int clicked) { OnListClicked(clicked); });
             row.Setup(Rewards.at(index), _repeatCount);

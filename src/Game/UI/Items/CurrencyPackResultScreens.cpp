@@ -134,25 +134,15 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
     }
 
     void RefreshCarousel() {
-        if (Carousel().IsInitialized())
-            Carousel().Clear();
         const int count = EntryCount();
-        Carousel().Initialize(
-            [this](int index) {
-                const Handle<RandomCurrencyPackCarouselItem> element = _elements.Get();
-                element->SetData(
-                    index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
-                    [this](int clicked) { OnCarouselItemClicked(clicked); }, [this] { Carousel().MoveRight(); },
-                    [this] { Carousel().MoveLeft(); });
-                return ResultScreenCarousel::Item(element);
+        ShowCarousel<RandomCurrencyPackCarouselItem>(
+            _elements,
+            [this](RandomCurrencyPackCarouselItem& element, int index, auto onClicked, auto onSwipedLeft,
+                   auto onSwipedRight) {
+                element.SetData(index, _openedPacks->CurrencyItemID, _openedPacks->Contents.at(index),
+                                std::move(onClicked), std::move(onSwipedLeft), std::move(onSwipedRight));
             },
-            [this](const ResultScreenCarousel::Item& item) {
-                if (const auto element = item.As<RandomCurrencyPackCarouselItem>())
-                    _elements.Release(element);
-            },
-            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
-            ItemType::ItemTypeBpcard, false,
-            _isFromMultiOpen || count < 2 ? CarouselShowAnimationType::OneByOne : CarouselShowAnimationType::Spread);
+            OpeningModeOf(_isFromMultiOpen, count), ItemType::ItemTypeBpcard, false, RevealOf(_isFromMultiOpen, count));
     }
 
     int EntryCount() const override { return _openedPacks ? static_cast<int>(_openedPacks->Contents.size()) : 0; }

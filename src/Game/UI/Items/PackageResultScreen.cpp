@@ -117,23 +117,14 @@ class PackageResultScreen final : public ResultScreenFrame {
     }
 
     void RefreshCarousel() {
-        if (Carousel().IsInitialized())
-            Carousel().Clear();
-        const int count = EntryCount();
-        Carousel().Initialize(
-            [this](int index) {
-                const Handle<PackageRewardCarouselItem> element = _elements.Get();
-                element->SetData(
-                    index, _entries.at(index), [this](int clicked) { OnCarouselItemClicked(clicked); },
-                    [this] { Carousel().MoveRight(); }, [this] { Carousel().MoveLeft(); });
-                return ResultScreenCarousel::Item(element);
+        ShowCarousel<PackageRewardCarouselItem>(
+            _elements,
+            [this](PackageRewardCarouselItem& element, int index, auto onClicked, auto onSwipedLeft,
+                   auto onSwipedRight) {
+                element.SetData(index, _entries.at(index), std::move(onClicked), std::move(onSwipedLeft),
+                                std::move(onSwipedRight));
             },
-            [this](const ResultScreenCarousel::Item& item) {
-                if (const auto element = item.As<PackageRewardCarouselItem>())
-                    _elements.Release(element);
-            },
-            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(_isFromMultiOpen, count),
-            ItemType::ItemTypePackage, !_isFromMultiOpen, CarouselShowAnimationType::OneByOne);
+            _isFromMultiOpen, ItemType::ItemTypePackage, CarouselShowAnimationType::OneByOne);
     }
 
     void RefreshList() {

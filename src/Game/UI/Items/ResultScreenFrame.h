@@ -40,9 +40,14 @@ protected:
     template <class Element>
     void ShowCarousel(ComponentPool<Element>& pool, FillElement<Element> fill, bool isFromMultiOpen, ItemType itemType,
                       CarouselShowAnimationType reveal) {
+        ShowCarousel(pool, std::move(fill), OpeningModeOf(isFromMultiOpen, EntryCount()), itemType, !isFromMultiOpen,
+                     reveal);
+    }
+    template <class Element>
+    void ShowCarousel(ComponentPool<Element>& pool, FillElement<Element> fill, PreOpenAnimationController::Mode opening,
+                      ItemType itemType, bool showsDots, CarouselShowAnimationType reveal) {
         if (Carousel().IsInitialized())
             Carousel().Clear();
-        const int count = EntryCount();
         Carousel().Initialize(
             [this, &pool, fill](int index) {
                 const Handle<Element> element = pool.Get();
@@ -55,8 +60,7 @@ protected:
                 if (const auto element = item.As<Element>())
                     pool.Release(element);
             },
-            [this](int index) { OnNewSelectedItem(index); }, count, OpeningModeOf(isFromMultiOpen, count), itemType,
-            !isFromMultiOpen, reveal);
+            [this](int index) { OnNewSelectedItem(index); }, EntryCount(), opening, itemType, showsDots, reveal);
     }
 
     virtual int EntryCount() const = 0;
