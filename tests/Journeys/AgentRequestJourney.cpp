@@ -16,6 +16,7 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -111,6 +112,49 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     EXPECT_EQ(LocalServer.Requests("POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest)).size(), 1U);
     EXPECT_TRUE(Agents().SubmissionData);
     EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+}
+
+/// The client waits only a few seconds for a request's answer; the server may carry it out later all the same, and the
+/// client then shows what it did without the player doing anything.
+TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheServerCarriesItOut) {
+    const std::string route = "POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest);
+    const auto user = EnterHub();
+    OpenRequest("A striker over 85");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    Tap("materialCardsListView/card1");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+    Tap(scroll->GetCreatedItems().at(0)->GetNode());
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    Tap("materialCardsListView/card0");
+    WaitForScreen("AgentItemSelectHalfPopup");
+    Tap("AgentItem0");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    LocalServer.Stall(route, 1);
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(route).size() == 1; }));
+
+    const auto before = Holdings::OnServer(LocalServer, user.Id);
+    Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    LocalServer.Heal();
+    ASSERT_TRUE(
+        WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
+    TakeLogs("SubmitRequest");
+    std::string differences;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+            return differences.empty();
+        },
+        1_min))
+        << differences;
+    EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
 }
 
 TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffers) {

@@ -106,8 +106,7 @@ protected:
             _matches.emplace(LocalServer, MatchLength);
             return;
         case 1:
-            SeedMatches(LocalServer, _user, "WWDWL");
-            return;
+            return CountMatchesPlayedElsewhere();
         case 2:
             AdvanceToNextSeason(LocalServer);
             return;
@@ -120,6 +119,14 @@ protected:
         default:
             return RestartAs(Member);
         }
+    }
+
+    /// Five ranked results counted on the server, as when the account plays on another device. A cycle that they end
+    /// pays BP, which no reply to this client carries: the server tells no client of what another did, so the player
+    /// comes back to this one by starting it again.
+    void CountMatchesPlayedElsewhere() {
+        SeedMatches(LocalServer, _user, "WWDWL");
+        RestartAs(Member);
     }
 
     /// A new season that the account has not yet seen leads first through a wizard of several steps.
@@ -477,6 +484,18 @@ TEST_F(Monkey, FindsItsWayHomeThroughTheWizardOfANewSeason) {
         Tidy();
     }
     FindTheWayHome();
+}
+
+/// Three times five results: the placement, and a cycle that ends and pays for its division.
+TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
+    Arrive();
+    const std::string accountId = Stores().GetState<Game::AccountState>().Account.Get()->Id;
+    const auto before = Holdings::OnServer(LocalServer, accountId).Balances;
+    for (int round = 0; round < 3; ++round)
+        CountMatchesPlayedElsewhere();
+    ASSERT_NE(Holdings::OnServer(LocalServer, accountId).Balances, before);
+    FindTheWayHome();
+    CheckTheHoldings();
 }
 
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {

@@ -115,9 +115,13 @@ std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultSettles() {
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
     const bool isRead = context.HttpVerb == "GET";
+    const bool wasCanceledBeforeSending = token.IsCancellationRequested();
     ResponseContext response = co_await next(std::move(context), token);
     Reloading& reloading = *_reloading;
-    if (!isRead && !token.IsCancellationRequested() && IsUncertain(response)) {
+    // Cancelled on its way, as by a caller that waits less long than the client does, a change may still have been
+    // carried out. At a logout the authorization is gone already, and the reload finds nothing to do.
+    const bool isCanceledOnItsWay = !wasCanceledBeforeSending && token.IsCancellationRequested();
+    if (!isRead && !wasCanceledBeforeSending && (isCanceledOnItsWay || IsUncertain(response))) {
         reloading.IsWanted = true;
         reloading.NextLate = 0;
         if (reloading.Settling)

@@ -27,6 +27,21 @@ protected:
         Await(_decorator->SendAsyncRequest({.HttpVerb = verb}, {}, next));
     }
 
+    /// Sends a change that its caller cancels, before it goes out or while the server has it.
+    void SendCancelled(bool isBeforeSending) {
+        CancellationSource caller;
+        if (isBeforeSending)
+            caller.Cancel();
+        const CompletionSource<ResponseContext> exchange;
+        const auto sent =
+            _decorator->SendAsyncRequest({.HttpVerb = "POST"}, caller.Token(),
+                                         [&](RequestContext, CancellationToken) { return exchange.GetTask(); });
+        caller.Cancel();
+        exchange.TrySetResult(ResponseContext({.Result = HttpResponse::Outcome::Canceled},
+                                              RestError{std::make_exception_ptr(OperationCanceled{})}, {}));
+        Await(sent);
+    }
+
     /// Ends the reload under way.
     void Reloaded(bool isDone) {
         ASSERT_TRUE(Pending);
@@ -67,6 +82,21 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
         Send(test.Verb, test.Answer);
         Step();
         EXPECT_EQ(Reloads, test.Reloads);
+        if (Pending)
+            Reloaded(true);
+    }
+}
+
+TEST_F(UncertainOutcome, AChangeCancelledOnItsWayIsReloadedAndOneCancelledBeforeItWentOutIsNot) {
+    for (const bool isCanceledFirst : {false, true}) {
+        SCOPED_TRACE(isCanceledFirst ? "cancelled before" : "cancelled on its way");
+        Reloads = 0;
+        SendCancelled(isCanceledFirst);
+        Step();
+        EXPECT_EQ(Reloads, isCanceledFirst ? 0 : 1);
+        if (Pending)
+            Reloaded(true);
+        Advance(1_min);
         if (Pending)
             Reloaded(true);
     }
