@@ -35,16 +35,16 @@ const Server::StaticPLAYER_GROWTH& Growth() {
     return *Tables::Rows().StaticplayerGrowth;
 }
 
-std::int64_t CeilingOf(const Server::Trainer& coach, const std::string& traitId) {
+bool IsNormalTrait(const std::string& traitId) {
     const auto* traitRow = Tables::Rows().StatictrainingcoachTraits.TryGet(traitId);
-    const bool isNormal = traitRow && *traitRow && (*traitRow)->Type == NormalTraitType;
-    if (!isNormal && coach.Type == "special_train")
+    return traitRow && *traitRow && (*traitRow)->Type == NormalTraitType;
+}
+
+std::int64_t CeilingOf(const Server::Trainer& coach, const std::string& traitId) {
+    if (!IsNormalTrait(traitId) && coach.Type == "special_train")
         if (const auto* cap = coach.MaxLevels.TryGet(SpecialVersusKey))
             return *cap;
-    const auto* hiring = Growth().HiringCondition.TryGet(std::to_string(coach.Grade));
-    if (!hiring || !*hiring)
-        return 0;
-    return isNormal ? (*hiring)->TraitMaxLevel : (*hiring)->VersusTraitMaxLevel;
+    return GradeCeiling(coach.Grade, traitId);
 }
 
 Server::Trainer& CoachOf(Account& account, const std::string& coachId) {
@@ -167,6 +167,13 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+std::int64_t GradeCeiling(std::int64_t grade, const std::string& traitId) {
+    const auto* hiring = Growth().HiringCondition.TryGet(std::to_string(grade));
+    if (!hiring || !*hiring)
+        return 0;
+    return IsNormalTrait(traitId) ? (*hiring)->TraitMaxLevel : (*hiring)->VersusTraitMaxLevel;
+}
 
 void SetGrowthLuck(Account& account, GrowthLuck luck) {
     account.Edit<GrowthOdds>().Luck = luck == GrowthLuck::AlwaysGrows  ? "always"

@@ -19,6 +19,10 @@ Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Serv
 /// Hires a normal or a special coach with these traits. Refuses when the account has no room for another coach.
 Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, const char* type, std::int64_t grade,
                           const OrderedMap<std::string, std::int64_t>& traits);
+/// How far a trait may grow under a coach of this grade: one of type 1 to the grade's normal ceiling, any other to its
+/// versus ceiling. A special coach may have a versus ceiling of his own.
+std::int64_t GradeCeiling(std::int64_t grade, const std::string& traitId);
+
 const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account);
 std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account);
 

@@ -50,7 +50,10 @@ Ref<Server::TrainerCandidateInfo> Draw(Backend& host, std::int64_t grade) {
     const auto startMost = std::max<std::int64_t>(1, Growth().Setting->TraitStartMaxLv);
     while (std::ssize(candidate->Traits) < hiring->TraitCount && !traits.empty()) {
         const auto index = host.Dice().Range(0, static_cast<int>(traits.size()));
-        candidate->Traits[traits.at(index)] = host.Dice().Range(1, static_cast<int>(startMost) + 1);
+        // A newcomer starts at a low level, and never above what his grade lets the trait reach.
+        const auto most =
+            std::max<std::int64_t>(1, std::min(startMost, Coaches::GradeCeiling(grade, traits.at(index))));
+        candidate->Traits[traits.at(index)] = host.Dice().Range(1, static_cast<int>(most) + 1);
         traits.erase(traits.begin() + index);
     }
     return candidate;

@@ -2,6 +2,7 @@
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,30 @@ TEST_F(CoachGrowthTest, OnlyACoachWhoTrainsNobodyCanBeFired) {
     std::size_t count = 0;
     Sandbox.Run([&](Backend& host) { count = Coaches::TrainersOf(host.Accounts().At(User.Id)).size(); });
     EXPECT_EQ(count, 2U);
+}
+
+TEST_F(CoachGrowthTest, EveryCandidateStartsWithinTheCeilingsOfHisGrade) {
+    const auto& rows = Tables::Rows();
+    int traits = 0;
+    for (int slate = 0; slate < 20; ++slate) {
+        const Json answer = Sandbox.Ask("POST /trainer/candidates", User, {{"coaching_point", 50}});
+        const auto slates = FromJson<Server::TrainerCandidateWithExtraData>(
+                                ResourceIn(answer, Server::ResourceEnums::TrainerCandidateWithExtraData))
+                                .Current;
+        ASSERT_TRUE(slates) << answer.Dump();
+        for (const auto* team : {&slates->A, &slates->B, &slates->C}) {
+            for (const auto& candidate : *team) {
+                const auto& hiring = *rows.StaticplayerGrowth->HiringCondition.at(std::to_string(*candidate->Grade));
+                for (const auto& [id, level] : candidate->Traits) {
+                    const bool normal = rows.StatictrainingcoachTraits.at(id)->Type == 1;
+                    EXPECT_LE(level, normal ? hiring.TraitMaxLevel : hiring.VersusTraitMaxLevel)
+                        << "trait " << id << " of a grade " << *candidate->Grade << " candidate";
+                    ++traits;
+                }
+            }
+        }
+    }
+    EXPECT_GT(traits, 100);
 }
 
 } // namespace
