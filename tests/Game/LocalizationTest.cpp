@@ -1,10 +1,13 @@
 #include "Game/Localization/Localization.h"
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Json/Json.h"
 #include "Engine/Scene/Markup.h"
+#include "Game/ConstantData/FilterConstants.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/GameConfig.h"
+#include "Game/Handlers/Players/InstructionsHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/RegionLocaleSelector.h"
@@ -118,6 +121,73 @@ TEST(LocalizationKeysTest, KeysAreBuiltFromTheValues) {
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_THROW(GetParticipationFrequencyKey(4), ArgumentError);
+}
+
+// The keys built from values must all have a text: a screen shows a raw key for any that lacks one.
+TEST_F(LocalizationTest, EveryValueThePlayerSeesHasAnEnglishText) {
+    using namespace LocalizationKeys;
+    std::vector<std::string> keys;
+    for (const auto bodyType : EnumValues<BodyTypeFilter>())
+        keys.push_back(GetPlayerBodyTypeFilterLocalizationKey(bodyType));
+    for (int id = 0; id <= PlayerConstants::MaxPlayerBodyType; ++id)
+        for (const bool unique : {false, true})
+            keys.push_back(GetPlayerBodyTypeLocalizationKey(id, unique));
+    for (int reputation = 0; reputation <= 5; ++reputation)
+        keys.push_back(GetReputationLocalizationKey(reputation));
+    for (const bool licensed : {false, true})
+        keys.push_back(GetLicenceLocalizationKey(licensed));
+    for (const auto status : EnumValues<PlayerStatus>())
+        keys.push_back(GetPlayerStatusLocalizationKey(status, true));
+    for (const auto position : EnumValues<PlayerPosition>())
+        if ((position >= PlayerPosition::GK && position <= PlayerPosition::LW) || position >= PlayerPosition::GROUP_FW)
+            keys.push_back(GetPlayerPositionLocalizationKey(position));
+    for (const auto attribute : EnumValues<PlayerAttributeId>())
+        if (attribute != PlayerAttributeId::None)
+            keys.push_back(GetPlayerAttributeLocalizationKey(attribute));
+    for (const auto unit : {Core::DateTimeUnit::Days, Core::DateTimeUnit::Hours, Core::DateTimeUnit::Minutes})
+        keys.push_back(GetCrestJerseyTimeKey(unit));
+    keys.insert(keys.end(), GetRecruitTeamNameKeys().begin(), GetRecruitTeamNameKeys().end());
+    for (const auto group : EnumValues<PlayerPositionGroup>())
+        for (const auto& [type, options] :
+             InstructionsHandler::GetInstructionLocalizationKeys(group).InstructionGroups) {
+            keys.push_back(GetInstructionGroupNameKey(type));
+            keys.push_back(GetInstructionAbbreviationKey(type, 0));
+            for (const auto option : options) {
+                keys.push_back(GetInstructionTypeNameKey(type, option));
+                keys.push_back(GetInstructionTypeDescriptionKey(type, option));
+            }
+        }
+    for (int participation = 1; participation <= 3; ++participation)
+        keys.push_back(GetParticipationFrequencyKey(participation));
+    for (const auto continent : EnumValues<Continent>())
+        keys.push_back(GetContinentKey(continent));
+    keys.push_back(GetContinentKey(Continent{0}));
+    for (const auto category : EnumValues<TeamColorCategoryEnum>())
+        keys.push_back(GetTeamColorCategoryKey(category));
+    for (const auto type : EnumValues<TeamColorTypesEnum>())
+        keys.push_back(GetTeamColorTypeKey(type));
+    keys.push_back(GetTeamColorTypeKey(TeamColorTypesEnum{-1}));
+    for (const int kit : {0, 1, 3})
+        keys.push_back(GetJerseyTypeKey(kit).value());
+    for (int code = 30000740; code <= 30000765; ++code) {
+        keys.push_back(GetBannerURLValidationFailedString(code));
+        keys.push_back(GetGachaValidationFailedString(code));
+        if (const std::string key = GetReceiveRewardErrorString(code); !key.empty())
+            keys.push_back(key);
+    }
+    for (int reset = 1; reset <= 3; ++reset)
+        keys.push_back(GetGachaRollsResetDescKey(reset));
+    for (const char* day : RemainTimeDayOfWeek)
+        keys.push_back(std::string(RemainTimeDayOfWeekPrefix) + day);
+
+    for (const std::string& key : keys) {
+        const std::string bare = key.starts_with('$') ? key.substr(1) : key;
+        const std::string text = localization.GetString(bare);
+        EXPECT_TRUE(!text.empty() && text != bare) << key;
+    }
+    for (const int difficulty : {1, 2, 3, 11, 12, 13, 14, 15, 16, 17, 31, 32, 33})
+        EXPECT_NE(LeaguesLocalization::GetLeagueDifficultyName(difficulty), "INVALID_DIFFICULTY") << difficulty;
+    EXPECT_EQ(LeaguesLocalization::GetLeagueDifficultyName(4), "INVALID_DIFFICULTY");
 }
 
 TEST_F(LocalizationTest, AmountsAreCutToTheRegionsUnits) {
