@@ -478,7 +478,7 @@ TEST_F(MatchJourney, NoCardOrBannerCoversAPlayerInAPenaltyArea) {
 }
 
 TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
-    SetLuck(9);
+    SetLuck(6);
     BootIntoMatch(50_s);
     Advance(3_s);
     matches->SetFaults({.Loss = 1});
