@@ -17,7 +17,7 @@ std::string SignInMember(Backend& host, std::int64_t serial);
 /// A token of a new guest.
 std::string SignInGuest(Backend& host);
 
-/// What the platform's store sells.
+/// What the platform's store sells. The title is what a player reads on the pack, so it says how much it holds.
 struct CashPack {
     const char* Sku;
     const char* Title;
@@ -26,9 +26,9 @@ struct CashPack {
 };
 
 inline constexpr CashPack CashPacks[] = {
-    {"vexo.mc.100", "Pocket of MC", 100, 99},    {"vexo.mc.550", "Stack of MC", 550, 499},
-    {"vexo.mc.1200", "Bag of MC", 1200, 999},    {"vexo.mc.2500", "Chest of MC", 2500, 1999},
-    {"vexo.mc.6500", "Vault of MC", 6500, 4999},
+    {"vexo.mc.100", "100 MC", 100, 99},       {"vexo.mc.550", "550 MC", 550, 499},
+    {"vexo.mc.1200", "1,200 MC", 1200, 999},  {"vexo.mc.2500", "2,500 MC", 2500, 1999},
+    {"vexo.mc.6500", "6,500 MC", 6500, 4999},
 };
 
 /// The store product that a receipt was paid for; empty when the platform did not issue it to this account.

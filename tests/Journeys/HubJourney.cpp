@@ -190,7 +190,13 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     // The gems' "+" leads to their top-up: the platform store's packs.
     Tap("addCurrencyButton");
     WaitForScreen(ScreenNames::CurrencyChargePopup);
-    EXPECT_EQ(TextOf("grid/product9001/productName"), "Pocket of MC");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9005"); }));
+    Step(12);
+    EXPECT_EQ(TextOf("grid/product9001/productName"), "100 MC");
+    EXPECT_EQ(TextOf("grid/product9005/productName"), "6,500 MC");
+    // The world's y grows upwards: the last pack's foot is above the grid's.
+    EXPECT_GE(Find("grid/product9005").Rect().WorldBounds().Min.Y, Find("grid").Rect().WorldBounds().Min.Y)
+        << "the last pack is cut off";
     Tap("closeButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     // The profile is the user's own, and leaving it forgets it.

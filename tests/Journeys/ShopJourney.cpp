@@ -200,7 +200,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
     Settle();
     Screenshot("CurrencyChargePopup");
-    EXPECT_EQ(TextOf("grid/product9002/productName"), "Stack of MC");
+    EXPECT_EQ(TextOf("grid/product9002/productName"), "550 MC");
 
     Tap("grid/product9002");
     Find("PlatformPaymentSheet");

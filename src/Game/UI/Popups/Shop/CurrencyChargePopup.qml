@@ -12,6 +12,8 @@ DialogFrame {
         id: grid
         Layout.fillHeight: true
         itemsPerGroup: 2
+        // Short enough that every pack, price and all, shows at once.
+        itemSize: Qt.point(0, 420)
         itemTemplate: Component { ShopDefaultScrollItem {} }
         visibilityThreshold: 0
         emptyIcon: "diamond"
