@@ -29,24 +29,36 @@ ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body, std:
 }
 
 void ResourceList::AppendRecordsText(std::string& text) const {
-    text += '[';
+    // Each record's text is made first and the whole is copied once: a large account's reply is many megabytes, which
+    // growing the text as it went would copy over and over.
+    std::vector<std::string> heads;
+    heads.reserve(_records.size());
+    std::size_t size = text.size() + 2 + _records.size();
     auto bodyText = _bodyTexts.begin();
     for (std::size_t index = 0; index < _records.size(); ++index) {
-        if (index > 0)
-            text += ',';
         if (bodyText == _bodyTexts.end() || bodyText->first != index) {
-            text += _records[index].Dump();
+            size += heads.emplace_back(_records[index].Dump()).size();
             continue;
         }
         // The body comes last in the record.
         Json rest = _records[index];
         rest.Erase("body");
-        std::string head = rest.Dump();
+        std::string& head = heads.emplace_back(rest.Dump());
         head.pop_back();
-        text += head;
-        text += R"(,"body":)";
-        text += (bodyText++)->second.View();
-        text += '}';
+        head += R"(,"body":)";
+        size += head.size() + (bodyText++)->second.View().size() + 1;
+    }
+    text.reserve(size);
+    text += '[';
+    bodyText = _bodyTexts.begin();
+    for (std::size_t index = 0; index < _records.size(); ++index) {
+        if (index > 0)
+            text += ',';
+        text += heads[index];
+        if (bodyText != _bodyTexts.end() && bodyText->first == index) {
+            text += (bodyText++)->second.View();
+            text += '}';
+        }
     }
     text += ']';
 }

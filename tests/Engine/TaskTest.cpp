@@ -7,6 +7,9 @@
 #include "Engine/Tasks/WorkerPool.h"
 #include "tests/Support/EngineTest.h"
 
+#include <future>
+#include <gmock/gmock.h>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -95,6 +98,38 @@ TEST_F(TaskTest, WorkersAnswerOnTheMainThread) {
     for (int job = 0; job < 4; ++job)
         jobs.push_back(serial.Run([next] { return (*next)++; }));
     EXPECT_EQ(Await(WhenAll(std::move(jobs))), (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(TaskTest, RangesCoverEveryIndexOnceAndTheLowestFailureIsRethrown) {
+    WorkerPool pool(3);
+    for (const std::size_t count : {0, 1, 7, 1000}) {
+        std::vector<std::atomic<int>> visits(count);
+        pool.ForEachRange(count, 8, [&](std::size_t first, std::size_t end) {
+            ASSERT_LE(end - first, 8u);
+            for (std::size_t index = first; index < end; ++index)
+                ++visits[index];
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const auto& visit) { return visit == 1; })) << count;
+    }
+
+    EXPECT_THAT(
+        [&] {
+            pool.ForEachRange(100, 10, [](std::size_t first, std::size_t) {
+                if (first == 30 || first == 70)
+                    throw FormatError("range " + std::to_string(first));
+            });
+        },
+        testing::ThrowsMessage<FormatError>(testing::StrEq("range 30")));
+
+    // With every thread of the pool held up, the caller runs all the ranges itself.
+    WorkerPool busy(1);
+    std::promise<void> hold;
+    auto blocker = busy.Run([held = hold.get_future().share()] { held.wait(); });
+    std::atomic<int> ranges = 0;
+    busy.ForEachRange(64, 4, [&](std::size_t, std::size_t) { ++ranges; });
+    EXPECT_EQ(ranges, 16);
+    hold.set_value();
+    Await(std::move(blocker));
 }
 
 TEST_F(TaskTest, WhatTheMainThreadLetsGoOfIsFreedOnAWorker) {

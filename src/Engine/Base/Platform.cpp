@@ -1,5 +1,6 @@
 #include "Engine/Base/Platform.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -73,14 +74,22 @@ Platform::~Platform() {
 }
 
 void Platform::ReleaseFreedMemory() {
+    // Trimming holds each heap's lock in turn, 20-30 ms of them after a large account's loading, so it waits until the
+    // screens have come to rest: a screen that is being built allocates all the time.
+    constexpr int RestingFrames = 30;
+    static int asked = 0;
     static bool isPending = false;
+    ++asked;
     if (std::exchange(isPending, true))
         return;
-    // Items are destroyed in the frame after they are let go of.
     []() -> Task<> {
-        co_await DelayFrames(2);
+        // A frame loop that shuts down first drops this without resuming it, and the next one must trim again.
+        const ScopeExit done([] { isPending = false; });
+        for (int seen = -1; seen != asked;) {
+            seen = asked;
+            co_await DelayFrames(RestingFrames);
+        }
         co_await RunOnWorker([] { malloc_trim(0); });
-        isPending = false;
     }()
                 .Forget();
 }

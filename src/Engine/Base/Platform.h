@@ -24,9 +24,10 @@ public:
     /// For code that runs the frame loop by hand.
     static void PumpEvents(TimeSpan longestWait = {});
 
-    /// Hands the pages that the heaps hold free back to the system, on a worker, once the frames after this one have
-    /// destroyed what was left for them. After a load's replies and a closed screen's items, most of what they took
-    /// lies free between blocks that stay, where the heap never returns it by itself.
+    /// Hands the pages that the heaps hold free back to the system, on a worker, once half a second of frames has gone
+    /// by without another call: by then the frames after this one have destroyed what was left for them, and the next
+    /// screen is built. After a load's replies and a closed screen's items, most of what they took lies free between
+    /// blocks that stay, where the heap never returns it by itself.
     static void ReleaseFreedMemory();
 
 private:

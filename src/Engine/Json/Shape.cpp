@@ -1,11 +1,16 @@
 #include "Engine/Json/Shape.h"
 
+#include "Engine/Tasks/WorkerPool.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace VEXO::inline Engine {
 
 namespace {
+
+/// From this many items on, a list is read on several threads.
+constexpr std::size_t ParallelItems = 1024;
 
 /// Reads a part of a value, and names the part in the error when it does not fit.
 template <class Place>
@@ -89,8 +94,16 @@ void ListShape::Populate(void* list, const Json& change, Merge) const {
     const Shape& shape = Item();
     const std::size_t first = Size(list);
     Resize(list, first + items.size());
-    for (std::size_t index = 0; index < items.size(); ++index)
-        ReadPart(shape, At(list, first + index), items[index], Merge::Replace, index);
+    const auto read = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index)
+            ReadPart(shape, At(list, first + index), items[index], Merge::Replace, index);
+    };
+    // Items are read each into its own place, so a long list, such as a large account's cards, is read in slices on
+    // several threads.
+    if (items.size() < ParallelItems)
+        read(0, items.size());
+    else
+        WorkerPool::Shared().ForEachRange(items.size(), ParallelItems / 2, read);
 }
 
 Json ListShape::Write(const void* list) const {

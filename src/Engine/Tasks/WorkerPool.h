@@ -3,6 +3,8 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Engine/Tasks/Task.h"
 
+#include <functional>
+
 class QThreadPool;
 
 namespace VEXO::inline Engine {
@@ -42,6 +44,12 @@ public:
     }
 
     void WaitUntilIdle();
+
+    /// Calls `work(first, end)` for consecutive ranges of at most `grain` indices that together cover `[0, count)`, on
+    /// the calling thread and on whichever of this pool's threads are free, and returns once every range has run. The
+    /// calling thread takes ranges itself, so a busy pool only makes it slower, and a job may call it. `work` must be
+    /// safe to call from several threads at once for different ranges. The failure of the lowest range is rethrown.
+    void ForEachRange(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work);
 
 private:
     struct Job {

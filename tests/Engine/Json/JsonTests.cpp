@@ -120,6 +120,22 @@ TEST(Record, RefusesValuesThatDoNotFit) {
                 testing::ThrowsMessage<JsonError>(testing::StartsWith("contracts: 3: club: ")));
 }
 
+TEST(Record, ALongListReadsAsItemByItemAndNamesItsFirstMisfit) {
+    Json::Array items;
+    for (int index = 0; index < 3000; ++index)
+        items.push_back(Json{{"name", std::to_string(index)}, {"key", index}, {"contracts", {{"1", {{"club", "A"}}}}}});
+    const auto footballers = FromJson<std::vector<Ref<Footballer>>>(Json(items));
+    ASSERT_EQ(footballers.size(), items.size());
+    for (std::size_t index = 0; index < items.size(); ++index)
+        ASSERT_EQ(ToJson(footballers[index]), ToJson(FromJson<Ref<Footballer>>(items[index]))) << index;
+
+    items[2345] = Json{{"key", "many"}};
+    items[1500] = Json{{"foot", "Both"}};
+    items[1499] = Json{{"key", 1.5}};
+    EXPECT_THAT([&] { FromJson<std::vector<Footballer>>(Json(items)); },
+                testing::ThrowsMessage<JsonError>(testing::StartsWith("1499: key: ")));
+}
+
 TEST(Record, DeepCopySharesNothingAndKeepsUnkeyedMembers) {
     auto original = ParseJson<Ref<Footballer>>(R"({"contracts":{"1":{"previous":{"club":"B"}}}})");
     original->Unkeyed = 5;
