@@ -174,6 +174,32 @@ TEST_F(SceneTest, ADragGoesToTheNearestTakerOfItsAxisAndCancelsTheClick) {
     EXPECT_EQ(list.NormalizedPosition(), 0);
 }
 
+TEST_F(SceneTest, AWheelNotchMovesTheViewByItsStepAndStopsAtTheEnds) {
+    ShowSource(R"(ScrollColumn {
+        id: list; width: 1080; height: 1000; wheelStep: 150
+        SecondaryButton { id: top }
+        ScrollRow { id: strip; Layout.fillWidth: true; Item { implicitWidth: 3000; implicitHeight: 200 } }
+        Item { implicitHeight: 3000 }
+    })");
+    const ScrollRect list(Find("list"));
+    const Vector2 middle = list.Rect().WorldBounds().Center();
+    const float end = list.ContentSize().Y - 1000;
+
+    // A button, and a row that scrolls sideways, leave an upright turn to their list.
+    Window.TurnWheel(Find("top").Rect().WorldBounds().Center(), -1);
+    EXPECT_EQ(list.Offset(), 150);
+    Window.TurnWheel(Find("strip").Rect().WorldBounds().Center(), -1);
+    EXPECT_EQ(list.Offset(), 300);
+    EXPECT_EQ(ScrollRect(Find("strip")).Offset(), 0);
+
+    Window.TurnWheel(middle, 1);
+    EXPECT_EQ(list.Offset(), 150);
+    Window.TurnWheel(middle, -100);
+    EXPECT_EQ(list.Offset(), end);
+    Window.TurnWheel(middle, 100);
+    EXPECT_EQ(list.Offset(), 0);
+}
+
 TEST_F(SceneTest, ControlsTellOfChangesUnlessSetSilently) {
     ShowSource(R"(VStack {
         id: choices; width: 800

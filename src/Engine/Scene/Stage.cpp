@@ -392,6 +392,14 @@ void Stage::ReleasePointer(Vector2 position) {
     _parts->SendMouse(QEvent::MouseButtonRelease, position);
 }
 
+void Stage::TurnWheel(Vector2 position, int notches) {
+    constexpr int NotchAngle = 120;
+    const QPointF point = CanvasToScene(position);
+    QWindowSystemInterface::handleWheelEvent(&_parts->View, Timestamp(), point, _parts->View.mapToGlobal(point), {},
+                                             {0, notches * NotchAngle});
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void Stage::PressKey(Key key) {
     constexpr Qt::Key Codes[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace};
     for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {

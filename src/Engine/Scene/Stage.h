@@ -58,6 +58,8 @@ public:
     void PressPointer(Vector2 position);
     void MovePointer(Vector2 position);
     void ReleasePointer(Vector2 position);
+    /// Notches of a mouse wheel: positive ones turn it away from the user, towards the start of a list.
+    void TurnWheel(Vector2 position, int notches);
     void PressKey(Key key);
     void TypeText(const std::string& text);
 

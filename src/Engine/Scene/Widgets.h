@@ -185,6 +185,8 @@ public:
     bool IsDragging() const;
     void SetMovementType(MovementType type) const;
     void SetScrollingEnabled(bool isEnabled) const;
+    /// How far one notch of a mouse wheel moves the content; 100 until it is set.
+    void SetWheelStep(float step) const { Set("wheelStep", step); }
 
     void OnScrolled(std::function<void()> listener) const { WatchScrolling(std::move(listener)).Detach(); }
     Subscription WatchScrolling(std::function<void()> listener) const;

@@ -78,6 +78,15 @@ TEST_F(ListsTest, KeepsOnlyTheRowsInViewAndReusesThem) {
     EXPECT_FALSE(IsShown("emptyState"));
 }
 
+TEST_F(ListsTest, AWheelNotchMovesOneRow) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    ShowNumbers(*list, 50);
+    Window.TurnWheel(list->Rect().WorldBounds().Center(), -3);
+    Step();
+    EXPECT_EQ(list->GetPosition(), 330);
+    EXPECT_EQ(RowsKept(*list).first, 3);
+}
+
 TEST_F(ListsTest, ReportsEachArrivalAtTheEndOnce) {
     const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
     ShowNumbers(*list, 6);

@@ -37,6 +37,9 @@ void BaseAdaptiveScroll::Begin(CreateItem create, ItemAction release, int itemCo
     GetNode().Set("loading", false);
     if (_viewportSize == Vector2{})
         Rect().RebuildLayout();
+    // A notch of the wheel moves the list by one row.
+    if (!lineSizes.empty())
+        _scrollView->SetWheelStep(lineSizes.front() + LineSpacing());
     LayOut(itemCount, lineSizes);
 }
 
