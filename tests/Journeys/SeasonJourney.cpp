@@ -1,9 +1,13 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
+
+#include <atomic>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -138,12 +142,13 @@ TEST_F(SeasonJourney, TheAnimatedBarCountsTheGamesAlreadyPlayed) {
 
 TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {
     const int refillHour = LocalServer.Now().AddHours(3).Hour();
+    const auto plays = std::make_shared<std::atomic<int>>(0);
     LocalServer.AddRoutes([=](Sandbox::Routes& routes) {
         routes.Get("/match/managermode/time/reset", [=](Sandbox::Call& call) {
             call.Answer({{"play_count", 5}, {"reset_time", std::vector{refillHour}}});
         });
         routes.Get("/match/managermode/count",
-                   [](Sandbox::Call& call) { call.SendAt(Server::ResourceEnums::Account, PlaysPath, 0); });
+                   [=](Sandbox::Call& call) { call.SendAt(Server::ResourceEnums::Account, PlaysPath, plays->load()); });
     });
     const auto user = EnterHub();
     Tap("playButton");
@@ -152,6 +157,12 @@ TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
     Photograph("PlacementMatchDashboardScreen-NoPlays");
 
+    // The server holds the refill too, so a reload of the account meanwhile (after a change cancelled on its way, say)
+    // shows the same plays as the push.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.ManagerMode->Mobile->PlayCount = 2;
+    });
+    *plays = 2;
     Sandbox::ResourceList refill;
     refill.SendAt(Server::ResourceEnums::Account, PlaysPath, 2);
     LocalServer.Push(user.Id, refill);
