@@ -50,12 +50,48 @@ Item {
             }
         }
     }
-    // Clipping is square, so the corners are rounded by covering them.
-    Rectangle {
-        anchors { fill: parent; margins: -border.width }
-        radius: Theme.radius + border.width
-        color: "transparent"
-        border { width: Theme.radiusSmall; color: Theme.background }
+    // Clipping is square, so the corners are rounded by covering them, as a ring around the field would, but in pieces:
+    // a ring as large as the field costs the software renderer a block of memory of the field's size in every frame.
+    Repeater {
+        model: 4
+
+        Item {
+            readonly property bool isRight: index % 2 === 1
+            readonly property bool isBottom: index >= 2
+
+            x: isRight ? parent.width - Theme.radius : -Theme.radiusSmall
+            y: isBottom ? parent.height - Theme.radius : -Theme.radiusSmall
+            width: Theme.radius + Theme.radiusSmall
+            height: width
+            clip: true
+
+            Rectangle {
+                x: isRight ? parent.width - width : 0
+                y: isBottom ? parent.height - height : 0
+                width: 2 * radius
+                height: width
+                radius: Theme.radius + border.width
+                color: "transparent"
+                border { width: Theme.radiusSmall; color: Theme.background }
+            }
+        }
+    }
+    // The field's edges, which need not lie on whole pixels, are softened as the ring would soften them.
+    Repeater {
+        model: 4
+
+        Rectangle {
+            readonly property bool isAcross: index < 2
+            readonly property bool isFar: index % 2 === 1
+
+            x: isAcross ? 0 : isFar ? parent.width : -width
+            y: isAcross ? (isFar ? parent.height : -height) : 0
+            width: isAcross ? parent.width : Theme.radiusSmall
+            height: isAcross ? Theme.radiusSmall : parent.height
+            // Only a rounded rectangle is drawn smooth at a fraction of a pixel.
+            radius: 1
+            color: Theme.background
+        }
     }
 
     component Chalk: Rectangle {
