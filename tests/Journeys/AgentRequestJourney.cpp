@@ -42,6 +42,25 @@ protected:
 
     static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
 
+    /// Fills the player slot with the first card that the chooser offers.
+    void ChooseTheFirstPlayer(const std::string& slot) {
+        Tap(slot);
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+        Tap(scroll->GetCreatedItems().at(0)->GetNode());
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    }
+
+    /// Fills the item slot with the first item that the picker offers.
+    void ChooseTheFirstItem(const std::string& slot) {
+        Tap(slot);
+        WaitForScreen("AgentItemSelectHalfPopup");
+        Tap("AgentItem0");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    }
+
     /// The user's first item of the code that serves a request, as the item picker would return it.
     Ref<ItemExpanded> ItemOf(std::int64_t code) {
         for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
@@ -122,17 +141,8 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
     OpenRequest("A striker over 85");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    Tap("materialCardsListView/card1");
-    WaitForScreen("AgentPlayerSelectHalfPopup");
-    const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<Game::UI::AdaptiveScroll>();
-    ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
-    Tap(scroll->GetCreatedItems().at(0)->GetNode());
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    Tap("materialCardsListView/card0");
-    WaitForScreen("AgentItemSelectHalfPopup");
-    Tap("AgentItem0");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    ChooseTheFirstPlayer("materialCardsListView/card1");
+    ChooseTheFirstItem("materialCardsListView/card0");
     Tap("proceedButton");
     WaitForScreen("GenericInfoPopup");
     LocalServer.Stall(route, 1);
@@ -199,11 +209,7 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
         WaitForScreen("AgentSystemQuestInfoScreen");
         Tap("proceedButton");
         WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-        Tap("materialCardsListView/card0");
-        WaitForScreen("AgentItemSelectHalfPopup");
-        Tap("AgentItem0");
-        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+        ChooseTheFirstItem("materialCardsListView/card0");
         // While the user chose, the other clubs took the rest and the VIP grade ran out.
         LocalServer.AdvanceClock(15_min);
         Tap("proceedButton");

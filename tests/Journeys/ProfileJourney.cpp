@@ -148,5 +148,17 @@ TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
     ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
 }
 
+/// Letters of a full width count twice against a name's sixteen, and the limit of the search follows what is typed. One
+/// under it, a letter of a full width would pass it: it is left out, and the field is not made to cut the text while it
+/// tells of the change.
+TEST_F(ProfileJourney, ASearchedNameStopsWhereItsLettersReachTheLimit) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Type("searchInputField", "a김민준김민준김민");
+    EXPECT_EQ(InputField(Find("searchInputField")).GetText(), "a김민준김민준김");
+    EXPECT_EQ(TakeLogs("Binding loop"), 0);
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -1,7 +1,9 @@
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Trade/TradeState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -248,6 +250,22 @@ TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatu
     EXPECT_EQ(Trade().SelectedMaterials.Get(), chosen);
     for (const auto& id : chosen)
         EXPECT_TRUE(Owns(id));
+}
+
+/// Signing out clears the server's clock, which the scouters' list reads in every frame until the login screen has
+/// taken its place.
+TEST_F(TradeJourney, ASessionThatEndsUnderTheScoutersSignsOutWithoutAFault) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("tradeButton");
+    WaitForScreen(ScreenNames::TradeScoutScreen);
+    WaitForText("Youth scout");
+    LocalServer.Edit(Stores().GetState<AccountState>().Account->Id, &Sandbox::Account::RevokeTokens);
+    Stores().Dispatch(TradeScouterInfoRequestedAction{});
+    WaitForText("You have been signed out");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(TakeLogs("HTTP 401"), 1);
 }
 
 TEST_F(TradeJourney, ANoticeLeftBehindAsTheTradeLeadsOnLetsTheNextWaitForTheServerBeTold) {

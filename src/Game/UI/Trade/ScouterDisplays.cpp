@@ -42,6 +42,10 @@ DateTime TradeNow() {
     return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().SynchronizedDate();
 }
 
+bool IsTradeClockKnown() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetStore<SyncTimeState::Store>().IsReady();
+}
+
 void ShowTradeOddsLink(LinkButton& link) {
     const auto& links =
         Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();

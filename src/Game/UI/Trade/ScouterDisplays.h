@@ -9,6 +9,9 @@ namespace VEXO::Game::UI {
 
 /// The synchronized server time.
 DateTime TradeNow();
+/// Whether the server's time is known: from a sign-in on, and no longer once a sign-out has cleared it, while the
+/// screens still wait to be replaced.
+bool IsTradeClockKnown();
 /// The three switches that gate the trade, as the server has set them.
 TradeFeatureOptions TradeOptions();
 /// Shows the link to the odds of the trade's rewards where the server gives one, and hides it otherwise.

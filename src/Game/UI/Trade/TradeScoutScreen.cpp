@@ -103,7 +103,7 @@ public:
 
 private:
     void Update() override {
-        if (_scouter)
+        if (_scouter && IsTradeClockKnown())
             SetupUnavailableOverlay();
     }
 
@@ -176,6 +176,8 @@ class TradeScoutScreen final : public Core::UI::Slice {
     }
 
     void Update() override {
+        if (!IsTradeClockKnown())
+            return;
         const DateTime now = TradeNow();
         const auto usable = std::ranges::count_if(
             _listContent, [&](const auto& scouter) { return TradeHandler::IsUsable(scouter, now, VipLevel()); });
@@ -197,6 +199,8 @@ class TradeScoutScreen final : public Core::UI::Slice {
     }
 
     void OnDataUpdated() {
+        if (!IsTradeClockKnown())
+            return;
         _listContent = GetScoutersData(GetState<TradeState>().Scouters, TradeNow());
         _totalScouts = std::ranges::count_if(_listContent, [](const auto& scouter) { return scouter != nullptr; });
         const bool showConditions = _conditionsCheckbox->IsOn();

@@ -38,8 +38,15 @@ private:
     }
 
     void OnValueChanged(const std::string& text) {
-        _searchButton->SetInteractable(!text.empty());
-        _searchInputField->SetCharacterLimit(UserInputHandler::CalculateWeightedCharacterLimit(MaxNameLength, text));
+        // The limit lets one more letter in, which passes it when it is of a full width. It is taken off here: a limit
+        // below the text's length would have the field cut the text while it still tells of this change.
+        std::string kept = text;
+        while (UserInputHandler::GetWeightedLengthOf(kept) > MaxNameLength)
+            kept = Unicode::Substring(kept, 0, Unicode::Length(kept) - 1);
+        if (kept != text)
+            _searchInputField->SetTextWithoutNotify(kept);
+        _searchButton->SetInteractable(!kept.empty());
+        _searchInputField->SetCharacterLimit(UserInputHandler::CalculateWeightedCharacterLimit(MaxNameLength, kept));
         UpdateImageAndTextColor();
     }
 
