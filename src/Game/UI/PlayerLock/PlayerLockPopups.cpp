@@ -222,9 +222,11 @@ class PlayerLockInfoPopup final : public Core::UI::PopupOf<PlayerLockInfoPopupCo
     /// The minutes of a wait count down while the popup is open, and stop at the last value once the wait is over.
     void Update() override {
         const auto& card = Dialogue().State().PlayerContext;
-        if (_type != Info::UnlockWaiting || !card)
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        // A sign-out clears the server's clock while the popup still waits to be replaced.
+        if (_type != Info::UnlockWaiting || !card || !clock.IsReady())
             return;
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const DateTime now = clock.SynchronizedDate();
         if (PlayerLockHandler::GetLockState(card->LockInfo(), now) != PlayerLockState::UnlockWaiting)
             return;
         const int minutes = PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(card->LockInfo(), now);
