@@ -18,6 +18,24 @@ Pressable {
     implicitWidth: label.implicitWidth + 64
     implicitHeight: Theme.touch
 
+    // On a bar that scrolls sideways, the selected tab keeps itself whole in view as the bar is laid out anew.
+    function scrollingBar() {
+        for (let item = parent; item; item = item.parent) {
+            if (item.revealed !== undefined && item.vertical !== undefined)
+                return item.vertical ? null : item
+        }
+        return null
+    }
+    onSelectedChanged: {
+        const bar = scrollingBar()
+        if (bar && selected)
+            bar.revealed = tab
+        else if (bar && bar.revealed === tab)
+            bar.revealed = null
+    }
+    onXChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
+    onWidthChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
+
     Surface { id: surface; radius: Theme.radiusSmall; color: "transparent" }
     Label {
         id: label
