@@ -36,7 +36,13 @@ Pressable {
     onXChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
     onWidthChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
 
-    Surface { id: surface; radius: Theme.radiusSmall; color: "transparent" }
+    // The selected tab takes no taps, but is not shown as disabled.
+    Surface {
+        id: surface
+        radius: Theme.radiusSmall
+        color: "transparent"
+        opacity: tab.interactable || tab.selected ? 1 : Theme.disabledOpacity
+    }
     Label {
         id: label
         anchors.fill: parent
