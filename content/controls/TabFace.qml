@@ -18,7 +18,31 @@ Pressable {
     implicitWidth: label.implicitWidth + 64
     implicitHeight: Theme.touch
 
-    Surface { id: surface; radius: Theme.radiusSmall; color: "transparent" }
+    // On a bar that scrolls sideways, the selected tab keeps itself whole in view as the bar is laid out anew.
+    function scrollingBar() {
+        for (let item = parent; item; item = item.parent) {
+            if (item.revealed !== undefined && item.vertical !== undefined)
+                return item.vertical ? null : item
+        }
+        return null
+    }
+    onSelectedChanged: {
+        const bar = scrollingBar()
+        if (bar && selected)
+            bar.revealed = tab
+        else if (bar && bar.revealed === tab)
+            bar.revealed = null
+    }
+    onXChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
+    onWidthChanged: if (selected && scrollingBar()) Qt.callLater(scrollingBar().reveal)
+
+    // The selected tab takes no taps, but is not shown as disabled.
+    Surface {
+        id: surface
+        radius: Theme.radiusSmall
+        color: "transparent"
+        opacity: tab.interactable || tab.selected ? 1 : Theme.disabledOpacity
+    }
     Label {
         id: label
         anchors.fill: parent

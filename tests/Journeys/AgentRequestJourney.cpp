@@ -184,16 +184,28 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
     Tap("agentButton");
     WaitForScreen("AgentSystemQuestListScreen");
     WaitForText("Limited offers");
-    // Four tabs share the bar, each read whole where it stands.
+    // Four tabs share the bar, each read whole, with a clear gap between neighbours; the chosen one lies in view.
     Advance(500_ms);
-    const Bounds bar = Find("dynamicTabs").Rect().WorldBounds();
-    for (const Text& label : Stage::LabelsIn(Find("dynamicTabs"))) {
-        EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
-        EXPECT_TRUE(bar.Contains(label.Rect().WorldBounds().Min) && bar.Contains(label.Rect().WorldBounds().Max))
-            << label.GetText();
+    const auto labels = Stage::LabelsIn(Find("dynamicTabs"));
+    ASSERT_EQ(labels.size(), 4u);
+    // A label fills its tab; its text is centred in it.
+    const auto textEdges = [](const Text& label) {
+        const Bounds tab = label.Rect().WorldBounds();
+        const float half = static_cast<float>(label.Get("implicitWidth").ToNumber()) / 2;
+        return std::pair((tab.Min.X + tab.Max.X) / 2 - half, (tab.Min.X + tab.Max.X) / 2 + half);
+    };
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        EXPECT_FALSE(labels[index].Get("truncated").ToBool()) << labels[index].GetText();
+        if (index > 0)
+            EXPECT_GE(textEdges(labels[index]).first - textEdges(labels[index - 1]).second, 40.f)
+                << labels[index].GetText();
     }
     TapText("Limited offers");
     WaitForText("While stocks last");
+    Advance(500_ms);
+    const Bounds bar = Find("dynamicTabs").Rect().WorldBounds();
+    const Bounds chosen = labels.back().Rect().WorldBounds();
+    EXPECT_TRUE(bar.Contains(chosen.Min) && bar.Contains(chosen.Max));
     EXPECT_EQ(TextOf("activeCountText"), "2 of 2 requests open");
     Screenshot("AgentSystemQuestListScreen-limited");
 

@@ -1,12 +1,15 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+
+#include <tuple>
 
 namespace VEXO::Tests {
 namespace {
@@ -65,6 +68,13 @@ protected:
     }
 
     void Settle() { Advance(2_s); }
+
+    /// The tab's button lies whole inside the strip's visible part.
+    static bool IsWhollyInStrip(const std::string& button) {
+        const Bounds strip = Node::Canvas().FindAll("tabsScroll").front().Rect().WorldBounds();
+        const Bounds tab = Node::Canvas().FindAll(button).front().Rect().WorldBounds();
+        return strip.Contains(tab.Min) && strip.Contains(tab.Max);
+    }
 };
 
 TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
@@ -240,6 +250,34 @@ TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStar
     }
     EXPECT_EQ(LocalServer.Requests(RestoreRoute).size(), 1u);
     EXPECT_EQ(TakeLogs("Unknown error"), 1);
+}
+
+TEST_F(ShopJourney, TheChosenTabIsScrolledWhollyIntoTheStrip) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("shopTab");
+    // The shop opens on the event tab at the strip's far end.
+    WaitForScreen("ShopEvent0TabScreen");
+    Advance(500_ms);
+    EXPECT_TRUE(IsWhollyInStrip("event0TabButton"));
+    // A tab that the store chooses, far from where the strip stands, is brought into view from either side.
+    for (const auto& [tab, button, screen] :
+         {std::tuple(ShopScreenTab::HotAndNewTab, "hotNewTabButton", "ShopHotNewTabScreen"),
+          std::tuple(ShopScreenTab::Event0Tab, "event0TabButton", "ShopEvent0TabScreen"),
+          std::tuple(ShopScreenTab::CurrencyTab, "currencyTabButton", "ShopCurrencyTabScreen")}) {
+        ASSERT_FALSE(IsWhollyInStrip(button)) << button;
+        Stores().Dispatch(ShopScreenTabRequestedAction{tab});
+        WaitForScreen(screen);
+        Advance(500_ms);
+        EXPECT_TRUE(IsWhollyInStrip(button)) << button;
+    }
+    // A tab that shows up later, ahead of the chosen one, does not push it out of view.
+    Stores().Dispatch(ShopScreenTabRequestedAction{ShopScreenTab::Event0Tab});
+    WaitForScreen("ShopEvent0TabScreen");
+    Advance(500_ms);
+    Node::Canvas().FindAll("vipTabButton").front().SetActive(true);
+    Advance(500_ms);
+    EXPECT_TRUE(IsWhollyInStrip("event0TabButton"));
 }
 
 TEST_F(ShopJourney, EveryTabShowsItsProducts) {

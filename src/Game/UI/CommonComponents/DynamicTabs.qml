@@ -4,7 +4,8 @@ import QtQuick.Layouts
 Item {
     id: bar
 
-    property Component tabButtonTemplate: TabButton {}
+    // Labels keep a clear gap between them; where they cannot, the bar scrolls.
+    property Component tabButtonTemplate: TabButton { Layout.minimumWidth: label.implicitWidth + 48 }
     property color defaultTextColor: Theme.muted
     property color selectedTextColor: Theme.text
     property color defaultButtonColor: "transparent"

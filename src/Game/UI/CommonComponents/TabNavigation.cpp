@@ -26,6 +26,7 @@ void TabButton::UpdateButtonState(Color textColor, Color buttonColor, bool isInt
     SetInteractivity(isInteractable);
     SetTextColor(textColor);
     SetButtonColor(buttonColor);
+    GetNode().Set("selected", isSelected);
     if (_onButtonStatusChange)
         _onButtonStatusChange(isSelected);
     if (_underlineImage)

@@ -96,29 +96,7 @@ class ShopScreen final : public Core::UI::Slice {
         if (tab == ShopScreenTab::None)
             return;
         _tabNavigation->SetSelectedButton(Handle<TabButton>(&ButtonOf(tab)));
-        SetScrollPositionToTab(Handle<TabButton>(&ButtonOf(tab))).Forget();
         NavigateWhenFree(TabScreens.at(static_cast<std::size_t>(tab))).Forget();
-    }
-
-    /// Brings the selected tab's button into the strip's view once the strip has been laid out, as when the shop
-    /// opens on a tab far along it.
-    Task<> SetScrollPositionToTab(Handle<TabButton> button) {
-        const Handle<ShopScreen> self = this;
-        co_await NextFrame();
-        if (!self || !button)
-            co_return;
-        const ScrollRect strip = *_tabsScroll;
-        const float overflow = strip.ContentSize().X - strip.Viewport().Width();
-        if (overflow <= 0)
-            co_return;
-        const Bounds shown = button->GetNode().Rect().WorldBounds();
-        const Bounds view = strip.Viewport().WorldBounds();
-        if (shown.Min.X >= view.Min.X && shown.Max.X <= view.Max.X)
-            co_return;
-        // The strip's own margin stays in view before the button.
-        const float margin = _tabNavigation->GetNode().Rect().LocalPosition().X;
-        const float left = shown.Min.X - view.Min.X + strip.Offset() - margin;
-        strip.SetOffset(std::clamp(left, 0.f, overflow));
     }
 
     Task<> NavigateWhenFree(std::string screen) {
@@ -172,7 +150,6 @@ class ShopScreen final : public Core::UI::Slice {
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<std::vector<Handle<TabButton>>> _tabButtons{this, "tabButtons"};
     Bound<LinkButton> _probabilityButton{this, "probabilityButton"};
-    Bound<ScrollRect> _tabsScroll{this, "tabsScroll"};
     std::optional<std::vector<Ref<Server::WebmallEventTab>>> _validTabs;
 };
 

@@ -53,6 +53,7 @@ Item {
                 vertical: false
                 elastic: contentWidth > width + 1
                 contentWidth: tabs.implicitWidth + 2 * Theme.margin
+                revealMargin: Theme.margin
 
                 TabNavigation {
                     id: tabs

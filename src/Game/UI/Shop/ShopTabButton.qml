@@ -11,7 +11,8 @@ TabButton {
     Layout.fillWidth: false
     implicitWidth: label.implicitWidth + 72
     implicitHeight: 88
-    underline.visible: false
+    // The pill shows the choice by its colour alone.
+    underline.color: "transparent"
 
     AlertDot {
         anchors { right: parent.right; top: parent.top; margins: 6 }
