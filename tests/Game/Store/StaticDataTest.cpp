@@ -7,6 +7,7 @@
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/VipSystem/VipSystemFlow.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
@@ -178,6 +179,20 @@ TEST_F(StaticDataTest, ADownloadThatIsNotJsonKeepsTheTablesHeld) {
     Await(wrapper.FetchStaticItems(State().Items, {"101700001"}, false));
     EXPECT_TRUE(RunUntil([&] { return State().Items->contains("101700001"); })) << "the next need asks again";
     TakeLogs("Malformed JSON");
+}
+
+/// The VIP grades arrive with the account, often while the benefits' icons are still being fetched.
+TEST_F(StaticDataTest, NewVipGradesKeepTheBenefitsIconsOnTheirWay) {
+    registry.RegisterStores<VipSystemState>();
+    registry.RegisterFlows<VipSystemFlow>();
+    server.Stall(ItemsRoute, 1);
+    ASSERT_TRUE(Await(api.FetchStaticDataBulk()).IsSuccess);
+    ASSERT_TRUE(RunUntil([&] { return !ItemRequests().empty(); }));
+
+    registry.Dispatch(VipInformationUpdatedAction{});
+    server.Heal();
+    EXPECT_TRUE(RunUntil([&] { return State().Items->contains("101000001"); }));
+    EXPECT_EQ(ItemRequests().size(), 1u);
 }
 
 TEST_F(StaticDataTest, AnItemsUpdateConvertsDescriptionsAndFollowsEveryKindOfReference) {

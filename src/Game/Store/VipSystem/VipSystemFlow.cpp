@@ -94,7 +94,9 @@ VipSystemFlow::CheckVipInformation(const OrderedMap<std::string, DateTime>& grad
 }
 
 void VipSystemFlow::OnVipInformationUpdated() {
-    Reset();
+    // Only the checks start again: the flow's own token also carries the fetch of the benefits' item rows.
+    for (CancellationSource* interval : {&_vipInterval, &_mobileVipInterval, &_zyVipInterval})
+        interval->Renew();
     const auto& state = GetState<VipSystemState>();
     const auto period = TimeSpan::FromSeconds(VipSystemConstants::ExpirationCheckIntervalSeconds);
     if (state.Current.MobileVipLevel > 0)
