@@ -57,21 +57,6 @@ protected:
                          [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome, errorCode); });
     }
 
-    /// Brings the card's row into view and gives it.
-    Node RowOf(const std::string& tabName, const std::string& cardId) {
-        const auto scroll = Find(tabName + "/scroll").GetComponent<AdaptiveScroll>();
-        const int index = Find(tabName).GetComponent<PlayerManagementTab>()->IndexOf(cardId);
-        if (index < 0)
-            Fail("The card is not listed in " + tabName + ".");
-        scroll->GoToPosition(index);
-        Step(3);
-        const auto& created = scroll->GetCreatedItems();
-        const auto row = created.find(index);
-        if (row == created.end())
-            Fail("The card's row was not made.");
-        return row->second->GetNode();
-    }
-
     /// From the player list to the preparation screen with the card as target.
     void OpenCraftingFor(const std::string& target) {
         Tap("clubTeamButton");
@@ -80,7 +65,7 @@ protected:
         WaitForScreen(ScreenNames::PlayerManagementScreen);
         Tap("reserveTabButton");
         Advance(1_s);
-        Tap(RowOf("reserveTab", target));
+        Tap(CardRowOf("reserveTab", target));
         Advance(500_ms);
         Tap("reserveTab/craftButton");
         WaitForScreen(ScreenNames::CraftingPreparationScreen);

@@ -68,23 +68,8 @@ protected:
         Advance(500_ms);
     }
 
-    Node ReserveRowOf(const std::string& cardId) {
-        const auto tab = Find("ownedPlayersTab/reserveTab").GetComponent<PlayerManagementTab>();
-        const auto scroll = Find("ownedPlayersTab/reserveTab/scroll").GetComponent<AdaptiveScroll>();
-        const int index = tab->IndexOf(cardId);
-        if (index < 0)
-            Fail("The card is not in the reserve.");
-        scroll->GoToPosition(index);
-        Step(3);
-        const auto& created = scroll->GetCreatedItems();
-        const auto row = created.find(index);
-        if (row == created.end())
-            Fail("The card's row was not made.");
-        return row->second->GetNode();
-    }
-
     void OpenSalePopupFor(const std::string& cardId) {
-        Tap(ReserveRowOf(cardId));
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
         Advance(500_ms);
         Tap("ownedPlayersTab/reserveTab/sellButton");
         WaitForScreen("TransferMarketPopUpSale");

@@ -75,21 +75,6 @@ protected:
         return ids;
     }
 
-    /// Brings the card's row into view and gives it.
-    Node RowOf(const std::string& tabName, const std::string& cardId) {
-        const auto scroll = Find(tabName + "/scroll").GetComponent<AdaptiveScroll>();
-        const int index = TabNamed(tabName)->IndexOf(cardId);
-        if (index < 0)
-            Fail("The card is not listed in " + tabName + ".");
-        scroll->GoToPosition(index);
-        Step(3);
-        const auto& created = scroll->GetCreatedItems();
-        const auto row = created.find(index);
-        if (row == created.end())
-            Fail("The card's row was not made.");
-        return row->second->GetNode();
-    }
-
     static std::vector<std::string> SquadCards(const Sandbox::Account& account, TeamType type) {
         return Sandbox::Teams::GetSquad(account, type, 0).Pids;
     }
@@ -174,7 +159,7 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
 
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(RowOf("reserveTab", reserveCard));
+    Tap(CardRowOf("reserveTab", reserveCard));
     Advance(500_ms);
     Screenshot("PlayerManagementScreen_Selected");
     Tap("reserveTab/swapButton");
@@ -185,7 +170,7 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     Screenshot("PlayerManagementScreen_SwapFocus");
 
     // Declined: the first card stays picked, and the lists still follow the squad once the pick is cancelled.
-    Tap(RowOf("registeredTab", shared));
+    Tap(CardRowOf("registeredTab", shared));
     WaitForScreen("GenericInfoPopup");
     Tap("cancelButton");
     WaitForScreen(ScreenNames::PlayerManagementScreen);
@@ -202,11 +187,11 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     Tap("presetA");
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 0; }));
 
-    Tap(RowOf("reserveTab", reserveCard));
+    Tap(CardRowOf("reserveTab", reserveCard));
     Advance(500_ms);
     Tap("reserveTab/swapButton");
     Advance(1_s);
-    Tap(RowOf("registeredTab", shared));
+    Tap(CardRowOf("registeredTab", shared));
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
@@ -248,11 +233,11 @@ TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMean
     const auto starter = outfield(1, 11), substitute = outfield(11, 18);
     const PlayerPosition slot = PlayerPositionHandler::GetPlayerPositionInSquad(*starter, squad);
 
-    Tap(RowOf("registeredTab", substitute->ServerPlayerId()));
+    Tap(CardRowOf("registeredTab", substitute->ServerPlayerId()));
     Advance(500_ms);
     Tap("registeredTab/swapButton");
     Advance(1_s);
-    const Node starterRow = RowOf("registeredTab", starter->ServerPlayerId());
+    const Node starterRow = CardRowOf("registeredTab", starter->ServerPlayerId());
     Tap(starterRow);
     Tap("registeredTab/ovrSorter");
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }));
@@ -266,7 +251,7 @@ TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
     const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
     SignIn();
     OpenPlayers();
-    Tap(RowOf("registeredTab", shared));
+    Tap(CardRowOf("registeredTab", shared));
     Advance(500_ms);
     Tap("registeredTab/compareButton");
     Advance(1_s);
@@ -278,7 +263,7 @@ TEST_F(PlayersJourney, AComparisonPicksItsSecondCardInEitherList) {
 
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(RowOf("reserveTab", reserveCard));
+    Tap(CardRowOf("reserveTab", reserveCard));
     const auto& compared = Stores().GetState<PlayerCompareState>();
     ASSERT_TRUE(RunUntil([&] { return compared.SecondPlayerDisplayData.Get().has_value(); }));
     EXPECT_EQ(compared.FirstPlayerDisplayData.Get()->ServerPlayerId(), shared);
@@ -302,7 +287,7 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
     OpenPlayers();
     const std::string starter = Stores().GetState<CurrentTeamDerivativeState>().Squad->PlayerIds().at(1);
 
-    Tap(RowOf("registeredTab", starter));
+    Tap(CardRowOf("registeredTab", starter));
     Advance(500_ms);
     Tap("registeredTab/infoButton");
     WaitForScreen("PlayerInfoPopup");
@@ -315,7 +300,7 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
     Advance(1_s);
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(RowOf("reserveTab", trained));
+    Tap(CardRowOf("reserveTab", trained));
     WaitForScreen("PlayerComparePopup");
     EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), trained)->Name));
     PressBack();
@@ -329,7 +314,7 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
 
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(RowOf("reserveTab", trained));
+    Tap(CardRowOf("reserveTab", trained));
     Advance(500_ms);
     Tap("reserveTab/lockButton");
     WaitForScreen("PlayerLockInfoPopup");
@@ -339,7 +324,7 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
     PressBack();
     WaitForScreen(ScreenNames::PlayerManagementScreen);
 
-    Tap(RowOf("reserveTab", plain));
+    Tap(CardRowOf("reserveTab", plain));
     Advance(500_ms);
     Tap("reserveTab/releaseButton");
     WaitForScreen("PlayerReleasePopup");
@@ -472,7 +457,7 @@ TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
     OpenPlayers();
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(RowOf("reserveTab", trained));
+    Tap(CardRowOf("reserveTab", trained));
     Advance(500_ms);
 
     Tap("reserveTab/releaseButton");

@@ -7,6 +7,8 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
@@ -94,6 +96,20 @@ void Journey::AnswerUnderANotice(std::string_view route, const std::function<voi
     WaitForText("In the way");
     Advance(2_s);
     Tap("confirmButton");
+}
+
+Node Journey::CardRowOf(const std::string& tabPath, const std::string& cardId) {
+    const auto scroll = Find(tabPath + "/scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    const int index = Find(tabPath).GetComponent<Game::UI::PlayerManagementTab>()->IndexOf(cardId);
+    if (index < 0)
+        Fail("The card is not listed in " + tabPath + ".");
+    scroll->GoToPosition(index);
+    Step(3);
+    const auto& created = scroll->GetCreatedItems();
+    const auto row = created.find(index);
+    if (row == created.end())
+        Fail("The card's row was not made.");
+    return row->second->GetNode();
 }
 
 Ref<Game::ItemExpanded> Journey::HeldItem(std::int64_t code) {

@@ -46,6 +46,9 @@ protected:
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;
 
+    /// The row of the card in the list of cards at `tabPath` (a `PlayerManagementTab`), brought into view.
+    Node CardRowOf(const std::string& tabPath, const std::string& cardId);
+
     /// The client's stack of the item of that code, or null.
     static Ref<Game::ItemExpanded> HeldItem(std::int64_t code);
     /// How many of the item the client holds.
