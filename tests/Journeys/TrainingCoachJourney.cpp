@@ -189,6 +189,7 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     Tap("teamA/recruitmentAbilityInfoButton");
     WaitForScreen(RecruitmentAbilityPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("Grade 4 or 5"));
+    EXPECT_TRUE(ShowsText("Grade 5")) << "a level of one grade names it as a grade, not as a bare number";
     Tap("closeButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);
 

@@ -126,7 +126,7 @@ public:
             _coachTier->SetKey("$TR_COACH_HIRE_ABILITY_POPUP_ABIL_ADD_VALUE",
                                {std::to_string(condition.Coach1Grade), std::to_string(*condition.Coach2Grade)});
         else
-            _coachTier->SetText(std::to_string(condition.Coach1Grade));
+            _coachTier->SetKey("$TR_COACH_HIRE_ABILITY_POPUP_ABIL_VALUE", {std::to_string(condition.Coach1Grade)});
         const auto chance = condition.Coach2Prop.value_or(0);
         _recruitableCount->SetKey(chance < 1     ? "$TR_COACH_HIRE_ABILITY_POPUP_COUNT1"
                                   : chance < 100 ? "$TR_COACH_HIRE_ABILITY_POPUP_COUNT2"
