@@ -1,6 +1,7 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Localization/CurrencyFormat.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -381,6 +382,29 @@ TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
          ++frame)
         Step();
     Button(Find("closeButton")).Clicked().Invoke();
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+}
+
+/// A notice of the server's, which opens over whatever is changing, calls off a close on its way; the popup must
+/// take the next one.
+TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackKey) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Button(Find("closeButton")).Clicked().Invoke();
+    Step();
+    ASSERT_TRUE(Screens().IsNavigating()) << "the popup slides out";
+    auto notice = GenericInfoPopupConfig::Message("$M_SEVER_ERROR_MESSAGE_2");
+    notice.IsErrorPopup = true;
+    Screens().OpenPopup(std::move(notice), Core::UI::PreviousPopupHandlingStrategy::Keep, true, true).Forget();
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    PressBack();
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
 }
 
