@@ -6,6 +6,7 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
@@ -201,6 +202,18 @@ protected:
         const auto& account = Stores().GetState<Game::AccountState>().Account.Get();
         if (!account || Screens().GetTopScreenName() == Game::ScreenNames::LoginScreenKalvor)
             return;
+        // The client learns the server's clock from its replies, and asks for it once a minute when it asks nothing
+        // else: when the season turns, what the server's clock made expire is dropped by the client's with that reply.
+        const auto& clock = Stores().GetStore<Game::SyncTimeState::Store>();
+        const bool isClockSet = RunUntil(
+            [&] {
+                return clock.IsReady() &&
+                       std::abs(clock.SynchronizedDate().ToUnixMilliseconds() -
+                                LocalServer.Now().ToUnixMilliseconds()) < ClockTolerance.WholeMilliseconds();
+            },
+            2_min);
+        if (!isClockSet)
+            Complain("The client's clock is not the server's.");
         std::string differences;
         const auto agree = [&] {
             differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
@@ -309,6 +322,7 @@ private:
     static constexpr std::size_t LogLength = 40;
     static constexpr std::int64_t Member = 1001;
     static constexpr TimeSpan MatchLength = 40_s;
+    static constexpr TimeSpan ClockTolerance = 10_s;
     static constexpr const char* FaultNames[] = {"refused",    "dropped", "answer lost", "HTML",
                                                  "broken 503", "empty",   "stalled"};
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
@@ -496,6 +510,30 @@ TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
     ASSERT_NE(Holdings::OnServer(LocalServer, accountId).Balances, before);
     FindTheWayHome();
     CheckTheHoldings();
+}
+
+/// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
+/// the client drops them by its own clock as its inventory shows them.
+TEST_F(Monkey, ItemsThatExpireAsTheSeasonsTurnCountOnNeitherSide) {
+    Arrive();
+    const std::string accountId = Stores().GetState<Game::AccountState>().Account.Get()->Id;
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen(Game::ScreenNames::AgentSystemQuestListScreen);
+    constexpr std::int64_t BronzeBpCard = 100300001;
+    ASSERT_TRUE(RunUntil([&] { return Holdings::OnServer(LocalServer, accountId).Items[BronzeBpCard] > 25; }))
+        << "on " << Screens().GetTopScreenName();
+    FindTheWayHome();
+    CheckTheHoldings();
+    const auto before = Holdings::OnServer(LocalServer, accountId).Items;
+    for (int season = 0; season < 3; ++season)
+        AdvanceToNextSeason(LocalServer);
+    const auto after = Holdings::OnServer(LocalServer, accountId).Items;
+    ASSERT_NE(after, before);
+    CheckTheHoldings();
+    Tap("itemTab");
+    WaitForScreen(Game::ScreenNames::ItemScreen);
+    EXPECT_TRUE(RunUntil([&] { return HeldCount(BronzeBpCard) == after.at(BronzeBpCard); }));
 }
 
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {
