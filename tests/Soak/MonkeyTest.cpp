@@ -6,7 +6,11 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionState.h"
+#include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
@@ -395,21 +399,39 @@ private:
         }
     }
 
-    /// Taps a button that leads on, or half the time anything that can be chosen; false when there is none.
+    /// Taps a button that leads on, or half the time anything that can be chosen but a step back, and of that half
+    /// the time the first entry of a list, where a filter's "All" lies, which widens a list that a filter has emptied;
+    /// false when there is none.
     bool TapOnward() {
         static const std::set<std::string> onward = {"nextStepButton", "selectButton", "confirmButton",
                                                      "proceedButton"};
-        std::vector<Node> controls;
-        CollectControls(Node::Canvas(), controls);
         const bool isButtonWanted = _dice.Chance(0.5);
+        const bool isFirstEntryWanted = !isButtonWanted && _dice.Chance(0.5);
+        std::vector<Node> controls;
+        if (isFirstEntryWanted)
+            CollectFirstEntries(Node::Canvas(), controls);
+        if (controls.empty())
+            CollectControls(Node::Canvas(), controls);
         std::erase_if(controls, [&](const Node& control) {
             const Node reached = TopHitOn(control);
-            return !reached || !reached.IsInside(control) || onward.contains(control.Name()) != isButtonWanted;
+            return !reached || !reached.IsInside(control) || control.Name() == "previousButton" ||
+                   onward.contains(control.Name()) != isButtonWanted;
         });
         if (controls.empty())
             return false;
         TapOn(_dice.Pick(controls));
         return true;
+    }
+
+    static void CollectFirstEntries(const Node& node, std::vector<Node>& entries) {
+        if (!node.IsActiveSelf())
+            return;
+        if (const auto list = node.GetComponent<Game::UI::BaseAdaptiveScroll>()) {
+            if (const auto first = list->GetCreatedItems().find(0); first != list->GetCreatedItems().end())
+                entries.push_back(first->second->GetNode());
+        }
+        for (const Node& child : node.Children())
+            CollectFirstEntries(child, entries);
     }
 
     void TapOn(const Node& control) {
@@ -514,6 +536,45 @@ TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
 
 /// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
 /// the client drops them by its own clock as its inventory shows them.
+/// Filters that leave the wizard's step of the manager nobody to choose are widened again by their first entry, "All".
+TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobody) {
+    using namespace Game::ScreenNames;
+    Arrive();
+    RestartIntoTheRosterUpdate();
+    WaitForScreen(RosterUpdatePlayerScreen);
+    WaitForText("100%");
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    for (const int cells : {1, 3}) {
+        const auto grid = Find("grid").GetComponent<Game::UI::GridAdaptiveScroll>();
+        for (int cell = 1; cell <= cells; ++cell) {
+            ASSERT_TRUE(RunUntil([&] { return grid->GetCreatedItems().contains(cell); }));
+            Tap(grid->GetCreatedItems().at(cell)->GetNode());
+        }
+        Tap("selectButton");
+    }
+    Find("managerPanel");
+    const auto& managers = Stores().GetState<Game::ManagersState>();
+    const auto choose = [](auto action, std::int64_t id) {
+        action.SelectedFilterId = id;
+        Stores().Dispatch(action);
+    };
+    for (const auto& [nation, leagues] : managers.Filters.NationToLeagueFilterIds) {
+        choose(Game::ManagerSelectionNationFilterSelectedAction{}, nation);
+        for (const auto& [ability, key] : managers.AbilityIdToLocalizationKey) {
+            choose(Game::ManagerSelectionAbilityFilterSelectedAction{}, ability);
+            if (Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty())
+                break;
+        }
+        if (Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty())
+            break;
+    }
+    ASSERT_TRUE(Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty());
+    FindTheWayHome();
+}
+
 TEST_F(Monkey, ItemsThatExpireAsTheSeasonsTurnCountOnNeitherSide) {
     Arrive();
     const std::string accountId = Stores().GetState<Game::AccountState>().Account.Get()->Id;
