@@ -75,6 +75,18 @@ protected:
         }));
     }
 
+    /// Signs in and taps the empty target of a new preparation, whose popup is then on its way.
+    void AskForATarget() {
+        user = SeedClub(LocalServer);
+        EnterHub();
+        Tap("managementTab");
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Tap("selectTargetPlayerButton");
+    }
+
+    static bool IsOnThePreparation() { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }
+
     /// Taps the material rows of the popup, best first, until that many are chosen.
     std::vector<std::string> ChooseMaterials(std::size_t count) {
         Tap("slot0");
@@ -371,29 +383,19 @@ TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtect
 }
 
 TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
-    user = SeedClub(LocalServer);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    Tap("selectTargetPlayerButton");
+    AskForATarget();
     // The close button is pressed in the first frame in which the popup is on top, while it still slides in.
     for (int frame = 0; frame < 300 && Screens().GetTopScreenName() != "TargetPlayerCraftingSelectionHalfPopup";
          ++frame)
         Step();
     Button(Find("closeButton")).Clicked().Invoke();
-    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+    EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
 }
 
 /// A notice of the server's, which opens over whatever is changing, calls off a close on its way; the popup must
 /// take the next one.
 TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackKey) {
-    user = SeedClub(LocalServer);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    Tap("selectTargetPlayerButton");
+    AskForATarget();
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     Button(Find("closeButton")).Clicked().Invoke();
     Step();
@@ -405,7 +407,7 @@ TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackK
     TapText("Confirm");
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     PressBack();
-    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+    EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
