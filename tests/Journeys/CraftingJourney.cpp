@@ -1,6 +1,7 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Localization/CurrencyFormat.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -73,6 +74,18 @@ protected:
             return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty();
         }));
     }
+
+    /// Signs in and taps the empty target of a new preparation, whose popup is then on its way.
+    void AskForATarget() {
+        user = SeedClub(LocalServer);
+        EnterHub();
+        Tap("managementTab");
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Tap("selectTargetPlayerButton");
+    }
+
+    static bool IsOnThePreparation() { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }
 
     /// Taps the material rows of the popup, best first, until that many are chosen.
     std::vector<std::string> ChooseMaterials(std::size_t count) {
@@ -370,18 +383,31 @@ TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtect
 }
 
 TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
-    user = SeedClub(LocalServer);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    Tap("selectTargetPlayerButton");
+    AskForATarget();
     // The close button is pressed in the first frame in which the popup is on top, while it still slides in.
     for (int frame = 0; frame < 300 && Screens().GetTopScreenName() != "TargetPlayerCraftingSelectionHalfPopup";
          ++frame)
         Step();
     Button(Find("closeButton")).Clicked().Invoke();
-    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }, 5_s));
+    EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
+}
+
+/// A notice of the server's, which opens over whatever is changing, calls off a close on its way; the popup must
+/// take the next one.
+TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackKey) {
+    AskForATarget();
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Button(Find("closeButton")).Clicked().Invoke();
+    Step();
+    ASSERT_TRUE(Screens().IsNavigating()) << "the popup slides out";
+    auto notice = GenericInfoPopupConfig::Message("$M_SEVER_ERROR_MESSAGE_2");
+    notice.IsErrorPopup = true;
+    Screens().OpenPopup(std::move(notice), Core::UI::PreviousPopupHandlingStrategy::Keep, true, true).Forget();
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    PressBack();
+    EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {

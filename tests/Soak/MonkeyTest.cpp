@@ -6,6 +6,11 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
+#include "Game/Store/ManagerSelection/ManagerSelectionState.h"
+#include "Game/Store/Managers/ManagersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
@@ -201,6 +206,18 @@ protected:
         const auto& account = Stores().GetState<Game::AccountState>().Account.Get();
         if (!account || Screens().GetTopScreenName() == Game::ScreenNames::LoginScreenKalvor)
             return;
+        // The client learns the server's clock from its replies, and asks for it once a minute when it asks nothing
+        // else: when the season turns, what the server's clock made expire is dropped by the client's with that reply.
+        const auto& clock = Stores().GetStore<Game::SyncTimeState::Store>();
+        const bool isClockSet = RunUntil(
+            [&] {
+                return clock.IsReady() &&
+                       std::abs(clock.SynchronizedDate().ToUnixMilliseconds() -
+                                LocalServer.Now().ToUnixMilliseconds()) < ClockTolerance.WholeMilliseconds();
+            },
+            2_min);
+        if (!isClockSet)
+            Complain("The client's clock is not the server's.");
         std::string differences;
         const auto agree = [&] {
             differences = Holdings::Differences(Holdings::OnServer(LocalServer, account->Id), Holdings::OnClient());
@@ -309,6 +326,7 @@ private:
     static constexpr std::size_t LogLength = 40;
     static constexpr std::int64_t Member = 1001;
     static constexpr TimeSpan MatchLength = 40_s;
+    static constexpr TimeSpan ClockTolerance = 10_s;
     static constexpr const char* FaultNames[] = {"refused",    "dropped", "answer lost", "HTML",
                                                  "broken 503", "empty",   "stalled"};
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
@@ -381,21 +399,39 @@ private:
         }
     }
 
-    /// Taps a button that leads on, or half the time anything that can be chosen; false when there is none.
+    /// Taps a button that leads on, or half the time anything that can be chosen but a step back, and of that half
+    /// the time the first entry of a list, where a filter's "All" lies, which widens a list that a filter has emptied;
+    /// false when there is none.
     bool TapOnward() {
         static const std::set<std::string> onward = {"nextStepButton", "selectButton", "confirmButton",
                                                      "proceedButton"};
-        std::vector<Node> controls;
-        CollectControls(Node::Canvas(), controls);
         const bool isButtonWanted = _dice.Chance(0.5);
+        const bool isFirstEntryWanted = !isButtonWanted && _dice.Chance(0.5);
+        std::vector<Node> controls;
+        if (isFirstEntryWanted)
+            CollectFirstEntries(Node::Canvas(), controls);
+        if (controls.empty())
+            CollectControls(Node::Canvas(), controls);
         std::erase_if(controls, [&](const Node& control) {
             const Node reached = TopHitOn(control);
-            return !reached || !reached.IsInside(control) || onward.contains(control.Name()) != isButtonWanted;
+            return !reached || !reached.IsInside(control) || control.Name() == "previousButton" ||
+                   onward.contains(control.Name()) != isButtonWanted;
         });
         if (controls.empty())
             return false;
         TapOn(_dice.Pick(controls));
         return true;
+    }
+
+    static void CollectFirstEntries(const Node& node, std::vector<Node>& entries) {
+        if (!node.IsActiveSelf())
+            return;
+        if (const auto list = node.GetComponent<Game::UI::BaseAdaptiveScroll>()) {
+            if (const auto first = list->GetCreatedItems().find(0); first != list->GetCreatedItems().end())
+                entries.push_back(first->second->GetNode());
+        }
+        for (const Node& child : node.Children())
+            CollectFirstEntries(child, entries);
     }
 
     void TapOn(const Node& control) {
@@ -496,6 +532,69 @@ TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
     ASSERT_NE(Holdings::OnServer(LocalServer, accountId).Balances, before);
     FindTheWayHome();
     CheckTheHoldings();
+}
+
+/// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
+/// the client drops them by its own clock as its inventory shows them.
+/// Filters that leave the wizard's step of the manager nobody to choose are widened again by their first entry, "All".
+TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobody) {
+    using namespace Game::ScreenNames;
+    Arrive();
+    RestartIntoTheRosterUpdate();
+    WaitForScreen(RosterUpdatePlayerScreen);
+    WaitForText("100%");
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    for (const int cells : {1, 3}) {
+        const auto grid = Find("grid").GetComponent<Game::UI::GridAdaptiveScroll>();
+        for (int cell = 1; cell <= cells; ++cell) {
+            ASSERT_TRUE(RunUntil([&] { return grid->GetCreatedItems().contains(cell); }));
+            Tap(grid->GetCreatedItems().at(cell)->GetNode());
+        }
+        Tap("selectButton");
+    }
+    Find("managerPanel");
+    const auto& managers = Stores().GetState<Game::ManagersState>();
+    const auto choose = [](auto action, std::int64_t id) {
+        action.SelectedFilterId = id;
+        Stores().Dispatch(action);
+    };
+    for (const auto& [nation, leagues] : managers.Filters.NationToLeagueFilterIds) {
+        choose(Game::ManagerSelectionNationFilterSelectedAction{}, nation);
+        for (const auto& [ability, key] : managers.AbilityIdToLocalizationKey) {
+            choose(Game::ManagerSelectionAbilityFilterSelectedAction{}, ability);
+            if (Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty())
+                break;
+        }
+        if (Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty())
+            break;
+    }
+    ASSERT_TRUE(Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty());
+    FindTheWayHome();
+}
+
+TEST_F(Monkey, ItemsThatExpireAsTheSeasonsTurnCountOnNeitherSide) {
+    Arrive();
+    const std::string accountId = Stores().GetState<Game::AccountState>().Account.Get()->Id;
+    Tap("managementTab");
+    Tap("agentButton");
+    WaitForScreen(Game::ScreenNames::AgentSystemQuestListScreen);
+    constexpr std::int64_t BronzeBpCard = 100300001;
+    ASSERT_TRUE(RunUntil([&] { return Holdings::OnServer(LocalServer, accountId).Items[BronzeBpCard] > 25; }))
+        << "on " << Screens().GetTopScreenName();
+    FindTheWayHome();
+    CheckTheHoldings();
+    const auto before = Holdings::OnServer(LocalServer, accountId).Items;
+    for (int season = 0; season < 3; ++season)
+        AdvanceToNextSeason(LocalServer);
+    const auto after = Holdings::OnServer(LocalServer, accountId).Items;
+    ASSERT_NE(after, before);
+    CheckTheHoldings();
+    Tap("itemTab");
+    WaitForScreen(Game::ScreenNames::ItemScreen);
+    EXPECT_TRUE(RunUntil([&] { return HeldCount(BronzeBpCard) == after.at(BronzeBpCard); }));
 }
 
 TEST_F(Monkey, NothingItDoesBreaksTheGame) {

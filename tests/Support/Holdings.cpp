@@ -1,9 +1,11 @@
 #include "tests/Support/Holdings.h"
 
 #include "Core/Store/StoreRegistry.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -69,9 +71,12 @@ Holdings Holdings::OnClient() {
     const auto& stores = Core::ServiceLocator::Get<Core::Store::StoreRegistry>();
     Holdings holdings;
     holdings.Balances = BalancesOf(stores.GetState<AccountState>().Currency());
-    const auto& items = stores.GetState<ItemsState>();
-    for (const auto& item : items.ExpandedItems.Get())
-        holdings.Items[item->ItemCode()] += item->Count();
+    // The client drops what has expired by its own clock when it shows the inventory, as the server does by its own.
+    const auto& clock = stores.GetStore<SyncTimeState::Store>();
+    for (const auto& item : stores.GetState<ItemsState>().ExpandedItems.Get()) {
+        if (!clock.IsReady() || !ItemsHandler::IsExpired(item->ExpireTime(), clock.SynchronizedDate()))
+            holdings.Items[item->ItemCode()] += item->Count();
+    }
     for (const auto& card : stores.GetState<PlayersState>().Cards())
         holdings.Cards[card->ServerPlayerId()] = CardOf(*card->ServerPlayer);
     return holdings;

@@ -29,6 +29,16 @@ protected:
         Screens().ClosePopup<Config>(std::move(result));
     }
 
+    /// Marks a close as begun, unless one is still on its way. The screens drop a close that comes while another change
+    /// of screen runs, and call one off for a notice that must open at once: the popup is still there then, and takes
+    /// the next.
+    static bool BeginClosing(bool& isClosing) {
+        if (isClosing && Screens().IsNavigating())
+            return false;
+        isClosing = true;
+        return true;
+    }
+
     /// Answers at once and stays on display, for an opener that will navigate elsewhere itself.
     template <IPopupConfig Config>
     static void ForceClose(ResultOf<Config> result = {}) {

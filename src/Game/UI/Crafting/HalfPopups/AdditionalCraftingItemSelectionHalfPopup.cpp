@@ -55,9 +55,8 @@ class AdditionalCraftingItemSelectionHalfPopup final
     }
 
     void ClosePopup() override {
-        if (Screens().GetTopScreenName() != Config::PopupName || _isClosing)
+        if (Screens().GetTopScreenName() != Config::PopupName || !BeginClosing(_isClosing))
             return;
-        _isClosing = true;
         Screens().NavigateBack();
     }
 

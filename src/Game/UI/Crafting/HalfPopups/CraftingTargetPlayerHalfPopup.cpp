@@ -50,9 +50,9 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     }
 
     void ClosePopup() override {
-        if (Screens().GetTopScreenName() != Config::PopupName || _isClosing)
+        if (Screens().GetTopScreenName() != Config::PopupName || (_isClosing && !_openAnimationFinished) ||
+            !BeginClosing(_isClosing))
             return;
-        _isClosing = true;
         if (_openAnimationFinished)
             Close();
     }

@@ -26,7 +26,7 @@ class AgentPriceInputPopup final : public Core::UI::PopupOf<AgentPriceInputPopup
     void OnAndroidBackButton() override { Finish(); }
 
     void Finish() {
-        if (std::exchange(_isClosing, true))
+        if (!BeginClosing(_isClosing))
             return;
         Close({.Price = _priceInputDisplay->CurrentTotalPrice()});
     }

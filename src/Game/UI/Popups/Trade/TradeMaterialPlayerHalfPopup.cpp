@@ -184,10 +184,8 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     void OnAndroidBackButton() override { ClosePopup(); }
 
     void ClosePopup() override {
-        if (_isClosing)
-            return;
-        _isClosing = true;
-        Close();
+        if (BeginClosing(_isClosing))
+            Close();
     }
 
     static const std::vector<std::string>& Selection() { return GetState<TradeState>().SelectedMaterials; }
