@@ -387,6 +387,34 @@ TEST_F(SceneTest, ArtDecodedForAPicturesBoxKeepsOnlyItsPixelsAndLooksTheSame) {
     EXPECT_TRUE(Image(ShowSource("Picture { width: 100; height: 100; border: 4 }")).ShownPixels().IsEmpty());
 }
 
+// A picture in a design that an ancestor scales down to fit draws its art for twice the pixels that it covers, and
+// never for more than its own size. A player card in a small box drew eight times the pixels, for the renderer to
+// shrink them.
+TEST_F(SceneTest, APictureInADesignScaledToFitDrawsForThePixelsThatItCovers) {
+    const float scale = Stage::CanvasScale();
+    const auto side = [&](int units) {
+        const int pixels = static_cast<int>(std::lround(units * scale));
+        return PixelSize{pixels, pixels};
+    };
+    const auto drawn = [&](double shownScale) {
+        const Node root = ShowSource(fmt::format(R"(Item {{ width: 800; height: 800; scale: {0}
+                                                        Picture {{ anchors.fill: parent; source: "ring"; shownScale: {0} }} }})",
+                                                 shownScale));
+        const PixelSize pixels = Image(root.Children().at(0)).ShownPixels();
+        const std::size_t before = DrawnArtBytes();
+        Window.PixelAt({0, 0});
+        const std::size_t bytes = DrawnArtBytes() - before;
+        root.Destroy();
+        return std::pair{pixels, bytes};
+    };
+    for (const auto& [shownScale, expected] :
+         {std::pair{0.125, side(200)}, std::pair{0.25, side(400)}, std::pair{0.75, side(800)}}) {
+        const auto [pixels, bytes] = drawn(shownScale);
+        EXPECT_EQ(pixels, expected) << shownScale;
+        EXPECT_EQ(bytes, static_cast<std::size_t>(expected.Width) * expected.Height * 4) << shownScale;
+    }
+}
+
 // Vector art drawn for a picture is let go once no picture shows it, but for the little that was used last. Kept by
 // total size, the splash's backdrop and every closed screen's art stayed in memory for good.
 TEST_F(SceneTest, DrawnArtIsLetGoOnceNoPictureShowsIt) {

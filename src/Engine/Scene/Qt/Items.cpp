@@ -16,6 +16,7 @@
 #include <QSGRendererInterface>
 #include <private/qquickrectangle_p_p.h>
 
+#include <algorithm>
 #include <array>
 
 namespace VEXO::inline Engine {
@@ -241,13 +242,21 @@ void Picture::SetSprite(const Sprite& sprite) {
 PixelSize Picture::ShownPixels() const {
     if (_border > 0 || _rows > 1 || _columns > 1)
         return {};
-    const QSize pixels = (size() * Stage::CanvasScale()).toSize();
+    const QSize pixels = DrawnPixels();
     return {pixels.width(), pixels.height()};
+}
+
+qreal Picture::PixelScale() const {
+    return Stage::CanvasScale() * std::clamp(2 * _shownScale, 0.0, 1.0);
+}
+
+QSize Picture::DrawnPixels() const {
+    return (size() * PixelScale()).toSize();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
-    const QSize pixels = (size() * Stage::CanvasScale()).toSize();
+    const QSize pixels = DrawnPixels();
     if (!_sprite || pixels.isEmpty())
         return nullptr;
     QSGImageNode* image = window()->createImageNode();
@@ -293,7 +302,7 @@ QImage Picture::Render(QSize pixels) const {
     if (_radius > 0) {
         QPainterPath corners;
         corners.addRect(image.rect());
-        corners.addRoundedRect(image.rect(), _radius * Stage::CanvasScale(), _radius * Stage::CanvasScale());
+        corners.addRoundedRect(image.rect(), _radius * PixelScale(), _radius * PixelScale());
         painter.fillPath(corners, Qt::black);
     }
     painter.end();
@@ -305,7 +314,7 @@ QImage Picture::Render(QSize pixels) const {
 /// Nine pieces: the corners at the art's own size, the edges stretched along their length, the middle both ways. A
 /// picture narrower than two edges shares its width between them, as the art does when it is narrower.
 void Picture::DrawSliced(QPainter& painter, QSize pixels) const {
-    const qreal scale = Stage::CanvasScale();
+    const qreal scale = PixelScale();
     const QSize natural = (QSizeF(_sprite.Width(), _sprite.Height()) * scale).toSize().expandedTo({1, 1});
     const QImage art = Rasterize(*_sprite.Data(), natural);
     const auto cuts = [edge = _border * scale](qreal length) {

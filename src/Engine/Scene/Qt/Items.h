@@ -117,6 +117,10 @@ class Picture : public QQuickItem {
     Q_PROPERTY(int frame MEMBER _frame NOTIFY changed)
     // The edge of the art, in its own pixels on every side, that keeps its size while the middle stretches.
     Q_PROPERTY(int border MEMBER _border NOTIFY changed)
+    // The scale at which an ancestor shows it, where one scales a whole design down to fit: its art is drawn for twice
+    // the pixels that it covers on the screen, and never for more than at its own size. Shrunk by half, thin strokes
+    // keep the weight that they have in the design.
+    Q_PROPERTY(qreal shownScale MEMBER _shownScale NOTIFY changed)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -140,6 +144,9 @@ signals:
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    /// Pixels for each of its units, and the pixels that its art is drawn for.
+    qreal PixelScale() const;
+    QSize DrawnPixels() const;
     QImage Render(QSize pixels) const;
     void DrawSliced(QPainter& painter, QSize pixels) const;
 
@@ -153,6 +160,7 @@ private:
     int _columns = 1;
     int _frame = 0;
     int _border = 0;
+    qreal _shownScale = 1;
 };
 
 /// The item behind `Rectangle`. Under the software renderer a rounded one is drawn as one antialiased shape: that

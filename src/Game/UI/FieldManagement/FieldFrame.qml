@@ -43,23 +43,9 @@ Item {
         Item { id: players; readonly property point pivot: Qt.point(0, 0); anchors.fill: parent }
         FieldPlayerV2 { id: dragToken; scale: 1.12 * frame.tokenScale; visible: false }
     }
-    // A squad's worth of tokens, built with the pitch so that showing the first squad builds none.
-    Item {
-        id: spareTokens
-        visible: false
-
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-        Token {}
-    }
+    // A squad's worth of tokens, built with the pitch so that showing the first squad builds none; in a screen that
+    // is built in steps, after the rest of its layout.
+    Stock { id: spareTokens; source: frame.tokenTemplate; count: 11; visible: false }
 
     component Token: FieldPlayerV2 { inMatch: frame.isMatchupField; scale: frame.tokenScale }
 }

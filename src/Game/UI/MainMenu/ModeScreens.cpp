@@ -1,8 +1,10 @@
+#include "Engine/Scene/Node.h"
 #include "Engine/Scene/ReadAhead.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -122,8 +124,11 @@ class ModeMainScreen final : public Core::UI::Slice {
 
     void OnScreenUpdateFinishedOneShot() override { Dispatch(UpdateFinished{}); }
     void OnOpenAnimationFinished() override {
-        // The screens that the hub leads to are read from the disk while it waits for a tap.
+        // The screens that the hub leads to are read from the disk while it waits for a tap, and the layouts of its
+        // busiest screens are compiled on Qt's loader thread, which their first opening would otherwise wait for.
         ReadLayoutsAhead();
+        for (const char* screen : {ScreenNames::SquadManagementScreen, ScreenNames::TransferMarketScreen})
+            Template::LoadAhead(screen);
         Dispatch(AnimationFinished{});
     }
 

@@ -16,16 +16,19 @@ Item {
     Item {
         id: face
 
+        // The design's size to the card's. The two layers of vector art that fill the card are drawn for the pixels
+        // that it covers.
+        readonly property real fit: Math.min(card.width / width, card.height / height)
         property real swell: 1
 
         anchors.centerIn: parent
         width: 480
         height: 668
-        scale: Math.min(card.width / width, card.height / height) * swell
+        scale: fit * swell
 
-        Picture { id: cardBackground; anchors.fill: parent }
+        Picture { id: cardBackground; anchors.fill: parent; shownScale: face.fit }
         Picture { id: image; x: 104; y: 62; width: 368; height: 368 }
-        Picture { id: photoCover; anchors.fill: parent }
+        Picture { id: photoCover; anchors.fill: parent; shownScale: face.fit }
         Picture { id: cardBorderOutline; anchors.fill: parent; source: "card_outline"; color: "transparent"; visible: card.displayBorderOutline }
 
         Label {

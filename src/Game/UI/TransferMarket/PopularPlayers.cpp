@@ -1,4 +1,6 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/PopularPlayersPopups.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -11,6 +13,7 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Server/TransferPriceRecords.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace VEXO::Game::UI {
@@ -22,6 +25,17 @@ std::string PercentText(double rate) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f%%", rate * 100);
     return text;
+}
+
+/// Waits for a frame in which no other tile builds its card. The three tiles get their lists in one frame, and the
+/// first card of a kind takes about a third of a frame's work to build: each tile builds its card in a frame of its
+/// own.
+Task<> TurnToBuildCard(CancellationToken token) {
+    static std::int64_t nextFreeFrame = 0;
+    const std::int64_t frame = std::max(Time::FrameCount(), nextFreeFrame);
+    nextFreeFrame = frame + 1;
+    if (frame > Time::FrameCount())
+        co_await DelayFrames(static_cast<int>(frame - Time::FrameCount()), std::move(token));
 }
 
 /// A change of price with its sign: "+86,000" rises, "-5,000" falls.
@@ -60,8 +74,11 @@ protected:
         Button(GetNode()).SetInteractable(state == ItemState::Ready);
     }
 
-    void ShowCard(const Ref<PlayerExpanded>& player) const {
-        _playerCard->Setup(player, {.IsRestoreActive = false, .UseActionShotOnPortrait = true}).Forget();
+    void ShowCard(const Ref<PlayerExpanded>& player) { ShowCardInTurn(player).Forget(); }
+
+    Task<> ShowCardInTurn(Ref<PlayerExpanded> player) {
+        co_await TurnToBuildCard(DestroyCancellationToken());
+        co_await _playerCard->Setup(player, {.IsRestoreActive = false, .UseActionShotOnPortrait = true});
     }
 
     virtual void OnClick() = 0;

@@ -21,7 +21,7 @@ class TransferMarketScreen final : public Core::UI::Slice {
 
     void Start() override {
         _circularProgressBar->GetNode().SetActive(false);
-        _searchBar->Initialize(*_searchScreen);
+        _searchBar->Initialize(_searchScreen->GetComponentInChildren<TransferMarketSearchScreen>());
         _tabNavigation->Initialize(0);
         for (int tab = 0; tab < TabCount; ++tab) {
             Button(tab)->SetButtonAction([this, tab] {
@@ -137,7 +137,8 @@ class TransferMarketScreen final : public Core::UI::Slice {
     Bound<Node> _ordersTab{this, "ordersTab"};
     Bound<CircularProgressBar> _circularProgressBar{this, "bulkSaleProgress"};
     Bound<TransferMarketSearchBar> _searchBar{this, "searchBar"};
-    Bound<TransferMarketSearchScreen> _searchScreen{this, "searchScreen"};
+    /// Holds the search, which is built after the rest of the screen.
+    Bound<Node> _searchScreen{this, "searchScreen"};
 };
 
 VEXO_HUB_SCREEN(TransferMarketScreen)

@@ -39,24 +39,20 @@ HubFrame {
     }
     TransferMarketSearchBar { id: searchBar; autocompleteDropdown: autocompleteDropdown }
     CircularProgressBar { id: bulkSaleProgress; Layout.alignment: Qt.AlignHCenter; size: 200; z: 2 }
-    TransferMarketPopularityTab { id: popularPlayersTab }
-    // Half of the screen's objects, hidden as it opens: built after the rest of the screen, in steps of its own.
-    Stock {
-        id: ownedPlayersTab
-        source: Component { TransferMarketOwnedPlayersTab { anchors.fill: parent } }
-        count: 1
-        visible: false
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-    }
-    TransferMarketFavoritesTab { id: favoritesTab; visible: false }
-    TransferMarketOrdersTab { id: ordersTab; visible: false }
+    // The tabs and the search hold most of the screen's objects: they are built after the rest of the screen, each in
+    // steps of its own.
+    HiddenTab { id: popularPlayersTab; source: Component { TransferMarketPopularityTab { anchors.fill: parent } } }
+    HiddenTab { id: ownedPlayersTab; source: Component { TransferMarketOwnedPlayersTab { anchors.fill: parent } } }
+    HiddenTab { id: favoritesTab; source: Component { TransferMarketFavoritesTab { anchors.fill: parent } } }
+    HiddenTab { id: ordersTab; source: Component { TransferMarketOrdersTab { anchors.fill: parent } } }
     // It lies over the tabs, below the search bar that opens it.
-    TransferMarketSearchScreen {
+    Stock {
         id: searchScreen
         parent: screen
-        anchors.topMargin: screen.pageTop + searchBar.y + searchBar.height
+        anchors { fill: parent; topMargin: screen.pageTop + searchBar.y + searchBar.height }
         z: 10
+        source: Component { TransferMarketSearchScreen {} }
+        count: 1
     }
     AutocompleteDropdown {
         id: autocompleteDropdown
@@ -65,5 +61,13 @@ HubFrame {
         y: screen.pageTop + searchBar.y + searchBar.height + Theme.gapSmall
         width: parent.width - 2 * Theme.margin
         z: 11
+    }
+
+    // A tab, hidden until it is chosen.
+    component HiddenTab: Stock {
+        count: 1
+        visible: false
+        Layout.fillWidth: true
+        Layout.fillHeight: true
     }
 }
