@@ -94,6 +94,10 @@ void Platform::ReleaseFreedMemory() {
                 .Forget();
 }
 
+void Platform::ReleaseFreedMemoryNow() {
+    RunOnWorker([] { malloc_trim(0); }).Forget();
+}
+
 void Platform::PumpEvents(TimeSpan longestWait) {
     QTimer limit;
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;

@@ -29,6 +29,10 @@ public:
     /// screen is built. After a load's replies and a closed screen's items, most of what they took lies free between
     /// blocks that stay, where the heap never returns it by itself.
     static void ReleaseFreedMemory();
+    /// The same at once, on a worker, where what lies free is free already and the next screen would be built beside
+    /// it: the workers' heaps keep what the workers freed for the workers alone. It may hold the main thread up for a
+    /// frame, so it is for loading screens.
+    static void ReleaseFreedMemoryNow();
 
 private:
     std::unique_ptr<QGuiApplication> _application;

@@ -285,8 +285,9 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 }
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
-    // The loading's replies and tables are gone, and left their room free in the heap.
-    Platform::ReleaseFreedMemory();
+    // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the workers',
+    // where the next screen could not use it.
+    Platform::ReleaseFreedMemoryNow();
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);
