@@ -5,6 +5,7 @@
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/TestEngine.h"
 
 namespace VEXO::Core::Database {
 namespace {
@@ -172,6 +173,31 @@ TEST_F(DatabaseTest, ADiskThatFillsUpLeavesNothingHalfWrittenAndTheNextTryRecove
     EXPECT_TRUE(Files::Find(Paths::TemporaryCache()).empty());
     Open();
     EXPECT_EQ(Ask().size(), 2u);
+}
+
+// The database is unpacked a piece at a time; one of several pieces must come out whole, and a damage in a later
+// piece must still leave no file.
+TEST(DatabaseAssetTest, AnAssetOfManyPiecesUnpacksWholeOrNotAtAll) {
+    const Tests::TemporaryFolder folder;
+    const std::string source = folder.Path() + "/large.db";
+    {
+        Connection connection(source);
+        connection.Execute("CREATE TABLE noise (bytes BLOB)");
+        connection.Execute("INSERT INTO noise WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) SELECT randomblob(4000) FROM n");
+    }
+    const std::string assetPath = folder.Path() + "/large.asset";
+    DatabaseAsset::CreateDatabaseAsset(source).Save(assetPath);
+    const std::string unpacked = folder.Path() + "/out";
+    EXPECT_EQ(Files::Read(DatabaseAsset::Load(assetPath).GetDatabaseFile(unpacked)->DatabaseFilePath),
+              Files::Read(source));
+    EXPECT_FALSE(Files::Exists(unpacked + "/large.db"));
+
+    std::string damaged = Files::Read(assetPath).value();
+    damaged[damaged.size() - 100] ^= 1;
+    Files::Write(assetPath, damaged);
+    EXPECT_THROW(DatabaseAsset::Load(assetPath).GetDatabaseFile(unpacked), FormatError);
+    EXPECT_TRUE(Files::Find(unpacked).empty());
 }
 
 } // namespace

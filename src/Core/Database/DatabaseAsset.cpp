@@ -4,11 +4,11 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/ScopeExit.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <limits>
-#include <sstream>
+#include <optional>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -31,8 +31,9 @@ std::string ReadFile(const std::string& path) {
     return std::move(*bytes);
 }
 
-std::uint32_t Checksum(std::string_view bytes) {
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+/// The CRC-32 of what came before, `sum`, and then `bytes`.
+std::uint32_t Checksum(std::string_view bytes, std::uint32_t sum = 0) {
+    return static_cast<std::uint32_t>(crc32_z(sum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 /// Runs all of the input through a stream that is ready to deflate.
@@ -60,20 +61,23 @@ std::string Deflate(const std::string& bytes) {
     return Pump(stream, bytes, deflate, Z_FINISH);
 }
 
-/// The whole stream in one call, straight into a buffer of the size that the header gives. A stream that ends early,
-/// runs past that size or is damaged throws.
-std::unique_ptr<char[]> Inflate(const std::string& bytes, std::size_t size) {
-    auto output = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size, 1));
-    z_stream stream{};
-    inflateInit2(&stream, RawDeflate);
-    const ScopeExit release([&stream] { inflateEnd(&stream); });
-    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.get());
-    stream.avail_out = static_cast<uInt>(size);
-    if (inflate(&stream, Z_FINISH) != Z_STREAM_END || stream.total_out != size)
-        throw FormatError("The database asset is damaged or cut short");
-    return output;
+/// The line that starts at `start`, which moves past its end; none without an end of line.
+std::optional<std::string_view> TakeLine(std::string_view bytes, std::size_t& start) {
+    const std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    return line;
+}
+
+template <typename Number>
+std::optional<Number> ReadNumber(std::optional<std::string_view> line) {
+    Number number{};
+    const char* end = line ? line->data() + line->size() : nullptr;
+    if (!line || line->empty() || std::from_chars(line->data(), end, number).ptr != end)
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -94,14 +98,19 @@ DatabaseAsset DatabaseAsset::CreateDatabaseAsset(const std::string& databasePath
 }
 
 DatabaseAsset DatabaseAsset::Load(const std::string& assetPath) {
-    std::istringstream stream(ReadFile(assetPath));
     DatabaseAsset asset;
-    std::getline(stream, asset._originalFileName);
-    stream >> asset._checksum;
-    const bool isPlainName = !asset._originalFileName.empty() && asset._originalFileName.find('/') == std::string::npos;
-    if (!isPlainName || stream.get() != '\n' || !(stream >> asset._size) || stream.get() != '\n')
+    asset._binaryData = ReadFile(assetPath);
+    std::size_t start = 0;
+    const std::optional<std::string_view> name = TakeLine(asset._binaryData, start);
+    const auto checksum = ReadNumber<std::uint32_t>(TakeLine(asset._binaryData, start));
+    const auto size = ReadNumber<std::size_t>(TakeLine(asset._binaryData, start));
+    if (!name || name->empty() || name->find('/') != std::string_view::npos || !checksum || !size)
         throw FormatError("The database asset has no valid header");
-    asset._binaryData = stream.view().substr(static_cast<std::size_t>(stream.tellg()));
+    asset._originalFileName = *name;
+    asset._checksum = *checksum;
+    asset._size = *size;
+    // In place: the stream is megabytes.
+    asset._binaryData.erase(0, start);
     if (asset._size > MostInflation * asset._binaryData.size() || asset._size > std::numeric_limits<uInt>::max())
         throw FormatError("The database asset claims more than its data can hold");
     return asset;
@@ -113,12 +122,32 @@ void DatabaseAsset::Save(const std::string& assetPath) const {
 }
 
 std::unique_ptr<DatabaseFile> DatabaseAsset::GetDatabaseFile(const std::string& folder) const {
-    const auto unpacked = Inflate(_binaryData, _size);
-    const std::string_view database(unpacked.get(), _size);
-    if (Checksum(database) != _checksum)
-        throw FormatError("The database asset does not match its checksum");
     const std::string path = folder + "/" + _originalFileName;
-    Files::Write(path, database);
+    Files::Replacement file(path);
+    // A piece at a time: the whole database at once was 10 MB of the peak of a login.
+    const auto piece = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    z_stream stream{};
+    inflateInit2(&stream, RawDeflate);
+    const ScopeExit release([&stream] { inflateEnd(&stream); });
+    stream.next_in = reinterpret_cast<const Bytef*>(_binaryData.data());
+    stream.avail_in = static_cast<uInt>(_binaryData.size());
+    std::uint32_t checksum = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(piece.get());
+        stream.avail_out = ChunkSize;
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (stream.total_out > _size)
+            break;
+        const std::string_view unpacked(piece.get(), ChunkSize - stream.avail_out);
+        checksum = Checksum(unpacked, checksum);
+        file.Append(unpacked);
+    }
+    if (result != Z_STREAM_END || stream.total_out != _size)
+        throw FormatError("The database asset is damaged or cut short");
+    if (checksum != _checksum)
+        throw FormatError("The database asset does not match its checksum");
+    file.Commit();
     return std::make_unique<DatabaseFile>(path);
 }
 

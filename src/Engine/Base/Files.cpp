@@ -24,20 +24,21 @@ FileError::FileError(const std::string& path, int errorNumber)
 
 namespace {
 
+/// The descriptor, or -1 with `errno` set.
+int OpenForWriting(const std::string& path, Files::Access access, int mode) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC,
+                  access == Files::Access::OwnerOnly ? 0600 : 0666);
+}
+
 /// Returns the error number, or 0.
-int WriteNew(const std::string& path, std::string_view bytes, Files::Access access, int mode = O_TRUNC) {
-    const int file =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, access == Files::Access::OwnerOnly ? 0600 : 0666);
-    if (file < 0)
-        return errno;
-    int error = 0;
-    while (!bytes.empty() && error == 0) {
+int WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
         if (const auto written = ::write(file, bytes.data(), bytes.size()); written >= 0)
             bytes.remove_prefix(written);
         else if (errno != EINTR)
-            error = errno;
+            return errno;
     }
-    return ::close(file) != 0 && error == 0 ? errno : error;
+    return 0;
 }
 
 /// A folder's time of change in ns since the epoch, or -1 when it is missing.
@@ -126,25 +127,58 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 void Files::Write(const std::string& path, std::string_view bytes, Access access) {
+    Replacement file(path, access);
+    file.Append(bytes);
+    file.Commit();
+}
+
+Files::Replacement::Replacement(std::string path, Access access) : _path(std::move(path)) {
     static std::atomic<unsigned> counter = 0;
     std::error_code error;
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+    if (const fs::path folder = fs::path(_path).parent_path(); !folder.empty())
         fs::create_directories(folder, error);
     if (error)
-        throw FileError(path, error.value());
+        throw FileError(_path, error.value());
+    _partial = _path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".partial";
+    _descriptor = OpenForWriting(_partial, access, O_TRUNC);
+    if (_descriptor < 0)
+        Fail(errno);
+}
 
-    const std::string partial = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".partial";
-    int errorNumber = WriteNew(partial, bytes, access);
-    if (errorNumber == 0 && std::rename(partial.c_str(), path.c_str()) != 0)
-        errorNumber = errno;
-    if (errorNumber != 0) {
-        Remove(partial);
-        throw FileError(path, errorNumber);
-    }
+Files::Replacement::~Replacement() {
+    if (_descriptor >= 0)
+        ::close(_descriptor);
+    if (!_partial.empty())
+        Remove(_partial);
+}
+
+void Files::Replacement::Append(std::string_view bytes) {
+    if (const int errorNumber = WriteAll(_descriptor, bytes); errorNumber != 0)
+        Fail(errorNumber);
+}
+
+void Files::Replacement::Commit() {
+    const int closed = ::close(std::exchange(_descriptor, -1));
+    if (closed != 0 || std::rename(_partial.c_str(), _path.c_str()) != 0)
+        Fail(errno);
+    _partial.clear();
+}
+
+void Files::Replacement::Fail(int errorNumber) {
+    if (_descriptor >= 0)
+        ::close(std::exchange(_descriptor, -1));
+    Remove(std::exchange(_partial, {}));
+    throw FileError(_path, errorNumber);
 }
 
 void Files::Append(const std::string& path, std::string_view bytes, Access access) {
-    if (const int errorNumber = WriteNew(path, bytes, access, O_APPEND); errorNumber != 0)
+    const int file = OpenForWriting(path, access, O_APPEND);
+    if (file < 0)
+        throw FileError(path, errno);
+    int errorNumber = WriteAll(file, bytes);
+    if (::close(file) != 0 && errorNumber == 0)
+        errorNumber = errno;
+    if (errorNumber != 0)
         throw FileError(path, errorNumber);
 }
 

@@ -26,6 +26,26 @@ std::optional<std::string> Read(const std::string& path);
 /// Throws `FileError`.
 void Write(const std::string& path, std::string_view bytes, Access access = Access::Default);
 
+/// A file written in parts, which replaces the one at `path` in one step as `Write` does once it is committed; dropped
+/// before that, it leaves nothing behind. Throws `FileError`.
+class Replacement {
+public:
+    explicit Replacement(std::string path, Access access = Access::Default);
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement();
+
+    void Append(std::string_view bytes);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(int errorNumber);
+
+    const std::string _path;
+    std::string _partial;
+    int _descriptor = -1;
+};
+
 /// Adds to the end of the file, making it but not its folders. A crash may leave only the start of the bytes there.
 /// Throws `FileError`.
 void Append(const std::string& path, std::string_view bytes, Access access = Access::Default);

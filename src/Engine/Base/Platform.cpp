@@ -8,9 +8,19 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cinttypes>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <malloc.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <vector>
 
 namespace VEXO::inline Engine {
 namespace {
@@ -36,6 +46,34 @@ void ChooseRenderer() {
     qputenv("QT_QUICK_BACKEND", "software");
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "threaded");
+}
+
+/// The address ranges of the code that is mapped from files and is, page for page, as it is there: executable, private,
+/// with no page of its own written over. A page of a mapping that is dropped is read from the file again, which would
+/// undo what was written in it.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> CodeMappedFromFiles() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<std::pair<std::uintptr_t, std::uintptr_t>> candidate;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char permissions[5] = {};
+        int pathAt = 0;
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %*s %n", &start, &end, permissions,
+                        &pathAt) == 3 &&
+            pathAt > 0) {
+            const std::string_view path = std::string_view(line).substr(static_cast<std::size_t>(pathAt));
+            const bool isFileCode = std::string_view(permissions) == "r-xp" && path.starts_with('/') &&
+                                    !path.starts_with("/memfd:") && !path.ends_with(" (deleted)");
+            candidate = isFileCode ? std::optional(std::pair(start, end)) : std::nullopt;
+        } else if (candidate && line.starts_with("Anonymous:")) {
+            if (std::strtoull(line.c_str() + std::strlen("Anonymous:"), nullptr, 10) == 0)
+                ranges.push_back(*candidate);
+            candidate.reset();
+        }
+    }
+    return ranges;
 }
 
 } // namespace
@@ -92,6 +130,15 @@ void Platform::ReleaseFreedMemory() {
         co_await RunOnWorker([] { malloc_trim(0); });
     }()
                 .Forget();
+}
+
+void Platform::ReleaseFreedMemoryNow() {
+    RunOnWorker([] { malloc_trim(0); }).Forget();
+}
+
+void Platform::ReleaseIdleCode() {
+    for (const auto& [start, end] : CodeMappedFromFiles())
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 void Platform::PumpEvents(TimeSpan longestWait) {

@@ -29,6 +29,15 @@ public:
     /// screen is built. After a load's replies and a closed screen's items, most of what they took lies free between
     /// blocks that stay, where the heap never returns it by itself.
     static void ReleaseFreedMemory();
+    /// The same at once, on a worker, where what lies free is free already and the next screen would be built beside
+    /// it: the workers' heaps keep what the workers freed for the workers alone. It may hold the main thread up for a
+    /// frame, so it is for loading screens.
+    static void ReleaseFreedMemoryNow();
+    /// Lets go of the pages of program code, the game's and its libraries', that the process holds: a page that runs
+    /// again is mapped again from the system's file cache, at the cost of a minor fault. After the boot, most of the
+    /// code that it ran does not run again. Only code as it is in its file goes; code written in memory, as a script
+    /// engine's, stays. On the main thread, which alone loads and unloads libraries.
+    static void ReleaseIdleCode();
 
 private:
     std::unique_ptr<QGuiApplication> _application;

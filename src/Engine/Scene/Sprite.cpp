@@ -162,14 +162,16 @@ Sprite Sprite::Decode(std::string_view bytes) {
 Sprite Sprite::Decode(std::string_view bytes, PixelSize shown) {
     // Downloaded bytes reach no other decoder than these two.
     const char* format = bytes.starts_with("\x89PNG") ? "PNG" : bytes.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
-    const QImage image = format ? QImage::fromData(QByteArrayView(bytes), format) : QImage();
-    if (image.isNull())
+    QImage pixels = format ? QImage::fromData(QByteArrayView(bytes), format) : QImage();
+    if (pixels.isNull())
         return {};
-    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = pixels.size();
+    // In place where the depth allows, as it does for the usual formats: a copy was a second picture of full size.
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Scaled as a picture scales its art when it draws it, so that one shown at the box looks the same either way.
-    if (const QSize kept = KeptPixels(image.size(), shown); kept != image.size())
+    if (const QSize kept = KeptPixels(size, shown); kept != size)
         pixels = pixels.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Sprite(std::make_shared<SpriteData>(SpriteData{.Pixels = std::move(pixels), .Size = image.size()}));
+    return Sprite(std::make_shared<SpriteData>(SpriteData{.Pixels = std::move(pixels), .Size = size}));
 }
 
 Sprite Sprite::TryLoad(const std::string& name) {

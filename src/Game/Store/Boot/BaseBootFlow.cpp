@@ -248,6 +248,8 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
 /// does not keep it behind the account.
 /// The database's failure is told before theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
+    // The code of the title, the patching and the login is done with, and the loading runs other code.
+    Platform::ReleaseIdleCode();
     _databaseOpening = OpenDatabase();
     Task<> cdn = InitializeCdn();
     _ahead.emplace();
@@ -285,8 +287,10 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 }
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
-    // The loading's replies and tables are gone, and left their room free in the heap.
-    Platform::ReleaseFreedMemory();
+    // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the workers',
+    // where the next screen could not use it.
+    Platform::ReleaseFreedMemoryNow();
+    Platform::ReleaseIdleCode();
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);

@@ -1,0 +1,77 @@
+#include "Engine/Base/Platform.h"
+#include "Engine/Base/Files.h"
+#include "tests/Support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace VEXO {
+namespace {
+
+constexpr std::size_t Length = 1 << 16;
+
+/// The memory of the mapping at `address` that the process holds, in kB.
+long ResidentKilobytes(const void* address) {
+    std::ifstream maps("/proc/self/smaps");
+    bool isIt = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &start, &end) == 2)
+            isIt =
+                reinterpret_cast<std::uintptr_t>(address) >= start && reinterpret_cast<std::uintptr_t>(address) < end;
+        else if (isIt && line.starts_with("Rss:"))
+            return std::stol(line.substr(4));
+    }
+    return -1;
+}
+
+/// Code that can be run, mapped from a file as a library's is, or written in memory as a script engine's is; each page
+/// is read once, to be held.
+struct Code {
+    Code(int file, bool isWrittenOver) {
+        Bytes = static_cast<char*>(
+            ::mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | (file < 0 ? MAP_ANONYMOUS : 0), file, 0));
+        if (isWrittenOver)
+            Bytes[Length / 2] = 'w';
+        ::mprotect(Bytes, Length, PROT_READ | PROT_EXEC);
+        for (std::size_t at = 0; at < Length; at += 4096)
+            Sum += Bytes[at];
+    }
+    ~Code() { ::munmap(Bytes, Length); }
+
+    char* Bytes = nullptr;
+    int Sum = 0;
+};
+
+// Code is dropped only where the file holds the same: a page written over, or code written in memory, would be lost.
+TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
+    const Tests::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/code";
+    Files::Write(path, std::string(Length, 'f'));
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const Code asInItsFile(file, false);
+    const Code writtenOver(file, true);
+    const Code inMemory(-1, true);
+    ::close(file);
+    ASSERT_GT(ResidentKilobytes(asInItsFile.Bytes), 0);
+
+    Platform::ReleaseIdleCode();
+    EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
+    EXPECT_GT(ResidentKilobytes(writtenOver.Bytes), 0);
+    EXPECT_EQ(asInItsFile.Bytes[Length / 2], 'f');
+    EXPECT_EQ(writtenOver.Bytes[Length / 2], 'w');
+    EXPECT_EQ(inMemory.Bytes[Length / 2], 'w');
+}
+
+} // namespace
+} // namespace VEXO
