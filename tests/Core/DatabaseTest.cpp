@@ -142,6 +142,24 @@ TEST_F(DatabaseTest, ASlowQueryEndsAsCancelledAndClosingDoesNotWaitForIt) {
     EXPECT_TRUE(queued.IsCanceled());
 }
 
+TEST_F(DatabaseTest, TheShippedTablesAreReadBesideASlowStatementAndClosingEndsBoth) {
+    using Lane = IDatabaseProvider::Lane;
+    Open();
+    const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);
+    EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)).size(), 2u);
+    EXPECT_EQ(Await(_provider.Evaluate<bool>([](Connection&) { return FrameLoop::IsMainThread(); }, Lane::Shipped)),
+              false);
+    EXPECT_FALSE(endless.IsCompleted());
+
+    const auto besideIt = _provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped);
+    _provider.CloseConnection();
+    Step();
+    EXPECT_TRUE(endless.IsCanceled());
+    EXPECT_TRUE(besideIt.IsCanceled());
+    EXPECT_THROW(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)),
+                 InvalidOperationError);
+}
+
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     const std::string sound = Files::Read(_assetPath).value();
     std::string flipped = sound;

@@ -100,16 +100,23 @@ Task<> DatabaseProvider::Initialize() {
 }
 
 void DatabaseProvider::Connect() {
-    if (!_session)
-        _session = std::make_unique<Session>(_databasePath, _weeklyPath);
+    if (_session)
+        return;
+    _session = std::make_unique<Session>(_databasePath, _weeklyPath);
+    _shippedSession = std::make_unique<Session>(_databasePath, std::string());
 }
 
 void DatabaseProvider::CloseConnection() {
+    _shippedSession.reset();
     _session.reset();
 }
 
 Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {
     return _session ? WithTimeout(_session->Run(std::move(work)), _timeout) : FailUnconnected();
+}
+
+Task<> DatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
+    return _shippedSession ? WithTimeout(_shippedSession->Run(std::move(work)), _timeout) : FailUnconnected();
 }
 
 KeyedDatabaseProvider::KeyedDatabaseProvider()
@@ -151,6 +158,10 @@ void KeyedDatabaseProvider::CloseConnection() {
 
 Task<> KeyedDatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {
     return _databaseProvider ? _databaseProvider->WithDirectConnection(std::move(work)) : FailUnconnected();
+}
+
+Task<> KeyedDatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
+    return _databaseProvider ? _databaseProvider->WithShippedTables(std::move(work)) : FailUnconnected();
 }
 
 } // namespace VEXO::Core::Database

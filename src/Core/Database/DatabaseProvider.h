@@ -16,8 +16,13 @@ class DatabaseFile;
 /// none sees another's transaction half done. One that outlasts the time-out ends as cancelled, and one that SQLite
 /// rejects fails with `SqliteError`. Before `Initialize` all fail with `InvalidOperationError`; between `Initialize`
 /// and `Connect` a query's rows are `IsMissing` instead.
+///
+/// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has a second
+/// connection runs them there, beside a long statement on the first, in their own order.
 class IDatabaseProvider : public IService {
 public:
+    enum class Lane { InOrder, Shipped };
+
     virtual bool IsInitialized() const = 0;
     virtual bool IsConnected() const = 0;
     /// The name, for ATTACH, of the scratch database that holds the weekly tables. It lives as long as the connection.
@@ -30,22 +35,27 @@ public:
 
     /// For statements that must run back to back. `work` runs on the database's thread and must own what it touches.
     virtual Task<> WithDirectConnection(std::function<void(Connection&)> work) = 0;
+    /// For work that reads shipped tables only; where there is no second connection, the same as the first.
+    virtual Task<> WithShippedTables(std::function<void(Connection&)> work) {
+        return WithDirectConnection(std::move(work));
+    }
 
     /// The same for work that has a result.
     template <class Result>
-    Task<Result> Evaluate(std::function<Result(Connection&)> work) {
+    Task<Result> Evaluate(std::function<Result(Connection&)> work, Lane lane = Lane::InOrder) {
         const auto result = std::make_shared<Result>();
-        co_await WithDirectConnection(
-            [result, work = std::move(work)](Connection& connection) { *result = work(connection); });
+        auto writeResult = [result, work = std::move(work)](Connection& connection) { *result = work(connection); };
+        co_await (lane == Lane::Shipped ? WithShippedTables(std::move(writeResult))
+                                        : WithDirectConnection(std::move(writeResult)));
         co_return std::move(*result);
     }
 
     template <class T>
-    Task<Rows<T>> GetObjectsByQuery(Sql query) {
+    Task<Rows<T>> GetObjectsByQuery(Sql query, Lane lane = Lane::InOrder) {
         if (IsInitialized() && !IsConnected())
             return TaskFromResult(Rows<T>{{}, true});
         return Evaluate<Rows<T>>(
-            [query = std::move(query)](Connection& connection) { return ReadRows<T>(connection, query); });
+            [query = std::move(query)](Connection& connection) { return ReadRows<T>(connection, query); }, lane);
     }
 
     /// The number of rows changed.
@@ -68,6 +78,7 @@ public:
     void Connect() override;
     void CloseConnection() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
+    Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 
 private:
     class Session;
@@ -77,6 +88,8 @@ private:
     std::string _weeklyPath;
     bool _isInitialized = false;
     std::unique_ptr<Session> _session;
+    /// Reads the shipped tables while the first connection copies the players or writes the week.
+    std::unique_ptr<Session> _shippedSession;
 };
 
 /// The application's provider. It unpacks the shipped asset into the temporary cache, and deletes the file on closing.
@@ -99,6 +112,7 @@ public:
     void Connect() override;
     void CloseConnection() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
+    Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 
 private:
     Task<> Unpack();

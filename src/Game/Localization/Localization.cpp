@@ -192,15 +192,17 @@ Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() c
     }
 
     auto& database = Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>();
-    co_return co_await database.Evaluate<Ref<const ShortNames>>([column](Core::Database::Connection& connection) {
-        const Core::Database::Sql query{"SELECT id, " + column->first + " FROM playernameshort;"};
-        ShortNames names;
-        for (const auto& row : Core::Database::ReadRows<PlayerNameShort>(connection, query)) {
-            if (row->IsValid())
-                names.emplace(*row->Id, (*row).*column->second);
-        }
-        return RefOf(std::move(names));
-    });
+    co_return co_await database.Evaluate<Ref<const ShortNames>>(
+        [column](Core::Database::Connection& connection) {
+            const Core::Database::Sql query{"SELECT id, " + column->first + " FROM playernameshort;"};
+            ShortNames names;
+            for (const auto& row : Core::Database::ReadRows<PlayerNameShort>(connection, query)) {
+                if (row->IsValid())
+                    names.emplace(*row->Id, (*row).*column->second);
+            }
+            return RefOf(std::move(names));
+        },
+        Core::Database::IDatabaseProvider::Lane::Shipped);
 }
 
 const CurrencyFormatConfig& Localization::GetCurrencyFormatConfig() {

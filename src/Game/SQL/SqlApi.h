@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Database/DatabaseProvider.h"
+#include "Game/ConstantData/PlayerConstants.h"
 #include "Game/Localization/DatabaseLocalization.h"
 
 namespace VEXO::Game {
@@ -19,9 +20,12 @@ protected:
         "SELECT nationid FROM creation_sortnation WHERE nationid IN (SELECT nationid FROM creation_sortleague) "
         "ORDER BY nationsortid";
 
+    /// A query that names none of the weekly tables reads shipped ones only, which may go beside the weekly work.
     template <class T>
     Task<Rows<T>> Query(Sql query) const {
-        return _databaseProvider->GetObjectsByQuery<T>(std::move(query));
+        using Lane = Core::Database::IDatabaseProvider::Lane;
+        const bool isWeekly = query.Text.find(PlayerConstants::PlayerLivePerformanceTableName) != std::string::npos;
+        return _databaseProvider->GetObjectsByQuery<T>(std::move(query), isWeekly ? Lane::InOrder : Lane::Shipped);
     }
 
     /// Null when there is no row.

@@ -46,22 +46,6 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-Task<> OpenDatabase() {
-    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
-    if (!database.IsInitialized())
-        co_await database.Initialize();
-    if (database.IsConnected())
-        co_return;
-    database.Connect();
-    try {
-        co_await ServiceLocator::Get<PlayersSqlApi>().CloneDB(database.InMemoryDBPath());
-    } catch (const std::exception&) {
-        // Left connected, it would make the next attempt skip the copy.
-        database.CloseConnection();
-        throw;
-    }
-}
-
 /// The index by person is for searches, which only the hub offers; until it is there a search reads every row.
 Task<> IndexPlayersForSearches() {
     try {
@@ -237,10 +221,52 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
             throw;
         isDiskFull = IsDiskFull(std::current_exception());
         Loggers::DefaultLogger.LogError("Loading failed: " + MessageOf(std::current_exception()));
+        // A full disk may have failed the players' copy first, and what read beside it after.
+        if (const std::exception_ptr copyFailure = TakePlayersCopyFailure())
+            isDiskFull = isDiskFull || IsDiskFull(copyFailure);
     }
     if (isDiskFull)
         co_await OpenPopup(GenericInfoPopupConfig::Message("$M_SEVER_ERROR_MESSAGE_6"));
     co_return BootFailedAction{};
+}
+
+/// The players' copy goes on on the database's first connection while the loading reads the shipped tables on the
+/// second, and the loading waits for it only before its end.
+Task<> BaseBootFlow::OpenDatabase() {
+    auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    if (!database.IsInitialized())
+        co_await database.Initialize();
+    TakePlayersCopyFailure();
+    if (database.IsConnected())
+        co_return;
+    database.Connect();
+    _playersCopy = ServiceLocator::Get<PlayersSqlApi>().CloneDB(database.InMemoryDBPath());
+}
+
+/// Left connected after a failed copy, the database would make the next loading skip it.
+std::exception_ptr BaseBootFlow::TakePlayersCopyFailure() {
+    if (!_playersCopy || !_playersCopy->IsCompleted() || _playersCopy->IsSucceeded())
+        return nullptr;
+    std::exception_ptr failure;
+    try {
+        std::exchange(_playersCopy, std::nullopt)->GetResult();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ServiceLocator::Get<Core::Database::IDatabaseProvider>().CloseConnection();
+    return failure;
+}
+
+Task<> BaseBootFlow::WaitForPlayersCopy() {
+    if (_playersCopy && !_playersCopy->IsCompleted()) {
+        try {
+            co_await *_playersCopy;
+        } catch (...) {
+            // Taken below.
+        }
+    }
+    if (const std::exception_ptr failure = TakePlayersCopyFailure())
+        std::rethrow_exception(failure);
 }
 
 /// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
@@ -287,6 +313,7 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 }
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
+    co_await WaitForPlayersCopy();
     // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the workers',
     // where the next screen could not use it.
     Platform::ReleaseFreedMemoryNow();

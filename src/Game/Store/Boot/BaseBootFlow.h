@@ -28,6 +28,13 @@ private:
     Task<AnyAction> OnAppVersionCheckingUpdateRequired(AppVersionCheckingUpdateRequiredAction action);
     Task<> ShowErrorAndPause(std::string description);
 
+    /// Unpacks the database, connects, and starts the players' copy.
+    Task<> OpenDatabase();
+    /// The failure of the players' copy, once it has failed, with the database closed so that a loading copies again.
+    std::exception_ptr TakePlayersCopyFailure();
+    /// Throws what the players' copy threw.
+    Task<> WaitForPlayersCopy();
+
     Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
     Task<AnyAction> OnInitializationRequested();
     Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
@@ -42,8 +49,10 @@ private:
     void OnLogoutSuccessful();
 
     Core::Inject<GameConfig> _gameConfig;
-    /// The database of this loading, unpacked and copied on other threads while the CDN and the static tables load.
+    /// The database of this loading, unpacked on another thread while the CDN and the static tables load.
     std::optional<Task<>> _databaseOpening;
+    /// The players' copy on the database's first connection, from the connection until a loading has waited for it.
+    std::optional<Task<>> _playersCopy;
     /// What the ladder of this loading asks for ahead: the account with the database's unpacking, and so on.
     std::optional<LoadingLadder::Ahead> _ahead;
 };
