@@ -40,8 +40,11 @@ Subscription KVPMoxMainThread::Initialize() {
 void KVPMoxMainThread::Execute(std::function<void()> action) {
     if (!action)
         throw ArgumentError("action is null");
-    const std::lock_guard lock(queueLock);
-    executionQueue.push_back(std::move(action));
+    {
+        const std::lock_guard lock(queueLock);
+        executionQueue.push_back(std::move(action));
+    }
+    FrameLoop::Wake();
 }
 
 void ZEAccountHost::OnReceiveNotification(const std::string& text) const {

@@ -1,6 +1,7 @@
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/Time.h"
 #include "Engine/Tasks/FreedOnWorker.h"
 #include "Engine/Tasks/Reactive.h"
 #include "Engine/Tasks/Waits.h"
@@ -9,6 +10,7 @@
 
 #include <future>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace VEXO::Tests {
 namespace {
@@ -178,6 +180,71 @@ TEST_F(TaskTest, AStallCountsForRealTimeButIsNotCaughtUp) {
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(fixedSteps, 30);
     EXPECT_TRUE(game.IsSucceeded());
+}
+
+TEST_F(TaskTest, TheLoopMaySleepUntilTheFirstTimedWaitIsDue) {
+    const auto slack = [] { return FrameLoop::Slack(); };
+    EXPECT_EQ(slack(), std::nullopt);
+
+    CancellationSource realtime;
+    int ticks = 0;
+    const auto game = Delay(2_s);
+    const TimeSpan gameEnd = Time::GameTime() + 2_s;
+    StartInterval(500_ms, TimeBase::Realtime, [&] { ++ticks; }, realtime.Token());
+    EXPECT_EQ(slack(), 500_ms);
+    Skip(200_ms);
+    EXPECT_EQ(slack(), 300_ms);
+    // An interval counts again from its call.
+    Skip(400_ms);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(slack(), 500_ms);
+
+    // What may end in any frame, or has been cancelled, leaves no time until it is over.
+    bool holds = false;
+    std::optional<FrameLoop::EveryFrame> holder;
+    const std::vector<std::pair<std::string, std::function<void()>>> eager = {
+        {"a condition", [&] { WaitUntil([&] { return holds; }).Forget(); }},
+        {"the next frame", [] { NextFrame().Forget(); }},
+        {"a holder", [&] { holder.emplace(); }},
+        {"a cancelled timer", [&] { realtime.Cancel(); }},
+    };
+    for (const auto& [name, start] : eager) {
+        start();
+        EXPECT_EQ(slack(), TimeSpan()) << name;
+        holds = true;
+        holder.reset();
+        Step();
+    }
+    EXPECT_EQ(slack(), gameEnd - Time::GameTime());
+    Advance(2_s);
+    EXPECT_TRUE(game.IsSucceeded());
+    EXPECT_EQ(slack(), std::nullopt);
+}
+
+TEST_F(TaskTest, WhatChangesBetweenFramesOrInATimerWakesTheLoop) {
+    int wakes = 0;
+    FrameLoop::OnWake([&] { ++wakes; });
+    const ScopeExit unhook([] { FrameLoop::OnWake(nullptr); });
+    FrameLoop::Wake();
+    EXPECT_EQ(wakes, 1);
+
+    std::thread([] { FrameLoop::Wake(); }).join();
+    std::thread([] { FrameLoop::Post([] {}); }).join();
+    EXPECT_EQ(wakes, 1);
+    // Both come in one call, after what was posted has run.
+    FrameLoop::RunPosted();
+    EXPECT_EQ(wakes, 2);
+
+    // A frame that only waits does not; one in which a timer ticks or a wait ends does.
+    CancellationSource stop;
+    StartInterval(1_s, TimeBase::Realtime, [] {}, stop.Token());
+    const auto delay = DelayRealtime(1_s);
+    Skip(500_ms);
+    EXPECT_EQ(wakes, 2);
+    Skip(500_ms);
+    EXPECT_TRUE(delay.IsSucceeded());
+    EXPECT_EQ(wakes, 4);
+    stop.Cancel();
 }
 
 TEST(EventTest, ListenersMayChangeOrDestroyTheEventDuringACall) {

@@ -129,6 +129,7 @@ private:
             QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
                              [report = _request.OnProgress](qint64 received, qint64 total) {
                                  Console::Guarded([&] { report(received, total); });
+                                 FrameLoop::Wake();
                              });
         }
         if (_request.Timeout > TimeSpan()) {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Scene/Qt/Internals.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace VEXO::inline Engine {
@@ -29,6 +32,10 @@ namespace {
 constexpr qreal TabletAspect = 3.0 / 4;
 constexpr QSize DefaultWindowSize{540, 960};
 constexpr std::chrono::milliseconds FrameInterval{16};
+/// While nothing moves: frames in a row before the loop rests, and the longest rest, which keeps a frame's time below
+/// the length at which the engine's clock takes it for a stall.
+constexpr int QuietFramesBeforeRest = 4;
+constexpr TimeSpan LongestRest = 250_ms;
 /// Above the window, in the screen's units: what a title bar takes.
 constexpr float TitleBarAllowance = 48;
 
@@ -36,10 +43,22 @@ QQuickItem* canvas = nullptr;
 
 class Window : public QQuickWindow {
 public:
+    Window() {
+        QObject::connect(
+            this, &QQuickWindow::beforeSynchronizing, this, [this] { _isStirred = true; }, Qt::DirectConnection);
+    }
+
     bool IsDrawing = false;
+
+    /// Whether an event has come to the window, or it has drawn a frame, since the last time this was asked.
+    bool WasStirred() { return _isStirred.exchange(false); }
 
 private:
     bool event(QEvent* event) override {
+        _isStirred = true;
+        // Input, a new size or a new standing is for the frames to answer at once.
+        if (event->type() != QEvent::UpdateRequest)
+            FrameLoop::Wake();
         switch (event->type()) {
         case QEvent::UpdateRequest:
             if (!IsDrawing)
@@ -69,6 +88,8 @@ private:
         }
         return QQuickWindow::event(event);
     }
+
+    std::atomic<bool> _isStirred = false;
 
     static void RouteMouse(const QMouseEvent& event) {
         const Vector2 position = SceneToCanvas(event.position());
@@ -170,6 +191,7 @@ struct Stage::Parts {
     QtMessageHandler OuterMessageHandler = nullptr;
     Qt::MouseButtons Buttons;
     bool IsPaused = false;
+    int QuietFrames = 0;
     /// Last, so that they are joined before the rest goes.
     std::jthread Preparation;
     std::jthread Fonts;
@@ -205,6 +227,30 @@ struct Stage::Parts {
             ComponentHost::StartPending();
             PolishWindow(View);
         });
+    }
+
+    /// One frame, and then the time to the next: a frame's interval while anything moves on the screen, comes in or
+    /// looks at each frame; once nothing has for a few frames, until the first timed wait is due.
+    void Beat(QTimer& heartbeat) {
+        FrameLoop::RunFrame();
+        const bool isMoving =
+            View.WasStirred() || Animations.isRunning() || Tweens::IsAnyRunning() || Input::IsPointerPressed();
+        QuietFrames = isMoving ? 0 : QuietFrames + 1;
+        auto interval = FrameInterval;
+        if (QuietFrames >= QuietFramesBeforeRest) {
+            const TimeSpan rest = std::min(FrameLoop::Slack().value_or(LongestRest), LongestRest);
+            interval =
+                std::max(FrameInterval, std::chrono::milliseconds(std::lround(std::ceil(rest.TotalMilliseconds()))));
+        }
+        if (heartbeat.interval() != interval.count())
+            heartbeat.start(interval);
+    }
+
+    /// Brings a rest to its end.
+    void Wake(QTimer& heartbeat) {
+        QuietFrames = 0;
+        if (heartbeat.interval() > FrameInterval.count())
+            heartbeat.start(0);
     }
 
     void ReportStanding() {
@@ -344,10 +390,12 @@ void Stage::Run() {
     if (!_parts->Fonts.joinable())
         _parts->Fonts = FillFontDatabase();
 
-    // Qt draws only when something has changed, so an idle frame costs no more than the loop itself.
+    // Qt draws only when something has changed, and while nothing moves the frames rest.
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.callOnTimeout(&FrameLoop::RunFrame);
+    heartbeat.callOnTimeout([&] { _parts->Beat(heartbeat); });
+    FrameLoop::OnWake([&] { _parts->Wake(heartbeat); });
+    const ScopeExit unhook([] { FrameLoop::OnWake(nullptr); });
     heartbeat.start(FrameInterval);
     QGuiApplication::exec();
 }

@@ -193,6 +193,10 @@ void Tweens::Advance(TimeSpan delta) {
     std::erase_if(running, [](const TweenRef& tween) { return !tween->IsRunning; });
 }
 
+bool Tweens::IsAnyRunning() {
+    return !running.empty();
+}
+
 void Tweens::Reset() {
     for (const TweenRef& tween : std::exchange(running, {}))
         tween->OnComplete = nullptr;

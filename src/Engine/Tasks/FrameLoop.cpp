@@ -22,7 +22,9 @@ public:
         return _everyFrame.Subscribe([callback = std::move(callback)] { Console::Guarded(callback); });
     }
 
-    void Poll(std::function<bool()> isFinished) { _arrivals.push_back(std::move(isFinished)); }
+    void Poll(std::function<bool()> isFinished, std::function<TimeSpan()> remaining) {
+        _arrivals.push_back({std::move(isFinished), std::move(remaining)});
+    }
 
     void Run() {
         std::ranges::move(_arrivals, std::back_inserter(_polls));
@@ -30,11 +32,26 @@ public:
         _everyFrame.Invoke();
         for (auto& poll : _polls) {
             bool isFinished = true;
-            Console::Guarded([&] { isFinished = poll(); });
+            Console::Guarded([&] { isFinished = poll.IsFinished(); });
             if (isFinished)
-                poll = nullptr;
+                poll.IsFinished = nullptr;
         }
-        std::erase(_polls, nullptr);
+        // What waited goes on, and the next frame is to show what it does.
+        if (std::erase_if(_polls, [](const Waiting& poll) { return !poll.IsFinished; }) > 0)
+            Wake();
+    }
+
+    std::optional<TimeSpan> Slack() const {
+        std::optional<TimeSpan> slack;
+        for (const auto* list : {&_polls, &_arrivals}) {
+            for (const Waiting& poll : *list) {
+                if (!poll.Remaining)
+                    return TimeSpan();
+                const TimeSpan left = std::max(poll.Remaining(), TimeSpan());
+                slack = slack ? std::min(*slack, left) : left;
+            }
+        }
+        return slack;
     }
 
     void DropPolls() {
@@ -43,9 +60,15 @@ public:
     }
 
 private:
+    struct Waiting {
+        std::function<bool()> IsFinished;
+        /// Null for a wait that looks at each frame.
+        std::function<TimeSpan()> Remaining;
+    };
+
     Event<> _everyFrame;
-    std::vector<std::function<bool()>> _polls;
-    std::vector<std::function<bool()>> _arrivals;
+    std::vector<Waiting> _polls;
+    std::vector<Waiting> _arrivals;
 };
 
 std::array<Phase, static_cast<std::size_t>(FramePhase::EndOfFrame) + 1> phases;
@@ -55,6 +78,8 @@ const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<int> pendingWork = 0;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+std::function<void()> wakeUp;
+int everyFrameHolders = 0;
 
 Phase& PhaseOf(FramePhase phase) {
     return phases.at(static_cast<std::size_t>(phase));
@@ -82,7 +107,41 @@ Subscription OnPhase(FramePhase phase, std::function<void()> callback) {
 }
 
 void Poll(FramePhase phase, std::function<bool()> isFinished) {
-    PhaseOf(phase).Poll(std::move(isFinished));
+    PhaseOf(phase).Poll(std::move(isFinished), nullptr);
+}
+
+void PollTimed(FramePhase phase, std::function<TimeSpan()> remaining, std::function<bool()> isFinished) {
+    PhaseOf(phase).Poll(std::move(isFinished), std::move(remaining));
+}
+
+EveryFrame::EveryFrame() {
+    ++everyFrameHolders;
+}
+
+EveryFrame::~EveryFrame() {
+    --everyFrameHolders;
+}
+
+std::optional<TimeSpan> Slack() {
+    if (everyFrameHolders > 0)
+        return TimeSpan();
+    std::optional<TimeSpan> slack;
+    for (const Phase& phase : phases) {
+        if (const auto ofPhase = phase.Slack())
+            slack = slack ? std::min(*slack, *ofPhase) : ofPhase;
+    }
+    return slack;
+}
+
+void Wake() {
+    if (!IsMainThread())
+        Post([] {});
+    else if (wakeUp)
+        Console::Guarded(wakeUp);
+}
+
+void OnWake(std::function<void()> wake) {
+    wakeUp = std::move(wake);
 }
 
 void Post(std::function<void()> callback) {
@@ -93,8 +152,11 @@ void Post(std::function<void()> callback) {
 }
 
 void RunPosted() {
-    for (auto& callback : TakePosted())
+    auto callbacks = TakePosted();
+    for (auto& callback : callbacks)
         Console::Guarded(std::exchange(callback, nullptr));
+    if (!callbacks.empty() && wakeUp)
+        Console::Guarded(wakeUp);
 }
 
 bool IsMainThread() {

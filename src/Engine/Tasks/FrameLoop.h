@@ -4,6 +4,7 @@
 #include "Engine/Base/TimeSpan.h"
 
 #include <functional>
+#include <optional>
 
 namespace VEXO::inline Engine {
 
@@ -33,6 +34,28 @@ Subscription OnPhase(FramePhase phase, std::function<void()> callback);
 
 /// Calls `isFinished` likewise, after the phase's `OnPhase` callbacks, until it returns true or throws.
 void Poll(FramePhase phase, std::function<bool()> isFinished);
+/// The same for a wait that cannot end before `remaining()` has passed, which the loop may sleep through; without
+/// `remaining`, as `Poll`.
+void PollTimed(FramePhase phase, std::function<TimeSpan()> remaining, std::function<bool()> isFinished);
+
+/// While one exists, the loop runs every frame, for work that looks at each frame for what no event tells of.
+class EveryFrame {
+public:
+    EveryFrame();
+    EveryFrame(const EveryFrame&) : EveryFrame() {}
+    EveryFrame& operator=(const EveryFrame&) = default;
+    ~EveryFrame();
+};
+
+/// How long the loop can go without a frame and keep every wait on time: until the first timed wait is due, and none
+/// when a wait looks at each frame or an `EveryFrame` exists. Empty when nothing waits.
+std::optional<TimeSpan> Slack();
+
+/// Any thread: something has changed outside the frames that the next frame is to show soon. `Post` wakes the loop
+/// too.
+void Wake();
+/// The main thread's answer to `Wake`, which the window sets: it brings the next frame forward.
+void OnWake(std::function<void()> wake);
 
 /// Runs `callback` on the main thread soon: between frames or at the start of the next. Any thread.
 void Post(std::function<void()> callback);

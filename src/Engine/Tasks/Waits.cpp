@@ -2,6 +2,8 @@
 
 #include "Engine/Base/Time.h"
 
+#include <memory>
+
 namespace VEXO::inline Engine {
 
 namespace {
@@ -10,40 +12,49 @@ TimeSpan Now(TimeBase timeBase) {
     return timeBase == TimeBase::Game ? Time::GameTime() : Time::RealtimeSinceStartup();
 }
 
-Task<> PollUntil(FramePhase phase, std::function<bool()> condition, CancellationToken token) {
+/// Null `remaining` for a condition that may come true in any frame.
+Task<> PollUntil(FramePhase phase, std::function<bool()> condition, CancellationToken token,
+                 std::function<TimeSpan()> remaining = nullptr) {
     const CompletionSource<> done;
     if (token.IsCancellationRequested()) {
         done.TrySetCanceled();
         return done.GetTask();
     }
-    FrameLoop::Poll(phase, [done, condition = std::move(condition), token = std::move(token)] {
-        try {
-            if (token.IsCancellationRequested())
-                return done.TrySetCanceled();
-            return condition() && done.TrySetResult();
-        } catch (...) {
-            return done.TrySetException(std::current_exception());
-        }
-    });
+    FrameLoop::PollTimed(phase, std::move(remaining),
+                         [done, condition = std::move(condition), token = std::move(token)] {
+                             try {
+                                 if (token.IsCancellationRequested())
+                                     return done.TrySetCanceled();
+                                 return condition() && done.TrySetResult();
+                             } catch (...) {
+                                 return done.TrySetException(std::current_exception());
+                             }
+                         });
     return done.GetTask();
 }
 
 Task<> DelayOn(TimeBase timeBase, TimeSpan duration, CancellationToken token) {
     const TimeSpan end = Now(timeBase) + duration;
-    return PollUntil(FramePhase::Update, [=] { return Now(timeBase) >= end; }, std::move(token));
+    auto remaining = [=] { return token.IsCancellationRequested() ? TimeSpan() : end - Now(timeBase); };
+    return PollUntil(FramePhase::Update, [=] { return Now(timeBase) >= end; }, std::move(token), std::move(remaining));
 }
 
 void Schedule(TimeSpan period, TimeBase timeBase, bool repeats, std::function<void()> callback,
               CancellationToken token) {
-    FrameLoop::Poll(FramePhase::Update, [=, due = Now(timeBase) + period]() mutable {
-        if (token.IsCancellationRequested())
-            return true;
-        if (Now(timeBase) < due)
-            return false;
-        callback();
-        due = Now(timeBase) + period;
-        return !repeats;
-    });
+    // The due time is shared with the loop, which may sleep until it.
+    const auto due = std::make_shared<TimeSpan>(Now(timeBase) + period);
+    FrameLoop::PollTimed(
+        FramePhase::Update, [=] { return token.IsCancellationRequested() ? TimeSpan() : *due - Now(timeBase); },
+        [=] {
+            if (token.IsCancellationRequested())
+                return true;
+            if (Now(timeBase) < *due)
+                return false;
+            callback();
+            FrameLoop::Wake();
+            *due = Now(timeBase) + period;
+            return !repeats;
+        });
 }
 
 } // namespace

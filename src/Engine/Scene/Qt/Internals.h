@@ -169,6 +169,7 @@ namespace Tweens {
 
 void Advance(TimeSpan delta);
 void Reset();
+bool IsAnyRunning();
 
 } // namespace Tweens
 

@@ -64,6 +64,8 @@ struct ManagerModeLoop::Link {
     bool IsAskingServer = false;
     /// The flows poll the configuration on the links that they open; on one of its own the loop must.
     bool PollsConfigData = false;
+    /// The connection reads its datagrams in each frame.
+    FrameLoop::EveryFrame Frames;
 };
 
 ManagerModeLoop::ManagerModeLoop(Ref<IManagerModeHost> host, Ref<IMatchPlayers> players,
