@@ -64,6 +64,9 @@ Canvas Book(Rgb cover, const char* symbol) {
     return canvas.Fill("M64 81H73V98L68.5 94L64 98Z", Red).Icon(symbol, 55, 43, 36, Darker(cover, .75));
 }
 
+/// The green of the game's own MC icon, which the header shows beside the balance: a pack of MC looks the same.
+constexpr Rgb MobileCashGreen = 0x2FDA98;
+
 struct ItemKind {
     std::string_view Word;
     Canvas (*Draw)(Rgb, const char*);
@@ -88,7 +91,7 @@ constexpr ItemKind ItemKinds[]{
     {"ticket", Ticket, Teal, "star"},
     {"pass", Ticket, Gold, "emoji_events"},
     {"vip", Voucher, Gold, "workspace_premium"},
-    {"cash", Gem, Violet, ""},
+    {"cash", Gem, MobileCashGreen, ""},
     {"jersey", Voucher, Red, "checkroom"},
     {"kit", Voucher, Red, "checkroom"},
     {"crest", Voucher, Blue, "shield"},
@@ -100,7 +103,7 @@ constexpr ItemKind ItemKinds[]{
     {"bp", Coin, Gold, "attach_money"},
     {"fa", Coin, Red, "groups"},
     {"vc", Gem, Blue, ""},
-    {"mc", Gem, Violet, ""},
+    {"mc", Gem, MobileCashGreen, ""},
     {"sp", Coin, Violet, "star"},
     {"cp", Coin, Green, "sports"},
     {"ec", Coin, Teal, "bolt"},

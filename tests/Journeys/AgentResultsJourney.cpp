@@ -1,5 +1,6 @@
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Navigation/AgentMaterialPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -156,6 +157,10 @@ TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) 
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return TextOf(std::string(StrikerRow) + "/individualLimitText") == "2 / 3"; }));
     EXPECT_FALSE(Agents().SubmissionData);
+    // One back leaves the list, as before the request.
+    PressBack();
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::FantasyManagementScreen);
 }
 
 TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {

@@ -61,6 +61,11 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
     WaitForText("Matchday Bundle");
     WaitForText("Gold Bundle");
     EXPECT_GT(WaitingOnServer(user.Id), waitingBefore);
+    // Two rows of 168, and no room under them for most of a third.
+    Advance(500_ms);
+    const Bounds list = Find("resultList").Rect().WorldBounds();
+    EXPECT_GE(list.Max.Y - list.Min.Y, 2 * 168);
+    EXPECT_LT(list.Max.Y - list.Min.Y, 2.5 * 168);
     Screenshot("CouponResultPopup");
 
     Tap("inboxButton");

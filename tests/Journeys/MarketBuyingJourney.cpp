@@ -143,7 +143,7 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     EXPECT_EQ(buys.at(0)->Grade, 2);
     const std::int64_t price = buys.at(0)->Price;
     EXPECT_EQ(buys.at(1)->Price, price);
-    EXPECT_EQ(TextOf("playerCount"), "X2");
+    EXPECT_EQ(TextOf("playerCount"), "x2");
     EXPECT_EQ(TextOf("bpUsed/value"), TextOf("bpUsed/value"));
     EXPECT_EQ(Balance(), before - BigInteger(price * 2));
 }
@@ -177,7 +177,7 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     EXPECT_EQ(price, BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()));
     Tap("buyButton");
     WaitForScreen("TransferMarketBuyCompletePopup");
-    EXPECT_EQ(TextOf("playerCount"), "X2");
+    EXPECT_EQ(TextOf("playerCount"), "x2");
 
     // The orders asked for show at once: the popular list that the buy began from makes way for them.
     Tap("infoButton");

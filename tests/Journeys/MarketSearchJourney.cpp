@@ -202,6 +202,10 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
 
     Tap("classFilter/button");
     WaitForScreen("SearchClassInputPopup");
+    // The list is as tall as its buttons, without a gap under them before the popup's own buttons.
+    const Bounds classes = Find("classButtonsParent").Rect().WorldBounds();
+    const Bounds list = Find("classScroll").Rect().WorldBounds();
+    EXPECT_LE(list.Max.Y - list.Min.Y, classes.Max.Y - classes.Min.Y + 1);
     Tap("classButtonsParent/playerClassIcon");
     Screenshot("SearchClassInputPopup");
     Tap("confirmButton");

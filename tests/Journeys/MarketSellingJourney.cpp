@@ -81,6 +81,8 @@ protected:
         Tap("priceInputButton");
         WaitForScreen("TransferMarketPriceInputPopup");
         Advance(500_ms);
+        // Titled in the sentence case of the popups beside it.
+        EXPECT_EQ(TextOf("title"), "Type a price");
         Tap("priceInput");
         // The digits are deleted as a user would, one change of the text at a time.
         const InputField field(Find("priceInput"));
@@ -153,6 +155,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Tap("applyCouponButton");
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
+    EXPECT_EQ(TextOf("title"), "Choose a coupon");
     Screenshot("TransferMarketPopUpSelectCoupon");
     // The coupon's picture tells its terms.
     const std::string terms = Stores().GetState<ItemsState>().Coupons.front()->Description();

@@ -417,6 +417,35 @@ TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*second, saved), firstSlot);
 }
 
+TEST_F(PlayersJourney, TheTradeButtonLeavesTheLastRowOfEitherListInViewAtTheEnd) {
+    const auto user = SeedClub(LocalServer);
+    SeedReserve(user, 20);
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const Bounds button = Find("reserveTradeButton").Rect().WorldBounds();
+    // The list that opens first, then the reserve.
+    for (const std::string tab : {"registeredTab", "reserveTab"}) {
+        if (tab == "reserveTab") {
+            Tap("reserveTabButton");
+            Advance(1_s);
+        }
+        ASSERT_TRUE(IsShown("reserveTradeButton"));
+        // Swiped on to a standstill.
+        for (float position = -1; position != TabNamed(tab)->ScrollPosition();) {
+            position = TabNamed(tab)->ScrollPosition();
+            Drag(tab + "/scroll", {0, 1200});
+            Advance(2_s);
+        }
+        const auto& rows = Find(tab + "/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        ASSERT_FALSE(rows.empty());
+        const auto last = rows.rbegin();
+        ASSERT_EQ(last->first + 1, static_cast<int>(TabNamed(tab)->FilteredPlayersData().size()));
+        EXPECT_FALSE(last->second->GetNode().Rect().WorldBounds().Overlaps(button)) << tab;
+    }
+    Screenshot("PlayerManagementScreen_ReserveEnd");
+}
+
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     EnterHub();
     Tap("managementTab");

@@ -4,6 +4,7 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
@@ -28,14 +29,18 @@ protected:
     static BigInteger Bp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
     static std::int64_t Cash() { return Stores().GetState<AccountState>().Currency().Mobilecash; }
 
-    /// With that much MC, or as much as an account starts with.
-    void OpenShop(std::optional<std::int64_t> mobileCash = {}) {
+    /// With that much MC, or as much as an account starts with, and that many more entries in the inbox.
+    Sandbox::TestUser OpenShop(std::optional<std::int64_t> mobileCash = {}, int inboxEntries = 0) {
         const auto user = SeedClub(LocalServer);
         if (mobileCash) {
             LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
                 account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = *mobileCash;
             });
         }
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (int entry = 0; entry < inboxEntries; ++entry)
+                Sandbox::Items::SendToInbox(host, host.Accounts().At(user.Id), 1, 500, {});
+        });
         EnterHub();
         Tap("shopTab");
         // An unvisited event tab comes first; then the targeted offers while there are any.
@@ -43,6 +48,14 @@ protected:
         Tap("targetedTabButton");
         WaitForScreen("ShopTargetedTabScreen");
         Settle();
+        return user;
+    }
+
+    std::size_t WaitingOnServer(const Sandbox::TestUser& user) {
+        std::size_t waiting = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { waiting = Sandbox::Items::WaitingInInbox(host.Accounts().At(user.Id)); });
+        return waiting;
     }
 
     void OpenTab(const std::string& button, const std::string& screen) {
@@ -133,6 +146,25 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
         const auto& inbox = Stores().GetState<ItemsState>().InboxItems;
         return std::ranges::any_of(inbox, [](const auto& entry) { return entry->Items.ValueOr("100200005", 0) == 2; });
     }));
+}
+
+TEST_F(ShopJourney, TheInboxTabCountsThePurchaseThatItsPopupLeadsTo) {
+    // More entries than the inbox lists at once, so that the tab's badge is the server's count.
+    const auto user = OpenShop({}, 30);
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
+    Tap(DraftPack);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("secondaryButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    const auto& items = Stores().GetState<ItemsState>();
+    ASSERT_TRUE(RunUntil([&] { return items.InboxItems.size() >= 20 && items.InboxHasStillItemsToLoad; }));
+    EXPECT_TRUE(RunUntil([&] { return items.InboxItemsCount->value_or(0) == static_cast<int>(WaitingOnServer(user)); }))
+        << items.InboxItemsCount->value_or(0) << " against " << WaitingOnServer(user);
 }
 
 TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownWithoutAnotherTap) {

@@ -190,6 +190,10 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     WaitForScreen(RecruitmentAbilityPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("Grade 4 or 5"));
     EXPECT_TRUE(ShowsText("Grade 5")) << "a level of one grade names it as a grade, not as a bare number";
+    Screenshot("RecruitmentAbilityPopup");
+    // The list ends under its last level, with no room left for another: five levels of 160.
+    const Bounds levels = Find("scroll").Rect().WorldBounds();
+    EXPECT_LE(levels.Max.Y - levels.Min.Y, 5 * 160 + 1);
     Tap("closeButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);
 

@@ -1,4 +1,5 @@
 #include "Engine/Base/Encoding.h"
+#include "sandbox/Cdn/Art.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
 
@@ -53,6 +54,17 @@ TEST_F(SandboxCdnTest, ListsAndDrawsEveryKindOfImageUnderTheNameThatTheClientAsk
         EXPECT_TRUE(IsPng(Get("externalAssets/" + path).Body)) << path;
     for (const std::string path : {"common/players/p7.png", "shop/../../secret", "common/crests"})
         EXPECT_EQ(Get("externalAssets/" + path).Status, 404) << path;
+}
+
+TEST_F(SandboxCdnTest, DrawsMcInTheGreenOfTheGamesOwnIcon) {
+    // The shop's packs of MC and the item itself, beside the header's icon of the balance.
+    for (const std::string name : {"cash_100", "cash_6500", "mc"}) {
+        const Art::Canvas picture = Art::Item(name);
+        std::string elements;
+        for (const auto& layer : picture.Picture().Layers)
+            elements += layer.Elements;
+        EXPECT_NE(elements.find(R"(fill="#2FDA98")"), std::string::npos) << name;
+    }
 }
 
 TEST_F(SandboxCdnTest, SendsNoBodyForTheVersionThatTheClientHolds) {

@@ -70,7 +70,10 @@ ScreenManager::ScreenUpdate ScreenManager::PlanNavigation(const ScreenConfig& co
             update.Target = _currentScreen->Add(update.Target);
         else if (config.IsPopup && !_screenHistory.empty())
             update.Target = _screenHistory.back().Add(update.Target);
-        if (strategy != Strategy::HideAndRemoveFromHistory)
+        // The screen that RemoveCurrentFromHistory took back out of the history is not stacked on itself when the
+        // next screen is that one again: it is there once, and one back leaves it.
+        const bool returnsToUncovered = _currentIsUncovered && !config.IsPopup && GetTopScreenName() == config.Name;
+        if (strategy != Strategy::HideAndRemoveFromHistory && !returnsToUncovered)
             update.History.push_back(*_currentScreen);
         update.KeepCurrentCached = config.IsPopup && strategy == Strategy::HideAndKeepInHistory;
     }
@@ -106,6 +109,7 @@ void ScreenManager::RemoveCurrentFromHistory() {
     Screen previous = std::move(_screenHistory.back());
     _screenHistory.pop_back();
     SetCurrentScreen(std::move(previous));
+    _currentIsUncovered = true;
 }
 
 Task<PopupOutcome> ScreenManager::OpenAnyPopup(PopupRequest request) {
@@ -243,6 +247,7 @@ void ScreenManager::SetScreenUpdateRunning(bool isRunning) {
 
 void ScreenManager::SetCurrentScreen(std::optional<Screen> screen) {
     _currentScreen = std::move(screen);
+    _currentIsUncovered = false;
     if (_currentScreen)
         Console::Guarded([&] { OnScreenChanged.Invoke(GetTopScreenName()); });
 }

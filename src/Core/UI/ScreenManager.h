@@ -75,6 +75,8 @@ private:
     SliceCache _sliceCache;
     std::optional<Screen> _currentScreen;
     std::vector<Screen> _screenHistory;
+    /// The current screen is the one that RemoveCurrentFromHistory took out of the history, not yet on display.
+    bool _currentIsUncovered = false;
     std::set<std::string> _blockedScreens;
     /// The configuration types of the popups that are off the screen, but whose openers have yet to hear of it.
     std::set<std::type_index> _closingPopups;

@@ -13,8 +13,10 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/WebMall/WebMallActions.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -52,7 +54,9 @@ void ItemsFlow::OnActivated() {
     Register(&ItemsFlow::OnInboxScrollReachedLastItem);
     Register<ItemsScreenInboxTabOpenedAction>(&ItemsFlow::OnItemsScreenInboxTabOpened);
     Register<ItemsScreenInventoryTabOpenedAction>(&ItemsFlow::OnItemsScreenInventoryTabOpened);
-    Register<InboxItemsCountRequestedAction>(&ItemsFlow::OnInboxItemsCountRequested);
+    // A purchase or a prize sent to the inbox is counted as its popup leads there.
+    Register<InboxItemsCountRequestedAction, ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction,
+             WebMallGachaRewardReceiveResultPopupConfirmedAction>(&ItemsFlow::OnInboxItemsCountRequested);
     Register(&ItemsFlow::OnInboxItemsUpdated);
     Register(&ItemsFlow::OnInboxOpenRequested);
     Register<InboxOpenAllRequestedAction>(&ItemsFlow::OnInboxOpenAllRequested);

@@ -70,10 +70,19 @@ ScreenFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        PlayerManagementTab { id: registeredTab; anchors.fill: parent }
-        PlayerManagementTab { id: reserveTab; anchors.fill: parent; emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY" }
-        // Spare reserve cards can go to a scouter from here.
+        PlayerManagementTab { id: registeredTab; anchors.fill: parent; bottomPadding: tradeButtonHolder.room }
+        PlayerManagementTab {
+            id: reserveTab
+            anchors.fill: parent
+            emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY"
+            bottomPadding: tradeButtonHolder.room
+        }
+        // Spare reserve cards can go to a scouter from here. The lists scroll their last rows clear of it.
         Item {
+            id: tradeButtonHolder
+
+            readonly property real room: visible && reserveTradeButton.visible ? height + 2 * Theme.gap : 0
+
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             width: reserveTradeButton.implicitWidth
             height: reserveTradeButton.implicitHeight

@@ -11,6 +11,8 @@ Item {
     property real selectedItemSize: 476
     property alias sorters: sorters
     property alias emptyKey: scroll.emptyKey
+    // Room under the last row, for a button that floats over the list's end.
+    property alias bottomPadding: scroll.bottomPadding
 
     Layout.fillWidth: true
     Layout.fillHeight: true

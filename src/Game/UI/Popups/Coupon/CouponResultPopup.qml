@@ -13,8 +13,11 @@ DialogFrame {
     Paragraph { key: "$M_OPTION_COUPON_RESULT_DESC"; color: Theme.muted }
     LoadingState { id: emptyState; Layout.fillHeight: false; implicitHeight: 160 }
     Item {
+        id: resultList
+
         Layout.fillWidth: true
-        Layout.preferredHeight: 480
+        // As tall as the rows, from one up to almost three; a longer list scrolls.
+        Layout.preferredHeight: Math.min(480, Math.max(scroll.scrollView.contentHeight, 168))
 
         AdaptiveScroll { id: scroll; anchors.fill: parent }
         Item { id: itemsParent; visible: false }

@@ -14,9 +14,12 @@ DialogFrame {
         IconButton { id: searchButton; icon: "search"; color: Theme.accent; tint: Theme.ink }
     }
     ScrollView {
+        id: classScroll
+
         Layout.fillWidth: true
         contentHeight: classButtonsParent.implicitHeight
-        Layout.preferredHeight: 560
+        // As tall as the classes shown, up to a screenful of rows; beyond that they scroll.
+        Layout.preferredHeight: Math.min(560, classButtonsParent.implicitHeight)
 
         Flow {
             id: classButtonsParent

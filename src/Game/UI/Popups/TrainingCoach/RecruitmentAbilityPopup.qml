@@ -4,7 +4,6 @@ import QtQuick.Layouts
 // What a recruitment team brings at each of its levels.
 DialogFrame {
     titleKey: "$TR_COACH_HIRE_ABILITY_POPUP_TITLE"
-    tall: true
 
     Script { type: "RecruitmentAbilityPopup" }
 
@@ -16,7 +15,9 @@ DialogFrame {
     AdaptiveScroll {
         id: scroll
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        // As tall as its few levels; the popup is as tall as the list.
+        Layout.fillHeight: false
+        Layout.preferredHeight: scroll.scrollView.contentHeight
         spacing: 0
         itemTemplate: Component {
             Item {
