@@ -236,7 +236,7 @@ TEST_F(LoginJourney, TheNextUserFindsNothingOfTheLastButTheSoundSwitches) {
 
 TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
     SignIn();
-    // The loading leaves the index for the searches until it is over.
+    // The index for the searches waits until the hub has been shown, so that the taps that lead there never wait on it.
     const auto isIndexed = [&] {
         return Await(ServiceLocator::Get<Core::Database::IDatabaseProvider>().Evaluate<bool>(
             [](Core::Database::Connection& connection) {
@@ -245,6 +245,9 @@ TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
                     .Step();
             }));
     };
+    EXPECT_FALSE(isIndexed());
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_TRUE(isIndexed());
     WaitForPushChannel();
     // The notice has to wait for a popup of its own kind.

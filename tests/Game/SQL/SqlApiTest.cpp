@@ -1,6 +1,8 @@
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/SQL/ClubTeamCreation/ClubTeamCreationSqlApi.h"
+#include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Server/PlayerRecords.h"
@@ -99,7 +101,7 @@ TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
     EXPECT_EQ(inForm.First()->SpId, Striker);
 }
 
-TEST_F(SqlApiTest, TheCopyIsIndexedByPersonOnlyWhenAskedAndAskingAgainChangesNothing) {
+TEST_F(SqlApiTest, TheCopyIsIndexedByPersonOnlyWhenAskedAndASearchFindsTheSameEitherWay) {
     const auto isIndexed = [&] {
         return Await(_database.Evaluate<bool>([](Core::Database::Connection& connection) {
             auto statement =
@@ -107,11 +109,23 @@ TEST_F(SqlApiTest, TheCopyIsIndexedByPersonOnlyWhenAskedAndAskingAgainChangesNot
             return statement.Step();
         }));
     };
+    Core::ServiceLocator::Emplace<Localization>();
+    const auto suggested = [&] {
+        std::vector<std::pair<std::string, int>> names;
+        for (const auto& entry : Await(Core::ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries(
+                 "a", {}, /*useLivePerformance=*/true)))
+            names.emplace_back(entry.Name, entry.Ovr);
+        return names;
+    };
     Clone();
     EXPECT_FALSE(isIndexed());
+    // A search may come before the index: it reads every row of the copy instead.
+    const auto beforeIndex = suggested();
+    EXPECT_FALSE(beforeIndex.empty());
     Await(_players->IndexByPlayer());
     Await(_players->IndexByPlayer());
     EXPECT_TRUE(isIndexed());
+    EXPECT_EQ(suggested(), beforeIndex);
 }
 
 TEST_F(SqlApiTest, AFailedCopyOrWeekLeavesNothingBehind) {

@@ -38,6 +38,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace VEXO::Game {
 namespace {
 
@@ -46,7 +48,9 @@ using Core::Store::AnyAction;
 
 constexpr TimeSpan RetryPause = 1_s;
 
-/// The index by person is for searches, which only the hub offers; until it is there a search reads every row.
+/// The index by person is for searches, which only the hub offers; until it is there a search reads every row and
+/// finds the same. It is built once the hub has been shown, so that the taps that lead there never wait behind it on
+/// the database's first connection.
 Task<> IndexPlayersForSearches() {
     try {
         co_await ServiceLocator::Get<PlayersSqlApi>().IndexByPlayer();
@@ -139,8 +143,11 @@ void BaseBootFlow::OnActivated() {
 
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
-    Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>(
-        [] { IndexPlayersForSearches().Forget(); });
+    Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>([this] { _copyAwaitsIndex = true; });
+    Register<FantasyTeamMainMenuOpenAnimationFinished, ClubTeamMainMenuOpenAnimationFinished>([this] {
+        if (std::exchange(_copyAwaitsIndex, false))
+            IndexPlayersForSearches().Forget();
+    });
     // The loading asks for a logout only when it cannot go on, so declining must not leave the user waiting.
     Register<LogoutCanceledAction, LogoutFailedAction>([this] {
         if (Screens().GetTopScreenName() == ScreenNames::DataPreloadingScreen)

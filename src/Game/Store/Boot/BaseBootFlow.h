@@ -55,6 +55,8 @@ private:
     std::optional<Task<>> _playersCopy;
     /// What the ladder of this loading asks for ahead: the account with the database's unpacking, and so on.
     std::optional<LoadingLadder::Ahead> _ahead;
+    /// Whether this loading's copy still waits for its index by person, which the first hub shown builds.
+    bool _copyAwaitsIndex = false;
 };
 
 } // namespace VEXO::Game
