@@ -1,4 +1,5 @@
 #include "Game/Handlers/PlayerRole/PlayerRoleHandler.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/InstructionsHandler.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
@@ -149,6 +150,48 @@ TEST(PlayerPositions, StatusSalaryAndPlaceFollowTheSquad) {
     side->Squad = RefOf(Server::PresetSquad{.Tactics = {{"0", squad->LatestTactic()}}, .Pids = squad->PlayerIds()});
     EXPECT_EQ(PlayerPositionHandler::GetPlayerMatchPosition(true, *cards[0], side, nullptr), LW);
     EXPECT_EQ(PlayerPositionHandler::GetPlayerMatchPosition(false, *cards[1], nullptr, side), CM);
+}
+
+TEST(PlayerPositions, TheCardIndexAgreesWithAWalkOverEveryCard) {
+    const auto card = [](const std::string& id, std::int64_t salary, const std::string& state = "registered") {
+        const auto made = MakeCard(id, salary, ST);
+        made->DatabasePlayer->Salary = salary;
+        made->ServerPlayer->State = state;
+        return made;
+    };
+    const auto squad = MakeSquad("s", {{"a", LW}, {"b", CM}, {"c", SUB}, {"m", ST}, {"r", GK}});
+    struct Case {
+        std::string Name;
+        PlayerList Cards;
+        Ref<TeamSquadData> Squad;
+        std::int64_t Salary;
+        std::string Members;
+    };
+    const std::vector<Case> cases = {
+        {"the squad's own", {card("x", 1), card("b", 2), card("a", 4), card("c", 8)}, squad, 6, "abc"},
+        {"a reserve card costs nothing", {card("a", 4), card("r", 16, "reserve")}, squad, 4, "ar"},
+        {"an id twice costs twice", {card("a", 4), card("b", 2), card("a", 32)}, squad, 38, "ab"},
+        {"no squad", {card("a", 4)}, nullptr, 0, ""},
+        {"no slots", {card("a", 4)}, MakeSquad("e", {}), 0, ""},
+    };
+    for (const auto& [name, cards, shown, salary, members] : cases) {
+        SCOPED_TRACE(name);
+        const auto index = CardIndex::Of(MakeRef<const PlayerList>(cards));
+        EXPECT_EQ(index->TeamSalary(shown), salary);
+        EXPECT_EQ(PlayersHandler::GetTeamSalary(cards, shown), salary);
+        if (shown)
+            EXPECT_EQ(IdsOf(index->MembersOf(*shown)), members);
+    }
+
+    // A new list of cards or a new squad is looked at afresh; the same list is indexed once.
+    auto cards = MakeRef<const PlayerList>(PlayerList{card("a", 4), card("b", 2)});
+    const auto index = CardIndex::Of(cards);
+    EXPECT_TRUE(CardIndex::Of(cards) == index);
+    EXPECT_EQ(index->TeamSalary(squad), 6);
+    EXPECT_EQ(index->TeamSalary(MakeSquad("t", {{"a", ST}, {"b", SUB}})), 4);
+    cards = MakeRef<const PlayerList>(PlayerList{card("a", 4), card("b", 64)});
+    EXPECT_FALSE(CardIndex::Of(cards) == index);
+    EXPECT_EQ(CardIndex::Of(cards)->TeamSalary(squad), 68);
 }
 
 TEST(PlayerRules, LoansExpireAndAreWorthNothing) {

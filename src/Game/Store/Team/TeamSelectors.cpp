@@ -1,5 +1,6 @@
 #include "Game/Store/Team/TeamSelectors.h"
 
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -66,9 +67,13 @@ Observable<TeamSelectors::ClubInfo> TeamSelectors::SelectClubInfo(const Registry
 
 Observable<std::int64_t> TeamSelectors::SelectSalaryOf(const Observable<Ref<TeamSquadData>>& squad,
                                                        const Registry& registry, CancellationToken token) {
+    const auto cards = [](const PlayersState& state) { return state.ExpandedPlayers.Get(); };
+    const auto salary = [](const Ref<const PlayerList>& players, const Ref<TeamSquadData>& shown) {
+        return CardIndex::Of(players)->TeamSalary(shown);
+    };
     return registry.GetStore<PlayersState::Store>()
-        .SelectExpandedPlayers(std::move(token))
-        .CombineLatest(squad, &PlayersHandler::GetTeamSalary);
+        .SelectReactiveDistinct(cards, std::move(token))
+        .CombineLatest(squad, salary);
 }
 
 Observable<TeamSelectors::ClubInfo> TeamSelectors::SelectClubInfoOf(const Observable<Ref<TeamSquadData>>& squad,
@@ -79,7 +84,7 @@ Observable<TeamSelectors::ClubInfo> TeamSelectors::SelectClubInfoOf(const Observ
         const auto& [players, registeredCards] = cards;
         const PlayerList& registered = *registeredCards;
         return ClubInfo{.GameMode = mode,
-                        .CurrentTeamSalary = PlayersHandler::GetTeamSalary(*players, shown),
+                        .CurrentTeamSalary = CardIndex::Of(players)->TeamSalary(shown),
                         .GroupTotalBp = PlayersHandler::GetBpSum(registered),
                         .FieldBp = PlayersHandler::GetPlayersBasePriceByStatus(registered, shown, PlayerStatus::Field),
                         .SubstituteBp =

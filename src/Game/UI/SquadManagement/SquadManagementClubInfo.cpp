@@ -1,8 +1,10 @@
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -17,11 +19,14 @@ namespace {
 /// A squad in figures: its salary if that is capped, what it is worth, and how many team colours it has reached.
 class SquadManagementClubInfoBase : public Core::UI::ComponentEx {
 protected:
-    void UpdateData(const ShownSquad& shown) const {
+    /// `cards` are those of `shown`, when they are the user's own: then only the squad's members are looked up.
+    void UpdateData(const ShownSquad& shown, const Ref<const PlayerList>& cards = {}) const {
         if (!shown.IsLoaded() || !shown.AreColorsKnown())
             return;
+        const PlayerList members = cards ? CardIndex::Of(cards)->MembersOf(*shown.Squad) : PlayerList();
+        const PlayerList& players = cards ? members : shown.Players;
         const auto colors = SquadManagementHandler::TryGetBoostsInfo(
-            shown.Squad, shown.Players, shown.Colors.CatchAllConditionsIdsToTeamColorIds,
+            shown.Squad, players, shown.Colors.CatchAllConditionsIdsToTeamColorIds,
             shown.Unlockable.PlayerIdsToUnlockableTeamColors, *GetState<StaticDataState>().TeamColorBoosts,
             Core::ServiceLocator::Get<PlayerOvrCalculator>(), shown.Tactic);
         if (!colors)
@@ -58,7 +63,7 @@ class SquadManagementClubInfo final : public SquadManagementClubInfoBase {
         Observe(SquadManagementSelectors::SelectModifiedClubInfo(Registry()),
                 [this](const TeamSelectors::ClubInfo& clubInfo) { UpdateClubData(clubInfo); });
         Subscribe<CurrentTeamDerivativeState, ModifiedTeamSquadDataState, TeamColorBoostingDerivativeState>(
-            [this] { UpdateData(ShownSquad::Own()); });
+            [this] { UpdateData(ShownSquad::Own(), GetState<PlayersState>().ExpandedPlayers.Get()); });
     }
 };
 
