@@ -1,8 +1,8 @@
 #include "Game/UI/FieldManagement/SalaryWarnings.h"
+#include "Game/Handlers/Players/CardIndex.h"
 
 #include "Core/UI/Popup.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/SquadPopups.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -27,8 +27,7 @@ class SalaryCapExceededTipController final : public Core::UI::ComponentEx {
                 GetState<MenuState>().GameMode != GameMode::FantasyTeam)
                 return;
             const auto squad = TeamSelectors::SelectCurrentTeamSquadData(Registry()).Current();
-            if (squad &&
-                PlayersHandler::GetTeamSalary(*cards, *squad) > GetStore<StaticDataState::Store>().GetSalaryCap())
+            if (squad && CardIndex::Of(cards)->TeamSalary(*squad) > GetStore<StaticDataState::Store>().GetSalaryCap())
                 _tip->Show();
             else
                 _tip->Hide();

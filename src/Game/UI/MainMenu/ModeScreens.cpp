@@ -2,6 +2,7 @@
 #include "Engine/Scene/ReadAhead.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -71,7 +72,7 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         if (!team)
             return;
         const auto salary =
-            PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), team->SelectedTeamSquadData());
+            CardIndex::Of(GetState<PlayersState>().ExpandedPlayers.Get())->TeamSalary(team->SelectedTeamSquadData());
         std::string text = std::to_string(salary);
         if (salary > GetStore<StaticDataState::Store>().GetSalaryCap())
             text =

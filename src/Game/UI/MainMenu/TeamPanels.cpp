@@ -1,5 +1,6 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Account/AccountHandlers.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -93,7 +94,7 @@ class FantasyTeamInfoBar final : public TeamInfoBar {
     }
 
     void ShowDetails(const CurrentTeamDerivativeState& current) const override {
-        const auto salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), current.Squad);
+        const auto salary = CardIndex::Of(GetState<PlayersState>().ExpandedPlayers.Get())->TeamSalary(current.Squad);
         _salary->SetKey("$M_HUB_SALARY_OF_CAP",
                         {FormatCurrency(salary, true), GetStore<StaticDataState::Store>().GetSalaryCap()});
     }

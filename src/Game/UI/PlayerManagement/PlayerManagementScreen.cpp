@@ -1,9 +1,9 @@
 #include "Core/UI/Slice.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/SquadPopups.h"
@@ -115,7 +115,7 @@ private:
         _lastSquadSelected = current.Team->SelectedSquad();
         _squadData = current.Squad;
         _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
-        _fantasyTeamSalary = PlayersHandler::GetTeamSalary(*_expandedPlayers, _squadData);
+        _fantasyTeamSalary = CardIndex::Of(_expandedPlayers)->TeamSalary(_squadData);
         _tabs.RegisteredTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
         _tabs.ReserveTab->OnTeamSquadDataChanged(_squadData, _fantasyTeamSalary);
         if (_focusedPlayer == nullptr)

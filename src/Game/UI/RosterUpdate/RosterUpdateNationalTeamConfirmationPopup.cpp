@@ -1,5 +1,5 @@
 #include "Core/UI/Popup.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Navigation/RosterUpdatePopups.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -48,8 +48,8 @@ class RosterUpdateNationalTeamConfirmationPopup final
     }
 
     void ShowSalary() {
-        const std::int64_t salary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(),
-                                                                  GetState<CurrentTeamDerivativeState>().Squad);
+        const std::int64_t salary = CardIndex::Of(GetState<PlayersState>().ExpandedPlayers.Get())
+                                        ->TeamSalary(GetState<CurrentTeamDerivativeState>().Squad);
         const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
         const Color color = salary > cap ? *_salaryColorExceed : *_salaryColor;
         _salaryCounter->SetMarkup(FormatMarkup("<color=#" + color.ToHex() + ">{0}</color>/{1}", {salary, cap}));

@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
@@ -183,7 +184,7 @@ class PreMatchScreen final : public Core::UI::Slice {
         if (!squad)
             return ShowSquad(_currentSquadId);
         (*GetState<RankedManagerPreMatchState>().SquadIdToTemporarySquadsData)[_currentSquadId] = squad;
-        _currentSalary = PlayersHandler::GetTeamSalary(GetState<PlayersState>().Cards(), squad);
+        _currentSalary = CardIndex::Of(GetState<PlayersState>().ExpandedPlayers.Get())->TeamSalary(squad);
         _salary->UpdateSalary(_currentSalary, SalaryCap());
     }
 
