@@ -1016,5 +1016,54 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     EXPECT_NEAR(static_cast<double>(jumps) / successes, 0.1, 0.04) << jumps << " of " << successes;
 }
 
+/// The popup is closed and the preparation left while the chosen card's requests are held; their late answers must not
+/// bring the card into the next preparation, whose controls and back key work as ever.
+TEST_F(CraftingJourney, ATargetWhoseRequestsAnswerAfterTheBackKeyIsNotBroughtIntoTheNextPreparation) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    // The protection of a card is asked for once, so its round comes first.
+    for (const char* route : {"GET /player/craft/bp/protection/config/{spid}", "POST /trade/baseprice"}) {
+        SCOPED_TRACE(route);
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Tap("selectTargetPlayerButton");
+        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+        Tap("unregisteredButton");
+        Advance(500_ms);
+        const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+        const Vector2 card = scroll->GetCreatedItems().begin()->second->GetNode().Rect().WorldBounds().Center();
+        const auto asked = LocalServer.Requests(route).size();
+        LocalServer.Stall(route);
+        Window.PressPointer(card);
+        Skip(FrameLength);
+        Window.ReleasePointer(card);
+        ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return LocalServer.Requests(route).size() > asked; }));
+        // The popup, then the preparation.
+        for (int press = 0; press < 2; ++press) {
+            Window.PressKey(Stage::Key::Back);
+            RunWhileStalled(1, 1_s);
+        }
+        ASSERT_FALSE(IsOnThePreparation());
+        LocalServer.Heal();
+        Advance(2_s);
+        EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "the late target is dropped";
+
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId);
+        EXPECT_TRUE(ShowsText("Choose a player to upgrade"));
+        Tap("selectTargetPlayerButton");
+        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+        PressBack();
+        ASSERT_TRUE(RunUntil(IsOnThePreparation, 5_s));
+        Advance(500_ms);
+        PressBack();
+        ASSERT_TRUE(RunUntil([this] { return !IsOnThePreparation() && IsReadyForInput(); }, 5_s))
+            << "the back key leaves the preparation";
+        Advance(500_ms);
+    }
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -1,4 +1,5 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Core/UI/PopupManager.h"
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
@@ -195,9 +196,39 @@ protected:
             const bool isOverlaid =
                 Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
             const bool isChanging = !static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle();
-            Complain(fmt::format("Stuck{}{}.", isChanging ? ", the screens changing" : "",
-                                 isOverlaid ? ", under the loading overlay" : ""));
+            Complain(fmt::format("Stuck{}{}. {}", isChanging ? ", the screens changing" : "",
+                                 isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput()));
         }
+    }
+
+    /// The popups still open, whether navigation is blocked, and what a finger reaches instead of each control that it
+    /// cannot reach, by the slice that holds it: what covers them all names itself there.
+    static std::string WhatHoldsInput() {
+        const auto popups = Core::ServiceLocator::Get<Core::UI::PopupManager>().OpenNames();
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        std::map<std::string, int> covers;
+        int reached = 0;
+        for (const Node& control : controls) {
+            const Node hit = TopHitOn(control);
+            if (hit && hit.IsInside(control))
+                ++reached;
+            else
+                ++covers[hit ? SliceOf(hit) + "/" + hit.Name() : std::string("nothing")];
+        }
+        std::vector<std::string> covering;
+        for (const auto& [cover, count] : covers)
+            covering.push_back(fmt::format("{} over {}", cover, count));
+        return fmt::format("Open popups: [{}]; navigation {}; {} of {} controls reached; instead: [{}].",
+                           fmt::join(popups, ", "), Screens().IsNavigationBlocked() ? "blocked" : "free", reached,
+                           controls.size(), fmt::join(covering, ", "));
+    }
+
+    /// The name of the slice that holds the node: its ancestor just under the screens' root.
+    static std::string SliceOf(Node node) {
+        while (node.Parent() && node.Parent().Parent() && node.Parent().Name() != "Screens")
+            node = node.Parent();
+        return node.Name();
     }
 
     /// At rest, the client owns what the server says that the account owns, at the latest once its late reloads after

@@ -80,4 +80,11 @@ bool PopupManager::IsOpen(const std::string& popupName) const {
     return std::ranges::any_of(_popups, [&](const auto& popup) { return popup->Request.PopupName == popupName; });
 }
 
+std::vector<std::string> PopupManager::OpenNames() const {
+    std::vector<std::string> names;
+    for (const auto& popup : _popups)
+        names.push_back(popup->Request.PopupName + (popup->WasShown ? "" : " (opening)"));
+    return names;
+}
+
 } // namespace VEXO::Core::UI

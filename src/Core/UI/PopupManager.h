@@ -32,6 +32,8 @@ public:
     const PopupRequest* FindRequest(const std::type_info& configType) const;
     bool IsOpen(const std::string& popupName) const;
     bool IsAnyPopupOpened() const { return !_popups.empty(); }
+    /// The open popups' names, first opened first; one whose screen has not been shown yet is marked "(opening)".
+    std::vector<std::string> OpenNames() const;
 
 private:
     struct OpenedPopup {

@@ -45,6 +45,7 @@ void CraftingPreparationFlow::OnActivated() {
     Register<CraftingTargetPlayerSetAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
     Register(&CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints);
     Register<CraftingTargetPlayerSelectedAction>([] { return RequestEventDataAction{}; });
+    Register<CraftingDataResetAction>([this] { ++_targetChoices; });
     Register(&CraftingPreparationFlow::OnPlayerManagementPlayerCraftButtonClicked);
     Register(&CraftingPreparationFlow::OnCraftingMaterialPlayerSelected);
     Register<CraftingFinishedAction>(&CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction);
@@ -107,14 +108,18 @@ Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMat
     co_return action;
 }
 
-Task<CraftingTargetPlayerSetAction> CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(
+Task<Core::Store::AnyAction> CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(
     CraftingTargetPlayerSelectedAction action) {
+    const int choice = ++_targetChoices;
     const Ref<PlayerExpanded> target = action.TargetPlayer;
     const std::int64_t spid = target->SpId();
     auto previewPrice = co_await GetPreviewPrice(spid, target->Grade() + 1);
     const double points = co_await GetRequirementPointsForPlayer(target);
     if (!GetStore<CraftingPreparationState::Store>().GetCraftProtectionSpidConfig(spid))
         co_await Core::Inject<CraftingApi>()->GetCraftProtectionSpidConfig(spid).Send();
+    // A back from the preparation resets it at once: a late answer must not bring the target into the next one.
+    if (choice != _targetChoices)
+        co_return {};
     co_return CraftingTargetPlayerSetAction{spid, target->ServerPlayerId(), std::move(previewPrice), points,
                                             target->BasePrice()};
 }

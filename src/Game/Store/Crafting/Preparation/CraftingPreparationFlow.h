@@ -23,8 +23,8 @@ private:
     void OnActivated() override;
 
     Task<CraftingMaterialPointsSetAction> CreateCraftingMaterialPointsSetAction();
-    Task<CraftingTargetPlayerSetAction>
-    OnCraftingTargetPlayerSelectedUpdateRequirementPoints(CraftingTargetPlayerSelectedAction action);
+    /// Nothing when the preparation was reset, or another target chosen, while its price and points were asked for.
+    Task<AnyAction> OnCraftingTargetPlayerSelectedUpdateRequirementPoints(CraftingTargetPlayerSelectedAction action);
     Task<AnyAction> OnPlayerManagementPlayerCraftButtonClicked(PlayerManagementPlayerCraftButtonClickedAction action);
     Task<AnyAction> OnCraftingMaterialPlayerSelected(CraftingMaterialPlayerSelectedAction action);
     Task<AnyAction> OnCraftingFinishedUpdateTargetPlayer();
@@ -43,6 +43,8 @@ private:
 
     /// By "r" or "m", craft rating, grade and season weight; kept for the flow's life.
     std::unordered_map<std::string, double> _cachedCraftingPoints;
+    /// Counts the targets chosen and the resets: a target whose requests answer after either is dropped.
+    int _targetChoices = 0;
 };
 
 } // namespace VEXO::Game
