@@ -284,11 +284,16 @@ void Take(Account& account, const std::string& itemId, std::int64_t count) {
 }
 
 void SendInventory(ResourceList& resources, Backend& host, const Account& account) {
-    std::vector<Ref<Server::Item>> live;
-    for (const auto& item : account.Read<Inventory>().Items) {
-        if (!item->ExpireAt || *item->ExpireAt > host.Now())
-            live.push_back(item);
+    const DateTime now = host.Now();
+    const auto isLive = [&](const Ref<Server::Item>& item) { return !item->ExpireAt || *item->ExpireAt > now; };
+    const auto& items = account.Read<Inventory>().Items;
+    // A long-standing player holds thousands of items: when none has expired, they go as the text that was saved.
+    if (auto text = account.SavedTextOf<Inventory>("items"); text && std::ranges::all_of(items, isLive)) {
+        resources.Send(ResourceEnums::Items, account.Encoded<Inventory>().Get("items"), std::move(text));
+        return;
     }
+    std::vector<Ref<Server::Item>> live;
+    std::ranges::copy_if(items, std::back_inserter(live), isLive);
     resources.Send(ResourceEnums::Items, live);
 }
 

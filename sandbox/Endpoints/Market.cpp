@@ -270,9 +270,15 @@ void Settle(Account& account, DateTime now) {
 }
 
 void SendOrders(ResourceList& list, const Account& account) {
-    const Book& book = account.Read<Book>();
-    list.Send(ResourceEnums::TradeSellOrders, book.Sells);
-    list.Send(ResourceEnums::TradeBuyOrders, book.Buys);
+    // As saved, while the request has not changed them; the account's own orders can be hundreds.
+    const auto send = [&](ResourceEnums resource, std::string_view member, auto orders) {
+        if (auto text = account.SavedTextOf<Book>(member))
+            list.Send(resource, account.Encoded<Book>().Get(member), std::move(text));
+        else
+            list.Send(resource, account.Read<Book>().*orders);
+    };
+    send(ResourceEnums::TradeSellOrders, "sells", &Book::Sells);
+    send(ResourceEnums::TradeBuyOrders, "buys", &Book::Buys);
 }
 
 void SendChanges(Call& call) {

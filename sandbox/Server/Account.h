@@ -2,6 +2,7 @@
 
 #include "Engine/Base/DateTime.h"
 #include "Engine/Json/Record.h"
+#include "sandbox/Server/Http.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,15 +14,6 @@ namespace VEXO::Sandbox {
 /// A token that nobody can guess, and the form in which one is stored.
 std::string NewSecret();
 std::string DigestOf(const std::string& token);
-
-/// The JSON text of a saved value, kept between requests so that sending it again costs a copy and no encoding.
-struct SavedText {
-    std::shared_ptr<const std::string> Whole;
-    std::size_t Begin = 0;
-    std::size_t Size = 0;
-
-    std::string_view View() const { return std::string_view(*Whole).substr(Begin, Size); }
-};
 
 /// Everything that the sandbox keeps about one user, as parts that the features declare for themselves:
 ///

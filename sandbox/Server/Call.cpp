@@ -28,39 +28,42 @@ ResourceList& ResourceList::Send(Server::ResourceEnums resource, Json body, std:
     return Send(resource, std::move(body));
 }
 
-void ResourceList::AppendRecordsText(std::string& text) const {
-    // Each record's text is made first and the whole is copied once: a large account's reply is many megabytes, which
-    // growing the text as it went would copy over and over.
-    std::vector<std::string> heads;
-    heads.reserve(_records.size());
-    std::size_t size = text.size() + 2 + _records.size();
+void ResourceList::AppendRecordsText(HttpReply& reply, std::string_view after) const {
+    // The kept text of a body goes as it stands, since a large account's cards are many megabytes of it; what lies
+    // between two of them is one piece of the tail.
+    std::string between;
+    std::string* text = &reply.Body;
+    const auto endPiece = [&] {
+        if (text == &between) {
+            const std::size_t size = between.size();
+            reply.Tail.push_back(
+                {.Whole = std::make_shared<const std::string>(std::exchange(between, {})), .Size = size});
+        }
+    };
+    *text += '[';
     auto bodyText = _bodyTexts.begin();
     for (std::size_t index = 0; index < _records.size(); ++index) {
+        if (index > 0)
+            *text += ',';
         if (bodyText == _bodyTexts.end() || bodyText->first != index) {
-            size += heads.emplace_back(_records[index].Dump()).size();
+            *text += _records[index].Dump();
             continue;
         }
         // The body comes last in the record.
         Json rest = _records[index];
         rest.Erase("body");
-        std::string& head = heads.emplace_back(rest.Dump());
+        std::string head = rest.Dump();
         head.pop_back();
-        head += R"(,"body":)";
-        size += head.size() + (bodyText++)->second.View().size() + 1;
+        *text += head;
+        *text += R"(,"body":)";
+        endPiece();
+        reply.Tail.push_back((bodyText++)->second);
+        text = &between;
+        *text += '}';
     }
-    text.reserve(size);
-    text += '[';
-    bodyText = _bodyTexts.begin();
-    for (std::size_t index = 0; index < _records.size(); ++index) {
-        if (index > 0)
-            text += ',';
-        text += heads[index];
-        if (bodyText != _bodyTexts.end() && bodyText->first == index) {
-            text += (bodyText++)->second.View();
-            text += '}';
-        }
-    }
-    text += ']';
+    *text += ']';
+    *text += after;
+    endPiece();
 }
 
 ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body) {
@@ -131,12 +134,11 @@ HttpReply Call::Reply() const {
     if (Records().empty())
         return {.Body = envelope.Dump()};
     envelope.Erase("resources");
-    std::string body = envelope.Dump();
-    body.pop_back();
-    body += R"(,"resources":)";
-    AppendRecordsText(body);
-    body += '}';
-    return {.Body = std::move(body)};
+    HttpReply reply{.Body = envelope.Dump()};
+    reply.Body.pop_back();
+    reply.Body += R"(,"resources":)";
+    AppendRecordsText(reply, "}");
+    return reply;
 }
 
 } // namespace VEXO::Sandbox

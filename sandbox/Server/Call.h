@@ -47,8 +47,9 @@ public:
     const Json::Array& Records() const { return _records; }
 
 protected:
-    /// Adds the records as JSON text.
-    void AppendRecordsText(std::string& text) const;
+    /// Adds the records to the reply as JSON text, and `after` them. The kept text of a body goes into the reply's
+    /// tail as it stands.
+    void AppendRecordsText(HttpReply& reply, std::string_view after) const;
 
 private:
     Json::Array _records;

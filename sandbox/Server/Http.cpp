@@ -173,6 +173,8 @@ private:
     }
 
     void Write(HttpReply reply) {
+        if (!reply.Tail.empty())
+            return WriteInPieces(std::move(reply));
         _response = {};
         _response.result(reply.Status);
         _response.keep_alive(_parser->get().keep_alive());
@@ -187,6 +189,49 @@ private:
             if (!error && self->_response.keep_alive())
                 self->Read();
         });
+    }
+
+    /// The header, the body and each piece of the tail, in one gathering write.
+    void WriteInPieces(HttpReply reply) {
+        _head = {};
+        _head.result(reply.Status);
+        _head.keep_alive(_parser->get().keep_alive());
+        _head.set(http::field::content_type, reply.ContentType);
+        for (const auto& [name, value] : reply.Headers)
+            _head.set(name, value);
+        std::size_t size = reply.Body.size();
+        for (const auto& piece : reply.Tail)
+            size += piece.Size;
+        _head.content_length(size);
+        auto head = std::make_shared<const std::string>(HeadText(_head));
+        auto body = std::make_shared<const std::string>(std::move(reply.Body));
+        _tail = {{.Whole = head, .Size = head->size()}, {.Whole = body, .Size = body->size()}};
+        std::ranges::move(reply.Tail, std::back_inserter(_tail));
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(_tail.size());
+        for (const auto& piece : _tail)
+            buffers.emplace_back(piece.View().data(), piece.Size);
+        _stream.expires_after(_deadline);
+        asio::async_write(_stream, buffers, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->_tail.clear();
+            if (!error && self->_head.keep_alive())
+                self->Read();
+        });
+    }
+
+    static std::string HeadText(http::response<http::empty_body>& head) {
+        http::response_serializer<http::empty_body> serializer(head);
+        serializer.split(true);
+        std::string text;
+        beast::error_code error;
+        while (!error && !serializer.is_header_done()) {
+            serializer.next(error, [&](beast::error_code&, const auto& buffers) {
+                for (const auto buffer : beast::buffers_range_ref(buffers))
+                    text.append(static_cast<const char*>(buffer.data()), buffer.size());
+                serializer.consume(beast::buffer_bytes(buffers));
+            });
+        }
+        return text;
     }
 
     /// Answers with the status and closes. What the peer still sends is read and dropped for a while, since closing
@@ -226,9 +271,21 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
+    /// A reply that is written in pieces, kept until it has left.
+    http::response<http::empty_body> _head;
+    std::vector<SavedText> _tail;
 };
 
 } // namespace
+
+void HttpReply::Join() {
+    std::size_t size = Body.size();
+    for (const auto& piece : Tail)
+        size += piece.Size;
+    Body.reserve(size);
+    for (const auto& piece : std::exchange(Tail, {}))
+        Body += piece.View();
+}
 
 struct HttpListener::State final : SessionRegistry {
     void Accept() {

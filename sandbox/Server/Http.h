@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace VEXO::Sandbox {
 
@@ -21,11 +22,26 @@ struct HttpRequest {
     std::string Path() const { return Target.substr(0, Target.find('?')); }
 };
 
+/// The JSON text of a saved value, kept between requests so that sending it again costs neither encoding nor a copy.
+struct SavedText {
+    std::shared_ptr<const std::string> Whole;
+    std::size_t Begin = 0;
+    std::size_t Size = 0;
+
+    std::string_view View() const { return std::string_view(*Whole).substr(Begin, Size); }
+};
+
 struct HttpReply {
     int Status = 200;
     std::string Body;
     std::string ContentType = "application/json";
     OrderedMap<std::string, std::string> Headers;
+    /// Text that follows the body, sent from where its owners keep it: a reply of many megabytes is not copied into
+    /// one string first.
+    std::vector<SavedText> Tail;
+
+    /// Puts the tail into the body.
+    void Join();
 };
 
 /// Answers one request, now or later, on the listener's thread. No reply cuts the connection.

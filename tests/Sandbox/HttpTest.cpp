@@ -51,6 +51,35 @@ protected:
     std::optional<HttpListener> listener;
 };
 
+TEST_F(HttpTest, AReplyWithATailArrivesWholeAndKeepsTheConnection) {
+    // Megabytes of kept text, of which the reply sends a slice, between pieces of its own.
+    const auto kept = std::make_shared<const std::string>(std::string(3 << 20, 'k') + "slice" + std::string(9, 'x'));
+    listener.emplace(0);
+    listener->Start({
+        .OnRequest =
+            [&](const HttpRequest& request, Responder respond) {
+                respond(HttpReply{.Body = request.Target + "[",
+                                  .Tail = {{.Whole = kept, .Begin = 1 << 20, .Size = (2 << 20) + 5},
+                                           {.Whole = std::make_shared<const std::string>("]"), .Size = 1}}});
+            },
+        .AcceptsSocket = [](const HttpRequest&) { return false; },
+        .OnSocketOpened = [](SocketPeer&) {},
+        .OnSocketText = [](SocketPeer&, const std::string&) {},
+        .OnSocketClosed = [](SocketPeer&) {},
+        .OnTick = [] {},
+    });
+    const std::string expected = kept->substr(1 << 20, (2 << 20) + 5) + "]";
+    Wire wire(listener->Port());
+    for (const std::string path : {"/first", "/second"}) {
+        wire.Write("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::string head;
+        while (!head.ends_with("\r\n\r\n"))
+            head += wire.Read(1).at(0);
+        EXPECT_THAT(head, HasSubstr(fmt::format("Content-Length: {}\r\n", path.size() + 1 + expected.size())));
+        EXPECT_EQ(wire.Read(path.size() + 1 + expected.size()), path + "[" + expected);
+    }
+}
+
 TEST_F(HttpTest, ABrokenRequestIsAnsweredWithItsStatusAndTheConnectionCloses) {
     Listen({});
     const std::string post = "POST /logs HTTP/1.1\r\nHost: x\r\n";

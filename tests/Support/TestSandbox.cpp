@@ -160,7 +160,9 @@ HttpReply TestSandbox::Ask(const HttpRequest& request) {
     auto outcome = reply->get_future();
     const Responder respond = [reply](std::optional<HttpReply> answer) { reply->set_value(std::move(answer).value()); };
     Running().PostBare(std::bind_front(&Backend::Serve, _backend.get(), request, respond));
-    return outcome.get();
+    HttpReply answer = outcome.get();
+    answer.Join();
+    return answer;
 }
 
 void TestSandbox::AddFault(std::string_view route, int times, Action act) {
