@@ -13,7 +13,8 @@
 //   screens ROUNDS   signs in to the fantasy team's main screen and opens from there each screen that the benchmarks
 //                    open (or those named in VEXO_PROBE_SCREENS, comma-separated), ROUNDS times, and writes for each
 //                    the longest time from one frame to the next while it opens and settles, in wall time with painting
-//                    ("screen_ms NAME FIRST AGAIN"; AGAIN is the longest of the later rounds), and what that longest
+//                    (less any rest that the loop took once nothing moved) ("screen_ms NAME FIRST AGAIN"; AGAIN is the
+//                    longest of the later rounds), and what that longest
 //                    interval held: the main thread's CPU time and the render thread's painting in it, and when it
 //                    ended on the steady clock, in s, to find it in a profile ("screen_frame NAME ROUND INTERVAL_MS
 //                    MAIN_CPU_MS PAINT_MS END_S"); with VEXO_PROBE_EVERY_FRAME set, the same for every frame of every
@@ -374,7 +375,8 @@ private:
 
     /// From the hub to each screen and back, `_seconds` rounds. A screen's figure is the longest interval between two
     /// frames from the one that asks for it until it has been on top for `ScreenSettling`: the main thread's work, the
-    /// painting that it waits for, and any time in which the machine ran something else.
+    /// painting that it waits for, and any time in which the machine ran something else, but not a rest that the loop
+    /// took once nothing moved.
     void TickThroughScreens(Clock::time_point now) {
         using namespace std::chrono_literals;
         constexpr auto ScreenSettling = 400ms;
@@ -463,7 +465,9 @@ private:
         if (_timed) {
             auto& [first, again] = _screenFrames[_timed->first];
             double& longest = _timed->second == 0 ? first : again;
-            const double interval = std::chrono::duration<double, std::milli>(now - _lastFrameTime).count();
+            // A rest of the loop, while nothing moved, is no frame that anyone waited for.
+            const double interval = std::chrono::duration<double, std::milli>(now - _lastFrameTime).count() -
+                                    FrameLoop::LastRest().TotalMilliseconds();
             static const bool everyFrame = std::getenv("VEXO_PROBE_EVERY_FRAME") != nullptr;
             if (everyFrame) {
                 std::fprintf(stderr, "frame %s %d %.1f %.1f %.1f %.3f\n", _timed->first.c_str(), _timed->second,

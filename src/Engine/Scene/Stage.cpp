@@ -192,6 +192,8 @@ struct Stage::Parts {
     Qt::MouseButtons Buttons;
     bool IsPaused = false;
     int QuietFrames = 0;
+    /// When the loop began to rest, while it does.
+    std::optional<std::chrono::steady_clock::time_point> RestFrom;
     /// Last, so that they are joined before the rest goes.
     std::jthread Preparation;
     std::jthread Fonts;
@@ -232,6 +234,11 @@ struct Stage::Parts {
     /// One frame, and then the time to the next: a frame's interval while anything moves on the screen, comes in or
     /// looks at each frame; once nothing has for a few frames, until the first timed wait is due.
     void Beat(QTimer& heartbeat) {
+        const auto beganAt = std::chrono::steady_clock::now();
+        const auto rested = RestFrom ? beganAt - *RestFrom - FrameInterval : std::chrono::steady_clock::duration();
+        FrameLoop::NoteRest(
+            TimeSpan::FromMilliseconds(std::max(0.0, std::chrono::duration<double, std::milli>(rested).count())));
+        RestFrom.reset();
         FrameLoop::RunFrame();
         const bool isMoving =
             View.WasStirred() || Animations.isRunning() || Tweens::IsAnyRunning() || Input::IsPointerPressed();
@@ -244,6 +251,8 @@ struct Stage::Parts {
         }
         if (heartbeat.interval() != interval.count())
             heartbeat.start(interval);
+        if (interval > FrameInterval)
+            RestFrom = std::chrono::steady_clock::now();
     }
 
     /// Brings a rest to its end.

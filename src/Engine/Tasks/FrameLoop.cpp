@@ -133,6 +133,18 @@ std::optional<TimeSpan> Slack() {
     return slack;
 }
 
+namespace {
+TimeSpan lastRest;
+} // namespace
+
+TimeSpan LastRest() {
+    return lastRest;
+}
+
+void NoteRest(TimeSpan rest) {
+    lastRest = rest;
+}
+
 void Wake() {
     if (!IsMainThread())
         Post([] {});

@@ -51,6 +51,11 @@ public:
 /// when a wait looks at each frame or an `EveryFrame` exists. Empty when nothing waits.
 std::optional<TimeSpan> Slack();
 
+/// How long the loop rested by its own choice, beyond a frame's interval, before the frame now running: zero unless
+/// nothing had moved. The window notes it; a measure of frames leaves it out, as no frame was owed meanwhile.
+TimeSpan LastRest();
+void NoteRest(TimeSpan rest);
+
 /// Any thread: something has changed outside the frames that the next frame is to show soon. `Post` wakes the loop
 /// too.
 void Wake();
