@@ -70,6 +70,11 @@ const std::set<std::string, std::less<>> Grants = {
     "PUT /account/roster/confirm",
     "GET /mission",
     "GET /events",
+    // The prize board's bonuses for draws already paid for.
+    "POST /webmall/accumulate/reward/receive",
+    "POST /webmall/accumulate/reward/all",
+    "POST /webmall/continuous/reward/receive",
+    "POST /webmall/continuous/reward/all",
     // What a newcomer to a feature finds there, and the squad of a club founded or changed.
     "GET /agent",
     "GET /player/craft/bp/protection/config",

@@ -2,6 +2,7 @@
 #include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/TestSandbox.h"
 
@@ -137,6 +138,11 @@ TEST_F(WebMallTest, AdditionalRewardsAreReceivedOnceEachIntoTheInbox) {
     ASSERT_EQ(Post("/webmall/continuous/reward/all")["result"], Json(true));
     ExpectRefused(Post("/webmall/continuous/reward/receive"), ErrorCodeGameServer::CONTINUOUS_REWARD_NOT_AVAILABLE);
     EXPECT_EQ(Held().InboxEntries, inbox + 4);
+
+    // The draws paid for them: the books take these rewards as given by a rule.
+    std::vector<std::string> faults;
+    Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(User.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 } // namespace
