@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cinttypes>
 #include <clocale>
 #include <cstdio>
@@ -48,13 +49,25 @@ void ChooseRenderer() {
         qputenv("QSG_RENDER_LOOP", "threaded");
 }
 
-/// The address ranges of the code that is mapped from files and is, page for page, as it is there: executable, private,
-/// with no page of its own written over. A page of a mapping that is dropped is read from the file again, which would
-/// undo what was written in it.
-std::vector<std::pair<std::uintptr_t, std::uintptr_t>> CodeMappedFromFiles() {
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
-    std::ifstream maps("/proc/self/smaps");
-    std::optional<std::pair<std::uintptr_t, std::uintptr_t>> candidate;
+/// A mapping of code from a file, executable and private: its addresses and the file's path.
+struct CodeMapping {
+    std::uintptr_t Start = 0;
+    std::uintptr_t End = 0;
+    std::string Path;
+    /// Whether a page of its own has been written over, which only /proc/self/smaps tells.
+    bool IsWrittenOver = false;
+
+    bool IsSameMapping(const CodeMapping& other) const {
+        return Start == other.Start && End == other.End && Path == other.Path;
+    }
+};
+
+/// The mappings of code from files that /proc/self/`file` lists, "maps" or "smaps". Only the second tells which pages
+/// were written over; it walks each mapping's pages for that, some milliseconds for the whole process.
+std::vector<CodeMapping> CodeMappedFromFiles(const char* file) {
+    std::vector<CodeMapping> mappings;
+    std::ifstream maps(std::string("/proc/self/") + file);
+    bool isCode = false;
     for (std::string line; std::getline(maps, line);) {
         std::uintptr_t start = 0;
         std::uintptr_t end = 0;
@@ -64,16 +77,26 @@ std::vector<std::pair<std::uintptr_t, std::uintptr_t>> CodeMappedFromFiles() {
                         &pathAt) == 3 &&
             pathAt > 0) {
             const std::string_view path = std::string_view(line).substr(static_cast<std::size_t>(pathAt));
-            const bool isFileCode = std::string_view(permissions) == "r-xp" && path.starts_with('/') &&
-                                    !path.starts_with("/memfd:") && !path.ends_with(" (deleted)");
-            candidate = isFileCode ? std::optional(std::pair(start, end)) : std::nullopt;
-        } else if (candidate && line.starts_with("Anonymous:")) {
-            if (std::strtoull(line.c_str() + std::strlen("Anonymous:"), nullptr, 10) == 0)
-                ranges.push_back(*candidate);
-            candidate.reset();
+            isCode = std::string_view(permissions) == "r-xp" && path.starts_with('/') && !path.starts_with("/memfd:") &&
+                     !path.ends_with(" (deleted)");
+            if (isCode)
+                mappings.push_back({start, end, std::string(path)});
+        } else if (isCode && line.starts_with("Anonymous:")) {
+            mappings.back().IsWrittenOver = std::strtoull(line.c_str() + std::strlen("Anonymous:"), nullptr, 10) != 0;
         }
     }
-    return ranges;
+    return mappings;
+}
+
+/// Drops each page of `code` that is still mapped as it was when `code` was read: a mapping unmapped meanwhile may
+/// have left its addresses to memory that the file does not hold.
+void DropCodeStillMapped(const std::vector<CodeMapping>& code) {
+    const std::vector<CodeMapping> now = CodeMappedFromFiles("maps");
+    for (const CodeMapping& mapping : code) {
+        const bool isStillMapped = std::ranges::any_of(now, [&](const auto& it) { return it.IsSameMapping(mapping); });
+        if (isStillMapped && !mapping.IsWrittenOver)
+            ::madvise(reinterpret_cast<void*>(mapping.Start), mapping.End - mapping.Start, MADV_DONTNEED);
+    }
 }
 
 } // namespace
@@ -136,9 +159,15 @@ void Platform::ReleaseFreedMemoryNow() {
     RunOnWorker([] { malloc_trim(0); }).Forget();
 }
 
-void Platform::ReleaseIdleCode() {
-    for (const auto& [start, end] : CodeMappedFromFiles())
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+void Platform::ReleaseIdleCode(std::function<void()> done) {
+    [](std::function<void()> done) -> Task<> {
+        const ScopeExit finished([&done] {
+            if (done)
+                done();
+        });
+        DropCodeStillMapped(co_await RunOnWorker([] { return CodeMappedFromFiles("smaps"); }));
+    }(std::move(done))
+                                          .Forget();
 }
 
 void Platform::PumpEvents(TimeSpan longestWait) {

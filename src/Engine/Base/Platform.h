@@ -2,6 +2,7 @@
 
 #include "Engine/Base/TimeSpan.h"
 
+#include <functional>
 #include <memory>
 
 class QGuiApplication;
@@ -36,8 +37,9 @@ public:
     /// Lets go of the pages of program code, the game's and its libraries', that the process holds: a page that runs
     /// again is mapped again from the system's file cache, at the cost of a minor fault. After the boot, most of the
     /// code that it ran does not run again. Only code as it is in its file goes; code written in memory, as a script
-    /// engine's, stays. On the main thread, which alone loads and unloads libraries.
-    static void ReleaseIdleCode();
+    /// engine's, stays. The process's mappings are read on a worker, and what is still mapped as it was is dropped on
+    /// the main thread, which alone loads and unloads libraries; `done` is called there after.
+    static void ReleaseIdleCode(std::function<void()> done = {});
 
 private:
     std::unique_ptr<QGuiApplication> _application;

@@ -54,6 +54,7 @@ struct Code {
 
 // Code is dropped only where the file holds the same: a page written over, or code written in memory, would be lost.
 TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
+    Tests::TestEngine engine;
     const Tests::TemporaryFolder folder;
     const std::string path = folder.Path() + "/code";
     Files::Write(path, std::string(Length, 'f'));
@@ -65,7 +66,9 @@ TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     ::close(file);
     ASSERT_GT(ResidentKilobytes(asInItsFile.Bytes), 0);
 
-    Platform::ReleaseIdleCode();
+    bool isDone = false;
+    Platform::ReleaseIdleCode([&] { isDone = true; });
+    ASSERT_TRUE(engine.RunUntil([&] { return isDone; }));
     EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
     EXPECT_GT(ResidentKilobytes(writtenOver.Bytes), 0);
     EXPECT_EQ(asInItsFile.Bytes[Length / 2], 'f');
