@@ -143,10 +143,20 @@ void BaseBootFlow::OnActivated() {
 
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
-    Register<BootFinishedAction, BootFinishedReenteringRankedManagerModeAction>([this] { _copyAwaitsIndex = true; });
+    Register<BootFinishedAction>([this] { _copyAwaitsIndex = true; });
+    Register<BootFinishedReenteringRankedManagerModeAction>([this] {
+        _copyAwaitsIndex = true;
+        // The match's loading screen is the first rest after the loading.
+        Platform::ReleaseFreedMemoryNow();
+    });
     Register<FantasyTeamMainMenuOpenAnimationFinished, ClubTeamMainMenuOpenAnimationFinished>([this] {
-        if (std::exchange(_copyAwaitsIndex, false))
-            IndexPlayersForSearches().Forget();
+        if (!std::exchange(_copyAwaitsIndex, false))
+            return;
+        IndexPlayersForSearches().Forget();
+        // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the
+        // workers', where the next screen could not use it. Trimming holds each heap's lock in turn, which the hub's
+        // first screens would wait for, so it waits until they are built.
+        Platform::ReleaseFreedMemoryNow();
     });
     // The loading asks for a logout only when it cannot go on, so declining must not leave the user waiting.
     Register<LogoutCanceledAction, LogoutFailedAction>([this] {
@@ -321,9 +331,6 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     co_await WaitForPlayersCopy();
-    // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the workers',
-    // where the next screen could not use it.
-    Platform::ReleaseFreedMemoryNow();
     Platform::ReleaseIdleCode();
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
