@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -32,6 +33,8 @@ protected:
 
 TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox) {
     const auto user = EnterHub();
+    // As a player who last left the items on their inventory.
+    Stores().Dispatch(ItemsScreenInventoryTabOpenedAction{});
     Tap("settingsButton");
     WaitForScreen("SettingsPopup");
     Tap("couponButton");
@@ -71,6 +74,7 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
     Tap("inboxButton");
     WaitForScreen(ScreenNames::ItemScreen);
     EXPECT_EQ(Stores().GetState<ItemsState>().ItemsScreenTab, ItemsScreenTab::Inbox);
+    EXPECT_EQ(Stores().GetState<MenuState>().MenuTab, MenuTab::Item) << "the bottom menu lights the items' tab";
     EXPECT_TRUE(RunUntil([&] { return inboxCount() >= shownBefore + WaitingOnServer(user.Id) - waitingBefore; }))
         << shownBefore;
 }

@@ -1,6 +1,7 @@
 #include "Engine/Json/Json.h"
 #include "Game/Audio/IAudioManager.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
 #include "Game/Store/Settings/SettingsState.h"
 #include "Game/UI/Audio/AudioManager.h"
@@ -39,7 +40,8 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     EXPECT_FALSE(IsShown("miitLeaderboardExposureToggle"));
     EXPECT_TRUE(IsShown("couponButton") && IsShown("customerSupportButton"));
     EXPECT_FALSE(IsShown("noticeDebugButton")) << "a developer's tool";
-    EXPECT_NE(TextOf("userIdText"), "");
+    // The name under the account is the owner's, as the welcome screen calls it, and not the club's.
+    EXPECT_EQ(TextOf("userIdText"), "Owner: " + Stores().GetState<AccountState>().Account->Name);
     EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty());
     EXPECT_FALSE(Stores().GetState<AudioState>().IsBgmMuted);
 

@@ -53,7 +53,8 @@ Task<> CouponFlow::OnCouponResultItemInfoRequest(CouponResultItemInfoRequestActi
 Task<CouponResultPopupNavigatedToItemsScreenAction> CouponFlow::OnCouponResultPopupInboxButtonClicked() {
     // The result popup is still closing, and a navigation asked for meanwhile would be disregarded.
     co_await WaitWhile(IsNavigating);
-    co_await Screens().NavigateAwait(ScreenNames::ItemScreen, true);
+    // The bottom menu's tab and the inbox tab are chosen as the screen is on its way, so that it opens on them.
+    Screens().Navigate(ScreenNames::ItemScreen, true);
     co_return CouponResultPopupNavigatedToItemsScreenAction{};
 }
 

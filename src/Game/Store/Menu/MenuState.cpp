@@ -1,6 +1,7 @@
 #include "Game/Store/Menu/MenuState.h"
 
 #include "Game/ConstantData/TeamConstants.h"
+#include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/WebMall/WebMallActions.h"
@@ -25,7 +26,7 @@ void MenuState::Store::OnActivated() {
     });
     Register<BottomMenuItemTabClickedAction, MainScreenNavigatedToItemsScreenAction,
              ShopPurchaseConfirmationPopupNavigatedToItemsScreenAction, TradeScoutScreenNavigatedToItemsScreenAction,
-             WebMallGachaRewardReceiveResultPopupConfirmedAction>(
+             WebMallGachaRewardReceiveResultPopupConfirmedAction, CouponResultPopupNavigatedToItemsScreenAction>(
         [](MenuState& state) { state.MenuTab = MenuTab::Item; });
 }
 
