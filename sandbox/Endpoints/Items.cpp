@@ -216,18 +216,9 @@ void Welcome(Backend& host, Account& account) {
         {Codes::CoachingPointCard, 1, Event, Source::Event}, {Codes::BronzeBpCard, 1, Mission, Source::Mission},
         {Codes::SeasonBox, 1, Reward, Source::Season},
     };
-    // Vouchers come with what they give.
-    const auto star = World::CardsRated(85, 200);
-    if (!star.empty())
-        SendToInbox(host, account, Codes::PlayerVoucher, 1, Event, Source::Event,
-                    RefOf(Server::ItemOpts{.Spid = star.front()->Spid, .Grade = 2}));
-    SendToInbox(host, account, Codes::CoachVoucher, 1, Event, Source::Event,
-                RefOf(Server::ItemOpts{.Grade = 4,
-                                       .TrainerType = "train",
-                                       .Train = RefOf(Server::ItemOpts_Train{
-                                           .Traits = OrderedMap<std::string, std::int64_t>{{"2", 3}, {"9", 2}}})}));
-    SendToInbox(host, account, Codes::HeadhunterVoucher, 1, Reward, Source::Season,
-                RefOf(Server::ItemOpts{.Grade = 3}));
+    SendToInbox(host, account, Codes::PlayerVoucher, 1, Event, Source::Event);
+    SendToInbox(host, account, Codes::CoachVoucher, 1, Event, Source::Event);
+    SendToInbox(host, account, Codes::HeadhunterVoucher, 1, Reward, Source::Season);
     // Two pages: the newest entries come first, so the welcome pack arrives last.
     for (int round = 0; round < 4; ++round) {
         for (const auto& letter : mail) {
@@ -328,6 +319,21 @@ std::map<std::int64_t, std::int64_t> InboxContents(const Account& account) {
     return contents;
 }
 
+Ref<Server::ItemOpts> StandardVoucher(std::int64_t itemCode) {
+    if (itemCode == Codes::PlayerVoucher) {
+        const auto star = World::CardsRated(85, 200);
+        return star.empty() ? nullptr : RefOf(Server::ItemOpts{.Spid = star.front()->Spid, .Grade = 2});
+    }
+    if (itemCode == Codes::CoachVoucher)
+        return RefOf(Server::ItemOpts{.Grade = 4,
+                                      .TrainerType = "train",
+                                      .Train = RefOf(Server::ItemOpts_Train{
+                                          .Traits = OrderedMap<std::string, std::int64_t>{{"2", 3}, {"9", 2}}})});
+    if (itemCode == Codes::HeadhunterVoucher)
+        return RefOf(Server::ItemOpts{.Grade = 3});
+    return nullptr;
+}
+
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source, Ref<Server::ItemOpts> voucher) {
     using enum Game::AcquisitionPathFilter;
@@ -346,7 +352,7 @@ void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::in
     entry->Source = static_cast<int>(from);
     entry->Items[std::to_string(itemCode)] = count;
     entry->Opts = MakeRef<Server::InboxItem_Opts>();
-    entry->ItemOpts = std::move(voucher);
+    entry->ItemOpts = voucher ? std::move(voucher) : StandardVoucher(itemCode);
     if (from == Source::Gift)
         entry->Opts->SenderName = "Vexo";
     account.Edit<Inbox>().Entries.push_back(entry);

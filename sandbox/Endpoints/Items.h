@@ -78,7 +78,11 @@ std::size_t WaitingInInbox(const Account& account);
 /// What they hold, by item code.
 std::map<std::int64_t, std::int64_t> InboxContents(const Account& account);
 
-/// Puts a reward into the account's inbox. A voucher's options say what it gives.
+/// What a voucher gives when whoever sends it names nothing else: a star player at grade 2, a coach of grade 4 with two
+/// traits, a headhunter's coach of grade 3. Null for any other item.
+Ref<Server::ItemOpts> StandardVoucher(std::int64_t itemCode);
+
+/// Puts a reward into the account's inbox. A voucher's options say what it gives; without them it gives the standard.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source = {},
                  Ref<Server::ItemOpts> voucher = {});

@@ -1,4 +1,9 @@
 #include "sandbox/Endpoints/ShopCatalogue.h"
+#include "Server/ItemRecords.h"
+#include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +43,37 @@ TEST(ShopCatalogueTest, EveryBannerOfTheFrontPageSellsAProductAndSaysWhatInWords
         EXPECT_GE(words.size(), 2U) << banner->BannerImg << ": a heading and a line under it";
     }
     EXPECT_TRUE(ShopCatalogue::BannerWords("spring_cup_banner").empty()) << "the cup's banners are the web mall's";
+}
+
+// A voucher is worth only what it names: one bought in the shop, alone or in a bundle, names it as the welcome's do,
+// and is not listed as ", grade 0".
+TEST(ShopCatalogueTest, AVoucherBoughtInTheShopNamesWhatItGives) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount();
+    sandbox.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Currency->Mobilecash = 10'000; });
+    for (const char* product : {"3007", "1012"})
+        ASSERT_EQ(sandbox.Ask(std::string("POST /m/shop/buy/") + product, user, {{"count", 1}})["result"], Json(true))
+            << product;
+
+    const auto page =
+        FromJson<Server::InboxItems>(ResourceIn(sandbox.Ask("POST /inbox", user), Server::ResourceEnums::InboxItems));
+    int vouchers = 0;
+    for (const auto& entry : page.InboxItemsList) {
+        if (entry->Category != static_cast<int>(Game::AcquisitionPathFilter::Purchase))
+            continue;
+        for (const auto& [code, count] : entry->Items) {
+            const std::int64_t item = std::stoll(code);
+            if (!Items::StandardVoucher(item))
+                continue;
+            ++vouchers;
+            ASSERT_TRUE(entry->ItemOpts) << code;
+            EXPECT_GT(entry->ItemOpts->Grade.value_or(0), 0) << code;
+            if (item == Items::Codes::PlayerVoucher)
+                EXPECT_GT(entry->ItemOpts->Spid.value_or(0), 0);
+        }
+    }
+    // The player's, and the bundle's player and coach.
+    EXPECT_EQ(vouchers, 3);
 }
 
 } // namespace
