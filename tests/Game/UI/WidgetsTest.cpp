@@ -130,7 +130,7 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
     ShowPage(
         R"(HStack { CPCurrency {} ItemCounter { id: counter } Spacer {} HighlightableCheckbox { highlighted: true } ColoredButton { icon: "tune" } }
         HStack { CurrencyDisplay { id: value; showsExact: true } Spacer {} PriceDisplay { id: price } Label { id: limit } }
-        DynamicTabs { id: tabs }
+        DynamicTabs { id: tabs; spareButtonCount: 2 }
         TabNavigation { TabButtonWithIcon { icon: "inbox"; text: "Inbox" } TabButtonWithIcon { icon: "work"; text: "Items" } }
         HStack { BigFilterButton { id: nation; key: "$M_FILTER_BAR_LEAGUE" } BigFilterButton { id: club } BigFilterButton { id: off; key: "$M_FILTER_BAR_LEAGUE" } }
         NationLeagueFilterBar { hasOwnedToggle: true }
@@ -155,6 +155,13 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
         Get<DynamicTabs>("tabs")->AddButton(name, [&, name] { chosen = name; });
     TapText("Packs");
     EXPECT_EQ(chosen, "Packs");
+    // The first two tabs were built with the page: all five stand in the bar, in the order they were added.
+    const auto tabs = Find("tabs/spawnParent").GetComponentsInChildren<TabButton>();
+    ASSERT_EQ(tabs.size(), 5u);
+    for (std::size_t index = 1; index < tabs.size(); ++index)
+        EXPECT_GT(tabs[index]->Rect().WorldPosition().X, tabs[index - 1]->Rect().WorldPosition().X);
+    TapText("All");
+    EXPECT_EQ(chosen, "All");
 
     const auto nationId = Sandbox::World::Nations().front().NationId;
     const auto nation = Get<BigFilterButton>("nation");

@@ -8,7 +8,8 @@ ScreenFrame {
 
     LinkButton { id: informationLinkButton; key: "$M_AGENT_REQUEST_PROBABILITY"; Layout.alignment: Qt.AlignRight }
     AgentCurrenciesBar { id: currenciesBar }
-    DynamicTabs { id: dynamicTabs }
+    // One tab for each kind of agent.
+    DynamicTabs { id: dynamicTabs; spareButtonCount: 4 }
     AgentSystemQuestListTab { id: agentSystemQuestListTab }
     PlayerExchangeInfoTab { id: playerExchangeInfoTab; visible: false }
 }

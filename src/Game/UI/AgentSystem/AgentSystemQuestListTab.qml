@@ -14,12 +14,14 @@ VStack {
             id: filterDropdown
             Layout.fillWidth: true
             icon: "filter_list"
+            spareItemCount: 6
             Script { type: "AgentQuestListFilterDropdownController" }
         }
         DropdownFrame {
             id: sortDropdown
             Layout.fillWidth: true
             icon: "sort"
+            spareItemCount: 4
             Script { type: "AgentQuestListSortDropdownController" }
         }
     }

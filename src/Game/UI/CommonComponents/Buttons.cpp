@@ -88,7 +88,16 @@ void TabButtonWithIcon::UpdateButtonState(Color textColor, Color buttonColor, bo
 
 void DynamicTabs::AddButton(const std::string& buttonText, std::function<void()> onButtonClicked, bool isActive,
                             bool isSelected) {
-    const auto tab = _tabButtonTemplate->Instantiate<TabButton>(*_spawnParent);
+    // The tabs built with the layout come first, in their order.
+    auto& spares = *_spareButtons;
+    Handle<TabButton> tab;
+    if (!spares.empty()) {
+        tab = spares.front();
+        spares.erase(spares.begin());
+        tab->GetNode().SetParent(*_spawnParent);
+    } else {
+        tab = _tabButtonTemplate->Instantiate<TabButton>(*_spawnParent);
+    }
     tab->AddOnClickAction([this, onButtonClicked, index = static_cast<int>(_displayedButtons.size())] {
         SetButtonSelected(index);
         onButtonClicked();

@@ -123,6 +123,7 @@ public:
 private:
     Bound<Template> _tabButtonTemplate{this, "tabButtonTemplate"};
     Bound<Node> _spawnParent{this, "spawnParent"};
+    Bound<std::vector<TabButton>> _spareButtons{this, "spareButtons", IfPresent};
     Bound<Color> _defaultTextColor{this, "defaultTextColor"};
     Bound<Color> _selectedTextColor{this, "selectedTextColor"};
     Bound<Color> _defaultButtonColor{this, "defaultButtonColor"};

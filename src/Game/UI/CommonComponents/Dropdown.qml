@@ -11,6 +11,10 @@ Item {
     property alias columns: rows.columns
     property real bodyWidth: Math.max(anchorItem ? anchorItem.width : 0, 420)
     property real maximumHeight: 900
+    // Rows of the template made with the layout, which the dropdown takes before it makes any. Each is built in steps
+    // of its own after the screen's layout.
+    property alias spareItemCount: spares.count
+    property alias spareItems: spares.data
 
     visible: false
 
@@ -38,4 +42,5 @@ Item {
             }
         }
     }
+    Stock { id: spares; source: dropdown.itemTemplate; visible: false }
 }

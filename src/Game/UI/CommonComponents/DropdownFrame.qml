@@ -9,6 +9,7 @@ Item {
     property alias itemTemplate: dropdown.itemTemplate
     property alias columns: dropdown.columns
     property alias bodyWidth: dropdown.bodyWidth
+    property alias spareItemCount: dropdown.spareItemCount
 
     implicitWidth: dropdownButton.implicitWidth
     implicitHeight: dropdownButton.implicitHeight

@@ -10,6 +10,10 @@ Item {
     property color selectedTextColor: Theme.text
     property color defaultButtonColor: "transparent"
     property color selectedButtonColor: "transparent"
+    // Tabs of the template made with the layout, which the bar takes before it makes any. Each is built in steps of
+    // its own after the screen's layout.
+    property alias spareButtonCount: spares.count
+    property alias spareButtons: spares.data
 
     Layout.fillWidth: true
     implicitHeight: Theme.touch
@@ -26,4 +30,5 @@ Item {
         // Scrolls only once the tabs' narrowest faces no longer fit side by side.
         RowLayout { id: spawnParent; width: Math.max(Layout.minimumWidth, bar.width); height: bar.height; spacing: 0 }
     }
+    Stock { id: spares; source: bar.tabButtonTemplate; visible: false }
 }

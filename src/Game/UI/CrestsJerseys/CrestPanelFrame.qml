@@ -36,6 +36,8 @@ VStack {
     GridAdaptiveScroll {
         id: grid
         itemTemplate: Component { CrestGridItem {} }
+        // The first screenful, built with the screen.
+        spareRowCount: 15
         loading: true
         emptyIcon: "shield"
         emptyKey: "$M_CRESTS_EMPTY"

@@ -20,6 +20,8 @@ VStack {
     GridAdaptiveScroll {
         id: grid
         itemTemplate: Component { JerseyGridItem {} }
+        // The first screenful, built with the screen.
+        spareRowCount: 12
         loading: true
         emptyIcon: "checkroom"
         emptyKey: "$M_JERSEYS_EMPTY"
