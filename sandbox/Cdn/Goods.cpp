@@ -163,6 +163,9 @@ void DrawFloodlight(Canvas& canvas, double x, double y) {
 } // namespace
 
 Canvas Item(std::string_view name) {
+    // The small picture of an item is the same picture, drawn for a smaller box.
+    if (name.ends_with("_s"))
+        name.remove_suffix(2);
     const ItemKind& kind = *std::ranges::find_if(ItemKinds, [name](const ItemKind& each) {
         // The two letters of a currency would turn up inside many a word.
         return each.Word.size() == 2 ? name.starts_with(each.Word) : Strings::Contains(name, each.Word);

@@ -616,6 +616,8 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     Advance(2500_ms);
     EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
     EXPECT_EQ(Find("rewardItemContainer").Children().size(), 1u);
+    // The card names the item that the new level brings, as the inbox does.
+    EXPECT_EQ(TextOf("rewardItemContainer/itemName"), "Silver BP Card");
     // The gauge has come to rest once the button takes a tap.
     ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
     Screenshot(ScreenNames::OwnerLevelUpScreen);

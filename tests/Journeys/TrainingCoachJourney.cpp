@@ -278,6 +278,12 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     EXPECT_EQ(TextOf("growthContent/desiredLevelText"), "3");
     EXPECT_TRUE(IsShown("noMaterial"));
     EXPECT_FALSE(Button(Find("growButton")).IsInteractable());
+    // Beside costs as short as these it would sit on their line, and under longer ones below it: it has a line of its
+    // own under them, whatever their length.
+    const Bounds cost = Find("bpCounter").Rect().WorldBounds();
+    const Bounds note = Find("noMaterial").Rect().WorldBounds();
+    EXPECT_LE(note.Max.Y, cost.Min.Y);
+    EXPECT_EQ(note.Min.X, Find("cpCounter").Rect().WorldBounds().Min.X);
 
     // Finishing from 3 to 5: levels 4 and 5 cost 90 points, 205 000 BP and the book that level 5 needs.
     const auto pointsBefore = CoachingPoints();

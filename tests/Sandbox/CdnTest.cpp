@@ -67,6 +67,19 @@ TEST_F(SandboxCdnTest, DrawsMcInTheGreenOfTheGamesOwnIcon) {
     }
 }
 
+TEST_F(SandboxCdnTest, DrawsAnItemsSmallIconAsTheSamePictureAsItsLargeOne) {
+    // A box's pre-opening shows its key small beside the inventory's large one: both must be the same key.
+    const auto elementsOf = [](std::string_view name) {
+        const Art::Canvas picture = Art::Item(name);
+        std::string elements;
+        for (const auto& layer : picture.Picture().Layers)
+            elements += layer.Elements;
+        return elements;
+    };
+    for (const std::string name : {"key_chest", "pack_gold", "coupon_transfer", "offer_rising_club"})
+        EXPECT_EQ(elementsOf(name + "_s"), elementsOf(name)) << name;
+}
+
 TEST_F(SandboxCdnTest, SendsNoBodyForTheVersionThatTheClientHolds) {
     const std::string otherTag = Get("externalAssets/common/players/p20801.png").Headers.at("ETag");
     for (const std::string path : {"externalAssets.json", "externalAssets/common/players/p176580.png"}) {

@@ -60,8 +60,8 @@ Card {
 
         FavoritePlayerIndicator { id: favorite }
         // Their whole labels, and the buy button takes what room is left.
-        SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; compact: true }
-        SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; compact: true }
+        SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; compact: true; color: Theme.card }
+        SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; compact: true; color: Theme.card }
         PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
     }
 }

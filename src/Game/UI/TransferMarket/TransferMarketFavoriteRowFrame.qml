@@ -46,8 +46,8 @@ Item {
                 spacing: Theme.gapSmall
                 visible: false
 
-                SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true }
-                SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true }
+                SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true; color: Theme.card }
+                SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true; color: Theme.card }
                 PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
             }
         }

@@ -8,6 +8,6 @@ TransferMarketOrderRowFrame {
 
     Script { type: "TransferMarketOrderScrollItem" }
 
-    SecondaryButton { id: cancelOrderButton; key: "$M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL"; Layout.fillWidth: true }
+    SecondaryButton { id: cancelOrderButton; key: "$M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL"; Layout.fillWidth: true; color: Theme.card }
     PrimaryButton { id: restartOrderButton; key: "$M_TRANSFER_MARKET_SELLLIST_BUTTON_RESTART"; Layout.fillWidth: true }
 }

@@ -111,8 +111,9 @@ DialogFrame {
                 PriceDisplay { id: materialACounter; size: Theme.fontHeading }
                 PriceDisplay { id: materialBCounter; size: Theme.fontHeading }
                 PriceDisplay { id: materialCCounter; size: Theme.fontHeading }
-                Caption { id: noMaterial; key: "$M_TR_COACH_LEVELUP_POPUP_NO_MATERIAL"; color: Theme.muted }
             }
+            // On a line of its own under the costs, however many of them there are.
+            Caption { id: noMaterial; Layout.fillWidth: true; key: "$M_TR_COACH_LEVELUP_POPUP_NO_MATERIAL"; color: Theme.muted }
         }
         Paragraph { id: growthHint; color: Theme.muted; centered: true }
         Spacer { Layout.fillHeight: true }

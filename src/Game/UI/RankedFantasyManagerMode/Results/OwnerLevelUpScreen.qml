@@ -9,7 +9,7 @@ ScreenFrame {
         type: "OwnerLevelUpScreen"
 
         property bool consumeAndroidBackButton: true
-        property Component rewardItemTemplate: ManagerModeSeasonEndRewardItem {}
+        property Component rewardItemTemplate: ManagerModeRewardItem { upright: true; Layout.fillWidth: false }
     }
 
     HeroCard {

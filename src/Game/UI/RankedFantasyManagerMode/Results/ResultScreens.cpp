@@ -108,8 +108,8 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         const auto codes = std::exchange(_awardedItemCodes, {});
         for (std::size_t card = 0; card < std::min(codes.size(), MaxNumberOfAwardedItemCards); ++card) {
             const Server::StaticITEM& item = *items->at(codes[card]);
-            _rewardItemTemplate->Instantiate<ManagerModeSeasonEndRewardItem>(*_rewardItemContainer)
-                ->SetData(item.ItemId, 1);
+            // The card names the item, as the inbox that receives it does: a group's title would say only "BP card".
+            _rewardItemTemplate->Instantiate<ManagerModeRewardItem>(*_rewardItemContainer)->SetData(item.ItemId, 1);
             if (item.Group == CoachingPointsGroup)
                 _cpLabel->SetActive(true);
         }
