@@ -1,6 +1,7 @@
 #include "Core/Rest/RestClient.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Json/SlicedParse.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 /// Below this a reply is parsed where it is read: handing it to a worker and back would cost more than the parse.
 constexpr std::size_t WorkerParseBytes = 16 * 1024;
+
+/// From this size on a reply is parsed in slices on several workers, such as a large account's list of cards.
+constexpr std::size_t SlicedParseBytes = 1024 * 1024;
 
 /// Freeing the tree of a large body takes about as long as parsing it, which the main thread must not wait for.
 std::shared_ptr<const Json> Hold(Json body, std::size_t bytes) {
@@ -56,8 +60,15 @@ Task<> ResponseContext::ParseOnWorker() {
     if (_body || _response->Body.size() < WorkerParseBytes)
         co_return;
     // The worker shares the response, which nobody changes after it arrived.
-    std::optional<Json> parsed =
-        co_await RunOnWorker([response = _response] { return Json::TryParse(response->Body); });
+    std::optional<Json> parsed = co_await RunOnWorker([response = _response]() -> std::optional<Json> {
+        if (response->Body.size() < SlicedParseBytes)
+            return Json::TryParse(response->Body);
+        try {
+            return ParseInSlices(response->Body);
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    });
     if (parsed)
         _body = Hold(std::move(*parsed), _response->Body.size());
 }

@@ -2,8 +2,11 @@
 #include "Engine/Base/DateTime.h"
 #include "Engine/Json/Alike.h"
 #include "Engine/Json/Record.h"
+#include "Engine/Json/SlicedParse.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace VEXO {
 namespace {
@@ -59,6 +62,65 @@ TEST(Json, RefusesEveryNumberBeyondADoubleAlike) {
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr("exponent overflow")))
             << text;
     EXPECT_EQ(Json::Parse("[1e-400,-1e-400,1.7976931348623157e308]").Dump(), "[0.0,-0.0,1.7976931348623157e+308]");
+}
+
+/// The text that a parse gives, or its error.
+std::string Outcome(const std::function<Json()>& parse) {
+    try {
+        return parse().Dump();
+    } catch (const JsonError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+/// A reply with a long list of small records, whose strings hold brackets, commas and escaped quotes.
+std::string LongReply(int count, std::string_view itemsPrefix = "") {
+    std::string cards(itemsPrefix);
+    for (int index = 0; index < count; ++index) {
+        cards += index == 0 ? "" : ",";
+        cards += R"({"_id":)" + std::to_string(index) + R"(,"name":"c\"],[{\\","tags":[1,{"x":null}],"n":-1.5e2})";
+    }
+    return R"({"result":0,"resources":[{"resource":"Players","body":[)" + cards +
+           R"(]},{"resource":"Items","body":[1,2]}],"more":[{"a":[[],[1]]},"x"],"timestamp":5})";
+}
+
+TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
+    const std::string reply = LongReply(40);
+    const std::size_t firstCard = reply.find(R"({"_id":0)");
+    const auto changed = [&](std::string_view from, std::string_view to, std::size_t after = 0) {
+        std::string text = reply;
+        return text.replace(text.find(from, after), from.size(), to);
+    };
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    // The list lies four containers deep, and its items' tags a further two.
+    std::string deepest = reply;
+    deepest.replace(deepest.find(R"("tags":[1,)", firstCard + 900), 10, R"("tags":[)" + nested(58) + ",");
+    std::string tooDeep = reply;
+    tooDeep.replace(tooDeep.find(R"("tags":[1,)", firstCard + 900), 10, R"("tags":[)" + nested(59) + ",");
+
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {reply, true},
+        {"[" + reply + "," + LongReply(80) + "]", true},
+        {"[" + Json::Parse(reply)["resources"][0]["body"].Dump() + "]", true},
+        {changed(R"("more")", R"("resources")"), true},
+        {deepest, true},
+        {tooDeep, false},
+        {changed(R"(},{"_id":7,)", R"(}{"_id":7,)"), false},
+        {changed(R"(},{"_id":9,)", R"(},,{"_id":9,)"), false},
+        {changed(R"([{"_id":0,)", R"([,{"_id":0,)"), false},
+        {changed(R"(}]},{"resource":"Items")", R"(},]},{"resource":"Items")"), false},
+        {changed(R"(c\"],[{\\")", R"(c\"],[{\")", firstCard + 1500), false},
+        {changed(R"(},{"_id":30,)", R"(]},{"_id":30,)"), false},
+        {changed(R"("timestamp":5)", R"("timestamp":5,)"), false},
+        {reply + " x", false},
+    };
+    for (const auto& [text, isJson] : cases) {
+        const std::string whole = Outcome([&] { return Json::Parse(text); });
+        EXPECT_EQ(whole.starts_with("error: "), !isJson) << whole.substr(0, 200);
+        for (const std::size_t sliceBytes : {1, 100, 1000, 1 << 20})
+            EXPECT_EQ(Outcome([&] { return ParseInSlices(text, sliceBytes); }), whole)
+                << sliceBytes << " " << text.substr(0, 80);
+    }
 }
 
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {
