@@ -160,6 +160,18 @@ TEST_F(DatabaseTest, TheShippedTablesAreReadBesideASlowStatementAndClosingEndsBo
                  InvalidOperationError);
 }
 
+TEST_F(DatabaseTest, AShippedReadTakesTheFirstConnectionWhileTheSecondHasMoreToDo) {
+    using Lane = IDatabaseProvider::Lane;
+    Open();
+    const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped);
+    EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)).size(), 2u);
+    EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit")).size(), 2u);
+    EXPECT_FALSE(endless.IsCompleted());
+    _provider.CloseConnection();
+    Step();
+    EXPECT_TRUE(endless.IsCanceled());
+}
+
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     const std::string sound = Files::Read(_assetPath).value();
     std::string flipped = sound;

@@ -40,7 +40,9 @@ public:
     }
 
     Task<> Run(std::function<void(Connection&)> work) {
+        ++_pending;
         return _thread.Run([this, work = std::move(work)] {
+            const ScopeExit done([this] { --_pending; });
             try {
                 work(Open());
             } catch (const SqliteError&) {
@@ -49,6 +51,9 @@ public:
             }
         });
     }
+
+    /// The pieces of work asked for and not yet done.
+    std::size_t Pending() const { return _pending; }
 
 private:
     Connection& Open() {
@@ -80,6 +85,7 @@ private:
     const std::string _path;
     const std::string _weeklyPath;
     std::atomic<bool> _isClosing = false;
+    std::atomic<std::size_t> _pending = 0;
     std::optional<Connection> _connection;
     WorkerPool _thread{1};
 };
@@ -116,7 +122,12 @@ Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> w
 }
 
 Task<> DatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
-    return _shippedSession ? WithTimeout(_shippedSession->Run(std::move(work)), _timeout) : FailUnconnected();
+    if (!_shippedSession)
+        return FailUnconnected();
+    // The first connection takes a read of the shipped tables too while it has less to do, so that a run of reads,
+    // such as a large account's cards in slices, goes on both at once.
+    Session& session = _session->Pending() < _shippedSession->Pending() ? *_session : *_shippedSession;
+    return WithTimeout(session.Run(std::move(work)), _timeout);
 }
 
 KeyedDatabaseProvider::KeyedDatabaseProvider()
