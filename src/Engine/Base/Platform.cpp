@@ -110,8 +110,9 @@ Platform::Platform(Display display) {
     // cache is given a folder that cannot be.
     qputenv("QML_DISK_CACHE_PATH", "/dev/null/qmlcache");
     // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
-    // stays in its heap for it alone. Two heaps are enough for a game whose work is on the main thread.
-    mallopt(M_ARENA_MAX, 2);
+    // stays in its heap for it alone. A heap for each worker and the database's threads is enough: with fewer, the
+    // workers that parse and build a large account's cards at once spend most of their time waiting for a heap's lock.
+    mallopt(M_ARENA_MAX, 8);
     // Blocks this large (pictures, replies, a database being unpacked) are mapped on their own and go back to the
     // system when freed. By default the limit rises with every such block freed, up to 32 MB, and later ones of that
     // size are cut from the heap, where they leave holes that the heap keeps.
