@@ -73,6 +73,8 @@ Item {
             }
             HStack {
                 id: couponDiscountContainer
+                // The coupon's part of the discount above, set in under it.
+                Layout.leftMargin: Theme.gap
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
                 CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
             }

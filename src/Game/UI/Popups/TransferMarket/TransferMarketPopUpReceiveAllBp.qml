@@ -38,6 +38,8 @@ DialogFrame {
         }
         VStack {
             id: discountParent
+            // What the discount above is made of, set in under it so that it does not read as more lines to add.
+            Layout.leftMargin: Theme.gap
             spacing: 4
 
             HStack {

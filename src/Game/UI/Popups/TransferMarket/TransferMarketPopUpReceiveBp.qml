@@ -41,6 +41,8 @@ DialogFrame {
             }
             HStack {
                 id: vipDisplayParent
+                // The membership's part of the discount above, set in under it.
+                Layout.leftMargin: Theme.gap
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_VIP_DISCOUNT" }
                 CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
                 SecondaryButton { id: vipButton; compact: true; key: "$M_VIP_TRANSFERMARKET_BUTTON_BUY" }
