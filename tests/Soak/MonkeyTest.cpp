@@ -201,8 +201,8 @@ protected:
         }
     }
 
-    /// The popups still open, whether navigation is blocked, and what a finger reaches instead of each control that it
-    /// cannot reach, by the slice that holds it: what covers them all names itself there.
+    /// The popups still open, whether navigation is blocked, where back leads, and what a finger reaches instead of
+    /// each control that it cannot reach, by the slice that holds it: what covers them all names itself there.
     static std::string WhatHoldsInput() {
         const auto popups = Core::ServiceLocator::Get<Core::UI::PopupManager>().OpenNames();
         std::vector<Node> controls;
@@ -219,9 +219,12 @@ protected:
         std::vector<std::string> covering;
         for (const auto& [cover, count] : covers)
             covering.push_back(fmt::format("{} over {}", cover, count));
-        return fmt::format("Open popups: [{}]; navigation {}; {} of {} controls reached; instead: [{}].",
-                           fmt::join(popups, ", "), Screens().IsNavigationBlocked() ? "blocked" : "free", reached,
-                           controls.size(), fmt::join(covering, ", "));
+        const auto& screens = static_cast<const Core::UI::ScreenManager&>(Screens());
+        return fmt::format("Open popups: [{}]; navigation {}; history, nearest last: [{}]; {} of {} controls "
+                           "reached; instead: [{}].",
+                           fmt::join(popups, ", "), Screens().IsNavigationBlocked() ? "blocked" : "free",
+                           fmt::join(screens.HistoryNames(), ", "), reached, controls.size(),
+                           fmt::join(covering, ", "));
     }
 
     /// The name of the slice that holds the node: its ancestor just under the screens' root.

@@ -25,6 +25,13 @@ std::string ScreenManager::GetTopScreenName() const {
     return _currentScreen ? _currentScreen->TopScreenConfig.Name : std::string();
 }
 
+std::vector<std::string> ScreenManager::HistoryNames() const {
+    std::vector<std::string> names;
+    for (const Screen& screen : _screenHistory)
+        names.push_back(screen.TopScreenConfig.Name);
+    return names;
+}
+
 std::vector<std::string> ScreenManager::CurrentSlices() const {
     return _currentScreen ? _currentScreen->SliceAssets : std::vector<std::string>();
 }

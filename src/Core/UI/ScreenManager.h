@@ -22,6 +22,8 @@ public:
     const Node& Root() const { return _root; }
     /// Whether neither phase of a change is under way.
     bool IsIdle() const { return !_screenUpdateRunning && !_isUpdatingSliceCache; }
+    /// The top screens that back leads to, the nearest last.
+    std::vector<std::string> HistoryNames() const;
 
     Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy, bool force) override;
     Task<bool> NavigateBackAwait() override;
