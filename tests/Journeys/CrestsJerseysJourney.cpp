@@ -2,6 +2,7 @@
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Jerseys/JerseysState.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/Wardrobe.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -82,6 +83,36 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     EXPECT_EQ(Jerseys().SelectedJerseys.Get(), kits);
     EXPECT_TRUE(Find(Item(kits[0])).Get("selected").ToBool());
     EXPECT_FALSE(Jerseys().Jerseys->front()->IsNew);
+}
+
+TEST_F(CrestsJerseysJourney, TheListOfCardsShowsTheCrestChosenForTheTeam) {
+    EnterHub();
+    Tap("managementTab");
+    // The crest that an image shows, whatever its size and shade: its file is named by the crest.
+    const auto shown = [this](const std::string& image) {
+        const std::string path = Find(image).GetComponent<Game::UI::CdnImage>()->RelativePath();
+        const std::string file = path.substr(path.find_last_of('/') + 1);
+        return file.substr(1, file.find('.') - 1);
+    };
+    const std::string founded = shown("teamInformation/logo");
+    Tap("uniformButton");
+    WaitForScreen(ScreenNames::CrestsJerseysScreen);
+    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
+    Advance(500_ms);
+    const auto other = std::ranges::find_if(crests, [this](const CrestInfo& crest) {
+        return crest.IsUsable && crest.Id != Crests().SelectedCrest.Get() && IsShown(Item(crest.Id));
+    });
+    ASSERT_NE(other, crests.end());
+    Tap(Item(other->Id));
+    Tap("saveButton");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    ASSERT_TRUE(RunUntil([&] { return shown("teamInformation/logo") != founded; }));
+    const std::string worn = shown("teamInformation/logo");
+
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(500_ms);
+    EXPECT_EQ(shown("registeredTabClubIcon"), worn);
 }
 
 TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {

@@ -67,6 +67,21 @@ protected:
                 lowest = std::min(lowest, row.Rect().WorldBounds().Min.Y);
         EXPECT_GE(lowest, area.Min.Y - 1) << "the last row is cut off";
     }
+    /// Every row of a player pack's list holds the card's picture and figures inside its own frame.
+    void ExpectRowsHoldTheirCards() {
+        const auto rows =
+            Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetVisibleItems<Game::UI::PlayerPackScrollItem>();
+        ASSERT_FALSE(rows.empty());
+        for (const auto& row : rows) {
+            const Bounds frame = row->GetNode().Find("background").Rect().WorldBounds();
+            for (const Node& part : row->GetNode().Find("playerDataSynchronizer").Children()) {
+                const Bounds shown = part.Rect().WorldBounds();
+                EXPECT_TRUE(frame.Contains(shown.Min) && frame.Contains(shown.Max))
+                    << "row " << row->Index << " shows a part from " << shown.Min.Y << " to " << shown.Max.Y
+                    << ", out of its frame from " << frame.Min.Y << " to " << frame.Max.Y;
+            }
+        }
+    }
     /// A new account has one locker-room theme: the second is owned already once the first is opened.
     void EnterItemsWithTwoThemes() {
         const auto user = SeedClub(LocalServer);
@@ -104,6 +119,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
     Screenshot("PlayerPackResultScreen-single");
+    ExpectRowsHoldTheirCards();
 
     const auto reserveAfter = ReserveIds();
     ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
@@ -159,6 +175,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     EXPECT_TRUE(IsShown("carouselRightButton"));
     EXPECT_EQ(CardsInTheCarousel(), (std::vector{9, 0, 1})) << "the row wraps round from the last card";
     Screenshot("PlayerPackResultScreen-ten");
+    ExpectRowsHoldTheirCards();
     // A row of the list brings its own card to the middle, from either side.
     const auto tapRow = [&](int entry) {
         const auto rows =

@@ -125,6 +125,21 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, std::max<std::int64_t>(chosen.Grade, 1));
 }
 
+TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {
+    OpenSearch();
+    for (const bool typing : {false, true}) {
+        if (typing) {
+            Tap("searchButton");
+            ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+            Tap("searchInput");
+        }
+        PressBack();
+        Advance(500_ms);
+        EXPECT_FALSE(Market().IsSearchScreenOpen.Get()) << typing;
+        EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TransferMarketScreen) << typing;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Tests
 

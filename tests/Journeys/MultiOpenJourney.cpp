@@ -76,7 +76,7 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("room for 5 more cards"));
     Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([this] { return ShowsText("5 items will be opened"); }));
+    ASSERT_TRUE(RunUntil([this] { return ShowsText("Items to be opened: 5"); }));
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
 

@@ -44,6 +44,12 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     WaitForScreen(ScreenNames::UserInfoScreen);
     ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
     Screenshot("UserInfoScreen");
+    // The crest's edit button keeps to its corner and leaves the initials in its middle to be read.
+    const Node button = Find("changeProfileImageButton");
+    const Bounds crest = button.Parent().Rect().WorldBounds();
+    const Bounds edit = button.Rect().WorldBounds();
+    EXPECT_GT(edit.Min.X, crest.Center().X + crest.Size().X / 4);
+    EXPECT_LT(edit.Max.Y, crest.Center().Y - crest.Size().Y / 4);
 
     Tap("changeProfileImageButton");
     WaitForScreen("ProfileImageSelectionPopup");

@@ -148,6 +148,19 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     }));
 }
 
+TEST_F(ShopJourney, TheBackKeyFirstClosesTheItemsFilterAndThenLeavesTheShop) {
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    ASSERT_TRUE(IsShown("filter1"));
+    PressBack();
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("filter1"));
+    EXPECT_EQ(Screens().GetTopScreenName(), "ShopItemsTabScreen");
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+}
+
 TEST_F(ShopJourney, TheInboxTabCountsThePurchaseThatItsPopupLeadsTo) {
     // More entries than the inbox lists at once, so that the tab's badge is the server's count.
     const auto user = OpenShop({}, 30);

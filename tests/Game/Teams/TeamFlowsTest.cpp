@@ -7,6 +7,7 @@
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
@@ -296,6 +297,23 @@ TEST_F(TeamFlowsTest, ColorsFollowEditsAndTheirDiscardingAndNeverFail) {
     server.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::Cards::Edit(account, starter).State = "reserve"; });
     ReloadAccount();
     EXPECT_FALSE(Colors());
+}
+
+// On a start from the cache the colours can be ready before the rating formulas that weigh them: they are simulated
+// again once the formulas come.
+TEST_F(TeamFlowsTest, TheColorsAreSimulatedAgainOnceTheRatingFormulasCome) {
+    const std::string starter = Member(5)->ServerPlayerId();
+    ASSERT_TRUE(Colors());
+    const OvrFormulas formulas = StateOf<PlayerOvrCalculationState>().PositionAttributeFormulas;
+    ASSERT_FALSE(formulas.empty());
+    Do(PlayerOvrPositionAttributeFormulasUpdatedAction{});
+    BringIn(Member(12), 5);
+    Do(MatchTacticsFormationResetAction{});
+    EXPECT_FALSE(Colors()) << "nothing is weighed without the formulas";
+
+    Do(PlayerOvrPositionAttributeFormulasUpdatedAction{formulas});
+    ASSERT_TRUE(Colors());
+    EXPECT_TRUE(Colors()->FulfilledColorBoosts.contains(starter));
 }
 
 TEST_F(TeamFlowsTest, OnlyTheRegisteredCardsAreMatchedAgainstTheColors) {

@@ -2,6 +2,7 @@
 
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/Team/TeamState.h"
@@ -22,8 +23,10 @@ bool IsFiltered(const PlayerList& players, const TeamColorBoostingCommonState& c
 
 } // namespace
 
+// The rating formulas weigh the colours, and may come after them.
 void TeamColorBoostingDerivativeState::Store::OnActivated() {
-    AddDependency<TeamState, MenuState, TeamColorBoostingState, ModifiedTeamSquadDataState>();
+    AddDependency<TeamState, MenuState, TeamColorBoostingState, ModifiedTeamSquadDataState,
+                  PlayerOvrCalculationState>();
 }
 
 void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
@@ -42,7 +45,7 @@ void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
 }
 
 void TeamInfoTeamColorBoostingDerivativeState::Store::OnActivated() {
-    AddDependency<TeamInfoState, TeamDetailsMenuState, TeamInfoTeamColorBoostingState>();
+    AddDependency<TeamInfoState, TeamDetailsMenuState, TeamInfoTeamColorBoostingState, PlayerOvrCalculationState>();
 }
 
 void TeamInfoTeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {

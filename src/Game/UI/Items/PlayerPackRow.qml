@@ -6,11 +6,13 @@ Item {
 
     property bool highlighted
 
-    implicitHeight: 150
+    // As tall as the portrait and the margins around it, so that the picture stays inside the row.
+    implicitHeight: playerDataSynchronizer.implicitHeight + 2 * 20 + Theme.gapSmall
 
     Script { type: "PlayerPackScrollItem" }
 
     Rectangle {
+        id: background
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
         radius: Theme.radius
         color: row.highlighted ? Theme.raised : Theme.card

@@ -174,13 +174,8 @@ private:
             SetSalaryText();
         SetReserveText();
 
-        if (_currentTeam) {
-            const std::int64_t teamId = _currentTeam->TeamId();
-            _tabs.RegisteredTabClubIcon
-                ->SetSpriteAsync(_tabOpened == Tab::Reserve ? CdnManager::GetTeamCrestLargeDark(teamId)
-                                                            : CdnManager::GetTeamCrestLargeLight(teamId))
-                .Forget();
-        }
+        if (_currentTeam)
+            _tabs.ShowCrest(_currentTeam->ServerTeam, _tabOpened == Tab::Reserve);
     }
 
     void SetSalaryText() const {

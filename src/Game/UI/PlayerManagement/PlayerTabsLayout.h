@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Game/Cdn/CdnManager.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 
 namespace VEXO::Game::UI {
@@ -26,6 +28,13 @@ struct PlayerTabsLayout {
           SalaryOverCapTextColor{owner, "salaryOverCapTextColor"},
           NumberOfPlayersOverCapTextColor{owner, "numberOfPlayersOverCapTextColor"},
           SpareRows{owner, "spareRows", IfPresent} {}
+
+    /// The crest the team wears, as the hub shows it, not that of the club it was founded on: light over the
+    /// registered cards, dark over the reserve.
+    void ShowCrest(const Ref<Server::Team>& team, bool reserveOpen) const {
+        HubView::ShowTeamLogo(**RegisteredTabClubIcon, team, TeamCrestSize::Large,
+                              reserveOpen ? TeamCrestBrightness::Dark : TeamCrestBrightness::Light);
+    }
 
     Bound<UI::TabNavigation> TabNavigation;
     Bound<TabButton> RegisteredTabButton;

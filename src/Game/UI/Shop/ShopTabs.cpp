@@ -156,9 +156,10 @@ class ItemsTab final : public ShopGridTabOf<ShopScreenTab::ItemTab, CashShopSour
         _dropdownController->Initialize();
         _dropdownController->Close();
     }
-    bool ProcessAndroidBackButton() override {
+    /// Asked before the bottom menu may take the back key home.
+    bool CloseOpenPart() override {
         if (!_dropdownController->IsOpen())
-            return ShopGridTabOf::ProcessAndroidBackButton();
+            return false;
         _dropdownController->Close();
         return true;
     }

@@ -122,13 +122,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         const auto count = static_cast<std::int64_t>(_reservePlayers->size());
         _tabs.ReserveTabCounter->SetMarkup(
             CounterMarkup(limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : reserveColor, count, limit));
-        if (_currentTeam) {
-            const std::int64_t teamId = _currentTeam->TeamId();
-            _tabs.RegisteredTabClubIcon
-                ->SetSpriteAsync(_tabOpened == Tab::Reserve ? CdnManager::GetTeamCrestLargeDark(teamId)
-                                                            : CdnManager::GetTeamCrestLargeLight(teamId))
-                .Forget();
-        }
+        if (_currentTeam)
+            _tabs.ShowCrest(_currentTeam->ServerTeam, _tabOpened == Tab::Reserve);
     }
 
     /// A card that is not the user's, such as a favourite, is compared without a focus here.

@@ -42,9 +42,10 @@ class TransferMarketScreen final : public Core::UI::Slice {
         }
     }
 
-    bool ProcessAndroidBackButton() override {
+    /// The search is open over the market: the back key closes it before the bottom menu may take the key home.
+    bool CloseOpenPart() override {
         if (!GetState<TransferMarketState>().IsSearchScreenOpen)
-            return Slice::ProcessAndroidBackButton();
+            return false;
         _searchBar->Close();
         return true;
     }

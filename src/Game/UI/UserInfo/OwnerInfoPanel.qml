@@ -17,9 +17,13 @@ HeroCard {
             implicitHeight: 200
 
             Picture { id: teamLogo; anchors.fill: parent }
+            // In the crest's corner, where a crest is narrow, clear of its initials.
             IconButton {
                 id: changeProfileImageButton
-                anchors { right: parent.right; bottom: parent.bottom; margins: -Theme.gapSmall }
+                anchors { right: parent.right; bottom: parent.bottom; margins: -2 * Theme.gapSmall }
+                implicitWidth: 72
+                implicitHeight: 72
+                glyph.size: 40
                 icon: "edit"
                 color: Theme.raised
                 visible: false
