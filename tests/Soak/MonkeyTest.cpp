@@ -173,13 +173,21 @@ protected:
 
     void FindTheWayHome() {
         LocalServer.Heal();
-        for (int attempt = 0; attempt < 150 && !IsHome(); ++attempt) {
+        // A restart on the way makes the screens anew.
+        const auto depth = [] { return static_cast<Core::UI::ScreenManager&>(Screens()).HistoryDepth(); };
+        std::size_t closest = depth();
+        std::deque<std::string> way;
+        for (int attempt = 0, sinceCloser = 0; attempt < 150 && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
-            // A wizard that the back key cannot leave is left by its end, which the back key would only put off.
-            const bool isInWizard = attempt >= 10;
+            // A wizard that the back key cannot leave is left by its end, which the back key would only put off, and
+            // a popup that ignores the key by its own buttons. Once the history is shorter than it has been on this
+            // way, the back key leads again: ten presses spent under such a popup must not leave the rest to chance.
+            const bool isInWizard = sinceCloser >= 10;
+            std::string step = before;
             if (!isInWizard || _dice.Chance(0.3)) {
                 Window.PressKey(Stage::Key::Back);
                 Linger();
+                step += " < back: " + Screens().GetTopScreenName();
             }
             // A notice, a result or a wizard may insist on its own buttons, and a question on an answer.
             const bool isHeld = Screens().GetTopScreenName() == before || isInWizard;
@@ -190,14 +198,21 @@ protected:
                     TapSomewhere();
                 Linger();
             }
+            way.push_back(std::move(step));
+            if (way.size() > TrailLength)
+                way.pop_front();
+            sinceCloser = depth() < closest ? 0 : sinceCloser + 1;
+            closest = std::min(closest, depth());
         }
         if (!IsHome()) {
             // What held it there: a change of screen that never ended, the loading overlay, or the screen itself.
             const bool isOverlaid =
                 Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
             const bool isChanging = !static_cast<Core::UI::ScreenManager&>(Screens()).IsIdle();
-            Complain(fmt::format("Stuck{}{}. {}", isChanging ? ", the screens changing" : "",
-                                 isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput()));
+            Complain(fmt::format("Stuck{}{}. {} Its last steps home: {}; {} screens left to go back through.",
+                                 isChanging ? ", the screens changing" : "",
+                                 isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput(),
+                                 fmt::join(way, " > "), depth()));
         }
     }
 

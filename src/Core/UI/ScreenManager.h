@@ -29,6 +29,8 @@ public:
     Task<bool> NavigateBackAwait() override;
     void RemoveCurrentFromHistory() override;
     bool CanNavigateBack() const override { return !_screenHistory.empty(); }
+    /// How many screens the back key leads through before the history ends.
+    std::size_t HistoryDepth() const { return _screenHistory.size(); }
     Task<PopupOutcome> OpenAnyPopup(PopupRequest request) override;
     Task<> CloseAnyPopup(const std::type_info* configType, std::any result) override;
 
