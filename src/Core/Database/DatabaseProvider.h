@@ -18,8 +18,8 @@ class DatabaseFile;
 /// and `Connect` a query's rows are `IsMissing` instead.
 ///
 /// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has a second
-/// connection runs them there, beside a long statement on the first, or on the first while it has less work waiting;
-/// so they may end in any order.
+/// connection offers each to both, and the first of the two to come to it runs it, so that none waits behind a long
+/// statement on one while the other is free; so they may end in any order.
 class IDatabaseProvider : public IService {
 public:
     enum class Lane { InOrder, Shipped };
