@@ -4,6 +4,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestEngine.h"
 
@@ -212,6 +213,26 @@ TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     }
     Files::Write(_assetPath, sound);
     Open();
+    EXPECT_EQ(Ask().size(), 2u);
+}
+
+TEST_F(DatabaseTest, AnUnpackingAheadLetsATestClockGoOnUntilItIsAwaitedAndLeavesItsFailureToThatWait) {
+    const std::string sound = Files::Read(_assetPath).value();
+    Files::Write(_assetPath, "damaged");
+    _provider.InitializeAhead();
+    EXPECT_FALSE(FrameLoop::HasPendingWork());
+    WorkerPool::Shared().WaitUntilIdle();
+    Step();
+    // Tried again, and told; the failure ahead is not reported as one that nobody saw.
+    EXPECT_THROW(Await(_provider.Initialize()), FormatError);
+
+    Files::Write(_assetPath, sound);
+    _provider.InitializeAhead();
+    EXPECT_FALSE(FrameLoop::HasPendingWork());
+    const Task<> initialized = _provider.Initialize();
+    EXPECT_TRUE(FrameLoop::HasPendingWork());
+    Await(initialized);
+    _provider.Connect();
     EXPECT_EQ(Ask().size(), 2u);
 }
 

@@ -15,6 +15,12 @@ namespace VEXO::Core::Database {
 
 namespace {
 
+/// Holds a test clock until `task` has ended, for work that was started without holding it.
+Task<> HoldingClock(Task<> task) {
+    const FrameLoop::PendingWork pending;
+    co_await std::move(task);
+}
+
 Task<> FailUnconnected() {
     throw InvalidOperationError("The database is not connected.");
     co_return;
@@ -205,15 +211,35 @@ KeyedDatabaseProvider::~KeyedDatabaseProvider() {
 Task<> KeyedDatabaseProvider::Initialize() {
     if (IsInitialized())
         return CompletedTask();
-    if (!_unpacking || _unpacking->IsCompleted())
-        _unpacking = Unpack();
+    if (_unpacking && !_unpacking->IsCompleted())
+        return HoldingClock(*_unpacking);
+    TakeUnpackingAhead();
+    _unpacking = Unpack(/*isAhead=*/false);
     return *_unpacking;
 }
 
-Task<> KeyedDatabaseProvider::Unpack() {
-    _databaseFile = co_await RunOnWorker([assetPath = _assetPath, folder = Paths::TemporaryCache()] {
+void KeyedDatabaseProvider::InitializeAhead() {
+    if (IsInitialized() || (_unpacking && !_unpacking->IsCompleted()))
+        return;
+    TakeUnpackingAhead();
+    _unpacking = Unpack(/*isAhead=*/true);
+}
+
+void KeyedDatabaseProvider::TakeUnpackingAhead() {
+    try {
+        if (auto unpacking = std::exchange(_unpacking, std::nullopt); unpacking && unpacking->IsCompleted())
+            unpacking->GetResult();
+    } catch (const std::exception&) {
+        // Told by the unpacking that follows, if it fails too.
+    }
+}
+
+Task<> KeyedDatabaseProvider::Unpack(bool isAhead) {
+    auto unpack = [assetPath = _assetPath, folder = Paths::TemporaryCache()] {
         return DatabaseAsset::Load(assetPath).GetDatabaseFile(folder);
-    });
+    };
+    _databaseFile =
+        co_await (isAhead ? WorkerPool::Shared().RunAhead(std::move(unpack)) : RunOnWorker(std::move(unpack)));
     const std::string& path = _databaseFile->DatabaseFilePath;
     _databaseProvider = std::make_unique<DatabaseProvider>(path, _timeout, path + "-weekly");
     co_await _databaseProvider->Initialize();

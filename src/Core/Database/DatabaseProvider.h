@@ -30,6 +30,9 @@ public:
     virtual std::string InMemoryDBPath() const = 0;
 
     virtual Task<> Initialize() = 0;
+    /// Starts what `Initialize` does, ahead of the moment that anything waits for it. Its failure is left to the
+    /// next `Initialize`, which tries again.
+    virtual void InitializeAhead() {}
     virtual void Connect() = 0;
     /// Cancels what is under way. Attached databases vanish with the connection.
     virtual void CloseConnection() = 0;
@@ -110,13 +113,17 @@ public:
     bool IsConnected() const override { return _databaseProvider && _databaseProvider->IsConnected(); }
     std::string InMemoryDBPath() const override { return _databaseProvider ? _databaseProvider->InMemoryDBPath() : ""; }
     Task<> Initialize() override;
+    /// Unpacks on a worker that a test clock does not wait for until `Initialize` does.
+    void InitializeAhead() override;
     void Connect() override;
     void CloseConnection() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
     Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 
 private:
-    Task<> Unpack();
+    Task<> Unpack(bool isAhead);
+    /// Leaves no unpacking behind whose failure nobody has seen.
+    void TakeUnpackingAhead();
 
     std::string _assetPath;
     TimeSpan _timeout;
