@@ -108,9 +108,6 @@ auto ClimbTo(float progress) {
 
 void BaseBootFlow::OnActivated() {
     Register<ServerInfoInitializedAction>([this] {
-        // The database is the same whoever signs in, so it is unpacked while the title, the patching and the login go
-        // by; a failure is left to the loading, which unpacks again and tells it.
-        ServiceLocator::Get<Core::Database::IDatabaseProvider>().InitializeAhead();
         if (_gameConfig->SDK != SDK::Dorvane)
             Dispatch(BootStartedAction{});
     });
