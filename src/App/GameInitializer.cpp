@@ -206,7 +206,9 @@ void GameInitializer::RegisterServices() {
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
         Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>(),
                                    MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfLoaded)});
-    RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>();
+    // The database is the same whoever signs in, so it is unpacked while the game starts and the title, the patching
+    // and the login go by; a failure is left to the loading, which unpacks again and tells it.
+    RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>().InitializeAhead();
     _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
     ServiceLocator::Emplace<DatabaseLocalization>();
     ServiceLocator::Emplace<TeamColorBoosting>();

@@ -4,6 +4,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestEngine.h"
 
@@ -160,9 +161,10 @@ TEST_F(DatabaseTest, TheShippedTablesAreReadBesideASlowStatementAndClosingEndsBo
                  InvalidOperationError);
 }
 
-TEST_F(DatabaseTest, AShippedReadTakesTheFirstConnectionWhileTheSecondHasMoreToDo) {
+TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
     using Lane = IDatabaseProvider::Lane;
     Open();
+    // The second connection busy: the first takes the next read, and still runs its own work.
     const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped);
     EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)).size(), 2u);
     EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit")).size(), 2u);
@@ -170,6 +172,25 @@ TEST_F(DatabaseTest, AShippedReadTakesTheFirstConnectionWhileTheSecondHasMoreToD
     _provider.CloseConnection();
     Step();
     EXPECT_TRUE(endless.IsCanceled());
+
+    // The first connection held by a long statement, with more reads waiting on the second than on the first: none
+    // of them waits behind the statement, and each runs once.
+    Open();
+    const auto held = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);
+    constexpr auto Counted = "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 20000) "
+                             "SELECT count(*) AS id FROM n";
+    std::vector<Task<Rows<Fruit>>> reads;
+    for (int index = 0; index < 4; ++index)
+        reads.push_back(_provider.GetObjectsByQuery<Fruit>(Counted, Lane::Shipped));
+    for (auto& read : reads) {
+        const Rows<Fruit> rows = Await(std::move(read));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.First()->Id, 20000);
+    }
+    EXPECT_FALSE(held.IsCompleted());
+    _provider.CloseConnection();
+    Step();
+    EXPECT_TRUE(held.IsCanceled());
 }
 
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
@@ -192,6 +213,26 @@ TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     }
     Files::Write(_assetPath, sound);
     Open();
+    EXPECT_EQ(Ask().size(), 2u);
+}
+
+TEST_F(DatabaseTest, AnUnpackingAheadLetsATestClockGoOnUntilItIsAwaitedAndLeavesItsFailureToThatWait) {
+    const std::string sound = Files::Read(_assetPath).value();
+    Files::Write(_assetPath, "damaged");
+    _provider.InitializeAhead();
+    EXPECT_FALSE(FrameLoop::HasPendingWork());
+    WorkerPool::Shared().WaitUntilIdle();
+    Step();
+    // Tried again, and told; the failure ahead is not reported as one that nobody saw.
+    EXPECT_THROW(Await(_provider.Initialize()), FormatError);
+
+    Files::Write(_assetPath, sound);
+    _provider.InitializeAhead();
+    EXPECT_FALSE(FrameLoop::HasPendingWork());
+    const Task<> initialized = _provider.Initialize();
+    EXPECT_TRUE(FrameLoop::HasPendingWork());
+    Await(initialized);
+    _provider.Connect();
     EXPECT_EQ(Ask().size(), 2u);
 }
 

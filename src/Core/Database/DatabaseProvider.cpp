@@ -6,11 +6,20 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace VEXO::Core::Database {
 
 namespace {
+
+/// Holds a test clock until `task` has ended, for work that was started without holding it.
+Task<> HoldingClock(Task<> task) {
+    const FrameLoop::PendingWork pending;
+    co_await std::move(task);
+}
 
 Task<> FailUnconnected() {
     throw InvalidOperationError("The database is not connected.");
@@ -23,6 +32,58 @@ Task<> WithTimeout(Task<> task, TimeSpan timeout) {
     const ScopeExit disarm([&timer] { timer.Cancel(); });
     StartTimer(timeout, TimeBase::Game, [expiry]() mutable { expiry.Cancel(); }, timer.Token());
     co_await WithCancellation(std::move(task), expiry.Token());
+}
+
+/// A read of the shipped tables that both connections are offered: the second connection runs it, unless the first
+/// comes to it while the second still has work ahead of it. Counting what each has waiting cannot tell a copy of the
+/// players table from a short query.
+struct OfferedRead {
+    explicit OfferedRead(std::function<void(Connection&)> work) : Work(std::move(work)) {}
+
+    std::function<void(Connection&)> Work;
+    /// The lane that runs it; set on that lane's thread.
+    std::atomic<const void*> TakenBy = nullptr;
+    /// The lanes that have not come to it yet. Main thread only.
+    int Unanswered = 2;
+    CompletionSource<> Done;
+};
+
+/// The pieces of work that a lane has finished, and how many had been asked of it before the read: a lane that has
+/// finished those comes to the read next, so the other leaves it alone and stays free for its own work.
+struct WorkAhead {
+    std::shared_ptr<const std::atomic<std::size_t>> Finished;
+    std::size_t Before = 0;
+
+    bool IsDone() const { return *Finished >= Before; }
+};
+
+std::function<void(Connection&)> Offer(std::shared_ptr<OfferedRead> read, const void* lane,
+                                       std::optional<WorkAhead> onlyBehind = std::nullopt) {
+    return [read = std::move(read), lane, onlyBehind = std::move(onlyBehind)](Connection& connection) {
+        const void* none = nullptr;
+        if ((!onlyBehind || !onlyBehind->IsDone()) && read->TakenBy.compare_exchange_strong(none, lane))
+            read->Work(connection);
+    };
+}
+
+/// Ends the read as the lane that took it ended; if neither did, as the last lane failed.
+Task<> Answer(std::shared_ptr<OfferedRead> read, const void* lane, Task<> offered) {
+    std::exception_ptr failure;
+    try {
+        co_await std::move(offered);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool isLast = --read->Unanswered == 0;
+    const void* taker = read->TakenBy;
+    if (taker != lane && (taker || !isLast))
+        co_return;
+    if (!failure && !taker)
+        failure = std::make_exception_ptr(OperationCanceled{});
+    if (failure)
+        read->Done.TrySetException(failure);
+    else
+        read->Done.TrySetResult();
 }
 
 } // namespace
@@ -40,9 +101,9 @@ public:
     }
 
     Task<> Run(std::function<void(Connection&)> work) {
-        ++_pending;
+        ++_asked;
         return _thread.Run([this, work = std::move(work)] {
-            const ScopeExit done([this] { --_pending; });
+            const ScopeExit finished([this] { ++*_finished; });
             try {
                 work(Open());
             } catch (const SqliteError&) {
@@ -52,8 +113,9 @@ public:
         });
     }
 
-    /// The pieces of work asked for and not yet done.
-    std::size_t Pending() const { return _pending; }
+    /// What it has still to do before the next piece of work asked of it. Shared, since another lane's thread may look
+    /// after this one is gone.
+    WorkAhead Ahead() const { return {_finished, _asked}; }
 
 private:
     Connection& Open() {
@@ -85,7 +147,9 @@ private:
     const std::string _path;
     const std::string _weeklyPath;
     std::atomic<bool> _isClosing = false;
-    std::atomic<std::size_t> _pending = 0;
+    /// Main thread only.
+    std::size_t _asked = 0;
+    const std::shared_ptr<std::atomic<std::size_t>> _finished = std::make_shared<std::atomic<std::size_t>>(0);
     std::optional<Connection> _connection;
     WorkerPool _thread{1};
 };
@@ -124,10 +188,14 @@ Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> w
 Task<> DatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
     if (!_shippedSession)
         return FailUnconnected();
-    // The first connection takes a read of the shipped tables too while it has less to do, so that a run of reads,
-    // such as a large account's cards in slices, goes on both at once.
-    Session& session = _session->Pending() < _shippedSession->Pending() ? *_session : *_shippedSession;
-    return WithTimeout(session.Run(std::move(work)), _timeout);
+    // The first connection takes a read of the shipped tables too when it comes to it while the second still has work
+    // ahead of it, so that a run of reads, such as a large account's cards in slices, goes on both at once; but none
+    // waits behind its copy of the players table or the week's writing.
+    const auto read = std::make_shared<OfferedRead>(std::move(work));
+    const WorkAhead ahead = _shippedSession->Ahead();
+    Answer(read, _shippedSession.get(), _shippedSession->Run(Offer(read, _shippedSession.get()))).Forget();
+    Answer(read, _session.get(), _session->Run(Offer(read, _session.get(), ahead))).Forget();
+    return WithTimeout(read->Done.GetTask(), _timeout);
 }
 
 KeyedDatabaseProvider::KeyedDatabaseProvider()
@@ -143,15 +211,35 @@ KeyedDatabaseProvider::~KeyedDatabaseProvider() {
 Task<> KeyedDatabaseProvider::Initialize() {
     if (IsInitialized())
         return CompletedTask();
-    if (!_unpacking || _unpacking->IsCompleted())
-        _unpacking = Unpack();
+    if (_unpacking && !_unpacking->IsCompleted())
+        return HoldingClock(*_unpacking);
+    TakeUnpackingAhead();
+    _unpacking = Unpack(/*isAhead=*/false);
     return *_unpacking;
 }
 
-Task<> KeyedDatabaseProvider::Unpack() {
-    _databaseFile = co_await RunOnWorker([assetPath = _assetPath, folder = Paths::TemporaryCache()] {
+void KeyedDatabaseProvider::InitializeAhead() {
+    if (IsInitialized() || (_unpacking && !_unpacking->IsCompleted()))
+        return;
+    TakeUnpackingAhead();
+    _unpacking = Unpack(/*isAhead=*/true);
+}
+
+void KeyedDatabaseProvider::TakeUnpackingAhead() {
+    try {
+        if (auto unpacking = std::exchange(_unpacking, std::nullopt); unpacking && unpacking->IsCompleted())
+            unpacking->GetResult();
+    } catch (const std::exception&) {
+        // Told by the unpacking that follows, if it fails too.
+    }
+}
+
+Task<> KeyedDatabaseProvider::Unpack(bool isAhead) {
+    auto unpack = [assetPath = _assetPath, folder = Paths::TemporaryCache()] {
         return DatabaseAsset::Load(assetPath).GetDatabaseFile(folder);
-    });
+    };
+    _databaseFile =
+        co_await (isAhead ? WorkerPool::Shared().RunAhead(std::move(unpack)) : RunOnWorker(std::move(unpack)));
     const std::string& path = _databaseFile->DatabaseFilePath;
     _databaseProvider = std::make_unique<DatabaseProvider>(path, _timeout, path + "-weekly");
     co_await _databaseProvider->Initialize();

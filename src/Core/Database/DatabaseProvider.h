@@ -18,8 +18,8 @@ class DatabaseFile;
 /// and `Connect` a query's rows are `IsMissing` instead.
 ///
 /// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has a second
-/// connection runs them there, beside a long statement on the first, or on the first while it has less work waiting;
-/// so they may end in any order.
+/// connection offers each to both, and the first of the two to come to it runs it, so that none waits behind a long
+/// statement on one while the other is free; so they may end in any order.
 class IDatabaseProvider : public IService {
 public:
     enum class Lane { InOrder, Shipped };
@@ -30,6 +30,9 @@ public:
     virtual std::string InMemoryDBPath() const = 0;
 
     virtual Task<> Initialize() = 0;
+    /// Starts what `Initialize` does, ahead of the moment that anything waits for it. Its failure is left to the
+    /// next `Initialize`, which tries again.
+    virtual void InitializeAhead() {}
     virtual void Connect() = 0;
     /// Cancels what is under way. Attached databases vanish with the connection.
     virtual void CloseConnection() = 0;
@@ -110,13 +113,17 @@ public:
     bool IsConnected() const override { return _databaseProvider && _databaseProvider->IsConnected(); }
     std::string InMemoryDBPath() const override { return _databaseProvider ? _databaseProvider->InMemoryDBPath() : ""; }
     Task<> Initialize() override;
+    /// Unpacks on a worker that a test clock does not wait for until `Initialize` does.
+    void InitializeAhead() override;
     void Connect() override;
     void CloseConnection() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
     Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 
 private:
-    Task<> Unpack();
+    Task<> Unpack(bool isAhead);
+    /// Leaves no unpacking behind whose failure nobody has seen.
+    void TakeUnpackingAhead();
 
     std::string _assetPath;
     TimeSpan _timeout;

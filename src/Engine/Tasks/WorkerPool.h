@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Task.h"
 
 #include <functional>
+#include <optional>
 
 class QThreadPool;
 
@@ -22,6 +23,30 @@ public:
 
     template <class Function>
     Task<std::invoke_result_t<Function&>> Run(Function function) {
+        return Run(std::move(function), HoldsClock::Yes);
+    }
+
+    /// As `Run`, for work started ahead of the moment that anything waits for it, such as a file that a later step
+    /// needs: a test clock goes on meanwhile. Whoever comes to wait for it holds the clock while it does (see
+    /// `FrameLoop::PendingWork`).
+    template <class Function>
+    Task<std::invoke_result_t<Function&>> RunAhead(Function function) {
+        return Run(std::move(function), HoldsClock::No);
+    }
+
+    void WaitUntilIdle();
+
+    /// Calls `work(first, end)` for consecutive ranges of at most `grain` indices that together cover `[0, count)`, on
+    /// the calling thread and on whichever of this pool's threads are free, and returns once every range has run. The
+    /// calling thread takes ranges itself, so a busy pool only makes it slower, and a job may call it. `work` must be
+    /// safe to call from several threads at once for different ranges. The failure of the lowest range is rethrown.
+    void ForEachRange(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work);
+
+private:
+    enum class HoldsClock { No, Yes };
+
+    template <class Function>
+    Task<std::invoke_result_t<Function&>> Run(Function function, HoldsClock holdsClock) {
         using Result = std::invoke_result_t<Function&>;
         static_assert(!IsTask<Result>, "Tasks belong to the main thread");
 
@@ -39,25 +64,18 @@ public:
         auto state = std::make_shared<Detail::TaskState<Result>>();
         auto job = std::make_shared<FunctionJob>(std::move(function));
         job->State = state;
+        if (holdsClock == HoldsClock::No)
+            job->Pending.reset();
         Start(std::move(job));
         return Task<Result>(std::move(state));
     }
 
-    void WaitUntilIdle();
-
-    /// Calls `work(first, end)` for consecutive ranges of at most `grain` indices that together cover `[0, count)`, on
-    /// the calling thread and on whichever of this pool's threads are free, and returns once every range has run. The
-    /// calling thread takes ranges itself, so a busy pool only makes it slower, and a job may call it. `work` must be
-    /// safe to call from several threads at once for different ranges. The failure of the lowest range is rethrown.
-    void ForEachRange(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work);
-
-private:
     struct Job {
         virtual ~Job() = default;
         virtual void Run() = 0;
 
         std::shared_ptr<Detail::TaskStateBase> State;
-        FrameLoop::PendingWork Pending;
+        std::optional<FrameLoop::PendingWork> Pending{std::in_place};
     };
 
     void Start(std::shared_ptr<Job> job);

@@ -287,9 +287,9 @@ Task<> BaseBootFlow::WaitForPlayersCopy() {
 }
 
 /// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
-/// unpacked and its players copied; the small manifest is asked for first, so that a server answering one at a time
-/// does not keep it behind the account.
-/// The database's failure is told before theirs: a full disk would fail both.
+/// unpacked, if it is not yet, and its players copied; the small manifest is asked for first, so that a server
+/// answering one at a time does not keep it behind the account. The database's failure is told before theirs: a full
+/// disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     // The code of the title, the patching and the login is done with, and the loading runs other code.
     Platform::ReleaseIdleCode();
