@@ -18,7 +18,10 @@
 //                    interval held: the main thread's CPU time and the render thread's painting in it, and when it
 //                    ended on the steady clock, in s, to find it in a profile ("screen_frame NAME ROUND INTERVAL_MS
 //                    MAIN_CPU_MS PAINT_MS END_S"); with VEXO_PROBE_EVERY_FRAME set, the same for every frame of every
-//                    opening, on the standard error ("frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
+//                    opening, on the standard error ("frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S"); with
+//                    VEXO_PROBE_PICTURES=FOLDER, it saves there a picture of each opening with its entrance held a
+//                    fifth of its way (NAME-ROUND-entering.png) and one once it has settled (NAME-ROUND.png), which
+//                    upsets the timing of those frames
 //   economy-hub SECONDS, economy-match SECONDS
 //                    as hub and match, after opening each of the economy's screens from the hub once; the match is
 //                    then found through the ranked matchmaking, as a player finds it
@@ -37,10 +40,12 @@
 #include "Core/Store/StoreRegistry.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
+#include "Core/UI/Slice.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Scene/Tween.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -73,6 +78,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +130,55 @@ std::vector<Bench::TouredScreen> ScreensToTour() {
     if (screens.empty())
         Finish(2, "vexo-probe: VEXO_PROBE_SCREENS names no toured screen\n");
     return screens;
+}
+
+/// Where the screens' pictures go, or empty.
+const std::string& PicturesFolder() {
+    static const std::string folder = [] {
+        const char* chosen = std::getenv("VEXO_PROBE_PICTURES");
+        return std::string(chosen ? chosen : "");
+    }();
+    return folder;
+}
+
+/// Saves what the window shows now.
+void SavePicture(const std::string& name) {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+            std::filesystem::create_directories(PicturesFolder());
+            if (!quick->grabWindow().save(QString::fromStdString(PicturesFolder() + "/" + name + ".png")))
+                Finish(1, "vexo-probe: cannot save the picture " + name + "\n");
+            return;
+        }
+    }
+}
+
+/// The screens' entrances that are under way.
+std::vector<Sequence> EntrancesPlaying() {
+    std::vector<Sequence> playing;
+    for (const auto& controller : Node::Canvas().GetComponentsInChildren<Core::UI::TransitionAnimationController>()) {
+        const Sequence entrance(controller->GetNode().Get("transitionIn").ToNode());
+        if (entrance.IsPlaying())
+            playing.push_back(entrance);
+    }
+    return playing;
+}
+
+/// Once an entrance is a fifth of its way, where most of them have eased half of theirs, holds every entrance under way
+/// there for a picture, and lets them go on. Says whether it took the picture.
+bool PictureOnTheWayIn(const std::string& name) {
+    constexpr float Held = 0.2F;
+    std::vector<Sequence> playing = EntrancesPlaying();
+    if (std::ranges::none_of(playing, [](const Sequence& entrance) { return entrance.Progress() >= Held; }))
+        return false;
+    for (const Sequence& entrance : playing) {
+        entrance.Pause();
+        entrance.SetProgress(Held);
+    }
+    SavePicture(name);
+    for (const Sequence& entrance : playing)
+        entrance.Resume();
+    return true;
 }
 
 std::string TopScreen() {
@@ -392,7 +447,9 @@ private:
                                                      },
                                                      WaitFor(hub), Pause(ScreenSettling), OpenTimed(screen, round),
                                                      WaitFor(screen.Name), Pause(ScreenSettling),
-                                                     [this](auto) {
+                                                     [this, name = screen.Name, round](auto) {
+                                                         if (!PicturesFolder().empty())
+                                                             SavePicture(fmt::format("{}-{}", name, round));
                                                          _timed.reset();
                                                          return true;
                                                      }});
@@ -474,6 +531,9 @@ private:
                              interval, cpu - _lastFrameEnd, painted - _paintedBefore,
                              std::chrono::duration<double>(now.time_since_epoch()).count());
             }
+            if (!PicturesFolder().empty() && !_picturedEntering.contains(*_timed) &&
+                PictureOnTheWayIn(fmt::format("{}-{}-entering", _timed->first, _timed->second)))
+                _picturedEntering.insert(*_timed);
             if (interval > longest) {
                 longest = interval;
                 _longestFrames[*_timed] = {interval, cpu - _lastFrameEnd, painted - _paintedBefore,
@@ -570,6 +630,8 @@ private:
         double EndSeconds = 0;
     };
     std::map<std::pair<std::string, int>, LongestFrame> _longestFrames;
+    /// The openings whose entrance has been pictured on its way.
+    std::set<std::pair<std::string, int>> _picturedEntering;
     const PaintWatch* _painting = nullptr;
     double _paintedBefore = 0;
 };

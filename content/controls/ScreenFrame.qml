@@ -57,11 +57,16 @@ Pressable {
                 anchors.topMargin: frame.hasHeader ? Theme.headerHeight : frame.margin
                 spacing: Theme.gap
             }
+            // The page comes in from under a veil of the backdrop's colour, which shows what the page fading in over
+            // that backdrop would, while the page itself is drawn opaque: text drawn at less than full opacity costs
+            // the software renderer many times more. Over a backdrop with art of its own the page fades itself.
+            Rectangle { id: veil; anchors.fill: parent; color: backdrop.color; opacity: 0; visible: opacity > 0 }
         }
     }
     Sequence {
         id: entrance
-        Step { target: page; property: "opacity"; from: 0; to: 1 }
+        readonly property bool veiled: backdrop.children.length === 0
+        Step { target: entrance.veiled ? veil : page; property: "opacity"; from: entrance.veiled ? 1 : 0; to: 1 - from }
         Step { target: page; property: "y"; from: 36; to: 0 }
     }
 }

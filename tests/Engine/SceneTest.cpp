@@ -296,6 +296,28 @@ TEST_F(SceneTest, ASequenceTurnsRoundWhereItStands) {
     EXPECT_THAT(TakeCalls(), ElementsAre("cue", "backward"));
 }
 
+// A screen's page comes in from under a veil of its backdrop's colour, or fades itself over a backdrop with art of its
+// own: both show the same at every point of the entrance, and neither leaves anything over the page at its end.
+TEST_F(SceneTest, AScreenComesInAsItsPageFadingInOverItsBackdrop) {
+    const auto middleAt = [&](const std::string& backdrop, float progress) {
+        const Node frame = ShowSource("ScreenFrame { " + backdrop +
+                                      " Rectangle { Layout.fillWidth: true; Layout.fillHeight: true; color: 'red' } }");
+        Sequence(frame.Get("transitionIn").ToNode()).SetProgress(progress);
+        const Color pixel = Window.PixelAt(Stage::CanvasSize() / 2);
+        frame.Destroy();
+        return pixel;
+    };
+    const std::string art = "backdrop: Rectangle { anchors.fill: parent; color: Theme.background }";
+    for (const float progress : {0.0F, 0.1F, 0.3F, 1.0F}) {
+        const Color veiled = middleAt("", progress);
+        const Color fading = middleAt(art, progress);
+        for (const auto channel : {&Color::R, &Color::G, &Color::B})
+            EXPECT_NEAR(veiled.*channel, fading.*channel, 2.5 / 255) << progress << ": " << veiled.ToHex();
+    }
+    EXPECT_EQ(middleAt("", 0).ToHex(), ThemeColor("background").ToHex());
+    EXPECT_EQ(middleAt("", 1).ToHex(), "FF0000");
+}
+
 TEST_F(SceneTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
     std::string translation = "<color=#FF0000>Yes</color>";
     Text::SetResolver([&](const std::string&) { return translation; });
