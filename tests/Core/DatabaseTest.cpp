@@ -2,10 +2,13 @@
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestEngine.h"
+
+#include <future>
 
 namespace VEXO::Core::Database {
 namespace {
@@ -170,6 +173,33 @@ TEST_F(DatabaseTest, AShippedReadTakesTheFirstConnectionWhileTheSecondHasMoreToD
     _provider.CloseConnection();
     Step();
     EXPECT_TRUE(endless.IsCanceled());
+}
+
+TEST_F(DatabaseTest, AShippedReadGoesOnTheConnectionThatComesToItFirst) {
+    using Lane = IDatabaseProvider::Lane;
+    Open();
+    // The first connection is busy for longer than the second, which has more waiting.
+    std::promise<void> firstFree;
+    std::promise<void> secondFree;
+    const auto holding = [](std::shared_future<void> gate) { return [gate](Connection&) { gate.wait(); }; };
+    const auto longStatement = _provider.WithDirectConnection(holding(firstFree.get_future().share()));
+    const std::shared_future<void> second = secondFree.get_future().share();
+    const auto waiting = {_provider.WithShippedTables(holding(second)), _provider.WithShippedTables(holding(second))};
+    const auto read = _provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped);
+
+    secondFree.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!read.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        Platform::PumpEvents(5_ms);
+        FrameLoop::RunFrame();
+    }
+    EXPECT_TRUE(read.IsCompleted());
+    EXPECT_FALSE(longStatement.IsCompleted());
+    firstFree.set_value();
+    EXPECT_EQ(Await(read).size(), 2u);
+    Await(longStatement);
+    for (const auto& task : waiting)
+        EXPECT_TRUE(task.IsSucceeded());
 }
 
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {

@@ -25,6 +25,36 @@ Task<> WithTimeout(Task<> task, TimeSpan timeout) {
     co_await WithCancellation(std::move(task), expiry.Token());
 }
 
+/// A read of the shipped tables that both connections are offered, each in its own turn: whichever comes to it first
+/// runs it, and the other passes it by. So a read waits neither behind the copy of the players nor behind the week's
+/// writing on the first connection, nor behind a long read on the second while the first is free.
+struct SharedRead {
+    explicit SharedRead(std::function<void(Connection&)> work) : Work(std::move(work)) {}
+
+    std::function<void(Connection&)> Work;
+    /// The offer that took it, 1 or 2; 0 while none has. Set on a connection's thread.
+    std::atomic<int> TakenBy = 0;
+    /// The offers that have ended, on the main thread.
+    int Settled = 0;
+    CompletionSource<> Done;
+};
+
+/// Ends the read with the outcome of the offer that ran it, or once neither can run it, as when both connections
+/// close first, with the failure of the last.
+Task<> Settle(std::shared_ptr<SharedRead> read, Task<> offer, int number) {
+    std::exception_ptr failure;
+    try {
+        co_await std::move(offer);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ++read->Settled;
+    if (read->TakenBy == number)
+        read->Done.TrySetException(failure);
+    else if (read->Settled == 2)
+        read->Done.TrySetException(failure ? failure : std::make_exception_ptr(OperationCanceled{}));
+}
+
 } // namespace
 
 /// The connection and its thread. The file is opened there, for the first piece of work.
@@ -40,9 +70,7 @@ public:
     }
 
     Task<> Run(std::function<void(Connection&)> work) {
-        ++_pending;
         return _thread.Run([this, work = std::move(work)] {
-            const ScopeExit done([this] { --_pending; });
             try {
                 work(Open());
             } catch (const SqliteError&) {
@@ -52,8 +80,10 @@ public:
         });
     }
 
-    /// The pieces of work asked for and not yet done.
-    std::size_t Pending() const { return _pending; }
+    /// The shared reads offered to it, on the main thread, and those that its thread has done with, which the other
+    /// connection may look at while this one closes.
+    std::size_t Offered = 0;
+    const std::shared_ptr<std::atomic<std::size_t>> Passed = std::make_shared<std::atomic<std::size_t>>(0);
 
 private:
     Connection& Open() {
@@ -85,7 +115,6 @@ private:
     const std::string _path;
     const std::string _weeklyPath;
     std::atomic<bool> _isClosing = false;
-    std::atomic<std::size_t> _pending = 0;
     std::optional<Connection> _connection;
     WorkerPool _thread{1};
 };
@@ -124,10 +153,26 @@ Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> w
 Task<> DatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
     if (!_shippedSession)
         return FailUnconnected();
-    // The first connection takes a read of the shipped tables too while it has less to do, so that a run of reads,
-    // such as a large account's cards in slices, goes on both at once.
-    Session& session = _session->Pending() < _shippedSession->Pending() ? *_session : *_shippedSession;
-    return WithTimeout(session.Run(std::move(work)), _timeout);
+    const auto read = std::make_shared<SharedRead>(std::move(work));
+    const auto take = [read](int taker) {
+        int none = 0;
+        return read->TakenBy.compare_exchange_strong(none, taker);
+    };
+    const auto onSecond = [take, read, passed = _shippedSession->Passed](Connection& connection) {
+        const ScopeExit done([&passed] { ++*passed; });
+        if (take(1))
+            read->Work(connection);
+    };
+    // The first connection takes a read only while the second is still at those offered before it, so that a long
+    // read never keeps the first from its own work when the second was free to run it.
+    const auto onFirst = [take, read, before = _shippedSession->Offered++,
+                          passed = _shippedSession->Passed](Connection& connection) {
+        if (*passed < before && take(2))
+            read->Work(connection);
+    };
+    Settle(read, _shippedSession->Run(onSecond), 1).Forget();
+    Settle(read, _session->Run(onFirst), 2).Forget();
+    return WithTimeout(read->Done.GetTask(), _timeout);
 }
 
 KeyedDatabaseProvider::KeyedDatabaseProvider()

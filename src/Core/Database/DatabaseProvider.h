@@ -18,8 +18,8 @@ class DatabaseFile;
 /// and `Connect` a query's rows are `IsMissing` instead.
 ///
 /// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has a second
-/// connection runs them there, beside a long statement on the first, or on the first while it has less work waiting;
-/// so they may end in any order.
+/// connection runs each on the second, or on the first when that comes to it while the second is still at earlier
+/// ones, so that none waits behind a long statement on either; so they may end in any order.
 class IDatabaseProvider : public IService {
 public:
     enum class Lane { InOrder, Shipped };
