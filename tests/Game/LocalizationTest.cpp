@@ -96,6 +96,22 @@ TEST_F(LocalizationTest, ShortNamesRecoverFromAFailedLoadAndNeverMixLanguages) {
     EXPECT_EQ(TakeLogs("was not found in the player short names"), 1);
 }
 
+TEST_F(LocalizationTest, AFewShortNamesAreReadAloneUntilAllAreThere) {
+    auto& database = OpenTestDatabase();
+    const auto rows = Await(database.GetObjectsByQuery<SQLite::PlayerNameShort>({"SELECT * FROM playernameshort"}));
+    ASSERT_GT(rows.size(), 2u);
+    const std::vector<std::int64_t> asked{*rows.at(0)->Id, *rows.at(1)->Id, -1};
+    const auto few = Await(localization.GetPlayerShortNames(asked));
+    EXPECT_EQ(few->size(), 2u);
+    for (const auto& row : {rows.at(0), rows.at(1)})
+        EXPECT_EQ(few->at(*row->Id), row->English);
+
+    localization.PreloadPlayerShortNames();
+    const auto all = Await(localization.GetPlayerShortNames());
+    EXPECT_GT(all->size(), few->size());
+    EXPECT_TRUE(Await(localization.GetPlayerShortNames(asked)) == all);
+}
+
 TEST(TextFormatTest, PatternsNeverThrowAndArgumentsCannotInjectMarkup) {
     EXPECT_EQ(FormatText("{1} {0} {{0}} {2} {x} {", {"a{1}", 2.5}), "2.5 a{1} {0} {2} {x} {");
     const std::string markup = FormatMarkup("{0}{1}", {"<i>x</i>", AsMarkup{"<i>y</i>"}});

@@ -153,15 +153,27 @@ std::optional<std::string> Localization::GetRecruitTeamName(int recruitTeamIndex
 }
 
 Task<Ref<const Localization::ShortNames>> Localization::GetPlayerShortNames() {
-    const bool hasFailed = _playerShortNames && _playerShortNames->IsCompleted() && !_playerShortNames->IsSucceeded();
-    if (!_playerShortNames || hasFailed)
-        _playerShortNames = LoadPlayerShortNames();
+    PreloadPlayerShortNames();
 
     const std::string language = GetCurrentLocale().CustomFormatterCode;
     const Ref<const ShortNames> names = co_await *_playerShortNames;
     if (language != GetCurrentLocale().CustomFormatterCode)
         co_return co_await GetPlayerShortNames();
     co_return names;
+}
+
+Task<Ref<const Localization::ShortNames>> Localization::GetPlayerShortNames(std::vector<std::int64_t> ids) {
+    // Beyond this many, reading them costs about as much as reading everybody's.
+    constexpr std::size_t FewNames = 4096;
+    if ((_playerShortNames && _playerShortNames->IsSucceeded()) || ids.size() > FewNames)
+        co_return co_await GetPlayerShortNames();
+    co_return co_await LoadPlayerShortNames(std::move(ids));
+}
+
+void Localization::PreloadPlayerShortNames() {
+    const bool hasFailed = _playerShortNames && _playerShortNames->IsCompleted() && !_playerShortNames->IsSucceeded();
+    if (!_playerShortNames || hasFailed)
+        _playerShortNames = LoadPlayerShortNames();
 }
 
 Task<std::optional<std::string>> Localization::GetPlayerShortName(int id) {
@@ -177,7 +189,8 @@ void Localization::ReportMissingShortName(std::int64_t id) {
         fmt::format("{0} was not found in the player short names dictionary. This should not happen.", id));
 }
 
-Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() const {
+Task<Ref<const Localization::ShortNames>>
+Localization::LoadPlayerShortNames(std::optional<std::vector<std::int64_t>> ids) const {
     using namespace LocalizationConstants;
     using SQLite::PlayerNameShort;
     static const OrderedMap<std::string, std::string PlayerNameShort::*> columns = {
@@ -192,9 +205,11 @@ Task<Ref<const Localization::ShortNames>> Localization::LoadPlayerShortNames() c
     }
 
     auto& database = Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    Core::Database::Sql query{"SELECT id, " + column->first + " FROM playernameshort"};
+    if (ids)
+        query += Core::Database::Sql(" WHERE id IN ") + Core::Database::Sql::List(*ids);
     co_return co_await database.Evaluate<Ref<const ShortNames>>(
-        [column](Core::Database::Connection& connection) {
-            const Core::Database::Sql query{"SELECT id, " + column->first + " FROM playernameshort;"};
+        [column, query = std::move(query)](Core::Database::Connection& connection) {
             ShortNames names;
             for (const auto& row : Core::Database::ReadRows<PlayerNameShort>(connection, query)) {
                 if (row->IsValid())

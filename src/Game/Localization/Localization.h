@@ -63,6 +63,11 @@ public:
     using ShortNames = std::unordered_map<int, std::string>;
     /// All of them in the current language, shared and never changed, so that a worker may read them.
     Task<Ref<const ShortNames>> GetPlayerShortNames();
+    /// At least those of these players, for a caller that needs a few of them before all have been read: all of them
+    /// once they are there, else only these, read on their own.
+    Task<Ref<const ShortNames>> GetPlayerShortNames(std::vector<std::int64_t> ids);
+    /// Starts reading all of them, unless that has started.
+    void PreloadPlayerShortNames();
     /// Logs a name that `GetPlayerShortNames` lacks.
     static void ReportMissingShortName(std::int64_t id);
 
@@ -81,7 +86,8 @@ public:
 
 private:
     std::optional<std::string> Get(LocalizationTables table, const std::string& key) const;
-    Task<Ref<const ShortNames>> LoadPlayerShortNames() const;
+    /// All of them, or those of `ids` alone.
+    Task<Ref<const ShortNames>> LoadPlayerShortNames(std::optional<std::vector<std::int64_t>> ids = {}) const;
     void OnLocaleChanged();
 
     Ref<GameConfig> _gameConfig;

@@ -159,6 +159,8 @@ Task<int> PlayersSqlApi::UpdateDB(const WeeklyTable& playerLps) const {
         if (spid && std::to_string(*spid) == key && values.size() >= 2)
             week.push_back({*spid, values[0], values[1]});
     }
+    // In the order of the rows, which are kept by spid, so that each page of the copy is written while it is at hand.
+    std::ranges::sort(week, {}, &WeeklyForm::Spid);
     return _databaseProvider->Evaluate<int>(
         [week = std::move(week)](Connection& connection) { return WriteWeek(connection, week); });
 }

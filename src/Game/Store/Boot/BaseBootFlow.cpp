@@ -147,12 +147,16 @@ void BaseBootFlow::OnActivated() {
     Register<BootFinishedReenteringRankedManagerModeAction>([this] {
         _copyAwaitsIndex = true;
         // The match's loading screen is the first rest after the loading.
+        Platform::ReleaseIdleCode();
         Platform::ReleaseFreedMemoryNow();
     });
     Register<FantasyTeamMainMenuOpenAnimationFinished, ClubTeamMainMenuOpenAnimationFinished>([this] {
         if (!std::exchange(_copyAwaitsIndex, false))
             return;
         IndexPlayersForSearches().Forget();
+        // Most of the code that the loading ran does not run again. Its pages are let go only now: the first screens'
+        // code would otherwise be mapped back page by page while they are built, and the mappings read meanwhile.
+        Platform::ReleaseIdleCode();
         // The loading's replies and tables are gone, and left their room free in the heaps, most of it in the
         // workers', where the next screen could not use it. Trimming holds each heap's lock in turn, which the hub's
         // first screens would wait for, so it waits until they are built.
@@ -331,7 +335,6 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     co_await WaitForPlayersCopy();
-    Platform::ReleaseIdleCode();
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);

@@ -198,14 +198,15 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const auto& staticData = registry->GetStore<StaticDataState::Store>();
     common.Traits = staticData.GetTraits();
     common.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
-    common.Names = co_await localization->GetPlayerShortNames();
     std::vector<std::int64_t> ids;
     std::unordered_set<std::int64_t> seen;
     for (const auto& player : players) {
         if (const auto id = PlayersHandler::SpidToPlayerId(player->Spid); seen.insert(id).second)
             ids.push_back(id);
     }
-    // Asked for first, so that the first slice can be built as soon as its rows are there.
+    // Asked for first, so that the first slice can be built as soon as its rows are there: these players' names, which
+    // need not wait for everybody's, and their histories.
+    Task<Ref<const Localization::ShortNames>> names = localization->GetPlayerShortNames(ids);
     Task<PlayersSqlApi::ClubHistories> histories = sql->ReadPlayerClubHistories(std::move(ids));
     const bool withForm = registry->GetState<LivePerformanceState>().IsLpTableReady;
     std::vector<Task<Rows<SQLite::PlayerLp>>> readings;
@@ -220,7 +221,11 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     for (std::size_t slice = 0; slice < readings.size(); ++slice) {
         auto rows = co_await std::move(readings[slice]);
         if (rows.IsMissing && slice == 0) {
-            // The histories fail as well, and the other slices' rows are missing too.
+            // The names and the histories fail as well, and the other slices' rows are missing too.
+            try {
+                co_await std::move(names);
+            } catch (const InvalidOperationError&) {
+            }
             try {
                 co_await std::move(histories);
             } catch (const InvalidOperationError&) {
@@ -229,7 +234,10 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
         if (rows.IsMissing)
             throw InvalidOperationError("The cards cannot be built before the database is open.");
         if (slice == 0) {
+            common.Names = co_await std::move(names);
             common.Histories = RefOf(co_await std::move(histories));
+            // Everybody's names, for the screens that name any player, behind what the cards need.
+            localization->PreloadPlayerShortNames();
         }
         Ingredients ingredients = common;
         const auto first = players.begin() + static_cast<std::ptrdiff_t>(slice * SliceSize);
