@@ -1,3 +1,4 @@
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Navigation/ManagerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -140,6 +141,38 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     Launch();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(ManagerOf(TeamType::Club), wanted);
+}
+
+/// The flow goes back one step to close a filter popup or the screen; a choice or a save that comes once the user has
+/// gone on must not take him a step further.
+TEST_F(ManagerJourney, AChoiceOrASaveThatComesLateLeavesNoOtherScreen) {
+    EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    OpenAppointments();
+    Tap("leaguesButton");
+    WaitForScreen(ManagerSelectionCustomizableListPopupConfig::PopupName);
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
+    Stores().Dispatch(ManagerSelectionLeagueFilterSelectedAction{{.SelectedFilterId = ManagerFilters::Off}});
+    Step(30);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ManagerSelectionMainScreen);
+
+    // Another request's failure takes the loading overlay down while the save waits for the server.
+    Stores().Dispatch(NewManagerSelectedAction{Listed().back()});
+    LocalServer.Stall("POST /team/managerid");
+    Stores().Dispatch(ManagerSaveRequestedAction{ManagerOf(TeamType::Group)});
+    Skip(FrameLength);
+    Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+    Window.PressKey(Stage::Key::Back);
+    for (int frame = 0; frame < 60; ++frame)
+        Skip(FrameLength);
+    ASSERT_EQ(Screens().GetTopScreenName(), ScreenNames::FantasyManagementScreen);
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return !Selection().CurrentlyAwaitingServerResponse; }));
+    Step(30);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::FantasyManagementScreen);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
+#include "Game/Navigation/ManagerPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionState.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -18,12 +20,22 @@ void ManagerSelectionFlow::OnActivated() {
              ManagerSelectionAbilityFilterSelectedAction, ManagerSelectionFormationFilterSelected>(
         &ManagerSelectionFlow::OnFilterSelected);
     Register<ReselectAppointedManagerAction>([] { return ManagerSelectionFiltersUpdatedAction{}; });
-    Register<ManagerSelectionMainScreenClosedAction, ManagerSelectionFiltersUpdatedAction>([] { NavigateBack(); });
+    // Each goes back one step from what it closes, and from nowhere else: a save may be answered after the user has
+    // gone on, once another request's failure has taken the loading overlay down.
+    Register<ManagerSelectionMainScreenClosedAction>([] { BackFrom({ScreenNames::ManagerSelectionMainScreen}); });
+    Register<ManagerSelectionFiltersUpdatedAction>([] {
+        BackFrom({ManagerSelectionCustomizableListPopupConfig::PopupName, ManagerSelectionGridPopupConfig::PopupName});
+    });
     Register([](const ManagerSaveResultAction& result) -> AnyAction {
         if (result.Saved)
             return ManagerSelectionMainScreenClosedAction{};
         return ManagerSaveErrorAction{};
     });
+}
+
+void ManagerSelectionFlow::BackFrom(std::initializer_list<std::string_view> screens) {
+    if (std::ranges::find(screens, Screens().GetTopScreenName()) != screens.end())
+        NavigateBack();
 }
 
 AnyAction ManagerSelectionFlow::OnFilterSelected(const ManagerFilterChoice& choice) const {
