@@ -15,6 +15,7 @@
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -265,6 +266,68 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     Advance(1_s);
     EXPECT_TRUE(Market().ExpandedSellOrders.empty());
     EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+/// A sale that waits is met by whatever next asks the market: the refresh of the orders tab, or the account's load at
+/// the next start. Either way the card leaves the client with that reply.
+TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReplyThatMetIt) {
+    const std::int64_t spid = TradedSpid(4);
+    GiveReserveCards(spid, 2);
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
+            if (card->Spid == spid)
+                ids.push_back(card->Id);
+    });
+    ASSERT_EQ(ids.size(), 2U);
+    // A step above the traders' best bid, which the market meets a minute later.
+    const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
+    const std::int64_t price = Sandbox::Market::RoundDown(bid + bid / 100);
+    const auto list = [&](const std::string& id) {
+        const Json reply =
+            LocalServer.Ask("POST /trade/sell", user,
+                            Json(Server::TransferMarketPlayerSellRequest{
+                                .Players = {{id, std::to_string(price)}}, .SellType = 1, .PriceType = 2}));
+        std::int64_t state = -1;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            state = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().State;
+        });
+        ASSERT_EQ(state, 0) << reply.Dump();
+    };
+    const auto isOwned = [&](const std::string& id) {
+        bool owned = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            owned = static_cast<bool>(Sandbox::Cards::Find(host.Accounts().At(user.Id), id));
+        });
+        return owned;
+    };
+    const auto agree = [&] {
+        std::string differences;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+                return differences.empty();
+            },
+            30_s))
+            << differences;
+    };
+
+    list(ids[0]);
+    EnterHub();
+    LocalServer.AdvanceClock(10_min);
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return !isOwned(ids[0]); }));
+    agree();
+
+    list(ids[1]);
+    LocalServer.AdvanceClock(10_min);
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    ASSERT_FALSE(isOwned(ids[1]));
+    agree();
 }
 
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
