@@ -244,16 +244,19 @@ void FillBuy(Account& account, Server::TradeBuyOrder& order, std::int64_t contra
     account.Edit<Book>().FillAt.erase(order.Id);
 }
 
-void FillSell(Account& account, Server::TradeSellOrder& order, std::int64_t contractPrice, DateTime now) {
+/// The card leaves with the deal, and whatever request met the order tells the client so.
+void FillSell(ResourceList& list, Account& account, Server::TradeSellOrder& order, std::int64_t contractPrice,
+              DateTime now) {
     order.State = Completed;
     order.ContractPrice = contractPrice;
     order.UpdatedAt = now;
     Cards::Remove(account, order.Pid);
+    list.SendRemoval(ResourceEnums::Players, order.Pid);
     account.Edit<Book>().FillAt.erase(order.Id);
 }
 
 /// Meets the orders whose time has come.
-void Settle(Account& account, DateTime now) {
+void Settle(ResourceList& list, Account& account, DateTime now) {
     if (account.Read<Book>().FillAt.empty())
         return;
     auto& book = account.Edit<Book>();
@@ -266,7 +269,7 @@ void Settle(Account& account, DateTime now) {
             FillBuy(account, order, order.Price, now);
     for (auto& order : book.Sells)
         if (due(order))
-            FillSell(account, order, order.Price, now);
+            FillSell(list, account, order, order.Price, now);
 }
 
 void SendOrders(ResourceList& list, const Account& account) {
@@ -375,15 +378,12 @@ void Sell(Call& call) {
                                                            .ActionshotVersion = card->ActionshotVersion.value_or(0)});
         ++result.Success;
         const std::int64_t bid = BestBid(order.Spid, order.Grade, now);
-        const std::string cardId = card->Id;
-        if (order.Price <= bid)
-            FillSell(me, order, bid, now);
-        else
+        if (order.Price <= bid) {
+            FillSell(call, me, order, bid, now);
+        } else {
             Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(order.Price, bid, true), order.ExpireAt);
-        if (const auto still = Cards::Find(me, cardId))
-            Cards::SendPlayer(call, *still);
-        else
-            call.SendRemoval(ResourceEnums::Players, cardId);
+            Cards::SendPlayer(call, *card);
+        }
     }
     call.Send(ResourceEnums::TradeSellResult, result);
     SendOrders(call, me);
@@ -431,7 +431,7 @@ void Reorder(Call& call) {
     const auto request = call.Body<Server::TransferMarketReOrderRequest>();
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
-    Settle(me, now);
+    Settle(call, me, now);
     const std::int64_t price = ParsePrice(request.Price);
     Server::TradeReorderResult result;
     const auto fail = [&](const std::string& reason) {
@@ -455,7 +455,7 @@ void Reorder(Call& call) {
             sell ? BestBid(order.Spid, order.Grade, now) : BestAsk(order.Spid, order.Grade, now);
         if (sell ? price <= counter : price >= counter) {
             if constexpr (std::is_same_v<std::decay_t<decltype(order)>, Server::TradeSellOrder>)
-                FillSell(me, order, counter, now);
+                FillSell(call, me, order, counter, now);
             else
                 FillBuy(me, order, counter, now);
         } else {
@@ -603,13 +603,14 @@ void SendOrderPrices(Call& call) {
 }
 
 void SettleAndSend(Call& call) {
-    Settle(call.Me(), call.Host.Now());
+    Settle(call, call.Me(), call.Host.Now());
     SendChanges(call);
 }
 
 const Feature feature([](Routes& routes) {
     routes.OnGetAccount(Stage::Rest, [](Call& call) {
-        Settle(call.Me(), call.Host.Now());
+        // After the cards: the reply takes a card that a met sale took with it out of the list it has just sent.
+        Settle(call, call.Me(), call.Host.Now());
         SendOrders(call, call.Me());
     });
     routes.Post("/trade/buy", Buy);

@@ -15,6 +15,7 @@
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -28,19 +29,17 @@ class MarketSellingJourney : public Journey {
 protected:
     static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 89 + 11).Spid; }
 
-    /// Gives the reserve `count` copies of one player; answers the first card's id.
-    std::string GiveReserveCards(std::int64_t spid, int count) {
-        std::string first;
+    /// Gives the reserve `count` copies of one player; answers their ids.
+    std::vector<std::string> GiveReserveCards(std::int64_t spid, int count) {
+        std::vector<std::string> ids;
         LocalServer.Run([&](Sandbox::Backend& host) {
             auto& account = host.Accounts().At(user.Id);
-            for (int index = 0; index < count; ++index) {
-                const auto card =
-                    Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
-                if (first.empty())
-                    first = card->Id;
-            }
+            for (int index = 0; index < count; ++index)
+                ids.push_back(
+                    Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})
+                        ->Id);
         });
-        return first;
+        return ids;
     }
 
     BigInteger ServerBp() {
@@ -103,7 +102,7 @@ protected:
 
 TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsFee) {
     const std::int64_t spid = TradedSpid(0);
-    const std::string cardId = GiveReserveCards(spid, 1);
+    const std::string cardId = GiveReserveCards(spid, 1).front();
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Level = 5; });
     // A few steps over the traders' best bid: a buyer meets it minutes later.
@@ -189,7 +188,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
             sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
                         !card->IsTimeLimited && Sandbox::World::FindCard(card->Spid);
     });
-    const std::string cardId = GiveReserveCards(spid, 25 - sellable);
+    const std::string cardId = GiveReserveCards(spid, 25 - sellable).front();
     EnterHub();
     OpenOwnedReserve();
     OpenSalePopupFor(cardId);
@@ -245,7 +244,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
 }
 
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
-    const std::string cardId = GiveReserveCards(TradedSpid(2), 1);
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();
     OpenOwnedReserve();
     OpenSalePopupFor(cardId);
@@ -267,16 +266,64 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 
+/// A sale that waits is met by whatever next asks the market: the refresh of the orders tab, or the account's load at
+/// the next start. Either way the card leaves the client with that reply.
+TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReplyThatMetIt) {
+    const std::int64_t spid = TradedSpid(4);
+    const std::vector<std::string> ids = GiveReserveCards(spid, 2);
+    // A step above the traders' best bid, which the market meets a minute later.
+    const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
+    const std::int64_t price = Sandbox::Market::RoundDown(bid + bid / 100);
+    const auto list = [&](const std::string& id) {
+        const Json reply =
+            LocalServer.Ask("POST /trade/sell", user,
+                            Json(Server::TransferMarketPlayerSellRequest{
+                                .Players = {{id, std::to_string(price)}}, .SellType = 1, .PriceType = 2}));
+        std::int64_t state = -1;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            state = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().State;
+        });
+        ASSERT_EQ(state, 0) << reply.Dump();
+    };
+    const auto isOwned = [&](const std::string& id) {
+        bool owned = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            owned = static_cast<bool>(Sandbox::Cards::Find(host.Accounts().At(user.Id), id));
+        });
+        return owned;
+    };
+    const auto agree = [&] {
+        std::string differences;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+                return differences.empty();
+            },
+            30_s))
+            << differences;
+    };
+
+    list(ids[0]);
+    EnterHub();
+    LocalServer.AdvanceClock(10_min);
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return !isOwned(ids[0]); }));
+    agree();
+
+    list(ids[1]);
+    LocalServer.AdvanceClock(10_min);
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    ASSERT_FALSE(isOwned(ids[1]));
+    agree();
+}
+
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
     const std::int64_t spid = TradedSpid(3);
-    GiveReserveCards(spid, 2);
-    std::vector<std::string> ids;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
-            if (card->Spid == spid)
-                ids.push_back(card->Id);
-    });
-    ASSERT_EQ(ids.size(), 2U);
+    const std::vector<std::string> ids = GiveReserveCards(spid, 2);
     // At the lower limit the traders' best bid meets both at once.
     const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
     std::vector<Server::TransferMarketSellPlayerInfo> offer;

@@ -1,4 +1,5 @@
 #include "sandbox/Endpoints/Market.h"
+#include "Core/DataBroker/ResourceSerializer.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -17,6 +18,16 @@ using Server::ResourceEnums;
 /// Players of the world that every account can trade.
 std::int64_t TradedSpid(std::size_t index = 0) {
     return World::Cards().at(index * 101).Spid;
+}
+
+/// Whether a client that held the card still holds it once it has applied the reply's records of the cards.
+bool IsStillHeld(const Json& reply, const Server::Player& card) {
+    std::vector<Ref<Server::Player>> held = {RefOf(card)};
+    for (const Json& record : reply["resources"].Items()) {
+        if (Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::Players, record))
+            held = Core::ResourceSerializer::DeserializeResource(std::move(held), record);
+    }
+    return std::ranges::find(held, card.Id, &Server::Player::Id) != held.end();
 }
 
 bool HasThreeSignificantDigits(std::int64_t price) {
@@ -195,6 +206,55 @@ TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     EXPECT_THAT(processed.Dump(), testing::Not(testing::HasSubstr("\"Enqueue\"")));
     EXPECT_EQ(Buys().back().State, 1);
     EXPECT_EQ(Locked(), BigInteger());
+}
+
+/// The market meets a waiting sale whenever the account next asks it, and an expired one listed again at the bid at
+/// once: whatever met it must tell the client that the card has gone, or the client goes on showing a card that the
+/// account no longer owns.
+TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
+    const auto grant = [&] {
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        return card;
+    };
+    const auto sell = [&](const Server::Player& card, std::int64_t price) {
+        const Json listed =
+            Sandbox.Ask("POST /trade/sell", user,
+                        {{"players", Json::Array{{{"playerid", card.Id}, {"price", std::to_string(price)}}}},
+                         {"order_place", 0},
+                         {"sell_type", 0},
+                         {"price_type", 1},
+                         {"bundle_id", ""}});
+        EXPECT_EQ(Sells().back().State, 0) << listed.Dump();
+        EXPECT_TRUE(IsStillHeld(listed, card));
+    };
+    const auto reorder = [&](std::int64_t price) {
+        return Sandbox.Ask(
+            "PUT /trade/reorder", user,
+            {{"orderid", Sells().back().Id}, {"spid", Spid}, {"ordertype", 0}, {"price", std::to_string(price)}});
+    };
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    // A step above the best bid: the market meets it a minute later.
+    const std::int64_t waiting = Market::RoundDown(bid + bid / 100);
+    for (const std::string route :
+         {"POST /queue/process", "GET /trade/myorders", "GET /account", "PUT /trade/reorder"}) {
+        SCOPED_TRACE(route);
+        const Server::Player card = grant();
+        sell(card, waiting);
+        Sandbox.AdvanceClock(10_min);
+        const Json reply = route == "PUT /trade/reorder" ? reorder(waiting) : Sandbox.Ask(route, user);
+        ASSERT_EQ(Sells().back().State, 1) << reply.Dump();
+        EXPECT_FALSE(IsStillHeld(reply, card));
+    }
+
+    const Server::Player card = grant();
+    sell(card, Market::Limits(Spid, 2).second);
+    Sandbox.AdvanceClock(25_h);
+    const Json relisted = reorder(Market::Limits(Spid, 2).first);
+    ASSERT_EQ(Sells().back().State, 1) << relisted.Dump();
+    EXPECT_FALSE(IsStillHeld(relisted, card));
 }
 
 TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled) {
