@@ -547,10 +547,23 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     WaitForScreen(ScreenNames::MatchmakingScreen);
     Tap("cancelButton");
     WaitForScreen(ScreenNames::PreMatchScreen);
+    // The back key cancels the search as the button does.
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchmakingScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::PreMatchScreen);
 
     Tap("presetB");
     KickOff();
     EXPECT_EQ(Sides().OurSide->SquadIdx, 1);
+    // In the match the back key shows the way out, and hides it again.
+    for (const bool shown : {true, false}) {
+        PressBack();
+        Advance(1_s);
+        EXPECT_EQ(Toggle(Find("abandonToggle")).IsOn(), shown);
+        EXPECT_EQ(IsShown("abandonButton"), shown);
+    }
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::RankedManagerHudScreen);
 
     // An own goal counts for the side credited, and once however often it is reported.
     const Q7FeEventPlayerEventGoalEvent ownGoal({.Side = Sides().IsPlayerHomeTeam ? 0 : 1, .IsOwnGoal = true});

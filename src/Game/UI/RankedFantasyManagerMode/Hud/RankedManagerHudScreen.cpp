@@ -100,6 +100,12 @@ class RankedManagerHudScreen final : public Core::UI::Slice {
             _detailPicker->OnClose();
     }
 
+    /// The back key shows the way out of the match, or hides it again; giving up still takes the button.
+    void OnAndroidBackButton() override {
+        if (_abandonToggle->IsInteractable())
+            _abandonToggle->SetIsOn(!_abandonToggle->IsOn());
+    }
+
     void ShowAbandonButton(bool isShown) const {
         _abandonToggle->SetInteractable(false);
         const auto onComplete = [this] { _abandonToggle->SetInteractable(true); };

@@ -61,12 +61,20 @@ VEXO_COMPONENT(MatchMakingSideData)
 class MatchmakingScreen final : public Core::UI::Slice {
     void Start() override {
         _timerStartTime = Time::RealtimeSinceStartup();
-        _cancelButton->OnClick([this] {
-            _cancelButton->SetInteractable(false);
-            Dispatch(TryToCancelMatchupAction{});
-        });
+        _cancelButton->OnClick([this] { Cancel(); });
         ShowOurSide();
         Subscribe<MatchupState>(&MatchmakingScreen::OnMatchupChanged);
+    }
+
+    /// The back key cancels the search as the button does, and only while the button may.
+    void OnAndroidBackButton() override {
+        if (_cancelButton->IsActive() && _cancelButton->IsInteractable())
+            Cancel();
+    }
+
+    void Cancel() const {
+        _cancelButton->SetInteractable(false);
+        Dispatch(TryToCancelMatchupAction{});
     }
 
     void Update() override {
