@@ -163,6 +163,10 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     SignIn();
     OpenCraftingFor(target);
     EXPECT_FALSE(Button(Find("craftButton")).IsInteractable()) << "no material, no chance";
+    // Each way to an extra is named as its tab in the item popup.
+    EXPECT_EQ(TextOf("protectionButton/label"), "Protection");
+    EXPECT_EQ(TextOf("bpProtectionButton/label"), "BP protection");
+    EXPECT_EQ(TextOf("retryButton/label"), "Retry");
     Screenshot("CraftingPreparationScreen");
 
     const auto materials = ChooseMaterials(2);

@@ -32,12 +32,24 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
         Subscribe(&ProtectRetryButton::OnTargetChanged,
                   {Core::Store::StoreSubscription::To<CraftingPreparationState>(),
                    Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers)});
-        _label->SetKey(_type == CraftType::Retry ? "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON"
-                                                 : "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408");
+        _label->SetKey(CaptionOf(_type));
         Button(GetNode()).OnClick([this] {
             if (!Screens().IsAnyPopupOpened())
                 OpenPopup(AdditionalCraftingItemSelectionHalfPopupConfig{_type}).Forget();
         });
+    }
+
+    /// Each named as its tab of the item popup is, so that the protection bought with BP is told from the item's.
+    static const char* CaptionOf(CraftType type) {
+        switch (type) {
+        case CraftType::Retry:
+            return "$M_PLAYERCRAFT_ITEM_RETRY_BUTTON";
+        case CraftType::BpCraftProtection:
+            return "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_TITLE";
+        case CraftType::Protection:
+            break;
+        }
+        return "$M_PLAYERCRAFT_ITEM_PROTECTION_BUTTON_MS2408";
     }
 
     static std::string FeatureOf(CraftType type) {
