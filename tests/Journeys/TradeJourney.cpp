@@ -12,6 +12,8 @@
 #include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace VEXO::Tests {
@@ -99,6 +101,14 @@ protected:
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
         ExpectEveryLineInsideItsSlot();
+        // A scouter's period gives the month before the day, as every other date of the game does.
+        for (const auto& scouter : Stores().GetState<TradeState>().Scouters) {
+            if (!scouter->StartDate)
+                continue;
+            const DateTime start = scouter->StartDate->ToLocalTime();
+            EXPECT_TRUE(ShowsText(fmt::format("{}/{}/{} {:02}:{:02}", start.Month(), start.Day(), start.Year(),
+                                              start.Hour(), start.Minute())));
+        }
         Screenshot("TradeScoutScreen");
         Tap("probNoticeLink");
         EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/recycle");
