@@ -38,16 +38,16 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
-            // One above the other on the corner of the shop tab's icon, clear of the market's.
+            // One above the other beside the shop tab's icon, clear of it and of the market's.
             ColumnLayout {
-                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 8
-                y: 4
+                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 34
+                y: 2
                 spacing: 4
 
                 Script { type: "MenuShopNotifications" }
 
-                Badge { id: targetedShopBadge; color: Theme.gold; implicitHeight: 40; visible: false }
-                Badge { id: webMallEventsBadge; color: Theme.danger; implicitHeight: 40; visible: false }
+                Badge { id: targetedShopBadge; color: Theme.gold; implicitHeight: 36; implicitWidth: label.implicitWidth + 20; visible: false }
+                Badge { id: webMallEventsBadge; color: Theme.danger; implicitHeight: 36; implicitWidth: label.implicitWidth + 20; visible: false }
             }
         }
     }
