@@ -220,6 +220,8 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
 
     Tap("selectTargetPlayerButton");
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    // The registered cards are those of whichever team the user plays, the fantasy team's as the club's.
+    EXPECT_EQ(TextOf("startTeamButton"), "Registered");
     Tap("unregisteredButton");
     Advance(500_ms);
     Screenshot("TargetPlayerCraftingSelectionHalfPopup");
