@@ -5,6 +5,7 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
@@ -198,8 +199,15 @@ protected:
                 const std::size_t from = distance();
                 Window.PressKey(Stage::Key::Back);
                 Linger();
-                backLedCloser = distance() < from;
                 step += " < back: " + Screens().GetTopScreenName();
+                // Quitting leads to the start, and from there into a wizard that is not over, again: the key that
+                // asked the question answers it.
+                if (AsksWhetherToQuit()) {
+                    Window.PressKey(Stage::Key::Back);
+                    Linger();
+                    step += " < back: " + Screens().GetTopScreenName();
+                }
+                backLedCloser = distance() < from;
             }
             // A notice, a result or a wizard may insist on its own buttons, and a question on an answer. A tap after a
             // back that led closer would only lead again into where that back came from: the next back goes on.
@@ -227,6 +235,11 @@ protected:
                                  isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput(),
                                  fmt::join(way, " > "), depth()));
         }
+    }
+
+    static bool AsksWhetherToQuit() {
+        const auto question = Screens().OpenConfig<Game::GenericInfoPopupConfig>();
+        return question && question->PopupDescription == "$M_MAIN_QUIT_DESCRIPTION";
     }
 
     /// The popups still open, whether navigation is blocked, where back leads, and what a finger reaches instead of
