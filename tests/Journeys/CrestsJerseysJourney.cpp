@@ -1,4 +1,6 @@
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Jerseys/JerseysState.h"
 #include "Game/Store/Menu/MenuActions.h"
@@ -113,6 +115,62 @@ TEST_F(CrestsJerseysJourney, TheListOfCardsShowsTheCrestChosenForTheTeam) {
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     Advance(500_ms);
     EXPECT_EQ(shown("registeredTabClubIcon"), worn);
+}
+
+/// A filter's choice closes its popup, and the save's success closes the screen. A choice that comes once its popup
+/// has closed, or a save answered once the user has left the screen (another request's failure having taken the
+/// loading overlay down), leaves no other screen.
+TEST_F(CrestsJerseysJourney, AChoiceOrASaveThatComesLateLeavesNoOtherScreen) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("uniformButton");
+    WaitForScreen(ScreenNames::CrestsJerseysScreen);
+    const auto chooseLate = [this](const char* tab, const char* button, const char* popup, auto... choices) {
+        Tap(tab);
+        Tap(button);
+        WaitForScreen(popup);
+        PressBack();
+        WaitForScreen(ScreenNames::CrestsJerseysScreen);
+        (Stores().Dispatch(choices), ...);
+        Step(30);
+        ASSERT_EQ(Screens().GetTopScreenName(), ScreenNames::CrestsJerseysScreen) << popup;
+    };
+    constexpr std::int64_t All = NationLeagueChoice::All;
+    chooseLate("jerseyTab", "countriesButton", "JerseysFilterPopup", JerseysNationFilterSelectedAction{All},
+               JerseysLeagueFilterSelectedAction{All});
+    chooseLate("crestTab", "leaguesButton", "CrestsFilterPopup", CrestsNationFilterSelectedAction{All},
+               CrestsLeagueFilterSelectedAction{All});
+
+    Advance(500_ms);
+    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
+    const auto other = std::ranges::find_if(crests, [this](const CrestInfo& crest) {
+        return crest.IsUsable && crest.Id != Crests().SelectedCrest.Get() && IsShown(Item(crest.Id));
+    });
+    ASSERT_NE(other, crests.end());
+    Tap(Item(other->Id));
+    // While the save is held, time passes only for what the player does.
+    const auto isOn = [](const char* screen) {
+        return [screen] { return Screens().GetTopScreenName() == screen && !Screens().IsNavigating(); };
+    };
+    LocalServer.Stall("POST /team/crestcode");
+    Stores().Dispatch(CrestSaveRequestedAction{});
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests("POST /team/crestcode").empty(); }));
+    Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, isOn(ScreenNames::FantasyManagementScreen)));
+    RunWhileStalled(1, 500_ms);
+    const Vector2 players = Find("playersButton").Rect().WorldBounds().Center();
+    Window.PressPointer(players);
+    Skip(FrameLength);
+    Window.ReleasePointer(players);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, isOn(ScreenNames::PlayerManagementScreen)));
+
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return Crests().SavedCrest == other->Id; }));
+    Step(30);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlayerManagementScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
 }
 
 TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {

@@ -1,7 +1,9 @@
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsActions.h"
+#include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "sandbox/Endpoints/Items.h"
@@ -92,6 +94,30 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     ASSERT_TRUE(result && result->OpenedPackPlayers && !result->OpenedPackPlayers->empty());
     const std::int64_t got = result->OpenedPackPlayers->front()->Result->Spid;
     EXPECT_NE(std::ranges::find(nominated, got), nominated.end()) << got << " was not nominated";
+}
+
+/// The pack's screen opens once the server has named its players. An answer that comes once the user has left the items
+/// screen (another request's failure having taken the loading overlay down) opens nothing over where he went.
+TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
+    constexpr auto Route = "GET /item/{id}/packplayers";
+    EnterItems();
+    const std::string home = ScreenNames::FantasyTeamMainScreen;
+    LocalServer.Stall(Route);
+    SelectItem(Codes::DraftPlayerPack);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests(Route).empty(); }));
+    Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(
+        RunWhileStalled(1, 5_s, [&] { return Screens().GetTopScreenName() == home && !Screens().IsNavigating(); }));
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Stores().GetState<ItemsPreOpenState>().PackPlayers); }));
+    Step(30);
+    EXPECT_EQ(Screens().GetTopScreenName(), home);
+
+    Tap("itemTab");
+    WaitForScreen(ScreenNames::ItemScreen);
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
 }
 
 TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {

@@ -1,7 +1,9 @@
+#include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/LayoutValue.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -204,6 +206,39 @@ TEST_F(SquadJourney, ASaveRefusedForAnExpiredSessionSignsOutWithoutAFault) {
     Tap("confirmButton");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(TakeLogs("HTTP 401"), 1);
+}
+
+/// Another request's failure takes the loading overlay down and puts its notice over the screen while the save that the
+/// back key made waits for the server; a notice that blocks navigation or one that does not. The save's answer leaves
+/// the notice to be read, and the screen after it.
+TEST_F(SquadJourney, ASaveAnsweredUnderANoticeLeavesTheScreenOnceTheNoticeIsRead) {
+    const auto ShownNotice = [] { return Screens().GetTopScreenName() == GenericInfoPopupConfig::PopupName; };
+    EnterMode(GameMode::ClubTeam);
+    for (const bool blocks : {true, false}) {
+        SCOPED_TRACE(blocks ? "blocking" : "not blocking");
+        OpenSquad();
+        DragAndDrop(OutfieldSubstitute()->GetDragCenter(), Starter(RF)->GetDragCenter());
+        ASSERT_TRUE(HasEdits());
+
+        LocalServer.Stall(SaveSquadRoute);
+        const std::size_t saves = LocalServer.Requests(SaveSquadRoute).size();
+        Window.PressKey(Stage::Key::Back);
+        ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return LocalServer.Requests(SaveSquadRoute).size() > saves; }));
+        Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+        Screens()
+            .OpenPopup(GenericInfoPopupConfig::Message("Another request failed."),
+                       Core::UI::PreviousPopupHandlingStrategy::Keep, blocks, /*force=*/true)
+            .Forget();
+        ASSERT_TRUE(RunWhileStalled(1, 5_s, ShownNotice));
+        LocalServer.Heal();
+        ASSERT_TRUE(RunUntil([] { return !HasEdits(); }));
+        Step(30);
+        EXPECT_TRUE(ShownNotice());
+
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    }
 }
 
 TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {

@@ -5,6 +5,7 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
@@ -23,6 +24,8 @@
 #include "tests/Support/ShortMatches.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <deque>
 #include <map>
@@ -175,22 +178,40 @@ protected:
         LocalServer.Heal();
         // A restart on the way makes the screens anew.
         const auto depth = [] { return static_cast<Core::UI::ScreenManager&>(Screens()).HistoryDepth(); };
+        // How many steps back lie between the game and the start of its history, the open popups among them.
+        const auto distance = [&depth] {
+            return depth() + Core::ServiceLocator::Get<Core::UI::PopupManager>().OpenNames().size();
+        };
         std::size_t closest = depth();
         std::deque<std::string> way;
+        bool backLedCloser = false;
         for (int attempt = 0, sinceCloser = 0; attempt < 150 && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
             // A wizard that the back key cannot leave is left by its end, which the back key would only put off, and
             // a popup that ignores the key by its own buttons. Once the history is shorter than it has been on this
             // way, the back key leads again: ten presses spent under such a popup must not leave the rest to chance.
+            // A back that has just led closer is followed by another there too.
             const bool isInWizard = sinceCloser >= 10;
             std::string step = before;
-            if (!isInWizard || _dice.Chance(0.3)) {
+            const bool pressesBack = !isInWizard || backLedCloser || _dice.Chance(0.3);
+            backLedCloser = false;
+            if (pressesBack) {
+                const std::size_t from = distance();
                 Window.PressKey(Stage::Key::Back);
                 Linger();
                 step += " < back: " + Screens().GetTopScreenName();
+                // Quitting leads to the start, and from there into a wizard that is not over, again: the key that
+                // asked the question answers it.
+                if (AsksWhetherToQuit()) {
+                    Window.PressKey(Stage::Key::Back);
+                    Linger();
+                    step += " < back: " + Screens().GetTopScreenName();
+                }
+                backLedCloser = distance() < from;
             }
-            // A notice, a result or a wizard may insist on its own buttons, and a question on an answer.
-            const bool isHeld = Screens().GetTopScreenName() == before || isInWizard;
+            // A notice, a result or a wizard may insist on its own buttons, and a question on an answer. A tap after a
+            // back that led closer would only lead again into where that back came from: the next back goes on.
+            const bool isHeld = !backLedCloser && (Screens().GetTopScreenName() == before || isInWizard);
             for (int input = 0; isHeld && input < 3 && !IsHome(); ++input) {
                 if (Input::IsEditingText() && _dice.Chance(0.6))
                     TypeSomething();
@@ -214,6 +235,11 @@ protected:
                                  isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput(),
                                  fmt::join(way, " > "), depth()));
         }
+    }
+
+    static bool AsksWhetherToQuit() {
+        const auto question = Screens().OpenConfig<Game::GenericInfoPopupConfig>();
+        return question && question->PopupDescription == "$M_MAIN_QUIT_DESCRIPTION";
     }
 
     /// The popups still open, whether navigation is blocked, where back leads, and what a finger reaches instead of
@@ -569,6 +595,24 @@ TEST_F(Monkey, FindsItsWayHomeThroughTheWizardOfANewSeason) {
         Tidy();
     }
     FindTheWayHome();
+}
+
+/// A game that neither the back key nor a tap can move is stuck, and the monkey says so, with what holds it.
+TEST_F(Monkey, CallsAGameThatNothingMovesStuck) {
+    Arrive();
+    Tap("managementTab");
+    WaitForScreen(Game::ScreenNames::FantasyManagementScreen);
+    Screens().BlockNavigation();
+    testing::TestPartResultArray faults;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &faults);
+        FindTheWayHome();
+    }
+    Screens().UnblockNavigation();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_THAT(faults.GetTestPartResult(0).message(),
+                testing::AllOf(testing::HasSubstr("Stuck."), testing::HasSubstr("navigation blocked")));
 }
 
 /// Three times five results: the placement, and a cycle that ends and pays for its division.

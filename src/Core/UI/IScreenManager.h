@@ -3,8 +3,11 @@
 #include "Core/ServiceLocator.h"
 #include "Engine/Tasks/Task.h"
 
+#include <algorithm>
 #include <any>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VEXO::Core::UI {
@@ -159,6 +162,17 @@ protected:
     }
     static void NavigateBack() { Screens().NavigateBack(); }
     static bool IsNavigating() { return Screens().IsNavigating(); }
+
+    /// Whether one of these screens or popups is on top. A step that an answer leads, such as a save's going back, is
+    /// taken only from where it was asked for: the user may have gone on before the answer came.
+    static bool IsOnTop(std::initializer_list<std::string_view> names) {
+        return std::ranges::find(names, Screens().GetTopScreenName()) != names.end();
+    }
+    /// Goes back one step when one of these is on top, and nowhere else.
+    static void NavigateBackFrom(std::initializer_list<std::string_view> names) {
+        if (IsOnTop(names))
+            NavigateBack();
+    }
 
     template <IPopupConfig Config>
     static Task<ResultOf<Config>> OpenPopup(Config config, PopupStrategy strategy = PopupStrategy::Keep,

@@ -1,6 +1,7 @@
 #include "Game/Store/Crests/CrestsFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Navigation/CrestsJerseysPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Store/Jerseys/JerseysActions.h"
@@ -25,7 +26,7 @@ void CrestsFlow::OnActivated() {
 
     Register<RosterUpdateNationalTeamSelectionRequestedAction>(&CrestsFlow::UpdateFilterTeams);
     Register<CrestsNationFilterSelectedAction, CrestsLeagueFilterSelectedAction>([this] {
-        NavigateBack();
+        NavigateBackFrom({CrestsFilterPopupConfig::PopupName});
         return UpdateFilterTeams();
     });
 
@@ -58,7 +59,11 @@ Task<CrestsFilterTeamsUpdatedAction> CrestsFlow::UpdateFilterTeams() {
     co_return CrestsFilterTeamsUpdatedAction{RefOf(std::move(teams))};
 }
 
+// The save's success closes the screen too, and may come once the user has left it.
 void CrestsFlow::CloseScreen() {
+    if (!IsOnTop({ScreenNames::CrestsJerseysScreen, CrestsFilterPopupConfig::PopupName,
+                  JerseysFilterPopupConfig::PopupName}))
+        return;
     const bool toInventory = State().ScreenOrigin == ScreenOrigin::Inventory;
     Navigate(toInventory ? ScreenNames::ItemScreen : ScreenNames::FantasyManagementScreen, true);
 }

@@ -115,40 +115,50 @@ ItemsPreOpenFlow::OnTeamPackagePreUseInfoUpdated(TeamPackagePreUseInfoUpdatedAct
         }))};
 }
 
-AnyAction ItemsPreOpenFlow::ChoiceOutcome(const ApiResult<>& result, const char* screen,
+AnyAction ItemsPreOpenFlow::ChoiceOutcome(const ApiResult<>& result, const std::string& from, const char* screen,
                                           const char* emptyPoolReason) const {
     if (!result.IsSuccess)
         return ItemSelectedFailAction{.Description = result.GetErrorReason() == emptyPoolReason
                                                          ? "$ITEM_ERROR_NO_PLAYERS"
                                                          : "$M_ITEM_NONUSE_ITEM_DES"};
-    Screens().Navigate(screen, false, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory);
+    OpenFrom(from, screen);
     return ItemSelectedSuccessAction{};
 }
 
+// The answer may come once the user has gone on, when another request's failure has taken the loading overlay down:
+// the pack's screen opens only over the screen or popup that asked for it, which it replaces.
+void ItemsPreOpenFlow::OpenFrom(const std::string& from, const char* screen) {
+    if (IsOnTop({from}))
+        Screens().Navigate(screen, false, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory);
+}
+
 Task<AnyAction> ItemsPreOpenFlow::OnDraftPackSelected(DraftPlayerPackSelectedAction action) {
+    const std::string from = Screens().GetTopScreenName();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().GetPackPlayers(action.Item->Id()));
-    co_return ChoiceOutcome(result, ScreenNames::DraftPlayersPackPreOpenScreen, NotEnoughDraftPool);
+    co_return ChoiceOutcome(result, from, ScreenNames::DraftPlayersPackPreOpenScreen, NotEnoughDraftPool);
 }
 
 Task<AnyAction> ItemsPreOpenFlow::OnMinOvrPlayerPackPreOpenInfoGetRequested(MinOvrPlayerPackSelectedAction action) {
+    const std::string from = Screens().GetTopScreenName();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().GetPackPlayers(action.Item->Id()));
-    co_return ChoiceOutcome(result, ScreenNames::PlayerPackPreOpenScreen, NotEnoughDraftPool);
+    co_return ChoiceOutcome(result, from, ScreenNames::PlayerPackPreOpenScreen, NotEnoughDraftPool);
 }
 
 Task<AnyAction> ItemsPreOpenFlow::OnPlayerPackOvrPreOpenInfoGetRequested(PlayerPackOvrSelectedAction action) {
+    const std::string from = Screens().GetTopScreenName();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().CheckOvrPackAvailable(action.Item->Id()));
-    co_return ChoiceOutcome(result, ScreenNames::PlayerPackPreOpenScreen, NotEnoughOvrPool);
+    co_return ChoiceOutcome(result, from, ScreenNames::PlayerPackPreOpenScreen, NotEnoughOvrPool);
 }
 
 Task<AnyAction> ItemsPreOpenFlow::OnTeamPackagePreOpenInfoGetRequested(TeamPackageSelectedAction action) {
+    const std::string from = Screens().GetTopScreenName();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().GetTeamPackagePlayers(action.Item->ItemCode()));
     if (!result.IsSuccess)
         co_return ItemSelectedFailAction{};
     const auto reserve = PlayersHandler::GetReservePlayers(GetState<PlayersState>().ServerPlayers);
     if (static_cast<std::int64_t>(reserve.size()) >= GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers())
         co_return ItemSelectedFailAction{.Description = "$ITEMUSE_ERROR_PLAYERMAX"};
-    Screens().Navigate(ScreenNames::TeamPackagePreOpenScreen, false,
-                       PreviousPopupHandlingStrategy::HideAndRemoveFromHistory);
+    OpenFrom(from, ScreenNames::TeamPackagePreOpenScreen);
     co_return ItemSelectedSuccessAction{};
 }
 

@@ -24,8 +24,11 @@ class ItemsPreOpenFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> OnMinOvrPlayerPackPreOpenInfoGetRequested(MinOvrPlayerPackSelectedAction action);
     Task<AnyAction> OnPlayerPackOvrPreOpenInfoGetRequested(PlayerPackOvrSelectedAction action);
 
-    /// Succeeds onto `screen`; a refusal with `emptyPoolReason` says the pack has no players left to give.
-    AnyAction ChoiceOutcome(const ApiResult<>& result, const char* screen, const char* emptyPoolReason) const;
+    /// Succeeds onto `screen` from `from`, the top screen when the request went out; a refusal with `emptyPoolReason`
+    /// says the pack has no players left to give.
+    AnyAction ChoiceOutcome(const ApiResult<>& result, const std::string& from, const char* screen,
+                            const char* emptyPoolReason) const;
+    static void OpenFrom(const std::string& from, const char* screen);
 };
 
 } // namespace VEXO::Game

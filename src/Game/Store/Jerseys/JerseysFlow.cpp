@@ -1,6 +1,7 @@
 #include "Game/Store/Jerseys/JerseysFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Navigation/CrestsJerseysPopups.h"
 #include "Game/SQL/Jersey/JerseySqlApi.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/RosterUpdate/RosterUpdateActions.h"
@@ -20,7 +21,7 @@ void JerseysFlow::OnActivated() {
     Register<CrestsJerseysScreenOpenRequestAction, RosterUpdateNationalTeamSelectionRequestedAction>(
         &JerseysFlow::UpdateFilterJerseys);
     Register<JerseysNationFilterSelectedAction, JerseysLeagueFilterSelectedAction>([this] {
-        NavigateBack();
+        NavigateBackFrom({JerseysFilterPopupConfig::PopupName});
         return UpdateFilterJerseys();
     });
     Register<JerseysSelectionPanelClosedAction>([this] { MarkViewed(State().Jerseys, LockerRoomViewedType::Jersey); });

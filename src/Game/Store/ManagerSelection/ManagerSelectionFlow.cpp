@@ -22,20 +22,17 @@ void ManagerSelectionFlow::OnActivated() {
     Register<ReselectAppointedManagerAction>([] { return ManagerSelectionFiltersUpdatedAction{}; });
     // Each goes back one step from what it closes, and from nowhere else: a save may be answered after the user has
     // gone on, once another request's failure has taken the loading overlay down.
-    Register<ManagerSelectionMainScreenClosedAction>([] { BackFrom({ScreenNames::ManagerSelectionMainScreen}); });
+    Register<ManagerSelectionMainScreenClosedAction>(
+        [] { NavigateBackFrom({ScreenNames::ManagerSelectionMainScreen}); });
     Register<ManagerSelectionFiltersUpdatedAction>([] {
-        BackFrom({ManagerSelectionCustomizableListPopupConfig::PopupName, ManagerSelectionGridPopupConfig::PopupName});
+        NavigateBackFrom(
+            {ManagerSelectionCustomizableListPopupConfig::PopupName, ManagerSelectionGridPopupConfig::PopupName});
     });
     Register([](const ManagerSaveResultAction& result) -> AnyAction {
         if (result.Saved)
             return ManagerSelectionMainScreenClosedAction{};
         return ManagerSaveErrorAction{};
     });
-}
-
-void ManagerSelectionFlow::BackFrom(std::initializer_list<std::string_view> screens) {
-    if (std::ranges::find(screens, Screens().GetTopScreenName()) != screens.end())
-        NavigateBack();
 }
 
 AnyAction ManagerSelectionFlow::OnFilterSelected(const ManagerFilterChoice& choice) const {

@@ -1,6 +1,7 @@
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
@@ -83,7 +84,7 @@ Task<AnyAction> SquadManagementFlow::OnSaveFormationRequested(SaveFormationReque
     const bool hasEdits = GetState<ModifiedTeamSquadDataState>().HasEditsOf(action.NewTeamSquadData);
     const bool isSaved = hasEdits && co_await TrySavingFormation(action.Tid);
     if (action.NavigateBackOnSuccess)
-        NavigateBack();
+        LeaveTheScreen().Forget();
     if (!hasEdits)
         co_return SaveFormationRedundantAction{};
     if (!isSaved)
@@ -93,6 +94,20 @@ Task<AnyAction> SquadManagementFlow::OnSaveFormationRequested(SaveFormationReque
 
     Dispatch(SaveFormationSuccessfulAction{});
     co_return *action.PendingPresetChange;
+}
+
+// The screen closes once per showing, so the close that asked for this save is spent: the screen is left as soon as
+// it is on top again. The save may be answered once the user has gone on, when another request's failure has taken the
+// loading overlay down: a notice over the screen is read first, and a screen that is no longer shown is not left.
+Task<> SquadManagementFlow::LeaveTheScreen() const {
+    co_await WaitUntil(
+        [] {
+            const auto shown = Screens().CurrentSlices();
+            return IsOnTop({ScreenNames::SquadManagementScreen}) ||
+                   std::ranges::find(shown, ScreenNames::SquadManagementScreen) == shown.end();
+        },
+        FlowCancellationToken());
+    NavigateBackFrom({ScreenNames::SquadManagementScreen});
 }
 
 SaveFormationRequestedAction SquadManagementFlow::OnChangeTeamPreset(const ChangeTeamPresetAction& action) {

@@ -22,6 +22,7 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
     Task<bool> TrySavingFormation(std::string tid);
     void ShowSaveOutcome(bool isSuccess);
     Task<AnyAction> OnSaveFormationRequested(SaveFormationRequestedAction action);
+    Task<> LeaveTheScreen() const;
     SaveFormationRequestedAction OnChangeTeamPreset(const ChangeTeamPresetAction& action);
     Task<AnyAction>
     OnSaveFormationFromOverCapSalaryPopupRequested(SaveFormationFromOverCapSalaryPopupRequestedAction action);
