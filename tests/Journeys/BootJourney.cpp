@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Core/Cdn/CdnProvider.h"
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
@@ -423,6 +424,17 @@ TEST_F(BootJourney, AMatchThatCannotBeRejoinedIsReportedAndEndsTheSession) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /sarel/mobilelogs").at(0).Body)["reason"],
               Json("there_is_not_positions_in_left_side"));
+}
+
+TEST_F(BootJourney, AManifestWhoseVersionsAreNumbersListsItsPathsAllTheSame) {
+    LocalServer.Answer("GET /cdn/externalAssets.json",
+                       {.Body = R"({"changeNumber": "2", "externalAssets": {"common/crests/dark/medium/d101.png": 1,
+                                   "common/crests/dark/large/d101.png": 1}})"});
+    LaunchAsReturningMember();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    const auto& cdn = Core::ServiceLocator::Get<Core::Cdn::CdnProvider>();
+    EXPECT_TRUE(cdn.ValidatePath("common/crests/dark/large/d101.png"));
+    EXPECT_FALSE(cdn.ValidatePath("common/crests/dark/small/d101.png"));
 }
 
 TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
