@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Core/Cdn/CdnProvider.h"
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
@@ -8,13 +9,20 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Crests/CrestsActions.h"
+#include "Game/Store/Managers/ManagersActions.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/Team/TeamActions.h"
 #include "Server/ErrorCodes.h"
 #include "Server/RecycleRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -277,6 +285,32 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
 }
 
+TEST_F(BootJourney, TheLadderClimbsInItsOrderThoughItsTablesAreReadAhead) {
+    using Tier = Core::Store::ActionDispatcher::Tier;
+    LaunchAsReturningMember();
+    auto& dispatcher = Stores().Dispatcher();
+    std::vector<std::string> climbed;
+    const auto note = [&]<class Action>(std::string name) {
+        dispatcher.Register(&climbed, typeid(Action), Tier::Reducer, [&climbed, name](const void*) {
+            // What the tables give reaches the stores only after the account's records.
+            EXPECT_NE(Stores().GetState<AccountState>().Account.Get(), nullptr) << name;
+            climbed.push_back(name);
+        });
+    };
+    dispatcher.Register(&climbed, typeid(ServerDataLoadingProgressAction), Tier::Reducer, [&](const void* action) {
+        climbed.push_back(fmt::format("{}", static_cast<const ServerDataLoadingProgressAction*>(action)->Progress));
+    });
+    note.operator()<ManagersStoreDataPreloadedAction>("managers");
+    note.operator()<CrestsJerseysStoreDataPreLoadedAction>("crests");
+    note.operator()<PresetFormationsLoadedAction>("formations");
+    note.operator()<BlacklistedPlayersReceivedAction>("blacklist");
+
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    dispatcher.UnregisterFromAllActions(&climbed);
+    EXPECT_EQ(climbed, (std::vector<std::string>{"0", "0.1", "0.2", "managers", "0.3", "crests", "0.4", "formations",
+                                                 "0.5", "0.65", "0.7", "blacklist", "0.8", "0.85", "0.9", "0.92"}));
+}
+
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
     LocalServer.Answer("GET /cdn/externalAssets.json", Junk, 6);
     LocalServer.Answer("POST /static/bulk/lang/eng", {.Status = 503}, 1);
@@ -390,6 +424,17 @@ TEST_F(BootJourney, AMatchThatCannotBeRejoinedIsReportedAndEndsTheSession) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /sarel/mobilelogs").at(0).Body)["reason"],
               Json("there_is_not_positions_in_left_side"));
+}
+
+TEST_F(BootJourney, AManifestWhoseVersionsAreNumbersListsItsPathsAllTheSame) {
+    LocalServer.Answer("GET /cdn/externalAssets.json",
+                       {.Body = R"({"changeNumber": "2", "externalAssets": {"common/crests/dark/medium/d101.png": 1,
+                                   "common/crests/dark/large/d101.png": 1}})"});
+    LaunchAsReturningMember();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    const auto& cdn = Core::ServiceLocator::Get<Core::Cdn::CdnProvider>();
+    EXPECT_TRUE(cdn.ValidatePath("common/crests/dark/large/d101.png"));
+    EXPECT_FALSE(cdn.ValidatePath("common/crests/dark/small/d101.png"));
 }
 
 TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {

@@ -24,13 +24,32 @@ constexpr auto CacheKey = "VAL";
 constexpr int StatusOk = 200;
 constexpr int StatusNotModified = 304;
 
-ValidPaths SaveManifest(const CdnWebCache& cache, const Core::Rest::ResponseContext& response) {
+/// The paths of a manifest of the usual shape, read straight from its tree: decoding its thousands of versions into a
+/// record took twice as long as the parse. None for any other shape, which the record decodes, or refuses, as it would.
+std::optional<ValidPaths> ListedPaths(const Json& body) {
+    const Json& assets = body.Get("externalAssets");
+    if (!body.Get("changeNumber").IsString() || !assets.IsObject())
+        return std::nullopt;
     ValidPaths paths;
-    const auto manifest = response.GetResponseAs<Server::CdnManifestResponse>();
-    for (const auto& [path, version] : manifest->ExternalAssets)
-        paths.push_back(path);
-    cache.Cache(CacheKey, paths, CdnWebCache::ValidatorsOf(response.Raw()));
+    paths.reserve(assets.Size());
+    for (const Json::Member& asset : assets.Members()) {
+        if (!asset.Value.IsString())
+            return std::nullopt;
+        paths.push_back(asset.Key);
+    }
     return paths;
+}
+
+ValidPaths SaveManifest(const CdnWebCache& cache, const Core::Rest::ResponseContext& response) {
+    std::optional<ValidPaths> paths = ListedPaths(response.Body());
+    if (!paths) {
+        const auto manifest = response.GetResponseAs<Server::CdnManifestResponse>();
+        paths.emplace();
+        for (const auto& [path, version] : manifest->ExternalAssets)
+            paths->push_back(path);
+    }
+    cache.Cache(CacheKey, *paths, CdnWebCache::ValidatorsOf(response.Raw()));
+    return *std::move(paths);
 }
 
 ValidPaths ReadSavedManifest(const CdnWebCache& cache) {
