@@ -128,7 +128,11 @@ private:
         }
 
         QObject::connect(_reply, &QNetworkReply::readyRead, &_connections, [this] { TakeArrived(); });
-        QObject::connect(_reply, &QNetworkReply::redirected, &_connections, [this] { _arrived.clear(); });
+        QObject::connect(_reply, &QNetworkReply::redirected, &_connections, [this] {
+            if (std::exchange(_arrived, {}).empty() || !_request.OnArrived)
+                return;
+            Console::Guarded([&] { _request.OnArrived({}); });
+        });
         QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] { OnFinished(); });
         if (_request.OnProgress) {
             QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
@@ -160,6 +164,8 @@ private:
         _arrived.resize(size + static_cast<std::size_t>(available));
         const qint64 read = _reply->read(_arrived.data() + size, available);
         _arrived.resize(size + static_cast<std::size_t>(std::max<qint64>(read, 0)));
+        if (read > 0 && _request.OnArrived)
+            Console::Guarded([&] { _request.OnArrived(_arrived); });
     }
 
     void OnFinished() {
