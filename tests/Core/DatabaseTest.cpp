@@ -8,6 +8,8 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestEngine.h"
 
+#include <algorithm>
+
 namespace VEXO::Core::Database {
 namespace {
 
@@ -164,7 +166,7 @@ TEST_F(DatabaseTest, TheShippedTablesAreReadBesideASlowStatementAndClosingEndsBo
 TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
     using Lane = IDatabaseProvider::Lane;
     Open();
-    // The second connection busy: the first takes the next read, and still runs its own work.
+    // A shipped lane busy: another takes the next read, and the first connection still runs its own work.
     const auto endless = _provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped);
     EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)).size(), 2u);
     EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit")).size(), 2u);
@@ -173,8 +175,8 @@ TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
     Step();
     EXPECT_TRUE(endless.IsCanceled());
 
-    // The first connection held by a long statement, with more reads waiting on the second than on the first: none
-    // of them waits behind the statement, and each runs once.
+    // The first connection held by a long statement, with more reads than there are shipped lanes: none of them
+    // waits behind the statement, and each runs once.
     Open();
     const auto held = _provider.GetObjectsByQuery<Fruit>(EndlessQuery);
     constexpr auto Counted = "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 20000) "
@@ -191,6 +193,28 @@ TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
     _provider.CloseConnection();
     Step();
     EXPECT_TRUE(held.IsCanceled());
+
+    // Long reads each on a lane of their own: with one lane left, a read still finds it; with none, it waits.
+    Open();
+    std::vector<Task<Rows<Fruit>>> endlessReads;
+    for (int index = 0; index < 2; ++index)
+        endlessReads.push_back(_provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped));
+    EXPECT_EQ(Await(_provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped)).size(), 2u);
+    endlessReads.push_back(_provider.GetObjectsByQuery<Fruit>(EndlessQuery, Lane::Shipped));
+    const auto waiting = _provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit", Lane::Shipped);
+    const auto inOrder = _provider.GetObjectsByQuery<Fruit>("SELECT * FROM fruit");
+    RunFramesFor(TimeSpan::FromSeconds(.5));
+    EXPECT_FALSE(waiting.IsCompleted());
+    EXPECT_FALSE(inOrder.IsCompleted());
+    _provider.CloseConnection();
+    ASSERT_TRUE(RunUntil([&] {
+        return waiting.IsCompleted() && inOrder.IsCompleted() &&
+               std::ranges::all_of(endlessReads, [](const auto& read) { return read.IsCompleted(); });
+    }));
+    for (const auto& read : endlessReads)
+        EXPECT_TRUE(read.IsCanceled());
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(inOrder.IsCanceled());
 }
 
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {

@@ -6,10 +6,12 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace VEXO::Core::Database {
 
@@ -34,17 +36,22 @@ Task<> WithTimeout(Task<> task, TimeSpan timeout) {
     co_await WithCancellation(std::move(task), expiry.Token());
 }
 
-/// A read of the shipped tables that both connections are offered: the second connection runs it, unless the first
-/// comes to it while the second still has work ahead of it. Counting what each has waiting cannot tell a copy of the
-/// players table from a short query.
+/// The connections that read only the shipped tables, beside the first: a large account's cards are read in slices,
+/// which go on all of them at once.
+constexpr std::size_t ShippedLanes = 2;
+
+/// A read of the shipped tables that every connection is offered. The first of the shipped lanes runs it, unless a
+/// lane after it comes to it while every lane before still has work ahead of it; the first connection comes last, as
+/// it copies the players table and writes the week. Counting what each has waiting cannot tell a copy of the players
+/// table from a short query.
 struct OfferedRead {
-    explicit OfferedRead(std::function<void(Connection&)> work) : Work(std::move(work)) {}
+    OfferedRead(std::function<void(Connection&)> work, std::size_t lanes) : Work(std::move(work)), Unanswered(lanes) {}
 
     std::function<void(Connection&)> Work;
     /// The lane that runs it; set on that lane's thread.
     std::atomic<const void*> TakenBy = nullptr;
     /// The lanes that have not come to it yet. Main thread only.
-    int Unanswered = 2;
+    std::size_t Unanswered;
     CompletionSource<> Done;
 };
 
@@ -57,12 +64,12 @@ struct WorkAhead {
     bool IsDone() const { return *Finished >= Before; }
 };
 
-std::function<void(Connection&)> Offer(std::shared_ptr<OfferedRead> read, const void* lane,
-                                       std::optional<WorkAhead> onlyBehind = std::nullopt) {
-    return [read = std::move(read), lane, onlyBehind = std::move(onlyBehind)](Connection& connection) {
+/// Whether the lane takes the read as it comes to it: only while each of the lanes `onlyBehind` still has work ahead.
+std::function<bool()> Claim(std::shared_ptr<OfferedRead> read, const void* lane, std::vector<WorkAhead> onlyBehind) {
+    return [read = std::move(read), lane, onlyBehind = std::move(onlyBehind)] {
         const void* none = nullptr;
-        if ((!onlyBehind || !onlyBehind->IsDone()) && read->TakenBy.compare_exchange_strong(none, lane))
-            read->Work(connection);
+        return std::ranges::none_of(onlyBehind, &WorkAhead::IsDone) &&
+               read->TakenBy.compare_exchange_strong(none, lane);
     };
 }
 
@@ -100,10 +107,14 @@ public:
         RemoveWeeklyFile();
     }
 
-    Task<> Run(std::function<void(Connection&)> work) {
+    /// With `claim`, the work runs only if the claim succeeds on this thread, and the connection is opened only then:
+    /// a lane that is never needed costs no memory.
+    Task<> Run(std::function<void(Connection&)> work, std::function<bool()> claim = {}) {
         ++_asked;
-        return _thread.Run([this, work = std::move(work)] {
+        return _thread.Run([this, work = std::move(work), claim = std::move(claim)] {
             const ScopeExit finished([this] { ++*_finished; });
+            if (claim && !claim())
+                return;
             try {
                 work(Open());
             } catch (const SqliteError&) {
@@ -173,11 +184,12 @@ void DatabaseProvider::Connect() {
     if (_session)
         return;
     _session = std::make_unique<Session>(_databasePath, _weeklyPath);
-    _shippedSession = std::make_unique<Session>(_databasePath, std::string());
+    for (std::size_t lane = 0; lane < ShippedLanes; ++lane)
+        _shippedSessions.push_back(std::make_unique<Session>(_databasePath, std::string()));
 }
 
 void DatabaseProvider::CloseConnection() {
-    _shippedSession.reset();
+    _shippedSessions.clear();
     _session.reset();
 }
 
@@ -186,15 +198,20 @@ Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> w
 }
 
 Task<> DatabaseProvider::WithShippedTables(std::function<void(Connection&)> work) {
-    if (!_shippedSession)
+    if (_shippedSessions.empty())
         return FailUnconnected();
-    // The first connection takes a read of the shipped tables too when it comes to it while the second still has work
-    // ahead of it, so that a run of reads, such as a large account's cards in slices, goes on both at once; but none
-    // waits behind its copy of the players table or the week's writing.
-    const auto read = std::make_shared<OfferedRead>(std::move(work));
-    const WorkAhead ahead = _shippedSession->Ahead();
-    Answer(read, _shippedSession.get(), _shippedSession->Run(Offer(read, _shippedSession.get()))).Forget();
-    Answer(read, _session.get(), _session->Run(Offer(read, _session.get(), ahead))).Forget();
+    // A lane takes the read when it comes to it while every lane before it still has work ahead, so that a run of
+    // reads, such as a large account's cards in slices, spreads over all of them; but none waits behind a long
+    // statement, the players table's copy or the week's writing on the first connection among them.
+    const auto read = std::make_shared<OfferedRead>(std::move(work), _shippedSessions.size() + 1);
+    const auto run = [read](Connection& connection) { read->Work(connection); };
+    std::vector<WorkAhead> before;
+    for (const auto& session : _shippedSessions) {
+        const WorkAhead ahead = session->Ahead();
+        Answer(read, session.get(), session->Run(run, Claim(read, session.get(), before))).Forget();
+        before.push_back(ahead);
+    }
+    Answer(read, _session.get(), _session->Run(run, Claim(read, _session.get(), std::move(before)))).Forget();
     return WithTimeout(read->Done.GetTask(), _timeout);
 }
 

@@ -17,9 +17,9 @@ class DatabaseFile;
 /// rejects fails with `SqliteError`. Before `Initialize` all fail with `InvalidOperationError`; between `Initialize`
 /// and `Connect` a query's rows are `IsMissing` instead.
 ///
-/// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has a second
-/// connection offers each to both, and the first of the two to come to it runs it, so that none waits behind a long
-/// statement on one while the other is free; so they may end in any order.
+/// Reads of the shipped tables alone, which nothing writes, may take `Lane::Shipped`: a provider that has more
+/// connections offers each to all of them, and a free one runs it, so that none waits behind a long statement on one
+/// while another is free; so they may end in any order.
 class IDatabaseProvider : public IService {
 public:
     enum class Lane { InOrder, Shipped };
@@ -39,7 +39,7 @@ public:
 
     /// For statements that must run back to back. `work` runs on the database's thread and must own what it touches.
     virtual Task<> WithDirectConnection(std::function<void(Connection&)> work) = 0;
-    /// For work that reads shipped tables only; where there is no second connection, the same as the first.
+    /// For work that reads shipped tables only; where there are no other connections, the same as the first.
     virtual Task<> WithShippedTables(std::function<void(Connection&)> work) {
         return WithDirectConnection(std::move(work));
     }
@@ -92,8 +92,8 @@ private:
     std::string _weeklyPath;
     bool _isInitialized = false;
     std::unique_ptr<Session> _session;
-    /// Reads the shipped tables while the first connection copies the players or writes the week.
-    std::unique_ptr<Session> _shippedSession;
+    /// Read the shipped tables while the first connection copies the players or writes the week.
+    std::vector<std::unique_ptr<Session>> _shippedSessions;
 };
 
 /// The application's provider. It unpacks the shipped asset into the temporary cache, and deletes the file on closing.

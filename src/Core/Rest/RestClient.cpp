@@ -1,7 +1,6 @@
 #include "Core/Rest/RestClient.h"
 
 #include "Engine/Base/ScopeExit.h"
-#include "Engine/Json/SlicedParse.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
@@ -16,6 +15,10 @@ constexpr std::size_t WorkerParseBytes = 16 * 1024;
 
 /// From this size on a reply is parsed in slices on several workers, such as a large account's list of cards.
 constexpr std::size_t SlicedParseBytes = 1024 * 1024;
+
+/// Once this much of a reply has arrived, its slices are parsed while the rest arrives. A shorter one arrives in too
+/// little time for that to gain, and its slices would only be held beside the whole text.
+constexpr std::size_t ReadAheadBytes = 4 * 1024 * 1024;
 
 /// Freeing the tree of a large body takes about as long as parsing it, which the main thread must not wait for.
 std::shared_ptr<const Json> Hold(Json body, std::size_t bytes) {
@@ -56,15 +59,15 @@ const Json& ResponseContext::Body() const {
     return *_body;
 }
 
-Task<> ResponseContext::ParseOnWorker() {
+Task<> ResponseContext::ParseOnWorker(std::shared_ptr<SlicedParser> slices) {
     if (_body || _response->Body.size() < WorkerParseBytes)
         co_return;
     // The worker shares the response, which nobody changes after it arrived.
-    std::optional<Json> parsed = co_await RunOnWorker([response = _response]() -> std::optional<Json> {
+    std::optional<Json> parsed = co_await RunOnWorker([response = _response, slices]() -> std::optional<Json> {
         if (response->Body.size() < SlicedParseBytes)
             return Json::TryParse(response->Body);
         try {
-            return ParseInSlices(response->Body);
+            return slices ? slices->Finish(response->Body) : ParseInSlices(response->Body);
         } catch (const JsonError&) {
             return std::nullopt;
         }
@@ -145,6 +148,12 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
                         .Timeout = TimeSpan::FromSeconds(std::trunc(context.Timeout.TotalSeconds()))};
     if (context.Value.HasValue())
         request.Body = context.Value.Dump();
+    // A large reply is read as it arrives, and its slices are parsed on workers meanwhile.
+    const auto slices = std::make_shared<SlicedParser>();
+    request.OnArrived = [slices](std::string_view body) {
+        if (body.empty() || body.size() >= ReadAheadBytes)
+            slices->Read(body);
+    };
 
     HttpResponse response = co_await Http::Send(std::move(request), std::move(token));
     auto error = ErrorOf(response);
@@ -154,7 +163,7 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
     const CompletionSource<> read;
     Task<> earlier = std::exchange(LastReplyRead(), read.GetTask());
     const ScopeExit handedOn([read] { read.TrySetResult(); });
-    co_await answer.ParseOnWorker();
+    co_await answer.ParseOnWorker(slices);
     if (!earlier.IsCompleted()) {
         co_await earlier;
         // The earlier reply goes on from there, and hands its records on before this one does.

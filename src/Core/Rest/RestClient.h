@@ -3,6 +3,7 @@
 #include "Core/Rest/RestPath.h"
 #include "Core/Serializer/Serializer.h"
 #include "Core/Utils/DecoratedHandler.h"
+#include "Engine/Json/SlicedParse.h"
 #include "Engine/Net/Http.h"
 
 namespace VEXO::Core::Rest {
@@ -69,9 +70,9 @@ public:
 
     /// The body, which is parsed only once. Throws `JsonError`.
     const Json& Body() const;
-    /// Parses a large body on a worker, so that `Body` has only to hand it over. A body that is not JSON is left to
-    /// `Body`, which throws as before.
-    Task<> ParseOnWorker();
+    /// Parses a large body on a worker, so that `Body` has only to hand it over, finishing what `slices` read of it as
+    /// it arrived. A body that is not JSON is left to `Body`, which throws as before.
+    Task<> ParseOnWorker(std::shared_ptr<SlicedParser> slices = nullptr);
 
     /// Throws `SerializerException` for an empty body or null, and `JsonError` for one that does not fit.
     template <class T>

@@ -3,29 +3,21 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <iterator>
+#include <mutex>
 #include <optional>
 
 namespace VEXO::inline Engine {
 
 namespace {
 
-/// An array whose items can be parsed apart from the rest of the text.
-struct LongArray {
-    /// The offsets of its brackets.
-    std::size_t Open = 0;
-    std::size_t Close = 0;
-    /// How many containers hold it, itself included.
-    std::size_t Depth = 0;
-    /// The position of the item or member that leads to it in each container on the way from the root.
-    std::vector<std::size_t> Path;
-    /// The commas between its items at which a slice ends and the next begins.
-    std::vector<std::size_t> Cuts;
-};
-
 /// An array is sliced only when it has at least this many items and none of them is more than this share of it.
 constexpr std::size_t SlicedItems = 16;
 constexpr std::size_t LargestItemShare = 8;
+/// A slice is parsed ahead only when it is at most this many times the slice's size: one that holds a whole item
+/// far larger, such as a reply's record of many cards, is left to its own array's slices.
+constexpr std::size_t MostAheadSlices = 2;
 
 /// The offset of the quote that closes the string opened at `open`; `npos` when none does.
 std::size_t EndOfString(std::string_view text, std::size_t open) {
@@ -42,9 +34,108 @@ std::size_t EndOfString(std::string_view text, std::size_t open) {
     }
 }
 
-/// The array of the most bytes whose items are many and each small beside it, with a cut about every `sliceBytes`; none
-/// when there is no such array or the brackets and quotes do not pair up, which leaves the text to a whole parse.
-std::optional<LongArray> FindLongArray(std::string_view text, std::size_t sliceBytes) {
+/// The items of a slice, parsed inside as many arrays as held its array, so that they may nest only as deep as they
+/// could in the whole text; none when they do not parse.
+std::optional<Json::Array> ParseWrapped(const std::string& wrapped, std::size_t depth) {
+    std::optional<Json> parsed = Json::TryParse(wrapped);
+    if (!parsed)
+        return std::nullopt;
+    Json* items = &*parsed;
+    for (std::size_t level = 1; level < depth; ++level)
+        items = &items->EditItems().front();
+    // "[]" parses, but an empty slice is a comma too many.
+    if (items->Size() == 0)
+        return std::nullopt;
+    return std::move(items->EditItems());
+}
+
+std::string Wrap(std::string_view items, std::size_t depth) {
+    std::string wrapped;
+    wrapped.reserve(items.size() + 2 * depth);
+    wrapped.append(depth, '[').append(items).append(depth, ']');
+    return wrapped;
+}
+
+/// A slice parsed on a worker while the rest of the text arrives. Whoever needs it first parses it.
+class SliceAhead {
+public:
+    SliceAhead(std::string wrapped, std::size_t depth) : _wrapped(std::move(wrapped)), _depth(depth) {}
+
+    /// Parses it, unless another thread has begun to or it is no longer wanted.
+    void RunIfWaiting() {
+        {
+            const std::scoped_lock guard(_lock);
+            if (_stage != Stage::Waiting)
+                return;
+            _stage = Stage::Running;
+        }
+        std::optional<Json::Array> items = ParseWrapped(_wrapped, _depth);
+        {
+            const std::scoped_lock guard(_lock);
+            _items = std::move(items);
+            _wrapped = {};
+            _stage = Stage::Done;
+        }
+        _done.notify_all();
+    }
+
+    /// Its items, parsed here if nobody has begun yet, or once the thread that began has done.
+    std::optional<Json::Array> Take() {
+        RunIfWaiting();
+        std::unique_lock guard(_lock);
+        _done.wait(guard, [this] { return _stage == Stage::Done; });
+        return std::move(_items);
+    }
+
+    void Abandon() {
+        const std::scoped_lock guard(_lock);
+        if (_stage == Stage::Waiting) {
+            _wrapped = {};
+            _stage = Stage::Done;
+        }
+    }
+
+private:
+    enum class Stage { Waiting, Running, Done };
+
+    std::mutex _lock;
+    std::condition_variable _done;
+    Stage _stage = Stage::Waiting;
+    std::string _wrapped;
+    std::size_t _depth;
+    std::optional<Json::Array> _items;
+};
+
+using Aheads = std::vector<std::shared_ptr<SliceAhead>>;
+
+void Abandon(const Aheads& aheads) {
+    for (const auto& ahead : aheads) {
+        if (ahead)
+            ahead->Abandon();
+    }
+}
+
+/// An array whose items can be parsed apart from the rest of the text.
+struct LongArray {
+    /// The offsets of its brackets.
+    std::size_t Open = 0;
+    std::size_t Close = 0;
+    /// How many containers hold it, itself included.
+    std::size_t Depth = 0;
+    /// The position of the item or member that leads to it in each container on the way from the root.
+    std::vector<std::size_t> Path;
+    /// The commas between its items at which a slice ends and the next begins.
+    std::vector<std::size_t> Cuts;
+    /// The slice that ends at each cut, when it was parsed ahead.
+    Aheads Ahead;
+};
+
+} // namespace
+
+/// Finds the array of the most bytes whose items are many and each small beside it, with a cut about every
+/// `sliceBytes`, reading on from where it stopped as more of the text arrives. It finds none when there is no such
+/// array or the brackets and quotes do not pair up, which leaves the text to a whole parse.
+struct SlicedParser::Scan {
     struct Level {
         bool IsArray = false;
         std::size_t Open = 0;
@@ -54,104 +145,147 @@ std::optional<LongArray> FindLongArray(std::string_view text, std::size_t sliceB
         bool HasItem = false;
         std::size_t LastCut = 0;
         std::vector<std::size_t> Cuts;
+        Aheads Ahead;
     };
-    std::vector<Level> levels;
-    std::optional<LongArray> longest;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        switch (character) {
-        case ' ':
-        case '\t':
-        case '\r':
-        case '\n':
-            break;
-        case '"':
-            if (!levels.empty())
-                levels.back().HasItem = true;
-            at = EndOfString(text, at);
-            if (at == std::string_view::npos)
-                return std::nullopt;
-            break;
-        case '[':
-        case '{':
-            if (levels.size() > Json::MaxDepth)
-                return std::nullopt;
-            if (!levels.empty())
-                levels.back().HasItem = true;
-            levels.push_back({.IsArray = character == '[', .Open = at, .ItemStart = at + 1, .LastCut = at});
-            break;
-        case ',': {
-            if (levels.empty())
-                return std::nullopt;
-            Level& level = levels.back();
-            level.LargestItem = std::max(level.LargestItem, at - level.ItemStart);
-            ++level.Item;
-            level.ItemStart = at + 1;
-            if (level.IsArray && at - level.LastCut >= sliceBytes) {
-                level.Cuts.push_back(at);
-                level.LastCut = at;
+
+    Scan(std::size_t sliceBytes, bool parsesAhead)
+        : SliceBytes(std::max<std::size_t>(sliceBytes, 1)), ParsesAhead(parsesAhead) {}
+    Scan(const Scan&) = delete;
+    ~Scan() { Reset(); }
+
+    void Reset() {
+        for (const Level& level : Levels)
+            Abandon(level.Ahead);
+        if (Longest)
+            Abandon(Longest->Ahead);
+        Levels.clear();
+        Longest.reset();
+        At = 0;
+        IsBroken = false;
+    }
+
+    /// Stops at the opening quote of a string that has not arrived whole, and goes on from there next time.
+    void Read(std::string_view text) {
+        for (; !IsBroken && At < text.size(); ++At) {
+            const char character = text[At];
+            switch (character) {
+            case ' ':
+            case '\t':
+            case '\r':
+            case '\n':
+                break;
+            case '"': {
+                const std::size_t end = EndOfString(text, At);
+                if (end == std::string_view::npos)
+                    return;
+                if (!Levels.empty())
+                    Levels.back().HasItem = true;
+                At = end;
+                break;
             }
-            break;
-        }
-        case ']':
-        case '}': {
-            if (levels.empty() || levels.back().IsArray != (character == ']'))
-                return std::nullopt;
-            Level& level = levels.back();
-            level.LargestItem = std::max(level.LargestItem, at - level.ItemStart);
-            const std::size_t bytes = at - level.Open;
-            const std::size_t items = level.HasItem ? level.Item + 1 : 0;
-            if (level.IsArray && !level.Cuts.empty() && items >= SlicedItems &&
-                level.LargestItem * LargestItemShare <= bytes && (!longest || bytes > longest->Close - longest->Open)) {
-                longest =
-                    LongArray{.Open = level.Open, .Close = at, .Depth = levels.size(), .Cuts = std::move(level.Cuts)};
-                for (std::size_t outer = 0; outer + 1 < levels.size(); ++outer)
-                    longest->Path.push_back(levels[outer].Item);
+            case '[':
+            case '{':
+                if (Levels.size() > Json::MaxDepth) {
+                    IsBroken = true;
+                    break;
+                }
+                if (!Levels.empty())
+                    Levels.back().HasItem = true;
+                Levels.push_back({.IsArray = character == '[', .Open = At, .ItemStart = At + 1, .LastCut = At});
+                break;
+            case ',': {
+                if (Levels.empty()) {
+                    IsBroken = true;
+                    break;
+                }
+                Level& level = Levels.back();
+                level.LargestItem = std::max(level.LargestItem, At - level.ItemStart);
+                ++level.Item;
+                level.ItemStart = At + 1;
+                if (level.IsArray && At - level.LastCut >= SliceBytes) {
+                    level.Cuts.push_back(At);
+                    level.Ahead.push_back(StartAhead(text.substr(level.LastCut + 1, At - level.LastCut - 1)));
+                    level.LastCut = At;
+                }
+                break;
             }
-            levels.pop_back();
-            break;
-        }
-        default:
-            if (!levels.empty())
-                levels.back().HasItem = true;
+            case ']':
+            case '}':
+                Close(character);
+                break;
+            default:
+                if (!Levels.empty())
+                    Levels.back().HasItem = true;
+            }
         }
     }
-    if (!levels.empty())
-        return std::nullopt;
-    return longest;
-}
 
-} // namespace
+    void Close(char character) {
+        if (Levels.empty() || Levels.back().IsArray != (character == ']')) {
+            IsBroken = true;
+            return;
+        }
+        Level& level = Levels.back();
+        level.LargestItem = std::max(level.LargestItem, At - level.ItemStart);
+        const std::size_t bytes = At - level.Open;
+        const std::size_t items = level.HasItem ? level.Item + 1 : 0;
+        if (level.IsArray && !level.Cuts.empty() && items >= SlicedItems &&
+            level.LargestItem * LargestItemShare <= bytes && (!Longest || bytes > Longest->Close - Longest->Open)) {
+            if (Longest)
+                Abandon(Longest->Ahead);
+            Longest = LongArray{.Open = level.Open,
+                                .Close = At,
+                                .Depth = Levels.size(),
+                                .Cuts = std::move(level.Cuts),
+                                .Ahead = std::move(level.Ahead)};
+            for (std::size_t outer = 0; outer + 1 < Levels.size(); ++outer)
+                Longest->Path.push_back(Levels[outer].Item);
+        } else {
+            Abandon(level.Ahead);
+        }
+        Levels.pop_back();
+    }
 
-Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
-    const std::optional<LongArray> found = FindLongArray(text, std::max<std::size_t>(sliceBytes, 1));
-    if (!found)
-        return Json::Parse(text);
+    std::shared_ptr<SliceAhead> StartAhead(std::string_view items) {
+        if (!ParsesAhead || items.size() > MostAheadSlices * SliceBytes)
+            return nullptr;
+        auto ahead = std::make_shared<SliceAhead>(Wrap(items, Levels.size()), Levels.size());
+        WorkerPool::Shared().Run([ahead] { ahead->RunIfWaiting(); }).Forget();
+        return ahead;
+    }
 
+    /// The array, once the whole text has been read.
+    std::optional<LongArray> Found(std::string_view text) {
+        Read(text);
+        if (IsBroken || At < text.size() || !Levels.empty() || !Longest)
+            return std::nullopt;
+        return std::move(Longest);
+    }
+
+    const std::size_t SliceBytes;
+    const bool ParsesAhead;
+    std::vector<Level> Levels;
+    std::optional<LongArray> Longest;
+    std::size_t At = 0;
+    bool IsBroken = false;
+};
+
+namespace {
+
+Json ParseAround(std::string_view text, LongArray found) {
     // The text around the array, with an empty one in its place, is one more piece of work beside the slices.
     std::string around;
-    around.reserve(text.size() - (found->Close - found->Open) + 1);
-    around.append(text.substr(0, found->Open)).append("[]").append(text.substr(found->Close + 1));
+    around.reserve(text.size() - (found.Close - found.Open) + 1);
+    around.append(text.substr(0, found.Open)).append("[]").append(text.substr(found.Close + 1));
 
-    // Each slice is parsed inside as many arrays as held the long one, so that its items may nest only as deep as
-    // they could in the whole text.
-    const std::size_t sliceCount = found->Cuts.size() + 1;
+    const std::size_t sliceCount = found.Cuts.size() + 1;
     std::vector<std::optional<Json::Array>> slices(sliceCount);
     const auto parseSlice = [&](std::size_t slice) -> std::optional<Json::Array> {
-        const std::size_t begin = slice == 0 ? found->Open + 1 : found->Cuts[slice - 1] + 1;
-        const std::size_t end = slice + 1 == sliceCount ? found->Close : found->Cuts[slice];
-        std::string wrapped(found->Depth, '[');
-        wrapped.append(text.substr(begin, end - begin)).append(found->Depth, ']');
-        std::optional<Json> parsed = Json::TryParse(wrapped);
-        if (!parsed)
-            return std::nullopt;
-        Json* items = &*parsed;
-        for (std::size_t level = 1; level < found->Depth; ++level)
-            items = &items->EditItems().front();
-        // "[]" parses, but an empty slice is a comma too many.
-        if (items->Size() == 0)
-            return std::nullopt;
-        return std::move(items->EditItems());
+        if (slice < found.Ahead.size() && found.Ahead[slice])
+            return found.Ahead[slice]->Take();
+        const std::size_t begin = slice == 0 ? found.Open + 1 : found.Cuts[slice - 1] + 1;
+        const std::size_t end = slice + 1 == sliceCount ? found.Close : found.Cuts[slice];
+        return ParseWrapped(Wrap(text.substr(begin, end - begin), found.Depth), found.Depth);
     };
     std::optional<Json> outside;
     WorkerPool::Shared().ForEachRange(sliceCount + 1, 1, [&](std::size_t first, std::size_t end) {
@@ -167,7 +301,7 @@ Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
     if (!outside || !std::ranges::all_of(slices, [](const auto& slice) { return slice.has_value(); }))
         return Json::Parse(text);
     Json* place = &*outside;
-    for (const std::size_t position : found->Path) {
+    for (const std::size_t position : found.Path) {
         if (place->IsArray() && position < place->Size())
             place = &place->EditItems()[position];
         else if (place->IsObject() && position < place->Size())
@@ -189,6 +323,31 @@ Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
     // As parsed values are: only the containers on the way to the items were edited, and the items are still frozen.
     outside->Freeze();
     return std::move(*outside);
+}
+
+} // namespace
+
+Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
+    SlicedParser::Scan scan(sliceBytes, /*parsesAhead=*/false);
+    std::optional<LongArray> found = scan.Found(text);
+    return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
+}
+
+SlicedParser::SlicedParser(std::size_t sliceBytes) : _scan(std::make_unique<Scan>(sliceBytes, true)) {}
+
+SlicedParser::~SlicedParser() = default;
+
+void SlicedParser::Read(std::string_view text) {
+    if (text.empty())
+        _scan->Reset();
+    else
+        _scan->Read(text);
+}
+
+Json SlicedParser::Finish(std::string_view text) {
+    std::optional<LongArray> found = _scan->Found(text);
+    _scan->Reset();
+    return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
 }
 
 } // namespace VEXO::inline Engine

@@ -2,11 +2,35 @@
 
 #include "Engine/Json/Json.h"
 
+#include <memory>
+
 namespace VEXO::inline Engine {
 
 /// `Json::Parse` for a large text, such as a reply that holds a long list: the items of its longest array of small
 /// items are parsed in slices of about `sliceBytes` on the calling thread and the free workers at once, and the rest
 /// around them. The value is the one that `Json::Parse` gives, and so is the error, which `Json::Parse` itself throws.
 Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024);
+
+/// The same for a text that arrives in pieces: each piece is read as it comes, and each slice that is whole is parsed
+/// on a worker while the rest arrives, so that little is left to do after the last byte. Main thread only, but
+/// `Finish`, which may run anywhere once the last piece has been read.
+class SlicedParser {
+public:
+    explicit SlicedParser(std::size_t sliceBytes = 256 * 1024);
+    SlicedParser(const SlicedParser&) = delete;
+    ~SlicedParser();
+
+    /// `text` is all that has arrived so far: the same bytes as the time before, and more. An empty text starts
+    /// afresh, for a text that began again.
+    void Read(std::string_view text);
+    /// The whole text, which ends what `Read` was given.
+    Json Finish(std::string_view text);
+
+private:
+    friend Json ParseInSlices(std::string_view text, std::size_t sliceBytes);
+
+    struct Scan;
+    std::unique_ptr<Scan> _scan;
+};
 
 } // namespace VEXO::inline Engine

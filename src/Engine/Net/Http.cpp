@@ -20,6 +20,9 @@ using Outcome = HttpResponse::Outcome;
 /// Qt's own limit. Waiting here rather than inside Qt keeps the wait out of the time-out.
 constexpr std::ptrdiff_t ConnectionsPerHost = 6;
 
+/// A body's room is made for its announced length up to this; a longer one grows as it arrives.
+constexpr qint64 MostReservedBytes = 64 << 20;
+
 QNetworkAccessManager& Manager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager)
@@ -124,6 +127,12 @@ private:
             body.release()->setParent(_reply);
         }
 
+        QObject::connect(_reply, &QNetworkReply::readyRead, &_connections, [this] { TakeArrived(); });
+        QObject::connect(_reply, &QNetworkReply::redirected, &_connections, [this] {
+            if (std::exchange(_arrived, {}).empty() || !_request.OnArrived)
+                return;
+            Console::Guarded([&] { _request.OnArrived({}); });
+        });
         QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] { OnFinished(); });
         if (_request.OnProgress) {
             QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
@@ -139,10 +148,31 @@ private:
         }
     }
 
+    /// Copies what has arrived of the body as it comes: a body of many megabytes is then copied once, beside its
+    /// arrival, instead of gathered and copied again after its last byte.
+    void TakeArrived() {
+        const qint64 available = _reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (_arrived.empty()) {
+            bool isKnown = false;
+            const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isKnown);
+            if (isKnown && length > 0 && length <= MostReservedBytes)
+                _arrived.reserve(static_cast<std::size_t>(length));
+        }
+        const std::size_t size = _arrived.size();
+        _arrived.resize(size + static_cast<std::size_t>(available));
+        const qint64 read = _reply->read(_arrived.data() + size, available);
+        _arrived.resize(size + static_cast<std::size_t>(std::max<qint64>(read, 0)));
+        if (read > 0 && _request.OnArrived)
+            Console::Guarded([&] { _request.OnArrived(_arrived); });
+    }
+
     void OnFinished() {
         for (const auto& [name, value] : _reply->rawHeaderPairs())
             Response.Headers.insert_or_assign(name.toLower().toStdString(), value.toStdString());
-        Response.Body = _reply->readAll().toStdString();
+        TakeArrived();
+        Response.Body = std::move(_arrived);
 
         // Qt counts an error status among its errors; the connection's own errors are numbered below those.
         const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -171,6 +201,8 @@ private:
     HttpRequest _request;
     QUrl _url;
     QPointer<QNetworkReply> _reply;
+    /// The body so far.
+    std::string _arrived;
     QObject _connections;
     CancellationSource _timer;
     CompletionSource<> _ended;

@@ -20,6 +20,9 @@ struct HttpRequest {
     TimeSpan Timeout;
     /// Told how many bytes of the response have arrived, and of how many (-1 when unknown).
     std::function<void(std::int64_t received, std::int64_t total)> OnProgress;
+    /// Given the body so far each time more of it has arrived: the same bytes as the time before, and more; or an
+    /// empty text when it begins again, as after a redirect.
+    std::function<void(std::string_view body)> OnArrived;
 };
 
 struct HttpResponse {

@@ -117,10 +117,28 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
     for (const auto& [text, isJson] : cases) {
         const std::string whole = Outcome([&] { return Json::Parse(text); });
         EXPECT_EQ(whole.starts_with("error: "), !isJson) << whole.substr(0, 200);
-        for (const std::size_t sliceBytes : {1, 100, 1000, 1 << 20})
+        for (const std::size_t sliceBytes : {1, 100, 1000, 1 << 20}) {
             EXPECT_EQ(Outcome([&] { return ParseInSlices(text, sliceBytes); }), whole)
                 << sliceBytes << " " << text.substr(0, 80);
+            // The same text read as it arrives, in pieces that cut strings, escapes and numbers, with its slices
+            // parsed ahead.
+            for (const std::size_t piece : {7, 300}) {
+                SlicedParser parser(sliceBytes);
+                for (std::size_t end = piece; end < text.size(); end += piece)
+                    parser.Read(std::string_view(text).substr(0, end));
+                EXPECT_EQ(Outcome([&] { return parser.Finish(text); }), whole)
+                    << sliceBytes << " " << piece << " " << text.substr(0, 80);
+            }
+        }
     }
+
+    // A text that begins again, as after a redirect, is read afresh.
+    SlicedParser parser(100);
+    parser.Read(std::string_view(cases[1].first).substr(0, 3000));
+    parser.Read({});
+    for (std::size_t end = 50; end < reply.size(); end += 50)
+        parser.Read(std::string_view(reply).substr(0, end));
+    EXPECT_EQ(Outcome([&] { return parser.Finish(reply); }), Outcome([&] { return Json::Parse(reply); }));
 }
 
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {

@@ -240,6 +240,20 @@ TEST_F(ApiTest, WaitingForAConnectionDoesNotSpendTheTimeout) {
     EXPECT_EQ(last.Header("eTag"), "v1");
 }
 
+TEST_F(ApiTest, ALargeBodyArrivesWholeAndARedirectLeavesOnlyItsTarget) {
+    std::string large;
+    for (int index = 0; large.size() < 3'000'000; ++index)
+        large += std::to_string(index) + ',';
+    server.Answer("GET /large", {.Body = large});
+    server.Answer("GET /moved", {.Status = 302, .Body = "moved", .Headers = {{"location", "/large"}}});
+    for (const std::string path : {"/large", "/moved"}) {
+        const HttpResponse response = Await(Http::Send({.Url = server.Url() + path, .Timeout = 10_s}));
+        EXPECT_TRUE(response.IsSuccessful()) << path;
+        EXPECT_EQ(response.Body.size(), large.size()) << path;
+        EXPECT_TRUE(response.Body == large) << path;
+    }
+}
+
 TEST_F(ApiTest, ClientLogsAreDroppedUntilTheLogServerIsKnown) {
     server.Answer("POST /sarel/mobilelogs", {.Status = 500});
     ClientLogApi logs;
