@@ -150,6 +150,15 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     ASSERT_TRUE(slotCard);
     EXPECT_TRUE(slotCard->IsReserve());
     EXPECT_FALSE(IsShown("ownedPlayersTab"));
+
+    // Opened again, the slot's card is the one row; taken out of the slot, it leaves none to sort.
+    Tap("materialCardsListView/card1");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap(FirstRowOf("ownedPlayersTab").Find("unregisteredButton"));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
+    Tap("ownedPlayersTab/craftSorter");
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "AgentPlayerSelectHalfPopup");
 }
 
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {

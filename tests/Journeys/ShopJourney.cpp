@@ -1,4 +1,6 @@
+#include "Core/UI/ScreenManager.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Api.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Shop/ShopActions.h"
@@ -10,6 +12,9 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <gmock/gmock.h>
+
+#include <array>
 #include <tuple>
 
 namespace VEXO::Tests {
@@ -588,6 +593,38 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
         WaitForScreen("ShopTargetedTabScreen");
         EXPECT_EQ(tapped("probabilityButton"), "") << hostile;
     }
+}
+
+TEST_F(ShopJourney, ANoticeRaisedAsTheTabChangesStaysOnTopAndTheBackKeyLeavesTheShop) {
+    OpenShop();
+    const auto& screens = static_cast<const Core::UI::ScreenManager&>(Screens());
+    const std::array<std::pair<const char*, const char*>, 2> tabs = {
+        {{"itemsTabButton", "ShopItemsTabScreen"}, {"targetedTabButton", "ShopTargetedTabScreen"}}};
+    // The notice of a request that the server refused lands in each frame of the change of tab in turn.
+    for (int frames = 0; frames < 8; ++frames) {
+        SCOPED_TRACE(frames);
+        const auto& [button, screen] = tabs[frames % tabs.size()];
+        ASSERT_TRUE(IsWhollyInStrip(button));
+        const Vector2 at = Find(button).Rect().WorldBounds().Center();
+        Window.PressPointer(at);
+        Step();
+        Window.ReleasePointer(at);
+        Step(frames);
+        Core::ServiceLocator::Get<IApiErrorHandler>()
+            .HandleError({.Type = ApiErrorType::Server, .Message = "Refused"})
+            .Forget();
+        Settle();
+        EXPECT_THAT(screens.HistoryNames(), testing::Not(testing::Contains("GenericInfoPopup")));
+        ASSERT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
+        ASSERT_TRUE(IsShown("GenericInfoPopup"));
+
+        PressBack();
+        Settle();
+        EXPECT_FALSE(Screens().IsAnyPopupOpened());
+        EXPECT_EQ(Screens().GetTopScreenName(), screen);
+    }
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
 }
 
 } // namespace

@@ -19,15 +19,30 @@ Task<PopupOutcome> PopupManager::ShowPopup(PopupRequest request) {
     // On the stack first, since its slices read the configuration while they open.
     const auto popup = _popups.emplace_back(std::make_shared<OpenedPopup>(request));
     const ScopeExit forget([&] { std::erase(_popups, popup); });
-    if (!co_await _screenManager->NavigateAwait(request.PopupName, false, request.Strategy, request.Force))
-        co_return PopupOutcome{};
-    popup->WasShown = true;
-
+    // It blocks from the moment its screen is accepted: that is the current screen while its slices are still being
+    // applied, and a screen accepted meanwhile would go over it, out of reach of the back key and of its own buttons.
+    Task<bool> navigation = _screenManager->NavigateAwait(request.PopupName, false, request.Strategy, request.Force);
     if (request.BlocksNavigation)
         _screenManager->BlockNavigation();
+    const auto unblock = [&] {
+        if (request.BlocksNavigation)
+            _screenManager->UnblockNavigation();
+    };
+    bool isShown = false;
+    try {
+        isShown = co_await std::move(navigation);
+    } catch (...) {
+        unblock();
+        throw;
+    }
+    if (!isShown) {
+        unblock();
+        co_return PopupOutcome{};
+    }
+    popup->WasShown = true;
+
     std::any result = co_await popup->Closed.GetTask();
-    if (request.BlocksNavigation)
-        _screenManager->UnblockNavigation();
+    unblock();
     co_return PopupOutcome{true, std::move(result)};
 }
 

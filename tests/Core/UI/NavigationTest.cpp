@@ -56,6 +56,11 @@ struct SheetConfig {
     static constexpr const char* PopupName = "Sheet";
 };
 
+/// Takes more than a frame to build.
+struct OverConfig {
+    static constexpr const char* PopupName = "Over";
+};
+
 struct BrokenConfig {
     static constexpr const char* PopupName = "Broken";
 };
@@ -293,6 +298,33 @@ TEST_F(NavigationTest, TapsAndBackDuringAChangeNeverLeaveNavigationStuck) {
         EXPECT_THAT(Back(), ElementsAre("A", "Menu")) << frames;
     }
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+}
+
+TEST_F(NavigationTest, APopupThatBlocksNavigationRefusesScreensFromTheMomentItIsAccepted) {
+    const auto& manager = static_cast<const ScreenManager&>(Screens());
+    const auto name = Screens().OpenPopup(NameConfig{"Blocking"}, Keep, true);
+    while (Screens().IsNavigating())
+        Step();
+    // It is the current screen while its slices are still being applied: what comes now would go over it.
+    ASSERT_FALSE(manager.IsIdle());
+    ASSERT_EQ(Screens().GetTopScreenName(), "NameDialog");
+    EXPECT_FALSE(Await(Screens().NavigateAwait("B")));
+    EXPECT_FALSE(Await(Screens().OpenPopup(SheetConfig{})).PopupWasShown);
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "NameDialog"));
+    EXPECT_THAT(manager.HistoryNames(), ElementsAre("A"));
+
+    Tap("accept");
+    EXPECT_TRUE(Await(name).PopupWasShown);
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
+
+    // One called off or failed on its way blocks nothing after it.
+    const auto cancelled = Screens().OpenPopup(OverConfig{}, Keep, true);
+    Screens().Navigate("B", false, Keep, true);
+    EXPECT_FALSE(Await(cancelled).PopupWasShown);
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_THROW(Await(Screens().OpenPopup(BrokenConfig{}, Keep, true)), FormatError);
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
 }
 
 TEST_F(NavigationTest, ALargeSliceIsBuiltOutOfSightWhileNavigationIsBusy) {

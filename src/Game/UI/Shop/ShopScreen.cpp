@@ -29,6 +29,9 @@ constexpr std::array<const char*, 10> TabScreens = {"ShopHotNewTabScreen",   "Sh
                                                     "ShopTargetedTabScreen", "ShopEvent0TabScreen",
                                                     "ShopEvent1TabScreen",   "ShopEvent2TabScreen"};
 
+/// This strip's own slice, which every tab's screen shows too.
+constexpr const char* StripSlice = "ShopScreen";
+
 using ShopConstants::EventTabButtons;
 
 } // namespace
@@ -96,18 +99,34 @@ class ShopScreen final : public Core::UI::Slice {
         if (tab == ShopScreenTab::None)
             return;
         _tabNavigation->SetSelectedButton(Handle<TabButton>(&ButtonOf(tab)));
-        NavigateWhenFree(TabScreens.at(static_cast<std::size_t>(tab))).Forget();
+        ShowCurrentTabWhenFree().Forget();
     }
 
-    Task<> NavigateWhenFree(std::string screen) {
-        co_await WaitWhile([] { return Screens().IsNavigating(); });
-        const std::string top = Screens().GetTopScreenName();
-        if (top == screen)
-            co_return;
-        // The strip alone is never gone back to.
-        if (top == ScreenNames::ShopScreen)
-            Screens().RemoveCurrentFromHistory();
-        Navigate(screen);
+    /// Shows the chosen tab's screen once no change of screen and no notice is in the way, while the shop is on
+    /// display. A notice that came first keeps its place on top, and the tab follows once it is gone; a tab whose
+    /// screen a notice called off is asked for again.
+    Task<> ShowCurrentTabWhenFree() {
+        const Handle<ShopScreen> self = this;
+        for (;;) {
+            co_await WaitWhile(
+                [self] { return self && (Screens().IsNavigating() || Screens().IsNavigationBlocked()); });
+            const ShopScreenTab tab = GetState<ShopState>().CurrentShopTab;
+            const std::vector<std::string> slices = Screens().CurrentSlices();
+            if (!self || tab == ShopScreenTab::None || std::ranges::find(slices, StripSlice) == slices.end())
+                co_return;
+            const std::string screen = TabScreens.at(static_cast<std::size_t>(tab));
+            const std::string top = Screens().GetTopScreenName();
+            if (top == screen)
+                co_return;
+            // The strip alone is never gone back to.
+            if (top == ScreenNames::ShopScreen)
+                Screens().RemoveCurrentFromHistory();
+            Task<bool> shown = Screens().NavigateAwait(screen);
+            // Refused outright: there is nothing to wait for.
+            if (!Screens().IsNavigating() || co_await std::move(shown))
+                co_return;
+            co_await NextFrame();
+        }
     }
 
     void OnWebMallDataUpdated() {

@@ -146,8 +146,8 @@ void AgentPlayerSelectTabBase::ShowPurchasablePlayers(const BuyTabViews& views) 
     views.NoFittingItemsMessage.SetActive(nothingFound);
     views.RetryAvailableMessage.SetActive(retryable);
     views.HasFittingItems.SetActive(!nothingFound && !retryable);
-    if (!nothingFound && !retryable)
-        UpdateScroll();
+    // Also when empty: the sorters stay at hand and refresh the scroll, whose rows must not outnumber the list.
+    UpdateScroll();
 }
 
 void AgentPlayerSelectTabBase::RequestPurchase(const PlayerManagementScrollItemContent& row,
@@ -183,8 +183,8 @@ void AgentPlayerSelectOwnedTabBase::ShowCards(const PlayerList& cards,
     const bool hasRows = !ItemsData.empty();
     _noFittingItemsMessage->SetActive(!hasRows);
     _hasFittingItems->SetActive(hasRows);
-    if (hasRows)
-        UpdateScroll();
+    // Also when empty: the sorters stay at hand and refresh the scroll, whose rows must not outnumber the list.
+    UpdateScroll();
 }
 
 void AgentPlayerSelectOwnedTabBase::OnItemClick(int index, AgentPlayerSelectScrollItem&) {
