@@ -123,9 +123,15 @@ private:
 /// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
 /// render thread, and the art drawn ahead is asked for on the main thread.
 struct DrawnArt {
+    /// Art drawn ahead, or being drawn, for the pictures that asked for it and have not been drawn since.
+    struct AheadArt {
+        std::future<QImage> Image;
+        int Wanted = 0;
+    };
+
     std::mutex Mutex;
     ShownArt Images;
-    std::map<QString, std::future<QImage>> Ahead;
+    std::map<QString, AheadArt> Ahead;
 
     static DrawnArt& Shared() {
         static DrawnArt drawn;
@@ -233,26 +239,47 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
         return *image;
     auto ahead = drawn.Ahead.extract(key);
     lock.unlock();
-    const QImage image = ahead ? ahead.mapped().get() : DrawVectors(sprite, size);
+    const QImage image = ahead ? ahead.mapped().Image.get() : DrawVectors(sprite, size);
     lock.lock();
     drawn.Images.insert(key, image);
     return image;
 }
 
 void DrawAhead(const Sprite& sprite, QSize size) {
-    if (!sprite || sprite.Data()->Svg.isEmpty())
+    if (!sprite || (sprite.Data()->Svg.isEmpty() && sprite.Data()->Glyph.isEmpty()))
         return;
     DrawnArt& drawn = DrawnArt::Shared();
     const QString key = DrawnArt::Key(*sprite.Data(), size);
     const std::lock_guard lock(drawn.Mutex);
-    if (drawn.Images.contains(key) || drawn.Ahead.contains(key))
+    auto& ahead = drawn.Ahead[key];
+    if (ahead.Wanted++ > 0)
         return;
+    // Art drawn already is held here until it is taken, so that the art drawn for other pictures meanwhile does not
+    // push it out of the cache.
+    if (const QImage* image = drawn.Images.object(key)) {
+        std::promise<QImage> held;
+        held.set_value(*image);
+        ahead.Image = held.get_future();
+        return;
+    }
     // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
     // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
     auto drawing = std::make_shared<std::promise<QImage>>();
-    drawn.Ahead.emplace(key, drawing->get_future());
+    ahead.Image = drawing->get_future();
     QThreadPool::globalInstance()->start(
         [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
+}
+
+void ForgetDrawnAhead(const Sprite& sprite, QSize size) {
+    if (!sprite)
+        return;
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    // A drawing under way finishes into its promise, which nothing waits for any more.
+    if (const auto ahead = drawn.Ahead.find(DrawnArt::Key(*sprite.Data(), size));
+        ahead != drawn.Ahead.end() && --ahead->second.Wanted <= 0) {
+        drawn.Ahead.erase(ahead);
+    }
 }
 
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {

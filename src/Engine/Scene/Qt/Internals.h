@@ -109,6 +109,8 @@ QQmlComponent& LayoutOf(const std::string& name);
 QImage Rasterize(const SpriteData& sprite, QSize size);
 /// Starts rasterizing vector art on a worker, for `Rasterize` to take, or wait for, when it asks for that size.
 void DrawAhead(const Sprite& sprite, QSize size);
+/// Lets go of art drawn ahead at that size that nothing has taken, as when the picture that asked for it is gone.
+void ForgetDrawnAhead(const Sprite& sprite, QSize size);
 /// The size at which a picture of `pixels` draws art of `cell` units with that fill.
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill);
 
