@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <deque>
 #include <future>
 #include <list>
 #include <map>
@@ -123,15 +124,29 @@ private:
 /// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
 /// render thread, and the art drawn ahead is asked for on the main thread.
 struct DrawnArt {
-    /// Art drawn ahead, or being drawn, for the pictures that asked for it and have not been drawn since.
+    /// Art drawn ahead for the pictures that asked for it and have not been drawn since: waiting for a drawer, being
+    /// drawn, or drawn into `Image`.
     struct AheadArt {
-        std::future<QImage> Image;
+        Sprite Art;
+        QSize Size;
+        /// Set once a drawer or the picture's own frame has taken it, or nothing wants it any more.
+        bool IsTaken = false;
+        std::promise<QImage> Drawing;
+        std::future<QImage> Image = Drawing.get_future();
         int Wanted = 0;
     };
 
+    /// So many threads of Qt's shared pool draw art ahead at most, each taking what waits in turn. One for each picture
+    /// of a screen took the whole pool: the render thread's own fills waited behind the art, and under load the
+    /// drawers crowded the main and render threads off the cores and held the heaps' locks that they waited for.
+    static constexpr int Drawers = 2;
+
     std::mutex Mutex;
     ShownArt Images;
-    std::map<QString, AheadArt> Ahead;
+    std::map<QString, std::shared_ptr<AheadArt>> Ahead;
+    std::deque<std::shared_ptr<AheadArt>> Waiting;
+    int Busy = 0;
+    int Holds = 0;
 
     static DrawnArt& Shared() {
         static DrawnArt drawn;
@@ -140,6 +155,32 @@ struct DrawnArt {
 
     static QString Key(const SpriteData& sprite, QSize size) {
         return QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
+    }
+
+    /// A drawer's work: the waiting art, in the order asked for, until none is left. Art that a picture took to draw
+    /// itself, or that nothing wants any more, is passed over.
+    void Draw() {
+        std::unique_lock lock(Mutex);
+        while (!Waiting.empty()) {
+            const std::shared_ptr<AheadArt> art = std::move(Waiting.front());
+            Waiting.pop_front();
+            if (std::exchange(art->IsTaken, true))
+                continue;
+            lock.unlock();
+            art->Drawing.set_value(DrawVectors(*art->Art.Data(), art->Size));
+            lock.lock();
+        }
+        --Busy;
+    }
+
+    /// Starts drawers for the waiting art, as many as it needs and are allowed. Called with `Mutex` held.
+    void StartDrawers() {
+        for (; Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy) {
+            // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs
+            // on one of them already: for art drawn ahead, beside other work, the spread took more CPU than the
+            // drawing itself.
+            QThreadPool::globalInstance()->start([] { Shared().Draw(); });
+        }
     }
 };
 
@@ -228,6 +269,9 @@ std::string Sprite::Name() const {
     return _data ? _data->Name : std::string();
 }
 
+/// Never waits for art that no drawer has started: a frame that shows a picture before a drawer has come to its art
+/// draws the art itself, as it would without drawing ahead. Art under way is waited for, which is never longer than
+/// drawing it again.
 QImage Rasterize(const SpriteData& sprite, QSize size) {
     if (!sprite.Pixels.isNull())
         return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -237,9 +281,10 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     std::unique_lock lock(drawn.Mutex);
     if (const QImage* image = drawn.Images.object(key))
         return *image;
-    auto ahead = drawn.Ahead.extract(key);
+    const auto ahead = drawn.Ahead.extract(key);
+    const bool drawsItself = !ahead || !std::exchange(ahead.mapped()->IsTaken, true);
     lock.unlock();
-    const QImage image = ahead ? ahead.mapped().Image.get() : DrawVectors(sprite, size);
+    const QImage image = drawsItself ? DrawVectors(sprite, size) : ahead.mapped()->Image.get();
     lock.lock();
     drawn.Images.insert(key, image);
     return image;
@@ -252,22 +297,23 @@ void DrawAhead(const Sprite& sprite, QSize size) {
     const QString key = DrawnArt::Key(*sprite.Data(), size);
     const std::lock_guard lock(drawn.Mutex);
     auto& ahead = drawn.Ahead[key];
-    if (ahead.Wanted++ > 0)
+    if (ahead) {
+        ++ahead->Wanted;
         return;
+    }
+    ahead = std::make_shared<DrawnArt::AheadArt>();
+    ahead->Art = sprite;
+    ahead->Size = size;
+    ahead->Wanted = 1;
     // Art drawn already is held here until it is taken, so that the art drawn for other pictures meanwhile does not
     // push it out of the cache.
     if (const QImage* image = drawn.Images.object(key)) {
-        std::promise<QImage> held;
-        held.set_value(*image);
-        ahead.Image = held.get_future();
+        ahead->IsTaken = true;
+        ahead->Drawing.set_value(*image);
         return;
     }
-    // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
-    // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
-    auto drawing = std::make_shared<std::promise<QImage>>();
-    ahead.Image = drawing->get_future();
-    QThreadPool::globalInstance()->start(
-        [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
+    drawn.Waiting.push_back(ahead);
+    drawn.StartDrawers();
 }
 
 void ForgetDrawnAhead(const Sprite& sprite, QSize size) {
@@ -275,11 +321,25 @@ void ForgetDrawnAhead(const Sprite& sprite, QSize size) {
         return;
     DrawnArt& drawn = DrawnArt::Shared();
     const std::lock_guard lock(drawn.Mutex);
-    // A drawing under way finishes into its promise, which nothing waits for any more.
+    // A drawing under way finishes into its promise, which nothing waits for any more; one not started never starts.
     if (const auto ahead = drawn.Ahead.find(DrawnArt::Key(*sprite.Data(), size));
-        ahead != drawn.Ahead.end() && --ahead->second.Wanted <= 0) {
+        ahead != drawn.Ahead.end() && --ahead->second->Wanted <= 0) {
+        ahead->second->IsTaken = true;
         drawn.Ahead.erase(ahead);
     }
+}
+
+ArtDrawersHeld::ArtDrawersHeld() {
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    ++drawn.Holds;
+}
+
+ArtDrawersHeld::~ArtDrawersHeld() {
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    --drawn.Holds;
+    drawn.StartDrawers();
 }
 
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {
