@@ -232,7 +232,7 @@ Picture::Picture() {
     connect(this, &Picture::changed, this, &QQuickItem::update);
     connect(&CanvasItem(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
     // A change that redraws it is drawn ahead, in the polish before the frame's sync.
-    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
         connect(this, signal, this, &QQuickItem::polish);
     connect(this, &Picture::changed, this, &QQuickItem::polish);
     connect(&CanvasItem(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
@@ -270,7 +270,8 @@ QSize Picture::DrawnPixels() const {
 /// each other and beside the rest of the main thread's frame, and the sync takes what they drew.
 void Picture::updatePolish() {
     const QSize pixels = DrawnPixels();
-    if (!_sprite || pixels.isEmpty())
+    // A hidden picture, as on a tab not shown yet, is not drawn until it is shown.
+    if (!_sprite || pixels.isEmpty() || !isVisible())
         return;
     const QSize art = ArtPixels(pixels);
     if (_aheadSprite == _sprite && _aheadPixels == art)
