@@ -136,9 +136,9 @@ struct DrawnArt {
         int Wanted = 0;
     };
 
-    /// So many threads of Qt's shared pool draw art ahead at most, each taking what waits in turn. One for each picture
-    /// of a screen took the whole pool: the render thread's own fills waited behind the art, and under load the
-    /// drawers crowded the main and render threads off the cores and held the heaps' locks that they waited for.
+    /// So many threads draw art ahead, each taking what waits in turn. A drawing for each picture of a screen on Qt's
+    /// shared pool took all of that pool: the render thread's own fills waited behind the art, and under load the
+    /// drawers crowded the main and render threads off the cores and held the heaps' locks that those waited for.
     static constexpr int Drawers = 2;
 
     std::mutex Mutex;
@@ -147,6 +147,12 @@ struct DrawnArt {
     std::deque<std::shared_ptr<AheadArt>> Waiting;
     int Busy = 0;
     int Holds = 0;
+    /// Threads of its own, not of Qt's shared pool, whose threads each came to draw and took a heap of the allocator's
+    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 9–10 MB. Last, so that it
+    /// waits for its drawers before the rest is destroyed.
+    QThreadPool Threads;
+
+    DrawnArt() { Threads.setMaxThreadCount(Drawers); }
 
     static DrawnArt& Shared() {
         static DrawnArt drawn;
@@ -175,12 +181,8 @@ struct DrawnArt {
 
     /// Starts drawers for the waiting art, as many as it needs and are allowed. Called with `Mutex` held.
     void StartDrawers() {
-        for (; Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy) {
-            // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs
-            // on one of them already: for art drawn ahead, beside other work, the spread took more CPU than the
-            // drawing itself.
-            QThreadPool::globalInstance()->start([] { Shared().Draw(); });
-        }
+        for (; Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy)
+            Threads.start([this] { Draw(); });
     }
 };
 
