@@ -467,7 +467,7 @@ TEST_F(SceneTest, DrawnArtIsLetGoOnceNoPictureShowsIt) {
 }
 
 // A frame never waits for art that no worker has started drawing ahead: it draws that art itself, and art that workers
-// drew shows the same. The frame that waited for art queued behind a busy pool stalled for hundreds of milliseconds.
+// drew shows the same. A frame that waited for art queued behind busy workers waited for all that they did first.
 TEST_F(SceneTest, APictureWhoseArtNoWorkerHasStartedIsDrawnByItsFrame) {
     const float height = Stage::CanvasSize().Y;
     const auto shown = [&](float width) {

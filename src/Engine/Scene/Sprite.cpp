@@ -148,7 +148,7 @@ struct DrawnArt {
     int Busy = 0;
     int Holds = 0;
     /// Threads of its own, not of Qt's shared pool, whose threads each came to draw and took a heap of the allocator's
-    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 9–10 MB. Last, so that it
+    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 8–10 MB. Last, so that it
     /// waits for its drawers before the rest is destroyed.
     QThreadPool Threads;
 
