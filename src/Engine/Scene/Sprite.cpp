@@ -6,9 +6,11 @@
 #include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Qt/Internals.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QThreadPool>
 
@@ -148,11 +150,9 @@ struct DrawnArt {
     int Busy = 0;
     int Holds = 0;
     /// Threads of its own, not of Qt's shared pool, whose threads each came to draw and took a heap of the allocator's
-    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 8–10 MB. Last, so that it
-    /// waits for its drawers before the rest is destroyed.
-    QThreadPool Threads;
-
-    DrawnArt() { Threads.setMaxThreadCount(Drawers); }
+    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 8–10 MB. They end with the
+    /// application, before Qt lets go of what each thread keeps, such as its fonts.
+    QPointer<QThreadPool> Threads;
 
     static DrawnArt& Shared() {
         static DrawnArt drawn;
@@ -181,8 +181,12 @@ struct DrawnArt {
 
     /// Starts drawers for the waiting art, as many as it needs and are allowed. Called with `Mutex` held.
     void StartDrawers() {
-        for (; Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy)
-            Threads.start([this] { Draw(); });
+        if (!Threads && QCoreApplication::instance()) {
+            Threads = new QThreadPool(QCoreApplication::instance());
+            Threads->setMaxThreadCount(Drawers);
+        }
+        for (; Threads && Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy)
+            Threads->start([this] { Draw(); });
     }
 };
 
