@@ -12,8 +12,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <set>
+#include <thread>
 
 namespace VEXO::Tests {
 namespace {
@@ -461,6 +464,38 @@ TEST_F(SceneTest, DrawnArtIsLetGoOnceNoPictureShowsIt) {
     for (int side = 300; side < 310; ++side)
         show(side).Destroy();
     EXPECT_LE(DrawnArtBytes(), before + KeptIdle + shownBytes / 16);
+}
+
+// A frame never waits for art that no worker has started drawing ahead: it draws that art itself, and art that workers
+// drew shows the same. A frame that waited for art queued behind busy workers waited for all that they did first.
+TEST_F(SceneTest, APictureWhoseArtNoWorkerHasStartedIsDrawnByItsFrame) {
+    const float height = Stage::CanvasSize().Y;
+    const auto shown = [&](float width) {
+        const Node root = ShowSource(fmt::format(
+            R"(Picture {{ width: {}; height: {}; source: "ring"; fillMode: Picture.Stretch }})", width, height));
+        const float middle = height / 2;
+        // The ring's stroke, 3.5 of its 64 units in from the left, and its empty middle.
+        const auto pixels = Window.PixelsAt({{width * 3.5f / 64, middle}, {width / 2, middle}});
+        root.Destroy();
+        std::vector<std::string> colours;
+        for (const Color& pixel : pixels)
+            colours.push_back(pixel.ToHex());
+        return colours;
+    };
+    const float width = Stage::CanvasSize().X;
+    // A frame that waited for the held art would wait for good, so the hold ends after a while, too late for the test.
+    std::promise<void> done;
+    std::atomic<bool> isLetGo = false;
+    std::thread hold([held = std::make_unique<ArtDrawersHeld>(), done = done.get_future(), &isLetGo]() mutable {
+        done.wait_for(std::chrono::seconds(20));
+        held.reset();
+        isLetGo = true;
+    });
+    EXPECT_THAT(shown(width), ElementsAre("FFFFFF", "000000"));
+    EXPECT_FALSE(isLetGo);
+    done.set_value();
+    hold.join();
+    EXPECT_THAT(shown(width * 0.75f), ElementsAre("FFFFFF", "000000"));
 }
 
 // A window at a simple scale of the canvas has its edges on whole pixels, and so looks sharp.

@@ -6,12 +6,15 @@
 #include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Qt/Internals.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <deque>
 #include <future>
 #include <list>
 #include <map>
@@ -123,9 +126,33 @@ private:
 /// Vector art drawn at the sizes that pictures asked for, and art being drawn ahead on workers. Pictures draw on the
 /// render thread, and the art drawn ahead is asked for on the main thread.
 struct DrawnArt {
+    /// Art drawn ahead for the pictures that asked for it and have not been drawn since: waiting for a drawer, being
+    /// drawn, or drawn into `Image`.
+    struct AheadArt {
+        Sprite Art;
+        QSize Size;
+        /// Set once a drawer or the picture's own frame has taken it, or nothing wants it any more.
+        bool IsTaken = false;
+        std::promise<QImage> Drawing;
+        std::future<QImage> Image = Drawing.get_future();
+        int Wanted = 0;
+    };
+
+    /// So many threads draw art ahead, each taking what waits in turn. A drawing for each picture of a screen on Qt's
+    /// shared pool took all of that pool: the render thread's own fills waited behind the art, and under load the
+    /// drawers crowded the main and render threads off the cores and held the heaps' locks that those waited for.
+    static constexpr int Drawers = 2;
+
     std::mutex Mutex;
     ShownArt Images;
-    std::map<QString, std::future<QImage>> Ahead;
+    std::map<QString, std::shared_ptr<AheadArt>> Ahead;
+    std::deque<std::shared_ptr<AheadArt>> Waiting;
+    int Busy = 0;
+    int Holds = 0;
+    /// Threads of its own, not of Qt's shared pool, whose threads each came to draw and took a heap of the allocator's
+    /// for it (`Platform`), which kept what the drawing had used: the client's peak grew by 8–10 MB. They end with the
+    /// application, before Qt lets go of what each thread keeps, such as its fonts.
+    QPointer<QThreadPool> Threads;
 
     static DrawnArt& Shared() {
         static DrawnArt drawn;
@@ -134,6 +161,32 @@ struct DrawnArt {
 
     static QString Key(const SpriteData& sprite, QSize size) {
         return QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(sprite.Name);
+    }
+
+    /// A drawer's work: the waiting art, in the order asked for, until none is left. Art that a picture took to draw
+    /// itself, or that nothing wants any more, is passed over.
+    void Draw() {
+        std::unique_lock lock(Mutex);
+        while (!Waiting.empty()) {
+            const std::shared_ptr<AheadArt> art = std::move(Waiting.front());
+            Waiting.pop_front();
+            if (std::exchange(art->IsTaken, true))
+                continue;
+            lock.unlock();
+            art->Drawing.set_value(DrawVectors(*art->Art.Data(), art->Size));
+            lock.lock();
+        }
+        --Busy;
+    }
+
+    /// Starts drawers for the waiting art, as many as it needs and are allowed. Called with `Mutex` held.
+    void StartDrawers() {
+        if (!Threads && QCoreApplication::instance()) {
+            Threads = new QThreadPool(QCoreApplication::instance());
+            Threads->setMaxThreadCount(Drawers);
+        }
+        for (; Threads && Holds == 0 && Busy < Drawers && Busy < static_cast<int>(Waiting.size()); ++Busy)
+            Threads->start([this] { Draw(); });
     }
 };
 
@@ -222,6 +275,9 @@ std::string Sprite::Name() const {
     return _data ? _data->Name : std::string();
 }
 
+/// Never waits for art that no drawer has started: a frame that shows a picture before a drawer has come to its art
+/// draws the art itself, as it would without drawing ahead. Art under way is waited for, which is never longer than
+/// drawing it again.
 QImage Rasterize(const SpriteData& sprite, QSize size) {
     if (!sprite.Pixels.isNull())
         return sprite.Pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -231,28 +287,65 @@ QImage Rasterize(const SpriteData& sprite, QSize size) {
     std::unique_lock lock(drawn.Mutex);
     if (const QImage* image = drawn.Images.object(key))
         return *image;
-    auto ahead = drawn.Ahead.extract(key);
+    const auto ahead = drawn.Ahead.extract(key);
+    const bool drawsItself = !ahead || !std::exchange(ahead.mapped()->IsTaken, true);
     lock.unlock();
-    const QImage image = ahead ? ahead.mapped().get() : DrawVectors(sprite, size);
+    const QImage image = drawsItself ? DrawVectors(sprite, size) : ahead.mapped()->Image.get();
     lock.lock();
     drawn.Images.insert(key, image);
     return image;
 }
 
 void DrawAhead(const Sprite& sprite, QSize size) {
-    if (!sprite || sprite.Data()->Svg.isEmpty())
+    if (!sprite || (sprite.Data()->Svg.isEmpty() && sprite.Data()->Glyph.isEmpty()))
         return;
     DrawnArt& drawn = DrawnArt::Shared();
     const QString key = DrawnArt::Key(*sprite.Data(), size);
     const std::lock_guard lock(drawn.Mutex);
-    if (drawn.Images.contains(key) || drawn.Ahead.contains(key))
+    auto& ahead = drawn.Ahead[key];
+    if (ahead) {
+        ++ahead->Wanted;
         return;
-    // On a thread of Qt's shared pool, since Qt spreads a large fill over that pool's threads unless it runs on one of
-    // them already: for art drawn ahead, beside other work, the spread took more CPU than the drawing itself.
-    auto drawing = std::make_shared<std::promise<QImage>>();
-    drawn.Ahead.emplace(key, drawing->get_future());
-    QThreadPool::globalInstance()->start(
-        [sprite, size, drawing] { drawing->set_value(DrawVectors(*sprite.Data(), size)); });
+    }
+    ahead = std::make_shared<DrawnArt::AheadArt>();
+    ahead->Art = sprite;
+    ahead->Size = size;
+    ahead->Wanted = 1;
+    // Art drawn already is held here until it is taken, so that the art drawn for other pictures meanwhile does not
+    // push it out of the cache.
+    if (const QImage* image = drawn.Images.object(key)) {
+        ahead->IsTaken = true;
+        ahead->Drawing.set_value(*image);
+        return;
+    }
+    drawn.Waiting.push_back(ahead);
+    drawn.StartDrawers();
+}
+
+void ForgetDrawnAhead(const Sprite& sprite, QSize size) {
+    if (!sprite)
+        return;
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    // A drawing under way finishes into its promise, which nothing waits for any more; one not started never starts.
+    if (const auto ahead = drawn.Ahead.find(DrawnArt::Key(*sprite.Data(), size));
+        ahead != drawn.Ahead.end() && --ahead->second->Wanted <= 0) {
+        ahead->second->IsTaken = true;
+        drawn.Ahead.erase(ahead);
+    }
+}
+
+ArtDrawersHeld::ArtDrawersHeld() {
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    ++drawn.Holds;
+}
+
+ArtDrawersHeld::~ArtDrawersHeld() {
+    DrawnArt& drawn = DrawnArt::Shared();
+    const std::lock_guard lock(drawn.Mutex);
+    --drawn.Holds;
+    drawn.StartDrawers();
 }
 
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill) {

@@ -107,8 +107,11 @@ QQmlComponent& LayoutOf(const std::string& name);
 
 /// The sprite drawn at a size in pixels.
 QImage Rasterize(const SpriteData& sprite, QSize size);
-/// Starts rasterizing vector art on a worker, for `Rasterize` to take, or wait for, when it asks for that size.
+/// Has vector art drawn on a worker, for `Rasterize` to take when it asks for that size; if no worker has come to it by
+/// then, `Rasterize` draws it itself.
 void DrawAhead(const Sprite& sprite, QSize size);
+/// Lets go of art drawn ahead at that size that nothing has taken, as when the picture that asked for it is gone.
+void ForgetDrawnAhead(const Sprite& sprite, QSize size);
 /// The size at which a picture of `pixels` draws art of `cell` units with that fill.
 QSize DrawnSize(QSizeF cell, QSize pixels, Qt::AspectRatioMode fill);
 

@@ -1,6 +1,7 @@
 #include "Engine/Scene/Qt/Items.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Stage.h"
@@ -230,6 +231,15 @@ Picture::Picture() {
         connect(this, signal, this, &QQuickItem::update);
     connect(this, &Picture::changed, this, &QQuickItem::update);
     connect(&CanvasItem(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    // A change that redraws it is drawn ahead, in the polish before the frame's sync.
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
+        connect(this, signal, this, &QQuickItem::polish);
+    connect(this, &Picture::changed, this, &QQuickItem::polish);
+    connect(&CanvasItem(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
+}
+
+Picture::~Picture() {
+    ForgetArtAhead();
 }
 
 void Picture::SetSprite(const Sprite& sprite) {
@@ -254,9 +264,35 @@ QSize Picture::DrawnPixels() const {
     return (size() * PixelScale()).toSize();
 }
 
+/// The render thread draws a picture's art in the sync of the frame that first shows it at a size, while the main
+/// thread waits: the market's vector art, one picture after another, held a sync for 25 ms. What a picture will
+/// draw is known once its size for the frame is, so its art is drawn on workers from the polish on, the pictures beside
+/// each other and beside the rest of the main thread's frame, and the sync takes what they drew.
+void Picture::updatePolish() {
+    const QSize pixels = DrawnPixels();
+    // A hidden picture, as on a tab not shown yet, is not drawn until it is shown.
+    if (!_sprite || pixels.isEmpty() || !isVisible())
+        return;
+    const QSize art = ArtPixels(pixels);
+    if (_aheadSprite == _sprite && _aheadPixels == art)
+        return;
+    ForgetArtAhead();
+    DrawAhead(_sprite, art);
+    _aheadSprite = _sprite;
+    _aheadPixels = art;
+}
+
+void Picture::ForgetArtAhead() {
+    if (_aheadSprite)
+        ForgetDrawnAhead(_aheadSprite, _aheadPixels);
+    _aheadSprite = {};
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     const QSize pixels = DrawnPixels();
+    // What was drawn ahead for it is taken by now, or not needed.
+    const ScopeExit forget([this] { ForgetArtAhead(); });
     if (!_sprite || pixels.isEmpty())
         return nullptr;
     QSGImageNode* image = window()->createImageNode();
@@ -268,16 +304,26 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     return image;
 }
 
+/// By `Picture::FillMode`.
+constexpr Qt::AspectRatioMode Scalings[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+
+QSize Picture::ArtPixels(QSize pixels) const {
+    const int columns = std::max(_columns, 1);
+    const int rows = std::max(_rows, 1);
+    if (_border > 0 && columns == 1 && rows == 1)
+        return (QSizeF(_sprite.Width(), _sprite.Height()) * PixelScale()).toSize().expandedTo({1, 1});
+    const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
+    const QSize drawn = DrawnSize(cell, pixels, Scalings[_fillMode]);
+    return {drawn.width() * columns, drawn.height() * rows};
+}
+
 QImage Picture::Render(QSize pixels) const {
-    constexpr Qt::AspectRatioMode Scalings[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
-                                                Qt::IgnoreAspectRatio};
     const int columns = std::max(_columns, 1);
     const int rows = std::max(_rows, 1);
     const bool sliced = _border > 0 && columns == 1 && rows == 1;
     const QSizeF cell(qreal(_sprite.Width()) / columns, qreal(_sprite.Height()) / rows);
     const QSize drawn = DrawnSize(cell, pixels, Scalings[_fillMode]);
-    const QImage sheet =
-        sliced ? QImage() : Rasterize(*_sprite.Data(), {drawn.width() * columns, drawn.height() * rows});
+    const QImage sheet = sliced ? QImage() : Rasterize(*_sprite.Data(), ArtPixels(pixels));
     // The whole art at the size of the item, whole: the sheet itself, shared with the cache until a tint changes it.
     if (!sliced && columns == 1 && rows == 1 && drawn == pixels && _fillAmount >= 1 && _radius <= 0) {
         QImage image = sheet;
@@ -315,8 +361,7 @@ QImage Picture::Render(QSize pixels) const {
 /// picture narrower than two edges shares its width between them, as the art does when it is narrower.
 void Picture::DrawSliced(QPainter& painter, QSize pixels) const {
     const qreal scale = PixelScale();
-    const QSize natural = (QSizeF(_sprite.Width(), _sprite.Height()) * scale).toSize().expandedTo({1, 1});
-    const QImage art = Rasterize(*_sprite.Data(), natural);
+    const QImage art = Rasterize(*_sprite.Data(), ArtPixels(pixels));
     const auto cuts = [edge = _border * scale](qreal length) {
         const qreal kept = std::min(edge, length / 2);
         return std::array<qreal, 4>{0, kept, length - kept, length};

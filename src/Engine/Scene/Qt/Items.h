@@ -129,6 +129,7 @@ public:
     Q_ENUM(FillMethod)
 
     Picture();
+    ~Picture() override;
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(const Sprite& sprite);
@@ -144,13 +145,22 @@ signals:
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    /// Starts drawing its vector art on a worker for the coming frame, once its size for that frame is known.
+    void updatePolish() override;
     /// Pixels for each of its units, and the pixels that its art is drawn for.
     qreal PixelScale() const;
     QSize DrawnPixels() const;
+    /// The size at which it draws its art for those pixels: the cells of a sheet together, or the nine pieces whole.
+    QSize ArtPixels(QSize pixels) const;
     QImage Render(QSize pixels) const;
     void DrawSliced(QPainter& painter, QSize pixels) const;
+    /// Lets go of the art drawn ahead for it, unless it has been taken.
+    void ForgetArtAhead();
 
     Sprite _sprite;
+    /// The art being drawn ahead for its next frame, and at what size.
+    Sprite _aheadSprite;
+    QSize _aheadPixels;
     QColor _tint = Qt::white;
     qreal _radius = 0;
     FillMode _fillMode = Fit;
