@@ -167,6 +167,8 @@ TEST_F(TeamFlowsTest, EditsSurviveARefusedAndAFailedSaveAndThenReachTheServer) {
     EXPECT_EQ(Shown()->PlayerIds()[5], incoming);
     EXPECT_EQ(Stored()->PlayerIds()[5], outgoing);
 
+    // The save that leaves the screen is asked for from the screen, and leaves it only from there.
+    screens.Navigate("SquadManagementScreen");
     Do(SaveFormationRequestedAction{Stored(), Team()->Tid(), true});
     EXPECT_EQ(toasts.back(), (Toast{"Formation saved.", true}));
     EXPECT_EQ(screens.Requests.back(), "<back>");
