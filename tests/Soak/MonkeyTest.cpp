@@ -6,6 +6,7 @@
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/RosterUpdatePopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
@@ -187,13 +188,28 @@ protected:
         bool backLedCloser = false;
         for (int attempt = 0, sinceCloser = 0; attempt < 150 && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
-            // A wizard that the back key cannot leave is left by its end, which the back key would only put off, and
-            // a popup that ignores the key by its own buttons. Once the history is shorter than it has been on this
-            // way, the back key leads again: ten presses spent under such a popup must not leave the rest to chance.
-            // A back that has just led closer is followed by another there too.
-            const bool isInWizard = sinceCloser >= 10;
             std::string step = before;
-            const bool pressesBack = !isInWizard || backLedCloser || _dice.Chance(0.3);
+            // The new season's wizard is left by its end: the back key on its steps asks whether to quit, and
+            // quitting leads through the start into the same step again. A player goes on through it.
+            if (IsInTheSeasonsWizard()) {
+                for (int input = 0; input < 3 && IsInTheSeasonsWizard(); ++input) {
+                    step += " > " + GoOnThroughTheWizard();
+                    Linger();
+                }
+                way.push_back(std::move(step));
+                if (way.size() > TrailLength)
+                    way.pop_front();
+                // Its end clears the history: the way goes on from there afresh.
+                sinceCloser = 0;
+                closest = depth();
+                continue;
+            }
+            // A screen that the back key cannot leave is left by its own buttons, which the back key would only put
+            // off, and so is a popup that ignores the key. Once the history is shorter than it has been on this way,
+            // the back key leads again: ten presses spent under such a popup must not leave the rest to chance. A
+            // back that has just led closer is followed by another there too.
+            const bool isHeldByItsButtons = sinceCloser >= 10;
+            const bool pressesBack = !isHeldByItsButtons || backLedCloser || _dice.Chance(0.3);
             backLedCloser = false;
             if (pressesBack) {
                 const std::size_t from = distance();
@@ -211,11 +227,11 @@ protected:
             }
             // A notice, a result or a wizard may insist on its own buttons, and a question on an answer. A tap after a
             // back that led closer would only lead again into where that back came from: the next back goes on.
-            const bool isHeld = !backLedCloser && (Screens().GetTopScreenName() == before || isInWizard);
+            const bool isHeld = !backLedCloser && (Screens().GetTopScreenName() == before || isHeldByItsButtons);
             for (int input = 0; isHeld && input < 3 && !IsHome(); ++input) {
                 if (Input::IsEditingText() && _dice.Chance(0.6))
                     TypeSomething();
-                else if (!isInWizard || !TapOnward())
+                else if (!isHeldByItsButtons || !TapOnward())
                     TapSomewhere();
                 Linger();
             }
@@ -235,6 +251,56 @@ protected:
                                  isOverlaid ? ", under the loading overlay" : "", WhatHoldsInput(),
                                  fmt::join(way, " > "), depth()));
         }
+    }
+
+    static bool IsInTheSeasonsWizard() {
+        return std::ranges::any_of(Screens().CurrentSlices(),
+                                   [](const std::string& slice) { return slice.starts_with("RosterUpdate"); });
+    }
+
+    /// One input on the way through the wizard, and what it went to. The question whether to quit is taken back. A
+    /// popup over a step is answered by the first entry of its list, where a filter's "All" lies, which widens a list
+    /// that the filters have emptied, else by its button, else by its other controls or the back key. On a step: the
+    /// button that leads on once it can, and until then one of the step's entries, or another of its controls, a
+    /// filter or a tab, when it lists none.
+    std::string GoOnThroughTheWizard() {
+        if (AsksWhetherToQuit()) {
+            Window.PressKey(Stage::Key::Back);
+            return "back";
+        }
+        const auto usable = [](std::vector<Node> nodes) {
+            std::erase_if(nodes, [](const Node& node) {
+                const Node reached = TopHitOn(node);
+                return !reached || !reached.IsInside(node) ||
+                       (node.Has("interactable") && !node.Get("interactable").ToBool());
+            });
+            return nodes;
+        };
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        controls = usable(std::move(controls));
+        const bool isPopupOnTop = Screens().IsAnyPopupOpened();
+        std::vector<Node> entries;
+        CollectEntries(Node::Canvas(), entries, /*firstOnly=*/isPopupOnTop);
+        entries = usable(std::move(entries));
+
+        const auto onward =
+            std::ranges::find_if(controls, [](const Node& control) { return OnwardButtons.contains(control.Name()); });
+        if (isPopupOnTop && !entries.empty())
+            return TapOn(entries.front());
+        // Now and then another choice, in case the server refuses this one.
+        if (onward != controls.end() && (isPopupOnTop || entries.empty() || _dice.Chance(0.8)))
+            return TapOn(*onward);
+        if (!entries.empty())
+            return TapOn(_dice.Pick(entries));
+        std::erase_if(controls, [](const Node& control) {
+            return StepsBack.contains(control.Name()) || OnwardButtons.contains(control.Name());
+        });
+        if (controls.empty() || (isPopupOnTop && _dice.Chance(0.5))) {
+            Window.PressKey(Stage::Key::Back);
+            return "back";
+        }
+        return TapOn(_dice.Pick(controls));
     }
 
     static bool AsksWhetherToQuit() {
@@ -402,6 +468,9 @@ private:
     static constexpr std::int64_t Member = 1001;
     static constexpr TimeSpan MatchLength = 40_s;
     static constexpr TimeSpan ClockTolerance = 10_s;
+    static inline const std::set<std::string> OnwardButtons = {"nextStepButton", "selectButton", "confirmButton",
+                                                               "proceedButton"};
+    static inline const std::set<std::string> StepsBack = {"previousButton", "backButton"};
     static constexpr const char* FaultNames[] = {"refused",    "dropped", "answer lost", "HTML",
                                                  "broken 503", "empty",   "stalled"};
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
@@ -469,8 +538,10 @@ private:
         CollectControls(Node::Canvas(), controls);
         for (const Node& control : controls) {
             const Node reached = TopHitOn(control);
-            if (control.Name() == name && reached && reached.IsInside(control))
-                return TapOn(control);
+            if (control.Name() == name && reached && reached.IsInside(control)) {
+                TapOn(control);
+                return;
+            }
         }
     }
 
@@ -478,19 +549,17 @@ private:
     /// the time the first entry of a list, where a filter's "All" lies, which widens a list that a filter has emptied;
     /// false when there is none.
     bool TapOnward() {
-        static const std::set<std::string> onward = {"nextStepButton", "selectButton", "confirmButton",
-                                                     "proceedButton"};
         const bool isButtonWanted = _dice.Chance(0.5);
         const bool isFirstEntryWanted = !isButtonWanted && _dice.Chance(0.5);
         std::vector<Node> controls;
         if (isFirstEntryWanted)
-            CollectFirstEntries(Node::Canvas(), controls);
+            CollectEntries(Node::Canvas(), controls, /*firstOnly=*/true);
         if (controls.empty())
             CollectControls(Node::Canvas(), controls);
         std::erase_if(controls, [&](const Node& control) {
             const Node reached = TopHitOn(control);
             return !reached || !reached.IsInside(control) || control.Name() == "previousButton" ||
-                   onward.contains(control.Name()) != isButtonWanted;
+                   OnwardButtons.contains(control.Name()) != isButtonWanted;
         });
         if (controls.empty())
             return false;
@@ -498,23 +567,29 @@ private:
         return true;
     }
 
-    static void CollectFirstEntries(const Node& node, std::vector<Node>& entries) {
+    /// The entries that the lists have made, or only the first of each.
+    static void CollectEntries(const Node& node, std::vector<Node>& entries, bool firstOnly) {
         if (!node.IsActiveSelf())
             return;
         if (const auto list = node.GetComponent<Game::UI::BaseAdaptiveScroll>()) {
-            if (const auto first = list->GetCreatedItems().find(0); first != list->GetCreatedItems().end())
-                entries.push_back(first->second->GetNode());
+            for (const auto& [index, item] : list->GetCreatedItems()) {
+                if (!firstOnly || index == 0)
+                    entries.push_back(item->GetNode());
+            }
         }
         for (const Node& child : node.Children())
-            CollectFirstEntries(child, entries);
+            CollectEntries(child, entries, firstOnly);
     }
 
-    void TapOn(const Node& control) {
-        Remember(NameOf(control));
+    /// What it tapped.
+    std::string TapOn(const Node& control) {
+        std::string name = NameOf(control);
+        Remember(name);
         const Vector2 point = CenterOf(control);
         Window.PressPointer(point);
         Frames(1);
         Window.ReleasePointer(point);
+        return name;
     }
 
     void TapSomewhere() {
@@ -627,8 +702,6 @@ TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
     CheckTheHoldings();
 }
 
-/// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
-/// the client drops them by its own clock as its inventory shows them.
 /// Filters that leave the wizard's step of the manager nobody to choose are widened again by their first entry, "All".
 TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobody) {
     using namespace Game::ScreenNames;
@@ -668,6 +741,43 @@ TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobo
     FindTheWayHome();
 }
 
+/// The national team's question whether all is right is answered on the way home, which goes on to the wizard's end:
+/// the back key would decline it, leave the selection, whose crest, kits and manager would then be saved again, and
+/// ask whether to quit, which leads at the next start into the same step.
+TEST_F(Monkey, GoesOnThroughTheWizardOfANewSeasonWithoutUndoingItsSteps) {
+    using namespace Game::ScreenNames;
+    Arrive();
+    RestartIntoTheRosterUpdate();
+    WaitForScreen(RosterUpdatePlayerScreen);
+    WaitForText("100%");
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    // A crest, three kits and a manager.
+    for (const auto& [list, entries] :
+         {std::pair("grid", 1), std::pair("grid", 3), std::pair("managerPanel/list", 1)}) {
+        const auto scroll = Find(list).GetComponent<Game::UI::BaseAdaptiveScroll>();
+        for (int entry = 1; entry <= entries; ++entry) {
+            ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(entry); }));
+            Tap(scroll->GetCreatedItems().at(entry)->GetNode());
+        }
+        Tap("selectButton");
+    }
+    WaitForScreen(Game::RosterUpdateNationalTeamConfirmationPopupConfig::PopupName);
+    const auto saves = [this] {
+        return LocalServer.Requests("POST /team/crestcode").size() +
+               LocalServer.Requests("POST /team/jerseycode").size() +
+               LocalServer.Requests("POST /team/managerid").size();
+    };
+    const std::size_t savesBefore = saves();
+    FindTheWayHome();
+    EXPECT_EQ(saves(), savesBefore);
+    EXPECT_EQ(LocalServer.Requests("PUT /team/groupranked/confirm").size(), 1);
+}
+
+/// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
+/// the client drops them by its own clock as its inventory shows them.
 TEST_F(Monkey, ItemsThatExpireAsTheSeasonsTurnCountOnNeitherSide) {
     Arrive();
     const std::string accountId = Stores().GetState<Game::AccountState>().Account.Get()->Id;
