@@ -145,6 +145,29 @@ protected:
         RestartAs(Member);
     }
 
+    /// A new season, from its start to the national team's choice of its crest, kits and manager.
+    void EnterTheNationalTeamsSelection() {
+        using namespace Game::ScreenNames;
+        RestartIntoTheRosterUpdate();
+        WaitForScreen(RosterUpdatePlayerScreen);
+        WaitForText("100%");
+        Tap("nextStepButton");
+        WaitForScreen(RosterUpdateNationalTeamScreen);
+        Tap("nextStepButton");
+        WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    }
+
+    /// Entries 1 to `count` of the list on display, and then the button that saves them.
+    void ChooseAndSelect(const std::string& list, int count) {
+        const auto scroll = Find(list).GetComponent<Game::UI::BaseAdaptiveScroll>();
+        for (int entry = 1; entry <= count; ++entry) {
+            if (!RunUntil([&] { return scroll->GetCreatedItems().contains(entry); }))
+                Fail(fmt::format("'{}' has no entry {}", list, entry));
+            Tap(scroll->GetCreatedItems().at(entry)->GetNode());
+        }
+        Tap("selectButton");
+    }
+
     void BreakTheNextRequest() {
         const int fault = _dice.Range(0, 8);
         _faults.push_back(
@@ -704,23 +727,10 @@ TEST_F(Monkey, MatchesPlayedElsewhereAreShownAtTheNextStart) {
 
 /// Filters that leave the wizard's step of the manager nobody to choose are widened again by their first entry, "All".
 TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobody) {
-    using namespace Game::ScreenNames;
     Arrive();
-    RestartIntoTheRosterUpdate();
-    WaitForScreen(RosterUpdatePlayerScreen);
-    WaitForText("100%");
-    Tap("nextStepButton");
-    WaitForScreen(RosterUpdateNationalTeamScreen);
-    Tap("nextStepButton");
-    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
-    for (const int cells : {1, 3}) {
-        const auto grid = Find("grid").GetComponent<Game::UI::GridAdaptiveScroll>();
-        for (int cell = 1; cell <= cells; ++cell) {
-            ASSERT_TRUE(RunUntil([&] { return grid->GetCreatedItems().contains(cell); }));
-            Tap(grid->GetCreatedItems().at(cell)->GetNode());
-        }
-        Tap("selectButton");
-    }
+    EnterTheNationalTeamsSelection();
+    ChooseAndSelect("grid", 1);
+    ChooseAndSelect("grid", 3);
     Find("managerPanel");
     const auto& managers = Stores().GetState<Game::ManagersState>();
     const auto choose = [](auto action, std::int64_t id) {
@@ -745,25 +755,11 @@ TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobo
 /// the back key would decline it, leave the selection, whose crest, kits and manager would then be saved again, and
 /// ask whether to quit, which leads at the next start into the same step.
 TEST_F(Monkey, GoesOnThroughTheWizardOfANewSeasonWithoutUndoingItsSteps) {
-    using namespace Game::ScreenNames;
     Arrive();
-    RestartIntoTheRosterUpdate();
-    WaitForScreen(RosterUpdatePlayerScreen);
-    WaitForText("100%");
-    Tap("nextStepButton");
-    WaitForScreen(RosterUpdateNationalTeamScreen);
-    Tap("nextStepButton");
-    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
-    // A crest, three kits and a manager.
-    for (const auto& [list, entries] :
-         {std::pair("grid", 1), std::pair("grid", 3), std::pair("managerPanel/list", 1)}) {
-        const auto scroll = Find(list).GetComponent<Game::UI::BaseAdaptiveScroll>();
-        for (int entry = 1; entry <= entries; ++entry) {
-            ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(entry); }));
-            Tap(scroll->GetCreatedItems().at(entry)->GetNode());
-        }
-        Tap("selectButton");
-    }
+    EnterTheNationalTeamsSelection();
+    ChooseAndSelect("grid", 1);
+    ChooseAndSelect("grid", 3);
+    ChooseAndSelect("managerPanel/list", 1);
     WaitForScreen(Game::RosterUpdateNationalTeamConfirmationPopupConfig::PopupName);
     const auto saves = [this] {
         return LocalServer.Requests("POST /team/crestcode").size() +
