@@ -449,9 +449,13 @@ protected:
     /// Goes from home the player's way to one of the economy's screens that lie deepest, and goes on from there.
     void RunAnErrand() {
         static const std::vector<std::string> errands = {"tradeButton", "agentButton", "coachButton", "craftButton"};
-        for (const std::string& button :
-             {std::string("fantasyTeamButton"), std::string("managementTab"), _dice.Pick(errands)}) {
-            TapNamed(button);
+        RunAnErrand(_dice.Pick(errands));
+    }
+
+    /// From home to the management screen, and on by the button of that name.
+    void RunAnErrand(const std::string& button) {
+        for (const std::string& name : {std::string("fantasyTeamButton"), std::string("managementTab"), button}) {
+            TapNamed(name);
             Linger();
         }
     }
@@ -555,16 +559,28 @@ private:
         return AnyPoint();
     }
 
-    /// Taps the control of that name if a finger reaches it.
+    /// Taps the control of that name if a finger reaches it, once a few swipes have brought it in from beyond the
+    /// screen's edge, or from under the bar along it, as a player would.
     void TapNamed(const std::string& name) {
-        std::vector<Node> controls;
-        CollectControls(Node::Canvas(), controls);
-        for (const Node& control : controls) {
-            const Node reached = TopHitOn(control);
-            if (control.Name() == name && reached && reached.IsInside(control)) {
-                TapOn(control);
+        for (int swipe = 0; swipe <= 3; ++swipe) {
+            std::vector<Node> controls;
+            CollectControls(Node::Canvas(), controls);
+            const auto control = std::ranges::find(controls, name, &Node::Name);
+            if (control == controls.end())
+                return;
+            const Node reached = TopHitOn(*control);
+            if (reached && reached.IsInside(*control)) {
+                TapOn(*control);
                 return;
             }
+            // Towards the middle, where what covers it is no edge.
+            const Vector2 middle = Stage::CanvasSize() * 0.5f;
+            const float away = CenterOf(*control).Y - middle.Y;
+            if (std::abs(away) < middle.Y * 0.6f)
+                return;
+            const Vector2 stroke{0, std::copysign(middle.Y * 0.4f, away)};
+            Swipe(middle + stroke, middle - stroke);
+            Linger();
         }
     }
 
@@ -633,6 +649,10 @@ private:
     void Swipe() {
         const Vector2 from = LikelyPoint();
         const Vector2 to = LikelyPoint();
+        Swipe(from, to);
+    }
+
+    void Swipe(Vector2 from, Vector2 to) {
         Window.PressPointer(from);
         for (const float share : {0.1f, 0.4f, 0.8f, 1.0f}) {
             Frames(1);
@@ -770,6 +790,20 @@ TEST_F(Monkey, GoesOnThroughTheWizardOfANewSeasonWithoutUndoingItsSteps) {
     FindTheWayHome();
     EXPECT_EQ(saves(), savesBefore);
     EXPECT_EQ(LocalServer.Requests("PUT /team/groupranked/confirm").size(), 1);
+}
+
+/// The errands lead to buttons further down the management screen than a finger reaches from the start.
+TEST_F(Monkey, ReachesEachErrandsButtonOnTheManagementScreen) {
+    using namespace Game::ScreenNames;
+    Arrive();
+    for (const auto& [button, screen] :
+         {std::pair("tradeButton", TradeScoutScreen), std::pair("agentButton", AgentSystemQuestListScreen),
+          std::pair("coachButton", TrainingCoachScreen), std::pair("craftButton", CraftingPreparationScreen)}) {
+        SCOPED_TRACE(button);
+        RunAnErrand(button);
+        WaitForScreen(screen);
+        FindTheWayHome();
+    }
 }
 
 /// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
