@@ -78,6 +78,25 @@ TEST_F(ListsTest, KeepsOnlyTheRowsInViewAndReusesThem) {
     EXPECT_FALSE(IsShown("emptyState"));
 }
 
+TEST_F(ListsTest, MakesTheRowsBeyondTheViewAFrameAfterThoseInIt) {
+    const auto list = ShowSource(R"(AdaptiveScroll { width: 600; height: 500; spacing: 10; visibilityThreshold: 220
+        itemTemplate: Component { Label { height: 100; Script { type: "NumberRow" } } } })")
+                          .GetComponent<AdaptiveScroll>();
+    ShowNumbers(*list, 5000);
+    list->SetPosition(0);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 4));
+    Step(1);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 6));
+
+    // Once filled, the list keeps its margin as it moves.
+    list->SetPosition(1100);
+    EXPECT_EQ(RowsKept(*list), std::pair(8, 16));
+    ShowNumbers(*list, 3);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 2));
+    Step(1);
+    EXPECT_EQ(RowsKept(*list), std::pair(0, 2));
+}
+
 TEST_F(ListsTest, AWheelNotchMovesOneRow) {
     const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
     ShowNumbers(*list, 50);

@@ -1,11 +1,13 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/Time.h"
 #include "Game/Logger/Loggers.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -26,6 +28,8 @@ void BaseAdaptiveScroll::LateUpdate() {
         return;
     if (_scrollView->Rect().Size() != _viewportSize)
         FitToViewport();
+    else if (_fillingFrame && *_fillingFrame != Time::FrameCount())
+        UpdateItemsVisibility();
     PreventContentVerticalFlick();
 }
 
@@ -193,16 +197,30 @@ void BaseAdaptiveScroll::PreventContentVerticalFlick() {
         SetPosition(offset);
 }
 
-void BaseAdaptiveScroll::UpdateItemsVisibility() {
-    if (!_isInitialized)
-        return;
-    const float windowStart = std::max(GetPosition(), 0.0f) - *_visibilityThreshold;
-    const float windowEnd = GetPosition() + GetScrollViewMaxSize() + *_visibilityThreshold;
+std::pair<int, int> BaseAdaptiveScroll::ItemsWithin(float threshold) const {
+    const float windowStart = std::max(GetPosition(), 0.0f) - threshold;
+    const float windowEnd = GetPosition() + GetScrollViewMaxSize() + threshold;
     const auto firstItemOf = [this](auto line) {
         return std::min(static_cast<int>(line - _lines.begin()) * ItemsPerLine(), _itemCount);
     };
-    const int first = firstItemOf(std::ranges::lower_bound(_lines, windowStart, {}, &Span::End));
-    const int end = firstItemOf(std::ranges::upper_bound(_lines, windowEnd, {}, &Span::Start));
+    return {firstItemOf(std::ranges::lower_bound(_lines, windowStart, {}, &Span::End)),
+            firstItemOf(std::ranges::upper_bound(_lines, windowEnd, {}, &Span::Start))};
+}
+
+void BaseAdaptiveScroll::UpdateItemsVisibility() {
+    if (!_isInitialized)
+        return;
+    // A list that fills makes the rows in sight in this frame, and those beyond them in the next, which the player
+    // does not wait for.
+    const bool isFilling = _firstShown == _endShown || _fillingFrame == Time::FrameCount();
+    const auto near = ItemsWithin(*_visibilityThreshold);
+    auto [first, end] = near;
+    if (const auto inSight = ItemsWithin(0); isFilling && inSight.first < inSight.second && inSight != near) {
+        std::tie(first, end) = inSight;
+        _fillingFrame = Time::FrameCount();
+    } else {
+        _fillingFrame.reset();
+    }
 
     ReleaseItemsOutside(first, end);
     const int oldFirst = std::exchange(_firstShown, first);

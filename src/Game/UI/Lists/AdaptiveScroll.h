@@ -24,6 +24,8 @@ public:
 ///     _list->Show<PlayerRow>(players, [](PlayerRow& row, const auto& player) { row.SetData(player); });
 ///
 /// Positions are offsets from the top, or the left. The list sizes and places its rows: leave their roots unanchored.
+/// It keeps rows up to `visibilityThreshold` beyond the viewport; a list that fills makes those a frame after the rows
+/// in sight.
 ///
 /// Rows made from the template in the frame that shows the list cost a millisecond or more each. A list that a screen
 /// shows as it opens asks for a screenful of them with `spareRowCount: 8`: they are built with the screen, each in
@@ -173,6 +175,8 @@ private:
     void ScrollMoved();
     void CheckScrollReachLastItem();
     void UpdateItemsVisibility();
+    /// The data indexes from the first to past the last whose lines lie in the viewport widened by `threshold`.
+    std::pair<int, int> ItemsWithin(float threshold) const;
     void ReleaseItemsOutside(int first, int end);
     void ReleaseAllItems();
     void ApplyElasticity() const;
@@ -199,6 +203,8 @@ private:
     /// The data indexes in the window, whether or not their rows could be made.
     int _firstShown = 0;
     int _endShown = 0;
+    /// The frame in which the list filled with the rows in sight, while those beyond them are still to be made.
+    std::optional<std::int64_t> _fillingFrame;
     int _itemCount = 0;
     float _contentLength = 0;
     Vector2 _viewportSize;

@@ -146,9 +146,11 @@ void PlayerManagementTab::DisplayPlayers() {
         _scroll->CleanUp();
     }
     _sorters->Sort(_filteredPlayersData);
+    // A list shown afresh has no row selected: its rows are made at their sizes and bound once.
+    DeselectPlayer();
     _scroll->Initialize([this](int index) { return CreateItem(index); },
                         [this](const BaseAdaptiveScroll::Item& item) { ReleaseItem(item); }, GetItemSizes());
-    PlayerSelected(-1);
+    RevealRows(/*playOnce=*/true);
     ScrollTo(position);
 }
 
@@ -162,10 +164,13 @@ void PlayerManagementTab::SetOpened(bool opened) {
         }
         return;
     }
-    if (!wasOpened)
-        DisplayPlayers();
     _selectedPlayerId.reset();
+    // The default order is set before a list shown afresh makes its rows, so that they are made once, in that order.
     _sorters->SetDefaultSort();
+    if (!wasOpened) {
+        DisplayPlayers();
+        _selectedPlayerId.reset();
+    }
     RevealRows(/*playOnce=*/false);
 }
 
@@ -194,10 +199,16 @@ void PlayerManagementTab::UpdateScroll() {
     RevealRows(/*playOnce=*/true);
 }
 
+void PlayerManagementTab::DeselectPlayer() {
+    DeselectedPlayer.Invoke();
+    _selectedPlayerId = std::string();
+}
+
 void PlayerManagementTab::PlayerSelected(int index) {
     if (index < 0)
-        DeselectedPlayer.Invoke();
-    _selectedPlayerId = std::string();
+        DeselectPlayer();
+    else
+        _selectedPlayerId = std::string();
     if (index >= 0 && index < std::ssize(_filteredPlayersData)) {
         if (_focusedPlayer && _onOtherPlayerSelected) {
             if (GetState<PlayerCompareState>().FirstPlayerDisplayData.Get())

@@ -121,6 +121,7 @@ private:
     void SetupSorters();
     void DisplayPlayers();
     void PlayerSelected(int index);
+    void DeselectPlayer();
     void HandleWarningTip(int index);
     void UpdateScroll();
     void GoToPlayer(int index) const;

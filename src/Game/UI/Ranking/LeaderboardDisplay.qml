@@ -13,5 +13,7 @@ Item {
         itemTemplate: Component { ManagerModeMatchChampionRankingListItem {} }
         emptyIcon: "leaderboard"
         loading: true
+        // A screenful, with the rows just beyond it.
+        spareRowCount: 12
     }
 }
