@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <map>
 #include <set>
 
@@ -239,9 +240,14 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 8u; }));
     EXPECT_EQ(TextOf("inboxPanel/filterDropdown/dropdownButton"), "Gifts");
 
+    // A gift's day, in the list and in its popup, gives the month before the day, as the game's other dates do.
+    const DateTime sent = Items().ExpandedInboxItems->ItemsExpanded.at(0)->CreatedAt().value().ToLocalTime();
+    const std::string day = fmt::format("{}/{}/{}", sent.Month(), sent.Day(), sent.Year());
+    EXPECT_EQ(TextOf("inboxPanel/list/entry0/originLabel"), "Gift from Vexo · " + day);
     Tap("inboxPanel/list/entry0");
     WaitForScreen("InboxReceivePopup");
     EXPECT_EQ(TextOf("senderLabel"), "From Vexo");
+    EXPECT_EQ(TextOf("dateLabel"), "Sent " + day);
     Tap("confirmButton");
     WaitForText("You have received the items.");
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 7u; }));
