@@ -6,6 +6,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
@@ -330,6 +331,22 @@ TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {
     EXPECT_EQ(hired.Grade, 4);
     EXPECT_EQ(hired.Train->Traits.at("2"), 3);
     EXPECT_EQ(Held(Codes::CoachVoucher), 0);
+}
+
+TEST_F(ItemsJourney, WithoutTheInboxCountTheInventoryShowsFirstAndItsDropdownsFollowTheirChoices) {
+    EnterHub();
+    LocalServer.Stall("GET /inbox/count", 1);
+    Stores().Dispatch(BottomMenuItemTabClickedAction{});
+    RunWhileStalled(1, 2_s);
+    Skip(31_s);
+    WaitForScreen(ScreenNames::ItemScreen);
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("inventoryPanel/grid"); }));
+    // Its dropdowns are set up as the screen takes in the failed count, and take every change from then on.
+    ShowOnly("filter2");
+    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton/label"), "Player pack");
+    EXPECT_TRUE(IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)));
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
 }
 
 } // namespace
