@@ -176,15 +176,23 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
     WaitForText("Buy 1/3");
     Screenshot("FantasyTeamMainScreenWithMail");
-    // The shop's two counts sit beside its icon, clear of it, of its name and of the market's tab.
-    ASSERT_TRUE(RunUntil([&] { return IsShown("targetedShopBadge") && IsShown("webMallEventsBadge"); }));
-    for (const char* badge : {"targetedShopBadge", "webMallEventsBadge"}) {
-        const Bounds bounds = Find(badge).Rect().WorldBounds();
-        for (const char* neighbour : {"shopTab/glyph", "shopTab/label", "transferTab/glyph", "transferTab/label"})
-            EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
-    }
-    EXPECT_FALSE(
-        Find("targetedShopBadge").Rect().WorldBounds().Overlaps(Find("webMallEventsBadge").Rect().WorldBounds()));
+    // The shop's two counts sit beside its icon, clear of it, of its name and of the market's tab, with a count of
+    // two figures too.
+    const auto countsStayClear = [&] {
+        ASSERT_TRUE(RunUntil([&] { return IsShown("targetedShopBadge") && IsShown("webMallEventsBadge"); }));
+        for (const char* badge : {"targetedShopBadge", "webMallEventsBadge"}) {
+            const Bounds bounds = Find(badge).Rect().WorldBounds();
+            for (const char* neighbour : {"shopTab/glyph", "shopTab/label", "transferTab/glyph", "transferTab/label"})
+                EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
+        }
+        EXPECT_FALSE(
+            Find("targetedShopBadge").Rect().WorldBounds().Overlaps(Find("webMallEventsBadge").Rect().WorldBounds()));
+    };
+    countsStayClear();
+    Push(user, ResourceEnums::ShopTargetedInfo, R"({"purchasable_count":12})");
+    WaitForText("Offers: 12");
+    countsStayClear();
+    EXPECT_FALSE(Find("targetedShopBadge/label").Get("truncated").ToBool());
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
     // The gems' "+" leads to their top-up: the platform store's packs.

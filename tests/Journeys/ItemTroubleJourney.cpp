@@ -153,7 +153,7 @@ TEST_F(ItemTroubleJourney, WhatTheServerConfirmedIsStillThereAfterBothStartAgain
     EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
 }
 
-TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndOpensNothing) {
+TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndShowsWhatTheServerHolds) {
     const struct Step {
         const char* Name;
         const char* Route;
@@ -168,12 +168,15 @@ TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndOpen
     const struct Kind {
         const char* Name;
         std::function<void(Sandbox::TestSandbox&, std::string_view)> Cause;
+        bool IsCarriedOut = false;
     } kinds[] = {
         {"refused",
          [](Sandbox::TestSandbox& server, std::string_view route) {
              server.Refuse(route, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM));
          }},
         {"unreachable", [](Sandbox::TestSandbox& server, std::string_view route) { server.Drop(route); }},
+        {"carried out, its answer lost",
+         [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); }, true},
     };
     for (const auto& step : steps) {
         for (const auto& kind : kinds) {
@@ -195,8 +198,9 @@ TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndOpen
             }
             ASSERT_TRUE(RunUntil([&] { return IsReadyForInput() && !Screens().IsAnyPopupOpened(); }))
                 << "the overlay or a popup stays: " << Screens().GetTopScreenName();
-            EXPECT_EQ(OnServer(), before);
-            EXPECT_EQ(OnClient(), before);
+            if (!kind.IsCarriedOut)
+                EXPECT_EQ(OnServer(), before);
+            EXPECT_EQ(OnClient(), OnServer()) << "the client shows only what the server holds";
             EXPECT_FALSE(Stores().GetState<MultiOpenState>().IsOpening());
             EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
             for (const auto& [type, message] : Logs())

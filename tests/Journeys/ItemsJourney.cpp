@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <map>
 #include <set>
 
@@ -5,6 +6,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
@@ -239,9 +241,14 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 8u; }));
     EXPECT_EQ(TextOf("inboxPanel/filterDropdown/dropdownButton"), "Gifts");
 
+    // A gift's day, in the list and in its popup, gives the month before the day, as the game's other dates do.
+    const DateTime sent = Items().ExpandedInboxItems->ItemsExpanded.at(0)->CreatedAt().value().ToLocalTime();
+    const std::string day = fmt::format("{}/{}/{}", sent.Month(), sent.Day(), sent.Year());
+    EXPECT_EQ(TextOf("inboxPanel/list/entry0/originLabel"), "Gift from Vexo · " + day);
     Tap("inboxPanel/list/entry0");
     WaitForScreen("InboxReceivePopup");
     EXPECT_EQ(TextOf("senderLabel"), "From Vexo");
+    EXPECT_EQ(TextOf("dateLabel"), "Sent " + day);
     Tap("confirmButton");
     WaitForText("You have received the items.");
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 7u; }));
@@ -324,6 +331,22 @@ TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {
     EXPECT_EQ(hired.Grade, 4);
     EXPECT_EQ(hired.Train->Traits.at("2"), 3);
     EXPECT_EQ(Held(Codes::CoachVoucher), 0);
+}
+
+TEST_F(ItemsJourney, WithoutTheInboxCountTheInventoryShowsFirstAndItsDropdownsFollowTheirChoices) {
+    EnterHub();
+    LocalServer.Stall("GET /inbox/count", 1);
+    Stores().Dispatch(BottomMenuItemTabClickedAction{});
+    RunWhileStalled(1, 2_s);
+    Skip(31_s);
+    WaitForScreen(ScreenNames::ItemScreen);
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("inventoryPanel/grid"); }));
+    // Its dropdowns are set up as the screen takes in the failed count, and take every change from then on.
+    ShowOnly("filter2");
+    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton/label"), "Player pack");
+    EXPECT_TRUE(IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)));
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
 }
 
 } // namespace

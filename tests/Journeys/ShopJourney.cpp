@@ -166,23 +166,37 @@ TEST_F(ShopJourney, TheBackKeyFirstClosesTheItemsFilterAndThenLeavesTheShop) {
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
 }
 
-TEST_F(ShopJourney, TheInboxTabCountsThePurchaseThatItsPopupLeadsTo) {
+TEST_F(ShopJourney, TheInboxCountsAPurchaseWhetherItsPopupLeadsThereOrNot) {
     // More entries than the inbox lists at once, so that the tab's badge is the server's count.
     const auto user = OpenShop({}, 30);
     OpenTab("itemsTabButton", "ShopItemsTabScreen");
     Tap("filterDropdown/dropdownButton");
     Tap("filter1");
-    ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
-    Tap(DraftPack);
-    WaitForScreen("ShopPurchasePopup");
-    Tap("confirmButton");
-    WaitForScreen("ShopPurchaseConfirmationPopup");
+    const auto& items = Stores().GetState<ItemsState>();
+    const auto countsWhatWaits = [&] {
+        EXPECT_TRUE(RunUntil([&] {
+            return items.InboxItemsCount->value_or(0) == static_cast<int>(WaitingOnServer(user));
+        })) << items.InboxItemsCount->value_or(0)
+            << " against " << WaitingOnServer(user);
+    };
+    const auto buy = [&] {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
+        Tap(DraftPack);
+        WaitForScreen("ShopPurchasePopup");
+        Tap("confirmButton");
+        WaitForScreen("ShopPurchaseConfirmationPopup");
+    };
+    // Its OK stays in the shop, under the home's count of what waits.
+    buy();
+    Tap("mainButton");
+    WaitForScreen("ShopItemsTabScreen");
+    countsWhatWaits();
+
+    buy();
     Tap("secondaryButton");
     WaitForScreen(ScreenNames::ItemScreen);
-    const auto& items = Stores().GetState<ItemsState>();
     ASSERT_TRUE(RunUntil([&] { return items.InboxItems.size() >= 20 && items.InboxHasStillItemsToLoad; }));
-    EXPECT_TRUE(RunUntil([&] { return items.InboxItemsCount->value_or(0) == static_cast<int>(WaitingOnServer(user)); }))
-        << items.InboxItemsCount->value_or(0) << " against " << WaitingOnServer(user);
+    countsWhatWaits();
 }
 
 TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownWithoutAnotherTap) {
@@ -272,6 +286,11 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap("confirmButton");
     Advance(1_s);
     EXPECT_EQ(TextOf("first/currencyValue"), "670");
+    // The back key closes the top-up, as its close button does.
+    ASSERT_EQ(Screens().GetTopScreenName(), "CurrencyChargePopup");
+    PressBack();
+    EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "CurrencyChargePopup"; }))
+        << "the back key leaves the top-up open";
 }
 
 TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStart) {

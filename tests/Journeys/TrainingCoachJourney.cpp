@@ -326,12 +326,13 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     EXPECT_EQ(CoachCount(), 0U);
 }
 
-/// Every coach is given four traits, so the first card holds one of them.
-TEST_F(TrainingCoachJourney, ACoachOfFourTraitsKeepsTheGrowButtonInsideThePopup) {
+/// Every coach is given four traits, so the first card holds one of them: ball control, of the longest names, among
+/// them.
+TEST_F(TrainingCoachJourney, ACoachOfFourTraitsKeepsTheGrowButtonInsideThePopupAndTheirNamesWhole) {
     const auto user = SeedClub(LocalServer);
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& trainers = Sandbox::Coaches::EditTrainers(host.Accounts().At(user.Id));
-        std::vector<std::string> traits;
+        std::vector<std::string> traits{"8"};
         for (const auto& trainer : trainers)
             for (const auto& [trait, level] : trainer->Train->Traits)
                 if (traits.size() < 4 && std::ranges::count(traits, trait) == 0)
@@ -354,6 +355,14 @@ TEST_F(TrainingCoachJourney, ACoachOfFourTraitsKeepsTheGrowButtonInsideThePopup)
     const Bounds grow = Find("growButton").Rect().WorldBounds();
     EXPECT_GE(grow.Min.Y, panel.Min.Y);
     EXPECT_LE(grow.Max.Y, panel.Max.Y);
+    std::vector<std::string> names;
+    for (const Node& text : Find("traitRows").FindAll("traitNameText"))
+        names.push_back(Text(text).GetText());
+    EXPECT_EQ(std::ranges::count(names, "Ball control"), 1);
+    for (const char* label : {"traitNameText", "traitTypeText"}) {
+        for (const Node& text : Find("traitRows").FindAll(label))
+            EXPECT_FALSE(text.Get("truncated").ToBool()) << Text(text).GetText();
+    }
     Screenshot("TrainingCoachManagementPopup-FourTraits");
 }
 

@@ -278,6 +278,7 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
             popup.PopupDescription = "$M_PRESENT_POPUP_COOLINGOFF_FAILED_DESC";
         }
         co_await OpenPopup(popup);
+        co_return co_await ReloadInboxOfUnknownOutcome();
     }
     co_return co_await LoadFirstInboxItemsBatch();
 }
@@ -285,8 +286,20 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
 Task<> ItemsFlow::OnInboxOpenAllRequested() {
     _balancesBeforeReceipt = GetState<AccountState>().Currency();
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
-    if (result.IsSuccess)
+    if (result.IsSuccess) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
+        co_return;
+    }
+    Dispatch(co_await ReloadInboxOfUnknownOutcome());
+}
+
+/// A receipt whose answer was lost may still have been carried out, and only that answer counts off what it received:
+/// the first page is loaded again, and the count asked anew when that page is not the whole inbox.
+Task<InboxItemsUpdatedAction> ItemsFlow::ReloadInboxOfUnknownOutcome() {
+    auto reloaded = co_await LoadFirstInboxItemsBatch();
+    if (reloaded.InboxHasStillItemsToLoad || GetState<ItemsState>().InboxFilterAndSortSettings->Filter)
+        Dispatch(co_await OnInboxItemsCountRequested());
+    co_return reloaded;
 }
 
 Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedAction action) {

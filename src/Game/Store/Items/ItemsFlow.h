@@ -41,6 +41,7 @@ private:
     std::optional<ServerItemsUpdatedAction> RemoveExpiredItems() const;
     Task<Ref<Server::InboxItems>> LoadInboxItemsBatch(std::optional<std::string> fromId);
     Task<InboxItemsUpdatedAction> LoadFirstInboxItemsBatch();
+    Task<InboxItemsUpdatedAction> ReloadInboxOfUnknownOutcome();
     Task<std::optional<InboxItemsUpdatedAction>> PatchInboxItemsWithNextBatch(std::string fromId);
     Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed);
     Task<> CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries);

@@ -313,7 +313,8 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
                           action.Source, ShopConstants::BuyingReasonCommon));
         if (bought.IsSuccess) {
             OpenPopup(std::move(outcome), HideAndRemoveFromHistory).Forget();
-            co_return std::nullopt;
+            // The goods wait in the inbox, whose count no answer of the purchase brings.
+            co_return InboxItemsCountRequestedAction{};
         }
         // The error popup may lie on top, so the purchase popup is closed by its own type.
         ClosePopup<ShopPurchasePopupConfig>();

@@ -26,10 +26,6 @@ constexpr int ExclusiveCurrencyCode = 8;
 constexpr int ExpiryShownDays = 9;
 constexpr std::size_t FirstVoucherCodeLength = 5;
 
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 bool IsSingleExclusiveCurrency(const InboxItemExpanded& entry) {
     return entry.Items.size() == 1 && entry.Items.front().ItemCode == std::to_string(ExclusiveCurrencyCode);
 }
@@ -196,7 +192,7 @@ private:
             const std::string sender = !entry.GmId().empty()         ? entry.GmId()
                                        : !entry.SenderName().empty() ? entry.SenderName()
                                                                      : std::string("GM test");
-            _originLabel->SetKey(key, {sent.Year(), TwoDigits(sent.Month()), TwoDigits(sent.Day()), sender});
+            _originLabel->SetKey(key, {sent.Year(), sent.Month(), sent.Day(), sender});
         } else {
             _originLabel->SetKey(key);
         }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int ExclusiveCurrencyCode = 8;
 
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 } // namespace
 
 /// One item of an entry that holds several.
@@ -51,7 +47,7 @@ class InboxReceivePopup final : public Core::UI::PopupOf<InboxReceivePopupConfig
         if (!sender.empty())
             _senderLabel->SetKey("$M_INBOX_TOOLTIP_PRESENT", {sender});
         const DateTime sent = entry.CreatedAt().value_or(DateTime()).ToLocalTime();
-        _dateLabel->SetKey("$M_INBOX_TOOLTIP_DATE", {sent.Year(), TwoDigits(sent.Month()), TwoDigits(sent.Day())});
+        _dateLabel->SetKey("$M_INBOX_TOOLTIP_DATE", {sent.Year(), sent.Month(), sent.Day()});
         const bool isExclusiveCurrency =
             entry.Items.size() == 1 && entry.Items.front().ItemCode == std::to_string(ExclusiveCurrencyCode);
         _countLabel->SetKey("$M_INBOX_ITEMCOUNT", {isExclusiveCurrency ? std::int64_t{1} : info.Count});

@@ -25,7 +25,8 @@ Item {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: Theme.gap
 
-        TraitButton { id: traitButton; size: 84; showsNames: true; hideTraitLevel: true }
+        // The row has room for the longest names and kinds on one line.
+        TraitButton { id: traitButton; size: 84; showsNames: true; hideTraitLevel: true; Layout.preferredWidth: 3 * size }
         Spacer {}
         HStack {
             id: buttonsParent
