@@ -286,11 +286,6 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap("confirmButton");
     Advance(1_s);
     EXPECT_EQ(TextOf("first/currencyValue"), "670");
-    // The back key closes the top-up, as its close button does.
-    ASSERT_EQ(Screens().GetTopScreenName(), "CurrencyChargePopup");
-    PressBack();
-    EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "CurrencyChargePopup"; }))
-        << "the back key leaves the top-up open";
 }
 
 TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStart) {

@@ -88,15 +88,12 @@ class ShopPurchaseConfirmationPopup final : public Core::UI::PopupOf<ShopPurchas
 };
 VEXO_SCREEN(ShopPurchaseConfirmationPopup)
 
-/// The premium-currency packs of the platform's store. A pack starts its purchase, and the popup stays open until its
-/// close button or the back key closes it.
+/// The premium-currency packs of the platform's store. A pack starts its purchase, and the popup stays open.
 class CurrencyChargePopup final : public Core::UI::PopupOf<CurrencyChargePopupConfig> {
     void Start() override {
         _closeButton->SetOnClick([] { Close({}); });
         Subscribe<ShopState>(&CurrencyChargePopup::OnShopUpdated);
     }
-
-    void OnAndroidBackButton() override { Close({}); }
 
     void OnShopUpdated() {
         _products = GetState<ShopState>().CurrencyProducts;
