@@ -11,8 +11,8 @@
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
+#include "tests/Sample/SampleMenuTest.h"
 #include "tests/Sample/SampleReset.h"
-#include "tests/Support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -26,27 +26,10 @@ using testing::HasSubstr;
 using testing::Not;
 using Texts = std::vector<std::string>;
 
-class SampleAppTest : public Tests::EngineTest {
+class SampleAppTest : public SampleMenuTest {
 protected:
     SampleAppTest() { ResetSampleApp(); }
     ~SampleAppTest() override { ResetSampleApp(); }
-
-    /// Clicks the item of the shown menu with that label, and lets the answers come.
-    void Choose(const std::string& label) {
-        auto& menus = KVPMenuController::Instance();
-        ASSERT_TRUE(menus.IsShowing()) << "no menu for " << label;
-        const auto& labels = menus.Labels();
-        const auto found = std::find(labels.begin(), labels.end(), label);
-        ASSERT_NE(found, labels.end()) << label;
-        menus.Click(static_cast<std::size_t>(found - labels.begin()));
-        Step(3);
-    }
-
-    /// Shows the last menu again, as after an item that closed it.
-    static void Reopen() {
-        auto& menus = KVPMenuController::Instance();
-        menus.ShowMenu(menus.CurrentMenu());
-    }
 
     Texts Log() { return demo->Log().Messages(); }
 

@@ -13,15 +13,15 @@
 #include "Sdk/Local/LocalWeb.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
+#include "tests/Sample/SampleMenuTest.h"
 #include "tests/Sample/SampleReset.h"
-#include "tests/Support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace VEXO::Sample {
 
 /// The sample app over the scripted platform and its own game server.
-class SampleJourneyTest : public Tests::EngineTest {
+class SampleJourneyTest : public SampleMenuTest {
 protected:
     using Texts = std::vector<std::string>;
 
@@ -32,22 +32,6 @@ protected:
         platform->Answers().Set("GetMoxSampleServerUrl", {.result = server.Url()});
     }
     ~SampleJourneyTest() override { ResetSampleApp(); }
-
-    void Choose(const std::string& label) {
-        auto& menus = KVPMenuController::Instance();
-        ASSERT_TRUE(menus.IsShowing()) << "no menu for " << label;
-        const auto& labels = menus.Labels();
-        const auto found = std::find(labels.begin(), labels.end(), label);
-        ASSERT_NE(found, labels.end()) << label;
-        menus.Click(static_cast<std::size_t>(found - labels.begin()));
-        Step(3);
-    }
-
-    /// Shows the last menu again, as the canvas closes at a click, and chooses there.
-    void Again(const std::string& label) {
-        KVPMenuController::Instance().ShowMenu(KVPMenuController::Instance().CurrentMenu());
-        Choose(label);
-    }
 
     Texts Log() { return demo->Log().Messages(); }
     /// The index of the first line that begins with the prefix, or the log's size.

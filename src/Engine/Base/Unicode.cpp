@@ -78,10 +78,6 @@ bool IsLetter(char32_t character) {
     return QChar::isLetter(character);
 }
 
-bool IsDigit(char32_t character) {
-    return QChar::isDigit(character);
-}
-
 bool IsNumber(char32_t character) {
     return QChar::isNumber(character);
 }

@@ -37,7 +37,6 @@ std::string Substring(std::string_view text, int start, int count = -1);
 
 Category CategoryOf(char32_t character);
 bool IsLetter(char32_t character);
-bool IsDigit(char32_t character);
 /// Any numeral: decimal digits, and letter-like or other numbers such as Ⅲ and ².
 bool IsNumber(char32_t character);
 bool IsWhiteSpace(char32_t character);

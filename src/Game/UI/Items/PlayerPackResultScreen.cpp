@@ -1,22 +1,20 @@
 #include "Game/Handlers/Items/ItemLocalization.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
-#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Trade/TradeState.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Items/PlayerPackScrollItem.h"
 #include "Game/UI/Items/ResultScreenFrame.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/Trade/ScouterDisplays.h"
@@ -163,11 +161,7 @@ private:
         for (const auto& entry : remaining)
             cards.push_back(entry.Player);
         using Sorting = PlayerSortingHandler;
-        const auto& team = GetState<CurrentTeamDerivativeState>();
-        const Sorting::DisplayedOvr ovr{
-            Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-            {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-            team.Squad};
+        const Sorting::DisplayedOvr ovr = OwnTeamOvr();
         const auto sorted = Sorting::GetDoubleSortedPlayers({Sorting::SortingType::Price, false},
                                                             {Sorting::SortingType::Ovr, false}, cards, ovr, {});
         _playersData.clear();

@@ -16,12 +16,12 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabs.h"
 #include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 #include "Server/EventRecords.h"
 
 #include <algorithm>
@@ -231,12 +231,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         for (const auto& [id, value] : data.MaterialPoints)
             points[id] = value;
         const auto& clock = GetStore<SyncTimeState::Store>();
-        const PlayerSortingHandler::DisplayedOvr ovr{
-            .Calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-            .Overrides = {.Level = 1,
-                          .TeamColorBoostData =
-                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-            .Squad = squad};
+        const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
             {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
              _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending},

@@ -1,6 +1,5 @@
 #include "Core/UI/Popup.h"
 #include "Game/Cdn/CdnManager.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -11,10 +10,10 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
 
@@ -96,12 +95,7 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
                 candidates.push_back(card);
         }
         const auto& clock = GetStore<SyncTimeState::Store>();
-        const PlayerSortingHandler::DisplayedOvr ovr{
-            .Calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-            .Overrides = {.Level = 1,
-                          .TeamColorBoostData =
-                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-            .Squad = GetState<CurrentTeamDerivativeState>().Squad};
+        const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         const PlayerList sorted =
             PlayerSortingHandler::GetSortedPlayers({sortingType, ascending}, std::move(candidates), ovr,
                                                    clock.IsReady() ? clock.SynchronizedDate() : DateTime{});

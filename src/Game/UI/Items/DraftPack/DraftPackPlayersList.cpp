@@ -1,11 +1,9 @@
 #include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
 
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
-#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
@@ -104,10 +102,7 @@ void DraftPackPlayersList::UpdateListView(PlayerList players, std::vector<std::i
 
 void DraftPackPlayersList::Refresh() {
     using Sorter = PlayerSortingHandler;
-    const Sorter::DisplayedOvr ovr{
-        Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-        {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-        GetState<CurrentTeamDerivativeState>().Squad};
+    const Sorter::DisplayedOvr ovr = OwnTeamOvr();
     _sortedItems =
         Sorter::GetDoubleSortedPlayers({_sorting.Type, _sorting.Ascending}, {Type::Ovr, false}, _players, ovr, {},
                                        [](PlayerList players, bool ascending) {

@@ -1,18 +1,16 @@
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemPackCounts.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
-#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenActions.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Items/DefaultPreOpenScreen.h"
 #include "Game/UI/Items/DraftPack/DraftPackPlayersList.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Server/TransferPriceRecords.h"
 
@@ -66,10 +64,7 @@ class DraftPlayersPackPreOpenScreen final : public DefaultPreOpenScreen {
         ShowUnusableBarOrOpenButtons(ItemLocalization::GetUnusableDraftPackItemText(*item, nominated, required));
 
         using Sorter = PlayerSortingHandler;
-        const Sorter::DisplayedOvr ovr{
-            Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-            {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-            GetState<CurrentTeamDerivativeState>().Squad};
+        const Sorter::DisplayedOvr ovr = OwnTeamOvr();
         // The sort keeps the order of equal cards, so they end in the order of their ids, highest first.
         auto cards = CardsOfNominated(pack.NominatedPlayers, preOpen, pack);
         std::ranges::stable_sort(cards, std::greater{}, &PlayerExpanded::ServerPlayerId);

@@ -3,22 +3,20 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/TradePopups.h"
-#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerLock/PlayerLockActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
-#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/Trade/TradeState.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/Trade/ScouterDisplays.h"
 
@@ -226,10 +224,7 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     }
 
     void UpdateScrollSort() {
-        const Sorting::DisplayedOvr ovr{
-            Core::ServiceLocator::Get<PlayerOvrCalculator>(),
-            {.TeamColorBoostData = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
-            GetState<CurrentTeamDerivativeState>().Squad};
+        const Sorting::DisplayedOvr ovr = OwnTeamOvr();
         _availablePlayers = Sorting::GetTradeSortedPlayers(static_cast<Sorting::TradeSortingType>(_sortKey), _ascending,
                                                            _candidates, ovr, _recommendations);
         UpdateScroll();
