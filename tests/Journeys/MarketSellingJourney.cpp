@@ -6,6 +6,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -412,4 +413,51 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
 }
 
 } // namespace
+TEST_F(MarketSellingJourney, APartnerEditionOffersItsVipBesideTheProceedsAndTheMakersOwnDoesNot) {
+    const std::int64_t spid = TradedSpid(3);
+    const std::string id = GiveReserveCards(spid, 1).front();
+    const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
+    const Json reply =
+        LocalServer.Ask("POST /trade/sell", user,
+                        Json(Server::TransferMarketPlayerSellRequest{
+                            .Players = {{id, std::to_string(price)}}, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    LocalServer.Edit(user.Id,
+                     [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.VipDisplay = true; });
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+    Advance(1_s);
+    const SDK makers = Config->SDK;
+    for (const std::string popup : {"TransferMarketPopUpReceiveAllBp", "TransferMarketPopUpReceiveBp"}) {
+        SCOPED_TRACE(popup);
+        const auto open = [&] {
+            Tap(popup == "TransferMarketPopUpReceiveBp" ? "ordersTab/list/order0/receiveBpButton"
+                                                        : "ordersTab/acceptAllBpButton");
+            WaitForScreen(popup);
+            Advance(500_ms);
+        };
+        Config->SDK = makers;
+        open();
+        EXPECT_FALSE(IsShown(popup + "/vipButton")) << "the maker's own edition sells no VIP";
+        Tap(popup + "/closeButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+
+        Config->SDK = SDK::Selmir;
+        open();
+        ASSERT_TRUE(IsShown(popup + "/vipButton"));
+        Screenshot(popup + "Vip");
+        EXPECT_EQ(TextOf(popup + "/vipButton"), "Get VIP") << "no sale of this account carries a VIP discount";
+        Tap(popup + "/vipButton");
+        WaitForScreen("ShopVipTabScreen");
+        EXPECT_EQ(Stores().GetState<ShopState>().CustomVipBuySource, CashShopSource::VipTransferMarket);
+        // The market opens again on the tab it was left on.
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Advance(1_s);
+    }
+}
+
 } // namespace VEXO::Tests

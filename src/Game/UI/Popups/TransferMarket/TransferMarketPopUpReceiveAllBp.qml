@@ -52,7 +52,12 @@ DialogFrame {
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_VIP_DISCOUNT" }
                 CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
             }
-            SecondaryButton { id: vipButton; compact: true; key: "$M_VIP_TRANSFERMARKET_BUTTON_BUY" }
+        }
+        SecondaryButton {
+            id: vipButton
+            Layout.alignment: Qt.AlignRight
+            compact: true
+            key: "$M_VIP_TRANSFERMARKET_BUTTON_BUY"
         }
         Divider {}
         HStack {

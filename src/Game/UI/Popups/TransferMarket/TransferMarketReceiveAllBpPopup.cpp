@@ -11,6 +11,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Popups/TransferMarket/ProceedsVipButton.h"
 #include "Game/UI/Popups/TransferMarket/TransferMarketCompletedOrders.h"
 
 #include <algorithm>
@@ -115,7 +116,10 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
         std::ranges::stable_sort(
             _data, [](const auto& a, const auto& b) { return a.Order->ContractPrice > b.Order->ContractPrice; });
         _sorters->Setup([this] { Relay(); });
-        _vipButton->SetActive(false);
+        ShowProceedsVipButton(*_vipButton, std::ranges::any_of(GetConfig()->CompletedSaleOrders, [](const auto& pair) {
+            const auto& discount = pair.first->Discount;
+            return discount && discount->Vip > 0;
+        }));
         _description->SetKey("$M_TRANSFER_MARKET_SELLLIST_POPUP_INFO",
                              {static_cast<std::int64_t>(GetConfig()->CompletedSaleOrders.size())});
         UpdateTotals();

@@ -15,6 +15,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerCard.h"
+#include "Game/UI/Popups/TransferMarket/ProceedsVipButton.h"
 
 namespace VEXO::Game::UI {
 
@@ -46,8 +47,8 @@ class TransferMarketPopUpReceiveBp final : public Core::UI::PopupOf<TransferMark
                    .CouponId = _selectedCoupon ? std::optional(_selectedCoupon->CouponItem->Id()) : std::nullopt});
         });
         _closeButton->OnClick([] { Close({}); });
-        // The maker's own edition sells no VIP.
-        _vipButton->SetActive(false);
+        const auto& preview = *config->OrderPreview;
+        ShowProceedsVipButton(*_vipButton, preview.Discount && preview.Discount->Vip > 0);
 
         _playerCard->Setup(config->Player).Forget();
         _playerNameDisplay->SetData(*config->Player);
