@@ -663,5 +663,24 @@ TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGam
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
 }
 
+// The gauge waits for its screen to come into view, however long the frames that build it and bring it in take: the
+// old level fills first, from the share that the account held before the match.
+TEST_F(MatchJourney, ANewLevelsGaugeStartsOnceItsScreenIsInView) {
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+    });
+    matches.emplace(LocalServer, 4_s);
+    OpenPreMatch();
+    KickOff();
+    ASSERT_TRUE(
+        RunUntil([this] { return IsShown("ownerLevelGaugeText") && !TextOf("ownerLevelGaugeText").empty(); }, 1_min));
+    Clock().Advance(4_s);
+    Step();
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
+    EXPECT_GT(Find("ownerLevelGauge").Get("fillAmount").ToNumber(), 0.9);
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
+}
+
 } // namespace
 } // namespace VEXO::Tests
