@@ -121,6 +121,16 @@ protected:
         WaitForScreen(ScreenNames::RankedManagerHudScreen);
     }
 
+    /// A short match from the placement's dashboard, whose experience takes the account to level 2.
+    void KickOffToANewLevel() {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+        });
+        matches.emplace(LocalServer, 4_s);
+        OpenPreMatch();
+        KickOff();
+    }
+
     void BootIntoMatch(TimeSpan length) {
         matches.emplace(LocalServer, length);
         RememberMember(LocalServer, 1001);
@@ -641,12 +651,7 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
 }
 
 TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
-    });
-    matches.emplace(LocalServer, 4_s);
-    OpenPreMatch();
-    KickOff();
+    KickOffToANewLevel();
     ASSERT_EQ(AwaitResult(), ScreenNames::OwnerLevelUpScreen);
     EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
@@ -666,12 +671,7 @@ TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGam
 // The gauge waits for its screen to come into view, however long the frames that build it and bring it in take: the
 // old level fills first, from the share that the account held before the match.
 TEST_F(MatchJourney, ANewLevelsGaugeStartsOnceItsScreenIsInView) {
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
-    });
-    matches.emplace(LocalServer, 4_s);
-    OpenPreMatch();
-    KickOff();
+    KickOffToANewLevel();
     ASSERT_TRUE(
         RunUntil([this] { return IsShown("ownerLevelGaugeText") && !TextOf("ownerLevelGaugeText").empty(); }, 1_min));
     Clock().Advance(4_s);
