@@ -121,6 +121,16 @@ protected:
         WaitForScreen(ScreenNames::RankedManagerHudScreen);
     }
 
+    /// A short match from the placement's dashboard, whose experience takes the account to level 2.
+    void KickOffToANewLevel() {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+        });
+        matches.emplace(LocalServer, 4_s);
+        OpenPreMatch();
+        KickOff();
+    }
+
     void BootIntoMatch(TimeSpan length) {
         matches.emplace(LocalServer, length);
         RememberMember(LocalServer, 1001);
@@ -641,12 +651,7 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
 }
 
 TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
-    });
-    matches.emplace(LocalServer, 4_s);
-    OpenPreMatch();
-    KickOff();
+    KickOffToANewLevel();
     ASSERT_EQ(AwaitResult(), ScreenNames::OwnerLevelUpScreen);
     EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
@@ -661,6 +666,20 @@ TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGam
                 static_cast<double>(experience.Exp) / experience.Requiredexp.value_or(1), 0.01);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+}
+
+// The gauge waits for its screen to come into view, however long the frames that build it and bring it in take: the
+// old level fills first, from the share that the account held before the match.
+TEST_F(MatchJourney, ANewLevelsGaugeStartsOnceItsScreenIsInView) {
+    KickOffToANewLevel();
+    ASSERT_TRUE(
+        RunUntil([this] { return IsShown("ownerLevelGaugeText") && !TextOf("ownerLevelGaugeText").empty(); }, 1_min));
+    Clock().Advance(4_s);
+    Step();
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "1");
+    EXPECT_GT(Find("ownerLevelGauge").Get("fillAmount").ToNumber(), 0.9);
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
+    EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
 }
 
 } // namespace

@@ -161,12 +161,12 @@ void Platform::ReleaseFreedMemoryNow() {
 }
 
 void Platform::ReleaseIdleCode(std::function<void()> done) {
+    // Only once the pages are dropped: a frame loop that shuts down first drops this without resuming it, and by then
+    // whoever waited for it may be gone.
     [](std::function<void()> done) -> Task<> {
-        const ScopeExit finished([&done] {
-            if (done)
-                done();
-        });
         DropCodeStillMapped(co_await RunOnWorker([] { return CodeMappedFromFiles("smaps"); }));
+        if (done)
+            done();
     }(std::move(done))
                                           .Forget();
 }

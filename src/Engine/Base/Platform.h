@@ -38,7 +38,8 @@ public:
     /// again is mapped again from the system's file cache, at the cost of a minor fault. After the boot, most of the
     /// code that it ran does not run again. Only code as it is in its file goes; code written in memory, as a script
     /// engine's, stays. The process's mappings are read on a worker, and what is still mapped as it was is dropped on
-    /// the main thread, which alone loads and unloads libraries; `done` is called there after.
+    /// the main thread, which alone loads and unloads libraries; `done` is called there after, and never when the frame
+    /// loop shuts down first.
     static void ReleaseIdleCode(std::function<void()> done = {});
 
 private:

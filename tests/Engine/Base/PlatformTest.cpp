@@ -1,5 +1,6 @@
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "tests/Support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,16 @@ TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     EXPECT_EQ(asInItsFile.Bytes[Length / 2], 'f');
     EXPECT_EQ(writtenOver.Bytes[Length / 2], 'w');
     EXPECT_EQ(inMemory.Bytes[Length / 2], 'w');
+}
+
+// A frame loop that shuts down while the mappings are being read drops the work, and with it the call back: whoever
+// waited for it may be gone by then.
+TEST(PlatformTest, IdleCodeDroppedAtShutdownCallsNobodyBack) {
+    const Tests::TestEngine engine;
+    int calls = 0;
+    Platform::ReleaseIdleCode([&] { ++calls; });
+    FrameLoop::Shutdown();
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace

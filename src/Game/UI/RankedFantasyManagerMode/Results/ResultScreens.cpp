@@ -64,9 +64,15 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         _gauge = Gauge{.PreviousLevel = reached.Level - 1,
                        .Level = reached.Level,
                        .From = ShareOf(reached.Exp + previousRequired - gained, previousRequired),
-                       .To = ShareOf(reached.Exp, required),
-                       .Since = Time::RealtimeSinceStartup()};
+                       .To = ShareOf(reached.Exp, required)};
         ShowGauge();
+    }
+
+    /// The gauge starts once the screen is in view: the frames that build it, and those that bring it in, may take
+    /// longer than the first stage.
+    void OnOpenAnimationFinished() override {
+        if (_gauge)
+            _gauge->Since = Time::RealtimeSinceStartup();
     }
 
     void Update() override {
@@ -80,7 +86,7 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         const TimeSpan firstStage = *_firstStageOfGaugeAnimationTimespan;
         const TimeSpan pause = *_inBetweenGaugeAnimationTimespan;
         const TimeSpan secondStage = *_secondStageOfGaugeAnimationTimespan;
-        const TimeSpan elapsed = Time::RealtimeSinceStartup() - _gauge->Since;
+        const TimeSpan elapsed = _gauge->Since ? Time::RealtimeSinceStartup() - *_gauge->Since : TimeSpan();
         const auto eased = [](TimeSpan part, TimeSpan whole) {
             const double done = whole > TimeSpan() ? std::clamp(part / whole, 0.0, 1.0) : 1.0;
             return static_cast<float>(1 - (1 - done) * (1 - done));
@@ -130,7 +136,8 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         std::int64_t Level;
         float From;
         float To;
-        TimeSpan Since;
+        /// From when the screen came into view.
+        std::optional<TimeSpan> Since;
     };
     /// While it moves.
     std::optional<Gauge> _gauge;
