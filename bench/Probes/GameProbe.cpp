@@ -4,7 +4,9 @@
 //                    first frame that shows the splash ("splash_frame_us N"), and ends; it fails when the splash
 //                    does not open
 //   hub SECONDS      signs in to the fantasy team's main screen, waits there, and writes the share of one core that
-//                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N")
+//                    the client used over SECONDS ("idle_percent N"), and its peak memory ("peak_kb N"); it leaves the
+//                    window to whoever plays in it meanwhile, and tells of every frame whose main thread worked over
+//                    50 ms, on the standard error ("slow_frame TOP_SCREEN MAIN_CPU_MS INTERVAL_MS END_S")
 //   match SECONDS    boots into a live match, watches it for SECONDS and writes the client's peak memory, the number
 //                    of frames, the median and 99th percentile of the main thread's work per frame, painting included
 //                    ("median_frame_ms N", "p99_frame_ms N"), the 99th percentile of the time from one frame to the
@@ -410,6 +412,7 @@ private:
     }
 
     void TickOnHub(Clock::time_point now) {
+        ReportSlowFrame(now);
         if (!_arrival) {
             if (IsOnTop(Game::ScreenNames::FantasyTeamMainScreen))
                 _arrival = now;
@@ -426,6 +429,21 @@ private:
             Finish(0, fmt::format("idle_percent {:.2f}\npeak_kb {}\n", 100 * (CpuSeconds() - _cpuAtStart) / wall,
                                   Bench::PeakKilobytes()));
         }
+    }
+
+    /// While a person plays from the hub, tells on the standard error of each frame whose main thread worked longer
+    /// than a player should wait ("slow_frame TOP_SCREEN MAIN_CPU_MS INTERVAL_MS END_S").
+    void ReportSlowFrame(Clock::time_point now) {
+        constexpr double Slow = 50;
+        const double cpu = Bench::ThreadMilliseconds();
+        if (_arrival && cpu - _lastFrameEnd > Slow)
+            std::fputs(fmt::format("slow_frame {} {:.1f} {:.1f} {:.3f}\n", TopScreen(), cpu - _lastFrameEnd,
+                                   std::chrono::duration<double, std::milli>(now - _lastFrameTime).count(),
+                                   std::chrono::duration<double>(now.time_since_epoch()).count())
+                           .c_str(),
+                       stderr);
+        _lastFrameEnd = cpu;
+        _lastFrameTime = now;
     }
 
     /// From the hub to each screen and back, `_seconds` rounds. A screen's figure is the longest interval between two

@@ -16,6 +16,8 @@
 #include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace VEXO::Game::UI {
 
@@ -88,10 +90,12 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const auto sortingType =
             static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex());
         const bool ascending = _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending;
-        const auto& ids = _currentCraftingData->AvailablePlayersForCraftingServerPlayerId;
+        // Looked up once per card: a season's cards against as many ids would otherwise stall every tap.
+        const auto& available = _currentCraftingData->AvailablePlayersForCraftingServerPlayerId;
+        const std::unordered_set<std::string_view> ids(available.begin(), available.end());
         PlayerList candidates;
         for (const auto& card : GetState<PlayersState>().Cards()) {
-            if (std::ranges::find(ids, card->ServerPlayerId()) != ids.end())
+            if (ids.contains(card->ServerPlayerId()))
                 candidates.push_back(card);
         }
         const auto& clock = GetStore<SyncTimeState::Store>();
