@@ -4,6 +4,7 @@
 #include "Game/Store/RosterUpdate/RosterUpdateState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/UI/CrestsJerseys/GridItems.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Roster.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
@@ -185,6 +186,20 @@ TEST_F(RosterUpdateJourney, TheIntroLeadsOnOnceANoticeOverItIsDismissed) {
     // On a busy machine another request may still be under way when the clock jumps, and time out with it.
     EXPECT_GE(TakeLogs("Request timeout"), 1);
     WaitForScreen(RosterUpdatePlayerScreen);
+}
+
+/// A start after the club's step, whose end the server holds, leads to the last screen, and its button home.
+TEST_F(RosterUpdateJourney, AStartAfterTheClubsStepResumesOnTheLastScreen) {
+    constexpr int ClubConfirmed = 3;
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Roster->Step = ClubConfirmed;
+    });
+    Launch();
+    WaitForScreen(RosterUpdateFinalScreen);
+    EXPECT_EQ(LocalServer.Requests("PUT /account/roster/confirm").size(), 1);
+    Tap("nextStepButton");
+    WaitForScreen(GameModeSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests("PUT /team/club/confirm").empty());
 }
 
 } // namespace
