@@ -174,7 +174,18 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
     EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
     Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
-    WaitForText("Buy 1/3");
+    // Each count holds together, so that a tile too narrow for both breaks between them.
+    WaitForText("Buy\u00a01/3");
+    std::string orders = "[";
+    for (int i = 0; i < 30; ++i)
+        orders += (i ? "," : "") + std::string(R"({"_id":"o)") + std::to_string(i) + R"(","state":1})";
+    Push(user, ResourceEnums::TradeBuyOrders, orders + "]");
+    Push(user, ResourceEnums::TradeSellOrders, orders + "]");
+    WaitForText("Buy\u00a030/30");
+    WaitForText("Sell\u00a030/30");
+    EXPECT_FALSE(Find("transferMarketButton/detail").Get("truncated").ToBool());
+    Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
+    WaitForText("Buy\u00a01/3");
     Screenshot("FantasyTeamMainScreenWithMail");
     // The shop's two counts sit beside its icon, clear of it, of its name and of the market's tab, with a count of
     // two figures too.

@@ -133,7 +133,11 @@ class TransferMarketButton final : public ComponentEx {
     static std::string Progress(const char* key, const std::vector<Ref<Order>>& orders) {
         const auto completed = std::ranges::count(orders, TransferMarketConstants::OrderStateCompleted,
                                                   [](const auto& order) { return order->State; });
-        return LocalizeKey(key, {completed, orders.size()});
+        // Each count holds together, so that a line too short for both breaks between them.
+        std::string text = LocalizeKey(key, {completed, orders.size()});
+        for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
+            text.replace(at, 1, "\u00a0");
+        return text;
     }
 
     Bound<Text> _orders{this, "detail"};
