@@ -64,7 +64,7 @@ public:
             const double end = now();
             longest = std::max(longest, end - std::exchange(start, end));
         };
-        for (int frame = 0; !IsOnTop(name); ++frame) {
+        for (int frame = 0; !(screen.IsOpen() && IsReadyForInput()); ++frame) {
             if (frame > 60 * 30)
                 throw InvalidOperationError(name + " did not open; the top screen is " + Screens().GetTopScreenName());
             timedStep();

@@ -5,13 +5,18 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace VEXO::Bench {
 
 /// A screen that the hub leads to, and how the hub's button opens it.
 struct TouredScreen {
     std::string Name;
+    /// A strip of tabs, which opens the screen of its chosen tab over itself as soon as it is in: the strip alone may
+    /// never be on top in a frame where it is ready for input.
+    bool IsStrip = false;
 
     /// The profile is asked of its flow, which then navigates; every other button navigates itself.
     void Open() const {
@@ -21,6 +26,15 @@ struct TouredScreen {
             return;
         }
         Core::ServiceLocator::Get<Core::UI::IScreenManager>().Navigate(Name);
+    }
+
+    /// Whether the screen is open and on top, or, for a strip, one of its tabs' screens is: they show its slice.
+    bool IsOpen() const {
+        const auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+        if (screens.GetTopScreenName() == Name)
+            return true;
+        const std::vector<std::string> slices = screens.CurrentSlices();
+        return IsStrip && std::ranges::find(slices, Name) != slices.end();
     }
 
     /// The market, the items, the shop, the coaches, crafting and the agents' requests.
@@ -52,7 +66,7 @@ inline const TouredScreen TouredScreens[] = {
     {Game::ScreenNames::GameModeSelectionScreen},
     {Game::ScreenNames::TransferMarketScreen},
     {Game::ScreenNames::ItemScreen},
-    {Game::ScreenNames::ShopScreen},
+    {Game::ScreenNames::ShopScreen, true},
     {Game::ScreenNames::TrainingCoachScreen},
     {Game::ScreenNames::CraftingPreparationScreen},
     {Game::ScreenNames::AgentSystemQuestListScreen},

@@ -113,12 +113,19 @@ double CpuSeconds() {
     ::_exit(status);
 }
 
-bool IsOnTop(const std::string& name) {
-    if (!Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>())
-        return false;
+/// Whether no change of screen is under way and nothing covers the screen on top.
+bool IsSettled() {
     auto& screens = static_cast<Core::UI::ScreenManager&>(Core::ServiceLocator::Get<Core::UI::IScreenManager>());
-    return screens.GetTopScreenName() == name && screens.IsIdle() &&
-           !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+    return screens.IsIdle() && !Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+}
+
+bool IsOnTop(const std::string& name) {
+    return Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>() &&
+           Core::ServiceLocator::Get<Core::UI::IScreenManager>().GetTopScreenName() == name && IsSettled();
+}
+
+bool IsOpen(const Bench::TouredScreen& screen) {
+    return Core::ServiceLocator::IsRegistered<Core::UI::IScreenManager>() && screen.IsOpen() && IsSettled();
 }
 
 /// The toured screens, or those of them that VEXO_PROBE_SCREENS names, to look at a few closely.
@@ -290,6 +297,10 @@ private:
         return [screen = std::move(screen)](auto) { return IsOnTop(screen); };
     }
 
+    Step WaitFor(Bench::TouredScreen screen) {
+        return [screen = std::move(screen)](auto) { return IsOpen(screen); };
+    }
+
     Step Pause(std::chrono::milliseconds length) {
         return [length, until = std::optional<Clock::time_point>()](Clock::time_point now) mutable {
             until = until.value_or(now + length);
@@ -389,7 +400,7 @@ private:
                                                      screen.Open();
                                                      return true;
                                                  },
-                                                 WaitFor(screen.Name), Pause(1s),
+                                                 WaitFor(screen), Pause(1s),
                                                  [hub](auto) {
                                                      Navigate(hub, true);
                                                      return true;
@@ -464,7 +475,7 @@ private:
                                                          return true;
                                                      },
                                                      WaitFor(hub), Pause(ScreenSettling), OpenTimed(screen, round),
-                                                     WaitFor(screen.Name), Pause(ScreenSettling),
+                                                     WaitFor(screen), Pause(ScreenSettling),
                                                      [this, name = screen.Name, round](auto) {
                                                          if (!PicturesFolder().empty())
                                                              SavePicture(fmt::format("{}-{}", name, round));
