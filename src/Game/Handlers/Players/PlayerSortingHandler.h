@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace VEXO::Server {
 struct ScouterConditionPart;
@@ -67,7 +69,7 @@ public:
     };
 
     /// Both by card id. A card that is left out counts as 0.
-    using MaterialPoints = OrderedMap<std::string, double>;
+    using MaterialPoints = std::unordered_map<std::string, double>;
     using Recommendations = OrderedMap<std::string, std::vector<Ref<Server::ScouterConditionPart>>>;
     using DefaultOrdering = std::function<PlayerOrdering(PlayerList players, bool ascending)>;
 

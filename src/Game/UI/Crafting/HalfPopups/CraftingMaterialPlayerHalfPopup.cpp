@@ -111,10 +111,13 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
     static constexpr std::size_t MostMaterials = 5;
 
+    /// What the rows share.
     struct CraftingMaterialPlayersData {
-        std::vector<std::string> AvailablePlayersServerPlayerId;
         CraftingMaterialList MaterialPlayersInformation;
-        std::map<std::string, double> MaterialPoints;
+        /// The candidates' points, and whether every candidate has them yet.
+        PlayerSortingHandler::MaterialPoints MaterialPoints;
+        bool HasAllPoints = true;
+        Ref<PlayerExpanded> TargetPlayer;
         std::optional<std::int64_t> TargetPlayerSpid;
         std::optional<std::string> TargetPlayerServerPlayerId;
         double RequirementPoints = -1;
@@ -145,7 +148,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         Dispatch(CraftingPreparationScreenShiftChangedAction{true});
         Dispatch(CraftingMaterialPointUpdateAction{});
         Subscribe<CraftingPreparationState, PlayersState, CurrentTeamDerivativeState>(
-            &CraftingMaterialPlayerHalfPopup::RebuildOwnedList);
+            &CraftingMaterialPlayerHalfPopup::RefreshCandidates);
         Subscribe<AgentPlayerSelectPopupState>([this] { _buyTabs.OnFilterStateChanged(); });
     }
 
@@ -203,7 +206,9 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         return target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
     }
 
-    void RebuildOwnedList() {
+    /// The candidates, their points and what their rows share change only with the preparation, the cards or the
+    /// squad: they are worked out here, once for each change, and a sorting button only orders them again.
+    void RefreshCandidates() {
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         if (!squad)
             return;
@@ -215,36 +220,43 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         });
 
         CraftingMaterialPlayersData data{.MaterialPlayersInformation = state.MaterialPlayersInformation,
-                                         .MaterialPoints = state.MaterialPoints,
+                                         .TargetPlayer = TargetCard(),
                                          .TargetPlayerSpid = state.TargetPlayerSpid,
                                          .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
                                          .RequirementPoints = state.RequirementPoints,
                                          .TeamSquadData = squad};
-        for (const auto& card : candidates)
-            data.AvailablePlayersServerPlayerId.push_back(card->ServerPlayerId());
-        for (const auto& material : data.MaterialPlayersInformation) {
-            const auto points = data.MaterialPoints.find(material.ServerId);
-            data.SumOfCurrentMaterialPoints += points == data.MaterialPoints.end() ? 0 : points->second;
+        for (const auto& card : candidates) {
+            const auto found = state.MaterialPoints.find(card->ServerPlayerId());
+            if (found == state.MaterialPoints.end())
+                data.HasAllPoints = false;
+            else
+                data.MaterialPoints.emplace(found->first, found->second);
         }
+        for (const auto& material : data.MaterialPlayersInformation) {
+            const auto found = state.MaterialPoints.find(material.ServerId);
+            data.SumOfCurrentMaterialPoints += found == state.MaterialPoints.end() ? 0 : found->second;
+        }
+        _candidates = std::move(candidates);
+        _currentCraftingData = std::move(data);
+        RebuildOwnedList();
+    }
 
-        PlayerSortingHandler::MaterialPoints points;
-        for (const auto& [id, value] : data.MaterialPoints)
-            points[id] = value;
+    void RebuildOwnedList() {
+        if (!_currentCraftingData)
+            return;
+        const auto& points = _currentCraftingData->MaterialPoints;
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
             {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
              _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending},
-            std::move(candidates), ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
-            [points](PlayerList players, bool ascending) {
+            _candidates, ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
+            [&points](PlayerList players, bool ascending) {
                 return PlayerSortingHandler::GetSortedPlayersByMaterialPoints(std::move(players), ascending, points);
             });
-        _currentCraftingData = std::move(data);
 
         // A partly computed table of points draws no rows.
-        if (!std::ranges::all_of(_displayedPlayers, [this](const Ref<PlayerExpanded>& card) {
-                return _currentCraftingData->MaterialPoints.contains(card->ServerPlayerId());
-            }))
+        if (!_currentCraftingData->HasAllPoints)
             return;
         _list->Show<CraftingTargetMaterialPlayerListItem>(
             static_cast<int>(_displayedPlayers.size()),
@@ -269,7 +281,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         const auto& protection = GetState<CraftingPreparationState>().BpProtectionInfo;
         const bool bpProtected = protection && protection->ProtectionPercentage > 0;
         const bool isNotBpProtectedSameSpid = !(bpProtected && card->SpId() == data.TargetPlayerSpid);
-        const auto target = TargetCard();
+        const auto& target = data.TargetPlayer;
         const bool isAvailableDueToLvl = !target || PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(*target, *card);
         item.SetData(
             index, card, data.TeamSquadData, id == _currentlySelectedPlayerServerPlayerId,
@@ -302,6 +314,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
                                     .BulkPurchaseTab = "bulkPurchaseTab"}};
     std::optional<CraftingMaterialPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
+    PlayerList _candidates;
     PlayerList _displayedPlayers;
 };
 VEXO_COMPONENT(CraftingMaterialPlayerHalfPopup)
