@@ -65,13 +65,16 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
                        .Level = reached.Level,
                        .From = ShareOf(reached.Exp + previousRequired - gained, previousRequired),
                        .To = ShareOf(reached.Exp, required)};
+        if (_isInView)
+            _gauge->Since = Time::RealtimeSinceStartup();
         ShowGauge();
     }
 
     /// The gauge starts once the screen is in view: the frames that build it, and those that bring it in, may take
     /// longer than the first stage.
     void OnOpenAnimationFinished() override {
-        if (_gauge)
+        _isInView = true;
+        if (_gauge && !_gauge->Since)
             _gauge->Since = Time::RealtimeSinceStartup();
     }
 
@@ -141,6 +144,8 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
     };
     /// While it moves.
     std::optional<Gauge> _gauge;
+    /// Whether the screen has come into view, which may be before or after its rewards are known.
+    bool _isInView = false;
 
     /// Those that have no card yet.
     std::vector<std::string> _awardedItemCodes;
