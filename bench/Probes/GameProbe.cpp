@@ -48,6 +48,7 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Scene/Tween.h"
+#include "Engine/Scene/Widgets.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -308,6 +309,14 @@ private:
         };
     }
 
+    /// Done once the control is on show and can be pressed.
+    Step WaitForInteractable(std::string name) {
+        return [name = std::move(name)](auto) {
+            const Node node = Node::Canvas().Find(name);
+            return node && node.IsActive() && Button(node).IsInteractable();
+        };
+    }
+
     /// Done once the tap has been let go of; a name that is not shown is left alone.
     Step TapStep(std::string name) {
         return [this, name = std::move(name), started = false](auto) mutable {
@@ -375,7 +384,9 @@ private:
             if (_steps.empty()) {
                 // The screens after the match, whichever of them come.
                 if (TopScreen() == ScreenNames::OwnerLevelUpScreen)
-                    _steps = {WaitFor(ScreenNames::OwnerLevelUpScreen), Pause(2500ms), TapStep("proceedButton")};
+                    // Its button is free once the level's gauge has run, which starts as the screen is in view.
+                    _steps = {WaitFor(ScreenNames::OwnerLevelUpScreen), WaitForInteractable("proceedButton"),
+                              Pause(300ms), TapStep("proceedButton")};
                 _steps.insert(_steps.end(),
                               {WaitFor(ScreenNames::MatchFactsAndRewardsScreen), Pause(500ms), TapStep("proceedButton"),
                                WaitFor(ScreenNames::PlacementMatchDashboardScreen), Pause(1s),
