@@ -225,16 +225,18 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
                                          .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
                                          .RequirementPoints = state.RequirementPoints,
                                          .TeamSquadData = squad};
-        for (const auto& card : candidates) {
-            const auto found = state.MaterialPoints.find(card->ServerPlayerId());
-            if (found == state.MaterialPoints.end())
-                data.HasAllPoints = false;
-            else
-                data.MaterialPoints.emplace(found->first, found->second);
-        }
+        // The preparation's table is read once, in order, into the hash map: searching the ordered table for every
+        // candidate stalled the opening with a season's cards. Cards in the table that are no candidates are never
+        // looked up.
+        data.MaterialPoints.reserve(state.MaterialPoints.size());
+        for (const auto& [id, points] : state.MaterialPoints)
+            data.MaterialPoints.emplace(id, points);
+        data.HasAllPoints = std::ranges::all_of(candidates, [&](const Ref<PlayerExpanded>& card) {
+            return data.MaterialPoints.contains(card->ServerPlayerId());
+        });
         for (const auto& material : data.MaterialPlayersInformation) {
-            const auto found = state.MaterialPoints.find(material.ServerId);
-            data.SumOfCurrentMaterialPoints += found == state.MaterialPoints.end() ? 0 : found->second;
+            const auto found = data.MaterialPoints.find(material.ServerId);
+            data.SumOfCurrentMaterialPoints += found == data.MaterialPoints.end() ? 0 : found->second;
         }
         _candidates = std::move(candidates);
         _currentCraftingData = std::move(data);
