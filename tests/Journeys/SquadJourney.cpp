@@ -191,6 +191,24 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
 
 /// The save that the back key makes is refused for a session that has expired; what it does after the sign-out
 /// belongs to a session that is over.
+TEST_F(SquadJourney, TheBenchIsFilledBeforeTheScreenShowsThroughItsEntrance) {
+    EnterMode(GameMode::ClubTeam);
+    Tap("squadButton");
+    // The page comes in under a veil of its backdrop's colour, which lifts as its entrance plays.
+    const auto entranceProgress = [&] {
+        for (Node node = IsShown("bench") ? Find("bench") : Node(); node; node = node.Parent()) {
+            if (node.Has("transitionIn"))
+                return Sequence(node.Get("transitionIn").ToNode()).Progress();
+        }
+        return 0.0F;
+    };
+    ASSERT_TRUE(RunUntil([&] { return entranceProgress() > 0; }));
+    const std::size_t shown = Entries().size();
+    EXPECT_GT(shown, 0U);
+    Settle();
+    EXPECT_EQ(shown, Entries().size());
+}
+
 TEST_F(SquadJourney, ASaveRefusedForAnExpiredSessionSignsOutWithoutAFault) {
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();
