@@ -566,7 +566,14 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("presetB");
     KickOff();
     EXPECT_EQ(Sides().OurSide->SquadIdx, 1);
-    // In the match the back key shows the way out, and hides it again.
+    // In the match the back key folds the picker of what the tokens show first, then shows the way out, and hides it
+    // again.
+    Tap("detailPicker");
+    ASSERT_TRUE(IsShown("detailOptions"));
+    PressBack();
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("detailOptions"));
+    EXPECT_FALSE(Toggle(Find("abandonToggle")).IsOn());
     for (const bool shown : {true, false}) {
         PressBack();
         Advance(1_s);

@@ -100,6 +100,14 @@ class RankedManagerHudScreen final : public Core::UI::Slice {
             _detailPicker->OnClose();
     }
 
+    /// The picker of what the tokens show folds before the back key may show the way out.
+    bool CloseOpenPart() override {
+        if (!IsPlayerDetailsExpanded())
+            return false;
+        TogglePlayerDetails();
+        return true;
+    }
+
     /// The back key shows the way out of the match, or hides it again; giving up still takes the button.
     void OnAndroidBackButton() override {
         if (_abandonToggle->IsInteractable())
