@@ -123,6 +123,18 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     ASSERT_TRUE(RunUntil([] { return Market().SelectedPlayerBaseSummary != nullptr; }));
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, chosen.Spid);
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, std::max<std::int64_t>(chosen.Grade, 1));
+
+    // At the lower limit the order waits; the orders asked for then show through the results and the search.
+    Tap("priceInfo/lowerPrice");
+    Advance(300_ms);
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Tap("infoButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Advance(1_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(Market().IsSearchScreenOpen.Get());
+    EXPECT_TRUE(IsShown("ordersTab/list/order0"));
 }
 
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {

@@ -1,6 +1,7 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/PopularPlayersPopups.h"
+#include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
@@ -85,6 +86,9 @@ class TransferMarketScreen final : public Core::UI::Slice {
         ShowSelectedTab();
         // The request is served here, once: left set, it would hold the orders tab against every other choice.
         if (state.OrdersTabRequested) {
+            // The search lies over every tab, as choosing one on the tab bar leaves it.
+            if (state.IsSearchScreenOpen)
+                _searchBar->Close();
             CloseListsOverTabs().Forget();
             SwitchTab(Orders);
             Dispatch(OrdersTabOpenedAction{});
@@ -109,12 +113,12 @@ class TransferMarketScreen final : public Core::UI::Slice {
                 Screens().ClosePopup<Configs>({});
         }());
     }
-    /// A popular list that a buy began from would stay over the orders tab that was asked for. The popup that asked
-    /// is still closing then, and a popup cannot be closed while the screen changes.
+    /// A popular list or the search's results that a buy began from would stay over the orders tab that was asked for.
+    /// The popup that asked is still closing then, and a popup cannot be closed while the screen changes.
     Task<> CloseListsOverTabs() {
         co_await WaitWhile([] { return Screens().IsNavigating(); });
-        ClosePopupsOf<SearchPopularPlayersPopupConfig, TopOrderPopularPlayersPopupConfig,
-                      WeekPopularPlayersPopupConfig>();
+        ClosePopupsOf<SearchPopularPlayersPopupConfig, TopOrderPopularPlayersPopupConfig, WeekPopularPlayersPopupConfig,
+                      TransferMarketPlayerSearchResultPopupConfig>();
     }
 
     /// The orders tab's badge counts what waits to be collected.
