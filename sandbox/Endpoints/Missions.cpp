@@ -1,5 +1,7 @@
 // Daily missions. Each pays its points as VC and adds them to a weekly gauge, whose rewards go to the inbox.
 
+#include "sandbox/Endpoints/Missions.h"
+
 #include "Server/MissionRecords.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Matches.h"
@@ -14,7 +16,7 @@ using Items::Codes;
 constexpr int ResetHour = 5;
 constexpr auto ResetDay = DayOfWeek::Monday;
 
-enum class Deed { Visit, Match, Win, Goal, ShotOnTarget, CleanSheet };
+enum class Deed { SignIn, Match, Win, Goal, ShotOnTarget, CleanSheet };
 
 /// The client has each one's description under its code.
 struct DailyMission {
@@ -26,7 +28,7 @@ struct DailyMission {
 };
 
 const DailyMission DailyMissions[] = {
-    {1, Deed::Visit, 1, 15, {"mobile"}},
+    {1, Deed::SignIn, 1, 15, {"mobile"}},
     {2, Deed::Match, 1, 10, {"mobile"}},
     {3, Deed::Match, 3, 20},
     {4, Deed::Win, 1, 15},
@@ -61,12 +63,12 @@ VEXO_RECORD(Progress, Key("dayStart", &Progress::DayStart), Key("counts", &Progr
             Key("weekStart", &Progress::WeekStart), Key("points", &Progress::Points),
             Key("shownPoints", &Progress::ShownPoints))
 
-Progress& CurrentProgress(Call& call) {
-    const DateTime dayStart = call.Host.Now().AddHours(-ResetHour).Date().AddHours(ResetHour);
+Progress& CurrentProgress(Backend& host, Account& account) {
+    const DateTime dayStart = host.Now().AddHours(-ResetHour).Date().AddHours(ResetHour);
     const int daysIntoWeek = (static_cast<int>(dayStart.DayOfWeek()) - static_cast<int>(ResetDay) + 7) % 7;
     const DateTime weekStart = dayStart.AddDays(-daysIntoWeek);
 
-    auto& progress = call.Me().Edit<Progress>();
+    auto& progress = account.Edit<Progress>();
     if (progress.WeekStart != weekStart)
         progress = {.WeekStart = weekStart};
     if (std::exchange(progress.DayStart, dayStart) != dayStart)
@@ -74,25 +76,25 @@ Progress& CurrentProgress(Call& call) {
     return progress;
 }
 
-void Pay(Call& call, std::int64_t points) {
-    call.Me().Edit<Profile>().Record.Currency->Vellcash += points;
+void Pay(Backend& host, Account& account, std::int64_t points) {
+    account.Edit<Profile>().Record.Currency->Vellcash += points;
 
-    auto& total = CurrentProgress(call).Points;
+    auto& total = CurrentProgress(host, account).Points;
     for (const GaugeStep& step : GaugeSteps) {
         if (total < step.Points && step.Points <= total + points)
-            Items::SendToInbox(call.Host, call.Me(), step.ItemCode, step.Amount, Game::AcquisitionPathFilter::Mission);
+            Items::SendToInbox(host, account, step.ItemCode, step.Amount, Game::AcquisitionPathFilter::Mission);
     }
     total += points;
 }
 
-void Count(Call& call, Deed deed, std::int64_t times) {
+void Count(Backend& host, Account& account, Deed deed, std::int64_t times) {
     for (const DailyMission& mission : DailyMissions) {
-        auto& count = CurrentProgress(call).Counts[std::to_string(mission.Code)];
+        auto& count = CurrentProgress(host, account).Counts[std::to_string(mission.Code)];
         if (mission.Counts != deed || count == mission.Target)
             continue;
         count = std::min(count + times, mission.Target);
         if (count == mission.Target)
-            Pay(call, mission.Points);
+            Pay(host, account, mission.Points);
     }
 }
 
@@ -130,9 +132,10 @@ Server::MissionGauges DescribeGauge(const Progress& progress) {
     return gauge;
 }
 
+/// Only shows, and pays nothing: a look whose answer is lost is not asked for again, and what it paid would stay
+/// unknown to the client.
 void GetMissions(Call& call) {
-    Count(call, Deed::Visit, 1);
-    auto& progress = CurrentProgress(call);
+    auto& progress = CurrentProgress(call.Host, call.Me());
     SendProfile(call, call.Me());
     call.Send(Server::ResourceEnums::Missions, ListMissions(progress));
     call.Send(Server::ResourceEnums::MissionGauges, DescribeGauge(progress));
@@ -142,15 +145,21 @@ void GetMissions(Call& call) {
 void CountMatch(Call& call, const Matches::Outcome& outcome) {
     if (outcome.IsAbandoned)
         return;
-    Count(call, Deed::Match, 1);
-    Count(call, Deed::Win, outcome.IsWin() ? 1 : 0);
-    Count(call, Deed::Goal, outcome.Result.Mygoals);
-    Count(call, Deed::ShotOnTarget, outcome.Facts.Shotsongoal);
-    Count(call, Deed::CleanSheet, outcome.Result.Opponentgoals == 0 ? 1 : 0);
+    Account& account = call.Me();
+    Count(call.Host, account, Deed::Match, 1);
+    Count(call.Host, account, Deed::Win, outcome.IsWin() ? 1 : 0);
+    Count(call.Host, account, Deed::Goal, outcome.Result.Mygoals);
+    Count(call.Host, account, Deed::ShotOnTarget, outcome.Facts.Shotsongoal);
+    Count(call.Host, account, Deed::CleanSheet, outcome.Result.Opponentgoals == 0 ? 1 : 0);
 }
 
 const Matches::Listener listener({.OnFinished = CountMatch});
 const Feature feature([](Routes& routes) { routes.Get("/mission", GetMissions); });
 
 } // namespace
+
+void Missions::CountSignIn(Backend& host, Account& account) {
+    Count(host, account, Deed::SignIn, 1);
+}
+
 } // namespace VEXO::Sandbox

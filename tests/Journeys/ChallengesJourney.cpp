@@ -7,6 +7,8 @@
 #include "Game/Store/Missions/MissionsState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "sandbox/Endpoints/Guides.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
@@ -37,7 +39,7 @@ protected:
 };
 
 TEST_F(ChallengesJourney, MissionsFillTheGauge) {
-    EnterHub();
+    const auto user = EnterHub();
     OpenChallenges();
     WaitForText("Play three ranked matches (0/3)");
     EXPECT_EQ(TextOf("acquisitionCounterText") + TextOf("acquisitionMaximumText"), "15/100");
@@ -68,17 +70,44 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     Stores().Dispatch(MissionTimerUpdatedAction{Stores().GetState<MissionsState>().ResetTimeLeft});
     EXPECT_TRUE(RunUntil([&] { return TextOf("acquisitionMaximumText") == "/" + std::to_string(points); }));
     EXPECT_EQ(TextOf("acquisitionCounterText"), "0");
-    EXPECT_FALSE(ShowsText("Check today's missions (1/1)"));
+    EXPECT_FALSE(ShowsText("Sign in today (1/1)"));
 
     // The arrow leaves as the back key does.
     Tap("backButton");
     WaitForScreen("FantasyTeamMainScreen");
 
-    // The next day's points must replace the gauge that the store still holds.
+    // The next day's gauge, and what the server paid meanwhile, must replace what the store still holds.
     LocalServer.AdvanceClock(24_h);
+    LocalServer.Edit(
+        user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Currency->Vellcash += 15; });
     Tap("challengeButton");
     Advance(2_s);
     EXPECT_EQ(TextOf("currencyAmountText"), "30");
+}
+
+TEST_F(ChallengesJourney, MissionsAnsweredAfterTheClientGaveUpOnThemLeaveTheBalancesAsTheServerHoldsThem) {
+    const auto user = EnterHub();
+    // The day's sign-in has paid its mission, and the load of the account that follows every sign-in has shown it.
+    EXPECT_EQ(Holdings::OnClient().Balances.at("vellcash"), "15");
+
+    // The server holds the look at the missions longer than the client waits for it, and only then carries it out.
+    LocalServer.Stall("GET /mission", 1);
+    Tap("challengeButton");
+    ASSERT_TRUE(RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests("GET /mission").size() == 1; }));
+    Skip(31_s);
+    WaitForText("can't reach the server");
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
+    LocalServer.Heal();
+    Advance(1_s);
+
+    std::string differences;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
+            return differences.empty();
+        },
+        45_s))
+        << differences;
 }
 
 TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {

@@ -108,7 +108,7 @@ protected:
     /// What may befall a player at any moment, and bring up screens that no button leads to.
     void UpsetTheWorld() {
         const int change = _dice.Range(0, 8);
-        _faults.push_back(fmt::format("world change {} after request {}", change, LocalServer.Requests().size()));
+        _faults.push_back({fmt::format("world change {}", change), LocalServer.Requests().size(), false});
         switch (change) {
         case 0:
             _matches.reset();
@@ -170,8 +170,7 @@ protected:
 
     void BreakTheNextRequest() {
         const int fault = _dice.Range(0, 8);
-        _faults.push_back(
-            fmt::format("{} after request {}", FaultNames[std::min(fault, 6)], LocalServer.Requests().size()));
+        _faults.push_back({FaultNames[std::min(fault, 6)], LocalServer.Requests().size(), true});
         switch (fault) {
         case 0:
             return LocalServer.Refuse(AnyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP), 1);
@@ -396,8 +395,24 @@ protected:
                 "The client and the server disagree on what the account owns:\n{}\n{}\nThis round's "
                 "faults: {}\nThis round's changes and reloads:\n  {}",
                 first, isLate ? "They agreed again within five minutes more." : "Still after five minutes more.",
-                fmt::join(_faults, "; "), fmt::join(ChangesOfTheRound(asked), "\n  ")));
+                fmt::join(FaultsOfTheRound(), "; "), fmt::join(ChangesOfTheRound(asked), "\n  ")));
         }
+    }
+
+    /// Each fault and world change of the round, with the request that a fault befell: the next to arrive.
+    std::vector<std::string> FaultsOfTheRound() const {
+        const auto requests = LocalServer.Requests();
+        std::vector<std::string> lines;
+        for (const RoundFault& fault : _faults) {
+            if (!fault.BefallsTheNext)
+                lines.push_back(fmt::format("{} after request {}", fault.What, fault.Asked));
+            else if (fault.Asked < requests.size())
+                lines.push_back(fmt::format("{} on request {} {} {}", fault.What, fault.Asked,
+                                            requests[fault.Asked].Method, requests[fault.Asked].Target));
+            else
+                lines.push_back(fmt::format("{} on request {}, still to come", fault.What, fault.Asked));
+        }
+        return lines;
     }
 
     /// The requests of the round that may have changed something, and the reloads of the account, numbered.
@@ -701,7 +716,13 @@ private:
     std::deque<std::string> _trail;
     std::deque<std::string> _recentLogs;
     std::set<std::string> _reported;
-    std::vector<std::string> _faults;
+    struct RoundFault {
+        std::string What;
+        /// How many requests had arrived by then.
+        std::size_t Asked;
+        bool BefallsTheNext;
+    };
+    std::vector<RoundFault> _faults;
 };
 
 /// The back key cannot leave the wizard of a new season, and undoes its steps; the way home lies through its end.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sandbox/Server/Backend.h"
+
+/// The daily missions, as far as other endpoints count towards them.
+namespace VEXO::Sandbox::Missions {
+
+/// Counts a sign-in towards the day's missions: the first of the day pays. A sign-in is always followed by the load of
+/// the account, which shows what it paid.
+void CountSignIn(Backend& host, Account& account);
+
+} // namespace VEXO::Sandbox::Missions
