@@ -156,14 +156,8 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
     ASSERT_TRUE(
         WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
     TakeLogs("SubmitRequest");
-    std::string differences;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
-            return differences.empty();
-        },
-        1_min))
-        << differences;
+    const std::string differences = HoldingsApartAfter(user.Id, 1_min);
+    EXPECT_TRUE(differences.empty()) << differences;
     EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
 }
 

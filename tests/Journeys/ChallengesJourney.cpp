@@ -100,14 +100,8 @@ TEST_F(ChallengesJourney, MissionsAnsweredAfterTheClientGaveUpOnThemLeaveTheBala
     LocalServer.Heal();
     Advance(1_s);
 
-    std::string differences;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
-            return differences.empty();
-        },
-        45_s))
-        << differences;
+    const std::string differences = HoldingsApartAfter(user.Id, 45_s);
+    EXPECT_TRUE(differences.empty()) << differences;
 }
 
 TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {

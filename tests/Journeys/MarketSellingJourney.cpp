@@ -16,7 +16,6 @@
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
-#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -294,14 +293,8 @@ TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReply
         return owned;
     };
     const auto agree = [&] {
-        std::string differences;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
-                return differences.empty();
-            },
-            30_s))
-            << differences;
+        const std::string differences = HoldingsApartAfter(user.Id, 30_s);
+        EXPECT_TRUE(differences.empty()) << differences;
     };
 
     list(ids[0]);

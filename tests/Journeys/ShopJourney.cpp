@@ -243,14 +243,8 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
         LocalServer.Heal();
         ASSERT_TRUE(WaitFor(
             [&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
-        std::string differences;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                differences = Holdings::Differences(Holdings::OnServer(LocalServer, accountId), Holdings::OnClient());
-                return differences.empty();
-            },
-            45_s))
-            << differences;
+        const std::string differences = HoldingsApartAfter(accountId, 45_s);
+        EXPECT_TRUE(differences.empty()) << differences;
         EXPECT_EQ(Bp(), before - BigInteger(180000));
     }
 }

@@ -9,7 +9,6 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
-#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 
 #include <fmt/format.h>
@@ -83,11 +82,8 @@ protected:
 
     /// The client comes to hold what the server does, which no longer has the chosen cards.
     void ExpectTheChosenCardsTaken() {
-        std::string differences;
-        EXPECT_TRUE(RunUntil([&] {
-            differences = Holdings::Differences(Holdings::OnServer(LocalServer, user.Id), Holdings::OnClient());
-            return differences.empty();
-        })) << differences;
+        const std::string differences = HoldingsApartAfter(user.Id);
+        EXPECT_TRUE(differences.empty()) << differences;
         for (const auto& id : chosen)
             EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
     }

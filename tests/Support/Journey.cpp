@@ -9,6 +9,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
@@ -127,6 +128,17 @@ void Journey::SelectItem(std::int64_t code) {
     const auto item = HeldItem(code);
     ASSERT_TRUE(item) << code;
     Stores().Dispatch(Game::InventoryItemSelectedAction{item});
+}
+
+std::string Journey::HoldingsApartAfter(const std::string& accountId, TimeSpan limit) {
+    std::string differences;
+    (void)RunUntil(
+        [&] {
+            differences = Holdings::Differences(Holdings::OnServer(LocalServer, accountId), Holdings::OnClient());
+            return differences.empty();
+        },
+        limit);
+    return differences;
 }
 
 bool Journey::LiesOnItsPopup(const std::string& path) {

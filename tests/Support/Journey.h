@@ -40,6 +40,10 @@ protected:
     /// then dismisses the notice.
     void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
 
+    /// Runs the game until the client's holdings agree with the server's books of the account, for at most `limit`;
+    /// where they still part then, one line for each difference, else empty.
+    std::string HoldingsApartAfter(const std::string& accountId, TimeSpan limit = 20_s);
+
     /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
     bool LiesOnItsPopup(const std::string& path);
 
