@@ -125,6 +125,18 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Grade, std::max<std::int64_t>(chosen.Grade, 1));
 }
 
+TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    const auto config = Screens().OpenConfig<TransferMarketPlayerSearchResultPopupConfig>();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->MaxNumberExceeded);
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("tooManyResultsInfo"));
+    Screenshot("TransferMarketSearchResultsAtTheLimit");
+}
+
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {
     OpenSearch();
     for (const bool typing : {false, true}) {
