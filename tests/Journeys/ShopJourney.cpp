@@ -6,6 +6,7 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/WebMall/WebMallState.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -314,6 +315,18 @@ TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStar
     }
     EXPECT_EQ(LocalServer.Requests(RestoreRoute).size(), 1u);
     EXPECT_EQ(TakeLogs("Unknown error"), 1);
+}
+
+TEST_F(ShopJourney, OnceItsEventTabHasBeenSeenTheShopOpensOnTheTargetedOffers) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("shopTab");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
 }
 
 TEST_F(ShopJourney, TheChosenTabIsScrolledWhollyIntoTheStrip) {
