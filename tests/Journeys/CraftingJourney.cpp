@@ -344,6 +344,10 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     EXPECT_GT(movingPart.AnchoredPosition().Y, resting.Y);
     Tap(first->GetNode().Find("purchaseButton"));
     WaitForScreen("TransferMarketPopUpBuy");
+    // A price of millions is offered to the digit, not cut to its units.
+    ASSERT_TRUE(RunUntil([&] { return Text(Find("priceDisplay/value")).GetText().size() >= 10; }))
+        << Text(Find("priceDisplay/value")).GetText();
+    EXPECT_EQ(Text(Find("priceDisplay/value")).GetText().find_first_not_of("0123456789,"), std::string::npos);
     Screenshot("CraftingMaterialBuyPopup");
 }
 
