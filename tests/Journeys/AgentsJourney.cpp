@@ -97,6 +97,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     PressBack();
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
+    EXPECT_FALSE(Find(std::string(BronzeRow) + "/titleText").Get("truncated").ToBool()) << "the pin leaves it whole";
     Screenshot("AgentSystemQuestListScreen-pinned");
     EXPECT_TRUE(IsAbove(BronzeRow, StrikerRow));
 
