@@ -40,7 +40,8 @@ Pressable {
 
             RowLayout {
                 id: header
-                anchors { left: parent.left; right: parent.right; leftMargin: frame.hasBack ? Theme.gap : Theme.margin }
+                // A hidden back button, whether the layout or code hides it, leaves the title at the margin.
+                anchors { left: parent.left; right: parent.right; leftMargin: backButton.visible ? Theme.gap : Theme.margin }
                 anchors.rightMargin: Theme.margin
                 y: Theme.gapSmall
                 height: Theme.headerHeight - y

@@ -143,7 +143,8 @@ Server::WebmallEventGacha CupGacha() {
                                                         .BasicItemBgImage = "cup_slot_banner.png",
                                                         .BasicItemWinBgImage = "cup_slot_win_banner.png",
                                                         .HighlightTextColor = "F5C542",
-                                                        .MultiRollBtnColor = "2BD98A",
+                                                        // Gold, so that the green gem of its price shows on it.
+                                                        .MultiRollBtnColor = "F5C542",
                                                         .RareItemBgImage = "cup_rare_slot_banner.png",
                                                         .RareItemWinBgImage = "cup_rare_slot_win_banner.png",
                                                         .ReceiveBtnColor = "2BD98A",

@@ -194,6 +194,9 @@ TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
     ASSERT_EQ(Rows().size(), 1U);
     EXPECT_EQ(Rows(), std::vector<std::string>{RewardName(5)});
     ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+    // Without its back button the title stands at the margin, over the edge of what the screen holds.
+    EXPECT_FALSE(IsShown("backButton"));
+    EXPECT_NEAR(Find("title").Rect().WorldBounds().Min.X, Find("proceedButton").Rect().WorldBounds().Min.X, 1);
     Screenshot("AgentSystemQuestResultScreen-chain");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestListScreen");

@@ -43,6 +43,14 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_TRUE(IsShown("informationLinkButton"));
     EXPECT_TRUE(ShowsText("Scouting desk"));
     EXPECT_TRUE(ShowsText("Special agents"));
+    // The four tabs share the bar with no label cut at its edge.
+    const Bounds bar = Find("dynamicTabs").Rect().WorldBounds();
+    const std::vector<Node> tabs = Find("dynamicTabs/spawnParent").Children();
+    EXPECT_EQ(tabs.size(), 4U);
+    for (const Node& tab : tabs) {
+        const Bounds face = tab.Rect().WorldBounds();
+        EXPECT_TRUE(bar.Contains(face.Min) && bar.Contains(face.Max)) << tab.Get("text").ToText();
+    }
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/userTargetText"), "Everyone");
     EXPECT_TRUE(IsShown(std::string(StrikerRow) + "/rewardCard/playerCard"));
@@ -89,6 +97,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     PressBack();
     WaitForScreen("AgentSystemQuestListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(BronzeRow) + "/pinTransform"); }));
+    EXPECT_FALSE(Find(std::string(BronzeRow) + "/titleText").Get("truncated").ToBool()) << "the pin leaves it whole";
     Screenshot("AgentSystemQuestListScreen-pinned");
     EXPECT_TRUE(IsAbove(BronzeRow, StrikerRow));
 

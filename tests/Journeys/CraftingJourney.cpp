@@ -20,6 +20,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace VEXO::Tests {
@@ -227,6 +228,12 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     Screenshot("TargetPlayerCraftingSelectionHalfPopup");
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty());
+    // The values are read against each other down the list, so each has every digit, the millions' as the others'.
+    for (const auto& [index, row] : scroll->GetCreatedItems()) {
+        const std::string value = Text(row->GetNode().Find("price")).GetText();
+        EXPECT_TRUE(!value.empty() && std::ranges::all_of(value, [](char c) { return std::isdigit(c) || c == ','; }))
+            << value;
+    }
     Tap(scroll->GetCreatedItems().begin()->second->GetNode());
     ASSERT_TRUE(RunUntil([] {
         return Preparation().TargetPlayerServerPlayerId &&
@@ -337,6 +344,10 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     EXPECT_GT(movingPart.AnchoredPosition().Y, resting.Y);
     Tap(first->GetNode().Find("purchaseButton"));
     WaitForScreen("TransferMarketPopUpBuy");
+    // A price of millions is offered to the digit, not cut to its units.
+    ASSERT_TRUE(RunUntil([&] { return Text(Find("priceDisplay/value")).GetText().size() >= 10; }))
+        << Text(Find("priceDisplay/value")).GetText();
+    EXPECT_EQ(Text(Find("priceDisplay/value")).GetText().find_first_not_of("0123456789,"), std::string::npos);
     Screenshot("CraftingMaterialBuyPopup");
 }
 

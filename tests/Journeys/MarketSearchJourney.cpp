@@ -137,6 +137,18 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     EXPECT_TRUE(IsShown("ordersTab/list/order0"));
 }
 
+TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    const auto config = Screens().OpenConfig<TransferMarketPlayerSearchResultPopupConfig>();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->MaxNumberExceeded);
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("tooManyResultsInfo"));
+    Screenshot("TransferMarketSearchResultsAtTheLimit");
+}
+
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {
     OpenSearch();
     for (const bool typing : {false, true}) {

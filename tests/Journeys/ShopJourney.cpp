@@ -6,6 +6,7 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/WebMall/WebMallState.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -310,6 +311,18 @@ TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStar
     EXPECT_EQ(TakeLogs("Unknown error"), 1);
 }
 
+TEST_F(ShopJourney, OnceItsEventTabHasBeenSeenTheShopOpensOnTheTargetedOffers) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("shopTab");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
+}
+
 TEST_F(ShopJourney, TheChosenTabIsScrolledWhollyIntoTheStrip) {
     SeedClub(LocalServer);
     EnterHub();
@@ -347,14 +360,18 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
         OpenTab(button, screen);
         Screenshot(screen);
     }
-    // A product without limits shows its art and name where its neighbour with a limit line does.
-    OpenTab("packagesTabButton", "ShopPackagesTabScreen");
-    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product1005"); }));
-    for (const char* part : {"icon", "productName"}) {
-        const Bounds alone = Find(std::string("grid/product1005/") + part).Rect().WorldBounds();
-        const Bounds limited = Find(std::string("grid/product1002/") + part).Rect().WorldBounds();
-        EXPECT_NEAR(alone.Min.Y, limited.Min.Y, 1) << part;
-        EXPECT_NEAR(alone.Max.Y, limited.Max.Y, 1) << part;
+    // A product shows its art and name where its neighbour does, whether it has fewer lines of limits or none.
+    for (const auto& [button, screen, product, neighbour] :
+         {std::tuple("packagesTabButton", "ShopPackagesTabScreen", "product1005", "product1002"),
+          std::tuple("itemsTabButton", "ShopItemsTabScreen", "product4006", "product4005")}) {
+        OpenTab(button, screen);
+        ASSERT_TRUE(RunUntil([&] { return IsShown(std::string("grid/") + product); })) << product;
+        for (const char* part : {"icon", "productName"}) {
+            const Bounds fewer = Find(std::string("grid/") + product + "/" + part).Rect().WorldBounds();
+            const Bounds more = Find(std::string("grid/") + neighbour + "/" + part).Rect().WorldBounds();
+            EXPECT_NEAR(fewer.Min.Y, more.Min.Y, 1) << product << " " << part;
+            EXPECT_NEAR(fewer.Max.Y, more.Max.Y, 1) << product << " " << part;
+        }
     }
     // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
     EXPECT_EQ(TextOf("first/currencyValue"), "1,250");

@@ -154,6 +154,19 @@ protected:
         Tap("confirmButton");
         WaitForScreen("TradePriceAlertPopup");
         EXPECT_TRUE(ShowsText("worth more than 1,000,000. Trade them")) << TextOf("description");
+        // The values are read against each other, so the millions have every digit as the others do.
+        int prices = 0;
+        for (const Node& price : Node::Canvas().FindAll("price")) {
+            Node panel = price;
+            while (panel && panel.Name() != "panel")
+                panel = panel.Parent();
+            if (!panel || !price.IsActive())
+                continue;
+            ++prices;
+            EXPECT_EQ(Text(price).GetText().find_first_not_of("0123456789,"), std::string::npos)
+                << Text(price).GetText();
+        }
+        EXPECT_GE(prices, 4);
         Screenshot("TradePriceAlertPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::TradeRewardSelectionScreen);

@@ -14,6 +14,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <functional>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -39,8 +41,9 @@ protected:
         WaitForScreen(ScreenNames::TrainingCoachScreen);
     }
     /// An account with one coach: grade 3, finishing at 3 and crossing at 2, training a starter of the first squad of
-    /// both teams, with two coach books for the growths that need one.
-    void EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck luck) {
+    /// both teams, with two coach books for the growths that need one. `edit` changes him first.
+    void EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck luck,
+                              const std::function<void(Server::Trainer&)>& edit = nullptr) {
         const auto user = SeedClub(LocalServer);
         LocalServer.Run([&](Sandbox::Backend& host) {
             auto& account = host.Accounts().At(user.Id);
@@ -49,6 +52,8 @@ protected:
                 for (const auto& [squad, card] : trainers[index]->Train->Players)
                     Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
             trainers.resize(1);
+            if (edit)
+                edit(*trainers.front());
             Sandbox::Items::Give(host, account, GrowthBook, 2);
             Sandbox::Coaches::SetGrowthLuck(account, luck);
         });
@@ -447,6 +452,26 @@ TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {
     TapText(otherName);
     EXPECT_TRUE(RunUntil([&] { return Stores().GetState<TacticsFilterState>().SelectedTacticIndex == other; }));
     EXPECT_EQ(TextOf("tacticsFilterDropdown/dropdownButton"), otherName);
+}
+
+TEST_F(TrainingCoachJourney, ASpecialCoachsLongNameSwingsInHisPlayersRowInsteadOfBeingCut) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice, [](Server::Trainer& coach) {
+        coach.Code = 3;
+        coach.Type = "special_train";
+    });
+    // A coach who trains a player opens the screen on the assignments.
+    OpenCoachScreen();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+    Advance(500_ms);
+    const Node window = Find("assignPanel/coachInfoDisplay/nameWindow");
+    const Node name = Find("assignPanel/coachInfoDisplay/nameWindow/label");
+    EXPECT_EQ(Text(name).GetText(), "Callum Wrenfield");
+    EXPECT_FALSE(name.Get("truncated").ToBool());
+    ASSERT_GT(window.Get("overflow").ToNumber(), 0) << "the name is longer than its room";
+    Screenshot("TrainingCoachScreen-LongName");
+    const double start = window.Get("offset").ToNumber();
+    Advance(1_s);
+    EXPECT_NE(window.Get("offset").ToNumber(), start);
 }
 
 TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyState) {

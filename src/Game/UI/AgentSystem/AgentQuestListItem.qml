@@ -24,7 +24,8 @@ CardButton {
         HStack {
             // The agents' favourites stand out.
             Icon { name: "star"; visible: row.priority >= 20; color: Theme.gold }
-            Label { id: titleText; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; elide: Text.ElideRight }
+            // A long title shrinks a little to stay whole beside the pin, and is cut only past that.
+            Label { id: titleText; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.fontSmall }
             Icon { id: pinTransform; name: "push_pin"; color: Theme.accent }
             HStack {
                 id: stepTransform

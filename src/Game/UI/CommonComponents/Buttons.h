@@ -110,7 +110,7 @@ private:
     Bound<Sprite> _iconInactiveSprite{this, "iconInactiveSprite", IfPresent};
 };
 
-/// A bar of tabs that code adds. It scrolls when they do not fit.
+/// A bar of tabs that code adds. When they do not fit, their labels shrink together, and past that the bar scrolls.
 class DynamicTabs final : public Component {
 public:
     /// `buttonText` is a key, or else is itself shown, as markup.

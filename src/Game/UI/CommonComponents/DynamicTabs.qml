@@ -4,8 +4,34 @@ import QtQuick.Layouts
 Item {
     id: bar
 
-    // Labels keep a clear gap between them; where they cannot, the bar scrolls.
-    property Component tabButtonTemplate: TabButton { Layout.minimumWidth: label.implicitWidth + 48 }
+    // Every label takes the same size: the tabs' own while all of them fit with a clear gap between them, smaller down
+    // to the captions' so that they stay in one view, and the bar scrolls only when even that does not fit.
+    readonly property int labelSize: {
+        let natural = 0
+        let count = 0
+        for (let index = 0; index < spawnParent.children.length; ++index) {
+            const tab = spawnParent.children[index]
+            if (tab.visible && tab.naturalLabelWidth !== undefined) {
+                natural += tab.naturalLabelWidth
+                ++count
+            }
+        }
+        if (natural <= 0)
+            return Theme.fontSmall
+        // A label and its gap shrink together.
+        const fitting = Math.floor(Theme.fontSmall * bar.width / (natural + count * bar.gap))
+        return Math.max(Theme.fontCaption, Math.min(Theme.fontSmall, fitting))
+    }
+    // The clear gap beside a label at the tabs' own size.
+    readonly property int gap: 48
+    property Component tabButtonTemplate: TabButton {
+        // What the label needs at the tabs' own size, whatever size it is shown at.
+        readonly property real naturalLabelWidth: naturalLabel.advanceWidth
+        property TextMetrics naturalLabel: TextMetrics { font.pixelSize: Theme.fontSmall; font.weight: Font.DemiBold; text: label.text }
+
+        label.size: bar.labelSize
+        Layout.minimumWidth: label.implicitWidth + bar.gap * bar.labelSize / Theme.fontSmall
+    }
     property color defaultTextColor: Theme.muted
     property color selectedTextColor: Theme.text
     property color defaultButtonColor: "transparent"

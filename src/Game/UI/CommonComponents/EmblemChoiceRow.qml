@@ -9,6 +9,8 @@ CardButton {
     property alias label: label
     // The row that stands for all of them has an icon instead.
     property bool clearsFilter
+    // A choice without a picture of its own leaves no room for one.
+    property bool hasEmblem: true
 
     implicitHeight: 120
     padding: Theme.gap
@@ -17,6 +19,7 @@ CardButton {
     Item {
         implicitWidth: 88
         implicitHeight: 72
+        visible: row.hasEmblem || row.clearsFilter
 
         Picture { id: emblem; anchors.fill: parent; visible: !row.clearsFilter }
         Icon { anchors.centerIn: parent; name: "apps"; color: Theme.muted; visible: row.clearsFilter }

@@ -24,6 +24,6 @@ Item {
         anchors { fill: parent; margins: 20; bottomMargin: 20 + Theme.gapSmall }
 
         PlayerSummary { showsSalary: false }
-        PlayerValueDisplay {}
+        PlayerValueDisplay { showAll: true }
     }
 }

@@ -37,6 +37,10 @@ Rectangle {
             CurrencyIcon { size: 48; visible: tile.showsCurrency }
             Heading {
                 id: value
+
+                // A count against its limit stands in the figure's own colour: the tile cannot tell whether it is over.
+                property color countColor: tile.fontColor
+
                 Layout.fillWidth: !tile.showsCurrency
                 centered: true
                 color: tile.fontColor

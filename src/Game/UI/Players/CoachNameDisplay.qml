@@ -1,6 +1,7 @@
 import Vexo
 import QtQuick.Layouts
 
+// A coach's name, which swings in its room when it is too long for it.
 HStack {
     id: display
 
@@ -9,8 +10,15 @@ HStack {
 
     spacing: Theme.gapSmall
 
-    Script { type: "CoachNameDisplay" }
+    Script { type: "CoachNameDisplay"; property Item coachNameText: nameWindow.label }
 
     Icon { name: "stars"; size: display.size * 1.15; color: Theme.gold; visible: display.special }
-    Label { id: coachNameText; Layout.fillWidth: true; size: display.size; weight: Font.Bold; color: display.special ? Theme.gold : Theme.text }
+    SwingLabel {
+        id: nameWindow
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        size: display.size
+        weight: Font.Bold
+        color: display.special ? Theme.gold : Theme.text
+    }
 }

@@ -46,8 +46,14 @@ Pressable {
                 weight: Font.Bold
                 elide: Text.ElideRight
             }
-            // At least one line high, so that the art of every cell in a row is as tall, limits or none.
-            ShopProductLimitsDisplay { id: limitsDisplay; Layout.minimumHeight: lineMetrics.height }
+            // Two lines high whatever it shows, so that the art and the name of every cell in a row line up: a time
+            // with a count, or two counts, are as common as one limit or none. Its lines stand right under the name.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(limitsDisplay.implicitHeight, 2 * lineMetrics.height + limitsDisplay.spacing)
+
+                ShopProductLimitsDisplay { id: limitsDisplay; anchors { left: parent.left; right: parent.right; top: parent.top } }
+            }
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 72

@@ -36,7 +36,7 @@ Item {
                     Layout.fillWidth: false
                     spacing: 6
 
-                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight }
+                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
                     StarRatingDisplay { id: starRating; Layout.alignment: Qt.AlignRight; size: 28 }
                 }
                 FavoritePlayerIndicator { id: favorite; cacheRemovedFavorite: true }

@@ -24,6 +24,7 @@ Pressable {
         spacing: 0
 
         Caption { id: name; Layout.alignment: Qt.AlignHCenter; color: Theme.muted }
-        CurrencyDisplay { id: display; Layout.alignment: Qt.AlignHCenter; currency: "Bp"; size: Theme.fontSmall }
+        // To the digit, as the price they bound is.
+        CurrencyDisplay { id: display; Layout.alignment: Qt.AlignHCenter; currency: "Bp"; size: Theme.fontSmall; showAll: true }
     }
 }

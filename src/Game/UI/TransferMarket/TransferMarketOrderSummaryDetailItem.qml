@@ -23,6 +23,8 @@ Pressable {
         anchors { left: parent.left; leftMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
         size: Theme.fontSmall
         icon.visible: false
+        // The levels of the book are read against each other.
+        showAll: true
     }
     Label {
         id: count

@@ -60,7 +60,7 @@ Item {
                         Label { id: pointsText; size: Theme.fontCaption; weight: Font.Bold; color: Theme.accent }
                     }
                 }
-                PlayerValueDisplay { id: priceBlock }
+                PlayerValueDisplay { id: priceBlock; showAll: true }
                 HStack {
                     spacing: 6
                     IconButton { id: lockButton; icon: "lock_open"; tint: row.lockButtonActive ? Theme.accent : Theme.muted; visible: false }

@@ -48,7 +48,7 @@ Item {
                         PlayerGradeDisplay {}
                     }
                 }
-                PlayerValueDisplay { id: value }
+                PlayerValueDisplay { id: value; showAll: true }
                 IconButton { id: lockButton; icon: "lock_open"; visible: false }
             }
         }

@@ -35,7 +35,7 @@ PreOpenFrame {
                     anchors { fill: parent; margins: Theme.gapSmall; bottomMargin: 2 * Theme.gapSmall }
 
                     PlayerSummary { showsSalary: false }
-                    PlayerValueDisplay {}
+                    PlayerValueDisplay { showAll: true }
                 }
             }
         }

@@ -50,7 +50,7 @@ Pressable {
                     id: priceTransform
                     spacing: 6
                     IconButton { id: overpricedIcon; icon: "block"; tint: Theme.danger; visible: false }
-                    PlayerValueDisplay {}
+                    PlayerValueDisplay { showAll: true }
                 }
                 HStack {
                     spacing: 6

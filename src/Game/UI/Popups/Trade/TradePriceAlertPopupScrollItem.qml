@@ -25,6 +25,6 @@ Item {
                 PlayerGradeDisplay {}
             }
         }
-        PlayerValueDisplay {}
+        PlayerValueDisplay { showAll: true }
     }
 }

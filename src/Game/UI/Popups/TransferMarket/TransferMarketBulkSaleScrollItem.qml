@@ -33,7 +33,7 @@ Pressable {
                     GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
                 }
             }
-            CurrencyDisplay { id: sellingPrice; currency: "Bp"; size: Theme.fontSmall }
+            CurrencyDisplay { id: sellingPrice; currency: "Bp"; size: Theme.fontSmall; showAll: true }
         }
         Rectangle { id: inactiveOverlay; anchors.fill: parent; radius: parent.radius; color: Theme.wash(Theme.background, 0.45) }
     }

@@ -23,7 +23,7 @@ Card {
                 spacing: Theme.gapSmall
 
                 CurrencyIcon { currency: "Bp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
-                CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody }
+                CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody; showAll: true }
             }
             PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true; Layout.alignment: Qt.AlignRight }
         }

@@ -41,6 +41,10 @@ Item {
 
                     Label {
                         id: playerPriceText
+
+                        // Every digit: the rows' prices are read against each other.
+                        property bool showAll: true
+
                         Layout.alignment: Qt.AlignRight
                         weight: Font.Bold
                         color: row.inSellOrders ? Theme.text : Theme.faint

@@ -43,9 +43,14 @@ SheetFrame {
 
         Layout.fillWidth: true
         padding: Theme.gapSmall
-        color: Theme.wash(Theme.accent, 0.12)
+        color: Theme.wash(Theme.gold, 0.12)
 
-        Paragraph { key: "$M_TM_SEARCH_RESULT_LIMIT"; Layout.fillWidth: true; color: Theme.accent }
+        HStack {
+            spacing: Theme.gapSmall
+
+            Icon { name: "warning"; size: 40; color: Theme.gold; Layout.alignment: Qt.AlignTop }
+            Paragraph { key: "$M_TM_SEARCH_RESULT_LIMIT"; Layout.fillWidth: true; color: Theme.gold }
+        }
     }
     TransferMarketSearchResultSorters { id: sorters }
     Card {

@@ -87,6 +87,8 @@ DialogFrame {
                         anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
                         currency: "Bp"
                         size: Theme.fontHeading
+                        // The price is chosen to the digit, as on the sale's side.
+                        showAll: true
                     }
                     Icon { anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } name: "edit"; color: Theme.muted }
                 }
