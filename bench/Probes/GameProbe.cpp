@@ -541,7 +541,7 @@ private:
         const auto preparation = [](auto) {
             const auto& state = GetState<CraftingPreparationState>();
             return IsOnTop(ScreenNames::CraftingPreparationScreen) && state.TargetPlayerServerPlayerId &&
-                   !state.MaterialPoints.empty();
+                   !state.MaterialPoints->IsEmpty();
         };
         const auto timed = [this](std::string name, int round, Step tap) {
             return [this, name = std::move(name), round, tap = std::move(tap), started = false](auto now) mutable {

@@ -173,10 +173,8 @@ CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayer
     const auto isRefused = [&] {
         const auto& state = GetState<CraftingPreparationState>();
         double boosted = 0;
-        for (const auto& pair : state.MaterialPlayersInformation) {
-            const auto points = state.MaterialPoints.find(pair.ServerId);
-            boosted += points == state.MaterialPoints.end() ? 0.0 : points->second;
-        }
+        for (const auto& pair : state.MaterialPlayersInformation)
+            boosted += state.MaterialPoints->PointsOr0(pair.ServerId);
         if (const Ref<Server::EventInstance>& event =
                 GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent)
             boosted = boosted + boosted * BoostRateOf(event) / 100;
