@@ -89,6 +89,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -579,9 +580,7 @@ private:
             return;
         }
         if (TimeFrameAndStep(now)) {
-            std::string report;
-            for (const auto& [name, longest] : _screenFrames)
-                report += fmt::format("crafting_ms {} {:.1f} {:.1f}\n", name, longest.first, longest.second);
+            std::string report = LongestIntervals("crafting");
             for (const auto& [timed, frame] : _longestFrames) {
                 report += fmt::format("crafting_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", timed.first, timed.second,
                                       frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
@@ -645,12 +644,16 @@ private:
             }
             return;
         }
-        if (TimeFrameAndStep(now)) {
-            std::string report;
-            for (const auto& [trade, longest] : _screenFrames)
-                report += fmt::format("trade_ms {} {:.1f} {:.1f}\n", trade, longest.first, longest.second);
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
-        }
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("trade") + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// "KIND_ms NAME FIRST AGAIN" for each thing timed, by name.
+    std::string LongestIntervals(std::string_view kind) const {
+        std::string report;
+        for (const auto& [name, longest] : _screenFrames)
+            report += fmt::format("{}_ms {} {:.1f} {:.1f}\n", kind, name, longest.first, longest.second);
+        return report;
     }
 
     /// Counts the interval since the last frame for what is being timed, takes the next step, and says whether all are
