@@ -27,6 +27,10 @@
 //   economy-hub SECONDS, economy-match SECONDS
 //                    as hub and match, after opening each of the economy's screens from the hub once; the match is
 //                    then found through the ranked matchmaking, as a player finds it
+//   crafting ROUNDS  signs in, opens crafting's preparation, and ROUNDS times opens the target's choice, makes another
+//                    card the target, opens the materials' choice and closes it, and writes for each of the four the
+//                    longest interval between two frames as "screens" does ("crafting_ms NAME FIRST AGAIN" and
+//                    "crafting_frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
@@ -53,7 +57,10 @@
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Api.h"
+#include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
@@ -82,6 +89,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,9 +101,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "economy-hub, economy-match, full-time or trades\n";
-const std::vector<std::string> Modes = {"hub",           "match",     "screens", "economy-hub",
-                                        "economy-match", "full-time", "trades"};
+                       "crafting, economy-hub, economy-match, full-time or trades\n";
+const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting",
+                                        "economy-hub", "economy-match", "full-time", "trades"};
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -282,6 +290,8 @@ public:
             TickOnHub(now);
         else if (_mode == "screens")
             TickThroughScreens(now);
+        else if (_mode == "crafting")
+            TickThroughCrafting(now);
         else if (_mode == "full-time")
             TickToFullTime(now);
         else if (_mode == "trades")
@@ -319,13 +329,19 @@ private:
 
     /// Done once the tap has been let go of; a name that is not shown is left alone.
     Step TapStep(std::string name) {
-        return [this, name = std::move(name), started = false](auto) mutable {
+        return TapStep([name = std::move(name)] { return FirstActive(name); });
+    }
+
+    /// Taps the node that `find` gives at the step's first frame; none is left alone.
+    Step TapStep(std::function<Node()> find) {
+        return [this, find = std::move(find), started = false](auto) mutable {
             if (!started) {
                 started = true;
-                Tap(name);
+                if (const Node node = find())
+                    Press(node);
                 return !_pressed;
             }
-            Tap(name);
+            Release();
             return true;
         };
     }
@@ -514,6 +530,88 @@ private:
         }
     }
 
+    /// From crafting's preparation, `_seconds` rounds of its two choices: the target's choice opened and another card
+    /// made the target, whose materials' points the flow then works out; the materials' choice opened, its rows in,
+    /// and closed. Each is timed from the frame of its tap until it has settled.
+    void TickThroughCrafting(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        constexpr auto PopupSettling = 400ms;
+        const std::string targets = "TargetPlayerCraftingSelectionHalfPopup";
+        const std::string materials = "MaterialPlayersCraftingSelectionHalfPopup";
+        const auto preparation = [](auto) {
+            const auto& state = GetState<CraftingPreparationState>();
+            return IsOnTop(ScreenNames::CraftingPreparationScreen) && state.TargetPlayerServerPlayerId &&
+                   !state.MaterialPoints->IsEmpty();
+        };
+        const auto timed = [this](std::string name, int round, Step tap) {
+            return [this, name = std::move(name), round, tap = std::move(tap), started = false](auto now) mutable {
+                if (!std::exchange(started, true))
+                    _timed.emplace(name, round);
+                return tap(now);
+            };
+        };
+        const auto untimed = [this](auto) {
+            _timed.reset();
+            return true;
+        };
+        if (!_arrival) {
+            if (IsOnTop(ScreenNames::FantasyTeamMainScreen)) {
+                _arrival = now;
+                _steps = {[](auto) {
+                              Navigate(ScreenNames::CraftingPreparationScreen, false);
+                              return true;
+                          },
+                          WaitFor(ScreenNames::CraftingPreparationScreen), Pause(PopupSettling)};
+                for (int round = 0; round < _seconds; ++round) {
+                    _steps.insert(_steps.end(),
+                                  {timed("target_choice", round, TapStep("selectTargetPlayerButton")), WaitFor(targets),
+                                   Pause(PopupSettling), untimed,
+                                   timed("target_chosen", round, TapStep(&AnotherTargetsRow)), preparation,
+                                   Pause(PopupSettling), untimed, timed("material_choice", round, TapStep("slot0")),
+                                   WaitFor(materials), [](auto) { return static_cast<bool>(FirstActive("checkbox")); },
+                                   Pause(PopupSettling), untimed,
+                                   timed("material_choice_closed", round, TapStep("confirmButton")),
+                                   WaitFor(ScreenNames::CraftingPreparationScreen), Pause(PopupSettling), untimed});
+                }
+            } else if (IsOnTop(ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (TimeFrameAndStep(now)) {
+            std::string report = LongestIntervals("crafting");
+            for (const auto& [timed, frame] : _longestFrames) {
+                report += fmt::format("crafting_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", timed.first, timed.second,
+                                      frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
+            }
+            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+        }
+    }
+
+    /// The first row in sight of the target's choice whose card could become the target in place of the current one.
+    static Node AnotherTargetsRow() {
+        using namespace Game;
+        const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
+        const std::int64_t maxGrade = GetState<StaticDataState>().MaxGrade();
+        for (const auto& list : Node::Canvas().GetComponentsInChildren<UI::BaseAdaptiveScroll>()) {
+            for (const auto& [index, item] : list->GetCreatedItems()) {
+                const auto row = item.As<UI::CraftingTargetPlayerListItem>();
+                const auto& card = row ? row->CurrentlyDisplayedPlayer : nullptr;
+                if (card && card->ServerPlayerId() != target && card->Grade() < maxGrade &&
+                    row->CurrentLockState == PlayerLockState::Unlocked && list->IsWholeItemVisible(index)) {
+                    return row->GetNode();
+                }
+            }
+        }
+        return {};
+    }
+
+    template <class State>
+    static const State& GetState() {
+        return Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<State>();
+    }
+
     /// From the hub, `_seconds` rounds of a pack opened and a card bought, each answer's cards patched into the store
     /// while the hub shows them. A trade's figure is the longest interval between two frames from its request until
     /// `TradeSettling` later.
@@ -546,12 +644,16 @@ private:
             }
             return;
         }
-        if (TimeFrameAndStep(now)) {
-            std::string report;
-            for (const auto& [trade, longest] : _screenFrames)
-                report += fmt::format("trade_ms {} {:.1f} {:.1f}\n", trade, longest.first, longest.second);
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
-        }
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("trade") + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// "KIND_ms NAME FIRST AGAIN" for each thing timed, by name.
+    std::string LongestIntervals(std::string_view kind) const {
+        std::string report;
+        for (const auto& [name, longest] : _screenFrames)
+            report += fmt::format("{}_ms {} {:.1f} {:.1f}\n", kind, name, longest.first, longest.second);
+        return report;
     }
 
     /// Counts the interval since the last frame for what is being timed, takes the next step, and says whether all are
@@ -629,18 +731,28 @@ private:
 
     /// Presses in one frame and lets go in the next, on the first active node of the name.
     void Tap(const std::string& name) {
-        if (_pressed) {
-            _stage.ReleasePointer(*_pressed);
-            _pressed.reset();
-            return;
-        }
+        if (_pressed)
+            Release();
+        else if (const Node node = FirstActive(name))
+            Press(node);
+    }
+
+    static Node FirstActive(const std::string& name) {
         for (const Node& node : Node::Canvas().FindAll(name)) {
-            if (node.IsActive()) {
-                _pressed = node.Rect().WorldBounds().Center();
-                _stage.PressPointer(*_pressed);
-                return;
-            }
+            if (node.IsActive())
+                return node;
         }
+        return {};
+    }
+
+    void Press(const Node& node) {
+        _pressed = node.Rect().WorldBounds().Center();
+        _stage.PressPointer(*_pressed);
+    }
+
+    void Release() {
+        if (_pressed)
+            _stage.ReleasePointer(*std::exchange(_pressed, std::nullopt));
     }
 
     Stage& _stage;

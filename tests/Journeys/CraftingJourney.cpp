@@ -1,5 +1,6 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -72,7 +73,7 @@ protected:
         Tap("reserveTab/craftButton");
         WaitForScreen(ScreenNames::CraftingPreparationScreen);
         ASSERT_TRUE(RunUntil([&] {
-            return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty();
+            return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints->IsEmpty();
         }));
     }
 
@@ -279,7 +280,7 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
     ASSERT_NE(row, visible.end());
     Tap((*row)->GetNode());
     ASSERT_TRUE(RunUntil([&] {
-        return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints.empty() &&
+        return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints->IsEmpty() &&
                Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
     }));
 
@@ -349,6 +350,57 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
         << Text(Find("priceDisplay/value")).GetText();
     EXPECT_EQ(Text(Find("priceDisplay/value")).GetText().find_first_not_of("0123456789,"), std::string::npos);
     Screenshot("CraftingMaterialBuyPopup");
+}
+
+TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFillsTheRequirement) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    for (int material = 0; material < 3; ++material)
+        Seed(80, 88, 3);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
+    const auto rows = [&] { return scroll->GetVisibleItems<CraftingTargetPlayerListItem>(); };
+    const auto pointsTextOf = [](const Handle<CraftingTargetPlayerListItem>& row) {
+        return Text(row->GetNode().Find("pointsText")).GetText();
+    };
+    const auto shownPoints = [&](double points) {
+        return "+" + std::to_string(static_cast<int>(std::floor(points / Preparation().RequirementPoints * 100))) + "%";
+    };
+    ASSERT_GE(rows().size(), 2u);
+    // A card that may be chosen at once, with no training to reset first.
+    const auto shown = rows();
+    const auto first = std::ranges::find_if(shown, [](const auto& row) {
+        return row->GetNode().Find("checkbox").IsActive() &&
+               !PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*row->CurrentlyDisplayedPlayer);
+    });
+    ASSERT_NE(first, shown.end());
+    const std::string firstId = (*first)->CurrentlyDisplayedPlayer->ServerPlayerId();
+    EXPECT_EQ(pointsTextOf(*first), shownPoints(Preparation().MaterialPoints->PointsOr0(firstId)));
+
+    // New points for the same cards, as a recount brings them: that card alone now covers the requirement.
+    CraftingMaterialPointsByCard recounted = Preparation().MaterialPoints->ByCard();
+    for (auto& [card, points] : recounted)
+        points = card->ServerPlayerId() == firstId ? Preparation().RequirementPoints : points / 2;
+    Stores().Dispatch(CraftingMaterialPointsSetAction{recounted});
+    Advance(100_ms);
+    for (const auto& row : rows()) {
+        const std::string id = row->CurrentlyDisplayedPlayer->ServerPlayerId();
+        EXPECT_EQ(pointsTextOf(row), shownPoints(Preparation().MaterialPoints->PointsOr0(id))) << id;
+    }
+    ASSERT_EQ(rows().front()->CurrentlyDisplayedPlayer->ServerPlayerId(), firstId) << "the most points first";
+
+    // Chosen, it leaves no room: the other rows in sight lose their boxes, and the chosen one keeps its own.
+    Tap(rows().front()->GetNode());
+    ASSERT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.size() == 1; }));
+    Advance(100_ms);
+    for (const auto& row : rows()) {
+        const bool isChosen = row->CurrentlyDisplayedPlayer->ServerPlayerId() == firstId;
+        EXPECT_EQ(row->GetNode().Find("checkbox").IsActive(), isChosen) << row->CurrentlyDisplayedPlayer->Name;
+    }
 }
 
 TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
@@ -620,7 +672,8 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
     Tap("resultStageSkipButton");
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    ASSERT_TRUE(RunUntil([] { return !Preparation().MaterialPoints.empty() && Preparation().RequirementPoints > 0; }));
+    ASSERT_TRUE(
+        RunUntil([] { return !Preparation().MaterialPoints->IsEmpty() && Preparation().RequirementPoints > 0; }));
 
     ChooseMaterials(2);
     Tap("craftButton");
@@ -981,7 +1034,7 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
     const auto& state = Preparation();
     ASSERT_EQ(state.MaterialPlayersInformation.size(), 2u);
     const double shown = std::clamp(
-        PlayerCraftingHandler::GetCraftingProbability({first, second}, state.MaterialPoints, state.RequirementPoints),
+        PlayerCraftingHandler::GetCraftingProbability({first, second}, *state.MaterialPoints, state.RequirementPoints),
         0.0, 1.0);
     ASSERT_GT(shown, 0.05);
     ASSERT_LT(shown, 0.95);

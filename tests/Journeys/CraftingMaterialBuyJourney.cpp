@@ -36,7 +36,7 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     const auto& preparation = Stores().GetState<CraftingPreparationState>();
     ASSERT_TRUE(RunUntil(
-        [&] { return preparation.TargetPlayerServerPlayerId == target && !preparation.MaterialPoints.empty(); }));
+        [&] { return preparation.TargetPlayerServerPlayerId == target && !preparation.MaterialPoints->IsEmpty(); }));
 
     Tap("slot0");
     WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
@@ -65,8 +65,8 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
         cards, [&](const auto& owned) { return owned->SpId() == bought && owned->ServerPlayerId() != target; });
     ASSERT_NE(received, cards.end());
     const std::string id = (*received)->ServerPlayerId();
-    ASSERT_TRUE(RunUntil([&] { return preparation.MaterialPoints.contains(id); }));
-    EXPECT_GT(preparation.MaterialPoints.at(id), 0);
+    ASSERT_TRUE(RunUntil([&] { return preparation.MaterialPoints->Contains(id); }));
+    EXPECT_GT(preparation.MaterialPoints->PointsOr0(id), 0);
     const auto list = Find("ownedTab/list").GetComponent<AdaptiveScroll>();
     const auto listed = [&] {
         return std::ranges::any_of(list->GetCreatedItems(), [&](const auto& entry) {

@@ -80,7 +80,9 @@ TEST(PlayerCraftingRules, PointsAndTheChanceFollowTheFactorRows) {
     const double given = Handler::CalculateMaterialPoints(85, 3, 2, material);
     EXPECT_NE(given, std::floor(given)) << "material points keep their fraction";
 
-    EXPECT_EQ(Handler::GetCraftingProbability({"a", "b", "c"}, {{"a", 30}, {"b", 20}}, 100), .5);
+    // A card given twice counts with its last points; one without points adds nothing.
+    const CraftingMaterialPoints points({{MakeCard("a", 1), 10}, {MakeCard("b", 1), 20}, {MakeCard("a", 1), 30}});
+    EXPECT_EQ(Handler::GetCraftingProbability({"a", "b", "c"}, points, 100), .5);
     // The single-precision hundredth, widened: 0.5 at a 20 % boost is not quite 0.6.
     EXPECT_EQ(Handler::GetBoostedProbability(.5, 20), 20 * .5 * static_cast<double>(0.01F) + .5);
     EXPECT_EQ(Handler::GetBoostedProbability(.9, 50), 1);

@@ -97,13 +97,11 @@ double PlayerCraftingHandler::CalculateMaterialPoints(std::int64_t ovr, std::int
 }
 
 double PlayerCraftingHandler::GetCraftingProbability(const std::vector<std::string>& materialPlayers,
-                                                     const std::map<std::string, double>& materialPoints,
+                                                     const CraftingMaterialPoints& materialPoints,
                                                      double requirementPoints) {
     double probability = 0;
-    for (const auto& id : materialPlayers) {
-        const auto found = materialPoints.find(id);
-        probability += (found == materialPoints.end() ? 0.0 : found->second) / requirementPoints;
-    }
+    for (const auto& id : materialPlayers)
+        probability += materialPoints.PointsOr0(id) / requirementPoints;
     return probability;
 }
 

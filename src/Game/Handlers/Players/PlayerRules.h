@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Game/Crafting/CraftingMaterialPoints.h"
 #include "Game/Players/PlayerExpanded.h"
 
 #include <functional>
-#include <map>
 
 namespace VEXO::inline Engine {
 class Button;
@@ -93,7 +93,7 @@ public:
                                           const SQLite::CraftingMaterialPointsFactors& factors);
     /// The materials' points over the requirement, uncapped; a material without points adds nothing.
     static double GetCraftingProbability(const std::vector<std::string>& materialPlayers,
-                                         const std::map<std::string, double>& materialPoints, double requirementPoints);
+                                         const CraftingMaterialPoints& materialPoints, double requirementPoints);
     /// The chance with a boost event of that rate, capped at 1: the rate is scaled by the single-precision 0.01.
     static double GetBoostedProbability(double probability, std::int64_t boostRate);
     /// Empty texts for a code that the craft does not explain.

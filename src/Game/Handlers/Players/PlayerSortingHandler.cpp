@@ -169,10 +169,7 @@ PlayerOrdering PlayerSortingHandler::ThenSortPlayersByName(PlayerOrdering orderi
 
 PlayerOrdering PlayerSortingHandler::ThenSortPlayersByMaterialPoints(PlayerOrdering ordering, bool ascending,
                                                                      const MaterialPoints& points) {
-    const auto pointsOf = [&](const PlayerExpanded& player) {
-        const auto found = points.find(player.ServerPlayerId());
-        return found == points.end() ? 0.0 : found->second;
-    };
+    const auto pointsOf = [&](const PlayerExpanded& player) { return points.PointsOr0(player.ServerPlayerId()); };
     return std::move(ordering).ThenBy(pointsOf, ascending);
 }
 

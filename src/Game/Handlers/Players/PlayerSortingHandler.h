@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Game/Crafting/CraftingMaterialPoints.h"
 #include "Game/Players/PlayerExpanded.h"
 #include "Game/Players/PlayerInfoOverrides.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 namespace VEXO::Server {
 struct ScouterConditionPart;
@@ -68,8 +68,8 @@ public:
         static int Compare(std::string_view left, std::string_view right);
     };
 
-    /// Both by card id. A card that is left out counts as 0.
-    using MaterialPoints = std::unordered_map<std::string, double>;
+    /// By card id. A card that is left out counts as 0.
+    using MaterialPoints = CraftingMaterialPoints;
     using Recommendations = OrderedMap<std::string, std::vector<Ref<Server::ScouterConditionPart>>>;
     using DefaultOrdering = std::function<PlayerOrdering(PlayerList players, bool ascending)>;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Ref.h"
 #include "Game/Crafting/CraftType.h"
+#include "Game/Crafting/CraftingMaterialPoints.h"
 #include "Game/Rest/Crafting/CraftingApi.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Players/PlayersActions.h"
@@ -39,9 +40,6 @@ struct CraftingMaterialPair {
     bool operator==(const CraftingMaterialPair&) const = default;
 };
 using CraftingMaterialList = std::vector<CraftingMaterialPair>;
-
-/// Points by card, in the order of the cards; keyed by the card itself.
-using CraftingMaterialPointsByCard = std::vector<std::pair<Ref<PlayerExpanded>, double>>;
 
 /// The user wants to upgrade this card: crafting opens with it as the target.
 struct PlayerManagementPlayerCraftButtonClickedAction {

@@ -27,7 +27,7 @@ void CraftingPreparationState::ResetPreparationData() {
     TargetPlayerPreviewPrice.reset();
     RequirementPoints = -1;
     MaterialPlayersInformation.clear();
-    MaterialPoints.clear();
+    MaterialPoints = MakeRef<CraftingMaterialPoints>();
     ProtectionItem = nullptr;
     RetryItem = nullptr;
     RetryTargetPlayerInfo.reset();
@@ -50,10 +50,9 @@ void CraftingPreparationState::Store::OnActivated() {
         state.MaterialPlayersInformation = action.MaterialPlayersServerAndSeasonPlayerIds;
     });
     Register([](const CraftingMaterialPointsSetAction& action, State& state) {
-        std::map<std::string, double> points;
-        for (const auto& [card, value] : action.MaterialPoints)
-            points[card->ServerPlayerId()] = value;
-        state.MaterialPoints = std::move(points);
+        // The same points for the same cards leave the table as it is, and so what its readers made of it.
+        if (state.MaterialPoints->ByCard() != action.MaterialPoints)
+            state.MaterialPoints = MakeRef<CraftingMaterialPoints>(action.MaterialPoints);
     });
     Register([](const CraftingDataResetAction&, State& state) { state.ResetPreparationData(); });
     Register([](const CraftLevelProtectionItemSelectedAction& action, State& state) {

@@ -23,8 +23,9 @@ struct CraftingPreparationState : Core::Store::BaseState {
     std::optional<std::string> TargetPlayerBasePriceBeforeCrafting;
     /// In the order chosen; at most five.
     CraftingMaterialList MaterialPlayersInformation;
-    /// Of every card that may serve the target, chosen or not, by the card's own id; −1 without a factor row.
-    std::map<std::string, double> MaterialPoints;
+    /// Of every card that may serve the target, chosen or not, by the card's own id; −1 without a factor row. Never
+    /// null; every change is a new table, so that a view may keep one as it is and tell a new one by its identity.
+    Ref<const CraftingMaterialPoints> MaterialPoints = MakeRef<CraftingMaterialPoints>();
     Ref<ItemExpanded> ProtectionItem;
     Ref<ItemExpanded> RetryItem;
     std::optional<Game::BpProtectionInfo> BpProtectionInfo;

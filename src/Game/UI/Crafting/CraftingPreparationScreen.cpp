@@ -63,7 +63,7 @@ double Probability() {
     std::vector<std::string> ids;
     for (const auto& pair : state.MaterialPlayersInformation)
         ids.push_back(pair.ServerId);
-    return Handler::GetCraftingProbability(ids, state.MaterialPoints, state.RequirementPoints);
+    return Handler::GetCraftingProbability(ids, *state.MaterialPoints, state.RequirementPoints);
 }
 
 std::int64_t BoostRateOf(const Ref<Server::EventInstance>& event) {

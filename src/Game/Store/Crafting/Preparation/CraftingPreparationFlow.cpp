@@ -56,28 +56,42 @@ void CraftingPreparationFlow::OnActivated() {
     Register<CraftingPreparationScreenEnteredAction>(&CraftingPreparationFlow::OnEnterCraftingPreparationScreen);
 }
 
+CraftingPreparationFlow::PointsKey CraftingPreparationFlow::KeyOf(const PlayerExpanded& player, CraftingType type,
+                                                                  const StaticDataState& statics,
+                                                                  const PlayerOvrCalculator& calculator) {
+    return {.Type = type,
+            .Ovr = Handler::CalcCraftPlayerOvr(player, type, statics.BoundPlayerInfo, calculator),
+            .Grade = player.Grade(),
+            .SeasonWeight = SeasonWeightOf(player, statics.PlayerCraftStaticValues)};
+}
+
+std::optional<double> CraftingPreparationFlow::CachedPoints(const PointsKey& key) const {
+    const auto cached = _cachedCraftingPoints.find(key);
+    return cached == _cachedCraftingPoints.end() ? std::nullopt : std::optional(cached->second);
+}
+
 Task<double> CraftingPreparationFlow::GetPoints(Ref<PlayerExpanded> player, CraftingType type) {
-    const bool isTarget = type == CraftingType::Target;
-    const std::int64_t grade = player->Grade();
-    const std::int64_t ovr = Handler::CalcCraftPlayerOvr(*player, type, GetState<StaticDataState>().BoundPlayerInfo,
-                                                         Core::ServiceLocator::Get<PlayerOvrCalculator>());
-    const std::int64_t seasonWeight = SeasonWeightOf(*player, GetState<StaticDataState>().PlayerCraftStaticValues);
-    const std::string key = fmt::format("{}{}:{}:{}", isTarget ? "r" : "m", ovr, grade, seasonWeight);
-    if (const auto cached = _cachedCraftingPoints.find(key); cached != _cachedCraftingPoints.end())
-        co_return cached->second;
+    const PointsKey key =
+        KeyOf(*player, type, GetState<StaticDataState>(), Core::ServiceLocator::Get<PlayerOvrCalculator>());
+    if (const auto cached = CachedPoints(key))
+        co_return *cached;
+    co_return co_await ReadPoints(key);
+}
+
+Task<double> CraftingPreparationFlow::ReadPoints(PointsKey key) {
     const Core::Inject<CraftingSqlApi> sql;
     const std::string region = Core::ServiceLocator::Get<Localization>().GetRegion();
     double points = -1;
-    if (isTarget) {
-        const auto rows = co_await sql->ReadCraftingRequiredPointsFactors(ovr, grade, region);
+    if (key.Type == CraftingType::Target) {
+        const auto rows = co_await sql->ReadCraftingRequiredPointsFactors(key.Ovr, key.Grade, region);
         if (rows.empty())
             co_return -1;
-        points = Handler::CalculateRequirementPoints(ovr, grade, seasonWeight, *rows.front());
+        points = Handler::CalculateRequirementPoints(key.Ovr, key.Grade, key.SeasonWeight, *rows.front());
     } else {
-        const auto rows = co_await sql->ReadCraftingMaterialPointsFactors(ovr, grade, region);
+        const auto rows = co_await sql->ReadCraftingMaterialPointsFactors(key.Ovr, key.Grade, region);
         if (rows.empty())
             co_return -1;
-        points = Handler::CalculateMaterialPoints(ovr, grade, seasonWeight, *rows.front());
+        points = Handler::CalculateMaterialPoints(key.Ovr, key.Grade, key.SeasonWeight, *rows.front());
     }
     // Another task may have read the same key meanwhile: the first value stays.
     co_return _cachedCraftingPoints.try_emplace(key, points).first->second;
@@ -100,10 +114,17 @@ Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMat
     const auto target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
     const PlayerList candidates = Handler::GetPlayersAvailableForCrafting(
         GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
+    const auto& statics = GetState<StaticDataState>();
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
     CraftingMaterialPointsSetAction action;
+    action.MaterialPoints.reserve(candidates.size());
+    // One card after the other, as they come; only a key that the cache lacks waits for the table.
     for (const auto& card : candidates) {
-        if (Handler::IsMaterialablePlayer(*card, target))
-            action.MaterialPoints.emplace_back(card, co_await GetMaterialPointsForPlayer(card));
+        if (!Handler::IsMaterialablePlayer(*card, target))
+            continue;
+        const PointsKey key = KeyOf(*card, CraftingType::Material, statics, calculator);
+        const auto cached = CachedPoints(key);
+        action.MaterialPoints.emplace_back(card, cached ? *cached : co_await ReadPoints(key));
     }
     co_return action;
 }
@@ -152,10 +173,8 @@ CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayer
     const auto isRefused = [&] {
         const auto& state = GetState<CraftingPreparationState>();
         double boosted = 0;
-        for (const auto& pair : state.MaterialPlayersInformation) {
-            const auto points = state.MaterialPoints.find(pair.ServerId);
-            boosted += points == state.MaterialPoints.end() ? 0.0 : points->second;
-        }
+        for (const auto& pair : state.MaterialPlayersInformation)
+            boosted += state.MaterialPoints->PointsOr0(pair.ServerId);
         if (const Ref<Server::EventInstance>& event =
                 GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent)
             boosted = boosted + boosted * BoostRateOf(event) / 100;

@@ -10,6 +10,8 @@ namespace VEXO::Game {
 
 struct LivePerformanceUpdatePostponedAction;
 struct LivePerformanceTableReadyAction;
+struct StaticDataState;
+class PlayerOvrCalculator;
 
 /// Turns the choice of a target and of materials into points, prices and the lists of the preparation, keeps the
 /// protection configurations, and leaves the screen when the week's live performance changes under it.
@@ -34,15 +36,37 @@ private:
     /// Tells the user and leaves, when the preparation screen is the one on show.
     Task<> LeaveForLivePerformance(std::string title, std::string description) const;
 
+    /// What a card's points are worked out from: two cards with the same key have the same points.
+    struct PointsKey {
+        CraftingType Type = CraftingType::Target;
+        std::int64_t Ovr = 0;
+        std::int64_t Grade = 0;
+        std::int64_t SeasonWeight = 1;
+        bool operator==(const PointsKey&) const = default;
+    };
+    struct PointsKeyHash {
+        std::size_t operator()(const PointsKey& key) const noexcept {
+            std::size_t hash = static_cast<std::size_t>(key.Type);
+            for (const std::int64_t part : {key.Ovr, key.Grade, key.SeasonWeight})
+                hash = hash * 1'000'003 ^ std::hash<std::int64_t>{}(part);
+            return hash;
+        }
+    };
+
     /// −1 without a factor row.
     Task<double> GetRequirementPointsForPlayer(Ref<PlayerExpanded> player);
     Task<double> GetMaterialPointsForPlayer(Ref<PlayerExpanded> player);
     Task<double> GetPoints(Ref<PlayerExpanded> player, CraftingType type);
+    static PointsKey KeyOf(const PlayerExpanded& player, CraftingType type, const StaticDataState& statics,
+                           const PlayerOvrCalculator& calculator);
+    std::optional<double> CachedPoints(const PointsKey& key) const;
+    /// From the factor table, into the cache; −1, not cached, without a row.
+    Task<double> ReadPoints(PointsKey key);
     /// The target one grade higher, as the market prices it; none when it cannot tell.
     static Task<std::optional<std::string>> GetPreviewPrice(std::int64_t spid, std::int64_t grade);
 
-    /// By "r" or "m", craft rating, grade and season weight; kept for the flow's life.
-    std::unordered_map<std::string, double> _cachedCraftingPoints;
+    /// Kept for the flow's life.
+    std::unordered_map<PointsKey, double, PointsKeyHash> _cachedCraftingPoints;
     /// Counts the targets chosen and the resets: a target whose requests answer after either is dropped.
     int _targetChoices = 0;
 };

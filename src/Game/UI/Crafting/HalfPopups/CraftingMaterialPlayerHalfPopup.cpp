@@ -111,17 +111,27 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
     static constexpr std::size_t MostMaterials = 5;
 
-    /// What the rows share.
-    struct CraftingMaterialPlayersData {
+    /// What the rows show of the preparation besides the points, and the row tapped last.
+    struct PreparationChoice {
         CraftingMaterialList MaterialPlayersInformation;
-        /// The candidates' points, and whether every candidate has them yet.
-        PlayerSortingHandler::MaterialPoints MaterialPoints;
-        bool HasAllPoints = true;
         Ref<PlayerExpanded> TargetPlayer;
         std::optional<std::int64_t> TargetPlayerSpid;
         std::optional<std::string> TargetPlayerServerPlayerId;
         double RequirementPoints = -1;
         double SumOfCurrentMaterialPoints = 0;
+        /// Read again by each row as it is bound; kept to tell whether the rows in sight must be bound again.
+        std::optional<BpProtectionInfo> BpProtection;
+        Ref<Server::EventInstance> BoostingEvent;
+        std::optional<std::string> SelectedPlayerServerPlayerId;
+        bool operator==(const PreparationChoice&) const = default;
+    };
+
+    /// What the rows share.
+    struct CraftingMaterialPlayersData {
+        PreparationChoice Choice;
+        /// The preparation's table of points, as it stands for these candidates, and whether every candidate is in it.
+        Ref<const CraftingMaterialPoints> MaterialPoints;
+        bool HasAllPoints = true;
         Ref<TeamSquadData> TeamSquadData;
     };
 
@@ -147,8 +157,8 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         SetUpBuyFilter().Forget();
         Dispatch(CraftingPreparationScreenShiftChangedAction{true});
         Dispatch(CraftingMaterialPointUpdateAction{});
-        Subscribe<CraftingPreparationState, PlayersState, CurrentTeamDerivativeState>(
-            &CraftingMaterialPlayerHalfPopup::RefreshCandidates);
+        Subscribe<PlayersState, CurrentTeamDerivativeState>(&CraftingMaterialPlayerHalfPopup::RefreshCandidates);
+        Subscribe<CraftingPreparationState>(&CraftingMaterialPlayerHalfPopup::OnPreparationChanged);
         Subscribe<AgentPlayerSelectPopupState>([this] { _buyTabs.OnFilterStateChanged(); });
     }
 
@@ -206,8 +216,8 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         return target ? FindPlayer(GetState<PlayersState>().Cards(), *target) : nullptr;
     }
 
-    /// The candidates, their points and what their rows share change only with the preparation, the cards or the
-    /// squad: they are worked out here, once for each change, and a sorting button only orders them again.
+    /// The candidates and their order change only with the cards, the squad, the target and its table of points: they
+    /// are worked out here, once for each change, and a sorting button only orders them again.
     void RefreshCandidates() {
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         if (!squad)
@@ -219,34 +229,53 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
             return !PlayerCraftingHandler::IsMaterialablePlayer(*card, state.TargetPlayerServerPlayerId);
         });
 
-        CraftingMaterialPlayersData data{.MaterialPlayersInformation = state.MaterialPlayersInformation,
-                                         .TargetPlayer = TargetCard(),
-                                         .TargetPlayerSpid = state.TargetPlayerSpid,
-                                         .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
-                                         .RequirementPoints = state.RequirementPoints,
-                                         .TeamSquadData = squad};
-        // The preparation's table is read once, in order, into the hash map: searching the ordered table for every
-        // candidate stalled the opening with a season's cards. Cards in the table that are no candidates are never
-        // looked up.
-        data.MaterialPoints.reserve(state.MaterialPoints.size());
-        for (const auto& [id, points] : state.MaterialPoints)
-            data.MaterialPoints.emplace(id, points);
+        CraftingMaterialPlayersData data{.MaterialPoints = state.MaterialPoints, .TeamSquadData = squad};
         data.HasAllPoints = std::ranges::all_of(candidates, [&](const Ref<PlayerExpanded>& card) {
-            return data.MaterialPoints.contains(card->ServerPlayerId());
+            return data.MaterialPoints->Contains(card->ServerPlayerId());
         });
-        for (const auto& material : data.MaterialPlayersInformation) {
-            const auto found = data.MaterialPoints.find(material.ServerId);
-            data.SumOfCurrentMaterialPoints += found == data.MaterialPoints.end() ? 0 : found->second;
-        }
+        data.Choice = ChoiceOf(*data.MaterialPoints);
         _candidates = std::move(candidates);
         _currentCraftingData = std::move(data);
         RebuildOwnedList();
     }
 
+    /// A change of the target or of its points changes the candidates; any other change of the preparation (a card
+    /// chosen or let go, a protection, a tapped card refused) changes only what the rows in sight show, and a change of
+    /// none of it (the screen shifted) changes nothing here.
+    void OnPreparationChanged() {
+        const auto& state = GetState<CraftingPreparationState>();
+        if (!_currentCraftingData || state.MaterialPoints != _currentCraftingData->MaterialPoints ||
+            state.TargetPlayerServerPlayerId != _currentCraftingData->Choice.TargetPlayerServerPlayerId) {
+            RefreshCandidates();
+            return;
+        }
+        PreparationChoice choice = ChoiceOf(*_currentCraftingData->MaterialPoints);
+        if (choice == _currentCraftingData->Choice)
+            return;
+        _currentCraftingData->Choice = std::move(choice);
+        if (_currentCraftingData->HasAllPoints)
+            _list->Refresh();
+    }
+
+    PreparationChoice ChoiceOf(const CraftingMaterialPoints& points) const {
+        const auto& state = GetState<CraftingPreparationState>();
+        PreparationChoice choice{.MaterialPlayersInformation = state.MaterialPlayersInformation,
+                                 .TargetPlayer = TargetCard(),
+                                 .TargetPlayerSpid = state.TargetPlayerSpid,
+                                 .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
+                                 .RequirementPoints = state.RequirementPoints,
+                                 .BpProtection = state.BpProtectionInfo,
+                                 .BoostingEvent = GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent,
+                                 .SelectedPlayerServerPlayerId = _currentlySelectedPlayerServerPlayerId};
+        for (const auto& material : choice.MaterialPlayersInformation)
+            choice.SumOfCurrentMaterialPoints += points.PointsOr0(material.ServerId);
+        return choice;
+    }
+
     void RebuildOwnedList() {
         if (!_currentCraftingData)
             return;
-        const auto& points = _currentCraftingData->MaterialPoints;
+        const auto& points = *_currentCraftingData->MaterialPoints;
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
@@ -267,32 +296,33 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
 
     void CreateItem(CraftingTargetMaterialPlayerListItem& item, int index) {
         const auto& data = *_currentCraftingData;
+        const PreparationChoice& choice = data.Choice;
         const auto card = _displayedPlayers.at(index);
         const std::string id = card->ServerPlayerId();
-        const bool chosen = std::ranges::any_of(data.MaterialPlayersInformation,
+        const bool chosen = std::ranges::any_of(choice.MaterialPlayersInformation,
                                                 [&](const CraftingMaterialPair& pair) { return pair.ServerId == id; });
-        const auto found = data.MaterialPoints.find(id);
-        const double points = found == data.MaterialPoints.end() ? 0 : found->second;
-        const double fraction = data.RequirementPoints > 0 ? points / data.RequirementPoints : 0;
-        double boostedSum = data.SumOfCurrentMaterialPoints;
+        const double points = data.MaterialPoints->PointsOr0(id);
+        const double fraction = choice.RequirementPoints > 0 ? points / choice.RequirementPoints : 0;
+        double boostedSum = choice.SumOfCurrentMaterialPoints;
         if (const auto& event = GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent) {
             const auto& boost = event->Meta ? event->Meta->CraftBoost : nullptr;
             boostedSum += boostedSum * static_cast<double>(boost ? boost->BoostRate : 0) / 100;
         }
-        const bool room = data.RequirementPoints > boostedSum && data.MaterialPlayersInformation.size() < MostMaterials;
+        const bool room =
+            choice.RequirementPoints > boostedSum && choice.MaterialPlayersInformation.size() < MostMaterials;
         const auto& protection = GetState<CraftingPreparationState>().BpProtectionInfo;
         const bool bpProtected = protection && protection->ProtectionPercentage > 0;
-        const bool isNotBpProtectedSameSpid = !(bpProtected && card->SpId() == data.TargetPlayerSpid);
-        const auto& target = data.TargetPlayer;
+        const bool isNotBpProtectedSameSpid = !(bpProtected && card->SpId() == choice.TargetPlayerSpid);
+        const auto& target = choice.TargetPlayer;
         const bool isAvailableDueToLvl = !target || PlayerCraftingHandler::IsMaterialPlayerCanBeUsed(*target, *card);
         item.SetData(
             index, card, data.TeamSquadData, id == _currentlySelectedPlayerServerPlayerId,
             [this, card] { OnOwnedRowClicked(card); }, chosen || room, chosen, static_cast<float>(fraction),
-            id == data.TargetPlayerServerPlayerId, isNotBpProtectedSameSpid, isAvailableDueToLvl);
+            id == choice.TargetPlayerServerPlayerId, isNotBpProtectedSameSpid, isAvailableDueToLvl);
     }
 
     void OnOwnedRowClicked(const Ref<PlayerExpanded>& card) {
-        if (!_currentCraftingData || !_currentCraftingData->TargetPlayerServerPlayerId)
+        if (!_currentCraftingData || !_currentCraftingData->Choice.TargetPlayerServerPlayerId)
             return;
         _currentlySelectedPlayerServerPlayerId = card->ServerPlayerId();
         const auto target = TargetCard();

@@ -16,8 +16,6 @@
 #include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
 
 namespace VEXO::Game::UI {
 
@@ -29,7 +27,8 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
 
     struct CraftingTargetPlayersData {
-        std::vector<std::string> AvailablePlayersForCraftingServerPlayerId;
+        /// The cards that may be upgraded, in the store's order.
+        PlayerList AvailablePlayersForCrafting;
         std::optional<std::string> CurrentTargetPlayerServerPlayerId;
         Ref<TeamSquadData> TeamSquadData;
     };
@@ -63,10 +62,11 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
         if (!team.Team || !team.Squad)
             return;
-        CraftingTargetPlayersData data{.CurrentTargetPlayerServerPlayerId = target, .TeamSquadData = team.Squad};
-        for (const auto& card : PlayerCraftingHandler::GetPlayersAvailableForCrafting(
-                 GetState<PlayersState>().Cards(), CraftingType::Target, GetState<StaticDataState>().BoundPlayerInfo))
-            data.AvailablePlayersForCraftingServerPlayerId.push_back(card->ServerPlayerId());
+        CraftingTargetPlayersData data{
+            .AvailablePlayersForCrafting = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
+                GetState<PlayersState>().Cards(), CraftingType::Target, GetState<StaticDataState>().BoundPlayerInfo),
+            .CurrentTargetPlayerServerPlayerId = target,
+            .TeamSquadData = team.Squad};
         if (!_currentCraftingData || _currentlySelectedPlayerServerPlayerId != target) {
             _clubLogo->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(team.Team->TeamId())).Forget();
             _currentCraftingData = std::move(data);
@@ -90,29 +90,24 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const auto sortingType =
             static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex());
         const bool ascending = _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending;
-        // Looked up once per card: a season's cards against as many ids would otherwise stall every tap.
-        const auto& available = _currentCraftingData->AvailablePlayersForCraftingServerPlayerId;
-        const std::unordered_set<std::string_view> ids(available.begin(), available.end());
-        PlayerList candidates;
-        for (const auto& card : GetState<PlayersState>().Cards()) {
-            if (ids.contains(card->ServerPlayerId()))
-                candidates.push_back(card);
-        }
-        const auto& clock = GetStore<SyncTimeState::Store>();
-        const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
-        const PlayerList sorted =
-            PlayerSortingHandler::GetSortedPlayers({sortingType, ascending}, std::move(candidates), ovr,
-                                                   clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
-        const PlayerList reserve = PlayersHandler::GetReservePlayers(sorted);
+        // The category is taken before the sort, which then rates only the cards on show: the order is the same, as
+        // the sort keeps the order of equal cards, and a season's reserve is not rated for the club team's tab.
+        const PlayerList& candidates = _currentCraftingData->AvailablePlayersForCrafting;
+        PlayerList reserve = PlayersHandler::GetReservePlayers(candidates);
         _unregisteredCount->SetText("(" + std::to_string(reserve.size()) + "/" +
                                     std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) +
                                     ")");
-        _currentlyDisplayedPlayers =
-            category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(sorted) : reserve;
-        const auto squad = _currentCraftingData->TeamSquadData;
+        const auto& clock = GetStore<SyncTimeState::Store>();
+        const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
+        _currentlyDisplayedPlayers = PlayerSortingHandler::GetSortedPlayers(
+            {sortingType, ascending},
+            category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(candidates)
+                                                  : std::move(reserve),
+            ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
+        // The list keeps the binding for the rows that scrolling brings in later.
         _list->Show<CraftingTargetPlayerListItem>(
             static_cast<int>(_currentlyDisplayedPlayers.size()),
-            [this, &squad](CraftingTargetPlayerListItem& item, int index) {
+            [this, squad = _currentCraftingData->TeamSquadData](CraftingTargetPlayerListItem& item, int index) {
                 const auto card = _currentlyDisplayedPlayers.at(index);
                 item.SetData(card, squad, card->ServerPlayerId() == _currentlySelectedPlayerServerPlayerId, true,
                              [this, card] { OnTargetPlayerListItemClicked(card); });

@@ -37,6 +37,8 @@ SheetFrame {
             Layout.fillHeight: true
             spacing: Theme.gapSmall
             itemTemplate: Component { CraftingTargetMaterialPlayerListItem {} }
+            // The first screenful, built with the popup.
+            spareRowCount: 8
             emptyIcon: "group_off"
             emptyKey: "$M_PLAYERCRAFT_MATERIAL_EMPTY"
         }

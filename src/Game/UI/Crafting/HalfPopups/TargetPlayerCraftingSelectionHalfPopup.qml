@@ -34,6 +34,8 @@ SheetFrame {
         Layout.fillHeight: true
         spacing: Theme.gapSmall
         itemTemplate: Component { CraftingTargetPlayerListItem {} }
+        // The first screenful, built with the popup.
+        spareRowCount: 8
         emptyIcon: "group_off"
         emptyKey: "$M_PLAYERCRAFT_TARGET_EMPTY"
     }
