@@ -612,6 +612,25 @@ TEST_F(SceneTest, ADrawingIsUpwardsAndItsArcsRunClockwiseFromTheTop) {
     EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "000000");
 }
 
+// A hidden drawing is painted only once it shows, with the shapes it has by then: itself hidden, or inside something
+// hidden, as a screen being built is.
+TEST_F(SceneTest, ADrawingChangedWhileHiddenShowsItsLatestShapesOnceShown) {
+    const Node root = ShowSource("Item { anchors.fill: parent; Drawing { id: drawing; anchors.fill: parent } }");
+    const Drawing drawing(root.Find("drawing"));
+    drawing.Disc({100, 200}, 50, {1, 0, 0});
+    EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "FF0000");
+    for (const Node& hidden : {root, Node(drawing)}) {
+        hidden.SetActive(false);
+        drawing.Clear();
+        drawing.Disc({100, 200}, 50, {0, 0, 1});
+        EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "000000");
+        hidden.SetActive(true);
+        EXPECT_EQ(Window.PixelAt({100, 200}).ToHex(), "0000FF");
+        drawing.Clear();
+        drawing.Disc({100, 200}, 50, {1, 0, 0});
+    }
+}
+
 TEST_F(SceneTest, ARowInsideAColumnFollowsWhatItHoldsThoughItsOwnSizeStays) {
     const Node card = Template::FromSource(R"(import Vexo
         Card { HStack { Label { id: name; Layout.fillWidth: true } Label { id: value } } })")

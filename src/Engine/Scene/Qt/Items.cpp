@@ -402,6 +402,13 @@ void DrawingItem::Clear() {
 /// Paints as many pixels as the item covers on the screen, as Qt's painted item would at that texture size. One
 /// pixel per canvas unit would be four times as many in a window of half the canvas's size.
 QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    // Qt syncs the content of hidden items too, and paints them while the main thread waits: a screen built out of
+    // sight would paint its drawings in that wait. A hidden drawing is painted once it shows (`itemChange`).
+    if (!isVisible()) {
+        _isPaintOwed = true;
+        return node;
+    }
+    _isPaintOwed = false;
     delete node;
     const QSize area(qRound(width()), qRound(height()));
     if (area.isEmpty() || _shapes.empty())
@@ -433,6 +440,8 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
 /// A resized window scales the canvas, and so the pixels that the item needs.
 void DrawingItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged && data.boolValue && _isPaintOwed)
+        update();
     if (change == ItemSceneChange) {
         disconnect(_windowWidth);
         disconnect(_windowHeight);

@@ -202,6 +202,8 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     std::vector<Shape> _shapes;
+    /// Whether what it shows is older than its shapes, since it was hidden when they changed.
+    bool _isPaintOwed = false;
     QMetaObject::Connection _windowWidth;
     QMetaObject::Connection _windowHeight;
 };
