@@ -189,12 +189,11 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
     EXPECT_EQ(TextOf("formationsButton"), Formation());
 }
 
-/// The save that the back key makes is refused for a session that has expired; what it does after the sign-out
-/// belongs to a session that is over.
+/// The page comes in under a veil of its backdrop's colour, which lifts as its entrance plays: by then the pitch and
+/// the bench show their cards, which stay as the screen settles.
 TEST_F(SquadJourney, TheBenchIsFilledBeforeTheScreenShowsThroughItsEntrance) {
     EnterMode(GameMode::ClubTeam);
     Tap("squadButton");
-    // The page comes in under a veil of its backdrop's colour, which lifts as its entrance plays.
     const auto entranceProgress = [&] {
         for (Node node = IsShown("bench") ? Find("bench") : Node(); node; node = node.Parent()) {
             if (node.Has("transitionIn"))
@@ -205,10 +204,13 @@ TEST_F(SquadJourney, TheBenchIsFilledBeforeTheScreenShowsThroughItsEntrance) {
     ASSERT_TRUE(RunUntil([&] { return entranceProgress() > 0; }));
     const std::size_t shown = Entries().size();
     EXPECT_GT(shown, 0U);
+    EXPECT_EQ(Tokens().size(), 11U);
     Settle();
     EXPECT_EQ(shown, Entries().size());
 }
 
+/// The save that the back key makes is refused for a session that has expired; what it does after the sign-out
+/// belongs to a session that is over.
 TEST_F(SquadJourney, ASaveRefusedForAnExpiredSessionSignsOutWithoutAFault) {
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();

@@ -1,5 +1,7 @@
 #include "Core/UI/Slice.h"
 
+#include "Engine/Tasks/Waits.h"
+
 namespace VEXO::Core::UI {
 
 VEXO_COMPONENT(TransitionAnimationController)
@@ -8,6 +10,11 @@ VEXO_COMPONENT(Slice)
 void TransitionAnimationController::ShowAtRest() const {
     UndoTransitionOut();
     _transitionIn->SkipToEnd();
+}
+
+void TransitionAnimationController::ShowAtStart() const {
+    UndoTransitionOut();
+    _transitionIn->Rewind();
 }
 
 void TransitionAnimationController::UndoTransitionOut() const {
@@ -65,6 +72,14 @@ Task<> Slice::Open() {
         SetCanvasEnabled(false);
         co_await WaitUntil([this] { return DataInitialized; });
         SetCanvasEnabled(true);
+    }
+    if (*_entranceWaitsForData && !DataInitialized && AnimationController && !ShouldSkipOpeningAnimation()) {
+        AnimationController->ShowAtStart();
+        CanvasGroup(GetNode()).SetBlocksRaycasts(false);
+        // Late in the frame, so that data that arrive in its updates start the entrance in the same frame.
+        while (!DataInitialized)
+            co_await Yield(FramePhase::LateUpdate);
+        CanvasGroup(GetNode()).SetBlocksRaycasts(true);
     }
     if (!ShouldSkipOpeningAnimation()) {
         PlayOpenAnimation();

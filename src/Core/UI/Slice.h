@@ -18,6 +18,8 @@ public:
     static void PlayTransitionAnimation(const Sequence& sequence, bool playBackwards, std::function<void()> onComplete);
     /// As if it had come in.
     void ShowAtRest() const;
+    /// As it looks as it begins to come in.
+    void ShowAtStart() const;
 
 private:
     void UndoTransitionOut() const;
@@ -62,7 +64,8 @@ protected:
     virtual void OnAndroidBackButton() {}
     virtual bool ShouldSkipOpeningAnimation() const { return false; }
 
-    /// With `playOpenAnimationAfterDataInitialization`, the slice stays unseen until this is set.
+    /// With `playOpenAnimationAfterDataInitialization`, the slice stays unseen until this is set; with
+    /// `entranceWaitsForData`, it stays as its entrance begins (a screen's page under its veil) and takes no taps.
     bool DataInitialized = false;
     Handle<TransitionAnimationController> AnimationController;
 
@@ -78,6 +81,7 @@ private:
     Bound<bool> _playTransitionOutAnimation{this, "playTransitionOutAnimation", true};
     Bound<bool> _playCustomTransitionOutAnimation{this, "playCustomTransitionOutAnimation", false};
     Bound<bool> _playOpenAnimationAfterDataInitialization{this, "playOpenAnimationAfterDataInitialization", false};
+    Bound<bool> _entranceWaitsForData{this, "entranceWaitsForData", false};
     Bound<bool> _navigatesBack{this, "navigatesBack", false};
     std::string _name;
     bool _isOpening = false;

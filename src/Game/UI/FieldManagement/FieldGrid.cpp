@@ -1,6 +1,7 @@
 #include "Game/UI/FieldManagement/FieldGrid.h"
 
 #include "Engine/Scene/Pointer.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -54,11 +55,18 @@ public:
 private:
     void Start() override {
         FieldGridBase::Start();
+        Follow().Forget();
+    }
+
+    Task<> Follow() {
+        if (*_fillsAFrameLate)
+            co_await NextFrame();
         Subscribe<ModifiedTeamSquadDataState, PlayersState, CurrentTeamDerivativeState>([this] {
             const ShownSquad own = ShownSquad::Own();
             const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
             UpdateData(own.Players, *_modifiedSquadDataOnly ? copy : own.Squad);
         });
+        SetFollowing();
     }
 
     /// In a match, nobody comes back on, and nobody comes on once the substitutions are used up.
@@ -79,6 +87,9 @@ private:
     }
 
     Bound<bool> _modifiedSquadDataOnly{this, "modifiedSquadDataOnly"};
+    /// For a screen whose pitch lays out its starters as it starts: binding a page in the same frame made that frame
+    /// the opening's longest. Such a screen holds its entrance until `IsFollowing`.
+    Bound<bool> _fillsAFrameLate{this, "fillsAFrameLate"};
 };
 
 /// The bench of another user, which can only be looked at.
@@ -93,6 +104,7 @@ private:
             if (const ShownSquad shown = ShownSquad::Of(TeamSource::Viewed); shown.IsLoaded())
                 UpdateData(shown.Players, shown.Squad, shown.Tactic);
         });
+        SetFollowing();
     }
 };
 

@@ -21,11 +21,19 @@ public:
     std::vector<Entry> ActiveGridPlayers() const;
 
     bool Editable = true;
+    /// Whether it shows the cards that it follows; until then its entries are empty.
+    bool IsFollowing() const { return _isFollowing; }
     /// With the number of the page, whenever its entries have been filled.
     Event<int> GridUpdated;
+    /// As it comes to follow its cards.
+    Event<> Followed;
 
 protected:
     explicit FieldGridBase(TeamSource source) : _source(source) {}
+    void SetFollowing() {
+        _isFollowing = true;
+        Followed.Invoke();
+    }
 
     void Start() override;
     virtual bool IsPlayerSelectable(const PlayerExpanded&) const { return true; }
@@ -67,6 +75,7 @@ private:
     int _currentGridSetIndex = 0;
     int _firstReserveSetIndex = 1;
     std::optional<Press> _press;
+    bool _isFollowing = false;
 };
 
 } // namespace VEXO::Game::UI

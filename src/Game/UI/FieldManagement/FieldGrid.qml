@@ -2,6 +2,7 @@ import Vexo
 
 FieldGridFrame {
     property bool modifiedSquadDataOnly
+    property bool fillsAFrameLate
 
     Script { type: "FieldGrid" }
 }

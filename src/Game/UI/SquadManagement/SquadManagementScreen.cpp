@@ -6,6 +6,7 @@
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/Pitch/TeamFormationPitch.h"
@@ -20,6 +21,9 @@ class SquadManagementScreen final : public Core::UI::Slice {
     void Start() override {
         Observe(_tacticsDropdown->TacticPressed, [this] { _field->FinishAnimations(); });
         Observe(_presets->Leaving, [this] { _field->FinishAnimations(); });
+        // The bench takes its cards a frame after the pitch; until then the page stays under its entrance's veil.
+        DataInitialized = _bench->IsFollowing();
+        Observe(_bench->Followed, [this] { DataInitialized = true; });
     }
 
     void OnShow() override {
@@ -58,6 +62,7 @@ class SquadManagementScreen final : public Core::UI::Slice {
     }
 
     Bound<FieldBase> _field{this, "field"};
+    Bound<FieldGridBase> _bench{this, "bench"};
     Bound<TacticsDropdownController> _tacticsDropdown{this, "tacticsDropdown"};
     Bound<SquadPresets> _presets{this, "presets"};
     bool _alreadyNavigatedBack = false;

@@ -22,7 +22,12 @@ ScreenFrame {
         FormationsDropdown { id: formationsButton }
     ]
 
-    Script { type: "SquadManagementScreen"; property bool consumeAndroidBackButton: true }
+    Script {
+        type: "SquadManagementScreen"
+        property bool consumeAndroidBackButton: true
+        // The bench fills a frame after the pitch, while the page waits under its veil.
+        property bool entranceWaitsForData: true
+    }
 
     HStack {
         Layout.fillHeight: false
@@ -37,6 +42,6 @@ ScreenFrame {
         PlayersSalaryWarningsController { fieldGrid: bench }
         SalaryCapExceededTip {}
     }
-    FieldGrid { id: bench; field: field }
+    FieldGrid { id: bench; field: field; fillsAFrameLate: true }
     FieldButtonsBar {}
 }
