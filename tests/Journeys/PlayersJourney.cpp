@@ -2,15 +2,19 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/TutorialPopups.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Trade/TradeActions.h"
+#include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Tutorial/TutorialGuideInfo.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/ErrorCodes.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Guides.h"
@@ -387,6 +391,45 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
     EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
     for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())
         EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
+}
+
+TEST_F(PlayersJourney, ANoticeRaisedBeforeOrDuringTheRegistrationGuideCanBeConfirmedOnceTheGuideIsDone) {
+    const auto user = SeedClub(LocalServer);
+    SignIn();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    // The scouters' late refusal puts up the trade's notice wherever the user has gone meanwhile.
+    const auto raiseNotice = [&] {
+        LocalServer.Refuse("GET /recycle/scouter", Sandbox::Refusal(Server::ErrorCodeGameServer::SCOUTER_NOT_FOUND), 1);
+        Stores().Dispatch(TradeScouterInfoRequestedAction{});
+        return RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; });
+    };
+
+    // First the guide opens over the list and the notice comes while it is shown (a popup opened then lies under the
+    // guide's backdrop); then the notice is up when the guide is asked for from the help button.
+    for (const bool isNoticeFirst : {false, true}) {
+        SCOPED_TRACE(isNoticeFirst ? "the notice first" : "the guide first");
+        if (isNoticeFirst) {
+            ASSERT_TRUE(raiseNotice());
+            Stores().Dispatch(PlayerManagementHelpButtonPressedAction{});
+        } else {
+            Tap("clubTeamButton");
+            WaitForScreen(ScreenNames::ClubTeamMainScreen);
+            Tap("playersButton");
+        }
+        ASSERT_TRUE(RunUntil([] { return Screens().OpenConfig<TutorialImagePopupScreenConfig>() != nullptr; }));
+        if (!isNoticeFirst)
+            ASSERT_TRUE(raiseNotice());
+        Advance(1_s);
+        Tap("gotItButton");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+        EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlayerManagementScreen);
+    }
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/1").size(), 2u);
+    // Once the guide is gone, the back key leads from the list again.
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
 }
 
 TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {

@@ -188,6 +188,25 @@ TEST_F(RosterUpdateJourney, TheIntroLeadsOnOnceANoticeOverItIsDismissed) {
     WaitForScreen(RosterUpdatePlayerScreen);
 }
 
+TEST_F(RosterUpdateJourney, TheQuestionWhetherToQuitAskedDuringTheLoadingGoesWithItAndIsAskedAgainInTheWizard) {
+    LocalServer.Stall("GET /m/playguide", 1);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /m/playguide").empty(); }));
+    // The back key on the held loading screen asks whether to quit, and the loading leads on into the wizard.
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [] { return Screens().GetTopScreenName() == DataPreloadingScreen; }));
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    LocalServer.Heal();
+    WaitForScreen(RosterUpdatePlayerScreen);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    // The wizard's own back key asks again, and takes its question back.
+    PressBack();
+    WaitForText("Do you want to close the game?");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_EQ(Screens().GetTopScreenName(), RosterUpdatePlayerScreen);
+}
+
 /// A start after the club's step, whose end the server holds, leads to the last screen, and its button home.
 TEST_F(RosterUpdateJourney, AStartAfterTheClubsStepResumesOnTheLastScreen) {
     constexpr int ClubConfirmed = 3;

@@ -27,7 +27,10 @@ void RosterUpdateFlow::OnActivated() {
 
     ConnectToResource<RosterUpdateRewardUpdatedAction>(Server::ResourceEnums::RosterUpdateReward,
                                                        &RosterUpdateState::RosterUpdateReward);
-    Register<RosterUpdateRequestedAction>(open(ScreenNames::RosterUpdateIntroScreen));
+    // The loading leads into the wizard, and nothing is kept under it: a question whether to quit that the back key
+    // asked on the loading screen goes, rather than staying open out of sight and refusing the wizard's own.
+    Register<RosterUpdateRequestedAction>(
+        [this] { NavigateWhenAllowed(ScreenNames::RosterUpdateIntroScreen, /*cleanHistoryOnOpen=*/true); });
     Register<RosterUpdateIntroCompletedAction>(&RosterUpdateFlow::Resume);
     Register<RosterUpdatePlayerUpdateRequestedAction>(&RosterUpdateFlow::UpdatePlayers);
 

@@ -71,12 +71,13 @@ Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlay
         api->SendTutorialGuideFinish(telemetry).Send().Forget();
     }
 
-    // A backdrop that was refused, or closed by a change of screen, will never be on top.
-    const auto isOnTopOrGone = [&blackscreen] {
-        return blackscreen.IsCompleted() ||
-               (!IsNavigating() && Screens().GetTopScreenName() == TutorialBlackScreenConfig::PopupName);
+    // The backdrop has done its work once no step is left on display, whatever lies over it: a popup opened while
+    // the guides ran is above it in the history but under it on the screen, where no tap reaches it, so it could
+    // never be closed for the backdrop to come on top. One that was refused, or closed by a change of screen, is gone.
+    const auto isDoneOrGone = [&blackscreen] {
+        return blackscreen.IsCompleted() || (!IsNavigating() && !TutorialService::IsStepOpen());
     };
-    co_await WaitUntil(isOnTopOrGone, token);
+    co_await WaitUntil(isDoneOrGone, token);
     if (!blackscreen.IsCompleted())
         TutorialService::HideBlackscreen();
 }

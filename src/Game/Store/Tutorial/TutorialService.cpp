@@ -14,6 +14,10 @@ void TutorialService::HideBlackscreen() {
     ClosePopup<TutorialBlackScreenConfig>();
 }
 
+bool TutorialService::IsStepOpen() {
+    return Screens().OpenConfig<TutorialRealScreenConfig>() || Screens().OpenConfig<TutorialImagePopupScreenConfig>();
+}
+
 Task<bool> TutorialService::DisplayGuide(TutorialGuideInfo guide) {
     const bool isGuiderGuide = Core::ServiceLocator::Get<TutorialRegistry>().IsGuiderGuide(guide.GuideId);
     bool wasShown = false;

@@ -10,7 +10,10 @@ class TutorialService : Core::UI::NavigationAccess {
 public:
     /// Ends when the backdrop has been closed, or at once when it is refused.
     static Task<> ShowBlackscreen();
+    /// Takes the backdrop away, also from under popups that were opened over it.
     static void HideBlackscreen();
+    /// Whether a step of any guide is on display.
+    static bool IsStepOpen();
     /// Whether the last step that was opened really appeared.
     static Task<bool> DisplayGuide(TutorialGuideInfo guide);
 };
