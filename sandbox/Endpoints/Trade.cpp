@@ -25,17 +25,18 @@ std::int64_t RoundedPrice(double price) {
     return digits * scale;
 }
 
-/// Thirty daily prices, oldest first, that wander towards today's base price. They follow from the card, the grade
-/// and the day alone, so every account sees the same market. A card that came out lately has no price on its first
-/// days.
+/// Thirty daily prices, oldest first, that wander towards today's base price, which is the last day's. They follow
+/// from the card, the grade and the day alone, so every account sees the same market. A card that came out lately
+/// has no price on its first days.
 Server::TradeBasePriceHistories HistoryOf(const World::Card& card, int grade, DateTime now) {
     const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
     const auto basePrice = World::PriceOf(card, grade);
     Random random(static_cast<std::uint64_t>(card.Spid) * 31 + static_cast<std::uint64_t>(grade) * 7919 + day);
 
     std::vector<BigInteger> history(HistoryDays);
+    history.back() = basePrice;
     double price = static_cast<double>(basePrice);
-    for (int index = HistoryDays - 1; index >= 0; --index) {
+    for (int index = HistoryDays - 2; index >= 0; --index) {
         price *= 1 + random.Range(-DailySwing, DailySwing);
         history.at(index) = RoundedPrice(price);
     }

@@ -159,6 +159,19 @@ TEST_F(MarketTest, OnlyACardThatSomeoneSellsIsMarkedOnSale) {
     EXPECT_LT(onSale, 40U) << "not every card finds a seller";
 }
 
+TEST_F(MarketTest, APriceHistoryEndsOnTodaysPriceSoNoDayOfItLiesBelowTheCurrentOne) {
+    for (std::size_t index = 0; index < 8; ++index) {
+        const std::int64_t spid = TradedSpid(index);
+        for (const int grade : {1, 5}) {
+            const std::string path =
+                "GET /trade/daily/price/history/" + std::to_string(spid) + "/" + std::to_string(grade);
+            const Json history = ResourceIn(Sandbox.Ask(path, user), ResourceEnums::TradeBasePriceHistories);
+            ASSERT_EQ(history["history"].Size(), 30U);
+            EXPECT_EQ(history["history"][29].ToString(), history["price"].ToString()) << spid << " grade " << grade;
+        }
+    }
+}
+
 TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
     const Json popular = ResourceIn(Sandbox.Ask("GET /trade/popular", user), ResourceEnums::TradePopularPlayers);
     for (const char* line : {"GK", "DF", "MF", "FW"})
