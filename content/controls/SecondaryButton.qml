@@ -13,9 +13,11 @@ Pressable {
     property alias textColor: label.color
     // A smaller button that is only as wide as its label.
     property bool compact
+    // What a compact button leaves on each side of its label.
+    readonly property int compactInset: 36
 
     Layout.fillWidth: !compact
-    implicitWidth: compact ? label.implicitWidth + (icon.visible ? icon.size + row.spacing : 0) + 72 : 320
+    implicitWidth: compact ? label.implicitWidth + (icon.visible ? icon.size + row.spacing : 0) + 2 * compactInset : 320
     implicitHeight: compact ? 88 : Theme.buttonHeight
 
     Surface {

@@ -84,6 +84,40 @@ protected:
     }
 };
 
+TEST_F(ItemsJourney, TapsWhileAPopupComesOrGoesReachNothingBeneathIt) {
+    OpenItems();
+    const auto centerOf = [&](const std::string& path) { return Find(path).Rect().WorldBounds().Center(); };
+    const auto tapNow = [&](Vector2 at) {
+        Window.PressPointer(at);
+        Window.ReleasePointer(at);
+    };
+    const Vector2 firstRow = centerOf("inboxPanel/list/entry0");
+    const Vector2 otherTab = centerOf("inventoryTabButton");
+
+    // The popup is accepted at once, but shows only a frame later: the tab beneath must not switch meanwhile.
+    Window.PressPointer(firstRow);
+    Step();
+    Window.ReleasePointer(firstRow);
+    ASSERT_EQ(Screens().GetTopScreenName(), "InboxReceivePopup");
+    tapNow(otherTab);
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_TRUE(IsShown("inboxPanel"));
+    EXPECT_FALSE(IsShown("inventoryPanel"));
+
+    // A double tap on its button: the second lands while the popup leaves, on the rows under it.
+    const int waiting = Items().InboxItemsCount->value_or(0);
+    const Vector2 receive = centerOf("confirmButton");
+    tapNow(receive);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        tapNow(receive);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Items().InboxItemsCount->value_or(0) == waiting - 1; }));
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ItemScreen) << "no second entry opened";
+    EXPECT_EQ(Items().InboxItemsCount->value_or(0), waiting - 1) << "nothing received twice";
+}
+
 TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     OpenItems();
     EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));

@@ -144,6 +144,33 @@ TEST_F(PublisherJourney, AFailedBindingEndsTheSession) {
     Photograph("PlatformAccountChooser");
 }
 
+TEST_F(PublisherJourney, TheAccountChooserOffersTheMemberWhoSignedInLast) {
+    // Members of the server, none of whom has signed in on this device yet.
+    for (const std::int64_t serial : {1001, 1002}) {
+        SeedClub(LocalServer, std::to_string(serial));
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Platform::SignInMember(host, serial); });
+    }
+    const auto offered = [&] {
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        Tap("loginButton");
+        std::vector<std::string> selected;
+        for (const std::string row : {"member1001", "member1002"}) {
+            if (Find(row).Get("selected").ToBool())
+                selected.push_back(row);
+        }
+        return selected;
+    };
+    Launch();
+    EXPECT_EQ(offered(), std::vector<std::string>{"member1001"}) << "with nobody before, the first";
+    Tap("member1002");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    Quit();
+    Files::Remove(Sdk::LocalPlatform::SignInPath());
+    Launch();
+    EXPECT_EQ(offered(), std::vector<std::string>{"member1002"});
+}
+
 TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {
     using std::filesystem::perms;
     SignIn();

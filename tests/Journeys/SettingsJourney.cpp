@@ -51,6 +51,9 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     EXPECT_TRUE(Stores().GetState<AudioState>().IsBgmMuted);
     ASSERT_TRUE(RunUntil([] { return Music().Mute(); }));
     Screenshot("SettingsPopup");
+    // The support links start where the account's text does, not a button's padding further in.
+    EXPECT_NEAR(Find("customerSupportButton/icon").Rect().WorldBounds().Min.X,
+                Find("publisherIdText").Rect().WorldBounds().Min.X, 4);
 
     Quit();
     Launch();

@@ -205,7 +205,10 @@ Task<SliceCache::Change> ScreenManager::PrepareScreen(ScreenUpdate update, Cance
 Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change) {
     // Set first, so that a request made by a listener waits its turn.
     _isUpdatingSliceCache = true;
-    const ScopeExit applied([this] { _isUpdatingSliceCache = false; });
+    const ScopeExit applied([this] {
+        _isUpdatingSliceCache = false;
+        StopTapsWhileChanging();
+    });
     const std::optional<Screen> screenBefore = _currentScreen;
     const std::vector<Screen> historyBefore = std::exchange(_screenHistory, std::move(update.History));
     SetScreenUpdateRunning(false);
@@ -250,6 +253,13 @@ void ScreenManager::ForgetPopupsOffScreen() {
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {
     Console::Guarded([&] { OnScreenUpdateStatusChange.Invoke(isRunning); });
     _screenUpdateRunning = isRunning;
+    StopTapsWhileChanging();
+}
+
+void ScreenManager::StopTapsWhileChanging() const {
+    // A change that is dropped as the game shuts down ends after the canvas has gone.
+    if (_root)
+        CanvasGroup(_root).SetInteractable(IsIdle());
 }
 
 void ScreenManager::SetCurrentScreen(std::optional<Screen> screen) {

@@ -72,6 +72,9 @@ private:
     /// Closes the popups whose screen was dropped from under them, so that none stays open out of sight.
     void ForgetPopupsOffScreen();
     void SetScreenUpdateRunning(bool isRunning);
+    /// While a change is under way, no control of any screen takes a tap: a popup that has been accepted shows only
+    /// a frame later, and a tap meanwhile would reach the screen beneath it.
+    void StopTapsWhileChanging() const;
     void SetCurrentScreen(std::optional<Screen> screen);
     void OnBackKey();
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Net/Http.h"
 #include "Sdk/Local/LocalLog.h"
@@ -24,6 +25,11 @@ struct PlatformError : std::runtime_error {
 
 Json GuestOfThisDevice() {
     return {{"device", Device::UniqueIdentifier()}};
+}
+
+/// The member who signed in last on this device, kept past a sign-out so that the chooser offers them first.
+std::string LastMemberPath() {
+    return Paths::PersistentData() + "/last-member";
 }
 
 } // namespace
@@ -95,7 +101,8 @@ Task<LoginResultSet> LocalPlatform::ChooseAndSignIn() {
 Task<std::optional<std::int64_t>> LocalPlatform::ChooseMember(ChooserPurpose purpose) {
     using enum PlatformScreens::AccountChoice::Kind;
     auto members = co_await AskFor<std::vector<PlatformScreens::Member>>("/members");
-    const auto choice = co_await PlatformScreens::ChooseAccount(std::move(members), purpose);
+    const std::int64_t lastSerial = Strings::TryParseInt64(Files::Read(LastMemberPath()).value_or("")).value_or(0);
+    const auto choice = co_await PlatformScreens::ChooseAccount(std::move(members), purpose, lastSerial);
     if (choice.Chosen == None)
         throw PlatformError(CODE_LOGIN_USER_CANCELED, "The user cancelled.");
     if (choice.Chosen == Guest)
@@ -106,8 +113,11 @@ Task<std::optional<std::int64_t>> LocalPlatform::ChooseMember(ChooserPurpose pur
 }
 
 Task<LoginResultSet> LocalPlatform::SignIn(Json user) {
+    const std::string member = user.Contains("member") ? user["member"].ToString() : std::string();
     const auto login = co_await AskFor<LoginResultSet>("/sign-in", std::move(user));
     RememberSignIn(login.qzToken);
+    if (!member.empty())
+        Files::Write(LastMemberPath(), member);
     _token = login.qzToken;
     co_return login;
 }

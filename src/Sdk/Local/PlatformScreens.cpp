@@ -7,6 +7,8 @@
 #include "Engine/Scene/Tween.h"
 #include "Sdk/Local/PageText.h"
 
+#include <algorithm>
+
 namespace VEXO::Sdk::PlatformScreens {
 
 VEXO_RECORD(Member, Key("serial", &Member::Serial), Key("name", &Member::Name), Key("has_club", &Member::HasClub))
@@ -58,15 +60,21 @@ Handle<Screen> Open(const std::string& layout) {
 
 class PlatformAccountChooser final : public PlatformScreen<AccountChoice> {
 public:
-    void Show(const std::vector<Member>& members, ChooserPurpose purpose) {
+    void Show(const std::vector<Member>& members, ChooserPurpose purpose, std::int64_t lastSerial) {
         using enum AccountChoice::Kind;
         GetNode().Set("isLinking", purpose == ChooserPurpose::Link);
+        const bool isLastListed =
+            std::ranges::any_of(members, [&](const auto& member) { return member.Serial == lastSerial; });
+        const auto isLikely = [&](const auto& member) {
+            return purpose == ChooserPurpose::SignIn &&
+                   (isLastListed ? member.Serial == lastSerial : &member == &members.front());
+        };
         for (const auto& member : members) {
             const Button row(_memberRow->Instantiate(_members->Content()));
             row.SetName("member" + std::to_string(member.Serial));
             row.Set("memberName", member.Name);
             row.Set("hasClub", member.HasClub);
-            row.Set("selected", purpose == ChooserPurpose::SignIn && &member == &members.front());
+            row.Set("selected", isLikely(member));
             row.OnClick([this, serial = member.Serial] { Close({Member, serial}); });
         }
         _newMemberButton->OnClick([this] { Close({NewMember}); });
@@ -164,9 +172,9 @@ VEXO_COMPONENT(PlatformSupport)
 
 } // namespace
 
-Task<AccountChoice> ChooseAccount(std::vector<Member> members, ChooserPurpose purpose) {
+Task<AccountChoice> ChooseAccount(std::vector<Member> members, ChooserPurpose purpose, std::int64_t lastSerial) {
     const auto chooser = Open<PlatformAccountChooser>("PlatformAccountChooser");
-    chooser->Show(members, purpose);
+    chooser->Show(members, purpose, lastSerial);
     return chooser->Closed();
 }
 

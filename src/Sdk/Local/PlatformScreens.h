@@ -33,7 +33,8 @@ struct Promotion {
 /// A guest is offered for a sign-in, but not when a member is wanted to link a club to.
 enum class ChooserPurpose { SignIn, Link };
 
-Task<AccountChoice> ChooseAccount(std::vector<Member> members, ChooserPurpose purpose);
+/// For a sign-in, the member of `lastSerial` is marked as the likely choice, or the first when it is not listed.
+Task<AccountChoice> ChooseAccount(std::vector<Member> members, ChooserPurpose purpose, std::int64_t lastSerial = 0);
 
 Task<bool> ConfirmPayment(KVPMoxBillingProduct product);
 
