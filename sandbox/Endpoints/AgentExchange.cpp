@@ -170,24 +170,14 @@ bool Wins(Call& call, const Offer& offer) {
     return luck == "always" || (luck != "never" && call.Host.Dice().Chance(*offer.WinRate));
 }
 
-/// Whether the account has been given its spare cards.
-struct ExchangeStart {
-    static constexpr auto PartName = "exchangeStart";
-    bool HasSpares = false;
-    static const Schema& Keys();
-};
-VEXO_RECORD(ExchangeStart, Key("hasSpares", &ExchangeStart::HasSpares))
-
-/// The agents start a newcomer off with two copies of one modest card, on the first look at the exchange.
-void GiveSpares(Call& call) {
-    Account& account = call.Me();
-    if (std::exchange(account.Edit<ExchangeStart>().HasSpares, true))
-        return;
-    // Only the two new cards go out: the whole list would be every card of a large account.
+/// The agents start a newcomer off with two copies of one modest card for the exchange, from the account's creation,
+/// so that the load of the account shows them, whichever look at the exchange comes first.
+void GiveSpares(Backend& host, Account& account) {
     for (int copy = 0; copy < 2; ++copy)
-        Cards::SendPlayer(
-            call, *Cards::Grant(call.Host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve}));
+        Cards::Grant(host, account, {.Spid = DuplicateSpid(), .Grade = 1, .State = Cards::Reserve});
 }
+
+const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, GiveSpares); });
 
 } // namespace
 
@@ -212,7 +202,6 @@ Server::AgentCategory Category() {
 }
 
 void SendOffers(Call& call) {
-    GiveSpares(call);
     std::vector<Server::SpidAgentSummary> summaries;
     for (const Offer& offer : Offers())
         summaries.push_back(Describe(call.Host, offer));

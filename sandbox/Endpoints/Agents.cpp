@@ -40,7 +40,6 @@ struct AgentProgress {
     /// The repetitions of the last submission, and how many of them the progress checks have reported done.
     std::int64_t LastRepeats = 0;
     std::int64_t RepeatsReported = 0;
-    bool HasMaterials = false;
     /// "dice", or a test's "success" or "failure" for every request that may fail.
     std::string Luck = "dice";
     static const Schema& Keys();
@@ -50,8 +49,7 @@ VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Co
             Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
             Key("pendingStep", &AgentProgress::Request::PendingStep))
 VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats),
-            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("hasMaterials", &AgentProgress::HasMaterials),
-            Key("luck", &AgentProgress::Luck))
+            Key("repeatsReported", &AgentProgress::RepeatsReported), Key("luck", &AgentProgress::Luck))
 
 struct Category {
     const char* Id;
@@ -259,14 +257,10 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
     return summary;
 }
 
-/// The agents start a newcomer off with what their requests take, on the first look at them. Materials count only
-/// while they have an expiry ahead.
-void GiveMaterials(Call& call) {
-    Backend& host = call.Host;
-    Account& account = call.Me();
-    if (std::exchange(account.Edit<AgentProgress>().HasMaterials, true))
-        return;
-    const Items::InventoryPatch patch(account);
+/// The agents start a newcomer off with what their requests take, from the account's creation: a gift on the first
+/// look at them would stay unknown to a client that gave up on that look, since it asks for a read no second time.
+/// Materials count only while they have an expiry ahead.
+void GiveMaterials(Backend& host, Account& account) {
     auto& inventory = account.Edit<Items::Inventory>().Items;
     const std::pair<std::int64_t, std::int64_t> materials[] = {{Codes::BronzeBpCard, 25}, {Codes::SilverBpCard, 2}};
     for (const auto& [code, count] : materials) {
@@ -277,11 +271,9 @@ void GiveMaterials(Call& call) {
                                                .CreatedAt = host.Now(),
                                                .ExpireAt = host.Now().AddDays(60)}));
     }
-    patch.Send(call, account);
 }
 
 void GetRequests(Call& call) {
-    GiveMaterials(call);
     const auto types = call.QueryAll("types[]");
     auto& progress = call.Me().Edit<AgentProgress>();
     for (auto& [id, mine] : progress.Requests) {
@@ -534,6 +526,7 @@ void CheckRepeats(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Rest, GiveMaterials);
     routes.Post("/agent/submit/{request}", Submit);
     routes.Put("/agent/check/multi", CheckRepeats);
     routes.Get("/agent", GetRequests);

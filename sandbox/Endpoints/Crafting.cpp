@@ -38,14 +38,11 @@ struct CraftBook {
     std::int64_t ContextGrade = 0;
     /// The chance of the failed craft, which each retry tries again.
     double ContextChance = 0;
-    /// Whether the spare materials have been given.
-    bool Seeded = false;
     static const Schema& Keys();
 };
 VEXO_RECORD(CraftBook, Key("forcedOutcome", &CraftBook::ForcedOutcome), Key("forcedError", &CraftBook::ForcedError),
             Key("contextId", &CraftBook::ContextId), Key("contextCard", &CraftBook::ContextCard),
-            Key("contextGrade", &CraftBook::ContextGrade), Key("contextChance", &CraftBook::ContextChance),
-            Key("seeded", &CraftBook::Seeded))
+            Key("contextGrade", &CraftBook::ContextGrade), Key("contextChance", &CraftBook::ContextChance))
 
 std::int64_t MaxGrade() {
     return Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade;
@@ -277,14 +274,10 @@ void Retry(Call& call) {
     inventory.Send(call, me);
 }
 
-/// Spare cards for a first upgrade, given when the account first opens it: copies of one player, one in training and
-/// one locked, and a few protection and retry items. They are picked without the dice.
-void GiveMaterials(Call& call) {
-    Backend& host = call.Host;
-    Account& account = call.Me();
-    if (std::exchange(account.Edit<CraftBook>().Seeded, true))
-        return;
-    const Items::InventoryPatch inventory(account);
+/// Spare cards for a first upgrade, which a new account starts with: copies of one player, one in training and one
+/// locked, and a few protection and retry items. They are picked without the dice. Given on the first look at crafting
+/// instead, they would stay unknown to a client that gave up on that look, since it asks for a read no second time.
+void GiveMaterials(Backend& host, Account& account) {
     const auto cards = World::CardsRated(70, 78);
     const auto grant = [&](std::size_t pick, int grade) {
         return Cards::Grant(
@@ -296,17 +289,15 @@ void GiveMaterials(Call& call) {
     trained->IntensiveTraining->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
     const auto locked = grant(2, 1);
     locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
-    for (const auto& card : {grant(0, 2), grant(0, 1), trained, locked})
-        call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
+    grant(0, 2);
+    grant(0, 1);
     Items::Give(host, account, RetryItem, 1);
     Items::Give(host, account, TripleRetryItem, 1);
     Items::Give(host, account, ProtectionItem, 2);
     Items::Give(host, account, PlainProtectionItem, 1);
-    inventory.Send(call, account);
 }
 
 void SendProtectionConfig(Call& call) {
-    GiveMaterials(call);
     Server::CraftProtectionConfig config{
         .Version = 1,
         .Config = RefOf(Server::CraftProtectionConfig_Config{
@@ -321,6 +312,7 @@ void SendSpidProtectionConfig(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
+    routes.OnNewAccount(Stage::Rest, GiveMaterials);
     routes.Post("/player/craft/{version}", Craft);
     routes.Post("/player/craft/", Craft);
     routes.Post("/player/craft/retry/{version}", Retry);

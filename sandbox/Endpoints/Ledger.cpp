@@ -75,9 +75,7 @@ const std::set<std::string, std::less<>> Grants = {
     "POST /webmall/accumulate/reward/all",
     "POST /webmall/continuous/reward/receive",
     "POST /webmall/continuous/reward/all",
-    // What a newcomer to a feature finds there, and the squad of a club founded or changed.
-    "GET /agent",
-    "GET /player/craft/bp/protection/config",
+    // The squad of a club founded or changed.
     "POST /team/0",
     "POST /team/club/change",
     // A special request that fails may lose no card, and gives the items back with its consolation.

@@ -573,9 +573,10 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
-    // Only a protection item without a reward; the configuration is answered without the spare materials.
+    // Only a protection item without a reward: the new account's Grade Shields are taken away.
     LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Items::Give(host, ServerAccount(host), Sandbox::Crafting::PlainProtectionItem, 1);
+        std::erase_if(ServerAccount(host).Edit<Sandbox::Items::Inventory>().Items,
+                      [](const auto& item) { return item->Itemcode == Sandbox::Crafting::ProtectionItem; });
     });
     LocalServer.Answer("GET /player/craft/bp/protection/config",
                        {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "CraftProtectionConfig",

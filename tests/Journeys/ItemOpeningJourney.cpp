@@ -1,4 +1,5 @@
 #include "Engine/Base/Strings.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -90,8 +91,15 @@ protected:
         });
         EnterItems();
     }
+    /// The stack that does not expire, where there is one: a new account holds the agents' bronze BP cards apart.
+    static Ref<Game::ItemExpanded> Lasting(std::int64_t code) {
+        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto item = std::ranges::find_if(
+            items, [&](const auto& held) { return held->ItemCode() == code && !held->ExpireTime(); });
+        return item == items.end() ? HeldItem(code) : *item;
+    }
     void Select(std::int64_t code) {
-        const auto item = HeldItem(code);
+        const auto item = Lasting(code);
         ASSERT_TRUE(item) << code;
         Stores().Dispatch(InventoryItemSelectedAction{item});
     }
@@ -255,13 +263,13 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
 TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
-    const auto bpCards = HeldCount(Codes::BronzeBpCard);
+    const auto bpCards = Lasting(Codes::BronzeBpCard)->Count();
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     Tap("mainButton");
     WaitForScreen(ScreenNames::PackageResultScreen);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
-    EXPECT_EQ(HeldCount(Codes::BronzeBpCard), bpCards + 2);
+    EXPECT_EQ(Lasting(Codes::BronzeBpCard)->Count(), bpCards + 2);
     EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
 }
 

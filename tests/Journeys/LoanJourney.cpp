@@ -153,6 +153,10 @@ TEST_F(LoanJourney, ABatchOfLoanPacksLengthensTheLoansAsASingleOpeningDoes) {
     Tap("inventoryTabButton");
     Advance(1_s);
     Tap("inventoryPanel/multiOpenToggleButton");
+    // The player packs alone: a new account's items fill more than the screen.
+    Tap("inventoryPanel/filterDropdown/dropdownButton");
+    Tap("filter2");
+    Advance(1_s);
     const std::string cell = "inventoryPanel/grid/item" + std::to_string(Codes::LoanPlayerPack);
     Tap(cell);
     EXPECT_EQ(TextOf("inventoryPanel/openButton"), "Open 3");

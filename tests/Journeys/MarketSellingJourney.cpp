@@ -181,12 +181,12 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
 
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
     const std::int64_t spid = TradedSpid(1);
-    // The reserve holds 25 cards that can be sold: the club's own and copies of one player.
+    // The reserve holds 25 cards that can be sold: the club's own and copies of one player. A locked card is not.
     int sellable = 0;
     LocalServer.Run([&](Sandbox::Backend& host) {
         for (const auto& card : Sandbox::Cards::All(host.Accounts().At(user.Id)))
             sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
-                        !card->IsTimeLimited && Sandbox::World::FindCard(card->Spid);
+                        !card->IsTimeLimited && !card->Lockinfo && Sandbox::World::FindCard(card->Spid);
     });
     const std::string cardId = GiveReserveCards(spid, 25 - sellable).front();
     EnterHub();

@@ -116,6 +116,7 @@ TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EnterItems();
     const auto held = HeldCount(Codes::BronzeBpCard);
     ASSERT_GE(held, 2);
+    const std::string opened = HeldItem(Codes::BronzeBpCard)->Id();
     OpenAll(Codes::BronzeBpCard);
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
@@ -126,7 +127,9 @@ TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EXPECT_FALSE(Batch().PlayFX) << "a later batch would play before its answers";
     EXPECT_EQ(Batch().Progress.Get(), 0.f);
     EXPECT_FALSE(Batch().ItemsToOpen);
-    EXPECT_EQ(HeldCount(Codes::BronzeBpCard), 0) << "what the server opened stays opened";
+    EXPECT_TRUE(std::ranges::none_of(Stores().GetState<ItemsState>().ExpandedItems.Get(), [&](const auto& item) {
+        return item->Id() == opened;
+    })) << "what the server opened stays opened";
 }
 
 TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndTheTotal) {

@@ -282,6 +282,8 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
 TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     SignIn();
     PlayerList reserves = Reserves();
+    // A new account holds a locked card for its first upgrade, which no release list shows.
+    std::erase_if(reserves, [&](const Card& card) { return IsLocked(card->ServerPlayerId()); });
     ASSERT_GE(reserves.size(), 3);
     // The card that the release list puts first: the lowest preferred position, and there the best rating.
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();

@@ -87,15 +87,15 @@ TEST_F(LedgerTest, BooksEveryChangeOnceAndBalancesAcrossARestart) {
 
 /// The striker's request gives a card of the kind that a player may well send it: then only its item is taken.
 TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) {
-    Sandbox.Ask("GET /agent?types[]=0", user);
     std::string card;
     std::string item;
     Sandbox.Run([&](Backend& host) {
         Account& account = host.Accounts().At(user.Id);
         card =
             Cards::Grant(host, account, {.Spid = World::Cards().at(11).Spid, .Grade = 3, .State = Cards::Reserve})->Id;
+        // The agents take only materials with an expiry ahead: the new account's own.
         for (const auto& held : account.Read<Items::Inventory>().Items) {
-            if (held->Itemcode == Items::Codes::BronzeBpCard)
+            if (held->Itemcode == Items::Codes::BronzeBpCard && held->ExpireAt)
                 item = held->Id;
         }
     });
