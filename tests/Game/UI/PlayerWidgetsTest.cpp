@@ -196,17 +196,26 @@ TEST_F(PlayerWidgetsTest, MarkersTellLoansAndBindingsApart) {
     EXPECT_EQ(markers->SetData(*Lent(CopyOfCard(0), 10)).TimeLimited, Markers::TimeLimitedData::Normal);
     EXPECT_EQ(markers->SetData(*Lent(CopyOfCard(0), 9)).TimeLimited, Markers::TimeLimitedData::SoonToExpire);
     EXPECT_EQ(markers->SetData(*Lent(CopyOfCard(0), 0)).TimeLimited, Markers::TimeLimitedData::Expired);
+    EXPECT_TRUE(IsShown("timeLimitedIconContainer"));
 
     const auto card = CopyOfCard(0);
     const auto& levels = *Stores().GetState<StaticDataState>().PlayerExpAdaptationExp;
     card->ServerPlayer->Exp = (levels.at("3")->Accumulatedexp + levels.at("4")->Accumulatedexp) / 2;
     EXPECT_TRUE(markers->SetData(*card, 3).ShowsAnything());
     EXPECT_NEAR(Image(Find("expBar")).FillAmount(), 0.5, 0.01);
+    // A card shown after another keeps none of its markers.
+    EXPECT_FALSE(IsShown("timeLimitedIconContainer"));
+    EXPECT_TRUE(IsShown("levelDisplay"));
     EXPECT_FALSE(markers->SetData(*card, 5).ShowsAnything());
     card->ServerPlayer->Bound = true;
     EXPECT_EQ(markers->SetData(*card, 3).Adaptability, Markers::AdaptabilityData::BoundAdaptability);
+    EXPECT_TRUE(IsShown("miniatureBoundIconImage"));
     EXPECT_EQ(markers->SetData(*card, 3, true).Adaptability, Markers::AdaptabilityData::FullyBound);
     EXPECT_FALSE(IsShown("levelDisplay"));
+    EXPECT_TRUE(IsShown("fullyBoundIconImage"));
+    markers->SetData(*Lent(CopyOfCard(0), 10));
+    EXPECT_FALSE(IsShown("fullyBoundIconImage"));
+    EXPECT_TRUE(IsShown("timeLimitedIconContainer"));
 }
 
 TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {

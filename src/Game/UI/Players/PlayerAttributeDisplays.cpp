@@ -190,13 +190,15 @@ bool AdditionalPlayerIconContainer::DisplayedData::ShowsAnything() const {
 AdditionalPlayerIconContainer::DisplayedData
 AdditionalPlayerIconContainer::SetData(const PlayerExpanded& player, std::optional<std::int64_t> levelOverride,
                                        bool displayPartiallyBoundAsFull, bool showAdaptability) const {
-    HideEverything();
-    if (TimeLimitedPlayerHandler::IsPlayerTimeLimited(player))
-        return ShowTimeLimitedPlayerInfo(player);
-    const std::int64_t level = levelOverride.value_or(player.Level());
-    if (BoundPlayerHandler::IsBoundPlayer(player))
-        return ShowBoundPlayerInfo(player, level, displayPartiallyBoundAsFull);
-    return showAdaptability ? ShowNonBoundPlayerInfo(player.Exp(), level) : DisplayedData{};
+    // Each marker's visibility is written once: one that stays shown is not hidden and shown again.
+    Markers markers;
+    const DisplayedData shown = Decide(player, levelOverride, displayPartiallyBoundAsFull, showAdaptability, markers);
+    _timeLimitedIconContainer->SetActive(markers.Loan);
+    _fullyBoundIconImage->SetActive(markers.FullyBound);
+    _miniatureBoundIconImage->SetActive(markers.MiniatureBound);
+    if (!markers.LevelShown)
+        _levelDisplay->SetActive(false);
+    return shown;
 }
 
 void AdditionalPlayerIconContainer::HideEverything() const {
@@ -207,7 +209,18 @@ void AdditionalPlayerIconContainer::HideEverything() const {
 }
 
 AdditionalPlayerIconContainer::DisplayedData
-AdditionalPlayerIconContainer::ShowTimeLimitedPlayerInfo(const PlayerExpanded& player) const {
+AdditionalPlayerIconContainer::Decide(const PlayerExpanded& player, std::optional<std::int64_t> levelOverride,
+                                      bool displayPartiallyBoundAsFull, bool showAdaptability, Markers& markers) const {
+    if (TimeLimitedPlayerHandler::IsPlayerTimeLimited(player))
+        return ShowTimeLimitedPlayerInfo(player, markers);
+    const std::int64_t level = levelOverride.value_or(player.Level());
+    if (BoundPlayerHandler::IsBoundPlayer(player))
+        return ShowBoundPlayerInfo(player, level, displayPartiallyBoundAsFull, markers);
+    return showAdaptability ? ShowNonBoundPlayerInfo(player.Exp(), level, markers) : DisplayedData{};
+}
+
+AdditionalPlayerIconContainer::DisplayedData
+AdditionalPlayerIconContainer::ShowTimeLimitedPlayerInfo(const PlayerExpanded& player, Markers& markers) const {
     const auto matchCount = player.TimeLimitedInfo()->MatchCount;
     auto state = TimeLimitedData::Normal;
     if (TimeLimitedPlayerHandler::IsPlayerExpired(player, GetStore<SyncTimeState::Store>().SynchronizedDate()))
@@ -215,25 +228,27 @@ AdditionalPlayerIconContainer::ShowTimeLimitedPlayerInfo(const PlayerExpanded& p
     else if (matchCount && *matchCount < FewMatchesLeft)
         state = TimeLimitedData::SoonToExpire;
 
-    _timeLimitedIconContainer->SetActive(!*_isTimeLimitedIconNotShowing);
+    markers.Loan = !*_isTimeLimitedIconNotShowing;
     _timeLimitedIconContainer->Set("timeLimit", static_cast<int>(state));
     _matchCountText->SetText(state == TimeLimitedData::SoonToExpire ? std::to_string(*matchCount) : "");
     return {.TimeLimited = state, .TimeLimitedIconColor = _timeLimitedIconContainer->Get("tint").ToColor()};
 }
 
 AdditionalPlayerIconContainer::DisplayedData
-AdditionalPlayerIconContainer::ShowBoundPlayerInfo(const PlayerExpanded& player, std::int64_t level,
-                                                   bool asFullyBound) const {
-    const bool isAdapting =
-        !asFullyBound && ShowNonBoundPlayerInfo(player.Exp(), level).Adaptability == AdaptabilityData::Adaptability;
-    (isAdapting ? _miniatureBoundIconImage : _fullyBoundIconImage)->SetActive(!*_isBoundIconNotShowing);
+AdditionalPlayerIconContainer::ShowBoundPlayerInfo(const PlayerExpanded& player, std::int64_t level, bool asFullyBound,
+                                                   Markers& markers) const {
+    const bool isAdapting = !asFullyBound && ShowNonBoundPlayerInfo(player.Exp(), level, markers).Adaptability ==
+                                                 AdaptabilityData::Adaptability;
+    (isAdapting ? markers.MiniatureBound : markers.FullyBound) = !*_isBoundIconNotShowing;
     return {.Adaptability = isAdapting ? AdaptabilityData::BoundAdaptability : AdaptabilityData::FullyBound};
 }
 
 AdditionalPlayerIconContainer::DisplayedData
-AdditionalPlayerIconContainer::ShowNonBoundPlayerInfo(std::int64_t exp, std::int64_t level) const {
+AdditionalPlayerIconContainer::ShowNonBoundPlayerInfo(std::int64_t exp, std::int64_t level, Markers& markers) const {
     if (*_displayMode == DisplayMode::IconsOnly)
         return {};
+    // The level display decides its own visibility.
+    markers.LevelShown = true;
     const bool isBelowMax = _levelDisplay->SetData(level, exp);
     return {.Adaptability = isBelowMax ? AdaptabilityData::Adaptability : AdaptabilityData::AdaptabilityMaxLevel};
 }

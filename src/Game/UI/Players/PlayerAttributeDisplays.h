@@ -147,9 +147,20 @@ public:
     void HideEverything() const;
 
 private:
-    DisplayedData ShowTimeLimitedPlayerInfo(const PlayerExpanded& player) const;
-    DisplayedData ShowBoundPlayerInfo(const PlayerExpanded& player, std::int64_t level, bool asFullyBound) const;
-    DisplayedData ShowNonBoundPlayerInfo(std::int64_t exp, std::int64_t level) const;
+    /// Which markers a card shows; the level display sets its own, once it has been given the card.
+    struct Markers {
+        bool Loan = false;
+        bool FullyBound = false;
+        bool MiniatureBound = false;
+        bool LevelShown = false;
+    };
+
+    DisplayedData Decide(const PlayerExpanded& player, std::optional<std::int64_t> levelOverride,
+                         bool displayPartiallyBoundAsFull, bool showAdaptability, Markers& markers) const;
+    DisplayedData ShowTimeLimitedPlayerInfo(const PlayerExpanded& player, Markers& markers) const;
+    DisplayedData ShowBoundPlayerInfo(const PlayerExpanded& player, std::int64_t level, bool asFullyBound,
+                                      Markers& markers) const;
+    DisplayedData ShowNonBoundPlayerInfo(std::int64_t exp, std::int64_t level, Markers& markers) const;
 
     Bound<Node> _timeLimitedIconContainer{this, "timeLimitedIconContainer"};
     Bound<Text> _matchCountText{this, "matchCountText"};
