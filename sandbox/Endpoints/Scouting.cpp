@@ -34,6 +34,20 @@ VEXO_RECORD(ScouterUse, Key("scouter_id", &ScouterUse::ScouterId), Key("used_at"
             Key("day", &ScouterUse::Day), Key("daily_used_count", &ScouterUse::DailyUsedCount),
             Key("total_used_count", &ScouterUse::TotalUsedCount))
 
+/// A paid claim, kept so that the same claim asked again, its answer lost on the way, is answered as it was and pays
+/// nothing twice.
+struct ScouterClaim {
+    std::string ResultId;
+    std::int32_t Slot = 0;
+    std::optional<std::string> CardId;
+    static const Schema& Keys();
+};
+VEXO_RECORD(ScouterClaim, Key("result_id", &ScouterClaim::ResultId), Key("slot", &ScouterClaim::Slot),
+            Key("card_id", &ScouterClaim::CardId))
+
+/// How many paid claims are kept for their repeats: a client asks again only for the set on its screen.
+constexpr std::size_t KeptClaims = 8;
+
 struct Scouting {
     static constexpr auto PartName = "scouting";
     std::vector<Ref<ScouterUse>> Uses;
@@ -42,10 +56,11 @@ struct Scouting {
     std::vector<Ref<Server::RecycleRewards>> Waiting;
     /// The one set that accounts saved before kept; the next change moves it to `Waiting`.
     Ref<Server::RecycleRewards> Pending;
+    std::vector<Ref<ScouterClaim>> Claimed;
     static const Schema& Keys();
 };
 VEXO_RECORD(Scouting, Key("uses", &Scouting::Uses), Key("waiting", &Scouting::Waiting),
-            Key("pending", &Scouting::Pending))
+            Key("pending", &Scouting::Pending), Key("claimed", &Scouting::Claimed))
 
 Scouting& EditScouting(Account& account) {
     auto& scouting = account.Edit<Scouting>();
@@ -262,15 +277,26 @@ void Use(Call& call) {
 
 void Claim(Call& call) {
     Account& me = call.Me();
-    auto& waiting = EditScouting(me).Waiting;
-    const auto found = std::ranges::find(waiting, call.Param("result"), &Server::RecycleRewards::ResultId);
-    if (found == waiting.end())
-        throw Refusal(ErrorCodeGameServer::SCOUTER_DATA_CHANGED);
-    const auto pending = *found;
+    auto& scouting = EditScouting(me);
+    const std::string resultId = call.Param("result");
     const auto slot = call.Body<Server::TradeReceiveRewardRequest>().Slot;
+    const auto found = std::ranges::find(scouting.Waiting, resultId, &Server::RecycleRewards::ResultId);
+    if (found == scouting.Waiting.end()) {
+        // The same claim again is answered as it was: the first answer may never have reached the client.
+        const auto paid = std::ranges::find(scouting.Claimed, resultId, &ScouterClaim::ResultId);
+        if (paid == scouting.Claimed.end() || (*paid)->Slot != slot)
+            throw Refusal(ErrorCodeGameServer::SCOUTER_DATA_CHANGED);
+        SendProfile(call, me);
+        if ((*paid)->CardId)
+            if (const auto card = Cards::Find(me, *(*paid)->CardId))
+                call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
+        return;
+    }
+    const auto pending = *found;
     if (slot < 1 || slot > static_cast<int>(pending->Rewards.size()))
         throw Refusal::BadRequest("There is no such reward.");
     const auto& reward = *pending->Rewards.at(static_cast<std::size_t>(slot - 1));
+    auto claim = MakeRef<ScouterClaim>(ScouterClaim{.ResultId = resultId, .Slot = slot});
     if (!reward.Bp.empty()) {
         AddBp(me, BigInteger::Parse(reward.Bp));
         SendProfile(call, me);
@@ -280,8 +306,13 @@ void Claim(Call& call) {
             call.Host, me,
             {.Spid = *reward.Spid, .Grade = static_cast<int>(reward.Grade.value_or(1)), .State = Cards::Reserve});
         call.SendAt(ResourceEnums::Players, "$" + card->Id, *card);
+        claim->CardId = card->Id;
     }
-    std::erase(me.Edit<Scouting>().Waiting, pending);
+    auto& edited = me.Edit<Scouting>();
+    std::erase(edited.Waiting, pending);
+    edited.Claimed.push_back(claim);
+    if (edited.Claimed.size() > KeptClaims)
+        edited.Claimed.erase(edited.Claimed.begin());
 }
 
 const Feature feature([](Routes& routes) {

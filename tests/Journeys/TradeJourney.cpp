@@ -254,6 +254,33 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
     Find("result");
 }
 
+TEST_F(TradeJourney, AClaimWhoseAnswerIsLostIsAnsweredAsItWasWhenAskedAgainAndPaysOnce) {
+    TradeTenCards();
+    const BigInteger bp = ServerBp();
+    const auto& reward = *Trade().RecycleRewards->Rewards.front();
+    const BigInteger paid = reward.Bp.empty() ? BigInteger(0) : BigInteger::Parse(reward.Bp);
+    LocalServer.DropAnswer("POST /recycle/reward/{result}", 1);
+    RevealAndChoose(0);
+    WaitForText("can't reach the server");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
+    EXPECT_EQ(ServerBp(), bp + paid) << "the server carried the claim out";
+
+    // Asked again, the claim is not refused as gone: the screen shows what was paid, and leads on.
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
+    Tap("nextButton");
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Succeeded; }));
+    Find("result");
+    EXPECT_EQ(ServerBp(), bp + paid);
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
+    Tap("nextButton");
+    WaitForScreen(ScreenNames::TradeScoutScreen);
+    const std::string differences = HoldingsApartAfter(user.Id, 45_s);
+    EXPECT_TRUE(differences.empty()) << differences;
+    TakeLogs("Unknown error");
+}
+
 TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatusAgain) {
     ChooseTenCards();
     const auto checks = LocalServer.Requests("GET /recycle/status").size();

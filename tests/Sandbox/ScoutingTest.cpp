@@ -93,7 +93,13 @@ TEST_F(ScoutingTest, ATradeWhileRewardsWaitKeepsBothSetsOwed) {
     EXPECT_EQ(waiting(), BigInteger(1));
     EXPECT_TRUE(claim(first)["code"].IsMissing()) << "the earlier set is still owed";
     EXPECT_EQ(waiting(), BigInteger(0));
-    EXPECT_EQ(claim(first)["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_DATA_CHANGED)))
+    // Asked again, as after a lost answer, the same claim is answered as it was and gives nothing more; another of
+    // its offers is refused.
+    const Ledger::Counts before = holdings();
+    EXPECT_TRUE(claim(first)["code"].IsMissing()) << "the same claim again";
+    EXPECT_EQ(holdings(), before);
+    EXPECT_EQ(server.Ask("POST /recycle/reward/" + first["result_id"].AsString(), user, {{"slot", 2}})["code"],
+              Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_DATA_CHANGED)))
         << "a set is claimed once";
 
     std::vector<std::string> faults;
