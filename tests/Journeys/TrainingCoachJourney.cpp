@@ -5,8 +5,10 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
+#include "Game/UI/TrainingCoach/TrainingCoachAssignmentScrollItem.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
@@ -436,6 +438,36 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
     EXPECT_TRUE(ShowsText(nameOf(5)));
     EXPECT_FALSE(ShowsText(nameOf(1)));
     EXPECT_FALSE(ShowsText(nameOf(8)));
+}
+
+TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersClearOfTheCoach) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenCoachScreen();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+    // A player without a coach waits for one; the choice lists the coached player beside him, in a narrower row.
+    const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+    const auto waiting = std::ranges::find_if(rows, [](const auto& row) {
+        return row->GetNode().IsActive() && !row->GetNode().Find("coachInfoDisplay").IsActive();
+    });
+    ASSERT_NE(waiting, rows.end());
+    Tap((*waiting)->GetNode().Find("rowButton"));
+    Find("assignPanel/assignButton");
+    Step(30);
+    Tap("assignPanel/assignButton");
+    const Node choice = Find("assignmentSelectionTab");
+    Advance(500_ms);
+    Screenshot("TrainingCoachScreen-SelectionWithCoach");
+    int coached = 0;
+    for (const auto& row : choice.GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>()) {
+        const Node coach = row->GetNode().Find("coachInfoDisplay");
+        if (!row->GetNode().IsActive() || !coach.IsActive())
+            continue;
+        const Bounds face = coach.Find("portrait").Rect().WorldBounds();
+        for (const auto& markers : row->GetNode().GetComponentsInChildren<UI::AdditionalPlayerIconContainer>())
+            EXPECT_LE(markers->Rect().WorldBounds().Max.X, face.Min.X);
+        ++coached;
+    }
+    EXPECT_EQ(coached, 1);
 }
 
 TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {

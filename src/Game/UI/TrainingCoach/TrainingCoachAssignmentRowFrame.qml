@@ -13,6 +13,11 @@ Item {
     property alias disabledOverlay: disabledOverlay
     property alias assignAnimationController: assignAnimationController
     property bool showsButtons: false
+    // A narrow list leaves out the salary, so that the player's markers stay clear of his coach's card.
+    property bool showsSalary: true
+    // A list on a card of its own is one shade lighter.
+    property color cardColor: Theme.card
+    property color pressedColor: Theme.raised
     default property alias buttons: buttonRow.data
 
     implicitHeight: 176
@@ -24,7 +29,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: row.showsButtons ? Theme.raised : rowButton.pressed ? Theme.raised : Theme.card
+            color: row.showsButtons || rowButton.pressed ? row.pressedColor : row.cardColor
             border { color: Theme.accent; width: row.showsButtons ? Theme.stroke : 0 }
         }
         Pressable { id: rowButton; anchors.fill: parent }
@@ -36,7 +41,7 @@ Item {
                 Layout.fillHeight: false
                 spacing: Theme.gapSmall
 
-                PlayerSummary { Layout.fillWidth: true; Layout.minimumWidth: 0 }
+                PlayerSummary { showsSalary: row.showsSalary; Layout.fillWidth: true; Layout.minimumWidth: 0 }
                 Item {
                     id: coachInfoDisplay
                     Layout.preferredWidth: 360

@@ -6,7 +6,12 @@ import QtQuick.Layouts
 ColumnLayout {
     id: tab
 
-    property Component selectionRowTemplate: TrainingCoachAssignmentScrollItem {}
+    // Narrower than the assignment list's rows, on a card.
+    property Component selectionRowTemplate: TrainingCoachAssignmentScrollItem {
+        showsSalary: false
+        cardColor: Theme.raised
+        pressedColor: Theme.line
+    }
     property real itemSize: 176
 
     Layout.fillWidth: true
