@@ -8,7 +8,7 @@ HStack {
 
     Script { type: "IncreasedPriceInfo" }
 
-    Icon { name: "arrow_drop_up"; color: Theme.accent; size: 48 }
+    RiseMark { textSize: Theme.fontSmall }
     CurrencyDisplay { id: increaseAmount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent }
     Label { id: increasePercent; size: Theme.fontSmall; weight: Font.DemiBold; color: Theme.accent }
 }

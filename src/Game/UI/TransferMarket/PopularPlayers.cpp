@@ -38,11 +38,6 @@ Task<> TurnToBuildCard(CancellationToken token) {
         co_await DelayFrames(static_cast<int>(frame - Time::FrameCount()), std::move(token));
 }
 
-/// A change of price with its sign: "+86,000" rises, "-5,000" falls.
-std::string SignedText(const BigInteger& change) {
-    return (change.Sign() >= 0 ? "+" : "") + change.ToString();
-}
-
 } // namespace
 
 /// A tile of the popularity tab: the first player of one list, and the way to the whole list.
@@ -136,7 +131,7 @@ VEXO_COMPONENT(PopularTopRatedPlayersItem)
 class IncreasedPriceInfo final : public Core::UI::ComponentEx {
 public:
     void Setup(const BigInteger& currencyAmount, double rate) const {
-        _increaseAmountDisplay->SetValue(SignedText(currencyAmount));
+        _increaseAmountDisplay->SetValue(currencyAmount);
         _increasePercentText->SetText(PercentText(rate));
     }
 
@@ -215,7 +210,7 @@ public:
         _weeklyPriceDisplay->SetActive(content.WeekDiff && !content.IsRatePopular);
         if (content.WeekDiff) {
             _weeklyUprateText->SetText(PercentText(content.WeekDiff->Rate));
-            _weeklyPriceDisplay->SetValue(SignedText(content.WeekDiff->Price));
+            _weeklyPriceDisplay->SetValue(content.WeekDiff->Price);
         }
 
         _selectedButtons->SetActive(content.IsSelected);

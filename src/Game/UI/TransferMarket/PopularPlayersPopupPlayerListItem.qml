@@ -46,10 +46,19 @@ Card {
                     id: weeklyUprate
                     Layout.alignment: Qt.AlignRight
                     Layout.fillWidth: false
+                    spacing: 0
 
+                    RiseMark {}
                     Label { id: weeklyUprateText; size: Theme.fontCaption; weight: Font.DemiBold; color: Theme.accent }
                 }
-                CurrencyDisplay { id: weeklyPriceDisplay; Layout.alignment: Qt.AlignRight; size: Theme.fontCaption; color: Theme.accent; icon.visible: false }
+                HStack {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: false
+                    spacing: 0
+
+                    RiseMark { visible: weeklyPriceDisplay.visible }
+                    CurrencyDisplay { id: weeklyPriceDisplay; size: Theme.fontCaption; color: Theme.accent; icon.visible: false }
+                }
             }
         }
     }
