@@ -52,6 +52,25 @@ protected:
             entries.push_back(card->Index);
         return entries;
     }
+    /// The selected card of a result screen stands under the counter, with its pointer below it and above the page
+    /// dots; the cards around it are no larger than it.
+    void ExpectSelectedCardInItsPlace() {
+        const auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+        const auto selected = std::ranges::find_if(cards, [](const auto& card) {
+            return card->IsActiveSelf() && card->GetNode().Find("selectionArrow").IsActive();
+        });
+        ASSERT_NE(selected, cards.end());
+        const Bounds card = (*selected)->Rect().WorldBounds();
+        const Bounds pointer = (*selected)->GetNode().Find("selectionArrow").Rect().WorldBounds();
+        EXPECT_LE(card.Max.Y, Find("cardCounter").Rect().WorldBounds().Min.Y) << "the card covers the counter";
+        EXPECT_LE(pointer.Max.Y, card.Min.Y + 1);
+        if (IsShown("carouselDotsBar"))
+            EXPECT_GE(pointer.Min.Y, Find("carouselDotsBar").Rect().WorldBounds().Max.Y)
+                << "the pointer is on the dots";
+        for (const auto& other : cards)
+            if (other->IsActiveSelf())
+                EXPECT_LE(other->Rect().WorldBounds().Size().Y, card.Size().Y + 1) << other->Index;
+    }
     /// The list of a result screen ends above its confirm button, so that its last rows can be read.
     void ExpectListClearOfConfirm() {
         const Bounds area = Find("scroll").Rect().WorldBounds();
@@ -127,6 +146,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
     Screenshot("PlayerPackResultScreen-single");
+    ExpectSelectedCardInItsPlace();
     ExpectRowsHoldTheirCards();
 
     const auto reserveAfter = ReserveIds();
@@ -183,6 +203,7 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     EXPECT_TRUE(IsShown("carouselRightButton"));
     EXPECT_EQ(CardsInTheCarousel(), (std::vector{9, 0, 1})) << "the row wraps round from the last card";
     Screenshot("PlayerPackResultScreen-ten");
+    ExpectSelectedCardInItsPlace();
     ExpectRowsHoldTheirCards();
     // A row of the list brings its own card to the middle, from either side.
     const auto tapRow = [&](int entry) {
@@ -454,6 +475,7 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     EXPECT_FALSE(ShowsText("Value"));
     EXPECT_TRUE(ShowsText("Team bundle")) << "the package's own title";
     Screenshot(ScreenNames::TeamPackageResultScreen);
+    ExpectSelectedCardInItsPlace();
 }
 
 TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {

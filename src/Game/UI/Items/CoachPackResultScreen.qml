@@ -43,7 +43,7 @@ ScreenFrame {
     }
 
     Item { id: cardPool; visible: false }
-    ResultScreenCarousel { id: carousel; Layout.preferredHeight: 600 }
+    ResultScreenCarousel { id: carousel; Layout.preferredHeight: 620 }
     Card {
         spacing: Theme.gapSmall
 

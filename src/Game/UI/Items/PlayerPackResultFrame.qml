@@ -83,7 +83,7 @@ ScreenFrame {
         Layout.fillWidth: true
 
         Label { id: cardCounter; Layout.alignment: Qt.AlignHCenter; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall }
-        ResultScreenCarousel { id: carousel; carouselMovementThreshold: 1; revealsSelectedLast: true }
+        ResultScreenCarousel { id: carousel; Layout.preferredHeight: 680; carouselMovementThreshold: 1; revealsSelectedLast: true }
     }
     Card {
         HStack {

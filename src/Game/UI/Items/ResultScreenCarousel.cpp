@@ -93,6 +93,7 @@ void ResultScreenCarousel::Initialize(std::function<Item(int)> createItem, std::
     if (*_carouselDotsBar) {
         _carouselDotsBar->SetDotsCount(_isScrollingModeActive ? itemsCount : 0);
         _carouselDotsBar->SetActive(_isScrollingModeActive && showDotsBar);
+        GetNode().Set("showsDots", _isScrollingModeActive && showDotsBar);
     }
 
     if (_isScrollingModeActive) {
@@ -160,7 +161,10 @@ void ResultScreenCarousel::Clear() {
 void ResultScreenCarousel::UpdateSelectedItem(int index) {
     for (const Item& item : _items) {
         const bool isSelected = item->Index == index && !item->IsMarkedForRemoval;
-        item->SetScale(item->Index == index ? *_selectedScale : *_defaultScale);
+        // A turning row scales its cards by their places, in every frame of a step: a scale given here would hold
+        // only until the first step.
+        if (!_isScrollingModeActive)
+            item->SetScale(item->Index == index ? *_selectedScale : *_defaultScale);
         if (isSelected && index != _selectedIndex)
             item->PlaySelectionAnimation();
         item->SetSelectionArrowActive(isSelected);

@@ -9,6 +9,10 @@ Item {
     // More cards than this turn in the carousel.
     property real carouselMovementThreshold: 5
     property bool revealsSelectedLast
+    // The room under a card for the pointer of the selected one.
+    property real pointerHeight: Theme.iconSize
+    // Set by code: the turning row shows its page dots.
+    property bool showsDots
 
     Layout.fillWidth: true
     Layout.preferredHeight: 640
@@ -22,15 +26,17 @@ Item {
         property var normalizedSpacing: [0, 0.5, 0.33, 0.24, 0.19]
     }
 
-    Item { id: itemsParent; anchors.fill: parent }
+    // The cards keep the strip under them for the pointer of the selected one, and the turning row keeps clear of
+    // the page dots below it.
+    Item { id: itemsParent; anchors { fill: parent; bottomMargin: root.pointerHeight } }
     Carousel {
         id: carousel
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: root.showsDots ? carouselDotsBar.top : parent.bottom; bottomMargin: root.pointerHeight }
         scaleCurve: [Qt.point(-0.1, 0.45), Qt.point(0.16, 0.62), Qt.point(0.5, 1), Qt.point(0.84, 0.62), Qt.point(1.1, 0.45)]
         alphaCurve: [Qt.point(-0.1, 0), Qt.point(0.16, 0.6), Qt.point(0.5, 1), Qt.point(0.84, 0.6), Qt.point(1.1, 0)]
         movementDuration: 280
     }
-    IconButton { id: carouselLeftButton; icon: "chevron_left"; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
-    IconButton { id: carouselRightButton; icon: "chevron_right"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+    IconButton { id: carouselLeftButton; icon: "chevron_left"; anchors { left: parent.left; verticalCenter: carousel.verticalCenter } }
+    IconButton { id: carouselRightButton; icon: "chevron_right"; anchors { right: parent.right; verticalCenter: carousel.verticalCenter } }
     PageDotsBar { id: carouselDotsBar; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
 }

@@ -22,7 +22,7 @@ DialogFrame {
 
     Item { id: cardPool; visible: false }
     Paragraph { id: description; Layout.fillWidth: true; centered: true; color: Theme.muted }
-    ResultScreenCarousel { id: carousel; carouselMovementThreshold: 1; Layout.preferredHeight: 560 }
+    ResultScreenCarousel { id: carousel; carouselMovementThreshold: 1; Layout.preferredHeight: 620 }
     AdaptiveScroll {
         id: playersScroll
         Layout.fillWidth: true
