@@ -97,6 +97,17 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     ASSERT_GE(names.size(), 16u);
     for (const Node& name : names)
         EXPECT_FALSE(name.Get("truncated").ToBool()) << Text(name).GetText();
+    // A prize's count, however long, leaves the prize in sight.
+    int counted = 0;
+    for (const Node& icon : Node::Canvas().FindAll("itemIcon")) {
+        const Node count = icon.Parent().Find("itemCountContainer");
+        if (!icon.IsActive() || !count || !count.IsActive())
+            continue;
+        EXPECT_FALSE(icon.Rect().WorldBounds().Overlaps(count.Rect().WorldBounds()))
+            << Text(count.Find("itemCountText")).GetText();
+        ++counted;
+    }
+    EXPECT_GE(counted, 5);
     Screenshot("GachaScreen");
     const Holdings before = ClientHoldings();
     ASSERT_EQ(before, ServerHoldings());

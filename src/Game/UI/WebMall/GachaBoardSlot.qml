@@ -38,10 +38,11 @@ Pressable {
             color: slot.animation === "win" ? Theme.gold : Theme.accent
             opacity: slot.animation === "win" ? 0.4 : (slot.animation === "on" ? 0.3 : 0)
         }
+        // Every prize under the line of the count, so that a long count ("x20,000") covers none of it.
         Picture {
             id: itemIcon
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
-            width: parent.width * 0.42
+            anchors { horizontalCenter: parent.horizontalCenter; top: itemCountContainer.bottom; topMargin: 2 }
+            width: parent.width * 0.32
             height: width
         }
         // Two short lines under the icon, so that a prize's whole name is read.
