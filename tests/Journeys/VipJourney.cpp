@@ -102,6 +102,9 @@ TEST_F(VipJourney, TheMobileListOpensOneGradeAtATimeAndSellsTheMobileGradeInTheS
     EXPECT_FALSE(rowOf(3).Get("selected").ToBool());
     EXPECT_NE(TextOf("scroll").find("Active"), std::string::npos);
     Screenshot("VipBoostPageMobileOpened");
+    // The top grade has no small picture of its own, and shows no other grade's in the row that held one before.
+    EXPECT_FALSE(Image(rowOf(4).Find("smallImage")).GetSprite());
+    EXPECT_TRUE(Image(rowOf(2).Find("smallImage")).GetSprite());
 
     Tap("mvipBuyButton");
     WaitForScreen("ShopCurrencyTabScreen");

@@ -369,11 +369,12 @@ void ExpandableVipItem::ShowBigImage(const Server::StaticVIP_BENEFITS& row) cons
     _bigPicture.Show(**_bigImage, *row.Popupicon);
 }
 
-/// Only some grades have a small picture; any other keeps the one it had.
+/// Only some grades have a small picture; any other shows none, not the one that a reused row last showed.
 void ExpandableVipItem::ShowSmallImage(std::int64_t gradeId) const {
     try {
         _smallImage->SetSprite(ResourcesUtils::GetVipSmallEmblemActiveSprite(gradeId));
     } catch (const ArgumentError&) {
+        _smallImage->SetSprite(Sprite());
     }
 }
 
