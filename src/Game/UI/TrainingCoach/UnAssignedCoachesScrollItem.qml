@@ -1,7 +1,8 @@
 import Vexo
 import QtQuick.Layouts
 
-// A coach to choose from, as a card row; a coach who cannot be chosen lies under a white wash.
+// A coach to choose from, as a card row one shade above its popup; a coach who cannot be chosen lies under a white
+// wash.
 Item {
     id: row
 
@@ -20,7 +21,7 @@ Item {
             id: normalCardBackground
             anchors.fill: parent
             radius: Theme.radius
-            color: rowButton.pressed ? Theme.raised : Theme.card
+            color: rowButton.pressed ? Theme.line : Theme.raised
         }
         Rectangle {
             id: specialCardBackground
@@ -30,7 +31,7 @@ Item {
             border { color: Theme.gold; width: Theme.stroke }
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.wash(Theme.gold, 0.3) }
-                GradientStop { position: 0.7; color: Theme.card }
+                GradientStop { position: 0.7; color: Theme.raised }
             }
         }
     }
