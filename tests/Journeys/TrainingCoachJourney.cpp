@@ -460,7 +460,11 @@ TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersCle
     int coached = 0;
     for (const auto& row : choice.GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>()) {
         const Node coach = row->GetNode().Find("coachInfoDisplay");
-        if (!row->GetNode().IsActive() || !coach.IsActive())
+        if (!row->GetNode().IsActive())
+            continue;
+        const Node name = row->GetNode().Find("playerName");
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << Text(name).GetText();
+        if (!coach.IsActive())
             continue;
         const Bounds face = coach.Find("portrait").Rect().WorldBounds();
         for (const auto& markers : row->GetNode().GetComponentsInChildren<UI::AdditionalPlayerIconContainer>())

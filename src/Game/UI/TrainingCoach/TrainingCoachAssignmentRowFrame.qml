@@ -13,8 +13,11 @@ Item {
     property alias disabledOverlay: disabledOverlay
     property alias assignAnimationController: assignAnimationController
     property bool showsButtons: false
-    // A narrow list leaves out the salary, so that the player's markers stay clear of his coach's card.
+    // A narrow list leaves out the salary and narrows the coach's side, so that the player's name and markers stay
+    // clear of his coach's card.
     property bool showsSalary: true
+    property real coachWidth: 360
+    property real coachPortraitSize: 84
     // A list on a card of its own is one shade lighter.
     property color cardColor: Theme.card
     property color pressedColor: Theme.raised
@@ -44,8 +47,8 @@ Item {
                 PlayerSummary { showsSalary: row.showsSalary; Layout.fillWidth: true; Layout.minimumWidth: 0 }
                 Item {
                     id: coachInfoDisplay
-                    Layout.preferredWidth: 360
-                    Layout.maximumWidth: 360
+                    Layout.preferredWidth: row.coachWidth
+                    Layout.maximumWidth: row.coachWidth
                     Layout.preferredHeight: 140
                     visible: false
 
@@ -55,7 +58,7 @@ Item {
                         anchors.fill: parent
                         spacing: Theme.gapSmall
 
-                        Picture { id: portrait; Layout.preferredWidth: 84; Layout.preferredHeight: 84 }
+                        Picture { id: portrait; Layout.preferredWidth: row.coachPortraitSize; Layout.preferredHeight: row.coachPortraitSize }
                         VStack {
                             Layout.fillWidth: true
                             spacing: 2
@@ -75,7 +78,7 @@ Item {
                 }
                 VStack {
                     id: coachUnassignedContainer
-                    Layout.preferredWidth: 360
+                    Layout.preferredWidth: row.coachWidth
                     spacing: 4
 
                     Icon { name: "person_add"; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }

@@ -9,6 +9,8 @@ ColumnLayout {
     // Narrower than the assignment list's rows, on a card.
     property Component selectionRowTemplate: TrainingCoachAssignmentScrollItem {
         showsSalary: false
+        coachWidth: 340
+        coachPortraitSize: 64
         cardColor: Theme.raised
         pressedColor: Theme.line
     }
