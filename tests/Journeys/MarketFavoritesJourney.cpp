@@ -32,6 +32,13 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     Advance(500_ms);
     EXPECT_TRUE(IsShown("player1/selectedButtons"));
     Screenshot("SearchPopularPlayersPopup");
+    // Every place of the list is written whole, the tenth too.
+    int places = 0;
+    for (const Node& place : Node::Canvas().FindAll("indexText")) {
+        EXPECT_FALSE(place.Get("truncated").ToBool()) << Text(place).GetText();
+        ++places;
+    }
+    EXPECT_GE(places, 10);
     Tap("player1/favorite");
     Advance(1_s);
     EXPECT_TRUE(Favorites().IsFavorite(starred->SpId(), 1));

@@ -27,7 +27,8 @@ Card {
             anchors.fill: parent
             spacing: Theme.gap
 
-            Label { id: indexText; Layout.preferredWidth: 48; size: Theme.fontHeading; weight: Font.Bold; color: Theme.muted }
+            // Room for the tenth place.
+            Label { id: indexText; Layout.preferredWidth: 64; size: Theme.fontHeading; weight: Font.Bold; color: Theme.muted }
             PlayerSummary { id: summary; showsSalary: false; Layout.preferredWidth: 0; Layout.minimumWidth: 0 }
             VStack {
                 Layout.fillWidth: false
