@@ -61,6 +61,7 @@ Item {
                     width: implicitWidth
                     implicitWidth: tabs.row.implicitWidth
                     height: parent.height
+                    divided: false
                     selectedButtonColor: Theme.accent
                     selectedTextColor: Theme.ink
                     defaultButtonColor: Theme.raised

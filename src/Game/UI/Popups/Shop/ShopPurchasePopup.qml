@@ -30,6 +30,7 @@ DialogFrame {
             width: implicitWidth
             implicitWidth: row.implicitWidth
             height: parent.height
+            divided: false
             selectedButtonColor: Theme.accent
             selectedTextColor: Theme.ink
             defaultButtonColor: Theme.raised
