@@ -97,17 +97,20 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     ASSERT_GE(names.size(), 16u);
     for (const Node& name : names)
         EXPECT_FALSE(name.Get("truncated").ToBool()) << Text(name).GetText();
-    // A prize's count, however long, leaves the prize in sight.
+    // A prize's count, however long, leaves the prize in sight, on the board and among the milestones.
     int counted = 0;
-    for (const Node& icon : Node::Canvas().FindAll("itemIcon")) {
-        const Node count = icon.Parent().Find("itemCountContainer");
-        if (!icon.IsActive() || !count || !count.IsActive())
-            continue;
-        EXPECT_FALSE(icon.Rect().WorldBounds().Overlaps(count.Rect().WorldBounds()))
-            << Text(count.Find("itemCountText")).GetText();
-        ++counted;
+    for (const auto& [iconName, countName] :
+         {std::pair("itemIcon", "itemCountContainer"), std::pair("itemCdnImage", "itemCountTextContainer")}) {
+        for (const Node& icon : Node::Canvas().FindAll(iconName)) {
+            const Node count = icon.Parent().Find(countName);
+            if (!icon.IsActive() || !count || !count.IsActive())
+                continue;
+            EXPECT_FALSE(icon.Rect().WorldBounds().Overlaps(count.Rect().WorldBounds()))
+                << iconName << " " << Text(count.Children().front()).GetText();
+            ++counted;
+        }
     }
-    EXPECT_GE(counted, 5);
+    EXPECT_GE(counted, 6);
     Screenshot("GachaScreen");
     const Holdings before = ClientHoldings();
     ASSERT_EQ(before, ServerHoldings());

@@ -29,15 +29,16 @@ Pressable {
             anchors { fill: parent; margins: Theme.gapSmall }
             spacing: Theme.gapSmall
 
+            // The item under the line of its count, so that a long count ("x10,000") does not cover it.
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 136
+                Layout.preferredHeight: 150
 
                 Picture {
                     id: itemCdnImage
-                    anchors.centerIn: parent
-                    width: 120
-                    height: 120
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    width: 100
+                    height: 100
                     opacity: cell.state === 0 ? Theme.disabledOpacity : 1
                 }
                 Rectangle {
