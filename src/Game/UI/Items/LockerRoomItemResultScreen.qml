@@ -55,7 +55,7 @@ ScreenFrame {
     HStack {
         id: topCountContainer
 
-        Label { id: topCount; weight: Font.Bold; Layout.fillWidth: true }
+        Label { id: topCount; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall; Layout.fillWidth: true }
         CurrencyIcon { currency: "Bp"; visible: bpTopText.visible }
         CurrencyValueDisplay { id: bpTopText; size: Theme.fontHeading }
     }
