@@ -243,6 +243,39 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 
+TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCardsKeepTheirCheckBoxes) {
+    // 29 open orders leave room for one more.
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 29); });
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 3).front();
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cardId);
+    Tap("bulkTabButton");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("bulkSellTab/scroll"); }));
+    Advance(1_s);
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    std::vector<std::string> ticking;
+    for (int index = 0; IsShown("bulkRow" + std::to_string(index)); ++index) {
+        if (IsShown("bulkRow" + std::to_string(index) + "/playerChecked"))
+            ticking.push_back("bulkRow" + std::to_string(index));
+    }
+    ASSERT_GE(ticking.size(), 3U);
+
+    Tap(ticking[1]);
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+    EXPECT_TRUE(IsShown(ticking[1] + "/playerChecked"));
+    EXPECT_FALSE(IsShown(ticking[0] + "/playerChecked"));
+    EXPECT_FALSE(IsShown(ticking[2] + "/playerChecked"));
+    // Untick it, and every card can be ticked again.
+    Tap(ticking[1]);
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    for (const auto& row : ticking)
+        EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
+}
+
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();
