@@ -1,15 +1,13 @@
 #include "Core/Database/DatabaseProvider.h"
+#include "Game/Crafting/CraftingSeasonWeights.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
-#include "Game/Localization/Localization.h"
-#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
-#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
 #include "SQLite/PlayerRows.h"
+#include "bench/CardExpansion.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
-#include "tests/Support/TestDatabase.h"
 #include "tests/Support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +28,7 @@ struct OwnedCards {
     PlayerOvrCalculator Calculator;
 
     explicit OwnedCards(std::int64_t count) {
-        Tests::OpenTestDatabase();
-        Core::ServiceLocator::Emplace<Localization>();
-        auto& registry = Core::ServiceLocator::Emplace<Core::Store::StoreRegistry>();
-        registry.RegisterStores<StaticDataState, LivePerformanceState>();
-        registry.Dispatch(PlayerTraitUpdatedAction{RefOf(Sandbox::Tables::Rows().Staticplayertrait)});
-        registry.Dispatch(PlayerCraftStaticValuesUpdatedAction{Sandbox::Tables::Rows().Staticplayercraftstaticvalues});
+        Bench::PrepareCardExpansion();
 
         ServerPlayerList records;
         const auto& world = Sandbox::World::Cards();
@@ -79,6 +72,27 @@ void CraftRatings(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(owned.Cards.size());
 }
 BENCHMARK(CraftRatings)->Arg(1000)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+/// The seasons' weights of crafting's points for every card: by a season's text key for each card (the second
+/// argument 0), or by its number in a table made once for the run (1).
+void CraftSeasonWeights(benchmark::State& state) {
+    const OwnedCards owned(state.range(0));
+    const auto& values = Sandbox::Tables::Rows().Staticplayercraftstaticvalues;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        if (state.range(1) == 0) {
+            for (const auto& card : owned.Cards)
+                sum += values->TpcraftlvWeight.ValueOr(std::to_string(card->SeasonId()), 1);
+        } else {
+            const CraftingSeasonWeights weights(values);
+            for (const auto& card : owned.Cards)
+                sum += weights.Of(*card);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(state.range(1) == 0 ? "text key per card" : "numbered once");
+}
+BENCHMARK(CraftSeasonWeights)->ArgsProduct({{1000, 5000, 30000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void DisplayRatings(benchmark::State& state) {
     const OwnedCards owned(state.range(0));
