@@ -75,6 +75,17 @@ protected:
         Advance(1_s);
     }
 
+    /// From the hub, the sale of a reserve card on its bulk tab, once its rows are there.
+    void OpenBulkSaleWith(const std::string& cardId) {
+        EnterHub();
+        OpenOwnedReserve();
+        OpenSalePopupFor(cardId);
+        Tap("bulkTabButton");
+        if (!WaitFor([&] { return IsShown("bulkSellTab/scroll"); }))
+            Fail("The bulk sale lists no cards");
+        Advance(1_s);
+    }
+
     /// Types the leading digits of a price over those that the field shows.
     void TypePrice(const std::string& leadingDigits) {
         Tap("priceInputButton");
@@ -189,12 +200,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
                         !card->IsTimeLimited && !card->Lockinfo && Sandbox::World::FindCard(card->Spid);
     });
     const std::string cardId = GiveReserveCards(spid, 25 - sellable).front();
-    EnterHub();
-    OpenOwnedReserve();
-    OpenSalePopupFor(cardId);
-    Tap("bulkTabButton");
-    ASSERT_TRUE(WaitFor([&] { return IsShown("bulkSellTab/scroll"); }));
-    Advance(1_s);
+    OpenBulkSaleWith(cardId);
     Tap("allCheckbox");
     Advance(500_ms);
     ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);
@@ -248,12 +254,7 @@ TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCar
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 29); });
     const std::string cardId = GiveReserveCards(TradedSpid(2), 3).front();
-    EnterHub();
-    OpenOwnedReserve();
-    OpenSalePopupFor(cardId);
-    Tap("bulkTabButton");
-    ASSERT_TRUE(WaitFor([&] { return IsShown("bulkSellTab/scroll"); }));
-    Advance(1_s);
+    OpenBulkSaleWith(cardId);
     EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
     std::vector<std::string> ticking;
     for (int index = 0; IsShown("bulkRow" + std::to_string(index)); ++index) {
