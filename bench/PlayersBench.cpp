@@ -1,10 +1,6 @@
-#include "Game/Localization/Localization.h"
-#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
-#include "Game/Store/StaticData/StaticDataActions.h"
-#include "sandbox/Static/Tables.h"
+#include "bench/CardExpansion.h"
 #include "sandbox/World/World.h"
-#include "tests/Support/TestDatabase.h"
 #include "tests/Support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -18,12 +14,7 @@ using namespace Game;
 /// and for 1,000 cards it should stay well below one frame.
 void CardsExpand(benchmark::State& state) {
     Tests::TestEngine engine;
-    Tests::OpenTestDatabase();
-    Core::ServiceLocator::Emplace<Localization>();
-    auto& registry = Core::ServiceLocator::Emplace<Core::Store::StoreRegistry>();
-    registry.RegisterStores<StaticDataState, LivePerformanceState>();
-    registry.Dispatch(PlayerTraitUpdatedAction{RefOf(Sandbox::Tables::Rows().Staticplayertrait)});
-    registry.Dispatch(PlayerCraftStaticValuesUpdatedAction{Sandbox::Tables::Rows().Staticplayercraftstaticvalues});
+    Bench::PrepareCardExpansion();
 
     ServerPlayerList players;
     const auto& cards = Sandbox::World::Cards();

@@ -157,6 +157,22 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     Advance(1_s);
     EXPECT_FALSE(IsShown("suggestion0")) << "the name just taken suggests nothing more";
 
+    // A press beside the field, on the tab shown, puts the suggestions away; so does starting the search.
+    for (const char* press : {"searchTabButton", "confirmationButton"}) {
+        InputField(Find("searchInput")).SetText(person->FamilyName.substr(0, 4));
+        ASSERT_TRUE(RunUntil([&] { return IsShown("suggestion0"); })) << press;
+        TapAt(Find(press).Rect().WorldBounds().Center());
+        Step(2);
+        EXPECT_FALSE(IsShown("suggestion0")) << press;
+        Advance(1_s);
+        if (Screens().IsAnyPopupOpened()) {
+            Tap("confirmButton");
+            WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+        }
+        if (IsShown("backToFiltersButton"))
+            Tap("backToFiltersButton");
+    }
+
     // Nobody is called so: the pack's price floor has nobody to judge, which is no reason to leave.
     Type("searchInput", "qqqzzzxxx");
     Tap("confirmationButton");

@@ -75,6 +75,17 @@ protected:
         Advance(1_s);
     }
 
+    /// From the hub, the sale of a reserve card on its bulk tab, once its rows are there.
+    void OpenBulkSaleWith(const std::string& cardId) {
+        EnterHub();
+        OpenOwnedReserve();
+        OpenSalePopupFor(cardId);
+        Tap("bulkTabButton");
+        if (!WaitFor([&] { return IsShown("bulkSellTab/scroll"); }))
+            Fail("The bulk sale lists no cards");
+        Advance(1_s);
+    }
+
     /// Types the leading digits of a price over those that the field shows.
     void TypePrice(const std::string& leadingDigits) {
         Tap("priceInputButton");
@@ -189,12 +200,7 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
                         !card->IsTimeLimited && !card->Lockinfo && Sandbox::World::FindCard(card->Spid);
     });
     const std::string cardId = GiveReserveCards(spid, 25 - sellable).front();
-    EnterHub();
-    OpenOwnedReserve();
-    OpenSalePopupFor(cardId);
-    Tap("bulkTabButton");
-    ASSERT_TRUE(WaitFor([&] { return IsShown("bulkSellTab/scroll"); }));
-    Advance(1_s);
+    OpenBulkSaleWith(cardId);
     Tap("allCheckbox");
     Advance(500_ms);
     ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);
@@ -241,6 +247,34 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     Advance(1_s);
     EXPECT_EQ(PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards()).size(), reserveBefore + 1);
     EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCardsKeepTheirCheckBoxes) {
+    // 29 open orders leave room for one more.
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 29); });
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 3).front();
+    OpenBulkSaleWith(cardId);
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    std::vector<std::string> ticking;
+    for (int index = 0; IsShown("bulkRow" + std::to_string(index)); ++index) {
+        if (IsShown("bulkRow" + std::to_string(index) + "/playerChecked"))
+            ticking.push_back("bulkRow" + std::to_string(index));
+    }
+    ASSERT_GE(ticking.size(), 3U);
+
+    Tap(ticking[1]);
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+    EXPECT_TRUE(IsShown(ticking[1] + "/playerChecked"));
+    EXPECT_FALSE(IsShown(ticking[0] + "/playerChecked"));
+    EXPECT_FALSE(IsShown(ticking[2] + "/playerChecked"));
+    // Untick it, and every card can be ticked again.
+    Tap(ticking[1]);
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    for (const auto& row : ticking)
+        EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
 }
 
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {

@@ -1,3 +1,5 @@
+#include "Engine/Json/Record.h"
+#include "Game/Crafting/CraftingSeasonWeights.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -19,6 +21,17 @@ Ref<PlayerExpanded> MakeCard(std::string id, std::int64_t grade, const std::stri
     const auto record = RefOf(Server::Player{.Id = id, .State = state, .Spid = spid, .Grade = grade, .Level = 1});
     return PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, MakeRef<SQLite::PlayerLp>(), id, {}, {}, 0,
                                                                     1);
+}
+
+TEST(PlayerCraftingRules, ASeasonWeighsWhatItsOwnNumberNamesAndOtherwise1) {
+    const auto values = ParseJson<Ref<Server::StaticPLAYERCRAFTSTATICVALUES>>(
+        R"({"tpcraftlv_weight": {"300": 3, "0301": 9, "302x": 5, "+303": 4}})");
+    const CraftingSeasonWeights weights(values);
+    for (const auto& [season, weight] :
+         std::initializer_list<std::pair<std::int64_t, std::int64_t>>{{300, 3}, {301, 1}, {302, 1}, {303, 1}})
+        EXPECT_EQ(weights.Of(*MakeCard("a", 1, "reserve", season * PlayerConstants::ClassIdMultiplier + 7)), weight)
+            << season;
+    EXPECT_EQ(CraftingSeasonWeights(nullptr).Of(*MakeCard("a", 1)), 1);
 }
 
 TEST(PlayerCraftingRules, TheBpProtectionPriceDropsTheRemainderAndThenTheDiscountsFraction) {

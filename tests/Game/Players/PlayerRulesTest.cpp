@@ -83,6 +83,24 @@ TEST(PlayerRating, AddsEveryKindOfBoostAndRoundsDown) {
     EXPECT_THROW(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 7}), KeyNotFoundError);
 }
 
+TEST(PlayerRating, FindsAGradesAndALevelsRowByTheNumberAsItIsWritten) {
+    OvrFormulas formulas;
+    formulas[ST] = {{Attribute::Acceleration, 100}};
+    PlayerOvrCalculator calculator;
+    calculator.Initialize(
+        ParseJson<PlayerOvrCalculator::CraftRewards>(R"({"0": {"ovr": 0}, "01": {"ovr": 9}, "2": {"ovr": 2}})"),
+        ParseJson<PlayerOvrCalculator::Levels>(
+            R"({"1": {"ovrboost": 1}, "+2": {"ovrboost": 5}, "-3": {"ovrboost": 4}})"),
+        150);
+    calculator.UpdateOvrFormulas(formulas);
+    const auto card = MakeCard("a", 1, ST, 80);
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 2, .Level = 1}), 83);
+    EXPECT_EQ(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 0, .Level = -3}), 84);
+    // "01" and "+2" are not the rows of 1 and 2.
+    EXPECT_THROW(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 1, .Level = 1}), KeyNotFoundError);
+    EXPECT_THROW(calculator.GetFinalOvrForPosition(*card, ST, {.Grade = 0, .Level = 2}), KeyNotFoundError);
+}
+
 TEST(PlayerRating, ATeamColourCountsForItsCardsAndItsPositions) {
     const TeamColorBoostInfo colour{.TeamColorBoostId = 7, .Boosts = ParseJson<decltype(colour.Boosts)>(R"([
         {"position": "ALL", "type": "ovr", "value": 1}, {"position": "fw", "type": "acceleration", "value": 10},

@@ -96,6 +96,16 @@ TEST(BulkSaleOrder, RatingOrValueFirstAndAReverseOrderTurnsItsTiesToo) {
     };
     for (const auto& [name, compare, expected] : cases)
         EXPECT_EQ(Sorted(rows, compare), expected) << name;
+
+    // The sorter's order, by prices parsed once for each row, is the same.
+    for (const bool reversed : {false, true}) {
+        auto sorted = rows;
+        ValueOrder().Sort(sorted, reversed);
+        std::vector<std::int64_t> spids;
+        for (const auto& row : sorted)
+            spids.push_back(row.Player->SpId());
+        EXPECT_EQ(spids, Sorted(rows, reversed ? &PlayerValueReverseComparer : &PlayerValueComparer));
+    }
 }
 
 } // namespace

@@ -34,17 +34,23 @@ PlayerManagementScrollItemContent RowOf(const TestCard& facts) {
     return {.Player = card, .Position = facts.Position, .Ovr = facts.Ovr, .IsTimeLimited = facts.IsTimeLimited};
 }
 
-/// The card ids in the order that the comparer gives.
+std::vector<std::int64_t> IdsOf(const PlayerRows& rows) {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : rows)
+        ids.push_back(row.Player->Id);
+    return ids;
+}
+
+/// The card ids in the order that the comparer gives, one comparison at a time.
 template <class Comparer>
 std::vector<std::int64_t> Sorted(const std::vector<TestCard>& cards) {
     PlayerRows rows;
     for (const auto& card : cards)
         rows.push_back(RowOf(card));
-    std::ranges::stable_sort(rows, [](const auto& x, const auto& y) { return Comparer().Compare(x, y) < 0; });
-    std::vector<std::int64_t> ids;
-    for (const auto& row : rows)
-        ids.push_back(row.Player->Id);
-    return ids;
+    std::ranges::stable_sort(rows, [](const auto& x, const auto& y) {
+        return Comparer().Compare(Comparer::KeyOf(x), Comparer::KeyOf(y)) < 0;
+    });
+    return IdsOf(rows);
 }
 
 TEST(PlayerManagementOrder, EveryKeyHasItsOwnTieBreaks) {
@@ -83,6 +89,42 @@ TEST(PlayerManagementOrder, TheDefaultOrderRunsFromTheCandidatesDownToTheGoalkee
     EXPECT_THAT(Sorted<PlayerDefaultComparer>(squad), ElementsAreArray({6, 5, 4, 3, 2, 1}));
     EXPECT_THAT(Sorted<PlayerDefaultReverseComparer>(squad), ElementsAreArray({1, 2, 3, 4, 5, 6}));
     EXPECT_THAT(Sorted<PlayerPositionComparer>(squad), Sorted<PlayerDefaultComparer>(squad));
+}
+
+TEST(PlayerManagementOrder, ASortByKeysMadeOnceGivesTheOrderOfComparingRowByRow) {
+    // Few distinct values, so that every key ties often and the tie-breaks and the stable order decide.
+    PlayerRows rows;
+    for (std::int64_t id = 1; id <= 60; ++id) {
+        const std::int64_t mixed = id * 7 % 60;
+        auto row = RowOf(
+            {.Id = id * 37 % 61,
+             .Ovr = 70 + static_cast<int>(mixed % 3),
+             .Position = std::array{CANDIDATE, SUB, ST, GK}[mixed % 4],
+             .Preferred = mixed % 5 ? ST : CB,
+             .Salary = 5 + mixed % 2,
+             .Grade = 1 + mixed % 3,
+             .BasePrice = mixed % 6 ? std::optional<std::string>(std::to_string(100 * (mixed % 4))) : std::nullopt,
+             .IsTimeLimited = mixed % 11 == 0});
+        row.LockState = static_cast<PlayerLockState>(mixed % 3);
+        rows.push_back(std::move(row));
+    }
+    const std::pair<const char*, ComparerPair<Row>> pairs[] = {
+        {"default", PairOf<PlayerDefaultComparer, PlayerDefaultReverseComparer>()},
+        {"ovr", PairOf<PlayerOvrComparer, PlayerOvrReverseComparer>()},
+        {"position", PairOf<PlayerPositionComparer, PlayerPositionReverseComparer>()},
+        {"craft", PairOf<PlayerCraftComparer, PlayerCraftReverseComparer>()},
+        {"lock", PairOf<PlayerLockComparer, PlayerLockReverseComparer>()},
+        {"value", PairOf<PlayerValueComparer, PlayerValueReverseComparer>()}};
+    for (const auto& [name, pair] : pairs) {
+        for (const bool reversed : {false, true}) {
+            const auto& compare = reversed ? pair.ComparerDescending : pair.ComparerAscending;
+            PlayerRows oneByOne = rows;
+            std::ranges::stable_sort(oneByOne, [&](const Row& x, const Row& y) { return compare(x, y) < 0; });
+            PlayerRows keyed = rows;
+            pair.Sort(keyed, reversed);
+            EXPECT_EQ(IdsOf(keyed), IdsOf(oneByOne)) << name << (reversed ? ", reversed" : "");
+        }
+    }
 }
 
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {

@@ -18,6 +18,31 @@ PlayerManagementScrollItemContent RowOf(std::int64_t id, int ovr, std::int64_t g
     return {.Player = card, .Position = PlayerPosition::CANDIDATE, .Ovr = ovr};
 }
 
+TEST(SortByKeys, MakesEachKeyOnceAndKeepsTheOrderOfEqualKeys) {
+    // Pairs of a key and a tag: sixty items on five keys, so that most of them tie.
+    std::vector<std::pair<int, int>> items;
+    for (int tag = 0; tag < 60; ++tag)
+        items.emplace_back(tag * 7 % 5, tag);
+    for (const auto compare : {&LesserFirst<int>, &GreaterFirst<int>}) {
+        auto expected = items;
+        std::ranges::stable_sort(expected, [&](const auto& x, const auto& y) { return compare(x.first, y.first) < 0; });
+        auto sorted = items;
+        int keysMade = 0;
+        SortByKeys(
+            sorted,
+            [&](const std::pair<int, int>& item) {
+                ++keysMade;
+                return item.first;
+            },
+            compare);
+        EXPECT_EQ(sorted, expected);
+        EXPECT_EQ(keysMade, 60);
+    }
+    std::vector<std::pair<int, int>> none;
+    SortByKeys(none, [](const auto& item) { return item.first; }, &LesserFirst<int>);
+    EXPECT_TRUE(none.empty());
+}
+
 class SortersTest : public Journey {
     void SetUp() override { Launch(); }
 };

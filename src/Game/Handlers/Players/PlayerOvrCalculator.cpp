@@ -4,7 +4,9 @@
 #include "Game/Teams/TeamColorBoostData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace VEXO::Game {
 
@@ -82,9 +84,42 @@ PlayerOvrs RateEach(const PlayerList& players, const PlayerPositions& positions,
 
 } // namespace
 
+template <class Row>
+Ref<const PlayerOvrCalculator::BoostsByNumber> PlayerOvrCalculator::Number(const Ref<Server::StaticRows<Row>>& rows,
+                                                                           std::int64_t Row::* boost) {
+    auto byNumber = MakeRef<BoostsByNumber>();
+    if (!rows)
+        return byNumber;
+    for (const auto& [key, row] : *rows) {
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        // "01" or " 1" is not the key that the number's text looks up; nor is a row that is missing.
+        if (error != std::errc() || end != key.data() + key.size() || std::to_string(number) != key || !row ||
+            number < 0 || number > MaxNumbered)
+            continue;
+        if (std::cmp_greater_equal(number, byNumber->size()))
+            byNumber->resize(static_cast<std::size_t>(number) + 1);
+        byNumber->at(static_cast<std::size_t>(number)) = (*row).*boost;
+    }
+    return byNumber;
+}
+
+template <class Row>
+std::int64_t PlayerOvrCalculator::BoostAt(const Ref<Server::StaticRows<Row>>& rows, const BoostsByNumber& byNumber,
+                                          std::int64_t Row::* boost, std::int64_t number) {
+    if (number >= 0 && std::cmp_less(number, byNumber.size())) {
+        if (const auto& boostOfRow = byNumber[static_cast<std::size_t>(number)])
+            return *boostOfRow;
+    }
+    // What the numbers leave out fails as the table itself does.
+    return (*rows->at(std::to_string(number))).*boost;
+}
+
 void PlayerOvrCalculator::Initialize(CraftRewards craftRewards, Levels levels, int maxOvr) {
     _craftRewards = std::move(craftRewards);
     _levels = std::move(levels);
+    _craftRewardOvrs = Number(_craftRewards, &Server::StaticPLAYERCRAFTREWARD::Ovr);
+    _levelOvrs = Number(_levels, &Server::StaticPLAYEREXP_ADAPTATIONEXP::Ovrboost);
     _maxOvr = maxOvr;
 }
 
@@ -93,9 +128,11 @@ AttributeValues PlayerOvrCalculator::BoostsOf(const PlayerExpanded& player, Play
                                               const Ref<TeamSquadData>& squad) const {
     switch (boostType) {
     case PlayerBoostType::GradeBoost:
-        return AttributeValues::AllOf(_craftRewards->at(std::to_string(overrides.Grade.value_or(player.Grade())))->Ovr);
+        return AttributeValues::AllOf(BoostAt(_craftRewards, *_craftRewardOvrs, &Server::StaticPLAYERCRAFTREWARD::Ovr,
+                                              overrides.Grade.value_or(player.Grade())));
     case PlayerBoostType::LevelBoost:
-        return AttributeValues::AllOf(_levels->at(std::to_string(overrides.Level.value_or(player.Level())))->Ovrboost);
+        return AttributeValues::AllOf(BoostAt(_levels, *_levelOvrs, &Server::StaticPLAYEREXP_ADAPTATIONEXP::Ovrboost,
+                                              overrides.Level.value_or(player.Level())));
     case PlayerBoostType::IntensiveTrainingBoost:
         return TrainingBoostsOf(player);
     case PlayerBoostType::TeamColorBoost:

@@ -7,6 +7,9 @@
 #include "Server/Static/CraftRows.h"
 #include "Server/Static/GrowthRows.h"
 
+#include <optional>
+#include <vector>
+
 namespace VEXO::Game {
 
 VEXO_ENUM(PlayerBoostType, GradeBoost = 1, LevelBoost, IntensiveTrainingBoost, TeamColorBoost);
@@ -66,6 +69,16 @@ public:
                                const Ref<TeamSquadData>& squad = {}) const;
 
 private:
+    /// A table's boost at the index of its row's number, for the rows whose key is that number as it is written, from
+    /// 0 to `MaxNumbered`. Made once for each table, so that rating a card builds no text key.
+    using BoostsByNumber = std::vector<std::optional<std::int64_t>>;
+    static constexpr std::int64_t MaxNumbered = 1023;
+    template <class Row>
+    static Ref<const BoostsByNumber> Number(const Ref<Server::StaticRows<Row>>& rows, std::int64_t Row::* boost);
+    template <class Row>
+    static std::int64_t BoostAt(const Ref<Server::StaticRows<Row>>& rows, const BoostsByNumber& byNumber,
+                                std::int64_t Row::* boost, std::int64_t number);
+
     AttributeValues BoostsOf(const PlayerExpanded& player, PlayerBoostType boostType,
                              const PlayerInfoOverrides& overrides, const Ref<TeamSquadData>& squad) const;
     int Rate(const PlayerExpanded& player, PlayerPosition position, const AttributeValues& boosts) const;
@@ -74,6 +87,8 @@ private:
     Ref<const OvrFormulas> _formulas = MakeRef<OvrFormulas>();
     CraftRewards _craftRewards;
     Levels _levels;
+    Ref<const BoostsByNumber> _craftRewardOvrs = MakeRef<BoostsByNumber>();
+    Ref<const BoostsByNumber> _levelOvrs = MakeRef<BoostsByNumber>();
     int _maxOvr = 0;
 };
 

@@ -207,11 +207,6 @@ int PlayersHandler::GetPlayerMaxLevel(const Levels& levels) {
     return maxLevel;
 }
 
-std::int64_t PlayersHandler::CalculateSeasonWeight(const PlayerExpanded& player,
-                                                   const Server::StaticPLAYERCRAFTSTATICVALUES& craftValues) {
-    return craftValues.TpcraftlvWeight.ValueOr(std::to_string(player.SeasonId()), 1);
-}
-
 std::int64_t PlayersHandler::CalculatePlayerOvrBoost(const PlayerExpanded& player, const CraftRewards& craftRewards,
                                                      const Levels& levels, std::int64_t grade, std::int64_t level) {
     return player.Ovrboost() + Gain(craftRewards, &Server::StaticPLAYERCRAFTREWARD::Ovr, player.Grade(), grade) +

@@ -10,7 +10,6 @@ struct StaticCONFIG_CLASS_ACTIONSHOT_PLAYERS;
 struct StaticCONFIG_CLASS_CONFIG;
 struct StaticPLAYER_ACTIONSHOT_VERSION;
 struct StaticPLAYERCRAFTREWARD;
-struct StaticPLAYERCRAFTSTATICVALUES;
 struct StaticPLAYEREXP_ADAPTATIONEXP;
 } // namespace VEXO::Server
 
@@ -68,8 +67,6 @@ public:
 
     /// -1 for an empty table.
     static int GetPlayerMaxLevel(const Levels& levels);
-    static std::int64_t CalculateSeasonWeight(const PlayerExpanded& player,
-                                              const Server::StaticPLAYERCRAFTSTATICVALUES& craftValues);
     /// What the card would have at that grade and level.
     static std::int64_t CalculatePlayerOvrBoost(const PlayerExpanded& player, const CraftRewards& craftRewards,
                                                 const Levels& levels, std::int64_t grade, std::int64_t level);

@@ -4,6 +4,9 @@
 #include "Engine/Scene/Component.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace VEXO::Game::UI {
 
@@ -35,6 +38,25 @@ int LesserFirst(const T& x, const T& y) {
     return GreaterFirst(y, x);
 }
 
+/// Sorts stably by one key of each item, worked out once for each item rather than on both sides of every comparison.
+/// `compare` gives a negative number when the first key goes first; items whose keys it ties keep their order.
+template <class T, class KeyOf, class Compare>
+void SortByKeys(std::vector<T>& items, const KeyOf& keyOf, const Compare& compare) {
+    std::vector<std::decay_t<std::invoke_result_t<const KeyOf&, const T&>>> keys;
+    keys.reserve(items.size());
+    for (const T& item : items)
+        keys.push_back(std::invoke(keyOf, item));
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(
+        order, [&](std::size_t left, std::size_t right) { return std::invoke(compare, keys[left], keys[right]) < 0; });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
+}
+
 /// Two orders for one column, each giving a negative number, zero or a positive one.
 template <class T>
 struct ComparerPair {
@@ -44,6 +66,16 @@ struct ComparerPair {
     Comparer ComparerDescending;
     /// The first order puts the greater value first, as the player lists' do: its arrow points down.
     bool AscendingPutsGreaterFirst = false;
+    /// Set by `Keyed`: sorts by keys made once for each item, in the first order or, reversed, in the second.
+    std::function<void(std::vector<T>& items, bool reversed)> SortKeyed;
+
+    /// Stable, in the first order or, reversed, in the second.
+    void Sort(std::vector<T>& items, bool reversed) const {
+        if (SortKeyed)
+            return SortKeyed(items, reversed);
+        const Comparer& compare = reversed ? ComparerDescending : ComparerAscending;
+        std::ranges::stable_sort(items, [&](const T& left, const T& right) { return compare(left, right) < 0; });
+    }
 
     /// One order and its exact reverse.
     static ComparerPair WithReverse(int (*compare)(const T&, const T&), bool ascendingPutsGreaterFirst) {
@@ -53,12 +85,23 @@ struct ComparerPair {
     /// By a value of each item, the descending order being the reverse of the ascending one.
     template <class KeyOf>
     static ComparerPair By(KeyOf keyOf) {
-        const auto compare = [keyOf](const T& left, const T& right) {
-            const auto leftKey = std::invoke(keyOf, left);
-            const auto rightKey = std::invoke(keyOf, right);
-            return LesserFirst(leftKey, rightKey);
+        using Key = std::decay_t<std::invoke_result_t<KeyOf, const T&>>;
+        return Keyed(keyOf, &LesserFirst<Key>, &GreaterFirst<Key>, false);
+    }
+
+    /// Two orders over one key of each item, which a sort works out once for each item: a key that is costly to make
+    /// (a price parsed, a chain of fields) is not made again on both sides of each of a long list's comparisons. The
+    /// comparers give the same orders, one comparison at a time.
+    template <class KeyOf, class Compare, class Reverse>
+    static ComparerPair Keyed(KeyOf keyOf, Compare compare, Reverse reverse, bool ascendingPutsGreaterFirst) {
+        ComparerPair pair{
+            [keyOf, compare](const T& x, const T& y) { return compare(std::invoke(keyOf, x), std::invoke(keyOf, y)); },
+            [keyOf, reverse](const T& x, const T& y) { return reverse(std::invoke(keyOf, x), std::invoke(keyOf, y)); },
+            ascendingPutsGreaterFirst};
+        pair.SortKeyed = [keyOf, compare, reverse](std::vector<T>& items, bool reversed) {
+            reversed ? SortByKeys(items, keyOf, reverse) : SortByKeys(items, keyOf, compare);
         };
-        return {compare, [compare](const T& left, const T& right) { return compare(right, left); }};
+        return pair;
     }
 };
 
@@ -87,11 +130,7 @@ public:
     /// Calls `SetUsedSorter`.
     virtual void SetDefaultSort() = 0;
 
-    void Sort(std::vector<T>& players) const {
-        const auto& compare =
-            CurrentSortReversed ? CurrentSortComparer.ComparerDescending : CurrentSortComparer.ComparerAscending;
-        std::ranges::stable_sort(players, [&](const T& left, const T& right) { return compare(left, right) < 0; });
-    }
+    void Sort(std::vector<T>& players) const { CurrentSortComparer.Sort(players, CurrentSortReversed); }
 
 protected:
     void SetUsedSorter(const Handle<Sorter>& used, bool ascending) {

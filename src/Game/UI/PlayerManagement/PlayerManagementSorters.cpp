@@ -6,51 +6,70 @@
 namespace VEXO::Game::UI {
 
 namespace PlayerManagementOrder {
-namespace {
 
-BigInteger ValueOf(const Row& row) {
-    return row.IsTimeLimited ? BigInteger(0) : row.Player->BasePriceValue();
+PlayerBaseComparer::Key PlayerBaseComparer::KeyOf(const Row& row) {
+    return {.Ovr = row.Ovr, .Id = row.Player->Id};
 }
 
-} // namespace
-
-int PlayerBaseComparer::Compare(const Row& x, const Row& y) const {
+int PlayerBaseComparer::Compare(const Key& x, const Key& y) const {
     if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
         return byOvr;
-    return GreaterFirst(x.Player->Id, y.Player->Id);
+    return GreaterFirst(x.Id, y.Id);
 }
 
-int PlayerDefaultComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byPosition = GreaterFirst(static_cast<int>(x.Position), static_cast<int>(y.Position)))
+PlayerDefaultComparer::Key PlayerDefaultComparer::KeyOf(const Row& row) {
+    return {.Position = static_cast<int>(row.Position),
+            .Preferred = static_cast<int>(row.Player->PreferredPosition1()),
+            .Base = PlayerBaseComparer::KeyOf(row)};
+}
+
+int PlayerDefaultComparer::Compare(const Key& x, const Key& y) const {
+    if (const int byPosition = GreaterFirst(x.Position, y.Position))
         return byPosition;
-    const int byPreferred = GreaterFirst(static_cast<int>(x.Player->PreferredPosition1()),
-                                         static_cast<int>(y.Player->PreferredPosition1()));
-    return byPreferred ? byPreferred : PlayerBaseComparer::Compare(x, y);
+    const int byPreferred = GreaterFirst(x.Preferred, y.Preferred);
+    return byPreferred ? byPreferred : PlayerBaseComparer().Compare(x.Base, y.Base);
 }
 
-int PlayerOvrComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
+PlayerOvrComparer::Key PlayerOvrComparer::KeyOf(const Row& row) {
+    return {.Salary = row.Player->Salary(), .Base = PlayerBaseComparer::KeyOf(row)};
+}
+
+int PlayerOvrComparer::Compare(const Key& x, const Key& y) const {
+    if (const int byOvr = GreaterFirst(x.Base.Ovr, y.Base.Ovr))
         return byOvr;
-    const int bySalary = GreaterFirst(x.Player->Salary(), y.Player->Salary());
-    return bySalary ? bySalary : PlayerBaseComparer::Compare(x, y);
+    const int bySalary = GreaterFirst(x.Salary, y.Salary);
+    return bySalary ? bySalary : PlayerBaseComparer().Compare(x.Base, y.Base);
 }
 
-int PlayerCraftComparer::Compare(const Row& x, const Row& y) const {
-    const int byGrade = GreaterFirst(x.Player->Grade(), y.Player->Grade());
-    return byGrade ? byGrade : PlayerBaseComparer::Compare(x, y);
+PlayerCraftComparer::Key PlayerCraftComparer::KeyOf(const Row& row) {
+    return {.Grade = row.Player->Grade(), .Base = PlayerBaseComparer::KeyOf(row)};
 }
 
-int PlayerLockComparer::Compare(const Row& x, const Row& y) const {
-    const int byLock = GreaterFirst(static_cast<int>(x.LockState), static_cast<int>(y.LockState));
-    return byLock ? byLock : PlayerBaseComparer::Compare(x, y);
+int PlayerCraftComparer::Compare(const Key& x, const Key& y) const {
+    const int byGrade = GreaterFirst(x.Grade, y.Grade);
+    return byGrade ? byGrade : PlayerBaseComparer().Compare(x.Base, y.Base);
 }
 
-int PlayerValueComparer::Compare(const Row& x, const Row& y) const {
-    if (const int byValue = GreaterFirst(ValueOf(x), ValueOf(y)))
+PlayerLockComparer::Key PlayerLockComparer::KeyOf(const Row& row) {
+    return {.LockState = static_cast<int>(row.LockState), .Base = PlayerBaseComparer::KeyOf(row)};
+}
+
+int PlayerLockComparer::Compare(const Key& x, const Key& y) const {
+    const int byLock = GreaterFirst(x.LockState, y.LockState);
+    return byLock ? byLock : PlayerBaseComparer().Compare(x.Base, y.Base);
+}
+
+PlayerValueComparer::Key PlayerValueComparer::KeyOf(const Row& row) {
+    return {.Value = row.IsTimeLimited ? BigInteger(0) : row.Player->BasePriceValue(),
+            .Base = PlayerBaseComparer::KeyOf(row)};
+}
+
+int PlayerValueComparer::Compare(const Key& x, const Key& y) const {
+    if (const int byValue = GreaterFirst(x.Value, y.Value))
         return byValue;
-    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
+    if (const int byOvr = GreaterFirst(x.Base.Ovr, y.Base.Ovr))
         return byOvr;
-    return -GreaterFirst(x.Player->Id, y.Player->Id);
+    return -GreaterFirst(x.Base.Id, y.Base.Id);
 }
 
 } // namespace PlayerManagementOrder

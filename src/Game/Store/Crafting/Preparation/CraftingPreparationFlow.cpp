@@ -25,10 +25,6 @@ namespace {
 
 using Handler = PlayerCraftingHandler;
 
-std::int64_t SeasonWeightOf(const PlayerExpanded& player, const Ref<Server::StaticPLAYERCRAFTSTATICVALUES>& values) {
-    return values ? PlayersHandler::CalculateSeasonWeight(player, *values) : 1;
-}
-
 double BoostRateOf(const Ref<Server::EventInstance>& event) {
     return event && event->Meta && event->Meta->CraftBoost ? static_cast<double>(event->Meta->CraftBoost->BoostRate)
                                                            : 0.0;
@@ -58,11 +54,12 @@ void CraftingPreparationFlow::OnActivated() {
 
 CraftingPreparationFlow::PointsKey CraftingPreparationFlow::KeyOf(const PlayerExpanded& player, CraftingType type,
                                                                   const StaticDataState& statics,
+                                                                  const CraftingSeasonWeights& seasonWeights,
                                                                   const PlayerOvrCalculator& calculator) {
     return {.Type = type,
             .Ovr = Handler::CalcCraftPlayerOvr(player, type, statics.BoundPlayerInfo, calculator),
             .Grade = player.Grade(),
-            .SeasonWeight = SeasonWeightOf(player, statics.PlayerCraftStaticValues)};
+            .SeasonWeight = seasonWeights.Of(player)};
 }
 
 std::optional<double> CraftingPreparationFlow::CachedPoints(const PointsKey& key) const {
@@ -71,8 +68,9 @@ std::optional<double> CraftingPreparationFlow::CachedPoints(const PointsKey& key
 }
 
 Task<double> CraftingPreparationFlow::GetPoints(Ref<PlayerExpanded> player, CraftingType type) {
-    const PointsKey key =
-        KeyOf(*player, type, GetState<StaticDataState>(), Core::ServiceLocator::Get<PlayerOvrCalculator>());
+    const auto& statics = GetState<StaticDataState>();
+    const PointsKey key = KeyOf(*player, type, statics, CraftingSeasonWeights(statics.PlayerCraftStaticValues),
+                                Core::ServiceLocator::Get<PlayerOvrCalculator>());
     if (const auto cached = CachedPoints(key))
         co_return *cached;
     co_return co_await ReadPoints(key);
@@ -116,13 +114,14 @@ Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMat
         GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
     const auto& statics = GetState<StaticDataState>();
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    const CraftingSeasonWeights seasonWeights(statics.PlayerCraftStaticValues);
     CraftingMaterialPointsSetAction action;
     action.MaterialPoints.reserve(candidates.size());
     // One card after the other, as they come; only a key that the cache lacks waits for the table.
     for (const auto& card : candidates) {
         if (!Handler::IsMaterialablePlayer(*card, target))
             continue;
-        const PointsKey key = KeyOf(*card, CraftingType::Material, statics, calculator);
+        const PointsKey key = KeyOf(*card, CraftingType::Material, statics, seasonWeights, calculator);
         const auto cached = CachedPoints(key);
         action.MaterialPoints.emplace_back(card, cached ? *cached : co_await ReadPoints(key));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
+#include "Game/Crafting/CraftingSeasonWeights.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Store/Crafting/CraftingState.h"
 
@@ -58,7 +59,7 @@ private:
     Task<double> GetMaterialPointsForPlayer(Ref<PlayerExpanded> player);
     Task<double> GetPoints(Ref<PlayerExpanded> player, CraftingType type);
     static PointsKey KeyOf(const PlayerExpanded& player, CraftingType type, const StaticDataState& statics,
-                           const PlayerOvrCalculator& calculator);
+                           const CraftingSeasonWeights& seasonWeights, const PlayerOvrCalculator& calculator);
     std::optional<double> CachedPoints(const PointsKey& key) const;
     /// From the factor table, into the cache; −1, not cached, without a row.
     Task<double> ReadPoints(PointsKey key);

@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/Pointer.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
@@ -58,6 +59,7 @@ private:
         _closeButton->SetOnClick([this] { ShowResultsOrExit(); });
         _backToFiltersButton->SetOnClick([this] { ChangeState(State::Filters); });
         _confirmationButton->SetOnClick([this] {
+            HideSuggestions();
             OnNameTyped();
             Dispatch(DraftPackMainSearchButtonClickedAction{});
         });
@@ -116,6 +118,17 @@ private:
     void OnNameTyped() const { Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()}); }
 
     void OnDestroy() override { _suggestionLookup.Cancel(); }
+
+    /// A press beside the field and its suggestions puts them away.
+    void Update() override {
+        // The field goes first when the screen is taken down.
+        if (!*_searchInput || !_suggestionsParent->IsActiveSelf() || !Input::HasPointerPressBegan())
+            return;
+        const Vector2 pointer = Input::PointerPosition();
+        if (!_searchInput->GetNode().Rect().WorldBounds().Contains(pointer) &&
+            !_suggestionsParent->Rect().WorldBounds().Contains(pointer))
+            HideSuggestions();
+    }
 
     /// Up to five names for what is being typed; none for a blank text or the name just taken from them.
     void RefreshSuggestions() {

@@ -28,19 +28,34 @@ int PlayerOvrReverseComparer(const Row& x, const Row& y) {
 }
 
 int PlayerValueComparer(const Row& x, const Row& y) {
-    return Then(GreaterFirst(ValueOf(x), ValueOf(y)), x, y);
+    return CompareValueKeys(ValueKeyOf(x), ValueKeyOf(y));
 }
 
 int PlayerValueReverseComparer(const Row& x, const Row& y) {
     return -PlayerValueComparer(x, y);
 }
 
+ValueKey ValueKeyOf(const Row& row) {
+    return {.Value = ValueOf(row), .SpId = row.Player->SpId()};
+}
+
+int CompareValueKeys(const ValueKey& x, const ValueKey& y) {
+    if (const int byValue = GreaterFirst(x.Value, y.Value))
+        return byValue;
+    return -GreaterFirst(x.SpId, y.SpId);
+}
+
+ComparerPair<Row> ValueOrder() {
+    return ComparerPair<Row>::Keyed(
+        &ValueKeyOf, &CompareValueKeys, [](const ValueKey& x, const ValueKey& y) { return -CompareValueKeys(x, y); },
+        true);
+}
+
 } // namespace TransferMarketBulkSaleOrder
 
 void TransferMarketBulkSaleSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketBulkSaleOrder;
-    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer, true}},
-                 {*_valueSorter, {&PlayerValueComparer, &PlayerValueReverseComparer, true}}};
+    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer, true}}, {*_valueSorter, ValueOrder()}};
     SortersGroup::Setup(std::move(toggleChangedCallback));
 }
 

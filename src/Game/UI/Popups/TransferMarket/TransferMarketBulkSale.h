@@ -37,6 +37,16 @@ int PlayerOvrReverseComparer(const Row& x, const Row& y);
 int PlayerValueComparer(const Row& x, const Row& y);
 int PlayerValueReverseComparer(const Row& x, const Row& y);
 
+/// What the value order compares of a row: its price parsed once for each row of a sort, not for each comparison.
+struct ValueKey {
+    BigInteger Value;
+    std::int64_t SpId = 0;
+};
+ValueKey ValueKeyOf(const Row& row);
+int CompareValueKeys(const ValueKey& x, const ValueKey& y);
+/// The value order and its reverse, sorting by `ValueKey`.
+ComparerPair<Row> ValueOrder();
+
 } // namespace TransferMarketBulkSaleOrder
 
 /// The sorters of the bulk sale: rating and value, starting on rating.

@@ -28,6 +28,7 @@
 #include "Server/TransferPriceRecords.h"
 
 #include <algorithm>
+#include <map>
 
 namespace VEXO::Game::UI {
 
@@ -245,8 +246,11 @@ VEXO_COMPONENT(TransferMarketBulkSaleDropdownController)
 
 class TransferMarketBulkSaleScrollItem final : public PlayerDataSynchronizer, public IScrollItem {
 public:
-    void SetData(const TransferMarketBulkSaleItemContent& content, int index, std::function<void(int)> onClicked) {
+    /// A selectable card's check box shows while it is ticked or there is room for one more.
+    void SetData(const TransferMarketBulkSaleItemContent& content, int index, int remainingOrderCapacity,
+                 std::function<void(int)> onClicked) {
         Index = index;
+        GetNode().SetName("bulkRow" + std::to_string(index));
         RefreshComponents(content.Player);
         _classNameDisplay->SetData(*content.Player);
         _grade->SetData(content.Player->Grade());
@@ -257,7 +261,8 @@ public:
         const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
         const bool isSelected = std::ranges::find(selected, content.Player) != selected.end();
         _button->SetInteractable(content.IsSelectable);
-        _playerChecked->SetActive(content.IsSelectable);
+        _playerChecked->SetActive(content.IsSelectable &&
+                                  (isSelected || std::ssize(selected) < remainingOrderCapacity));
         _playerChecked->SetIsOnWithoutNotify(isSelected);
         _inactiveOverlay->SetActive(!content.IsSelectable || !isSelected);
         _button->SetOnClick([onClicked, index] { onClicked(index); });
@@ -324,17 +329,18 @@ private:
                 return false;
         const DateTime now = ServerNow();
         const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
-        const auto& summaries = GetState<TransferMarketState>().BulkSaleBaseSummaries;
+        // The first summary of each card and grade, looked up once for each card rather than searched for.
+        std::map<std::pair<std::int64_t, std::int64_t>, Ref<Server::BasePriceSummary>> summaries;
+        for (const auto& summary : GetState<TransferMarketState>().BulkSaleBaseSummaries)
+            if (summary)
+                summaries.try_emplace({summary->Spid, summary->Grade}, summary);
         for (const auto& player : _reservePlayers) {
             if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
                 continue;
             TransferMarketBulkSaleItemContent item{.Player = player};
             item.Ovr = player->DatabasePlayer ? calculator.GetDisplayOvrForPlayer(*player) : 0;
-            const auto summary = std::ranges::find_if(summaries, [&](const Ref<Server::BasePriceSummary>& each) {
-                return each && each->Spid == player->SpId() && each->Grade == player->Grade();
-            });
-            if (summary != summaries.end())
-                item.Summary = *summary;
+            if (const auto summary = summaries.find({player->SpId(), player->Grade()}); summary != summaries.end())
+                item.Summary = summary->second;
             const auto book = BookOf(player->SpId(), player->Grade());
             if (item.Summary)
                 item.FairPrice = TransferMarketHandler::GetBulkFairPrice(
@@ -352,7 +358,7 @@ private:
         const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
         _scroll->Show<TransferMarketBulkSaleScrollItem>(
             static_cast<int>(_items.size()), [this](TransferMarketBulkSaleScrollItem& row, int index) {
-                row.SetData(_items.at(static_cast<std::size_t>(index)), index,
+                row.SetData(_items.at(static_cast<std::size_t>(index)), index, _remainingOrderCapacity,
                             [this](int clicked) { SelectItem(clicked); });
             });
         _scroll->SetPosition(offset);
