@@ -299,6 +299,21 @@ TEST_F(SceneTest, ASequenceTurnsRoundWhereItStands) {
     EXPECT_THAT(TakeCalls(), ElementsAre("cue", "backward"));
 }
 
+// Qt's own animations in a layout move with the frames and keep them coming, as tweens do, also where a render thread
+// draws: Qt's loop there would advance them after each of its syncs and at once ask for another, so that the main
+// thread waited for the render thread twice in a frame.
+TEST_F(SceneTest, ALayoutsAnimationMovesWithTheFrames) {
+    const Node node =
+        ShowSource("Item { Behavior on x { NumberAnimation { duration: 1000; easing.type: Easing.Linear } } }");
+    node.Set("x", 100.0);
+    Advance(500_ms);
+    EXPECT_TRUE(Window.IsAnimating());
+    EXPECT_NEAR(node.Get("x").ToNumber(), 50, 4);
+    Advance(600_ms);
+    EXPECT_EQ(node.Get("x").ToNumber(), 100);
+    EXPECT_FALSE(Window.IsAnimating());
+}
+
 // A screen's page comes in from under a veil of its backdrop's colour, or fades itself over a backdrop with art of its
 // own: both show the same at every point of the entrance, and neither leaves anything over the page at its end.
 TEST_F(SceneTest, AScreenComesInAsItsPageFadingInOverItsBackdrop) {

@@ -19,6 +19,9 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <private/qabstractanimation_p.h>
+#include <private/qquickwindow_p.h>
+#include <private/qsgrenderloop_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <atomic>
@@ -100,7 +103,7 @@ private:
     }
 };
 
-/// Moves the animations of layouts by the engine's clock, where there is no display to time them by.
+/// Moves the animations of layouts in the engine's frames, by its clock.
 class SteppedAnimations : public QAnimationDriver {
 public:
     qint64 elapsed() const override { return (Time::RealtimeSinceStartup() - _start).WholeMilliseconds(); }
@@ -197,6 +200,17 @@ struct Stage::Parts {
     /// Last, so that they are joined before the rest goes.
     std::jthread Preparation;
     std::jthread Fonts;
+
+    /// Has the frames advance the layouts' animations, in a window too. Qt's threaded render loop would advance them
+    /// after each sync and ask for the next sync at once, so that while one runs the main thread waits a second time
+    /// in a beat, until the render thread's next slot, before the beat's own work.
+    void TakeOverAnimations() {
+        QUnifiedTimer& timer = *QUnifiedTimer::instance(true);
+        if (QAnimationDriver* loops = QQuickWindowPrivate::get(&View)->windowManager->animationDriver();
+            loops && timer.canUninstallAnimationDriver(loops))
+            loops->uninstall();
+        Animations.install();
+    }
 
     void FitCanvas() {
         const QSizeF window = View.size().expandedTo({1, 1});
@@ -304,8 +318,7 @@ Stage::Stage() : _parts(std::make_unique<Parts>()) {
     if (canvas)
         throw InvalidOperationError("There is a stage already.");
     _parts->OuterMessageHandler = qInstallMessageHandler(&LogQtMessage);
-    if (IsOffscreen())
-        _parts->Animations.install();
+    _parts->TakeOverAnimations();
     UseGameFont();
     _parts->Preparation = PrepareFirstLayout();
 
