@@ -151,13 +151,13 @@ void Platform::ReleaseFreedMemory() {
             seen = asked;
             co_await DelayFrames(RestingFrames);
         }
-        co_await RunOnWorker([] { malloc_trim(0); });
+        co_await WorkerPool::Shared().RunAhead([] { malloc_trim(0); });
     }()
                 .Forget();
 }
 
 void Platform::ReleaseFreedMemoryNow() {
-    RunOnWorker([] { malloc_trim(0); }).Forget();
+    WorkerPool::Shared().RunAside([] { malloc_trim(0); });
 }
 
 void Platform::ReleaseIdleCode(std::function<void()> done) {
