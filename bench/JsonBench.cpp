@@ -1,4 +1,5 @@
 #include "Core/DataBroker/ResourceSerializer.h"
+#include "Engine/Json/SlicedParse.h"
 #include "Server/PlayerRecords.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,23 @@ void CardsDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(ParseJson<Cards>(text));
 }
 BENCHMARK(CardsDecode)->Unit(benchmark::kMillisecond);
+
+/// The main thread's share of a large reply as it arrives: finding its slices, which workers parse meanwhile. It must
+/// stay a small part of the bare parse.
+void CardsSlicesFoundAsTheyArrive(benchmark::State& state) {
+    constexpr std::size_t Piece = 64 * 1024;
+    const std::string text = MakeCardsText();
+    for (auto _ : state) {
+        SlicedParser parser;
+        for (std::size_t end = Piece; end < text.size() + Piece; end += Piece)
+            parser.Read(std::string_view(text).substr(0, std::min(end, text.size())));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(parser.Finish(text));
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(CardsSlicesFoundAsTheyArrive)->Unit(benchmark::kMillisecond);
 
 /// The last card, which is the slowest to find.
 void CardsPatchOne(benchmark::State& state) {

@@ -60,6 +60,10 @@ bool IsCard(std::string_view name) {
 /// balance. Each commit that changes a holding writes them all again.
 constexpr std::size_t KeptEntries = 50;
 constexpr std::size_t KeptFaults = 20;
+/// A commit that changes more than this many counts, such as a season's worth of cards granted at once, keeps only its
+/// rule and time among the entries, and its changes go into the opening balance as it is booked: kept, they would be
+/// written again by each of the next fifty commits, a sign-in's among them.
+constexpr std::size_t MostChangesOfAnEntry = 1000;
 
 /// Gives away without taking: rewards, gifts, what real money or a code pays for, and the operator's own hand.
 const std::set<std::string, std::less<>> Grants = {
@@ -326,7 +330,13 @@ void Book(Backend& host, Account& account, const std::string& rule) {
     for (const auto& [name, change] : changes)
         SetCount(account, name, now[name]);
     auto& edited = account.Edit<Part>();
-    edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
+    if (changes.size() > MostChangesOfAnEntry) {
+        for (const auto& [name, change] : changes)
+            AddToOpening(account, name, change);
+        edited.Entries.push_back({.At = host.Now(), .Rule = rule});
+    } else {
+        edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
+    }
     if (std::string fault = Judged(rule, changes, host.Now()); !fault.empty() && edited.Faults.size() < KeptFaults)
         edited.Faults.push_back(std::move(fault));
     while (edited.Entries.size() > KeptEntries) {

@@ -17,7 +17,7 @@ using Counts = std::map<std::string, BigInteger>;
 /// What the account holds now.
 Counts Holdings(const Account& account);
 
-/// One commit's changes, by what changed.
+/// One commit's changes, by what changed. A commit of thousands of changes has none here: they are in the opening.
 struct Entry {
     DateTime At;
     std::string Rule;

@@ -163,6 +163,30 @@ TEST_F(TaskTest, WhatTheMainThreadLetsGoOfIsFreedOnAWorker) {
     EXPECT_EQ(freed->OnMainThread, 0);
 }
 
+TEST_F(TaskTest, AFreeOnAWorkerLeavesTheTestClockGoing) {
+    struct Slow {
+        explicit Slow(std::shared_future<void> released) : Released(std::move(released)) {}
+        Slow(Slow&&) noexcept = default;
+        std::shared_future<void> Released;
+        ~Slow() {
+            if (Released.valid())
+                Released.wait();
+        }
+    };
+    std::promise<void> release;
+    const ScopeExit released([&] {
+        release.set_value();
+        WorkerPool::Shared().WaitUntilIdle();
+    });
+    auto slow = RefFreedOnWorker(Slow(release.get_future().share()));
+    slow = nullptr;
+    // Nobody waits for a free, so neither does the clock: the game's own waits run on while the worker frees.
+    ASSERT_FALSE(FrameLoop::HasPendingWork());
+    const auto game = Delay(1_s);
+    Advance(1_s);
+    EXPECT_TRUE(game.IsCompleted());
+}
+
 TEST_F(TaskTest, AStallCountsForRealTimeButIsNotCaughtUp) {
     int ticks = 0;
     int fixedSteps = 0;

@@ -14,6 +14,7 @@
 #include "Game/Store/Managers/ManagersActions.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamActions.h"
 #include "Server/ErrorCodes.h"
 #include "Server/RecycleRecords.h"
@@ -311,9 +312,30 @@ TEST_F(BootJourney, TheLadderClimbsInItsOrderThoughItsTablesAreReadAhead) {
                                                  "0.5", "0.65", "0.7", "blacklist", "0.8", "0.85", "0.9", "0.92"}));
 }
 
+/// The tables and the account are asked for while the manifest loads, so that the tables wait neither for the
+/// manifest nor behind a large account; what they hold reaches the stores only in the loading's order.
+TEST_F(BootJourney, TheTablesAreAskedForBesideTheManifestButStoredInTheirTurn) {
+    LocalServer.Stall("GET /cdn/externalAssets.json", 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] {
+        return !LocalServer.Requests("POST /static/bulk/lang/eng").empty() &&
+               !LocalServer.Requests("GET /account").empty();
+    }));
+
+    // Both answers are in; the manifest alone is still on its way.
+    ASSERT_FALSE(RunWhileStalled(1, 2_s, {}));
+    EXPECT_EQ(Stores().GetState<StaticDataState>().ClubHouseInfo.Get(), nullptr);
+    EXPECT_EQ(Stores().GetState<AccountState>().Account.Get(), nullptr);
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_NE(Stores().GetState<StaticDataState>().ClubHouseInfo.Get(), nullptr);
+}
+
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
     LocalServer.Answer("GET /cdn/externalAssets.json", Junk, 6);
-    LocalServer.Answer("POST /static/bulk/lang/eng", {.Status = 503}, 1);
+    // The tables are asked for beside the manifest: the first attempt's answer is never told, as that attempt fails
+    // before it comes to them.
+    LocalServer.Answer("POST /static/bulk/lang/eng", {.Status = 503}, 2);
     LocalServer.Refuse("GET /grouprankedleague/2vs2", AnyRefusal, 1);
     LocalServer.Answer("GET /recycle/status", {.Body = R"({"result": true})"}, 1);
     LocalServer.Refuse("GET /account/currency/mobilecash", AnyRefusal);

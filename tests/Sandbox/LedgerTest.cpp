@@ -186,6 +186,30 @@ TEST_F(LedgerTest, WritesTheCardsCountsOnlyWhenACardChanges) {
         EXPECT_FALSE(name.starts_with("card ")) << name;
 }
 
+/// A season's cards granted at once stay out of the entries, which every later commit writes again: the sign-in of a
+/// large account wrote them all twice.
+TEST_F(LedgerTest, ACommitOfThousandsOfChangesGoesIntoTheOpeningBalance) {
+    const std::string file = Sandbox.DataDirectory() + "/accounts/" + user.Id + ".json";
+    Sandbox.Run([&](Backend& host) {
+        for (std::size_t index = 0; index < 1200; ++index) {
+            Cards::Grant(host, host.Accounts().At(user.Id),
+                         {.Spid = World::Cards().at(index * 20).Spid, .State = Cards::Reserve});
+        }
+    });
+    Sandbox.Ask("POST /test/trade", user);
+    EXPECT_THAT(Audit(user), IsEmpty());
+
+    Ledger::Books books;
+    Sandbox.Run([&](Backend& host) { books = Ledger::Read(host.Accounts().At(user.Id)); });
+    ASSERT_EQ(books.Entries.size(), 2u);
+    EXPECT_EQ(books.Entries.front().Rule, "work");
+    EXPECT_THAT(books.Entries.front().Changes, IsEmpty());
+    EXPECT_EQ(books.Entries.back().Changes.size(), 2u);
+    const std::string granted = "card " + std::to_string(World::Cards().at(20).Spid) + " grade 1";
+    EXPECT_EQ(books.Opening.at(granted), BigInteger(1));
+    EXPECT_LT(Json::Parse(Files::Read(file).value())["ledger"].Dump().size(), 10'000u);
+}
+
 /// Old entries go into the opening balance; what was wrong with one is not forgotten with it.
 TEST_F(LedgerTest, KeepsAFaultLongAfterItsEntry) {
     Sandbox.Ask("POST /test/gift", user);

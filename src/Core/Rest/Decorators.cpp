@@ -43,8 +43,18 @@ Task<ResponseContext> DataBrokerDecorator::SendAsyncRequest(RequestContext conte
                                                             Next next) {
     Task<> release = context.RecordsHeldUntil;
     const ResponseContext response = co_await next(std::move(context), token);
-    if (response.IsSuccessful())
+    if (response.IsSuccessful()) {
         co_await ProcessResponse(response, token, std::move(release));
+    } else if (!release.IsCompleted()) {
+        try {
+            co_await WithCancellation(std::move(release), token);
+        } catch (...) {
+            // Nobody took the reply: its failure is not told.
+            co_return ResponseContext({.Result = HttpResponse::Outcome::Canceled, .Error = "Request canceled"},
+                                      RestError{std::make_exception_ptr(OperationCanceled{})},
+                                      response.ErrorHandlingConfig());
+        }
+    }
     co_return response;
 }
 

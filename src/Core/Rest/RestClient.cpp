@@ -29,7 +29,7 @@ std::shared_ptr<const Json> Hold(Json body, std::size_t bytes) {
                     delete tree;
                     return;
                 }
-                RunOnWorker([tree] { delete tree; }).Forget();
+                WorkerPool::Shared().RunAside([tree] { delete tree; });
             }};
 }
 

@@ -46,7 +46,8 @@ struct RequestContext {
     Rest::ErrorHandlingConfig ErrorHandlingConfig;
     HttpHeaders RequestHeaders;
     bool IsPathSafe = true;
-    /// The reply's records are read as soon as it arrives, and reach the stores only once this has ended.
+    /// The reply's records are read as soon as it arrives, and reach the stores only once this has ended; a failure is
+    /// handed on only then too, so that it is told by the step that takes the reply, and not told at all without one.
     Task<> RecordsHeldUntil = CompletedTask();
 };
 

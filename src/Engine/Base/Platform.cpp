@@ -135,36 +135,45 @@ Platform::~Platform() {
     FrameLoop::Shutdown();
 }
 
-void Platform::ReleaseFreedMemory() {
-    // Trimming holds each heap's lock in turn, 20-30 ms of them after a large account's loading, so it waits until the
-    // screens have come to rest: a screen that is being built allocates all the time.
+void Platform::ReleaseFreedMemory(std::function<void()> trimmed) {
+    // Trimming holds each heap's lock in turn, 20-40 ms of them after a large account's loading, so it waits until the
+    // screens have come to rest and nothing is under way: a screen that is being built, and a loading's workers and
+    // database connections, allocate all the time. Nobody waits for it, a test clock included.
     constexpr int RestingFrames = 30;
     static int asked = 0;
     static bool isPending = false;
+    static std::vector<std::function<void()>> waiting;
     ++asked;
+    if (trimmed)
+        waiting.push_back(std::move(trimmed));
     if (std::exchange(isPending, true))
         return;
     []() -> Task<> {
         // A frame loop that shuts down first drops this without resuming it, and the next one must trim again.
-        const ScopeExit done([] { isPending = false; });
-        for (int seen = -1; seen != asked;) {
+        const ScopeExit done([] {
+            isPending = false;
+            waiting.clear();
+        });
+        for (int seen = -1; seen != asked || FrameLoop::HasPendingWork();) {
             seen = asked;
             co_await DelayFrames(RestingFrames);
         }
-        co_await RunOnWorker([] { malloc_trim(0); });
+        co_await WorkerPool::Shared().RunAhead([] { malloc_trim(0); });
+        for (const auto& call : std::exchange(waiting, {}))
+            call();
     }()
                 .Forget();
 }
 
 void Platform::ReleaseFreedMemoryNow() {
-    RunOnWorker([] { malloc_trim(0); }).Forget();
+    WorkerPool::Shared().RunAside([] { malloc_trim(0); });
 }
 
 void Platform::ReleaseIdleCode(std::function<void()> done) {
     // Only once the pages are dropped: a frame loop that shuts down first drops this without resuming it, and by then
     // whoever waited for it may be gone.
     [](std::function<void()> done) -> Task<> {
-        DropCodeStillMapped(co_await RunOnWorker([] { return CodeMappedFromFiles("smaps"); }));
+        DropCodeStillMapped(co_await WorkerPool::Shared().RunAhead([] { return CodeMappedFromFiles("smaps"); }));
         if (done)
             done();
     }(std::move(done))

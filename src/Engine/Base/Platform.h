@@ -26,10 +26,11 @@ public:
     static void PumpEvents(TimeSpan longestWait = {});
 
     /// Hands the pages that the heaps hold free back to the system, on a worker, once half a second of frames has gone
-    /// by without another call: by then the frames after this one have destroyed what was left for them, and the next
-    /// screen is built. After a load's replies and a closed screen's items, most of what they took lies free between
-    /// blocks that stay, where the heap never returns it by itself.
-    static void ReleaseFreedMemory();
+    /// by without another call and with no work under way: by then the frames after this one have destroyed what was
+    /// left for them, and the next screen is built. After a load's replies and a closed screen's items, most of what
+    /// they took lies free between blocks that stay, where the heap never returns it by itself. `trimmed` is called on
+    /// the main thread after, and never when the frame loop shuts down first.
+    static void ReleaseFreedMemory(std::function<void()> trimmed = {});
     /// The same at once, on a worker, where what lies free is free already and the next screen would be built beside
     /// it: the workers' heaps keep what the workers freed for the workers alone. It may hold the main thread up for a
     /// frame, so it is for loading screens.

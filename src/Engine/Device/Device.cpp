@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace VEXO::inline Engine {
@@ -30,16 +31,23 @@ QString PreferencesPath() {
     return QString::fromStdString(Paths::PersistentData() + "/preferences.ini");
 }
 
-/// Writes one change to the file; a missing value is a removal.
-void Save(const QString& path, const std::string& key, const std::optional<QVariant>& value) {
+/// Changes to one file by key, the last of each; a missing value is a removal.
+using Changes = std::map<std::string, std::optional<QVariant>>;
+
+/// Writes the changes to the file, which is read and synced once for all of them.
+void Save(const QString& path, const Changes& changes) {
     QSettings file(path, QSettings::IniFormat);
-    const QString name = QString::fromStdString(key);
-    value ? file.setValue(name, *value) : file.remove(name);
+    for (const auto& [key, value] : changes) {
+        const QString name = QString::fromStdString(key);
+        value ? file.setValue(name, *value) : file.remove(name);
+    }
 }
 
 /// The file's values, read once and kept up to date by every change, which then goes to the file on a thread of its
 /// own. That writing counts as pending work, as any worker's does, so that a step of the test clock ends with the
-/// change in the file. Off the main thread the file is read and written at once.
+/// change in the file. Changes made before their writing has begun are written with it: the sign-in makes several in
+/// a row, and each would read, write and sync the whole file again. Off the main thread the file is read and written
+/// at once.
 class PreferenceStore {
 public:
     static PreferenceStore& Shared() {
@@ -60,12 +68,19 @@ public:
     void Write(const std::string& key, std::optional<QVariant> value) {
         const QString path = PreferencesPath();
         if (!FrameLoop::IsMainThread()) {
-            Save(path, key, value);
+            Save(path, {{key, std::move(value)}});
             return;
         }
         auto& values = ValuesIn(path);
         value ? void(values[key] = *value) : void(values.erase(key));
-        _writer.Run([path, key, value = std::move(value)] { Save(path, key, value); }).Forget();
+        {
+            const std::scoped_lock guard(_unwrittenLock);
+            const bool isWaiting = !_unwritten.empty();
+            _unwritten.insert_or_assign(key, std::move(value));
+            if (isWaiting)
+                return;
+        }
+        _writer.Run([this, path] { Save(path, TakeUnwritten()); }).Forget();
     }
 
     void Flush() { _writer.WaitUntilIdle(); }
@@ -84,8 +99,16 @@ private:
         return *_values;
     }
 
+    Changes TakeUnwritten() {
+        const std::scoped_lock guard(_unwrittenLock);
+        return std::exchange(_unwritten, {});
+    }
+
     QString _path;
     std::optional<std::map<std::string, QVariant>> _values;
+    /// The changes to the file at `_path` that a writing waits to take, if any does.
+    std::mutex _unwrittenLock;
+    Changes _unwritten;
     WorkerPool _writer{1};
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
@@ -18,6 +19,15 @@ constexpr std::size_t LargestItemShare = 8;
 /// A slice is parsed ahead only when it is at most this many times the slice's size: one that holds a whole item
 /// far larger, such as a reply's record of many cards, is left to its own array's slices.
 constexpr std::size_t MostAheadSlices = 2;
+
+/// The characters at which the scan stops: it passes the rest of a number, a literal, a colon and the blanks after
+/// them at once, since a long list is mostly those, and they neither open, close nor divide anything.
+constexpr std::array<bool, 256> StopsScan = [] {
+    std::array<bool, 256> stops{};
+    for (const char character : std::string_view("\"[]{},"))
+        stops[static_cast<unsigned char>(character)] = true;
+    return stops;
+}();
 
 /// The offset of the quote that closes the string opened at `open`; `npos` when none does.
 std::size_t EndOfString(std::string_view text, std::size_t open) {
@@ -216,6 +226,8 @@ struct SlicedParser::Scan {
             default:
                 if (!Levels.empty())
                     Levels.back().HasItem = true;
+                while (At + 1 < text.size() && !StopsScan[static_cast<unsigned char>(text[At + 1])])
+                    ++At;
             }
         }
     }

@@ -55,7 +55,7 @@ void FreeOnWorker(void* object, void (*free)(void*)) {
     }
     // One job frees everything that was let go of until it starts.
     if (isFirst)
-        RunOnWorker([] { Graveyard::Shared().Empty(); }).Forget();
+        WorkerPool::Shared().RunAside([] { Graveyard::Shared().Empty(); });
 }
 
 WorkerPool::WorkerPool(int threadCount) : _threads(std::make_unique<QThreadPool>()) {

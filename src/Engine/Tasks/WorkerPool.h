@@ -34,6 +34,13 @@ public:
         return Run(std::move(function), HoldsClock::No);
     }
 
+    /// Runs housekeeping that nothing waits for, such as freeing or handing memory back to the system: a test clock
+    /// goes on meanwhile, as a player would not wait for it either.
+    template <class Function>
+    void RunAside(Function function) {
+        Run(std::move(function), HoldsClock::No).Forget();
+    }
+
     void WaitUntilIdle();
 
     /// Calls `work(first, end)` for consecutive ranges of at most `grain` indices that together cover `[0, count)`, on

@@ -1,6 +1,7 @@
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "tests/Support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -53,6 +55,22 @@ struct Code {
     int Sum = 0;
 };
 
+/// Trimming holds each heap's lock in turn: in the middle of a loading it held up the reading of a large account's
+/// cards on every connection for 40 ms.
+TEST(PlatformTest, FreedMemoryIsHandedBackOnlyOnceNothingIsUnderWay) {
+    Tests::TestEngine engine;
+    std::promise<void> release;
+    auto loading = RunOnWorker([done = release.get_future().share()] { done.wait(); });
+    bool isTrimmed = false;
+    Platform::ReleaseFreedMemory([&] { isTrimmed = true; });
+    for (int frame = 0; frame < 120; ++frame)
+        FrameLoop::RunFrame();
+    EXPECT_FALSE(isTrimmed);
+    release.set_value();
+    // Nobody waits for the trim, and neither does the test clock: this waits in real time.
+    EXPECT_TRUE(engine.WaitFor([&] { return isTrimmed && loading.IsCompleted(); }));
+}
+
 // Code is dropped only where the file holds the same: a page written over, or code written in memory, would be lost.
 TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     Tests::TestEngine engine;
@@ -69,7 +87,8 @@ TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
 
     bool isDone = false;
     Platform::ReleaseIdleCode([&] { isDone = true; });
-    ASSERT_TRUE(engine.RunUntil([&] { return isDone; }));
+    // The game waits for none of it, and neither does the test clock: this waits in real time.
+    ASSERT_TRUE(engine.WaitFor([&] { return isDone; }));
     EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
     EXPECT_GT(ResidentKilobytes(writtenOver.Bytes), 0);
     EXPECT_EQ(asInItsFile.Bytes[Length / 2], 'f');

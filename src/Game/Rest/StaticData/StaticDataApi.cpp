@@ -80,9 +80,12 @@ const std::string& Culture() {
 
 } // namespace
 
-ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token) {
+ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token, Task<> recordsHeldUntil) {
     const StaticDataBulkRequest body{{std::begin(BulkUrls), std::end(BulkUrls)}};
-    return GetResult(Provider().SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body).WithCancellation(token));
+    return GetResult(Provider()
+                         .SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body)
+                         .WithCancellation(token)
+                         .HoldingRecordsUntil(std::move(recordsHeldUntil)));
 }
 
 ApiTask<> StaticDataApi::FetchStaticItems(std::vector<std::string> itemCodes, CancellationToken token) {

@@ -7,8 +7,9 @@ namespace VEXO::Game {
 /// Fetches static tables in the selected language. They are in `StaticDataState` by the time a call completes.
 class StaticDataApi final : public BaseApi {
 public:
-    /// Every table but the items, the theme and the weekly live performance.
-    ApiTask<> FetchStaticDataBulk(CancellationToken token = {});
+    /// Every table but the items, the theme and the weekly live performance. Asked for ahead, its tables are stored
+    /// once `recordsHeldUntil` has ended.
+    ApiTask<> FetchStaticDataBulk(CancellationToken token = {}, Task<> recordsHeldUntil = CompletedTask());
     /// Sends the codes as they are; `StaticDataApiWrapper` asks only for those that are missing.
     ApiTask<> FetchStaticItems(std::vector<std::string> itemCodes, CancellationToken token = {});
 };

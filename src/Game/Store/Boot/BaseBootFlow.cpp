@@ -291,9 +291,9 @@ Task<> BaseBootFlow::WaitForPlayersCopy() {
 }
 
 /// Neither the CDN's manifest, the static tables nor the account's reply need the database, so they load while it is
-/// unpacked, if it is not yet, and its players copied; the small manifest is asked for first, so that a server
-/// answering one at a time does not keep it behind the account. The database's failure is told before theirs: a full
-/// disk would fail both.
+/// unpacked, if it is not yet, and its players copied; the small manifest and the tables are asked for first, so that a
+/// server answering one at a time does not keep them behind a large account. The database's failure is told before
+/// theirs: a full disk would fail both.
 Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
     // The code of the title, the patching and the login is done with, and the loading runs other code.
     Platform::ReleaseIdleCode();
@@ -317,7 +317,8 @@ Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
-    const auto bulk = co_await ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk();
+    auto asked = _ahead ? _ahead->TakeStaticTables() : std::nullopt;
+    const auto bulk = co_await (asked ? std::move(*asked) : ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk());
     co_await WaitForDatabase();
     LoadingLadder::Require(bulk, "static");
     co_return StaticDataLoadingProgressAction{1};

@@ -53,7 +53,7 @@ private:
     std::optional<Task<>> _databaseOpening;
     /// The players' copy on the database's first connection, from the connection until a loading has waited for it.
     std::optional<Task<>> _playersCopy;
-    /// What the ladder of this loading asks for ahead: the account with the database's unpacking, and so on.
+    /// What this loading asks for ahead: the static tables and the account with the database's unpacking, and so on.
     std::optional<LoadingLadder::Ahead> _ahead;
     /// Whether this loading's copy still waits for its index by person, which the first hub shown builds.
     bool _copyAwaitsIndex = false;

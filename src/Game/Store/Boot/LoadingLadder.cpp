@@ -10,6 +10,7 @@
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/Match/MatchupApi.h"
 #include "Game/Rest/Shop/ShopApi.h"
+#include "Game/Rest/StaticData/StaticDataApi.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Rest/WebMall/WebMallApi.h"
@@ -158,7 +159,15 @@ constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
 
 } // namespace
 
-Ahead::Ahead() : _account(ServiceLocator::Get<AccountApi>().GetAccount(_release.GetTask())) {}
+Ahead::Ahead()
+    : _staticTables(ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk({}, _staticTablesRelease.GetTask())),
+      _account(ServiceLocator::Get<AccountApi>().GetAccount(_release.GetTask())) {}
+
+std::optional<ApiTask<>> Ahead::TakeStaticTables() {
+    if (!_staticTablesRelease.TrySetResult())
+        return std::nullopt;
+    return _staticTables;
+}
 
 std::optional<ApiTask<>> Ahead::TakeAccount() {
     // The account's cards are asked of the database as the release resumes its handler, and these queue behind them.

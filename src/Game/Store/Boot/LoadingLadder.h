@@ -28,20 +28,25 @@ inline constexpr float FinalCheck = 1;
 /// Loads, one rung at a time, what the first screen of the game needs.
 namespace LoadingLadder {
 
-/// What a loading asks for before its rungs come to it. The account is asked for as the loading starts, so that its
-/// reply is read while the database is unpacked; its records wait for the first rung, which needs the database and the
-/// static tables to make cards of them. That rung also starts reading the tables of the next three rungs from the
-/// database, behind the account's cards.
+/// What a loading asks for before its steps come to it. The static tables and the account are asked for as the loading
+/// starts, the smaller tables first, so that their replies are read while the database is unpacked and its players
+/// copied; their records wait for the steps that take them, in the loading's order: the tables for the static step,
+/// the account for the first rung, which needs the database and the static tables to make cards of them. That rung
+/// also starts reading the tables of the next three rungs from the database, behind the account's cards.
 class Ahead {
 public:
     Ahead();
 
+    /// Hands the static tables' records to the stores and gives the outcome, the first time only.
+    std::optional<ApiTask<>> TakeStaticTables();
     /// Hands the account's records to the stores and gives the outcome, the first time only.
     std::optional<ApiTask<>> TakeAccount();
     /// The rung of this threshold, if it was started ahead and not taken yet.
     std::optional<Task<Core::Store::AnyAction>> TakeRung(float threshold);
 
 private:
+    CompletionSource<> _staticTablesRelease;
+    ApiTask<> _staticTables;
     CompletionSource<> _release;
     ApiTask<> _account;
     std::optional<Task<ManagersStoreDataPreloadedAction>> _managers;

@@ -1,6 +1,8 @@
 #include "Game/Store/Players/PlayersFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/WorkerPool.h"
+#include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -53,6 +55,7 @@ void PlayersFlow::OnActivated() {
     Register<UpdatePlayerBasePriceRequestAction, CraftingFailedDueToBasePriceChangedAction>(
         &PlayersFlow::RefreshBasePrices);
     Register(&PlayersFlow::TrackIntensiveTraining);
+    Register<PlayersUpdatedAction>(&PlayersFlow::IndexCards);
     Register<HandlePlayersIntensiveTrainingAction>(&PlayersFlow::CheckIntensiveTraining);
     Register<PlayerClubHistoriesRequestedAction>(&PlayersFlow::LoadPicturedClubs);
     ConnectToResource(
@@ -181,6 +184,12 @@ void PlayersFlow::TrackIntensiveTraining(const PlayersUpdatedAction& action) {
     const auto seconds =
         inTraining.empty() ? 0 : GetState<StaticDataState>().ClubHouseInfo->IntensiveTrainingTime->Value;
     _trainingTracker->Track(inTraining, TimeSpan::FromSeconds(static_cast<double>(seconds)));
+}
+
+void PlayersFlow::IndexCards() {
+    // A season's cards take milliseconds to index, and as long to let go of the index of the list before: the first
+    // screen that shows a salary did both in one of its frames.
+    RunOnWorker([cards = Players().ExpandedPlayers.Get()] { CardIndex::Of(cards); }).Forget();
 }
 
 void PlayersFlow::CheckIntensiveTraining() {

@@ -34,6 +34,8 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> LoadPicturedClubs(std::vector<std::int64_t> spids);
 
     void TrackIntensiveTraining(const PlayersUpdatedAction& action);
+    /// Builds the index of the new list of cards on a worker, ahead of the screens that look a squad's cards up in it.
+    void IndexCards();
     void CheckIntensiveTraining();
 
     Task<AnyAction> OnRegisterRequested(RegisterPlayerRequestedAction action);
