@@ -275,11 +275,15 @@ void GiveMaterials(Backend& host, Account& account) {
 
 void GetRequests(Call& call) {
     const auto types = call.QueryAll("types[]");
-    auto& progress = call.Me().Edit<AgentProgress>();
-    for (auto& [id, mine] : progress.Requests) {
-        if (mine.PendingStep >= 0)
-            mine.Step = std::exchange(mine.PendingStep, -1);
+    // A step done moves on in the first list after it, which the next submission is judged by.
+    const auto isPending = [](const auto& request) { return request.second.PendingStep >= 0; };
+    if (std::ranges::any_of(call.Me().Read<AgentProgress>().Requests, isPending)) {
+        for (auto& [id, mine] : call.Me().Edit<AgentProgress>().Requests) {
+            if (mine.PendingStep >= 0)
+                mine.Step = std::exchange(mine.PendingStep, -1);
+        }
     }
+    const auto& progress = call.Me().Read<AgentProgress>();
     std::vector<Server::AgentSummary> summaries;
     for (const auto& definition : Definitions()) {
         if (std::ranges::find(types, std::to_string(definition.In.Type)) != types.end())

@@ -1,5 +1,6 @@
 // A fixed programme of events that starts afresh every four weeks from the day on which the account was made.
-// There is nothing to claim: a step's items go to the inbox the moment it is reached.
+// There is nothing to claim: a step's items go to the inbox the moment it is reached. The login events count the
+// day's first sign-in; a look at the events only shows them.
 
 #include "sandbox/Endpoints/Events.h"
 
@@ -88,14 +89,15 @@ struct Progress {
 VEXO_RECORD(Progress, Key("cycleStart", &Progress::CycleStart), Key("lastLoginDay", &Progress::LastLoginDay),
             Key("countsDay", &Progress::CountsDay), Key("counts", &Progress::Counts))
 
-Progress& CurrentProgress(Call& call) {
-    const DateTime firstDay = call.Me().CreatedAt().Date();
-    const DateTime cycleStart = firstDay.AddDays((call.Host.Now() - firstDay).Days() / CycleDays * CycleDays);
-    auto& progress = call.Me().Edit<Progress>();
+/// The progress as it stands now, without changing the account: a new cycle starts from nothing, and a new day with
+/// the craft boost's uses all there again.
+Progress ProgressNow(DateTime now, const Account& account) {
+    const DateTime firstDay = account.CreatedAt().Date();
+    const DateTime cycleStart = firstDay.AddDays((now - firstDay).Days() / CycleDays * CycleDays);
+    Progress progress = account.Read<Progress>();
     if (progress.CycleStart != cycleStart)
         progress = {.CycleStart = cycleStart};
-    // The craft boost's uses start again every day.
-    if (const DateTime today = call.Host.Now().Date(); progress.CountsDay != today) {
+    if (const DateTime today = now.Date(); progress.CountsDay != today) {
         progress.CountsDay = today;
         for (const Programme& programme : Programmes) {
             if (programme.Type == EventType::CraftBoost)
@@ -103,6 +105,12 @@ Progress& CurrentProgress(Call& call) {
         }
     }
     return progress;
+}
+
+/// The same, to be changed.
+Progress& CurrentProgress(Backend& host, Account& account) {
+    Progress now = ProgressNow(host.Now(), account);
+    return account.Edit<Progress>() = std::move(now);
 }
 
 Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleStart, DateTime now) {
@@ -150,7 +158,7 @@ Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleS
 }
 
 void SendEvents(Call& call) {
-    const Progress& progress = CurrentProgress(call);
+    const Progress progress = ProgressNow(call.Host.Now(), call.Me());
     std::vector<Ref<Server::EventInstance>> events;
     for (const Programme& programme : Programmes) {
         const auto code = std::to_string(programme.Code);
@@ -161,34 +169,24 @@ void SendEvents(Call& call) {
     call.Send(Server::ResourceEnums::EventInstances, events);
 }
 
-void Advance(Call& call, EventType type, std::int64_t amount) {
+void Advance(Backend& host, Account& account, EventType type, std::int64_t amount) {
     for (const Programme& programme : Programmes) {
         if (programme.Type != type)
             continue;
-        auto& count = CurrentProgress(call).Counts[std::to_string(programme.Code)];
+        auto& count = CurrentProgress(host, account).Counts[std::to_string(programme.Code)];
         for (const Step& step : programme.Steps) {
             if (count < step.Threshold && step.Threshold <= count + amount)
-                Items::SendToInbox(call.Host, call.Me(), step.ItemCode, step.Amount,
-                                   Game::AcquisitionPathFilter::Event);
+                Items::SendToInbox(host, account, step.ItemCode, step.Amount, Game::AcquisitionPathFilter::Event);
         }
         count += amount;
     }
 }
 
-void GetEvents(Call& call) {
-    const DateTime today = call.Host.Now().Date();
-    if (std::exchange(CurrentProgress(call).LastLoginDay, today) != today) {
-        Advance(call, EventType::LoginNormal, 1);
-        Advance(call, EventType::LoginStack, 1);
-    }
-    SendEvents(call);
-}
-
 void CountMatch(Call& call, const Matches::Outcome& outcome) {
     if (outcome.IsAbandoned)
         return;
-    Advance(call, EventType::MatchCount, 1);
-    Advance(call, EventType::DTStack, std::llround(std::ceil(call.Host.MatchLength().TotalMinutes())));
+    Advance(call.Host, call.Me(), EventType::MatchCount, 1);
+    Advance(call.Host, call.Me(), EventType::DTStack, std::llround(std::ceil(call.Host.MatchLength().TotalMinutes())));
     SendEvents(call);
 }
 
@@ -208,7 +206,7 @@ std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::in
     if (programme == Programmes.end() || programme->Type != terms.Type || grade < terms.GradeMin ||
         grade > terms.GradeMax)
         return std::nullopt;
-    Progress& progress = CurrentProgress(call);
+    const Progress progress = ProgressNow(call.Host.Now(), call.Me());
     if (call.Host.Now() > progress.CycleStart.AddDays(CycleDays) ||
         progress.Counts.ValueOr(std::to_string(eventCode)) >= terms.Uses)
         return std::nullopt;
@@ -228,15 +226,22 @@ std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCod
                     {EventType::CraftBoost, CraftBoostGradeMin, CraftBoostGradeMax, CraftBoostUses, CraftBoostRate});
 }
 
+void Events::CountSignIn(Backend& host, Account& account) {
+    if (std::exchange(CurrentProgress(host, account).LastLoginDay, host.Now().Date()) == host.Now().Date())
+        return;
+    Advance(host, account, EventType::LoginNormal, 1);
+    Advance(host, account, EventType::LoginStack, 1);
+}
+
 void Events::CountUse(Call& call, std::int64_t eventCode) {
-    ++CurrentProgress(call).Counts[std::to_string(eventCode)];
+    ++CurrentProgress(call.Host, call.Me()).Counts[std::to_string(eventCode)];
     SendEvents(call);
 }
 
 namespace {
 
 const Matches::Listener listener({.OnFinished = CountMatch});
-const Feature feature([](Routes& routes) { routes.Get("/events", GetEvents); });
+const Feature feature([](Routes& routes) { routes.Get("/events", SendEvents); });
 
 } // namespace
 } // namespace VEXO::Sandbox

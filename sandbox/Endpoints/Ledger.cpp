@@ -67,13 +67,12 @@ constexpr std::size_t MostChangesOfAnEntry = 1000;
 
 /// Gives away without taking: rewards, gifts, what real money or a code pays for, and the operator's own hand.
 const std::set<std::string, std::less<>> Grants = {
-    // Rewards of play, of the season and of its wizard, of missions (the day's first sign-in among them) and events.
+    // Rewards of play, of the season and of its wizard, of missions and events (the day's first sign-in among them).
     "POST /match/end/mobile",
     "POST /groupranked/managerleague/season/close",
     "POST /groupranked/managerleague/season",
     "PUT /account/roster/confirm",
     "POST /m/login",
-    "GET /events",
     // The prize board's bonuses for draws already paid for.
     "POST /webmall/accumulate/reward/receive",
     "POST /webmall/accumulate/reward/all",

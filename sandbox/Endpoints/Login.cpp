@@ -4,6 +4,7 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Json/Record.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Events.h"
 #include "sandbox/Endpoints/Missions.h"
 #include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Server/Backend.h"
@@ -108,6 +109,7 @@ void LogIn(Call& call) {
 
     call.Host.Channel().Disconnect(account.Id());
     Missions::CountSignIn(call.Host, account);
+    Events::CountSignIn(call.Host, account);
     AnswerWithToken(call, account);
     if (auto& gate = call.Host.Service<LoginGate>(); gate.QueueLength > 0) {
         const auto& ticket = gate.Tickets[account.Id()] = {call.Host.Now(), call.Host.NewId()};

@@ -57,11 +57,16 @@ std::vector<Listener::Hooks>& Listeners() {
     return listeners;
 }
 
+/// Whether the fixture is a search or a match that a restart has cut short, which counts for nothing.
+bool IsVoid(Backend& host, const Fixture& fixture) {
+    const bool isUnderWay = fixture.State == States::InMatchMaking || fixture.State == States::InMatchPlay;
+    return isUnderWay && !host.Service<TicketOffice>().Issued.contains(fixture.Ticket);
+}
+
 /// Forgets, at no cost to the user, a search or a match that a restart has cut short.
 const Fixture& FixtureOf(Backend& host, Account& account) {
     const Fixture& fixture = account.Read<Fixture>();
-    const bool isUnderWay = fixture.State == States::InMatchMaking || fixture.State == States::InMatchPlay;
-    if (isUnderWay && !host.Service<TicketOffice>().Issued.contains(fixture.Ticket))
+    if (IsVoid(host, fixture))
         account.Edit<Fixture>() = {};
     return fixture;
 }
@@ -256,7 +261,11 @@ void End(Call& call) {
 const Feature feature([](Routes& routes) {
     routes.Post("/m/match/register/rank", RegisterForMatch);
     routes.Post("/match/cancel", Cancel);
-    routes.Get("/match/state", [](Call& call) { SendState(call, FixtureOf(call.Host, call.Me())); });
+    // A look forgets nothing: it shows a void fixture as none.
+    routes.Get("/match/state", [](Call& call) {
+        const Fixture& fixture = call.Me().Read<Fixture>();
+        SendState(call, IsVoid(call.Host, fixture) ? Fixture{} : fixture);
+    });
     routes.Post("/match/info", SendCurrentMatch);
     routes.Post("/match/end/mobile", End);
 });

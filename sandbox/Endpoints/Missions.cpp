@@ -63,17 +63,25 @@ VEXO_RECORD(Progress, Key("dayStart", &Progress::DayStart), Key("counts", &Progr
             Key("weekStart", &Progress::WeekStart), Key("points", &Progress::Points),
             Key("shownPoints", &Progress::ShownPoints))
 
-Progress& CurrentProgress(Backend& host, Account& account) {
+/// The progress as it stands now, without changing the account: a new week starts from nothing, and a new day from
+/// no deeds.
+Progress ProgressNow(const Backend& host, const Account& account) {
     const DateTime dayStart = host.Now().AddHours(-ResetHour).Date().AddHours(ResetHour);
     const int daysIntoWeek = (static_cast<int>(dayStart.DayOfWeek()) - static_cast<int>(ResetDay) + 7) % 7;
     const DateTime weekStart = dayStart.AddDays(-daysIntoWeek);
 
-    auto& progress = account.Edit<Progress>();
+    Progress progress = account.Read<Progress>();
     if (progress.WeekStart != weekStart)
         progress = {.WeekStart = weekStart};
     if (std::exchange(progress.DayStart, dayStart) != dayStart)
         progress.Counts.clear();
     return progress;
+}
+
+/// The same, to be changed.
+Progress& CurrentProgress(Backend& host, Account& account) {
+    Progress now = ProgressNow(host, account);
+    return account.Edit<Progress>() = std::move(now);
 }
 
 void Pay(Backend& host, Account& account, std::int64_t points) {
@@ -133,13 +141,14 @@ Server::MissionGauges DescribeGauge(const Progress& progress) {
 }
 
 /// Only shows, and pays nothing: a look whose answer is lost is not asked for again, and what it paid would stay
-/// unknown to the client.
+/// unknown to the client. It keeps only what the gauge has shown, which the next look fills it from.
 void GetMissions(Call& call) {
-    auto& progress = CurrentProgress(call.Host, call.Me());
+    const Progress progress = ProgressNow(call.Host, call.Me());
     SendProfile(call, call.Me());
     call.Send(Server::ResourceEnums::Missions, ListMissions(progress));
     call.Send(Server::ResourceEnums::MissionGauges, DescribeGauge(progress));
-    progress.ShownPoints = progress.Points;
+    if (progress.ShownPoints != progress.Points)
+        CurrentProgress(call.Host, call.Me()).ShownPoints = progress.Points;
 }
 
 void CountMatch(Call& call, const Matches::Outcome& outcome) {

@@ -185,19 +185,28 @@ void RequireCupGacha(const std::string& eventId, DateTime now) {
 }
 
 /// The account's record of the gacha, its daily rolls started over at UTC midnight.
-Server::WebmallEventUser& EditUser(Call& call, const std::string& eventId) {
-    auto& users = call.Me().Edit<GachaProgress>().Users;
-    if (!users.contains(eventId)) {
-        users.insert_or_assign(eventId, Server::WebmallEventUser{.Accountid = call.Me().Id(),
-                                                                 .EventId = eventId,
-                                                                 .RollLimitRefreshAt = call.Host.Now().Date()});
-    }
-    auto& user = *users.TryGet(eventId);
-    if (call.Host.Now() >= user.RollLimitRefreshAt) {
+/// The user's part in the event as it stands now, without changing the account: the rolls of the day start again
+/// from none.
+Server::WebmallEventUser UserNow(Call& call, const std::string& eventId) {
+    const DateTime now = call.Host.Now();
+    const auto* saved = call.Me().Read<GachaProgress>().Users.TryGet(eventId);
+    Server::WebmallEventUser user = saved ? *saved
+                                          : Server::WebmallEventUser{.Accountid = call.Me().Id(),
+                                                                     .EventId = eventId,
+                                                                     .RollLimitRefreshAt = now.Date()};
+    if (now >= user.RollLimitRefreshAt) {
         user.RollCount = 0;
-        user.RollLimitRefreshAt = call.Host.Now().Date().AddDays(1);
+        user.RollLimitRefreshAt = now.Date().AddDays(1);
     }
     return user;
+}
+
+/// The same, to be changed.
+Server::WebmallEventUser& EditUser(Call& call, const std::string& eventId) {
+    Server::WebmallEventUser now = UserNow(call, eventId);
+    auto& users = call.Me().Edit<GachaProgress>().Users;
+    users.insert_or_assign(eventId, std::move(now));
+    return *users.TryGet(eventId);
 }
 
 void SendWebMall(Call& call) {
@@ -234,7 +243,7 @@ void ValidateBanner(Call& call) {
 void SendUser(Call& call) {
     const std::string eventId = call.Param("event");
     RequireCupGacha(eventId, call.Host.Now());
-    call.Send(ResourceEnums::WebmallUser, EditUser(call, eventId));
+    call.Send(ResourceEnums::WebmallUser, UserNow(call, eventId));
 }
 
 int DrawSlot(Backend& host) {

@@ -30,6 +30,7 @@ struct NotedAction {
     std::string GetData() const { return Note; }
 };
 struct SlowAddRequestedAction {};
+struct RainedAction {};
 struct LoggedOutAction {};
 
 struct CounterState : BaseState {
@@ -46,6 +47,17 @@ class CounterState::Store final : public BaseStore<CounterState> {
     }
 
     void Rename(const RenamedAction& action, CounterState& state) const { state.Name = action.Name; }
+};
+
+struct PitchState : BaseState {
+    class Store;
+    bool IsWet = false;
+};
+
+class PitchState::Store final : public BaseStore<PitchState> {
+    void OnActivated() override {
+        Register<RainedAction>([](PitchState& state) { state.IsWet = true; });
+    }
 };
 
 struct DoubleState : BaseState {
@@ -98,7 +110,7 @@ private:
 class StoreTest : public EngineTest {
 protected:
     StoreTest() {
-        registry.RegisterStores<CounterState, DoubleState>();
+        registry.RegisterStores<CounterState, PitchState, DoubleState>();
         registry.RegisterFlow(flow);
     }
 
@@ -157,13 +169,60 @@ TEST_F(StoreTest, APassSurvivesCallbacksThatUnsubscribeResubscribeDispatchAndThr
 
     isArmed = true;
     registry.Dispatch(AddedAction{1});
-    Step(3);
+    Step();
     EXPECT_EQ(trace, (Trace{"renewed", "last"}));
     EXPECT_EQ(TakeLogs("view failed"), 1);
 
+    // The meddler's own dispatch is announced by the next pass, to the subscription that it renewed as well.
+    Step(3);
+    EXPECT_EQ(trace, (Trace{"renewed", "last", "last", "renewed"}));
+
     registry.Dispatch(AddedAction{1});
     Step();
-    EXPECT_EQ(trace, (Trace{"renewed", "last", "last", "renewed"}));
+    EXPECT_EQ(trace, (Trace{"renewed", "last", "last", "renewed", "last", "renewed"}));
+}
+
+/// What a callback dispatches reaches every view, those called before it in the pass as well, in the next pass.
+TEST_F(StoreTest, WhatACallbackDispatchesIsAnnouncedByTheNextPass) {
+    Trace trace;
+    const auto before = Watch<CounterState>([&] { trace.push_back(fmt::format("before {}", Count())); });
+    const auto relay = Watch<PitchState>([&] {
+        if (!registry.GetState<PitchState>().IsWet)
+            return;
+        registry.Dispatch(AddedAction{5});
+        registry.Dispatch(RenamedAction{fmt::format("wet {}", Count())});
+    });
+    const auto named =
+        Watch<CounterState>([&] { trace.push_back("named " + registry.GetState<CounterState>().Name.Get()); }, "Name");
+    const auto doubled =
+        Watch<DoubleState>([&] { trace.push_back(fmt::format("double {}", registry.GetState<DoubleState>().Double)); });
+    trace.clear();
+
+    // The counter had not changed when the pass began.
+    registry.Dispatch(RainedAction{});
+    Step();
+    EXPECT_EQ(Count(), 5);
+    EXPECT_TRUE(trace.empty());
+    Step(3);
+    EXPECT_EQ(trace, (Trace{"before 5", "named wet 5", "double 10"}));
+
+    // It had, and the callback records a group of it too.
+    trace.clear();
+    registry.Dispatch(AddedAction{1});
+    registry.Dispatch(RainedAction{});
+    Step();
+    EXPECT_EQ(trace, (Trace{"before 6", "double 12"}));
+    Step(3);
+    EXPECT_EQ(trace, (Trace{"before 6", "double 12", "before 11", "named wet 11", "double 22"}));
+
+    // A callback that changes its own store whenever it is called is called once a frame.
+    int calls = 0;
+    const auto restless = Watch<CounterState>([&] {
+        ++calls;
+        registry.Dispatch(AddedAction{0});
+    });
+    Step(3);
+    EXPECT_EQ(calls, 4);
 }
 
 /// A handler under way runs on, but what it yields belongs to the session that was reset.

@@ -1,6 +1,7 @@
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Missions/MissionsActions.h"
@@ -102,6 +103,27 @@ TEST_F(ChallengesJourney, MissionsAnsweredAfterTheClientGaveUpOnThemLeaveTheBala
 
     const std::string differences = HoldingsApartAfter(user.Id, 45_s);
     EXPECT_TRUE(differences.empty()) << differences;
+}
+
+TEST_F(ChallengesJourney, EventsAnsweredAfterTheClientGaveUpOnThemLeaveTheInboxAsTheServerHoldsIt) {
+    const auto user = EnterHub();
+    const auto waitingOnServer = [&] { return LocalServer.Ask("GET /inbox/count", user)["count"].AsInt64(); };
+    const auto waitingOnClient = [&] { return Stores().GetState<ItemsState>().InboxItemsCount->value_or(-1); };
+    ASSERT_EQ(waitingOnClient(), waitingOnServer());
+
+    // On the next day, the server holds a look at the events longer than the client waits for it, and only then
+    // carries it out.
+    LocalServer.AdvanceClock(24_h);
+    LocalServer.ForgetRequests();
+    LocalServer.Stall("GET /events", 1);
+    Stores().Dispatch(RequestEventDataAction{});
+    ASSERT_TRUE(RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests("GET /events").size() == 1; }));
+    Skip(31_s);
+    WaitForText("can't reach the server");
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
+    LocalServer.Heal();
+    Advance(5_s);
+    EXPECT_EQ(waitingOnClient(), waitingOnServer());
 }
 
 TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {

@@ -19,8 +19,10 @@ namespace {
 /// Longer than any transition.
 constexpr TimeSpan SettlingTime = 400_ms;
 
-/// What the warnings about a record that could not be applied have in them.
-constexpr std::string_view UnappliedRecordMarks[] = {"skipping resource", ", disregarding"};
+/// What the warnings about a record that could not be applied, and about a view that subscribes or unsubscribes while
+/// the stores notify, have in them.
+constexpr std::string_view UnappliedRecordMarks[] = {"skipping resource", ", disregarding",
+                                                     "in the middle of notifying stores"};
 
 } // namespace
 

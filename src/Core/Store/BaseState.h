@@ -3,6 +3,7 @@
 #include "Engine/Tasks/Reactive.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace VEXO::Core::Store {
@@ -66,6 +67,8 @@ public:
     /// The name must be a constant.
     void SetDirty(std::string_view groupName) { _dirtyGroups.push_back(groupName); }
     void ClearDirtyGroups() { _dirtyGroups.clear(); }
+    /// Hands them out and starts a new list.
+    std::vector<std::string_view> TakeDirtyGroups() { return std::exchange(_dirtyGroups, {}); }
 
 private:
     std::vector<std::string_view> _dirtyGroups;

@@ -77,33 +77,40 @@ Subscription StoreRegistry::RegisterStoresUpdateCallback(std::function<void()> c
 }
 
 void StoreRegistry::HandleDataUpdateNotifications() {
-    _changedStores.clear();
-    std::ranges::copy_if(_rawStores, std::back_inserter(_changedStores), &IRawDataStore::IsDirty);
-    if (_changedStores.empty())
+    _changes.clear();
+    for (auto* store : _rawStores) {
+        if (store->IsDirty())
+            _changes.push_back({store});
+    }
+    if (_changes.empty())
         return;
 
     for (auto* store : _derivativeStores) {
         if (store->IsDirty() && Console::Guarded([store] { store->Update(); }))
-            _changedStores.push_back(store);
+            _changes.push_back({store});
     }
 
-    *_isNotifyingStores = true;
-    _storesSubscriptions.Invoke();
-    *_isNotifyingStores = false;
-
+    // The pass takes the marks before anyone hears of it: what a callback changes marks its store again, and the next
+    // pass announces it to every callback, those that this one has called already among them.
+    for (Change& change : _changes)
+        change.Groups = change.Store->UntypedState().TakeDirtyGroups();
     for (auto* store : _rawStores)
         store->ClearDirty();
     for (const auto& store : _allStores)
         store->UntypedState().ClearDirtyGroups();
+
+    *_isNotifyingStores = true;
+    _storesSubscriptions.Invoke();
+    *_isNotifyingStores = false;
 }
 
 bool StoreRegistry::HasChanged(const StoreSubscription& subscription) const {
-    const auto store = std::ranges::find_if(
-        _changedStores, [&](const IStore* changed) { return changed->StateType() == *subscription.StoreType; });
-    if (store == _changedStores.end())
+    const auto change = std::ranges::find_if(
+        _changes, [&](const Change& changed) { return changed.Store->StateType() == *subscription.StoreType; });
+    if (change == _changes.end())
         return false;
-    const auto& groups = (*store)->UntypedState().DirtyGroups();
-    return subscription.DataGroup.empty() || std::ranges::find(groups, subscription.DataGroup) != groups.end();
+    return subscription.DataGroup.empty() ||
+           std::ranges::find(change->Groups, subscription.DataGroup) != change->Groups.end();
 }
 
 void StoreRegistry::Reset() {
@@ -119,7 +126,7 @@ void StoreRegistry::UnregisterAll() {
     _storesSubscriptions.Clear();
     for (const auto& store : _allStores)
         store->Dispose();
-    _changedStores.clear();
+    _changes.clear();
     _rawStores.clear();
     _derivativeStores.clear();
     _storesByState.clear();

@@ -29,8 +29,9 @@ struct StoreSubscription {
 
 /// Owns the stores, the flows and the dispatcher, and once per frame tells the views what has changed.
 ///
-/// The pass recomputes the derived stores, calls each matching callback once, and then clears every mark; so what a
-/// callback dispatches changes the state but is not announced. A callback that throws is reported and the pass goes on.
+/// The pass recomputes the derived stores, takes every mark, and then calls each matching callback once. What a
+/// callback dispatches changes the state at once and is announced by the next pass, a frame later. A callback that
+/// throws is reported and the pass goes on.
 class StoreRegistry final : public IService {
 public:
     StoreRegistry();
@@ -92,8 +93,15 @@ private:
     std::vector<IDerivativeDataStore*> _derivativeStores;
     std::vector<Ref<BaseFlow>> _flows;
 
+    /// A store that changed since the pass before, and the data groups that it recorded.
+    struct Change {
+        IStore* Store;
+        std::vector<std::string_view> Groups{};
+    };
+
     Event<> _storesSubscriptions;
-    std::vector<IStore*> _changedStores;
+    /// Those of the pass under way.
+    std::vector<Change> _changes;
     std::shared_ptr<bool> _isNotifyingStores = std::make_shared<bool>(false);
     Subscription _everyFrame;
 };

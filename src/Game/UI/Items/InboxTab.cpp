@@ -218,8 +218,14 @@ private:
 };
 VEXO_COMPONENT(InboxItemScrollItem)
 
-void InboxSortDropdownController::OnAfterInitialize() {
+// The dropdowns listen from their start: the tab sets them up as it is first shown, which a store's callback does, and
+// a subscription made there would come in the middle of the stores' notification.
+void InboxSortDropdownController::Start() {
     Subscribe<ItemsState>(&InboxSortDropdownController::OnStateUpdate);
+}
+
+void InboxSortDropdownController::OnAfterInitialize() {
+    OnStateUpdate();
 }
 
 void InboxSortDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
@@ -232,14 +238,20 @@ void InboxSortDropdownController::OnItemCreated(int index, const Handle<Dropdown
 }
 
 void InboxSortDropdownController::OnStateUpdate() {
+    if (!IsInitialized())
+        return;
     const bool oldestFirst = GetState<ItemsState>().InboxFilterAndSortSettings->IsDescending;
     for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
         _dropdown->CreatedItems[index]->SetSelected((index == 1) == oldestFirst);
     _dropdownButton->SetText(LocalizeKey(ItemLocalization::GetSortLabel(!oldestFirst)));
 }
 
-void InboxFilterDropdownController::OnAfterInitialize() {
+void InboxFilterDropdownController::Start() {
     Subscribe<ItemsState>(&InboxFilterDropdownController::OnStateUpdate);
+}
+
+void InboxFilterDropdownController::OnAfterInitialize() {
+    OnStateUpdate();
 }
 
 void InboxFilterDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
@@ -267,6 +279,8 @@ void InboxFilterDropdownController::OnItemCreated(int index, const Handle<Dropdo
 }
 
 void InboxFilterDropdownController::OnStateUpdate() {
+    if (!IsInitialized())
+        return;
     const auto& filter = GetState<ItemsState>().InboxFilterAndSortSettings->Filter;
     _filterValue = filter.value_or(std::vector<AcquisitionPathFilter>());
     if (_filterValue.empty()) {

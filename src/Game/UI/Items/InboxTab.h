@@ -11,6 +11,7 @@ class InboxItemScrollItem;
 /// Newest or oldest first.
 class InboxSortDropdownController final : public DropdownController<> {
     int NumberOfItems() const override { return 2; }
+    void Start() override;
     void OnAfterInitialize() override;
     void OnOpen() override { OnStateUpdate(); }
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override;
@@ -23,6 +24,7 @@ class InboxFilterDropdownController final : public DropdownController<> {
     static constexpr int Categories = 5;
 
     int NumberOfItems() const override { return Categories + 1; }
+    void Start() override;
     void OnAfterInitialize() override;
     void OnOpen() override { OnStateUpdate(); }
     void OnClose() override { OnStateUpdate(); }

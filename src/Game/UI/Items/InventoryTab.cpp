@@ -98,8 +98,14 @@ private:
 };
 VEXO_COMPONENT(InventoryItemScrollItem)
 
-void InventorySortDropdownController::OnAfterInitialize() {
+// The dropdowns listen from their start: the tab sets them up as it is first shown, which a store's callback does, and
+// a subscription made there would come in the middle of the stores' notification.
+void InventorySortDropdownController::Start() {
     Subscribe<ItemsState>(&InventorySortDropdownController::OnStateUpdate);
+}
+
+void InventorySortDropdownController::OnAfterInitialize() {
+    OnStateUpdate();
 }
 
 void InventorySortDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
@@ -114,14 +120,20 @@ void InventorySortDropdownController::OnItemCreated(int index, const Handle<Drop
 }
 
 void InventorySortDropdownController::OnStateUpdate() {
+    if (!IsInitialized())
+        return;
     const auto option = GetState<ItemsState>().InventoryFilterAndSortSetting->SortOption;
     for (std::size_t index = 0; index < _dropdown->CreatedItems.size(); ++index)
         _dropdown->CreatedItems[index]->SetSelected(static_cast<int>(index) == static_cast<int>(option));
     _dropdownButton->SetText(ItemLocalization::GetSortOptionLabel(option));
 }
 
-void InventoryFilterDropdownController::OnAfterInitialize() {
+void InventoryFilterDropdownController::Start() {
     Subscribe<ItemsState, MultiOpenState>(&InventoryFilterDropdownController::OnStateUpdate);
+}
+
+void InventoryFilterDropdownController::OnAfterInitialize() {
+    OnStateUpdate();
 }
 
 void InventoryFilterDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
@@ -151,6 +163,8 @@ bool InventoryFilterDropdownController::UpdateFilters() {
 }
 
 void InventoryFilterDropdownController::OnStateUpdate() {
+    if (!IsInitialized())
+        return;
     if (UpdateFilters()) {
         _dropdown->CleanUp();
         _dropdown->CreateItems(NumberOfItems());

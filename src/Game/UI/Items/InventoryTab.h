@@ -11,6 +11,7 @@ namespace VEXO::Game::UI {
 /// The five orders of the inventory.
 class InventorySortDropdownController final : public DropdownController<> {
     int NumberOfItems() const override { return 5; }
+    void Start() override;
     void OnAfterInitialize() override;
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override;
     void OnStateUpdate();
@@ -19,6 +20,7 @@ class InventorySortDropdownController final : public DropdownController<> {
 /// All, new, and each group that the user holds.
 class InventoryFilterDropdownController final : public DropdownController<> {
     int NumberOfItems() const override { return static_cast<int>(_allowedFiltersList.size()); }
+    void Start() override;
     void OnAfterInitialize() override;
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override;
     void OnStateUpdate();
