@@ -5,6 +5,7 @@
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -280,6 +281,21 @@ TEST_F(AgentResultsJourney, AFailedSpecialRequestListsReturnedItemsThenPlayersTh
                                                 std::to_string(Codes::BronzeBpCard)}));
     Advance(1_s);
     Screenshot("AgentSystemQuestResultScreen-failure");
+    // The three stand still side by side: the selected one, the larger, keeps clear of its neighbour, wherever it
+    // stands, and all stay inside the row.
+    auto cards = Find("carousel").GetComponentsInChildren<UI::ResultScreenCarouselItem>();
+    ASSERT_EQ(cards.size(), 3U);
+    std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
+    const Bounds row = Find("carousel").Rect().WorldBounds();
+    for (const auto& selected : cards) {
+        Find("carousel").GetComponent<UI::ResultScreenCarousel>()->SetSelectedItem(selected->Index);
+        Step(2);
+        EXPECT_GE(cards.front()->Rect().WorldBounds().Min.X, row.Min.X) << selected->Index;
+        EXPECT_LE(cards.back()->Rect().WorldBounds().Max.X, row.Max.X) << selected->Index;
+        for (std::size_t index = 1; index < cards.size(); ++index)
+            EXPECT_GE(cards[index]->Rect().WorldBounds().Min.X - cards[index - 1]->Rect().WorldBounds().Max.X, 12)
+                << "card " << index << " touches the one before it, with " << selected->Index << " selected";
+    }
     EXPECT_TRUE(Card(keeper)) << "the card came back";
 
     PressBack();

@@ -67,6 +67,19 @@ std::vector<float> ResultScreenCarousel::StaticSlots(float width, int count, flo
     return slots;
 }
 
+float ResultScreenCarousel::StaticRowFit(float width, int count, float spacing, float cardWidth, float selectedScale,
+                                         float gap) {
+    if (count <= 0 || cardWidth <= 0)
+        return 1;
+    // The selected card may be any of them: its half and a neighbour's half, with the gap, fit in one step, and at
+    // either end its half fits between the slot and the edge.
+    const float firstSlot = StaticSlots(width, count, spacing).front();
+    float fit = 2 * firstSlot / (cardWidth * selectedScale);
+    if (count > 1)
+        fit = std::min(fit, (width * spacing - gap) * 2 / (cardWidth * (1 + selectedScale)));
+    return std::clamp(fit, 0.f, 1.f);
+}
+
 void ResultScreenCarousel::Start() {
     _carouselLeftButton->SetOnClick([this] { MoveLeft(); });
     _carouselRightButton->SetOnClick([this] { MoveRight(); });
@@ -81,6 +94,7 @@ void ResultScreenCarousel::Initialize(std::function<Item(int)> createItem, std::
     _showAnimationType = showAnimationType;
     _selectedIndex = -1;
     _itemsCount = itemsCount;
+    _fit = 1;
     _createItem = std::move(createItem);
     _releaseItem = std::move(releaseItem);
     _newSelectedItem = std::move(newSelectedItem);
@@ -103,29 +117,36 @@ void ResultScreenCarousel::Initialize(std::function<Item(int)> createItem, std::
             [this](int index) { UpdateSelectedItem(index); }, itemsCount);
     } else {
         const auto slots = SlotPositions();
+        float cardWidth = 0;
         for (int index = 0; index < itemsCount; ++index) {
             const Item item = CreateElement(index);
+            cardWidth = std::max(cardWidth, item->Rect().Width());
             const RectTransform rect = item->Rect();
             rect.SetParent(*_itemsParent);
             rect.SetAnchors({0, 0}, {0, 0});
             item->SetPosition(slots.at(index), _itemsParent->Height() / 2);
             rect.SetSiblingIndex(0);
         }
+        _fit = StaticRowFit(_itemsParent->Width(), itemsCount, StaticSpacing(), cardWidth * *_defaultScale,
+                            *_selectedScale / *_defaultScale, *_minimumGap);
     }
     UpdateSelectedItem(0);
     PlayReveal();
     _isInitialized = true;
 }
 
+float ResultScreenCarousel::StaticSpacing() const {
+    const auto& spacing = *_normalizedSpacing;
+    const int count = static_cast<int>(_items.size() > 0 ? _items.size() : _itemsCount);
+    return count >= 1 && count <= static_cast<int>(spacing.size()) ? spacing[count - 1]
+           : spacing.empty()                                       ? 0.15f
+                                                                   : spacing[0];
+}
+
 std::vector<float> ResultScreenCarousel::SlotPositions() const {
     if (_isScrollingModeActive)
         return _carousel->GetItemPositions();
-    const auto& spacing = *_normalizedSpacing;
-    const int count = static_cast<int>(_items.size() > 0 ? _items.size() : _itemsCount);
-    const float chosen = count >= 1 && count <= static_cast<int>(spacing.size()) ? spacing[count - 1]
-                         : spacing.empty()                                       ? 0.15f
-                                                                                 : spacing[0];
-    return StaticSlots(_itemsParent->Width(), _itemsCount, chosen);
+    return StaticSlots(_itemsParent->Width(), _itemsCount, StaticSpacing());
 }
 
 ResultScreenCarousel::Item ResultScreenCarousel::CreateElement(int index) {
@@ -164,7 +185,7 @@ void ResultScreenCarousel::UpdateSelectedItem(int index) {
         // A turning row scales its cards by their places, in every frame of a step: a scale given here would hold
         // only until the first step.
         if (!_isScrollingModeActive)
-            item->SetScale(item->Index == index ? *_selectedScale : *_defaultScale);
+            item->SetScale(_fit * (item->Index == index ? *_selectedScale : *_defaultScale));
         if (isSelected && index != _selectedIndex)
             item->PlaySelectionAnimation();
         item->SetSelectionArrowActive(isSelected);

@@ -76,6 +76,9 @@ public:
 
     /// The centre of each card of a still row of `count` in a width, at `spacing` widths apart.
     static std::vector<float> StaticSlots(float width, int count, float spacing);
+    /// How much the cards of such a row shrink, at most to nothing and never above 1, so that the selected one, at
+    /// `selectedScale`, keeps `gap` from its neighbours and stays inside the width wherever it stands.
+    static float StaticRowFit(float width, int count, float spacing, float cardWidth, float selectedScale, float gap);
 
 private:
     void Start() override;
@@ -86,6 +89,7 @@ private:
     void RevealOneByOne();
     void Spread();
     void PlayItemOpeningAnimation(const Item& item) const;
+    float StaticSpacing() const;
     std::vector<float> SlotPositions() const;
     /// The cards in the order in which the one-by-one reveal shows them.
     std::vector<Item> RevealOrder() const;
@@ -99,6 +103,8 @@ private:
     Bound<float> _defaultScale{this, "defaultScale", 1.f};
     Bound<float> _selectedScale{this, "selectedScale", 1.1f};
     Bound<std::vector<float>> _normalizedSpacing{this, "normalizedSpacing", std::vector<float>{0.15f}};
+    /// The least room between two cards of a still row.
+    Bound<float> _minimumGap{this, "minimumGap", 24.f};
     Bound<TimeSpan> _delayBetweenAnimatingItemsIn{this, "delayBetweenAnimatingItemsIn",
                                                   TimeSpan::FromMilliseconds(100)};
     Bound<TimeSpan> _startingDelay{this, "startingDelay", TimeSpan::FromMilliseconds(300)};
@@ -115,6 +121,8 @@ private:
     std::vector<Item> _items;
     int _selectedIndex = -1;
     int _itemsCount = 0;
+    /// What a still row's cards are scaled by so that they keep apart.
+    float _fit = 1;
     Tween _animationSequence;
     bool _animationPlayedAlready = false;
     PreOpenAnimationController::Mode _openingMode{};
