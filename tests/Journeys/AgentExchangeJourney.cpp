@@ -93,6 +93,14 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     WaitForScreen("PlayerExchangeListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(SureOffer) + "/requestButton"); }));
     Screenshot("PlayerExchangeListScreen");
+    // Each side's grade stands on the line of its name, as in the other rows of cards, and covers none of the face.
+    for (const char* side : {"/conditionSide", "/resultSide"}) {
+        const std::string path = std::string(SureOffer) + side;
+        const Bounds grade = Find(path + "/gradeIcon").Rect().WorldBounds();
+        EXPECT_FALSE(grade.Overlaps(Find(path + "/playerImage").Rect().WorldBounds())) << side;
+        EXPECT_FALSE(grade.Overlaps(Find(path + "/nameText").Rect().WorldBounds())) << side;
+        EXPECT_NEAR(grade.Center().Y, Find(path + "/nameText").Rect().WorldBounds().Center().Y, 4) << side;
+    }
     // An item of the offer explains itself.
     Tap(std::string(SureOffer) + "/resultSide/item0/hintButton");
     WaitForText("The exchange gives this item.");

@@ -16,9 +16,16 @@ VStack {
         Picture { id: playerImage; anchors.fill: parent }
         PlayerClassIcon { id: classIcon; size: 36; anchors { left: parent.left; top: parent.top; margins: 4 } }
         Icon { id: boundIcon; name: "lock"; size: 32; color: Theme.gold; anchors { right: parent.right; top: parent.top; margins: 4 } }
-        GradeIcon { id: gradeIcon; anchors { left: parent.left; bottom: parent.bottom; margins: 4 } }
     }
-    Label { id: nameText; Layout.fillWidth: true; centered: true; weight: Font.DemiBold; elide: Text.ElideRight }
+    // The grade follows the name, as in the other rows of cards, off the face; a long name gives way.
+    HStack {
+        spacing: Theme.gapSmall
+
+        Spacer {}
+        Label { id: nameText; Layout.fillWidth: true; Layout.maximumWidth: Math.ceil(implicitWidth); weight: Font.DemiBold; elide: Text.ElideRight }
+        GradeIcon { id: gradeIcon; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
+        Spacer {}
+    }
     HStack {
         Layout.alignment: Qt.AlignHCenter
         spacing: 4
