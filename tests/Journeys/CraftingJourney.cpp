@@ -36,6 +36,15 @@ class CraftingJourney : public Journey {
 protected:
     static const CraftingPreparationState& Preparation() { return Stores().GetState<CraftingPreparationState>(); }
 
+    /// The account's first item of a kind, as the client holds it.
+    Ref<ItemExpanded> OwnedItemOf(ItemType type) {
+        const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto item = std::ranges::find(items, type, &ItemExpanded::ItemType);
+        if (item == items.end())
+            Fail("The account holds no item of the kind asked for");
+        return *item;
+    }
+
     static bool Owns(const std::string& cardId) {
         return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId) != nullptr;
     }
@@ -521,9 +530,7 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
     });
     SignIn();
     OpenCraftingFor(target);
-    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
-    ASSERT_NE(shield, items.end());
+    const Ref<ItemExpanded> shield = OwnedItemOf(ItemType::ItemTypePlayerCraftProtect);
 
     const struct {
         std::function<void()> Choose;
@@ -533,7 +540,7 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
         {[&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
          [&] { Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy}); },
          "A copy of this player is among the materials."},
-        {[&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield}); },
+        {[&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{shield}); },
          [&] { Stores().Dispatch(CraftLevelProtectionItemSelectedAction{}); }, "A protection item is already in use."},
     };
     for (const auto& refusal : cases) {
@@ -614,9 +621,7 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
     const std::string target = Seed(92, 96, TargetGrade);
     SignIn();
     OpenCraftingFor(target);
-    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-    const auto retry = std::ranges::find(items, ItemType::ItemTypePlayerCraftRetry, &ItemExpanded::ItemType);
-    ASSERT_NE(retry, items.end());
+    const Ref<ItemExpanded> retry = OwnedItemOf(ItemType::ItemTypePlayerCraftRetry);
     std::vector<std::int64_t> seven;
     for (std::size_t index = 0; seven.size() < 7; ++index)
         seven.push_back(Sandbox::World::Classes().at(index % Sandbox::World::Classes().size()).ClassId);
@@ -631,11 +636,11 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
         {six, 1000, std::nullopt, false, "1,000 BP or more"},
     };
     for (const auto& item : cases) {
-        auto row = MakeRef<Server::StaticITEM>(*(*retry)->StaticItem);
+        auto row = MakeRef<Server::StaticITEM>(*retry->StaticItem);
         row->Constraints =
             RefOf(Server::Constraints{.Price = RefOf(Server::Constraint{item.PriceMin, item.PriceMax}),
                                       .Class = RefOf(Server::ConstraintClass{.Whitelist = item.Classes})});
-        Stores().Dispatch(CraftRetryItemSelectedAction{MakeRef<ItemExpanded>((*retry)->ServerItem, row)});
+        Stores().Dispatch(CraftRetryItemSelectedAction{MakeRef<ItemExpanded>(retry->ServerItem, row)});
         // The first choice opens the popup; it shows the second in place.
         WaitForScreen("CraftLevelProtectionPopup");
         Advance(300_ms);
@@ -655,10 +660,8 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     SignIn();
     OpenCraftingFor(target);
     ChooseMaterials(2);
-    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
-    ASSERT_NE(shield, items.end());
-    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+    const Ref<ItemExpanded> shield = OwnedItemOf(ItemType::ItemTypePlayerCraftProtect);
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{shield});
     Force(Sandbox::Crafting::Outcome::Failure);
     Advance(300_ms);
     Screenshot("CraftingPreparationScreenWithProtection");
@@ -879,10 +882,8 @@ TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials)
     SignIn();
     OpenCraftingFor(target);
     const auto materials = ChooseMaterials(2);
-    const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-    const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
-    ASSERT_NE(shield, items.end());
-    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+    const Ref<ItemExpanded> shield = OwnedItemOf(ItemType::ItemTypePlayerCraftProtect);
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{shield});
     ASSERT_TRUE(Preparation().ProtectionItem);
     Force(Sandbox::Crafting::Outcome::Random, PlayerCraftingHandler::ErrorMinPriceChanged);
 

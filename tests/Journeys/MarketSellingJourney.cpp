@@ -58,6 +58,26 @@ protected:
         return count;
     }
 
+    /// Puts the reserve cards `ids` of one player on sale at the lowest price the market takes for them.
+    void SellAtTheLowerLimit(std::int64_t spid, const std::vector<std::string>& ids) {
+        const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
+        std::vector<Server::TransferMarketSellPlayerInfo> offer;
+        for (const auto& id : ids)
+            offer.push_back({id, std::to_string(price)});
+        const Json reply = LocalServer.Ask("POST /trade/sell", user,
+                                           Json(Server::TransferMarketPlayerSellRequest{
+                                               .Players = offer, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+        if (reply["result"] == Json(false))
+            Fail("The sale was refused: " + reply.Dump());
+    }
+
+    /// From the hub, the market's orders tab.
+    void OpenOrders() {
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ordersTabButton");
+    }
+
     void OpenOwnedReserve() {
         Tap("transferTab");
         WaitForScreen(ScreenNames::TransferMarketScreen);
@@ -334,9 +354,7 @@ TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReply
     list(ids[0]);
     EnterHub();
     LocalServer.AdvanceClock(10_min);
-    Tap("transferTab");
-    WaitForScreen(ScreenNames::TransferMarketScreen);
-    Tap("ordersTabButton");
+    OpenOrders();
     ASSERT_TRUE(WaitFor([&] { return !isOwned(ids[0]); }));
     agree();
 
@@ -353,18 +371,9 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     const std::int64_t spid = TradedSpid(3);
     const std::vector<std::string> ids = GiveReserveCards(spid, 2);
     // At the lower limit the traders' best bid meets both at once.
-    const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
-    std::vector<Server::TransferMarketSellPlayerInfo> offer;
-    for (const auto& id : ids)
-        offer.push_back({id, std::to_string(price)});
-    const Json reply = LocalServer.Ask("POST /trade/sell", user,
-                                       Json(Server::TransferMarketPlayerSellRequest{
-                                           .Players = offer, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
-    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    SellAtTheLowerLimit(spid, ids);
     EnterHub();
-    Tap("transferTab");
-    WaitForScreen(ScreenNames::TransferMarketScreen);
-    Tap("ordersTabButton");
+    OpenOrders();
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 2; }));
     Advance(1_s);
 
@@ -414,9 +423,7 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
         ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
     }
     EnterHub();
-    Tap("transferTab");
-    WaitForScreen(ScreenNames::TransferMarketScreen);
-    Tap("ordersTabButton");
+    OpenOrders();
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedBuyOrders.size() == 2; }));
     Advance(1_s);
     const auto reserveOf = [] {
@@ -443,18 +450,11 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
 TEST_F(MarketSellingJourney, APartnerEditionOffersItsVipBesideTheProceedsAndTheMakersOwnDoesNot) {
     const std::int64_t spid = TradedSpid(3);
     const std::string id = GiveReserveCards(spid, 1).front();
-    const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
-    const Json reply =
-        LocalServer.Ask("POST /trade/sell", user,
-                        Json(Server::TransferMarketPlayerSellRequest{
-                            .Players = {{id, std::to_string(price)}}, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
-    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    SellAtTheLowerLimit(spid, {id});
     LocalServer.Edit(user.Id,
                      [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.VipDisplay = true; });
     EnterHub();
-    Tap("transferTab");
-    WaitForScreen(ScreenNames::TransferMarketScreen);
-    Tap("ordersTabButton");
+    OpenOrders();
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
     Advance(1_s);
     const SDK makers = Config->SDK;

@@ -58,8 +58,6 @@ public:
 
     /// 0 when no response arrived.
     int StatusCode() const { return _response->Status; }
-    /// Whatever the case of the name; empty when the header is absent.
-    std::string ResponseHeader(std::string_view name) const { return _response->Header(name); }
     /// The body's text, also that of an error response.
     const std::string& Data() const { return _response->Body; }
     const HttpResponse& Raw() const { return *_response; }

@@ -36,7 +36,6 @@ public:
     /// -1, 0 or 1.
     int Sign() const;
     bool IsZero() const { return !_large && _small == 0; }
-    BigInteger Abs() const { return Sign() < 0 ? -*this : *this; }
 
     std::optional<std::int64_t> TryToInt64() const { return _large ? std::nullopt : std::optional(_small); }
     /// Throws `std::overflow_error` when the number does not fit.

@@ -50,8 +50,6 @@ public:
         }
     }
 
-    std::size_t CountInactive() const { return _idle.size(); }
-
 private:
     Item TakeIdle() {
         Item item = std::move(_idle.back());

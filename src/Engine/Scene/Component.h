@@ -94,8 +94,8 @@ template <class T, class... Candidates>
 concept OneOf = (std::is_same_v<T, Candidates> || ...);
 
 template <class T>
-concept NodeType = OneOf<T, Node, RectTransform, Text, Image, Selectable, Button, Toggle, ToggleGroup, InputField,
-                         Slider, ScrollRect, CanvasGroup, Drawing, Sequence>;
+concept NodeType = OneOf<T, Node, RectTransform, Text, Image, Selectable, Button, Toggle, InputField, Slider,
+                         ScrollRect, CanvasGroup, Drawing, Sequence>;
 
 template <class T>
 concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||

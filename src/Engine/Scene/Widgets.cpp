@@ -97,10 +97,6 @@ std::string Text::GetText() const {
     return markup.empty() ? Get("text").ToText() : Markup::ToPlainText(markup);
 }
 
-float Text::FontSize() const {
-    return NumberOf(*this, "size");
-}
-
 void Text::SetFontSize(float size) const {
     Set("size", size);
 }
@@ -193,18 +189,6 @@ void Toggle::SetGroup(const Node& group) const {
 
 Event<bool>& Toggle::ValueChanged() const {
     return State().Toggled;
-}
-
-std::vector<Toggle> ToggleGroup::Toggles() const {
-    std::vector<Toggle> toggles;
-    for (Checkable* member : Checkable::MembersOf(&ItemOf(*this)))
-        toggles.emplace_back(NodeOf(member));
-    return toggles;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool notify) const {
-    for (const Toggle& toggle : Toggles())
-        notify ? toggle.SetIsOn(false) : toggle.SetIsOnWithoutNotify(false);
 }
 
 std::string InputField::GetText() const {
@@ -352,10 +336,6 @@ bool CanvasGroup::IsInteractable() const {
 
 void CanvasGroup::SetInteractable(bool isInteractable) const {
     State().IsGroupInteractable = isInteractable;
-}
-
-bool CanvasGroup::BlocksRaycasts() const {
-    return ItemOf(*this).isEnabled();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) const {

@@ -23,7 +23,6 @@ public:
     /// What a reader sees.
     std::string GetText() const;
 
-    float FontSize() const;
     void SetFontSize(float size) const;
     /// The id of the link at a canvas position, or empty. Links need `links: true` in the layout.
     std::string LinkAt(Vector2 position) const;
@@ -88,23 +87,13 @@ public:
     void SetIsOn(bool isOn) const;
     void SetIsOnWithoutNotify(bool isOn) const;
     /// Toggles that name the same node form a group. An empty node takes the toggle out of its group.
+    /// A tap cannot turn a group's last toggle off, unless the group declares `property bool allowSwitchOff: true`.
     void SetGroup(const Node& group) const;
 
     void OnValueChanged(std::function<void(bool)> listener) const {
         ValueChanged().Subscribe(std::move(listener)).Detach();
     }
     Event<bool>& ValueChanged() const;
-};
-
-/// Any item that toggles name as their `group`. A tap cannot turn the last one off, unless the item declares
-/// `property bool allowSwitchOff: true`.
-class ToggleGroup : public Node {
-public:
-    ToggleGroup() = default;
-    explicit ToggleGroup(Node node) : Node(std::move(node)) {}
-
-    std::vector<Toggle> Toggles() const;
-    void SetAllTogglesOff(bool notify = true) const;
 };
 
 /// A `TextField`.
@@ -202,7 +191,6 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool isInteractable) const;
     /// When false, the finger passes through.
-    bool BlocksRaycasts() const;
     void SetBlocksRaycasts(bool blocks) const;
 };
 

@@ -30,9 +30,6 @@ enum class AgentSystemMaterialType : std::int32_t { None = 0, Item = 1, Player =
 constexpr AgentSystemMaterialType operator|(AgentSystemMaterialType left, AgentSystemMaterialType right) {
     return static_cast<AgentSystemMaterialType>(static_cast<std::int32_t>(left) | static_cast<std::int32_t>(right));
 }
-constexpr bool HasMaterial(AgentSystemMaterialType kinds, AgentSystemMaterialType kind) {
-    return (static_cast<std::int32_t>(kinds) & static_cast<std::int32_t>(kind)) != 0;
-}
 
 enum class CoachConditionAttribute : std::int32_t { Grade = 0, Type = 1, Trait = 2, TraitId = 3, Trait1on1 = 4 };
 

@@ -168,7 +168,6 @@ public:
     }
 
     const std::vector<PriceGraphData>& GetPricesData() const { return _pricesData; }
-    Graph& GetGraph() const { return **_graph; }
 
 private:
     Bound<Graph> _graph{this, "graph"};
