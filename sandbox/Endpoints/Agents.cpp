@@ -72,6 +72,10 @@ Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int6
     return RefOf(Server::RequestAttribute{.Attribute = std::move(key), .Min = min, .Max = max});
 }
 
+Ref<Server::RequestAttribute> Position(std::int64_t positionOrLine) {
+    return Attribute("preferredposition", positionOrLine);
+}
+
 Ref<Server::AgentRewardItem> ItemReward(std::int64_t code, std::int64_t count) {
     return RefOf(Server::AgentRewardItem{.Bound = false, .Itemcode = code, .Count = count});
 }
@@ -148,21 +152,22 @@ const std::vector<Definition>& Definitions() {
              101,
              30,
              normal,
-             {Step("6600000000000000000000c1", {PlayerSlot(false, {Attribute("ovr", 85)})},
-                   {ItemSlot(Codes::BronzeBpCard, 1)}, {PlayerReward(11, 3)})},
+             {Step("6600000000000000000000c1", {PlayerSlot(false, {Position(Agents::Forwards), Attribute("ovr", 85)})},
+                   {ItemSlot(Codes::BronzeBpCard, 1)}, {PlayerReward(7, 3)})},
              3,
              3600,
              1},
             {Agents::DefendersRequest,
-             "Two young defenders",
+             "Two defenders",
              102,
              20,
              normal,
              {Step("6600000000000000000000c2",
-                   {PlayerSlot(false, {Attribute("ovr", 70)}), PlayerSlot(false, {Attribute("ovr", 70)})}, {},
-                   {ItemReward(Codes::SilverPlayerPack, 1)}),
-              Step("6600000000000000000000c3", {PlayerSlot(false, {Attribute("ovr", 75)})}, {},
-                   {ItemReward(Codes::GoldPlayerPack, 1)})},
+                   {PlayerSlot(false, {Position(Agents::Defenders), Attribute("ovr", 70)}),
+                    PlayerSlot(false, {Position(Agents::Defenders), Attribute("ovr", 70)})},
+                   {}, {ItemReward(Codes::SilverPlayerPack, 1)}),
+              Step("6600000000000000000000c3", {PlayerSlot(false, {Position(Agents::Defenders), Attribute("ovr", 75)})},
+                   {}, {ItemReward(Codes::GoldPlayerPack, 1)})},
              std::nullopt,
              600,
              1,
@@ -184,7 +189,7 @@ const std::vector<Definition>& Definitions() {
              104,
              10,
              special,
-             {Step("6600000000000000000000c5", {PlayerSlot(true, {Attribute("ovr", 80)})},
+             {Step("6600000000000000000000c5", {PlayerSlot(true, {Position(Agents::Goalkeeper), Attribute("ovr", 80)})},
                    {ItemSlot(Codes::SilverBpCard, 1)}, {PlayerReward(23, 5)}, 0.5, 0.5)},
              5,
              std::nullopt,
@@ -340,6 +345,11 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
         return false;
     for (const auto& attribute : condition.Attributes) {
         std::int64_t value = 0;
+        if (attribute->Attribute == "preferredposition") {
+            if (!attribute->Min || !Agents::Plays(world->Position, *attribute->Min))
+                return false;
+            continue;
+        }
         if (attribute->Attribute == "ovr")
             value = world->Overall + card.Ovrboost; // at his first position, lifted by grade and level
         else if (attribute->Attribute == "grade")
@@ -539,6 +549,27 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+bool Agents::Plays(int position, std::int64_t wanted) {
+    // Each line's codes are consecutive: the defence from the sweeper to the left wing-back, the midfield from the
+    // right defensive midfielder to the left attacking one, the attack from the right forward to the left wing.
+    constexpr std::pair<int, int> defence{1, 8};
+    constexpr std::pair<int, int> midfield{9, 19};
+    constexpr std::pair<int, int> attack{20, 27};
+    const auto within = [position](std::pair<int, int> line) {
+        return position >= line.first && position <= line.second;
+    };
+    switch (wanted) {
+    case Forwards:
+        return within(attack);
+    case Midfielders:
+        return within(midfield);
+    case Defenders:
+        return within(defence);
+    default:
+        return position == wanted;
+    }
+}
 
 void Agents::SetLuck(Account& account, AgentLuck luck) {
     account.Edit<AgentProgress>().Luck = luck == AgentLuck::AlwaysSucceeds ? "success"

@@ -14,6 +14,15 @@ inline constexpr const char* VipRequest = "6500000000000000000000b5";
 /// A daily stock shared with the other clubs, which runs out at 20:00.
 inline constexpr const char* StockRequest = "6500000000000000000000b6";
 
+/// A "preferredposition" condition takes a position's code, or one of these for a line of the field.
+inline constexpr std::int64_t Forwards = 111;
+inline constexpr std::int64_t Midfielders = 222;
+inline constexpr std::int64_t Defenders = 333;
+inline constexpr std::int64_t Goalkeeper = 0;
+
+/// Whether a player whose first preferred position is `position` plays `wanted`, a position or a line.
+bool Plays(int position, std::int64_t wanted);
+
 /// Keeps the request from being taken again until `resetAt`, as a completion does.
 void StartCooldown(Account& account, const std::string& requestId, DateTime resetAt);
 

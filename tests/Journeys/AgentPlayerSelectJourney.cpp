@@ -163,7 +163,9 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
 
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EnterHub();
-    const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
+    // The defenders' request: the market's cheapest offers over its rating hold defenders within the pages the
+    // search reads.
+    const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
     Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
     WaitForScreen("AgentPlayerSelectHalfPopup");
     Tap("bulkPurchaseButton");
@@ -216,7 +218,7 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     WaitForScreen("AgentBulkPurchaseConfirmPopup");
     EXPECT_EQ(TextOf("count"), "2");
     EXPECT_EQ(TextOf("totalPrice"), total);
-    EXPECT_EQ(TextOf("ovrMin"), "85");
+    EXPECT_EQ(TextOf("ovrMin"), "70");
     Screenshot("AgentBulkPurchaseConfirmPopup");
     const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
     Tap("confirmButton");
@@ -231,7 +233,7 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     Screenshot("AgentPlayerSelectHalfPopup-bulkBought");
     Tap(FirstRowOf("ownedPlayersTab"));
     const auto placed = [&] {
-        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::DefendersRequest);
         return slots && !slots->ValueOr(0).empty();
     };
     ASSERT_TRUE(RunUntil(placed));

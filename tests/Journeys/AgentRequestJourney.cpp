@@ -12,6 +12,7 @@
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -41,6 +42,21 @@ protected:
     }
 
     static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
+
+    /// Enters the hub with a reserve forward over 85 in the club, whom the striker's request takes.
+    Sandbox::TestUser EnterHubWithAStriker() {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto rated = Sandbox::World::CardsRated(86, 99);
+            const auto forward = std::ranges::find_if(rated, [](const Sandbox::World::Card* card) {
+                return Sandbox::Agents::Plays(card->Position, Sandbox::Agents::Forwards);
+            });
+            Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                  {.Spid = (*forward)->Spid, .State = Sandbox::Cards::Reserve});
+        });
+        EnterHub();
+        return user;
+    }
 
     /// Fills the player slot with the first card that the chooser offers.
     void ChooseTheFirstPlayer(const std::string& slot) {
@@ -72,7 +88,7 @@ protected:
 };
 
 TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
-    EnterHub();
+    EnterHubWithAStriker();
     OpenRequest("A striker over 85");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
@@ -83,7 +99,7 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
     Screenshot("AgentSystemQuestConditionProgressionScreen-empty");
 
-    // The player slot opens the player chooser, whose owned tab lists the reserve cards over 85, the best first.
+    // The player slot opens the player chooser, whose owned tab lists the reserve forwards over 85, the best first.
     Tap("materialCardsListView/card1");
     WaitForScreen("AgentPlayerSelectHalfPopup");
     const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<Game::UI::AdaptiveScroll>();
@@ -94,6 +110,7 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     ASSERT_TRUE(chosen);
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
     EXPECT_GE(calculator.GetFinalOvrForPosition(*chosen, chosen->PreferredPosition1()), 85);
+    EXPECT_TRUE(Sandbox::Agents::Plays(static_cast<int>(chosen->PreferredPosition1()), Sandbox::Agents::Forwards));
     Tap(scroll->GetCreatedItems().at(0)->GetNode());
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
@@ -137,7 +154,7 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
 /// client then shows what it did without the player doing anything.
 TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheServerCarriesItOut) {
     const std::string route = "POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest);
-    const auto user = EnterHub();
+    const auto user = EnterHubWithAStriker();
     OpenRequest("A striker over 85");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
@@ -245,10 +262,11 @@ TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
     for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
         const int shown = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1());
         const auto* world = Sandbox::World::FindCard(card->SpId());
-        if (shown >= 85 && world && world->Overall + card->Grade() - 1 < 85)
+        if (shown >= 85 && world && world->Overall + card->Grade() - 1 < 85 &&
+            Sandbox::Agents::Plays(world->Position, Sandbox::Agents::Forwards))
             lifted = card;
     }
-    ASSERT_TRUE(lifted) << "the seeded club has no card that its boosts alone lift to 85";
+    ASSERT_TRUE(lifted) << "the seeded club has no forward that his boosts alone lift to 85";
     OpenRequest("A striker over 85");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
@@ -267,10 +285,10 @@ TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
 
 TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     EnterHub();
-    OpenRequest("Two young defenders");
+    OpenRequest("Two defenders");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    WaitForText("Two young defenders");
+    WaitForText("Two defenders");
     // The conditions fold out, and a press elsewhere folds them away.
     Tap("conditionButton");
     EXPECT_TRUE(IsShown("teamConditionPanel"));

@@ -28,11 +28,16 @@ protected:
 
     static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
 
-    /// A reserve card of a world player rated at least so, before the user signs in.
-    std::string Seed(int lowest, bool bound = false) {
+    /// A reserve card of a world player at the position or line, rated at least so, before the user signs in; another
+    /// player at each call.
+    std::string Seed(int lowest, std::int64_t position, bool bound = false) {
         std::string id;
         LocalServer.Run([&](Sandbox::Backend& host) {
-            const auto cards = Sandbox::World::CardsRated(lowest, 99);
+            std::vector<const Sandbox::World::Card*> cards;
+            for (const auto* card : Sandbox::World::CardsRated(lowest, 99)) {
+                if (Sandbox::Agents::Plays(card->Position, position))
+                    cards.push_back(card);
+            }
             auto card = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
                                               {.Spid = cards.at(_seeded++)->Spid, .State = Sandbox::Cards::Reserve});
             if (bound)
@@ -123,7 +128,7 @@ protected:
 
 TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) {
     user = SeedClub(LocalServer);
-    const std::string star = Seed(90);
+    const std::string star = Seed(90, Sandbox::Agents::Forwards);
     // Only special requests may fail.
     LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
         Sandbox::Agents::SetLuck(account, Sandbox::Agents::AgentLuck::AlwaysFails);
@@ -148,7 +153,7 @@ TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) 
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 1");
     EXPECT_TRUE(IsShown("carousel"));
     ASSERT_EQ(Rows().size(), 1U);
-    EXPECT_EQ(TextOf("itemName"), RewardName(11));
+    EXPECT_EQ(TextOf("itemName"), RewardName(7));
     EXPECT_FALSE(IsShown("rewardListNoRewardsEarnedText"));
     // The screen's own picture is of its result too, not of the animation over it.
     Screenshot("AgentSystemQuestResultScreen");
@@ -167,9 +172,9 @@ TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) 
 TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
     using Sandbox::Agents::DefendersRequest;
     user = SeedClub(LocalServer);
-    const std::string first = Seed(80);
-    const std::string second = Seed(80);
-    const std::string third = Seed(80);
+    const std::string first = Seed(80, Sandbox::Agents::Defenders);
+    const std::string second = Seed(80, Sandbox::Agents::Defenders);
+    const std::string third = Seed(80, Sandbox::Agents::Defenders);
     EnterHub();
     OpenAgents();
 
@@ -258,7 +263,7 @@ TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
 TEST_F(AgentResultsJourney, AFailedSpecialRequestListsReturnedItemsThenPlayersThenConsolations) {
     using Sandbox::Agents::KeeperRequest;
     user = SeedClub(LocalServer);
-    const std::string keeper = Seed(85, true);
+    const std::string keeper = Seed(85, Sandbox::Agents::Goalkeeper, true);
     LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
         Sandbox::Agents::SetLuck(account, Sandbox::Agents::AgentLuck::AlwaysFails);
     });
@@ -304,7 +309,7 @@ TEST_F(AgentResultsJourney, AFailedSpecialRequestListsReturnedItemsThenPlayersTh
 
 TEST_F(AgentResultsJourney, AStepOutsideTheStepsShowsTheSelectedStepsReward) {
     user = SeedClub(LocalServer);
-    const std::string star = Seed(90);
+    const std::string star = Seed(90, Sandbox::Agents::Forwards);
     EnterHub();
     OpenAgents();
     const auto step = Select(Sandbox::Agents::StrikerRequest);

@@ -9,7 +9,7 @@ namespace {
 using namespace Game;
 
 constexpr auto StrikerRow = "AgentQuest: A striker over 85";
-constexpr auto DefendersRow = "AgentQuest: Two young defenders";
+constexpr auto DefendersRow = "AgentQuest: Two defenders";
 constexpr auto BronzeRow = "AgentQuest: Trade bronze cards for coaching";
 
 class AgentsJourney : public Journey {

@@ -50,5 +50,58 @@ TEST_F(AgentsTest, ANewAccountHoldsTheAgentsAndCraftingsStartingMaterialsAndALoo
     }
 }
 
+/// Each request's title names a position; a card over the rating at another position is refused, and one at that
+/// position taken.
+TEST_F(AgentsTest, ARequestTakesOnlyCardsAtThePositionItsTitleNames) {
+    const auto at = [](std::int64_t line, int lowest) {
+        const auto rated = World::CardsRated(lowest, 99);
+        return *std::ranges::find_if(rated,
+                                     [&](const World::Card* card) { return Agents::Plays(card->Position, line); });
+    };
+    using Agents::Defenders, Agents::Forwards, Agents::Goalkeeper;
+    struct Case {
+        const char* Request;
+        std::vector<const World::Card*> Wrong;
+        std::vector<const World::Card*> Right;
+        std::int64_t Item;
+        bool Bound;
+    };
+    const Case cases[] = {
+        {Agents::StrikerRequest, {at(Goalkeeper, 86)}, {at(Forwards, 86)}, Items::Codes::BronzeBpCard, false},
+        {Agents::DefendersRequest,
+         {at(Defenders, 71), at(Forwards, 71)},
+         {at(Defenders, 71), at(Defenders, 71)},
+         0,
+         false},
+        {Agents::KeeperRequest, {at(Defenders, 81)}, {at(Goalkeeper, 81)}, Items::Codes::SilverBpCard, true},
+    };
+    server.Edit(user.Id, [](Account& account) { Agents::SetLuck(account, Agents::AgentLuck::AlwaysSucceeds); });
+    for (const auto& [request, wrong, right, itemCode, bound] : cases) {
+        const auto submit = [&](const std::vector<const World::Card*>& cards) {
+            Json::Array pids;
+            Json::Array items;
+            server.Run([&](Backend& host) {
+                Account& account = host.Accounts().At(user.Id);
+                for (const World::Card* card : cards) {
+                    const auto granted = Cards::Grant(host, account, {.Spid = card->Spid, .State = Cards::Reserve});
+                    granted->Bound = bound;
+                    pids.push_back(granted->Id);
+                }
+                for (const auto& held : account.Read<Items::Inventory>().Items) {
+                    if (itemCode && held->Itemcode == itemCode && held->ExpireAt && items.empty())
+                        items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                            .Count = 1, .ItemId = held->Id, .ItemCode = itemCode}));
+                }
+            });
+            return server.Ask(std::string("POST /agent/submit/") + request, user,
+                              {{"pids", pids}, {"items", items}, {"repeat", 1}});
+        };
+        const Json refused = submit(wrong);
+        EXPECT_FALSE(refused["result"].AsBool()) << request;
+        EXPECT_EQ(refused["reason"], Json("AGENT_CONDITION_NOT_MATCHED")) << refused.Dump();
+        EXPECT_TRUE(submit(right)["result"].AsBool()) << request;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

@@ -92,7 +92,7 @@ TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) 
     Sandbox.Run([&](Backend& host) {
         Account& account = host.Accounts().At(user.Id);
         card =
-            Cards::Grant(host, account, {.Spid = World::Cards().at(11).Spid, .Grade = 3, .State = Cards::Reserve})->Id;
+            Cards::Grant(host, account, {.Spid = World::Cards().at(7).Spid, .Grade = 3, .State = Cards::Reserve})->Id;
         // The agents take only materials with an expiry ahead: the new account's own.
         for (const auto& held : account.Read<Items::Inventory>().Items) {
             if (held->Itemcode == Items::Codes::BronzeBpCard && held->ExpireAt)

@@ -30,8 +30,10 @@ using namespace Game;
 /// A card that the striker's request accepts, of another kind than the one that it gives.
 const VEXO::Sandbox::World::Card& StrikerCard() {
     const auto cards = VEXO::Sandbox::World::CardsRated(88, 99);
-    return **std::ranges::find_if(cards,
-                                  [](const auto* card) { return card != &VEXO::Sandbox::World::Cards().at(11); });
+    return **std::ranges::find_if(cards, [](const auto* card) {
+        return VEXO::Sandbox::Agents::Plays(card->Position, VEXO::Sandbox::Agents::Forwards) &&
+               card != &VEXO::Sandbox::World::Cards().at(7);
+    });
 }
 
 class PowerCut : public Journey {

@@ -43,10 +43,11 @@ protected:
         });
     }
 
-    /// Gives the user a card that every seeded player condition takes.
+    /// Gives the user a card that the striker's request takes: a forward over 90.
     Ref<PlayerExpanded> StarCard() {
-        const auto star =
-            std::ranges::find_if(Sandbox::World::Cards(), [](const auto& card) { return card.Overall >= 90; });
+        const auto star = std::ranges::find_if(Sandbox::World::Cards(), [](const auto& card) {
+            return card.Overall >= 90 && Sandbox::Agents::Plays(card.Position, Sandbox::Agents::Forwards);
+        });
         std::string id;
         server.Run([&](Sandbox::Backend& host) {
             id = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),

@@ -67,7 +67,10 @@ protected:
             for (std::size_t index = 0; index < 30; ++index)
                 spares.push_back(
                     Sandbox::Cards::Grant(host, account, {.Spid = cheap.at(index * 7)->Spid, .State = "reserve"})->Id);
-            const auto star = std::ranges::find_if(World::Cards(), [](const auto& card) { return card.Overall >= 90; });
+            // A forward over 90, whom the striker's request takes.
+            const auto star = std::ranges::find_if(World::Cards(), [](const auto& card) {
+                return card.Overall >= 90 && Sandbox::Agents::Plays(card.Position, Sandbox::Agents::Forwards);
+            });
             this->star = Sandbox::Cards::Grant(host, account, {.Spid = star->Spid, .State = "reserve"})->Id;
             Sandbox::AddBp(account, BigInteger(900'000'000));
             Sandbox::Items::Give(host, account, Codes::BronzePlayerPack, 1);
