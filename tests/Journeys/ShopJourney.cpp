@@ -283,6 +283,33 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("first/currencyValue"), "670");
 }
 
+TEST_F(ShopJourney, TheBackKeyClosesThePlatformsPaymentSheetAndTheTopUpIsLeftByItsCloseButton) {
+    OpenShop(120);
+    ASSERT_TRUE(RunUntil([&] { return IsShown(RisingClubOffer); }));
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("mainButton");
+    WaitForScreen("CurrencyChargePopup");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+    Settle();
+    const auto before = Cash();
+
+    Tap("grid/product9002");
+    Find("PlatformPaymentSheet");
+    Advance(300_ms);
+    // The game's loading overlay is up beneath the sheet, and `PressBack` would wait for it.
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("PlatformPaymentSheet"); }));
+    // The top-up takes no back key, as its rules have it; the game takes input again, and its close button leads out.
+    PressBack();
+    EXPECT_EQ(Screens().GetTopScreenName(), "CurrencyChargePopup");
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "CurrencyChargePopup"; }));
+    EXPECT_EQ(Cash(), before);
+}
+
 TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStart) {
     constexpr auto DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
     constexpr auto RestoreRoute = "POST /m/shop/mobilecash/restore/{product}";
