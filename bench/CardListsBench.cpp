@@ -4,6 +4,7 @@
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
+#include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
 #include "SQLite/PlayerRows.h"
 #include "bench/CardExpansion.h"
 #include "sandbox/Static/Tables.h"
@@ -146,6 +147,36 @@ void SortPlayerList(benchmark::State& state) {
     state.SetLabel(std::array{"default", "ovr", "craft", "lock", "value"}.at(state.range(1)));
 }
 BENCHMARK(SortPlayerList)->ArgsProduct({{1000, 5000, 30000}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
+
+/// A market search's results, as many rows as it shows at the most, sorted by one of its sorters (the argument, in the
+/// order of the sorters) in its first direction.
+void SortSearchResults(benchmark::State& state) {
+    constexpr std::int64_t MostRows = 500;
+    const OwnedCards owned(MostRows);
+    const UI::SearchResultOrder::Comparers pairs[] = {
+        UI::SearchResultOrder::ByOvr(), UI::SearchResultOrder::ByPosition(), UI::SearchResultOrder::ByCraft(),
+        UI::SearchResultOrder::ByValue()};
+    const auto& pair = pairs[state.range(0)];
+    std::vector<SearchResultPlayer> rows;
+    for (std::size_t index = 0; index < owned.Cards.size(); ++index) {
+        const auto& card = owned.Cards[index];
+        rows.push_back({.Player = card,
+                        .Position = PlayerPosition(index % 11),
+                        .Ovr = owned.Calculator.GetDisplayOvrForPlayer(*card)});
+    }
+    std::mt19937 shuffle(7);
+    std::ranges::shuffle(rows, shuffle);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<SearchResultPlayer> sorted = rows;
+        state.ResumeTiming();
+        pair.Sort(sorted, false);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.SetLabel(std::array{"ovr", "position", "craft", "value"}.at(state.range(0)));
+}
+BENCHMARK(SortSearchResults)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO

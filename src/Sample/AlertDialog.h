@@ -145,7 +145,6 @@ public:
     void Dismiss();
     bool IsShowing() const { return _showing; }
     bool IsCancelable() const { return _cancelable; }
-    bool ClosesOnTouchOutside() const { return _closeOnTouchOutside; }
 
     void SetCancelable(bool flag) { _cancelable = flag; }
     /// Cancelling on a tap outside makes the dialog cancelable.

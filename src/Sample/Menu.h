@@ -33,7 +33,6 @@ public:
     virtual bool OnBackPressed() { return false; }
 
     const MenuItems& Items() const { return _menu; }
-    const std::shared_ptr<KVPMenu>& PrevMenu() const { return _prevMenu; }
 
     PrintHandler PrintLogHandler;
 

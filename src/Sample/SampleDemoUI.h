@@ -31,7 +31,6 @@ public:
     void AddMessage(const std::string& text);
 
     const Image& Root() const { return root; }
-    const std::string& OriginalMessage() const { return originalMessage; }
 
 private:
     Image root;

@@ -153,8 +153,14 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     Tap("suggestion0");
     ASSERT_TRUE(RunUntil([] { return Pack().Filters.Name && Pack().Filters.Name->size() > 4; }));
     EXPECT_FALSE(IsShown("suggestion0"));
-    Type("searchInput", *Pack().Filters.Name);
+    // Typed again from an empty field, the name just taken suggests nothing more, though its first letters did.
+    const std::string taken = *Pack().Filters.Name;
+    InputField(Find("searchInput")).SetText("");
+    Type("searchInput", taken.substr(0, 4));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("suggestion0"); }));
+    Window.TypeText(taken.substr(4));
     Advance(1_s);
+    EXPECT_EQ(InputField(Find("searchInput")).GetText(), taken);
     EXPECT_FALSE(IsShown("suggestion0")) << "the name just taken suggests nothing more";
 
     // A press beside the field, on the tab shown, puts the suggestions away; so does starting the search.

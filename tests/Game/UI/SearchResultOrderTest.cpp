@@ -1,5 +1,7 @@
 #include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace VEXO::Tests {
@@ -78,6 +80,33 @@ TEST(SearchResultOrder, KeysTurnButTheirTieBreaksDoNot) {
     };
     for (const auto& [name, comparers, ascending, expected] : cases)
         EXPECT_EQ(Sorted(rows, comparers, ascending), expected) << name;
+}
+
+TEST(SearchResultOrder, ASortByKeysMadeOnceGivesTheOrderOfComparingRowByRow) {
+    // Few distinct values, so that every column ties often and the tie-breaks and the stable order decide.
+    std::vector<SearchResultPlayer> rows;
+    for (std::int64_t index = 1; index <= 60; ++index) {
+        const std::int64_t mixed = index * 7 % 60;
+        const auto made =
+            Rows({{100000000 + index * 37 % 61, 1 + mixed % 3, 70 + static_cast<int>(mixed % 3),
+                   std::array{PlayerPosition::CB, PlayerPosition::ST, PlayerPosition::GROUP_FW}[mixed % 3],
+                   mixed % 6 ? std::optional<std::string>(std::to_string(100 * (mixed % 4))) : std::nullopt}});
+        rows.push_back(made.front());
+    }
+    const std::pair<const char*, SearchResultOrder::Comparers> pairs[] = {{"ovr", SearchResultOrder::ByOvr()},
+                                                                          {"position", SearchResultOrder::ByPosition()},
+                                                                          {"craft", SearchResultOrder::ByCraft()},
+                                                                          {"value", SearchResultOrder::ByValue()}};
+    for (const auto& [name, pair] : pairs) {
+        for (const bool ascending : {true, false}) {
+            auto keyed = rows;
+            pair.Sort(keyed, !ascending);
+            std::vector<std::pair<std::int64_t, std::int64_t>> keys;
+            for (const auto& row : keyed)
+                keys.emplace_back(row.Player->SpId(), row.Player->Grade());
+            EXPECT_EQ(keys, Sorted(rows, pair, ascending)) << name << (ascending ? "" : ", reversed");
+        }
+    }
 }
 
 } // namespace

@@ -264,16 +264,32 @@ std::vector<ResultScreenCarousel::Item> ResultScreenCarousel::RevealOrder() cons
     return order;
 }
 
-void ResultScreenCarousel::RevealOneByOne() {
+Tween ResultScreenCarousel::BeginReveal() {
     for (const Item& item : _items)
         item->SetActive(false);
     _animationSequence.Kill();
     if (_isScrollingModeActive)
         _carousel->UpdateAllItems();
-    const bool replays = !(*_playOnce && _animationPlayedAlready);
     Tween sequence = Tween::Chain(GetNode());
     if (*_startingDelay > TimeSpan())
         sequence = sequence.AppendInterval(*_startingDelay);
+    return sequence;
+}
+
+void ResultScreenCarousel::EndReveal(Tween sequence) {
+    sequence = sequence.AppendCallback([this] { _animationPlayedAlready = true; });
+    _animationSequence = sequence.OnComplete([this] {
+        for (const Item& item : _items) {
+            item->SetAlpha(1);
+            item->SetActive(true);
+        }
+        _animationSequence = {};
+    });
+}
+
+void ResultScreenCarousel::RevealOneByOne() {
+    Tween sequence = BeginReveal();
+    const bool replays = !(*_playOnce && _animationPlayedAlready);
     for (const Item& item : RevealOrder()) {
         sequence = sequence.AppendCallback([this, item, replays] {
             if (!item)
@@ -287,25 +303,11 @@ void ResultScreenCarousel::RevealOneByOne() {
         });
         sequence = sequence.AppendInterval(*_delayBetweenAnimatingItemsIn);
     }
-    sequence = sequence.AppendCallback([this] { _animationPlayedAlready = true; });
-    _animationSequence = sequence.OnComplete([this] {
-        for (const Item& item : _items) {
-            item->SetAlpha(1);
-            item->SetActive(true);
-        }
-        _animationSequence = {};
-    });
+    EndReveal(std::move(sequence));
 }
 
 void ResultScreenCarousel::Spread() {
-    for (const Item& item : _items)
-        item->SetActive(false);
-    _animationSequence.Kill();
-    if (_isScrollingModeActive)
-        _carousel->UpdateAllItems();
-    Tween sequence = Tween::Chain(GetNode());
-    if (*_startingDelay > TimeSpan())
-        sequence = sequence.AppendInterval(*_startingDelay);
+    Tween sequence = BeginReveal();
     sequence = sequence.AppendCallback([this] {
         if (*_playOnce && _animationPlayedAlready)
             return;
@@ -321,14 +323,7 @@ void ResultScreenCarousel::Spread() {
             Tween::Move(item->GetNode(), {slots[index], resting.Y}, *_spreadDuration).SetEase(Ease::OutBack);
         }
     });
-    sequence = sequence.AppendCallback([this] { _animationPlayedAlready = true; });
-    _animationSequence = sequence.OnComplete([this] {
-        for (const Item& item : _items) {
-            item->SetAlpha(1);
-            item->SetActive(true);
-        }
-        _animationSequence = {};
-    });
+    EndReveal(std::move(sequence));
 }
 
 VEXO_COMPONENT(ResultScreenCarouselItem)

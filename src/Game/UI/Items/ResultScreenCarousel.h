@@ -86,6 +86,10 @@ private:
     void ReleaseElement(const Item& item);
     void UpdateSelectedItem(int index);
     void PlayReveal();
+    /// Hides the items and starts a chain, past the starting delay, for a reveal to fill.
+    Tween BeginReveal();
+    /// Marks the reveal played and shows every item whole once it ends, however far it got.
+    void EndReveal(Tween sequence);
     void RevealOneByOne();
     void Spread();
     void PlayItemOpeningAnimation(const Item& item) const;

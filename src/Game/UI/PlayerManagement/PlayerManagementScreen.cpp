@@ -319,18 +319,12 @@ private:
         _focusedPlayer = card;
         _unfocusAction = onCancel;
         _focusInitialTab = _tabOpened;
-        const PlayerManagementScrollItemContent* row = _registeredItemsData.TryGet(card->ServerPlayerId());
-        if (!row)
-            row = _reserveItemsData.TryGet(card->ServerPlayerId());
-        if (!row) {
+        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
+        if (!row && _expandedPlayers) {
             // Its list has not been built: build both, so that the card can stand above them.
-            if (_expandedPlayers) {
-                _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
-                _reserveItemsData = ConvertPlayerData(*_reservePlayers);
-                row = _registeredItemsData.TryGet(card->ServerPlayerId());
-                if (!row)
-                    row = _reserveItemsData.TryGet(card->ServerPlayerId());
-            }
+            _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
+            _reserveItemsData = ConvertPlayerData(*_reservePlayers);
+            row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
         }
         if (!row) {
             _tabs.RegisteredTab->UnfocusPlayer();

@@ -56,6 +56,12 @@ PlayerRows RowsOf(const PlayerRowMap& map) {
     return rows;
 }
 
+const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
+                                                   const PlayerExpanded& card) {
+    const PlayerManagementScrollItemContent* row = registered.TryGet(card.ServerPlayerId());
+    return row ? row : reserve.TryGet(card.ServerPlayerId());
+}
+
 std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit) {
     return FormatMarkup("(<color=#" + color.ToHex() + ">{0}</color>/{1})", {value, limit});
 }

@@ -72,6 +72,9 @@ using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
 PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
 PlayerRows RowsOf(const PlayerRowMap& map);
+/// The card's row in the squad's list or else in the reserve's; none when neither holds it.
+const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
+                                                   const PlayerExpanded& card);
 /// "(<value in colour>/<limit>)" for the counter of a list's tab.
 std::string CounterMarkup(Color color, std::int64_t value, std::int64_t limit);
 

@@ -145,9 +145,7 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         _focusedPlayer = card;
         _unfocusAction = [] { Dispatch(PlayerCompareCanceledAction{}); };
         _focusInitialTab = _tabOpened;
-        const PlayerManagementScrollItemContent* row = _registeredItemsData.TryGet(card->ServerPlayerId());
-        if (!row)
-            row = _reserveItemsData.TryGet(card->ServerPlayerId());
+        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
         if (!row) {
             _tabs.RegisteredTab->UnfocusPlayer();
             _tabs.ReserveTab->UnfocusPlayer();

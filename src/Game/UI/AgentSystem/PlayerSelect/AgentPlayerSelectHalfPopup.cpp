@@ -35,11 +35,7 @@ public:
         SelectedExpandedPlayers = config.SelectedExpandedPlayers;
         ConditionIndex = config.ConditionIndex;
         SelectedPlayerSlotIndex = config.SelectedPlayerSlotIndex;
-        SetOnPlayerSelected(std::move(onPlayerSelected));
-        _initialized = true;
-        // The tab may have started before the popup that holds it.
-        if (IsActiveAndEnabled())
-            OnDataUpdate();
+        FinishInit(std::move(onPlayerSelected));
     }
 
 private:
@@ -65,8 +61,8 @@ private:
         return materials;
     }
 
-    void OnDataUpdate() {
-        if (!_initialized || !_playerCondition)
+    void OnDataUpdate() override {
+        if (!IsInitialized() || !_playerCondition)
             return;
         const auto materials = LiveMaterialPlayers();
         const auto isMaterial = [&](const Ref<PlayerExpanded>& card) {
@@ -86,7 +82,6 @@ private:
         ShowCards(candidates, materials);
     }
 
-    bool _initialized = false;
     Ref<Server::RequestPlayerCondition> _playerCondition;
     AgentCategoryType _categoryType = AgentCategoryType::Normal;
 };

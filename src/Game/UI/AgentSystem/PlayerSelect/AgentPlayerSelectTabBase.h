@@ -83,9 +83,17 @@ private:
 /// A tab of the user's own cards: the cards it is given, or the message that none fits. A tap on a card hands it on.
 class AgentPlayerSelectOwnedTabBase : public AgentPlayerSelectTabBase {
 protected:
-    void SetOnPlayerSelected(std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
+    /// Takes what a tap on a card calls and lists the cards: at once when the tab has started before the popup that
+    /// holds it, or else once it starts.
+    void FinishInit(std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
         _onPlayerSelected = std::move(onPlayerSelected);
+        _initialized = true;
+        if (IsActiveAndEnabled())
+            OnDataUpdate();
     }
+    bool IsInitialized() const { return _initialized; }
+    /// Lists the cards that fit, once the tab has been given what it lists them for.
+    virtual void OnDataUpdate() = 0;
     void ShowCards(const PlayerList& cards, std::optional<PlayerList> currentMaterialPlayers);
     void OnItemClick(int index, AgentPlayerSelectScrollItem& row) override;
 
@@ -93,6 +101,7 @@ private:
     Bound<Node> _noFittingItemsMessage{this, "noFittingItemsMessage"};
     Bound<Node> _hasFittingItems{this, "hasFittingItems"};
     std::function<void(Ref<PlayerExpanded>)> _onPlayerSelected;
+    bool _initialized = false;
 };
 
 } // namespace VEXO::Game::UI

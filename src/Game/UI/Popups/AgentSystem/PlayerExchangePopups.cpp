@@ -36,11 +36,7 @@ public:
 
     void Init(Groups playerConditions, std::function<void(Ref<PlayerExpanded>)> onPlayerSelected) {
         _playerConditions = std::move(playerConditions);
-        SetOnPlayerSelected(std::move(onPlayerSelected));
-        _initialized = true;
-        // The tab may have started before the popup that holds it.
-        if (IsActiveAndEnabled())
-            OnDataUpdate();
+        FinishInit(std::move(onPlayerSelected));
     }
 
 private:
@@ -49,8 +45,8 @@ private:
         Subscribe<PlayersState>(&PlayerExchangeSelectOwnedPlayersTab::OnDataUpdate);
     }
 
-    void OnDataUpdate() {
-        if (!_initialized)
+    void OnDataUpdate() override {
+        if (!IsInitialized())
             return;
         const auto& ovrCalculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
         const auto& boundInfo = GetState<StaticDataState>().BoundPlayerInfo;
@@ -69,7 +65,6 @@ private:
         ShowCards(cards, std::nullopt);
     }
 
-    bool _initialized = false;
     Groups _playerConditions;
 };
 VEXO_COMPONENT(PlayerExchangeSelectOwnedPlayersTab)
