@@ -345,11 +345,17 @@ TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
         for (const Sandbox::World::Team& club : clubs)
             Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, club.TeamId), longest);
     });
+    const auto expectWhole = [&] {
+        const Node name = Find("opponentTeamName");
+        EXPECT_EQ(Text(name).GetText(), longest);
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << longest;
+    };
     BootIntoMatch(4_s);
-    const Node name = Find("opponentTeamName");
-    EXPECT_EQ(Text(name).GetText(), longest);
-    EXPECT_FALSE(name.Get("truncated").ToBool()) << longest;
+    expectWhole();
     Screenshot("RankedManagerHudScreen_LongName");
+    ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
+    expectWhole();
+    Screenshot("MatchFactsAndRewardsScreen_LongName");
 }
 
 TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
