@@ -147,9 +147,10 @@ Ref<User> Caller(const Call& call) {
     return DirectoryOf(call).HolderOf(call.Body()["token"].ToString());
 }
 
-bool HasClub(Backend& host, const User& user) {
+/// The name that the member's club goes by in the game, or empty while the member has no club.
+std::string ClubOwnerName(Backend& host, const User& user) {
     const Account* account = host.Accounts().FindByOwner(user.Owner());
-    return account && !account->Read<Profile>().Record.Name.empty();
+    return account ? account->Read<Profile>().Record.Name : std::string();
 }
 
 /// Nobody can sign in to the user's game account any more; the session that is open may end in good order.
@@ -161,8 +162,11 @@ void Orphan(Backend& host, const User& user) {
 void ListMembers(Call& call) {
     Json members = Json::Array{};
     for (const auto& user : DirectoryOf(call).Users()) {
-        if (!user->IsGuest())
-            members.Append({{"serial", user->Id}, {"name", user->Name()}, {"has_club", HasClub(call.Host, *user)}});
+        if (!user->IsGuest()) {
+            const std::string owner = ClubOwnerName(call.Host, *user);
+            members.Append(
+                {{"serial", user->Id}, {"name", user->Name()}, {"has_club", !owner.empty()}, {"owner_name", owner}});
+        }
     }
     call.Answer({{"data", members}});
 }
@@ -203,7 +207,7 @@ Ref<User> BindableMember(const Call& call, const std::string& serial) {
     const auto member = DirectoryOf(call).FindOwner(serial);
     if (!guest || !guest->IsGuest() || !member || member->IsGuest())
         throw Refusal::BadRequest("Only a guest can be bound, and only to a member.");
-    if (HasClub(call.Host, *member))
+    if (!ClubOwnerName(call.Host, *member).empty())
         throw Refusal::BadRequest("The member already has a club.");
     return member;
 }

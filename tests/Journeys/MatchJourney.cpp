@@ -19,8 +19,10 @@
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 #include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
 #include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -31,6 +33,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 namespace VEXO::Tests {
@@ -331,6 +334,28 @@ TEST_F(MatchJourney, AWideWindowShowsTheWholePitchAndTheCommentaryHidesNoPlayer)
     ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText") && ShowsText("Full time"); }, 40_s));
     Advance(600_ms);
     EXPECT_FALSE(IsShown("commentary"));
+}
+
+TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
+    auto clubs = Sandbox::World::Teams() | std::views::filter(&Sandbox::World::Team::IsClub);
+    const std::string longest =
+        std::ranges::max(clubs, {}, [](const Sandbox::World::Team& club) { return club.Name.size(); }).Name;
+    // Whichever club is drawn, it goes by that name.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const Sandbox::World::Team& club : clubs)
+            Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, club.TeamId), longest);
+    });
+    const auto expectWhole = [&] {
+        const Node name = Find("opponentTeamName");
+        EXPECT_EQ(Text(name).GetText(), longest);
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << longest;
+    };
+    BootIntoMatch(4_s);
+    expectWhole();
+    Screenshot("RankedManagerHudScreen_LongName");
+    ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
+    expectWhole();
+    Screenshot("MatchFactsAndRewardsScreen_LongName");
 }
 
 TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {

@@ -9,6 +9,8 @@
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace VEXO::Tests {
@@ -162,6 +164,11 @@ TEST_F(PublisherJourney, TheAccountChooserOffersTheMemberWhoSignedInLast) {
     };
     Launch();
     EXPECT_EQ(offered(), std::vector<std::string>{"member1001"}) << "with nobody before, the first";
+    // A member is known by the name of the club's owner, as the game shows it.
+    for (const std::int64_t serial : {1001, 1002})
+        EXPECT_EQ(TextOf(fmt::format("member{}/shownName", serial)), fmt::format("Owner{}", serial));
+    Advance(600_ms);
+    Screenshot("PlatformAccountChooser_Clubs");
     Tap("member1002");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
 

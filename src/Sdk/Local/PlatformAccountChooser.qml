@@ -16,6 +16,9 @@ SheetFrame {
 
             property string memberName
             property bool hasClub
+            // A member with a club goes by its owner's name, as the game shows it; the member's own comes second.
+            property string ownerName
+            readonly property string shownName: ownerName !== "" ? ownerName : memberName
 
             color: Theme.raised
 
@@ -25,13 +28,18 @@ SheetFrame {
                 radius: 52
                 color: Theme.heroTop
 
-                Heading { anchors.centerIn: parent; text: row.memberName.charAt(0) }
+                Heading { anchors.centerIn: parent; text: row.shownName.charAt(0) }
             }
             ColumnLayout {
                 spacing: 4
 
-                Label { Layout.fillWidth: true; text: row.memberName; size: Theme.fontButton; weight: Font.Bold }
-                Caption { Layout.fillWidth: true; key: row.hasClub ? "$PLATFORM_MEMBER_WITH_CLUB" : "$PLATFORM_MEMBER_WITHOUT_CLUB" }
+                Label { id: shownName; Layout.fillWidth: true; text: row.shownName; size: Theme.fontButton; weight: Font.Bold }
+                RowLayout {
+                    spacing: 0
+
+                    Caption { Layout.maximumWidth: implicitWidth; text: row.memberName + " · "; visible: row.ownerName !== "" }
+                    Caption { Layout.fillWidth: true; key: row.hasClub ? "$PLATFORM_MEMBER_WITH_CLUB" : "$PLATFORM_MEMBER_WITHOUT_CLUB" }
+                }
             }
             Icon { name: "chevron_right"; color: Theme.muted }
         }

@@ -11,7 +11,8 @@
 
 namespace VEXO::Sdk::PlatformScreens {
 
-VEXO_RECORD(Member, Key("serial", &Member::Serial), Key("name", &Member::Name), Key("has_club", &Member::HasClub))
+VEXO_RECORD(Member, Key("serial", &Member::Serial), Key("name", &Member::Name), Key("has_club", &Member::HasClub),
+            Key("owner_name", &Member::OwnerName))
 
 VEXO_RECORD(Promotion, Key("title", &Promotion::Title), Key("text", &Promotion::Text), Key("url", &Promotion::Url))
 
@@ -74,6 +75,7 @@ public:
             row.SetName("member" + std::to_string(member.Serial));
             row.Set("memberName", member.Name);
             row.Set("hasClub", member.HasClub);
+            row.Set("ownerName", member.OwnerName);
             row.Set("selected", isLikely(member));
             row.OnClick([this, serial = member.Serial] { Close({Member, serial}); });
         }

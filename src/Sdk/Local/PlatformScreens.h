@@ -12,6 +12,8 @@ struct Member {
     std::string Name;
     /// Whether the member has played before.
     bool HasClub = false;
+    /// The name that the member's club goes by in the game; empty without a club.
+    std::string OwnerName;
     static const Schema& Keys();
 };
 

@@ -24,9 +24,10 @@ Item {
             }
         }
     }
+    // Within its area, so that a short one does not spread its glow under the title or the card below.
     Rectangle {
         anchors.centerIn: parent
-        width: burst.width * 0.62
+        width: Math.min(burst.width * 0.62, burst.height)
         height: width
         radius: width / 2
         color: burst.tint

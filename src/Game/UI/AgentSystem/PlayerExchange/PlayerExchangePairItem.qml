@@ -18,17 +18,20 @@ CardButton {
     VStack {
         spacing: Theme.gapSmall
 
+        // The sides share the width evenly and hang from the top, so that the portraits of every row line up
+        // whatever items either side lists, and the arrows keep their place whether or not a grade can be chosen.
         HStack {
             spacing: Theme.gapSmall
-            PlayerExchangePairSide { id: conditionSide; Layout.fillWidth: true; opacity: row.available ? 1 : 0.6 }
+            PlayerExchangePairSide { id: conditionSide; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.fillHeight: false; Layout.alignment: Qt.AlignTop; opacity: row.available ? 1 : 0.6 }
             VStack {
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: false
+                Layout.preferredWidth: gradeSelectButton.implicitWidth
                 spacing: Theme.gapSmall
                 Icon { Layout.alignment: Qt.AlignHCenter; name: "swap_horiz"; size: 56; color: Theme.accent }
-                IconButton { id: gradeSelectButton; icon: "unfold_more"; tint: Theme.muted }
+                IconButton { id: gradeSelectButton; Layout.alignment: Qt.AlignHCenter; icon: "unfold_more"; tint: Theme.muted }
             }
-            PlayerExchangePairSide { id: resultSide; Layout.fillWidth: true }
+            PlayerExchangePairSide { id: resultSide; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.fillHeight: false; Layout.alignment: Qt.AlignTop }
         }
         Caption { id: detailText; Layout.fillWidth: true; visible: row.expanded; centered: true; color: Theme.muted }
         PrimaryButton {

@@ -14,8 +14,11 @@ SheetFrame {
         property list<Item> parameterValues: [first.value, second.value, third.value]
     }
 
+    // The role is the sheet's title: it stands in the title's row, beside the close button.
     HStack {
         Layout.fillHeight: false
+        Layout.topMargin: -Theme.touch - Theme.gap - 14
+        Layout.rightMargin: Theme.touch
         spacing: Theme.gap
 
         Rectangle {

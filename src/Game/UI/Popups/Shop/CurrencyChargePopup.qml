@@ -4,13 +4,14 @@ import QtQuick.Layouts
 // The store's packs of premium currency, priced by the platform.
 DialogFrame {
     titleKey: "$M_CASHSHOP_CHARGE_TITLE"
-    tall: true
 
     Script { type: "CurrencyChargePopup" }
 
+    // As tall as its packs, up to what the screen allows; the empty state has the room of a row.
     GridAdaptiveScroll {
         id: grid
         Layout.fillHeight: true
+        Layout.preferredHeight: Math.max(scrollView.contentHeight, itemSize.y)
         itemsPerGroup: 2
         // Short enough that every pack, price and all, shows at once.
         itemSize: Qt.point(0, 420)

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 // Collects every sold order at once: each ticked or not, each with a coupon of its own, and what they pay together.
 DialogFrame {
     titleKey: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_ALL_TITLE"
-    tall: true
     Script { type: "TransferMarketPopUpReceiveAllBp" }
 
     Paragraph { id: description; Layout.fillWidth: true; color: Theme.muted }
@@ -17,7 +16,9 @@ DialogFrame {
         id: ordersScroll
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 480
+        // As tall as its rows, as far as the screen allows, and never so short that it cannot be scrolled.
+        Layout.preferredHeight: scrollView.contentHeight
+        Layout.minimumHeight: Math.min(480, scrollView.contentHeight)
         itemTemplate: Component { TransferMarketCompletedOrderItem {} }
     }
     Card {

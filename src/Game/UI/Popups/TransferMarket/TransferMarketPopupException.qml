@@ -24,7 +24,8 @@ DialogFrame {
     AdaptiveScroll {
         id: playersScroll
         Layout.fillWidth: true
-        Layout.preferredHeight: 640
+        // As tall as its rows, up to a few of them.
+        Layout.preferredHeight: Math.min(640, scrollView.contentHeight)
         itemTemplate: Component {
             Item {
                 implicitHeight: 200

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 DialogFrame {
     id: frame
 
-    tall: true
     Script {
         type: "TransferMarketPopUpReceivePlayers"
         property Item title: frame.title
@@ -27,7 +26,9 @@ DialogFrame {
         id: playersScroll
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 320
+        // As tall as its rows, as far as the screen allows, and never so short that it cannot be scrolled.
+        Layout.preferredHeight: scrollView.contentHeight
+        Layout.minimumHeight: Math.min(320, scrollView.contentHeight)
         itemTemplate: Component {
             Item {
                 id: row

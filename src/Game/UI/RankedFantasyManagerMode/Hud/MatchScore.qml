@@ -24,12 +24,20 @@ Rectangle {
     Goals { id: opponentTeamScore; anchors { left: dash.right; verticalCenter: dash.verticalCenter } }
     Row { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 140 }
 
+    // A long name takes a second line, then a smaller size down to a floor, and only past that an ellipsis.
     component Name: Caption {
-        y: 154
+        y: 150
         width: 260
+        height: board.height - y - 6
         centered: true
+        verticalAlignment: Text.AlignTop
         size: Theme.fontCaption
         weight: Font.DemiBold
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 20
     }
     component Goals: Label {
         id: goals
