@@ -220,12 +220,6 @@ TEST_F(AgentResultsJourney, AStepThatMovedOnWithALostListIsShownByTheNextList) {
     EnterHub();
     OpenAgents();
     const auto step = [] { return Agents().SelectedSummary() ? Agents().SelectedSummary()->CurrentStep() : -1; };
-    const auto dismissNotices = [&] {
-        while (Screens().GetTopScreenName() == "GenericInfoPopup") {
-            TapText("Confirm");
-            Advance(1_s);
-        }
-    };
     // Sends the step with these cards, and loses the lists that the agents' screen asks for after its result.
     const auto sendAndLoseTheList = [&](const std::vector<std::string>& cards) {
         Select(DefendersRequest);
@@ -243,7 +237,7 @@ TEST_F(AgentResultsJourney, AStepThatMovedOnWithALostListIsShownByTheNextList) {
         ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("GET /agent").size() > asked; }));
         Advance(2_s);
         LocalServer.Heal();
-        dismissNotices();
+        ConfirmNotices();
         TakeLogs("Connection closed");
         WaitForScreen("AgentSystemQuestListScreen");
     };
@@ -263,7 +257,7 @@ TEST_F(AgentResultsJourney, AStepThatMovedOnWithALostListIsShownByTheNextList) {
     Stores().Dispatch(AgentSystemQuestSubmissionRequestedAction{1});
     WaitForText("This request cannot be taken again yet.");
     EXPECT_EQ(TakeLogs("SubmitRequest failed"), 1);
-    dismissNotices();
+    ConfirmNotices();
     WaitForScreen("AgentSystemQuestListScreen");
     EXPECT_TRUE(RunUntil([&] { return step() == 0; }));
     EXPECT_TRUE(Card(defenders[3])) << "a refused submission takes nothing";

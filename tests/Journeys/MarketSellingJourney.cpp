@@ -510,16 +510,7 @@ protected:
     void LookAgain() {
         Device::FocusChanged().Invoke(false);
         Device::FocusChanged().Invoke(true);
-        DismissNotices();
-    }
-
-    /// A lost answer or a refusal tells the player so.
-    void DismissNotices() {
-        Advance(2_s);
-        while (Screens().GetTopScreenName() == "GenericInfoPopup") {
-            TapText("Confirm");
-            Advance(1_s);
-        }
+        ConfirmNotices();
     }
 };
 
@@ -537,7 +528,7 @@ TEST_P(MarketSaleNewsLost, TheCardOfAMetSaleIsGoneByTheNextLookAtTheOrders) {
     GetParam().Lose(LocalServer);
     LocalServer.AdvanceClock(10_min);
     LocalServer.DropPushes(0);
-    DismissNotices();
+    ConfirmNotices();
     OpenOrders();
     Advance(1_s);
     LookAgain();
