@@ -255,20 +255,23 @@ void FillSell(ResourceList& list, Account& account, Server::TradeSellOrder& orde
     account.Edit<Book>().FillAt.erase(order.Id);
 }
 
+/// Whether the market meets the order now.
+template <class Order>
+bool IsDue(const Book& book, const Order& order, DateTime now) {
+    const auto* at = book.FillAt.TryGet(order.Id);
+    return IsOpen(order) && at && *at <= now && *at < order.ExpireAt;
+}
+
 /// Meets the orders whose time has come.
 void Settle(ResourceList& list, Account& account, DateTime now) {
     if (account.Read<Book>().FillAt.empty())
         return;
     auto& book = account.Edit<Book>();
-    const auto due = [&](const auto& order) {
-        const auto* at = book.FillAt.TryGet(order.Id);
-        return IsOpen(order) && at && *at <= now && *at < order.ExpireAt;
-    };
     for (auto& order : book.Buys)
-        if (due(order))
+        if (IsDue(book, order, now))
             FillBuy(account, order, order.Price, now);
     for (auto& order : book.Sells)
-        if (due(order))
+        if (IsDue(book, order, now))
             FillSell(list, account, order, order.Price, now);
 }
 
@@ -607,6 +610,18 @@ void SettleAndSend(Call& call) {
     SendChanges(call);
 }
 
+/// The orders as they stand. A look meets none: the card of a sale that it met would leave the client with its answer
+/// alone, which the client does not ask again for when it is lost, as it does for a change. Orders that are due are
+/// met by the queue's processing, which the answer asks for.
+void SendOrdersAsTheyStand(Call& call) {
+    const Book& book = call.Me().Read<Book>();
+    const DateTime now = call.Host.Now();
+    const auto due = [&](const auto& order) { return IsDue(book, order, now); };
+    if (std::ranges::any_of(book.Buys, due) || std::ranges::any_of(book.Sells, due))
+        call.Send(ResourceEnums::Enqueue, Json::Object{});
+    SendChanges(call);
+}
+
 const Feature feature([](Routes& routes) {
     routes.OnGetAccount(Stage::Rest, [](Call& call) {
         // After the cards: the reply takes a card that a met sale took with it out of the list it has just sent.
@@ -617,7 +632,7 @@ const Feature feature([](Routes& routes) {
     routes.Post("/trade/sell", Sell);
     routes.Put("/trade/cancel", Cancel);
     routes.Put("/trade/reorder", Reorder);
-    routes.Get("/trade/myorders", SettleAndSend);
+    routes.Get("/trade/myorders", SendOrdersAsTheyStand);
     // Answers with what changed, never with another "Enqueue", which would have the client ask again forever.
     routes.Post("/queue/process", SettleAndSend);
     routes.Put("/trade/sold", ReceiveSold);

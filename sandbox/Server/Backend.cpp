@@ -118,7 +118,10 @@ void Backend::Push(const std::string& accountId, const ResourceList& resources) 
 
 void Backend::PushMessage(const std::string& accountId, Json message) {
     message["timestamp"] = Now().ToUnixMilliseconds();
-    _afterCommit.push_back([this, accountId, message = std::move(message)] { _channel.Send(accountId, message); });
+    _afterCommit.push_back([this, accountId, message = std::move(message)] {
+        if (!_options.InterceptPush || !_options.InterceptPush(accountId, message))
+            _channel.Send(accountId, message);
+    });
 }
 
 std::string Backend::NewId() {

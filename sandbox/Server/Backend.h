@@ -24,6 +24,8 @@ struct BackendOptions {
     bool VipTrial = true;
     /// Sees every request first, and takes over those for which it returns true.
     std::function<bool(Backend&, const HttpRequest&, const Responder&)> Intercept;
+    /// Sees every push as it leaves, and drops those for which it returns true.
+    std::function<bool(const std::string& accountId, const Json& message)> InterceptPush;
     /// Added after the features' own routes.
     std::vector<std::function<void(Routes&)>> ExtraRoutes;
 };

@@ -208,6 +208,61 @@ TEST_F(AgentResultsJourney, AChainsLastStepShowsTheChainsRewardBeforeLeaving) {
     WaitForScreen("AgentSystemQuestListScreen");
 }
 
+/// A chain's step moves on with the first list after the step is done. When the answers with that list are lost, the
+/// client shows the step done until it asks for the list again: when the agents' screen opens, and when the server,
+/// which judges a submission by the step it is on, refuses one and the client goes back to the list.
+TEST_F(AgentResultsJourney, AStepThatMovedOnWithALostListIsShownByTheNextList) {
+    using Sandbox::Agents::DefendersRequest;
+    user = SeedClub(LocalServer);
+    std::vector<std::string> defenders;
+    for (int card = 0; card < 4; ++card)
+        defenders.push_back(Seed(80, Sandbox::Agents::Defenders));
+    EnterHub();
+    OpenAgents();
+    const auto step = [] { return Agents().SelectedSummary() ? Agents().SelectedSummary()->CurrentStep() : -1; };
+    // Sends the step with these cards, and loses the lists that the agents' screen asks for after its result.
+    const auto sendAndLoseTheList = [&](const std::vector<std::string>& cards) {
+        Select(DefendersRequest);
+        for (std::size_t slot = 0; slot < cards.size(); ++slot)
+            Place(DefendersRequest, static_cast<int>(slot), cards[slot]);
+        Send();
+        ASSERT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+        const std::size_t asked = LocalServer.Requests("GET /agent").size();
+        LocalServer.DropAnswer("GET /agent");
+        // The chain's last step shows the chain's reward after its own.
+        while (Screens().GetTopScreenName() == "AgentSystemQuestResultScreen") {
+            Tap("proceedButton");
+            Advance(2_s);
+        }
+        ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("GET /agent").size() > asked; }));
+        Advance(2_s);
+        LocalServer.Heal();
+        ConfirmNotices();
+        TakeLogs("Connection closed");
+        WaitForScreen("AgentSystemQuestListScreen");
+    };
+
+    sendAndLoseTheList({defenders[0], defenders[1]});
+    EXPECT_EQ(step(), 0) << "the list that moved the step on was lost";
+    PressBack();
+    Tap("agentButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    EXPECT_TRUE(RunUntil([&] { return step() == 1; }));
+
+    // The chain's last step done, the request waits out its cool-down on its first step again.
+    sendAndLoseTheList({defenders[2]});
+    EXPECT_EQ(step(), 1);
+    Select(DefendersRequest);
+    Place(DefendersRequest, 0, defenders[3]);
+    Stores().Dispatch(AgentSystemQuestSubmissionRequestedAction{1});
+    WaitForText("This request cannot be taken again yet.");
+    EXPECT_EQ(TakeLogs("SubmitRequest failed"), 1);
+    ConfirmNotices();
+    WaitForScreen("AgentSystemQuestListScreen");
+    EXPECT_TRUE(RunUntil([&] { return step() == 0; }));
+    EXPECT_TRUE(Card(defenders[3])) << "a refused submission takes nothing";
+}
+
 TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
     user = SeedClub(LocalServer);
     EnterHub();

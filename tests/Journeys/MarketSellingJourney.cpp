@@ -1,3 +1,4 @@
+#include "Engine/Device/Device.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -69,6 +70,30 @@ protected:
                                                .Players = offer, .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
         if (reply["result"] == Json(false))
             Fail("The sale was refused: " + reply.Dump());
+    }
+
+    /// Puts the reserve card on sale a step above the traders' best bid, which the market meets a minute later.
+    void SellAStepAboveTheBid(std::int64_t spid, const std::string& cardId) {
+        const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
+        const std::int64_t price = Sandbox::Market::RoundDown(bid + bid / 100);
+        const Json reply =
+            LocalServer.Ask("POST /trade/sell", user,
+                            Json(Server::TransferMarketPlayerSellRequest{
+                                .Players = {{cardId, std::to_string(price)}}, .SellType = 1, .PriceType = 2}));
+        std::int64_t state = -1;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            state = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().State;
+        });
+        ASSERT_EQ(state, 0) << reply.Dump();
+    }
+
+    /// Whether the server holds the card.
+    bool IsOwned(const std::string& cardId) {
+        bool owned = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            owned = static_cast<bool>(Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId));
+        });
+        return owned;
     }
 
     /// From the hub, the market's orders tab.
@@ -325,27 +350,8 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
 TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReplyThatMetIt) {
     const std::int64_t spid = TradedSpid(4);
     const std::vector<std::string> ids = GiveReserveCards(spid, 2);
-    // A step above the traders' best bid, which the market meets a minute later.
-    const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
-    const std::int64_t price = Sandbox::Market::RoundDown(bid + bid / 100);
-    const auto list = [&](const std::string& id) {
-        const Json reply =
-            LocalServer.Ask("POST /trade/sell", user,
-                            Json(Server::TransferMarketPlayerSellRequest{
-                                .Players = {{id, std::to_string(price)}}, .SellType = 1, .PriceType = 2}));
-        std::int64_t state = -1;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            state = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().State;
-        });
-        ASSERT_EQ(state, 0) << reply.Dump();
-    };
-    const auto isOwned = [&](const std::string& id) {
-        bool owned = false;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            owned = static_cast<bool>(Sandbox::Cards::Find(host.Accounts().At(user.Id), id));
-        });
-        return owned;
-    };
+    const auto list = [&](const std::string& id) { SellAStepAboveTheBid(spid, id); };
+    const auto isOwned = [&](const std::string& id) { return IsOwned(id); };
     const auto agree = [&] {
         const std::string differences = HoldingsApartAfter(user.Id, 30_s);
         EXPECT_TRUE(differences.empty()) << differences;
@@ -487,4 +493,73 @@ TEST_F(MarketSellingJourney, APartnerEditionOffersItsVipBesideTheProceedsAndTheM
     }
 }
 
+namespace {
+
+/// How the news that the market met a sale fails to reach the client: the push that tells it to ask for the queue's
+/// changes, and the answers to what it asks then, or when it comes back to the front on the orders tab, where it asks
+/// for the queue's changes first and for its orders after that.
+struct LostNews {
+    const char* Name;
+    bool IsPushLost;
+    void (*Lose)(Sandbox::TestSandbox& server);
+};
+
+class MarketSaleNewsLost : public MarketSellingJourney, public testing::WithParamInterface<LostNews> {
+protected:
+    /// The player switches to another app and back, which has the orders tab ask again.
+    void LookAgain() {
+        Device::FocusChanged().Invoke(false);
+        Device::FocusChanged().Invoke(true);
+        ConfirmNotices();
+    }
+};
+
+/// The reply that meets a sale takes its card off the client. When it is lost, the client still shows the card until
+/// it learns again what it holds; the next look at the orders, where the sale shows as met, leaves it without the card.
+TEST_P(MarketSaleNewsLost, TheCardOfAMetSaleIsGoneByTheNextLookAtTheOrders) {
+    const std::int64_t spid = TradedSpid(5);
+    const std::string cardId = GiveReserveCards(spid, 1).front();
+    SellAStepAboveTheBid(spid, cardId);
+    EnterHub();
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+
+    if (GetParam().IsPushLost)
+        LocalServer.DropPushes();
+    GetParam().Lose(LocalServer);
+    LocalServer.AdvanceClock(10_min);
+    LocalServer.DropPushes(0);
+    ConfirmNotices();
+    OpenOrders();
+    Advance(1_s);
+    LookAgain();
+    LookAgain();
+    ASSERT_TRUE(WaitFor([&] { return !IsOwned(cardId); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return Market().ExpandedSellOrders.size() == 1 &&
+               Market().ExpandedSellOrders.front()->State() == OrderTransferState::Completed;
+    }));
+    const std::string differences = HoldingsApartAfter(user.Id, 30_s);
+    EXPECT_TRUE(differences.empty()) << differences;
+    EXPECT_TRUE(std::ranges::none_of(Stores().GetState<PlayersState>().Cards(),
+                                     [&](const auto& card) { return card->ServerPlayerId() == cardId; }));
+    TakeLogs("Unknown error");
+    TakeLogs("The queue is not served now");
+}
+
+const Sandbox::Refusal ServerTrouble(Sandbox::Refusal::InternalErrorCode, "The queue is not served now.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, MarketSaleNewsLost,
+    testing::Values(LostNews{"TheAnswerToWhatThePushAsks", false,
+                             [](Sandbox::TestSandbox& server) { server.DropAnswer("POST /queue/process", 1); }},
+                    LostNews{"ThePushAndTheAnswerToTheOrdersTabsQueue", true,
+                             [](Sandbox::TestSandbox& server) { server.DropAnswer("POST /queue/process", 1); }},
+                    LostNews{"ThePushAndTheAnswerWithTheOrders", true,
+                             [](Sandbox::TestSandbox& server) {
+                                 server.Refuse("POST /queue/process", ServerTrouble, 1);
+                                 server.DropAnswer("GET /trade/myorders", 1);
+                             }}),
+    [](const testing::TestParamInfo<LostNews>& info) { return std::string(info.param.Name); });
+
+} // namespace
 } // namespace VEXO::Tests

@@ -221,9 +221,10 @@ TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     EXPECT_EQ(Locked(), BigInteger());
 }
 
-/// The market meets a waiting sale whenever the account next asks it, and an expired one listed again at the bid at
-/// once: whatever met it must tell the client that the card has gone, or the client goes on showing a card that the
-/// account no longer owns.
+/// The market meets a waiting sale whenever the account next changes something or loads itself, and an expired one
+/// listed again at the bid at once: whatever met it must tell the client that the card has gone, or the client goes on
+/// showing a card that the account no longer owns. A look at the orders meets none, since the client does not ask
+/// again for a look whose answer it lost: it asks for the queue's changes instead.
 TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
     const auto grant = [&] {
         Server::Player card;
@@ -251,8 +252,19 @@ TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
     const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
     // A step above the best bid: the market meets it a minute later.
     const std::int64_t waiting = Market::RoundDown(bid + bid / 100);
-    for (const std::string route :
-         {"POST /queue/process", "GET /trade/myorders", "GET /account", "PUT /trade/reorder"}) {
+    {
+        const Server::Player card = grant();
+        sell(card, waiting);
+        Sandbox.AdvanceClock(10_min);
+        const Json looked = Sandbox.Ask("GET /trade/myorders", user);
+        EXPECT_THAT(looked.Dump(), testing::HasSubstr("\"Enqueue\""));
+        EXPECT_EQ(Sells().back().State, 0);
+        const Json processed = Sandbox.Ask("POST /queue/process", user);
+        ASSERT_EQ(Sells().back().State, 1);
+        EXPECT_FALSE(IsStillHeld(processed, card));
+        EXPECT_THAT(Sandbox.Ask("GET /trade/myorders", user).Dump(), testing::Not(testing::HasSubstr("\"Enqueue\"")));
+    }
+    for (const std::string route : {"POST /queue/process", "GET /account", "PUT /trade/reorder"}) {
         SCOPED_TRACE(route);
         const Server::Player card = grant();
         sell(card, waiting);

@@ -197,7 +197,8 @@ protected:
         return homes.contains(Screens().GetTopScreenName()) && IsReadyForInput();
     }
 
-    void FindTheWayHome() {
+    /// Back, and where that leads nowhere the taps a player would make, for at most `steps` steps.
+    void FindTheWayHome(int steps = 150) {
         LocalServer.Heal();
         // A restart on the way makes the screens anew.
         const auto depth = [] { return static_cast<Core::UI::ScreenManager&>(Screens()).HistoryDepth(); };
@@ -208,7 +209,7 @@ protected:
         std::size_t closest = depth();
         std::deque<std::string> way;
         bool backLedCloser = false;
-        for (int attempt = 0, sinceCloser = 0; attempt < 150 && !IsHome(); ++attempt) {
+        for (int attempt = 0, sinceCloser = 0; attempt < steps && !IsHome(); ++attempt) {
             const std::string before = Screens().GetTopScreenName();
             std::string step = before;
             // The new season's wizard is left by its end: the back key on its steps asks whether to quit, and
@@ -233,8 +234,8 @@ protected:
             const bool isHeldByItsButtons = sinceCloser >= 10;
             const bool pressesBack = !isHeldByItsButtons || backLedCloser || _dice.Chance(0.3);
             backLedCloser = false;
+            const std::size_t from = distance();
             if (pressesBack) {
-                const std::size_t from = distance();
                 Window.PressKey(Stage::Key::Back);
                 Linger();
                 step += " < back: " + Screens().GetTopScreenName();
@@ -250,7 +251,14 @@ protected:
             // A notice, a result or a wizard may insist on its own buttons, and a question on an answer. A tap after a
             // back that led closer would only lead again into where that back came from: the next back goes on.
             const bool isHeld = !backLedCloser && (Screens().GetTopScreenName() == before || isHeldByItsButtons);
+            // A popup that the back key leaves where it was is left by its close button, as a player leaves it, before
+            // any tap that leads on: the top-up's packs, for one, open the platform's payment sheet, which the back key
+            // closes again, and the monkey would go back and forth between them.
+            bool isClosing =
+                isHeld && distance() == from && Screens().GetTopScreenName() == before && Screens().IsAnyPopupOpened();
             for (int input = 0; isHeld && input < 3 && !IsHome(); ++input) {
+                if (std::exchange(isClosing, false) && TapClose(step))
+                    continue;
                 if (Input::IsEditingText() && _dice.Chance(0.6))
                     TypeSomething();
                 else if (!isHeldByItsButtons || !TapOnward())
@@ -477,6 +485,9 @@ protected:
 
     bool Chance(double probability) { return _dice.Chance(probability); }
 
+    /// As after a long run that has tapped the control often: its random taps reach it last of all.
+    void WearOut(const std::string& screen, const std::string& control) { _uses[screen + "/" + control] = 1000; }
+
     /// Keeps the record of requests to one round, which a long run would otherwise grow without end.
     void ForgetTheRound() {
         LocalServer.ForgetRequests();
@@ -513,6 +524,8 @@ private:
     static inline const std::set<std::string> OnwardButtons = {"nextStepButton", "selectButton", "confirmButton",
                                                                "proceedButton"};
     static inline const std::set<std::string> StepsBack = {"previousButton", "backButton"};
+    /// What a player taps to leave a popup, the button before the area around it.
+    static constexpr const char* CloseButtons[] = {"closeButton", "closeArea"};
     static constexpr const char* FaultNames[] = {"refused",    "dropped", "answer lost", "HTML",
                                                  "broken 503", "empty",   "stalled"};
     static inline const std::vector<std::string> Texts = {"a",       "Rovers", "김민준", "' OR 1=1 --",
@@ -619,6 +632,24 @@ private:
             return false;
         TapOn(_dice.Pick(controls));
         return true;
+    }
+
+    /// Taps the close button of what lies on top, if a finger reaches one, and adds it to the step; false when none.
+    bool TapClose(std::string& step) {
+        std::vector<Node> controls;
+        CollectControls(Node::Canvas(), controls);
+        for (const char* name : CloseButtons) {
+            const auto close = std::ranges::find_if(controls, [&](const Node& control) {
+                const Node reached = TopHitOn(control);
+                return control.Name() == name && reached && reached.IsInside(control);
+            });
+            if (close != controls.end()) {
+                step += " > " + TapOn(*close);
+                Linger();
+                return true;
+            }
+        }
+        return false;
     }
 
     /// The entries that the lists have made, or only the first of each.
@@ -790,6 +821,19 @@ TEST_F(Monkey, FindsItsWayHomeFromTheWizardsManagerStepUnderFiltersThatLeaveNobo
     }
     ASSERT_TRUE(Game::ManagerSelectionSelectors::SelectFilteredManagers(Stores()).empty());
     FindTheWayHome();
+}
+
+/// The top-up takes no back key, and its packs open the platform's payment sheet, which the back key closes again: a
+/// player leaves it by its close button, and so does the monkey, at once.
+TEST_F(Monkey, LeavesTheTopUpByItsCloseButton) {
+    Arrive();
+    WearOut(Game::ScreenNames::CurrencyChargePopup, "closeButton");
+    Tap("addCurrencyButton");
+    WaitForScreen(Game::ScreenNames::CurrencyChargePopup);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+    Tap("grid/product9002");
+    Find("PlatformPaymentSheet");
+    FindTheWayHome(/*steps=*/3);
 }
 
 /// The national team's question whether all is right is answered on the way home, which goes on to the wizard's end:

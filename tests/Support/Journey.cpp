@@ -101,6 +101,14 @@ void Journey::AnswerUnderANotice(std::string_view route, const std::function<voi
     Tap("confirmButton");
 }
 
+void Journey::ConfirmNotices() {
+    Advance(2_s);
+    while (Screens().GetTopScreenName() == "GenericInfoPopup") {
+        TapText("Confirm");
+        Advance(1_s);
+    }
+}
+
 Node Journey::CardRowOf(const std::string& tabPath, const std::string& cardId) {
     const auto scroll = Find(tabPath + "/scroll").GetComponent<Game::UI::AdaptiveScroll>();
     const int index = Find(tabPath).GetComponent<Game::UI::PlayerManagementTab>()->IndexOf(cardId);

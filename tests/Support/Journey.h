@@ -39,6 +39,8 @@ protected:
     /// Lets the answer to the request that `send` makes of the route arrive under a notice that blocks navigation, and
     /// then dismisses the notice.
     void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
+    /// Confirms each notice that comes up within a moment, as a player told of a lost answer or a refusal does.
+    void ConfirmNotices();
 
     /// Runs the game until the client's holdings agree with the server's books of the account, for at most `limit`;
     /// where they still part then, one line for each difference, else empty.

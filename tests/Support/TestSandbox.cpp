@@ -26,7 +26,8 @@ bool IsFor(std::string_view route, const HttpRequest& request) {
 TestSandbox::TestSandbox()
     : _options{.DataDirectory = _folder.Path(),
                .VipTrial = false,
-               .Intercept = std::bind_front(&TestSandbox::Intercept, this)} {
+               .Intercept = std::bind_front(&TestSandbox::Intercept, this),
+               .InterceptPush = [this](const std::string&, const Json&) { return InterceptPush(); }} {
     Start();
 }
 
@@ -102,6 +103,11 @@ void TestSandbox::PushMessage(const std::string& accountId, const Json& message)
     Run([&](Backend& backend) { backend.PushMessage(accountId, message); });
 }
 
+void TestSandbox::DropPushes(int times) {
+    const std::scoped_lock lock(_mutex);
+    _droppedPushes = times;
+}
+
 void TestSandbox::Refuse(std::string_view route, Refusal refusal, int times) {
     AddFault(route, times, [refusal](Backend& backend, const HttpRequest& request, const Responder& respond) {
         respond(backend.ReplyTo(request, refusal));
@@ -131,6 +137,7 @@ void TestSandbox::Stall(std::string_view route, int times) {
 void TestSandbox::Heal() {
     const std::scoped_lock lock(_mutex);
     _faults.clear();
+    _droppedPushes = 0;
     for (auto& [request, respond] : std::exchange(_stalled, {}))
         Running().PostBare(std::bind_front(&Backend::Serve, _backend.get(), request, respond));
 }
@@ -181,6 +188,14 @@ bool TestSandbox::Intercept(Backend& backend, const HttpRequest& request, const 
         return true;
     }
     return false;
+}
+
+bool TestSandbox::InterceptPush() {
+    const std::scoped_lock lock(_mutex);
+    if (_droppedPushes == 0)
+        return false;
+    _droppedPushes -= _droppedPushes != Always;
+    return true;
 }
 
 Backend& TestSandbox::Running() const {

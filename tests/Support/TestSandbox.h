@@ -54,6 +54,8 @@ public:
     bool IsConnected(const std::string& accountId);
     void Push(const std::string& accountId, const ResourceList& resources);
     void PushMessage(const std::string& accountId, const Json& message);
+    /// Drops the next `times` pushes, whatever they are and whoever they are for, as a connection that lost them would.
+    void DropPushes(int times = Always);
 
     /// These take over the next `times` requests for the route, which then never runs.
     void Refuse(std::string_view route, Refusal refusal, int times = Always);
@@ -87,6 +89,7 @@ private:
 
     void AddFault(std::string_view route, int times, Action act);
     bool Intercept(Backend& backend, const HttpRequest& request, const Responder& respond);
+    bool InterceptPush();
     Backend& Running() const;
 
     Tests::TemporaryFolder _folder;
@@ -94,6 +97,7 @@ private:
     std::string _url;
     mutable std::mutex _mutex;
     std::vector<Fault> _faults;
+    int _droppedPushes = 0;
     std::vector<HttpRequest> _requests;
     std::vector<std::pair<HttpRequest, Responder>> _stalled;
     std::unique_ptr<Backend> _backend;
