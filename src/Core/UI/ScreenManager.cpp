@@ -119,6 +119,17 @@ void ScreenManager::RemoveCurrentFromHistory() {
     _currentIsUncovered = true;
 }
 
+void ScreenManager::BuildSharedSlicesAhead(const std::vector<std::string>& screenNames) {
+    if (screenNames.empty())
+        return;
+    std::vector<std::string> shared = _screensRegistry->GetScreen(screenNames.front()).SliceAssets;
+    for (const std::string& name : screenNames) {
+        const Screen screen(_screensRegistry->GetScreen(name));
+        std::erase_if(shared, [&](const std::string& slice) { return !screen.IsSliceUsed(slice); });
+    }
+    _sliceCache.BuildAhead(shared);
+}
+
 Task<PopupOutcome> ScreenManager::OpenAnyPopup(PopupRequest request) {
     if (ShouldDisregardNavigationRequest(request.PopupName, request.Force))
         return TaskFromResult(PopupOutcome{});

@@ -2,6 +2,7 @@
 
 #include "Core/Logger/Loggers.h"
 #include "Engine/Base/Console.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/Waits.h"
 
 #include <algorithm>
@@ -38,13 +39,40 @@ bool SliceCache::IsCreatedBy(const Change& change, const std::string& sliceName)
     return !TryGet(sliceName) || std::ranges::count(change.SlicesToClose, sliceName) > 0;
 }
 
+void SliceCache::BuildAhead(const std::vector<std::string>& sliceNames) {
+    for (const std::string& name : sliceNames) {
+        if (!_instantiatedSlices.contains(name) && !_building.contains(name) && !_ahead.contains(name))
+            _ahead.try_emplace(name, name, _parent);
+    }
+    if (!_ahead.empty() && !std::exchange(_isBuildingAhead, true))
+        BuildAheadInFrames().Forget();
+}
+
+Task<> SliceCache::BuildAheadInFrames() {
+    const ScopeExit ended([this] { _isBuildingAhead = false; });
+    const CancellationToken life = DestroyCancellationToken();
+    bool isBuilt = false;
+    while (!isBuilt && !_ahead.empty()) {
+        co_await NextFrame(life);
+        // A preparation builds in its own frames whatever is under way.
+        if (_building.empty() && !_ahead.empty())
+            isBuilt = Incubation::BuildFor(BuildingTimePerFrame);
+    }
+}
+
 Task<> SliceCache::Prepare(Change change, CancellationToken token) {
     _building.clear();
+    auto ahead = std::exchange(_ahead, {});
     for (const std::string& name : change.SlicesToOpen) {
         Template::Load(name);
-        if (IsCreatedBy(change, name) && !_building.contains(name))
+        if (!IsCreatedBy(change, name) || _building.contains(name))
+            continue;
+        if (ahead.contains(name))
+            _building.try_emplace(name, std::move(ahead.at(name)));
+        else
             _building.try_emplace(name, name, _parent);
     }
+    ahead = {};
 
     std::vector<Task<>> waits;
     for (const std::string& name : change.SlicesToClose)

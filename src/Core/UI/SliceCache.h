@@ -29,6 +29,10 @@ public:
     /// How long the building of new slices may take in one frame.
     static constexpr TimeSpan BuildingTimePerFrame = 6_ms;
 
+    /// Starts building the nodes of slices that are neither live nor being built, a few milliseconds in each frame in
+    /// which no change is being prepared, so that the change that opens them finds them built. The next preparation
+    /// takes those that it opens and drops the others. Throws as `Template::Load` does.
+    void BuildAhead(const std::vector<std::string>& sliceNames);
     /// Fails, before anything has moved, when a layout cannot be loaded or built.
     Task<> Prepare(Change change, CancellationToken token);
     /// Brings back the slices whose closing was prepared but will not be applied.
@@ -57,6 +61,7 @@ private:
     bool IsCreatedBy(const Change& change, const std::string& sliceName) const;
     Task<> PrepareSliceToClose(const std::string& sliceName);
     Task<> BuildNewSlices(CancellationToken token);
+    Task<> BuildAheadInFrames();
     OrderedMap<std::string, Handle<Slice>> InstantiateMissing(const Change& change);
     Task<> NotifySlices(std::vector<SliceNotification> notifications);
 
@@ -64,6 +69,9 @@ private:
     OrderedMap<std::string, CachedSlice> _instantiatedSlices;
     /// The new slices of the change being prepared.
     OrderedMap<std::string, Incubation> _building;
+    /// Slices built ahead of the change that will open them.
+    OrderedMap<std::string, Incubation> _ahead;
+    bool _isBuildingAhead = false;
 };
 
 } // namespace VEXO::Core::UI

@@ -368,6 +368,43 @@ TEST_F(NavigationTest, ALargeSliceIsBuiltOutOfSightWhileNavigationIsBusy) {
     EXPECT_EQ(manager.Root().Children().size(), nodes);
 }
 
+TEST_F(NavigationTest, SlicesBuiltAheadOpenWithoutTheirBuildingAndOthersAreDropped) {
+    auto& manager = static_cast<ScreenManager&>(Screens());
+    const std::size_t nodes = manager.Root().Children().size();
+    const auto framesToOpen = [&] {
+        const auto shown = Screens().NavigateAwait("Over");
+        int frames = 0;
+        for (; Screens().IsNavigating(); ++frames)
+            Step();
+        EXPECT_TRUE(Await(shown));
+        return frames;
+    };
+    const int built = framesToOpen();
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
+    // Only what both screens share, and nothing that is live.
+    ServiceLocator::Get<ScreensRegistry>().AddScreen({"OverB", {"B", "Big", "Menu"}});
+    calls.clear();
+    manager.BuildSharedSlicesAhead({"Over", "OverB"});
+    Step(built + 1);
+    EXPECT_EQ(Screens().GetTopScreenName(), "A");
+    EXPECT_FALSE(IsShown("Big"));
+    EXPECT_THAT(calls, testing::IsEmpty());
+    EXPECT_LT(framesToOpen(), built);
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "Big"));
+    EXPECT_EQ(Find("Big").Children().size(), 5000);
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
+    // A change that does not open them drops them, their components never made.
+    calls.clear();
+    manager.BuildSharedSlicesAhead({"Over"});
+    Step();
+    Screens().Navigate("B");
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu"));
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Big"))));
+    EXPECT_EQ(manager.Root().Children().size(), nodes);
+}
+
 TEST_F(NavigationTest, ASheetFollowsAFingerDownAndClosesOnlyPastAQuarterOfItsHeight) {
     struct Case {
         float Share;

@@ -1,3 +1,4 @@
+#include "Core/UI/ScreenManager.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ReadAhead.h"
 #include "Game/Cdn/CdnManager.h"
@@ -48,6 +49,10 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         _secondPasswordButton->OnClick([] { Dispatch(SecondaryPopupOpenSettingAction{}); });
         GetNode().Set("hasBack", Screens().CanNavigateBack());
         Dispatch(GameModeSelectionScreenOpenedAction{});
+        // While the user chooses, the top bar and the bottom menu that either mode's main screen opens under are
+        // built, so that the tap has only the mode's own screen left to build.
+        if (auto* manager = dynamic_cast<Core::UI::ScreenManager*>(&Screens()))
+            manager->BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
     }
 
     void OnAndroidBackButton() override {
