@@ -10,10 +10,14 @@
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Boot/BootState.h"
+#include "Game/Store/Boot/LoadingLadder.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Managers/ManagersActions.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Publisher/PublisherActions.h"
+#include "Game/Store/Rank/RankActions.h"
+#include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamActions.h"
 #include "Server/ErrorCodes.h"
@@ -24,6 +28,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -329,6 +334,57 @@ TEST_F(BootJourney, TheTablesAreAskedForBesideTheManifestButStoredInTheirTurn) {
     LocalServer.Heal();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_NE(Stores().GetState<StaticDataState>().ClubHouseInfo.Get(), nullptr);
+}
+
+/// The server's reads of the later rungs follow the account's answer one after another, in the ladder's order, while
+/// the account's rung still runs; what they hold reaches the stores only at their rungs, and a refusal among them is
+/// told only there and keeps the reads after it from going out.
+TEST_F(BootJourney, TheRungsReadsGoAheadInTheirOrderButAreStoredAndToldInTheirTurn) {
+    using Tier = Core::Store::ActionDispatcher::Tier;
+    const std::vector<std::string> reads{"GET /m/playguide",
+                                         "GET /grouprankedleague",
+                                         "GET /groupranked/managerleague",
+                                         "GET /grouprankedleague/2vs2",
+                                         "GET /groupranked/managerleague/season",
+                                         "GET /account/currency/mobilecash",
+                                         "GET /m/shop/info",
+                                         "GET /trade/blocked_player_info",
+                                         "GET /webmall/info",
+                                         "GET /webmall/visited/eventtab"};
+    const auto readsSent = [&] {
+        std::vector<std::string> sent;
+        for (const auto& request : LocalServer.Requests()) {
+            if (const std::string read = request.Method + " " + request.Path();
+                std::ranges::find(reads, read) != reads.end())
+                sent.push_back(read);
+        }
+        return sent;
+    };
+    const auto progress = [] { return Stores().GetState<BootState>().BootProgress; };
+
+    LocalServer.Refuse("GET /grouprankedleague/2vs2", AnyRefusal, 1);
+    LaunchAsReturningMember();
+    WaitForText("30000105");
+    EXPECT_EQ(progress(), Rung::RankedModes);
+    EXPECT_EQ(readsSent(), std::vector(reads.begin(), reads.begin() + 4));
+    Tap("confirmButton");
+
+    LocalServer.ForgetRequests();
+    auto& dispatcher = Stores().Dispatcher();
+    std::set<std::string> stored;
+    const auto note = [&]<class Action>(std::string name) {
+        dispatcher.Register(&stored, typeid(Action), Tier::Reducer, [&stored, &progress, name](const void*) {
+            stored.insert(fmt::format("{} {}", name, progress()));
+        });
+    };
+    note.operator()<RankedLeagueReceivedDataAction>("ranked league");
+    note.operator()<ShopProductsUpdatedAction>("shop");
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    dispatcher.UnregisterFromAllActions(&stored);
+    EXPECT_EQ(readsSent(), reads);
+    EXPECT_EQ(stored, (std::set<std::string>{"ranked league 0.5", "shop 0.65"}));
+    EXPECT_EQ(TakeLogs("Loading failed"), 1);
 }
 
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {

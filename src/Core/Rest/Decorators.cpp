@@ -43,9 +43,10 @@ Task<ResponseContext> DataBrokerDecorator::SendAsyncRequest(RequestContext conte
                                                             Next next) {
     Task<> release = context.RecordsHeldUntil;
     const ResponseContext response = co_await next(std::move(context), token);
-    if (response.IsSuccessful()) {
-        co_await ProcessResponse(response, token, std::move(release));
-    } else if (!release.IsCompleted()) {
+    if (response.IsSuccessful())
+        co_await ProcessResponse(response, token, release);
+    // A reply without records, a refusal among them, is held as long as one with records.
+    if (!release.IsCompleted()) {
         try {
             co_await WithCancellation(std::move(release), token);
         } catch (...) {

@@ -89,8 +89,9 @@ RestRequest& RestRequest::WithErrorHandling(ErrorHandlingConfig config) {
     return *this;
 }
 
-RestRequest& RestRequest::HoldingRecordsUntil(Task<> release) {
+RestRequest& RestRequest::HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered) {
     _requestContext.RecordsHeldUntil = std::move(release);
+    _requestContext.Answered = std::move(answered);
     return *this;
 }
 
@@ -138,7 +139,10 @@ Task<ResponseContext> RestClient::Execute(RequestContext context, CancellationTo
 Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
     if (!context.IsPathSafe) {
         const RestError error{std::make_exception_ptr(UnsafePathError("The path of the request is not safe."))};
-        co_return ResponseContext({}, error, context.ErrorHandlingConfig);
+        ResponseContext refusal({}, error, context.ErrorHandlingConfig);
+        if (context.Answered)
+            context.Answered(refusal);
+        co_return refusal;
     }
 
     HttpRequest request{.Method = context.HttpVerb,
@@ -169,6 +173,8 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
         // The earlier reply goes on from there, and hands its records on before this one does.
         co_await Yield();
     }
+    if (context.Answered)
+        context.Answered(answer);
     co_return answer;
 }
 

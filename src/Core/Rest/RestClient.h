@@ -35,6 +35,8 @@ struct RestError {
     std::exception_ptr Cause;
 };
 
+class ResponseContext;
+
 /// A request on its way down the decorators.
 struct RequestContext {
     /// The full address.
@@ -46,9 +48,13 @@ struct RequestContext {
     Rest::ErrorHandlingConfig ErrorHandlingConfig;
     HttpHeaders RequestHeaders;
     bool IsPathSafe = true;
-    /// The reply's records are read as soon as it arrives, and reach the stores only once this has ended; a failure is
-    /// handed on only then too, so that it is told by the step that takes the reply, and not told at all without one.
+    /// The reply's records are read as soon as it arrives, and reach the stores only once this has ended; the reply,
+    /// a failure or a refusal included, is handed on only then too, so that it is told by the step that takes it, and
+    /// not told at all without one.
     Task<> RecordsHeldUntil = CompletedTask();
+    /// Told of the reply as soon as it has arrived and been read, before any decorator has handled it: a request sent
+    /// ahead of its step hears there how it went, while its records still wait for `RecordsHeldUntil`.
+    std::function<void(const ResponseContext&)> Answered;
 };
 
 /// The outcome of an exchange, whatever the network or the server did.
@@ -102,8 +108,9 @@ public:
     /// A second token, besides the one it was prepared with.
     RestRequest& WithCancellation(CancellationToken token);
     RestRequest& WithErrorHandling(ErrorHandlingConfig config);
-    /// For a request sent ahead of the moment its records may be applied: see `RequestContext::RecordsHeldUntil`.
-    RestRequest& HoldingRecordsUntil(Task<> release);
+    /// For a request sent ahead of the moment its records may be applied: see `RequestContext::RecordsHeldUntil` and
+    /// `RequestContext::Answered`.
+    RestRequest& HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered = {});
 
     /// Fails only when a decorator does.
     Task<ResponseContext> Send() const;

@@ -81,6 +81,23 @@ ApiError ApiError::WithHandlingConfig(ErrorHandlingConfig handlingConfig) const 
     return copy;
 }
 
+Core::Rest::RestRequest BaseApi::SendGet(const RestPath& path, const std::optional<ReadAhead>& ahead) {
+    Core::Rest::RestRequest request = Provider().SendGetAsync(path);
+    if (ahead) {
+        request.HoldingRecordsUntil(
+            ahead->RecordsHeldUntil, [answered = ahead->Answered](const ResponseContext& reply) {
+                const Ref<Server::BaseResponse> envelope = reply.IsSuccessful() ? TryReadEnvelope(reply) : nullptr;
+                if (answered)
+                    answered(envelope && envelope->Result);
+            });
+    }
+    return request;
+}
+
+Core::Rest::RestRequest BaseApi::PushGet(const RestPath& path, const std::optional<ReadAhead>& ahead) {
+    return ahead ? SendGet(path, ahead) : Provider().PushGetAsync(path);
+}
+
 Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor) {
     if (errorInterceptor && errorInterceptor(*error) && error->Type == ApiErrorType::Server)
         error->IsIntercepted = true;

@@ -143,10 +143,24 @@ ApiRequest<T> As(Core::Rest::RestRequest request) {
     return ApiRequest<T>(std::move(request));
 }
 
+/// What a read sent ahead of the step that takes it is given. Its records, and its failure too, reach the stores and
+/// the user only once `RecordsHeldUntil` has ended, and never without it; `Answered` hears as soon as the reply is in
+/// whether the call succeeded, so that the next read can follow. It goes out at once, whatever its channel: held on the
+/// queued one, it would keep the requests behind it waiting until its step.
+struct ReadAhead {
+    Task<> RecordsHeldUntil;
+    std::function<void(bool isSuccess)> Answered;
+};
+
 /// Base of the feature clients.
 class BaseApi {
 protected:
     static Core::Rest::RestProvider& Provider() { return Core::ServiceLocator::Get<Core::Rest::RestProvider>(); }
+
+    /// A GET on the immediate channel, held when it is read ahead.
+    static Core::Rest::RestRequest SendGet(const RestPath& path, const std::optional<ReadAhead>& ahead);
+    /// A GET on the queued channel, unless it is read ahead.
+    static Core::Rest::RestRequest PushGet(const RestPath& path, const std::optional<ReadAhead>& ahead);
 };
 
 } // namespace VEXO::Game

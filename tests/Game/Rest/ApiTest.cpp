@@ -177,6 +177,56 @@ TEST_F(ApiTest, RecordsArriveInTheOrderOfTheReplies) {
     EXPECT_THAT(seen, ElementsAre(1, 2));
 }
 
+/// A reply to a request sent ahead of the step that takes it says at once how it went, while its records, its result
+/// and the popup of its failure wait for its release; and nothing of one whose session ends first is told.
+TEST_F(ApiTest, AHeldReplyIsHandedOnOnlyOnceReleased) {
+    std::vector<int> seen;
+    broker.ConnectToResource<int>("Coins", [] { return 0; }, [&](int coins) { seen.push_back(coins); });
+    const auto send = [&](const CompletionSource<>& release, std::optional<bool>& answered) {
+        return GetResult(provider.SendGetAsync("/held").HoldingRecordsUntil(
+            release.GetTask(),
+            [&answered](const Core::Rest::ResponseContext& reply) { answered = reply.IsSuccessful(); }));
+    };
+    struct Case {
+        std::string Body;
+        int Status;
+        bool IsSuccess;
+        std::vector<int> Records;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {R"({"result":true,"resources":[{"resource":"Coins","body":5}]})", 200, true, {5}},
+             {R"({"result":true})", 200, true, {}},
+             {R"({"result":false,"code":30000456})", 200, false, {}},
+             {R"({"result":true})", 503, false, {}},
+         }) {
+        SCOPED_TRACE(test.Body);
+        server.Answer("GET /held", {.Status = test.Status, .Body = test.Body}, 1);
+        const CompletionSource<> release;
+        std::optional<bool> answered;
+        const auto call = send(release, answered);
+        ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }));
+        EXPECT_EQ(*answered, test.Status == 200);
+        Step(3);
+        EXPECT_FALSE(call.IsCompleted());
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(handler->Errors.empty());
+        release.TrySetResult();
+        EXPECT_EQ(Await(call).IsSuccess, test.IsSuccess);
+        EXPECT_EQ(std::exchange(seen, {}), test.Records);
+        EXPECT_EQ(std::exchange(handler->Errors, {}).size(), test.IsSuccess ? 0u : 1u);
+    }
+
+    server.Answer("GET /held", {.Body = R"({"result":false,"code":30000456})"}, 1);
+    const CompletionSource<> never;
+    std::optional<bool> answered;
+    const auto untaken = send(never, answered);
+    ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }));
+    provider.CancelAll();
+    const auto result = Await(untaken);
+    EXPECT_TRUE(IsCancellation(result.Error->Cause));
+    EXPECT_EQ(result.Error->Code, 0);
+}
+
 TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
     server.Stall("POST /slow");
     CancellationSource impatience;

@@ -11,8 +11,8 @@ std::string SwitchText(bool isOn) {
 
 } // namespace
 
-ApiTask<> AccountApi::GetAccount(Task<> recordsHeldUntil) {
-    return GetResult(Provider().SendGetAsync("/account").HoldingRecordsUntil(std::move(recordsHeldUntil)));
+ApiTask<> AccountApi::GetAccount(std::optional<ReadAhead> ahead) {
+    return GetResult(SendGet("/account", ahead));
 }
 
 ApiTask<> AccountApi::ReloadAccount() {
@@ -27,9 +27,9 @@ ApiRequest<> AccountApi::CreateUserAccountName(const Server::UserAccountNameRequ
     return As(Provider().SendPostAsync("/account", data));
 }
 
-ApiTask<> AccountApi::GetMobileCash() {
+ApiTask<> AccountApi::GetMobileCash(std::optional<ReadAhead> ahead) {
     return GetResult(
-        Provider().PushGetAsync("/account/currency/mobilecash").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+        PushGet("/account/currency/mobilecash", ahead).WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
 }
 
 ApiTask<Server::DwTokensResponse> AccountApi::DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount) {

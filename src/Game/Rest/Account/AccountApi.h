@@ -9,8 +9,7 @@ namespace VEXO::Game {
 /// The account, its options and the roster update. What changes arrives as the resource `Account`.
 class AccountApi final : public BaseApi {
 public:
-    /// The reply's records reach the stores once `recordsHeldUntil` has ended, and the call ends after them.
-    ApiTask<> GetAccount(Task<> recordsHeldUntil = CompletedTask());
+    ApiTask<> GetAccount(std::optional<ReadAhead> ahead = {});
     /// The same, behind the requests sent before it and without telling the user of a failure: what the account
     /// holds after a request whose outcome is unknown.
     ApiTask<> ReloadAccount();
@@ -18,7 +17,7 @@ public:
     ApiRequest<> ValidateUserAccountName(const Server::UserAccountNameRequest& data);
     ApiRequest<> CreateUserAccountName(const Server::UserAccountNameRequest& data);
     /// Fails silently.
-    ApiTask<> GetMobileCash();
+    ApiTask<> GetMobileCash(std::optional<ReadAhead> ahead = {});
     /// Only the Dorvane edition has a payment token; any other succeeds at once, with zone 0 and without a request.
     ApiTask<Server::DwTokensResponse> DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount = {});
 

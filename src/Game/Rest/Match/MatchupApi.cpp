@@ -59,20 +59,20 @@ ApiRequest<> MatchupApi::CheckMatchState() {
     return As(Provider().PushGetAsync("/match/state").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
 }
 
-ApiTask<> RankModeApi::GetGroupRankModeInfo() {
-    return GetResult(Provider().PushGetAsync("/grouprankedleague"));
+ApiTask<> RankModeApi::GetGroupRankModeInfo(std::optional<ReadAhead> ahead) {
+    return GetResult(PushGet("/grouprankedleague", ahead));
 }
 
-ApiTask<> RankModeApi::GetGroupRank2VS2Info() {
-    return GetResult(Provider().PushGetAsync("/grouprankedleague/2vs2"));
+ApiTask<> RankModeApi::GetGroupRank2VS2Info(std::optional<ReadAhead> ahead) {
+    return GetResult(PushGet("/grouprankedleague/2vs2", ahead));
 }
 
-ApiTask<> RankModeApi::GetGroupRankManagerInfo() {
-    return GetResult(Provider().PushGetAsync("/groupranked/managerleague"));
+ApiTask<> RankModeApi::GetGroupRankManagerInfo(std::optional<ReadAhead> ahead) {
+    return GetResult(PushGet("/groupranked/managerleague", ahead));
 }
 
-ApiTask<> RankModeApi::GetGroupRankManagerSeasonInfo() {
-    return GetResult(Provider().PushGetAsync("/groupranked/managerleague/season"));
+ApiTask<> RankModeApi::GetGroupRankManagerSeasonInfo(std::optional<ReadAhead> ahead) {
+    return GetResult(PushGet("/groupranked/managerleague/season", ahead));
 }
 
 ApiTask<> RankModeApi::PostManagerNewSeasonShowed() {

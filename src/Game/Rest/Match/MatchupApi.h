@@ -30,10 +30,10 @@ public:
 /// The ranked leagues, seasons and leaderboards, which arrive as resources.
 class RankModeApi final : public BaseApi {
 public:
-    ApiTask<> GetGroupRankModeInfo();
-    ApiTask<> GetGroupRank2VS2Info();
-    ApiTask<> GetGroupRankManagerInfo();
-    ApiTask<> GetGroupRankManagerSeasonInfo();
+    ApiTask<> GetGroupRankModeInfo(std::optional<ReadAhead> ahead = {});
+    ApiTask<> GetGroupRank2VS2Info(std::optional<ReadAhead> ahead = {});
+    ApiTask<> GetGroupRankManagerInfo(std::optional<ReadAhead> ahead = {});
+    ApiTask<> GetGroupRankManagerSeasonInfo(std::optional<ReadAhead> ahead = {});
     ApiTask<> PostManagerNewSeasonShowed();
     ApiTask<> PostManagerOldSeasonClosed();
     ApiTask<> GetGroupRankManagerDistribution();

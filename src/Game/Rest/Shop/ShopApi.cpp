@@ -4,9 +4,8 @@
 
 namespace VEXO::Game {
 
-ApiTask<> ShopApi::GetShop(std::int64_t shopVersion) {
-    return GetResult(
-        Provider().PushGetAsync(shopVersion > 0 ? Path("/m/shop/info?ver={}", shopVersion) : Path("/m/shop/info")));
+ApiTask<> ShopApi::GetShop(std::int64_t shopVersion, std::optional<ReadAhead> ahead) {
+    return GetResult(PushGet(shopVersion > 0 ? Path("/m/shop/info?ver={}", shopVersion) : Path("/m/shop/info"), ahead));
 }
 
 ApiTask<Server::ExtendedBaseResponse> ShopApi::GetShopInfo(int version) {

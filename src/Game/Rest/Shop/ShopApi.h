@@ -10,7 +10,7 @@ namespace VEXO::Game {
 class ShopApi final : public BaseApi {
 public:
     /// A version below 1 asks for the whole shop.
-    ApiTask<> GetShop(std::int64_t shopVersion);
+    ApiTask<> GetShop(std::int64_t shopVersion, std::optional<ReadAhead> ahead = {});
     /// Version -1 asks for the whole shop.
     ApiTask<Server::ExtendedBaseResponse> GetShopInfo(int version);
     ApiTask<> FetchProductInfo(const std::vector<std::int64_t>& productIds);

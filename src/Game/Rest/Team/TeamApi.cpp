@@ -85,8 +85,8 @@ ApiTask<> TeamApi::CompleteRosterUpdateStep3() {
     return GetResult(Provider().PushPutAsync("/team/club/confirm", Server::EmptyRequest{}));
 }
 
-ApiTask<Server::BlockedPlayerInfo> TeamApi::GetBlacklistedPlayers() {
-    return GetResult<Server::BlockedPlayerInfo>(Provider().SendGetAsync("/trade/blocked_player_info"));
+ApiTask<Server::BlockedPlayerInfo> TeamApi::GetBlacklistedPlayers(std::optional<ReadAhead> ahead) {
+    return GetResult<Server::BlockedPlayerInfo>(SendGet("/trade/blocked_player_info", ahead));
 }
 
 ApiTask<> TeamApi::UpdateRegularPresetIndex(const std::string& teamId, int teamPreset, std::int64_t teamTacticId) {

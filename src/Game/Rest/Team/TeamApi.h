@@ -23,7 +23,7 @@ public:
     ApiTask<> AppointFantasyManager(std::int64_t managerId);
     ApiTask<> CompleteRosterUpdateStep2();
     ApiTask<> CompleteRosterUpdateStep3();
-    ApiTask<Server::BlockedPlayerInfo> GetBlacklistedPlayers();
+    ApiTask<Server::BlockedPlayerInfo> GetBlacklistedPlayers(std::optional<ReadAhead> ahead = {});
 
     /// Selects a squad.
     ApiTask<> UpdateRegularPresetIndex(const std::string& teamId, int teamPreset, std::int64_t teamTacticId);

@@ -16,8 +16,8 @@ void FillTelemetryData(Server::BaseTutorialGuideRequest& request, std::optional<
 
 } // namespace
 
-ApiTask<Server::ExtendedBaseResponse> TutorialApi::RequestTutorialStateRefresh() {
-    return GetResult<Server::ExtendedBaseResponse>(Provider().PushGetAsync("/m/playguide"));
+ApiTask<Server::ExtendedBaseResponse> TutorialApi::RequestTutorialStateRefresh(std::optional<ReadAhead> ahead) {
+    return GetResult<Server::ExtendedBaseResponse>(PushGet("/m/playguide", ahead));
 }
 
 ApiRequest<> TutorialApi::SendTutorialGuideStart(const TutorialGuideTelemetryData& guide) {

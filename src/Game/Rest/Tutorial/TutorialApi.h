@@ -17,7 +17,7 @@ struct TutorialGuideTelemetryData {
 /// Reads which guides the user has seen, and reports each guide's start and end.
 class TutorialApi final : public BaseApi {
 public:
-    ApiTask<Server::ExtendedBaseResponse> RequestTutorialStateRefresh();
+    ApiTask<Server::ExtendedBaseResponse> RequestTutorialStateRefresh(std::optional<ReadAhead> ahead = {});
     ApiRequest<> SendTutorialGuideStart(const TutorialGuideTelemetryData& guide);
     ApiRequest<Server::ExtendedBaseResponse> SendTutorialGuideFinish(const TutorialGuideTelemetryData& guide);
 };

@@ -4,12 +4,12 @@
 
 namespace VEXO::Game {
 
-ApiTask<> WebMallApi::GetWebMallInfo() {
-    return GetResult(Provider().SendGetAsync("/webmall/info"));
+ApiTask<> WebMallApi::GetWebMallInfo(std::optional<ReadAhead> ahead) {
+    return GetResult(SendGet("/webmall/info", ahead));
 }
 
-ApiTask<> WebMallApi::GetVisitedEventTabs() {
-    return GetResult(Provider().SendGetAsync("/webmall/visited/eventtab"));
+ApiTask<> WebMallApi::GetVisitedEventTabs(std::optional<ReadAhead> ahead) {
+    return GetResult(SendGet("/webmall/visited/eventtab", ahead));
 }
 
 ApiTask<> WebMallApi::PostVisitedEventTabs(const std::string& tabId, const std::vector<std::string>& visitedBannerIds) {

@@ -7,8 +7,8 @@ namespace VEXO::Game {
 /// The web mall's event tabs and gachas, which arrive as resources.
 class WebMallApi final : public BaseApi {
 public:
-    ApiTask<> GetWebMallInfo();
-    ApiTask<> GetVisitedEventTabs();
+    ApiTask<> GetWebMallInfo(std::optional<ReadAhead> ahead = {});
+    ApiTask<> GetVisitedEventTabs(std::optional<ReadAhead> ahead = {});
     ApiTask<> PostVisitedEventTabs(const std::string& tabId, const std::vector<std::string>& visitedBannerIds);
     ApiRequest<> GetURLBannerValidationResult(const std::string& tabId, const std::string& bannerId);
 

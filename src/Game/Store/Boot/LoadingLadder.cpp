@@ -26,6 +26,8 @@
 #include "Game/Store/Team/TeamActions.h"
 #include "Game/Store/Trade/TradeActions.h"
 
+#include <array>
+
 namespace VEXO::Game::LoadingLadder {
 namespace {
 
@@ -37,6 +39,109 @@ constexpr int NoShopVersion = -1;
 
 Core::Store::StoreRegistry& Stores() {
     return ServiceLocator::Get<Core::Store::StoreRegistry>();
+}
+
+/// The server's reads of the rungs after the database's, in the ladder's order.
+enum class Read {
+    Tutorial,
+    RankedLeague,
+    ManagerLeague,
+    League2Vs2,
+    ManagerSeason,
+    Balance,
+    Shop,
+    BlacklistedPlayers,
+    WebMall,
+    VisitedEventTabs,
+};
+constexpr std::size_t ReadCount = static_cast<std::size_t>(Read::VisitedEventTabs) + 1;
+
+template <class Reply>
+ApiTask<> AsEnvelope(ApiTask<Reply> call) {
+    co_return co_await std::move(call);
+}
+
+ApiTask<> Send(Read read, std::optional<ReadAhead> ahead) {
+    auto& rankedModes = ServiceLocator::Get<RankModeApi>();
+    switch (read) {
+    case Read::Tutorial:
+        return AsEnvelope(ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh(std::move(ahead)));
+    case Read::RankedLeague:
+        return rankedModes.GetGroupRankModeInfo(std::move(ahead));
+    case Read::ManagerLeague:
+        return rankedModes.GetGroupRankManagerInfo(std::move(ahead));
+    case Read::League2Vs2:
+        return rankedModes.GetGroupRank2VS2Info(std::move(ahead));
+    case Read::ManagerSeason:
+        return rankedModes.GetGroupRankManagerSeasonInfo(std::move(ahead));
+    case Read::Balance:
+        return ServiceLocator::Get<AccountApi>().GetMobileCash(std::move(ahead));
+    case Read::Shop:
+        return ServiceLocator::Get<ShopApi>().GetShop(NoShopVersion, std::move(ahead));
+    case Read::BlacklistedPlayers:
+        return AsEnvelope(ServiceLocator::Get<TeamApi>().GetBlacklistedPlayers(std::move(ahead)));
+    case Read::WebMall:
+        return ServiceLocator::Get<WebMallApi>().GetWebMallInfo(std::move(ahead));
+    case Read::VisitedEventTabs:
+        return ServiceLocator::Get<WebMallApi>().GetVisitedEventTabs(std::move(ahead));
+    }
+    throw ArgumentError("Unknown read of the loading.");
+}
+
+} // namespace
+
+class ServerReadsAhead {
+public:
+    /// What the account is asked for with, so that the reads can follow its answer.
+    ReadAhead ForAccount(Task<> accountReleased) const {
+        return {std::move(accountReleased),
+                [answered = _accountAnswered](bool isSuccess) { answered.TrySetResult(isSuccess); }};
+    }
+
+    /// Sends the reads, from the first, once the account has been answered. A read that does not succeed, the balance
+    /// too, ends them, and so does a rung that came to a read before it was sent; the rungs send the rest in turn.
+    static Task<> SendInOrder(std::shared_ptr<ServerReadsAhead> reads) {
+        // The payment token of the Dorvane edition changes the server, so the balance and the rest follow it in turn.
+        const bool isTokenAChange = ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane;
+        const std::size_t end = isTokenAChange ? static_cast<std::size_t>(Read::Balance) : ReadCount;
+        bool isGoing = co_await reads->_accountAnswered.GetTask();
+        for (std::size_t index = 0; isGoing && index < end && !reads->_isOver; ++index) {
+            Held& held = reads->_held.at(index);
+            const CompletionSource<bool> answered;
+            held.Call = Send(Read(index), ReadAhead{held.Release.GetTask(),
+                                                    [answered](bool isSuccess) { answered.TrySetResult(isSuccess); }});
+            isGoing = co_await answered.GetTask();
+        }
+    }
+
+    /// The read sent ahead, its records handed to the stores now; none if it was not sent, and then none after it is.
+    std::optional<ApiTask<>> Take(Read read) {
+        Held& held = _held.at(static_cast<std::size_t>(read));
+        if (!held.Call) {
+            _isOver = true;
+            return std::nullopt;
+        }
+        held.Release.TrySetResult();
+        return std::exchange(held.Call, std::nullopt);
+    }
+
+private:
+    struct Held {
+        CompletionSource<> Release;
+        std::optional<ApiTask<>> Call;
+    };
+
+    CompletionSource<bool> _accountAnswered;
+    std::array<Held, ReadCount> _held;
+    bool _isOver = false;
+};
+
+namespace {
+
+/// The read that was sent ahead, or else sent now.
+ApiTask<> Take(const std::shared_ptr<ServerReadsAhead>& reads, Read read) {
+    auto asked = reads ? reads->Take(read) : std::nullopt;
+    return asked ? std::move(*asked) : Send(read, std::nullopt);
 }
 
 Task<AnyAction> LoadAccount(ApiTask<> account) {
@@ -56,16 +161,18 @@ std::optional<Task<AnyAction>> TakeOnce(std::optional<Task<Action>>& loading) {
     return Loaded(*std::exchange(loading, std::nullopt));
 }
 
-Task<AnyAction> LoadTutorial() {
-    Require(co_await ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh(), "tutorial");
+using Reads = std::shared_ptr<ServerReadsAhead>;
+
+Task<AnyAction> LoadTutorial(Reads reads) {
+    Require(co_await Take(reads, Read::Tutorial), "tutorial");
     co_return Progress{Rung::Managers};
 }
 
-Task<AnyAction> LoadManagers() {
+Task<AnyAction> LoadManagers(Reads) {
     co_return co_await PreloadManagersStoreData();
 }
 
-Task<AnyAction> LoadCrestsJerseys() {
+Task<AnyAction> LoadCrestsJerseys(Reads) {
     co_return co_await PreloadCrestsJerseysStoreData();
 }
 
@@ -73,53 +180,51 @@ Task<PresetFormationsLoadedAction> ReadPresetFormations() {
     co_return PresetFormationsLoadedAction{co_await ServiceLocator::Get<TeamSqlApi>().GetPresetFormations()};
 }
 
-Task<AnyAction> LoadPresetFormations() {
+Task<AnyAction> LoadPresetFormations(Reads) {
     co_return co_await ReadPresetFormations();
 }
 
-Task<AnyAction> LoadRankedModes() {
-    auto& api = ServiceLocator::Get<RankModeApi>();
-    Require(co_await api.GetGroupRankModeInfo(), "ranked league");
-    Require(co_await api.GetGroupRankManagerInfo(), "manager league");
-    Require(co_await api.GetGroupRank2VS2Info(), "2 vs 2 league");
-    Require(co_await api.GetGroupRankManagerSeasonInfo(), "season");
+Task<AnyAction> LoadRankedModes(Reads reads) {
+    Require(co_await Take(reads, Read::RankedLeague), "ranked league");
+    Require(co_await Take(reads, Read::ManagerLeague), "manager league");
+    Require(co_await Take(reads, Read::League2Vs2), "2 vs 2 league");
+    Require(co_await Take(reads, Read::ManagerSeason), "season");
     co_return Progress{Rung::Shop};
 }
 
-Task<AnyAction> LoadShop() {
-    auto& accountApi = ServiceLocator::Get<AccountApi>();
+Task<AnyAction> LoadShop(Reads reads) {
     const auto partner = Stores().GetState<PublisherState>().AccountInfo.Dorvane;
-    const auto tokens = co_await accountApi.DwTokenRefresh(
+    const auto tokens = co_await ServiceLocator::Get<AccountApi>().DwTokenRefresh(
         {partner.OpenId, partner.AccessToken, partner.Pf, partner.PayToken, partner.PfKey});
     Require(tokens, "payment token");
     Stores().Dispatch(PubZoneIdUpdatedAction{std::to_string(tokens.Data->ZoneId)});
     // The balance may fail, but after a logout the next call must not go out.
-    const auto balance = co_await accountApi.GetMobileCash();
+    const auto balance = co_await Take(reads, Read::Balance);
     if (balance.Error && balance.Error->Cause && IsCancellation(balance.Error->Cause))
         throw OperationCanceled{};
-    Require(co_await ServiceLocator::Get<ShopApi>().GetShop(NoShopVersion), "shop");
+    Require(co_await Take(reads, Read::Shop), "shop");
     co_return Progress{Rung::BlacklistedPlayers};
 }
 
-Task<AnyAction> LoadBlacklistedPlayers() {
-    const auto result = co_await ServiceLocator::Get<TeamApi>().GetBlacklistedPlayers();
+Task<AnyAction> LoadBlacklistedPlayers(Reads reads) {
+    const auto result = co_await Take(reads, Read::BlacklistedPlayers);
     Require(result, "blacklisted players");
-    co_return BlacklistedPlayersReceivedAction{result.Data};
+    co_return BlacklistedPlayersReceivedAction{
+        std::static_pointer_cast<Server::BlockedPlayerInfo>(result.Data.Shared())};
 }
 
-Task<AnyAction> LoadWebMall() {
-    auto& api = ServiceLocator::Get<WebMallApi>();
-    Require(co_await api.GetWebMallInfo(), "WebMall");
-    co_await api.GetVisitedEventTabs();
+Task<AnyAction> LoadWebMall(Reads reads) {
+    Require(co_await Take(reads, Read::WebMall), "WebMall");
+    co_await Take(reads, Read::VisitedEventTabs);
     co_return Progress{Rung::ClubHouse};
 }
 
-Task<AnyAction> LoadClubHouse() {
+Task<AnyAction> LoadClubHouse(Reads) {
     co_await ServiceLocator::Get<ClubHouseApi>().PostClubHouse();
     co_return Progress{Rung::TradeStatus};
 }
 
-Task<AnyAction> LoadTradeStatus() {
+Task<AnyAction> LoadTradeStatus(Reads) {
     co_return TradeStatusCheckRequestedAction{};
 }
 
@@ -136,14 +241,14 @@ Task<AnyAction> CheckOwnedPlayers() {
     throw FormatError("Some players data is missing from the database: " + missingIds);
 }
 
-Task<AnyAction> LoadPrivacyAgreement() {
+Task<AnyAction> LoadPrivacyAgreement(Reads) {
     const SDK sdk = ServiceLocator::Get<GameConfig>().SDK;
     if (PiaHandler::IsPiaEnabled(Stores().GetState<PublisherState>().AccountInfo, sdk))
         co_return PiaAgreementUpdateRequestedAction{};
     co_return co_await CheckOwnedPlayers();
 }
 
-constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
+constexpr std::pair<float, Task<AnyAction> (*)(Reads)> Rungs[] = {
     {Rung::Tutorial, LoadTutorial},
     {Rung::Managers, LoadManagers},
     {Rung::CrestsJerseys, LoadCrestsJerseys},
@@ -161,7 +266,8 @@ constexpr std::pair<float, Task<AnyAction> (*)()> Rungs[] = {
 
 Ahead::Ahead()
     : _staticTables(ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk({}, _staticTablesRelease.GetTask())),
-      _account(ServiceLocator::Get<AccountApi>().GetAccount(_release.GetTask())) {}
+      _serverReads(std::make_shared<ServerReadsAhead>()),
+      _account(ServiceLocator::Get<AccountApi>().GetAccount(_serverReads->ForAccount(_release.GetTask()))) {}
 
 std::optional<ApiTask<>> Ahead::TakeStaticTables() {
     if (!_staticTablesRelease.TrySetResult())
@@ -176,6 +282,7 @@ std::optional<ApiTask<>> Ahead::TakeAccount() {
     _managers = PreloadManagersStoreData();
     _crestsJerseys = PreloadCrestsJerseysStoreData();
     _presetFormations = ReadPresetFormations();
+    ServerReadsAhead::SendInOrder(_serverReads).Forget();
     return _account;
 }
 
@@ -198,7 +305,7 @@ Task<AnyAction> RunRung(float progress, Ahead* ahead) {
         if (progress <= threshold) {
             if (auto asked = ahead ? ahead->TakeRung(threshold) : std::nullopt)
                 return std::move(*asked);
-            return load();
+            return load(ahead ? ahead->ServerReads() : nullptr);
         }
     }
     return CheckOwnedPlayers();

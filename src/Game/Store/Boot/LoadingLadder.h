@@ -28,26 +28,38 @@ inline constexpr float FinalCheck = 1;
 /// Loads, one rung at a time, what the first screen of the game needs.
 namespace LoadingLadder {
 
+class ServerReadsAhead;
+
 /// What a loading asks for before its steps come to it. The static tables and the account are asked for as the loading
 /// starts, the smaller tables first, so that their replies are read while the database is unpacked and its players
 /// copied; their records wait for the steps that take them, in the loading's order: the tables for the static step,
 /// the account for the first rung, which needs the database and the static tables to make cards of them. That rung
 /// also starts reading the tables of the next three rungs from the database, behind the account's cards.
+///
+/// From the account's rung on, once the server has answered for the account, the server's reads of the later rungs
+/// follow, one after another in the ladder's order and each only once the one before it has succeeded, as the ladder
+/// itself would send them; their records wait for their rungs, where a failure is told too. What changes the server
+/// goes in its turn, and so does every read after it.
 class Ahead {
 public:
     Ahead();
 
     /// Hands the static tables' records to the stores and gives the outcome, the first time only.
     std::optional<ApiTask<>> TakeStaticTables();
-    /// Hands the account's records to the stores and gives the outcome, the first time only.
+    /// Hands the account's records to the stores and gives the outcome, the first time only. The server's reads of the
+    /// later rungs follow.
     std::optional<ApiTask<>> TakeAccount();
     /// The rung of this threshold, if it was started ahead and not taken yet.
     std::optional<Task<Core::Store::AnyAction>> TakeRung(float threshold);
+    /// Shared with the rungs, which may outlive the loading that asked.
+    const std::shared_ptr<ServerReadsAhead>& ServerReads() const { return _serverReads; }
 
 private:
     CompletionSource<> _staticTablesRelease;
     ApiTask<> _staticTables;
     CompletionSource<> _release;
+    /// Made before the account is asked for, whose answer they wait for.
+    std::shared_ptr<ServerReadsAhead> _serverReads;
     ApiTask<> _account;
     std::optional<Task<ManagersStoreDataPreloadedAction>> _managers;
     std::optional<Task<CrestsJerseysStoreDataPreLoadedAction>> _crestsJerseys;
