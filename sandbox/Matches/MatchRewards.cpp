@@ -59,7 +59,8 @@ Ref<Server::MatchAccountExperience> TrainOwner(Call& call, const Outcome& outcom
         info.Exp -= *info.Requiredexp;
         ++info.Level;
         info.UppedAt = call.Host.Now();
-        Items::SendToInbox(call.Host, call.Me(), LevelUpItemCode, 1, Game::AcquisitionPathFilter::Reward);
+        Items::SendToInbox(call.Host, call.Me(), LevelUpItemCode, 1, Game::AcquisitionPathFilter::Reward,
+                           Items::Source::LevelUp);
         outcome.Reward.Levelupitems.push_back(RefOf(Server::StandardRewardItem{LevelUpItemCode, 1}));
     }
     return RefOf(Server::MatchAccountExperience{total, RefOf(gain), RefOf(info)});

@@ -16,6 +16,7 @@
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/ShortMatches.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -341,6 +342,17 @@ TEST_F(ItemsJourney, ClaimingAllFromTheFirstPageTellsEveryVcReceivedAndTheBalanc
         onServer = host.Accounts().At(user.Id).Read<Sandbox::Profile>().Record.Currency->Vellcash;
     });
     EXPECT_EQ(vcOnClient(), onServer);
+}
+
+TEST_F(ItemsJourney, TheRewardOfANewLevelSaysSoInTheInbox) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
+    });
+    ShortMatches(LocalServer).Play(user, Clock());
+    OpenItems();
+    const DateTime sent = Items().ExpandedInboxItems->ItemsExpanded.at(0)->CreatedAt().value().ToLocalTime();
+    WaitForText(fmt::format("Level-up reward · {}/{}/{}", sent.Month(), sent.Day(), sent.Year()));
 }
 
 TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {

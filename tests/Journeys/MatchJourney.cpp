@@ -638,6 +638,23 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     EXPECT_FALSE(Stores().GetState<LivePerformanceState>().IsLock);
 }
 
+TEST_F(MatchJourney, ADoubleTapOnFindAnOpponentLeavesTheSearchRunning) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    const Vector2 spot = Find("proceedButton").Rect().WorldBounds().Center();
+    Tap("proceedButton");
+    // The second tap lands where the cancel button now lies, as soon as the new screen takes taps.
+    ASSERT_TRUE(
+        RunUntil([&] { return Screens().GetTopScreenName() == ScreenNames::MatchmakingScreen && IsReadyForInput(); }));
+    TapAt(spot);
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::MatchmakingScreen);
+    EXPECT_EQ(Stores().GetState<MatchupState>().MatchingState, MatchupStates::InMatchNotWaiting);
+    // Once it is in view, the button calls the search off.
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+}
+
 TEST_F(MatchJourney, AMatchCalledOffWhileItLoadsFreesTheUserAndThePlayersForm) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();

@@ -310,6 +310,22 @@ TEST_F(ShopJourney, TheBackKeyClosesThePlatformsPaymentSheetAndTheTopUpIsLeftByI
     EXPECT_EQ(Cash(), before);
 }
 
+TEST_F(ShopJourney, ADoubleTapOnATopUpLeavesThePlatformsPaymentSheetOpen) {
+    OpenShop();
+    const auto before = Cash();
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    const Vector2 spot = Find("grid/product9002").Rect().WorldBounds().Center();
+    TapAt(spot);
+    // The second tap lands beside the sheet, which is still sliding in.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("PlatformPaymentSheet"); }));
+    TapAt(spot);
+    Advance(300_ms);
+    ASSERT_TRUE(IsShown("PlatformPaymentSheet"));
+    TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
+    WaitForText("550 MC have been added");
+    EXPECT_EQ(Cash(), before + 550);
+}
+
 TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStart) {
     constexpr auto DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
     constexpr auto RestoreRoute = "POST /m/shop/mobilecash/restore/{product}";

@@ -30,7 +30,12 @@ public:
         WhenCreated([this] {
             const auto dismiss = [this] { Close({}); };
             _closeButton->OnClick(dismiss);
-            _closeArea->OnClick(dismiss);
+            // What lies around a screen that is still coming in is where the finger that opened it was: the second
+            // tap of a double tap would close it unseen.
+            _closeArea->OnClick([this, dismiss] {
+                if (!_transitionIn->IsPlaying())
+                    dismiss();
+            });
             Keep(Input::CaptureBack(dismiss));
             GetNode().SetSortingOrder(SortingOrder);
             _transitionIn->Play();

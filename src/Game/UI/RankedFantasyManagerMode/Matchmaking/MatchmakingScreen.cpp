@@ -58,6 +58,8 @@ private:
 VEXO_COMPONENT(MatchMakingSideData)
 
 /// Counts the wait for an opponent, which the user may cancel; then presents him and the stadium, and moves on.
+/// The cancel button lies where the pre-match screen's button to find an opponent was, so it waits for the screen's
+/// entrance to end: the second tap of a double tap would otherwise call off the search that the first one began.
 class MatchmakingScreen final : public Core::UI::Slice {
     void Start() override {
         _timerStartTime = Time::RealtimeSinceStartup();
@@ -83,9 +85,19 @@ class MatchmakingScreen final : public Core::UI::Slice {
                 std::to_string(std::lround((Time::RealtimeSinceStartup() - _timerStartTime).TotalSeconds())));
     }
 
+    void OnOpen() override {
+        _hasEntered = false;
+        Slice::OnOpen();
+    }
+
+    void OnOpenAnimationFinished() override {
+        _hasEntered = true;
+        OnMatchupChanged();
+    }
+
     void OnMatchupChanged() {
         const auto& matchup = GetState<MatchupState>();
-        _cancelButton->SetInteractable(matchup.MatchingState == MatchupStates::InMatchNotWaiting);
+        _cancelButton->SetInteractable(_hasEntered && matchup.MatchingState == MatchupStates::InMatchNotWaiting);
         if (matchup.CurrentMatch && !std::exchange(_isMatchProcessing, true))
             OnMatched(matchup.CurrentMatch);
     }
@@ -147,6 +159,7 @@ class MatchmakingScreen final : public Core::UI::Slice {
 
     TimeSpan _timerStartTime;
     bool _isMatchProcessing = false;
+    bool _hasEntered = false;
 };
 VEXO_SCREEN(MatchmakingScreen)
 
