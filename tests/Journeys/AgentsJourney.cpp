@@ -84,6 +84,8 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_FALSE(IsShown("materialCards/card0/coachBackground"));
     EXPECT_FALSE(IsShown("materialCards/card1"));
     EXPECT_FALSE(IsShown("agentInfoStepBar"));
+    // The reward is named under its picture, as the material beside it is.
+    EXPECT_TRUE(ShowsText("Coaching Point Card"));
     Screenshot("AgentSystemQuestInfoScreen");
     // The slot's ⓘ tells what the item is and how many the request takes.
     Tap("materialCards/card0/itemOnlyTooltipButton");

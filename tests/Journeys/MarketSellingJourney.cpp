@@ -399,8 +399,23 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
     EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds)));
+    // Each row is as tall as what it shows, selected with its fees or not, with no room left empty under it.
+    const auto expectRowsFitTheirContent = [this](const std::string& state) {
+        int shown = 0;
+        for (const Node& button : Find("ordersScroll").FindAll("rowButton")) {
+            if (!button.IsActive())
+                continue;
+            ++shown;
+            const Node row = button.Parent();
+            const float below = row.Find("column").Rect().WorldBounds().Min.Y - row.Rect().WorldBounds().Min.Y;
+            EXPECT_LT(below, 40) << state << ", row " << shown;
+        }
+        EXPECT_EQ(shown, 2) << state;
+    };
+    expectRowsFitTheirContent("none selected");
     Tap("ordersScroll/rowButton");
     Advance(500_ms);
+    expectRowsFitTheirContent("the dearest selected");
     Tap("ordersScroll/couponButton");
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
@@ -409,6 +424,7 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     Advance(500_ms);
     const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
     EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds + discount)));
+    expectRowsFitTheirContent("a coupon applied");
     Screenshot("TransferMarketPopUpReceiveAllBp");
     Tap("confirmButton");
     Advance(2_s);

@@ -129,8 +129,6 @@ ScreenFrame {
             }
         }
     }
-    // A single item leaves its description and buttons at the foot, where a batch's list puts them.
-    Item { Layout.fillHeight: true; visible: !multipleLayout.visible }
     Card {
         id: infoRect
         spacing: Theme.gapSmall
@@ -138,6 +136,8 @@ ScreenFrame {
         Heading { id: name; Layout.fillWidth: true; centered: true }
         Paragraph { id: desc; Layout.fillWidth: true; centered: true; color: Theme.muted }
     }
+    // A single item's description stands under its picture, as the other openings' do, and its buttons at the foot.
+    Item { Layout.fillHeight: true; visible: !multipleLayout.visible }
     HStack {
         SecondaryButton { id: fantasyTeamButton; key: "$M_CREST_JERSEY_GO_BUTTON"; Layout.fillWidth: true }
         PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM"; Layout.fillWidth: true }

@@ -19,17 +19,29 @@ ScreenFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        GridLayout {
+        // Two offers to a row from the top, and an odd last one in the middle of its row, each half the width.
+        VStack {
             id: rewardsRow
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-            columns: 2
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gap
 
-            TradeRewardSelectionSlot { id: slot0; visible: false }
-            TradeRewardSelectionSlot { id: slot1; visible: false }
-            TradeRewardSelectionSlot { id: slot2; visible: false }
-            TradeRewardSelectionSlot { id: slot3; visible: false }
+            readonly property real slotWidth: (width - Theme.gap) / 2
+
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            spacing: Theme.gap
+
+            HStack {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gap
+
+                TradeRewardSelectionSlot { id: slot0; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
+                TradeRewardSelectionSlot { id: slot1; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
+            }
+            HStack {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gap
+
+                TradeRewardSelectionSlot { id: slot2; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
+                TradeRewardSelectionSlot { id: slot3; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
+            }
         }
         VStack {
             id: result

@@ -10,7 +10,9 @@ DialogFrame {
     property bool hasEffects: true
 
     titleKey: "$M_VIP_BOOSTPAGE_TITLE"
-    tall: true
+    // The expandable list of all grades scrolls in what the screen allows; the top grades alone are as tall as
+    // their rows.
+    tall: page.showsMobileVip
     spacing: Theme.gap
 
     Script {
@@ -51,5 +53,10 @@ DialogFrame {
             }
         }
     }
-    Item { id: vipListContainer; Layout.fillWidth: true; Layout.fillHeight: true }
+    Item {
+        id: vipListContainer
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
+    }
 }

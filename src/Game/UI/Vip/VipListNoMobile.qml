@@ -25,6 +25,7 @@ ColumnLayout {
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
             contentHeight: vipListContainer.implicitHeight
 
             ColumnLayout { id: vipListContainer; width: parent.width; spacing: Theme.gapSmall }

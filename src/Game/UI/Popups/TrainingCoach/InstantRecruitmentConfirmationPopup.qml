@@ -11,12 +11,18 @@ DialogFrame {
     Script { type: "InstantRecruitmentConfirmationPopup" }
 
     Paragraph { id: description; centered: true }
-    HStack {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.fillWidth: false
-        Caption { key: "$M_TR_COACH_HIRE_POPUP_COST"; color: Theme.muted }
-        Label { id: priceLabel; weight: Font.Bold; size: Theme.fontHeading }
-        CPCurrency {}
+    // What the slate costs, and beside it what is held, each on a line of its own so that neither reads as the other.
+    Card {
+        spacing: Theme.gapSmall
+
+        ValueRow {
+            key: "$M_TR_COACH_RECRUIT_JUST_POPUP_PRICE"
+            Label { id: priceLabel; weight: Font.Bold; size: Theme.fontHeading }
+        }
+        ValueRow {
+            key: "$M_TR_COACH_RECRUIT_JUST_POPUP_HELD"
+            CPCurrency {}
+        }
     }
     Caption { id: stateText; color: Theme.muted; centered: true; Layout.fillWidth: true }
     HStack {

@@ -5,8 +5,10 @@ import QtQuick.Layouts
 Item {
     id: row
 
-    // Set by code.
+    // Set by code. The list sizes a row by its template, so each state has a template of its own that shows as
+    // much as a row of that state does.
     property bool selected
+    property bool couponApplied
 
     width: parent ? parent.width : 0
     // The selected row grows by its details and its coupon.
@@ -61,6 +63,7 @@ Item {
         }
         VStack {
             id: selectionContent
+            visible: row.selected
             spacing: 4
 
             HStack {
@@ -73,6 +76,7 @@ Item {
             }
             HStack {
                 id: couponDiscountContainer
+                visible: row.couponApplied
                 // The coupon's part of the discount above, set in under it.
                 Layout.leftMargin: Theme.gap
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }

@@ -20,6 +20,8 @@ DialogFrame {
         Layout.preferredHeight: scrollView.contentHeight
         Layout.minimumHeight: Math.min(480, scrollView.contentHeight)
         itemTemplate: Component { TransferMarketCompletedOrderItem {} }
+        property Component selectedTemplate: Component { TransferMarketCompletedOrderItem { selected: true } }
+        property Component couponTemplate: Component { TransferMarketCompletedOrderItem { selected: true; couponApplied: true } }
     }
     Card {
         padding: Theme.gap

@@ -149,14 +149,25 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
             .Toggled = [this](int index) { OnToggled(index); },
             .ChooseCoupon = [this](int index) { ChooseCoupon(index); },
             .DropCoupon = [this](int index) { DropCoupon(index); }};
-        _ordersScroll->Show<TransferMarketCompletedOrderItem>(
-            static_cast<int>(_data.size()), [this, callbacks](TransferMarketCompletedOrderItem& row, int index) {
-                const auto& entry = _data.at(static_cast<std::size_t>(index));
-                row.SetData(index,
-                            entry.AppliedCoupon ? entry
-                                                : entry.SetAvailableCouponsCount(ValidCoupons(entry, entry.Ovr).second),
-                            callbacks);
-            });
+        // A row is as tall as the template of its state: a selected one shows its fees, and its coupon once applied.
+        std::vector<ListRow> rows;
+        for (int index = 0; index < std::ssize(_data); ++index) {
+            const auto& entry = _data.at(static_cast<std::size_t>(index));
+            const char* layout = !entry.IsSelected     ? BaseAdaptiveScroll::ItemTemplate
+                                 : entry.AppliedCoupon ? "couponTemplate"
+                                                       : "selectedTemplate";
+            rows.push_back(ListRow::Of<TransferMarketCompletedOrderItem>(
+                [this, callbacks, index](TransferMarketCompletedOrderItem& row) {
+                    const auto& shown = _data.at(static_cast<std::size_t>(index));
+                    row.SetData(index,
+                                shown.AppliedCoupon
+                                    ? shown
+                                    : shown.SetAvailableCouponsCount(ValidCoupons(shown, shown.Ovr).second),
+                                callbacks);
+                },
+                layout));
+        }
+        _ordersScroll->ShowRows(std::move(rows));
         _ordersScroll->SetPosition(offset);
     }
 

@@ -78,13 +78,13 @@ void SmallRewardItemWithHint::UpdateHint() {
     _hint->SetUp(BaseHintData{title, ItemDescription()});
 }
 
-void ManagerModeRewardItem::SetTitle(const std::string& text) {
-    ShowOrHide(**_title, text);
-}
-
-void ManagerModeRewardItem::UpdateTitle(const Server::StaticITEM& item) {
+void SmallRewardItemWithHint::UpdateTitle(const Server::StaticITEM& item) {
     _itemName->SetText(item.Name);
     _itemName->SetActive(!IsCurrency());
+}
+
+void ManagerModeRewardItem::SetTitle(const std::string& text) {
+    ShowOrHide(**_title, text);
 }
 
 void ManagerModeSeasonEndRewardItem::UpdateTitle(const Server::StaticITEM& item) {

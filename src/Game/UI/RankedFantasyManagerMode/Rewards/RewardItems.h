@@ -32,13 +32,16 @@ public:
     std::string ItemDescription() const { return _item ? _item->Desc : ""; }
     bool IsCurrency() const;
 
+protected:
+    Bound<LocalizedText> _itemName{this, "itemName"};
+
 private:
     void Start() override;
     void OnDataUpdate();
     void UpdateHeader();
     void UpdateHint();
-    /// Names the item, in layouts that have room for it.
-    virtual void UpdateTitle(const Server::StaticITEM&) {}
+    /// Names the item under its picture; a currency's value says enough.
+    virtual void UpdateTitle(const Server::StaticITEM& item);
 
     Bound<RewardItem> _rewardItem{this, "rewardItem"};
     Bound<CurrencyValueDisplay> _currencyDisplay{this, "currencyDisplay"};
@@ -56,17 +59,12 @@ public:
     void SetTitle(const std::string& text);
 
 private:
-    void UpdateTitle(const Server::StaticITEM& item) override;
-
     Bound<LocalizedText> _title{this, "title"};
-    Bound<LocalizedText> _itemName{this, "itemName"};
 };
 
 /// A reward that the season's end has paid.
 class ManagerModeSeasonEndRewardItem final : public SmallRewardItemWithHint {
     void UpdateTitle(const Server::StaticITEM& item) override;
-
-    Bound<LocalizedText> _itemName{this, "itemName"};
 };
 
 struct RewardData {

@@ -2,7 +2,6 @@ import Vexo
 
 SmallRewardFrame {
     upright: true
-    itemName.visible: false
 
     Script { type: "SmallRewardItemWithHint" }
 }
