@@ -1,9 +1,13 @@
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/TraitsDisplay.h"
@@ -488,6 +492,34 @@ TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {
     TapText(otherName);
     EXPECT_TRUE(RunUntil([&] { return Stores().GetState<TacticsFilterState>().SelectedTacticIndex == other; }));
     EXPECT_EQ(TextOf("tacticsFilterDropdown/dropdownButton"), otherName);
+}
+
+TEST_F(TrainingCoachJourney, TheAssignmentListRatesEachPlayerAsHisSquadDoesTeamColoursIncluded) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (const auto& card : Sandbox::Cards::All(account))
+            Sandbox::Cards::Edit(account, card->Id).Grade = 4;
+    });
+    EnterHub();
+    OpenCoachScreen();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+    const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const auto colours = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(squad && colours);
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    int raisedByColours = 0;
+    for (const auto& row :
+         Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>()) {
+        if (!row->GetNode().IsActive())
+            continue;
+        const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), row->PlayerId());
+        ASSERT_TRUE(card);
+        const int inSquad = calculator.GetDisplayOvrForPlayer(*card, {.TeamColorBoostData = colours}, squad);
+        EXPECT_EQ(Text(row->GetNode().Find("playerOvr")).GetText(), std::to_string(inSquad)) << card->Name;
+        raisedByColours += inSquad > calculator.GetDisplayOvrForPlayer(*card, {}, squad);
+    }
+    EXPECT_GT(raisedByColours, 0) << "the seeded squad has a player whom its team colours raise";
 }
 
 TEST_F(TrainingCoachJourney, ASpecialCoachsLongNameSwingsInHisPlayersRowInsteadOfBeingCut) {

@@ -2,7 +2,6 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
-#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -25,6 +24,7 @@
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Game/UI/PlayerManagement/PlayerTabsLayout.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <cmath>
 
@@ -202,13 +202,7 @@ private:
     }
 
     PlayerInfoOverrides FocusOverrides(const PlayerExpanded& card) const {
-        PlayerInfoOverrides overrides{.TeamColorBoostData = _simulatedTeamColorBoosts};
-        if (_squadData) {
-            const PlayerPosition position = PlayerPositionHandler::GetPlayerPositionInSquad(card, _squadData);
-            if (PlayerPositionHandler::GetPlayerStatus(card, position, *_squadData) == PlayerStatus::Unregistered)
-                overrides.TeamColorBoost = 0;
-        }
-        return overrides;
+        return SquadColourOverrides(card, _squadData, _simulatedTeamColorBoosts);
     }
 
     /// Every change of the swap state ends a swap in flight: its success, its cancellation, or its refusal, which

@@ -2,6 +2,7 @@
 
 #include "Core/Store/StoreRegistry.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 
@@ -14,6 +15,17 @@ PlayerSortingHandler::DisplayedOvr OwnTeamOvr(std::optional<std::int64_t> level)
                           .TeamColorBoostData =
                               stores.GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData},
             .Squad = stores.GetState<CurrentTeamDerivativeState>().Squad};
+}
+
+PlayerInfoOverrides SquadColourOverrides(const PlayerExpanded& card, const Ref<TeamSquadData>& squad,
+                                         const Ref<SimulatedTeamColorBoostData>& colours) {
+    PlayerInfoOverrides overrides{.TeamColorBoostData = colours};
+    if (squad) {
+        const PlayerPosition position = PlayerPositionHandler::GetPlayerPositionInSquad(card, squad);
+        if (PlayerPositionHandler::GetPlayerStatus(card, position, *squad) == PlayerStatus::Unregistered)
+            overrides.TeamColorBoost = 0;
+    }
+    return overrides;
 }
 
 } // namespace VEXO::Game::UI

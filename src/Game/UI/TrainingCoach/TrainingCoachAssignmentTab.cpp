@@ -8,8 +8,10 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
 
@@ -185,8 +187,13 @@ BaseAdaptiveScroll::Item TrainingCoachAssignmentTab::CreateItem(int index) {
         row = _itemsPool->Get();
     }
     _scrollItems.push_back(row);
+    // The rows rate their cards as the squad does, team colours included.
+    std::optional<PlayerInfoOverrides> overrides;
+    if (_squadData)
+        overrides = SquadColourOverrides(*content.Player, _squadData,
+                                         GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData);
     row->SetData(
-        index, content, _squadData, _tacticFilterValue, [this](int tapped) { PlayerSelected(tapped); }, std::nullopt);
+        index, content, _squadData, _tacticFilterValue, [this](int tapped) { PlayerSelected(tapped); }, overrides);
     if (isSelected)
         row->SetButtons();
     return row;

@@ -2,7 +2,6 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
-#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -17,6 +16,7 @@
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Game/UI/PlayerManagement/PlayerTabsLayout.h"
+#include "Game/UI/Players/OwnTeamOvr.h"
 
 namespace VEXO::Game::UI {
 
@@ -151,13 +151,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
             _tabs.ReserveTab->UnfocusPlayer();
             return;
         }
-        PlayerInfoOverrides overrides{.TeamColorBoostData =
-                                          GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData};
-        if (_squadData) {
-            const PlayerPosition position = PlayerPositionHandler::GetPlayerPositionInSquad(*card, _squadData);
-            if (PlayerPositionHandler::GetPlayerStatus(*card, position, *_squadData) == PlayerStatus::Unregistered)
-                overrides.TeamColorBoost = 0;
-        }
+        const PlayerInfoOverrides overrides = SquadColourOverrides(
+            *card, _squadData, GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData);
         const auto filter = [card](const PlayerRows& rows) {
             PlayerRows copies = rows;
             for (auto& each : copies)
