@@ -317,6 +317,31 @@ TEST_F(BootJourney, TheLadderClimbsInItsOrderThoughItsTablesAreReadAhead) {
                                                  "0.5", "0.65", "0.7", "blacklist", "0.8", "0.85", "0.9", "0.92"}));
 }
 
+/// The rungs whose data came ahead end at once; the next one still starts only once what reached the main thread in
+/// between, a reply among it, has been handled, and not inside the last rung's dispatch.
+TEST_F(BootJourney, EachRungStartsOnlyOnceWhatCameMeanwhileIsHandled) {
+    using Tier = Core::Store::ActionDispatcher::Tier;
+    LaunchAsReturningMember();
+    auto& dispatcher = Stores().Dispatcher();
+    struct Climb {
+        float Progress = 0;
+        std::shared_ptr<bool> IsHandled = std::make_shared<bool>(false);
+    };
+    std::vector<Climb> climbs;
+    std::vector<std::string> skipped;
+    dispatcher.Register(&climbs, typeid(ServerDataLoadingProgressAction), Tier::Reducer, [&](const void* action) {
+        if (!climbs.empty() && !*climbs.back().IsHandled)
+            skipped.push_back(fmt::format("{}", climbs.back().Progress));
+        climbs.push_back({static_cast<const ServerDataLoadingProgressAction*>(action)->Progress});
+        FrameLoop::Post([handled = climbs.back().IsHandled] { *handled = true; });
+    });
+
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    dispatcher.UnregisterFromAllActions(&climbs);
+    EXPECT_GE(climbs.size(), 10U);
+    EXPECT_EQ(skipped, std::vector<std::string>{}) << "the rungs that followed these ran before anything came between";
+}
+
 /// The tables and the account are asked for while the manifest loads, so that the tables wait neither for the
 /// manifest nor behind a large account; what they hold reaches the stores only in the loading's order.
 TEST_F(BootJourney, TheTablesAreAskedForBesideTheManifestButStoredInTheirTurn) {

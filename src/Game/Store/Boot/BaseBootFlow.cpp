@@ -99,6 +99,14 @@ std::string InvalidReason(const MatchupPlayersState& sides) {
     return ours.empty() ? PositionInfo(sides.OpponentSide, "right_side") : ours;
 }
 
+/// Resumes once the events waiting now have been handled, the server's replies among them: between frames, not a
+/// frame later.
+Task<> AfterWaitingEvents() {
+    const CompletionSource<> handled;
+    FrameLoop::Post([handled] { handled.TrySetResult(); });
+    co_await handled.GetTask();
+}
+
 /// A handler that moves the ladder on, for the action with which a rung ends.
 auto ClimbTo(float progress) {
     return [progress] { return ServerDataLoadingProgressAction{progress}; };
@@ -122,9 +130,8 @@ void BaseBootFlow::OnActivated() {
     Register<StaticDataLoadingFinishedAction>([] { return ServerDataLoadingRequestedAction{}; });
 
     Register<ServerDataLoadingRequestedAction>(ClimbTo(Rung::Account));
-    Register([this](const ServerDataLoadingProgressAction& action) {
-        return RunLoadingStep(LoadingLadder::RunRung(action.Progress, _ahead ? &*_ahead : nullptr));
-    });
+    Register(
+        [this](const ServerDataLoadingProgressAction& action) { return RunLoadingStep(ClimbRung(action.Progress)); });
     Register<ManagersStoreDataPreloadedAction>(ClimbTo(Rung::CrestsJerseys));
     Register<CrestsJerseysStoreDataPreLoadedAction>(ClimbTo(Rung::PresetFormations));
     Register<PresetFormationsLoadedAction>(ClimbTo(Rung::RankedModes));
@@ -227,6 +234,17 @@ Task<> BaseBootFlow::ShowErrorAndPause(std::string description) {
     co_await WaitForNavigationAvailable();
     co_await OpenPopup(GenericInfoPopupConfig::Message(std::move(description)));
     co_await Delay(RetryPause, session);
+}
+
+Task<AnyAction> BaseBootFlow::ClimbRung(float progress) {
+    // A rung whose data came ahead ends at once, and the next would run inside the same dispatch, each rung inside the
+    // last; the replies that arrive meanwhile would wait until the last rung had handed its records in.
+    if (progress > Rung::Account) {
+        const CancellationToken session = FlowCancellationToken();
+        co_await AfterWaitingEvents();
+        session.ThrowIfCancellationRequested();
+    }
+    co_return co_await LoadingLadder::RunRung(progress, _ahead ? &*_ahead : nullptr);
 }
 
 /// A step that outlives its session ends without an action, whatever its outcome.

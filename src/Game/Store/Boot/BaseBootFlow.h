@@ -36,6 +36,8 @@ private:
     Task<> WaitForPlayersCopy();
 
     Task<AnyAction> RunLoadingStep(Task<AnyAction> step);
+    /// Runs the ladder's rung for `progress`; after the first, only once the replies that have come meanwhile are in.
+    Task<AnyAction> ClimbRung(float progress);
     Task<AnyAction> OnInitializationRequested();
     Task<AnyAction> OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action);
     /// Throws what opening the database threw.
