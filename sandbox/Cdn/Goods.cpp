@@ -64,7 +64,8 @@ Canvas Book(Rgb cover, const char* symbol) {
     return canvas.Fill("M64 81H73V98L68.5 94L64 98Z", Red).Icon(symbol, 55, 43, 36, Darker(cover, .75));
 }
 
-/// The green of the game's own MC icon, which the header shows beside the balance: a pack of MC looks the same.
+/// The green of the game's own MC icon, which the header shows beside the balance: a pack of MC looks the same. VC,
+/// earned in play, is a blue coin with a cut stone on it, as in the game's own art, so that the two never look alike.
 constexpr Rgb MobileCashGreen = 0x2FDA98;
 
 struct ItemKind {
@@ -102,7 +103,7 @@ constexpr ItemKind ItemKinds[]{
     {"cp_", Voucher, Green, "sports"},
     {"bp", Coin, Gold, "attach_money"},
     {"fa", Coin, Red, "groups"},
-    {"vc", Gem, Blue, ""},
+    {"vc", Coin, Blue, "diamond"},
     {"mc", Gem, MobileCashGreen, ""},
     {"sp", Coin, Violet, "star"},
     {"cp", Coin, Green, "sports"},

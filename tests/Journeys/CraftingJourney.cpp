@@ -224,6 +224,10 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     for (std::size_t line = 1; line < std::size(lines); ++line)
         EXPECT_FALSE(Find(lines[line - 1]).Rect().WorldBounds().Overlaps(Find(lines[line]).Rect().WorldBounds()))
             << lines[line];
+    // The dashes of the empty lines stand in one column, at the panel's right edge.
+    const float panelRight = Find("craftingPlayerInfo").Rect().WorldBounds().Max.X;
+    for (const char* line : lines)
+        EXPECT_NEAR(Find(std::string(line) + "/dash").Rect().WorldBounds().Max.X, panelRight, 0.5f) << line;
     const Bounds card = Find("targetCard").Rect().WorldBounds();
     const Bounds caption = Find("emptyCaption").Rect().WorldBounds();
     EXPECT_TRUE(caption.Min.X >= card.Min.X && caption.Max.X <= card.Max.X);

@@ -108,6 +108,13 @@ TEST_F(WidgetsTest, EveryClassGradeAndDivisionHasItsArt) {
         Get2V2DivisionIcon(code, true).Instantiate(show({}, {148, 148}))->SetEmblem(GetManagerDivisionIconSprite(code));
     for (const CurrencyItemID currency : EnumValues<CurrencyItemID>())
         show(CurrencyIconsRegistry::GetCurrencyIcon(currency), {66, 66});
+    // The currency earned in play and the one bought on the platform never share a picture, nor do their prices
+    // that star points may pay in part.
+    for (const bool combined : {false, true})
+        for (const CurrencyItemID bought : {CurrencyItemID::MobileCash, CurrencyItemID::Mc})
+            EXPECT_NE(CurrencyIconsRegistry::GetCurrencyIcon(CurrencyItemID::VellCash, {}, combined),
+                      CurrencyIconsRegistry::GetCurrencyIcon(bought, {}, combined))
+                << EnumName(bought) << (combined ? ", combined" : "");
     for (int grade = 0; grade <= Stores().GetState<StaticDataState>().MaxGrade(); ++grade)
         Template::Load("Grade2").Instantiate<Grade2>(Find("sheet"))->SetData(grade);
     for (const Sprite& sprite : {GetTeamColorBigEmblemIconByLevel(3), GetTeamColorGradeIconById(1003),

@@ -42,26 +42,25 @@ ScreenFrame {
                 opacity: 0.45
             }
         }
-        // Behind the card: a plain plate, or one that marks a bound card.
-        Rectangle {
+        // Behind the card, in its shape and a little larger: a plain plate, or one whose gold rim marks a bound card.
+        Picture {
             id: cardBackgroundOverlay
             anchors.centerIn: parent
-            width: 408
-            height: 548
-            radius: Theme.radiusLarge
+            width: 388
+            height: 540
+            source: "card_plate"
             color: Theme.card
             opacity: 0.5
         }
-        Rectangle {
+        Item {
             id: cardBackgroundOverlayWithBoundIcon
             anchors.centerIn: parent
-            width: 408
-            height: 548
-            radius: Theme.radiusLarge
-            color: Theme.card
-            opacity: 0.5
-            border { width: 3; color: Theme.gold }
+            width: 388
+            height: 540
             visible: false
+
+            Picture { anchors.fill: parent; source: "card_plate"; color: Theme.card; opacity: 0.5 }
+            Picture { anchors.fill: parent; source: "card_outline"; color: Theme.gold }
         }
         CraftingResultAnimationPlayer {
             id: animationPlayer

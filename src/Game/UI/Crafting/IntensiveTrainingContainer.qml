@@ -6,11 +6,12 @@ CraftStatRow {
     Script { type: "IntensiveTrainingContainer" }
 
     CraftStatDash { id: dash }
-    Item {
-        implicitWidth: intensiveTrainingText.implicitWidth
-        implicitHeight: intensiveTrainingText.implicitHeight
-        Label { id: intensiveTrainingText; weight: Font.Bold; visible: false }
-        Label { id: animatedIntensiveTrainingText; anchors.fill: intensiveTrainingText; weight: Font.Bold; opacity: 0; visible: false }
+    Label {
+        id: intensiveTrainingText
+        weight: Font.Bold
+        visible: false
+        // The same figure, which a result's clip may swell over the first, shown and hidden with it.
+        Label { id: animatedIntensiveTrainingText; anchors.fill: parent; weight: Font.Bold; opacity: 0; visible: false }
     }
     CraftStatIncrease { id: intensiveTrainingAdditionalText }
 }

@@ -6,12 +6,14 @@ CraftStatRow {
     Script { type: "OvrContainer" }
 
     CraftStatDash { id: dash }
-    Item {
-        implicitWidth: ovr.implicitWidth
-        implicitHeight: ovr.implicitHeight
-        Label { id: ovr; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold; visible: false }
-        // The same figure, which a result's clip may swell over the first.
-        Label { id: animatedOvr; anchors.fill: ovr; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold; opacity: 0; visible: false }
+    Label {
+        id: ovr
+        weight: Font.Bold
+        size: Theme.fontHeading
+        color: Theme.gold
+        visible: false
+        // The same figure, which a result's clip may swell over the first, shown and hidden with it.
+        Label { id: animatedOvr; anchors.fill: parent; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold; opacity: 0; visible: false }
     }
     CraftStatIncrease { id: additionalText }
 }

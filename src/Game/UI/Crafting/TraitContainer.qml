@@ -6,11 +6,12 @@ CraftStatRow {
     Script { type: "TraitContainer" }
 
     CraftStatDash { id: dash }
-    Item {
-        implicitWidth: trait.implicitWidth
-        implicitHeight: trait.implicitHeight
-        Label { id: trait; weight: Font.Bold; visible: false }
-        Label { id: animatedTrait; anchors.fill: trait; weight: Font.Bold; opacity: 0; visible: false }
+    Label {
+        id: trait
+        weight: Font.Bold
+        visible: false
+        // The same figure, which a result's clip may swell over the first, shown and hidden with it.
+        Label { id: animatedTrait; anchors.fill: parent; weight: Font.Bold; opacity: 0; visible: false }
     }
     CraftStatIncrease { id: additionalText }
 }
