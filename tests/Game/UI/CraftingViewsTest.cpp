@@ -43,7 +43,8 @@ TEST_F(CraftingViewsTest, AResultComparesTheCardBeforeAndAfterLineByLine) {
     panel->SetupCraftingSuccessResultPlayerData(AtGrade(card, 4), AtGrade(card, 6), std::nullopt);
     Advance(100_ms);
     EXPECT_EQ(TextOf("info/craftLevelContainer/additionalText"), "+2");
-    EXPECT_EQ(TextOf("info/traitContainer/trait"), "1");
+    // The figure's own text: its animated twin, which lies inside it, holds the same.
+    EXPECT_EQ(Text(Find("info/traitContainer/trait")).GetText(), "1");
     EXPECT_EQ(TextOf("info/traitContainer/additionalText"), "+1");
     EXPECT_FALSE(IsShown("info/intensiveTrainingContainer/intensiveTrainingText")) << "no result data, no line";
 
