@@ -209,7 +209,12 @@ void GameInitializer::RegisterServices() {
     // The database is the same whoever signs in, so it is unpacked while the game starts and the title, the patching
     // and the login go by; a failure is left to the loading, which unpacks again and tells it.
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>().InitializeAhead();
-    _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(ServiceLocator::Emplace<Localization>()));
+    // The general texts are first read at the title, the clubs' and leagues' names in the game-mode selection's
+    // first frame; they are read meanwhile too.
+    auto& localization = ServiceLocator::Emplace<Localization>();
+    using enum LocalizationTables;
+    localization.ReadAhead({MLanguageString, LanguageString, TeamNames, LeagueNames});
+    _subscriptions.push_back(LocalizedText::ResolveLayoutKeys(localization));
     ServiceLocator::Emplace<DatabaseLocalization>();
     ServiceLocator::Emplace<TeamColorBoosting>();
     ServiceLocator::Emplace<TeamColorBoostingCalculator>();

@@ -4,6 +4,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Json/Json.h"
 #include "Engine/Scene/Markup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/ConstantData/FilterConstants.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/GameConfig.h"
@@ -67,6 +68,34 @@ TEST_F(LocalizationTest, ALanguageFallsBackOnEnglishKeyByKey) {
     for (const Locale& locale : tables.ShippedLocales())
         shipped.push_back(locale.CustomFormatterCode);
     EXPECT_EQ(shipped, (std::vector<std::string>{"eng", "kor"}));
+}
+
+TEST_F(LocalizationTest, ATableReadAheadGivesWhatItsFirstUseWouldHaveRead) {
+    Files::Write(DataFolder() + "/eng/T/A.json", R"({"HOME": "Home", "AWAY": "Away"})");
+    Files::Write(DataFolder() + "/kor/T/B.json", R"({"HOME": "홈"})");
+    Files::Write(DataFolder() + "/eng/Bad/A.json", R"({"HOME": )");
+    const auto koreanLocale = RegionLocaleSelector::AllLocales().at(1);
+    for (const bool isReadAhead : {false, true}) {
+        SCOPED_TRACE(isReadAhead);
+        StringTables tables({DataFolder()}, RegionLocaleSelector::AllLocales());
+        tables.SelectLocale(koreanLocale);
+        if (isReadAhead)
+            tables.ReadAhead({"T", "U", "Bad"});
+        EXPECT_EQ(*tables.GetTable("T"), (StringTables::Table{{"HOME", "홈"}, {"AWAY", "Away"}}));
+        EXPECT_FALSE(tables.GetTable("U"));
+        EXPECT_THROW(tables.GetTable("Bad"), FormatError);
+    }
+
+    // The first use takes what the worker read, though the file changed since; another language is read anew.
+    StringTables english({DataFolder()}, RegionLocaleSelector::AllLocales());
+    StringTables korean({DataFolder()}, RegionLocaleSelector::AllLocales());
+    english.ReadAhead({"T"});
+    korean.ReadAhead({"T"});
+    WorkerPool::Shared().WaitUntilIdle();
+    Files::Write(DataFolder() + "/eng/T/A.json", R"({"HOME": "Home again", "AWAY": "Away again"})");
+    korean.SelectLocale(koreanLocale);
+    EXPECT_EQ(english.GetTable("T")->at("HOME"), "Home");
+    EXPECT_EQ(*korean.GetTable("T"), (StringTables::Table{{"HOME", "홈"}, {"AWAY", "Away again"}}));
 }
 
 TEST_F(LocalizationTest, TheLanguageDecidesTheLocaleAndElseTheRegion) {

@@ -28,9 +28,7 @@ public:
     Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy, bool force) override;
     Task<bool> NavigateBackAwait() override;
     void RemoveCurrentFromHistory() override;
-    /// Starts building, a few milliseconds in each frame, the slices that all these screens share and that are not
-    /// live, so that whichever of them is opened next finds them built. An unknown name is a `KeyNotFoundError`.
-    void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames);
+    void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames) override;
     bool CanNavigateBack() const override { return !_screenHistory.empty(); }
     /// How many screens the back key leads through before the history ends.
     std::size_t HistoryDepth() const { return _screenHistory.size(); }

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Files.h"
 #include "Engine/Json/Json.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ void StringTables::SelectLocale(const Locale& locale) {
         return;
     _selected = locale;
     _tables.clear();
+    _readsAhead.clear();
     SelectedLocaleChanged.Invoke(_selected);
 }
 
@@ -33,16 +35,48 @@ const StringTables::Table* StringTables::GetTable(const std::string& collection)
     if (const auto found = _tables.find(collection); found != _tables.end())
         return &found->second;
 
-    Table table;
-    bool exists = ReadInto(table, _selected, collection);
-    if (_selected != _locales.front())
-        exists |= ReadInto(table, _locales.front(), collection);
-    return exists ? &(_tables[collection] = std::move(table)) : nullptr;
+    std::optional<Table> table;
+    auto ahead = _readsAhead.extract(collection);
+    if (ahead && ahead.mapped().first->IsBegun.exchange(true))
+        table = ahead.mapped().second.get();
+    else
+        table = Read(_folders, _selected, _locales.front(), collection);
+    return table ? &(_tables[collection] = std::move(*table)) : nullptr;
 }
 
-bool StringTables::ReadInto(Table& table, const Locale& locale, const std::string& collection) const {
+void StringTables::ReadAhead(const std::vector<std::string>& collections) {
+    for (const std::string& collection : collections) {
+        if (_tables.contains(collection) || _readsAhead.contains(collection))
+            continue;
+        auto reading = std::make_shared<ReadingAhead>();
+        _readsAhead.emplace(collection, std::pair(reading, reading->Promise.get_future()));
+        WorkerPool::Shared()
+            .RunAhead([reading, folders = _folders, locale = _selected, fallback = _locales.front(), collection] {
+                if (reading->IsBegun.exchange(true))
+                    return;
+                try {
+                    reading->Promise.set_value(Read(folders, locale, fallback, collection));
+                } catch (...) {
+                    reading->Promise.set_exception(std::current_exception());
+                }
+            })
+            .Forget();
+    }
+}
+
+std::optional<StringTables::Table> StringTables::Read(const std::vector<std::string>& folders, const Locale& locale,
+                                                      const Locale& fallback, const std::string& collection) {
+    Table table;
+    bool exists = ReadInto(table, folders, locale, collection);
+    if (locale != fallback)
+        exists |= ReadInto(table, folders, fallback, collection);
+    return exists ? std::optional(std::move(table)) : std::nullopt;
+}
+
+bool StringTables::ReadInto(Table& table, const std::vector<std::string>& folders, const Locale& locale,
+                            const std::string& collection) {
     bool hasFiles = false;
-    for (const auto& folder : _folders) {
+    for (const auto& folder : folders) {
         for (const auto& path : Files::Find(folder + "/" + locale.CustomFormatterCode + "/" + collection, ".json")) {
             hasFiles = true;
             try {

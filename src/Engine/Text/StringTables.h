@@ -2,7 +2,11 @@
 
 #include "Engine/Base/Event.h"
 
+#include <atomic>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +26,7 @@ struct Locale {
 /// Named collections of keyed texts, in the selected locale.
 ///
 /// A table is the sum of the files `<folder>/<language code>/<collection>/*.json`, each a flat object, and is read when
-/// it is first asked for. Whatever a language lacks comes from the first locale.
+/// it is first asked for, or ahead of that on a worker. Whatever a language lacks comes from the first locale.
 class StringTables {
 public:
     using Table = std::unordered_map<std::string, std::string>;
@@ -37,16 +41,32 @@ public:
 
     /// Null when no file belongs to the collection. Valid until another locale is selected.
     const Table* GetTable(const std::string& collection) const;
+    /// Starts reading these collections of the selected locale on a worker. The first `GetTable` of each takes what
+    /// was read, waiting for a reading under way, or reads it itself if no worker has begun; another locale drops what
+    /// has not been taken.
+    void ReadAhead(const std::vector<std::string>& collections);
 
     Event<Locale> SelectedLocaleChanged;
 
 private:
-    bool ReadInto(Table& table, const Locale& locale, const std::string& collection) const;
+    struct ReadingAhead {
+        /// Set by whichever of the worker and the first `GetTable` comes to the reading first.
+        std::atomic<bool> IsBegun = false;
+        std::promise<std::optional<Table>> Promise;
+    };
+
+    /// Owns nothing of the tables, so that a worker may call it.
+    static std::optional<Table> Read(const std::vector<std::string>& folders, const Locale& locale,
+                                     const Locale& fallback, const std::string& collection);
+    static bool ReadInto(Table& table, const std::vector<std::string>& folders, const Locale& locale,
+                         const std::string& collection);
 
     std::vector<std::string> _folders;
     std::vector<Locale> _locales;
     Locale _selected;
     mutable std::map<std::string, Table> _tables;
+    mutable std::map<std::string, std::pair<std::shared_ptr<ReadingAhead>, std::future<std::optional<Table>>>>
+        _readsAhead;
 };
 
 } // namespace VEXO::inline Engine

@@ -43,6 +43,13 @@ Localization::~Localization() {
     EndLifetime();
 }
 
+void Localization::ReadAhead(std::initializer_list<LocalizationTables> tables) {
+    std::vector<std::string> collections;
+    for (const LocalizationTables table : tables)
+        collections.push_back(LocalizationKeys::LocalizationTableToStringKey(table));
+    _tables.ReadAhead(collections);
+}
+
 void Localization::OnLocaleChanged() {
     _playerShortNames.reset();
 }

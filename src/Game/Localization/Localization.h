@@ -80,6 +80,8 @@ public:
     const std::string& GetRegion() const;
     LocalizationFallbackStrategy GetLocalizationFallbackStrategy() const;
     StringTables& Tables() { return _tables; }
+    /// Starts reading these collections on a worker, so that their first use finds them read.
+    void ReadAhead(std::initializer_list<LocalizationTables> tables);
 
     /// Raised with a key that was asked for without a fallback and is in neither general collection.
     Event<std::string> StringMissed;

@@ -1,4 +1,3 @@
-#include "Core/UI/ScreenManager.h"
 #include "Core/UI/Slice.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Boot/BootState.h"
@@ -23,8 +22,7 @@ class DataLoadingScreen final : public Core::UI::Slice {
     void BuildSelectionAheadFrom(float progress) {
         if (progress < Rung::RankedModes || std::exchange(_isSelectionAsked, true))
             return;
-        if (auto* manager = dynamic_cast<Core::UI::ScreenManager*>(&Screens()))
-            manager->BuildSharedSlicesAhead({ScreenNames::GameModeSelectionScreen});
+        Screens().BuildSharedSlicesAhead({ScreenNames::GameModeSelectionScreen});
     }
 
     Bound<Image> _progressBar{this, "progressBar"};

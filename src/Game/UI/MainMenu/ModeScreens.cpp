@@ -1,4 +1,3 @@
-#include "Core/UI/ScreenManager.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ReadAhead.h"
 #include "Game/Cdn/CdnManager.h"
@@ -51,8 +50,7 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         Dispatch(GameModeSelectionScreenOpenedAction{});
         // While the user chooses, the top bar and the bottom menu that either mode's main screen opens under are
         // built, so that the tap has only the mode's own screen left to build.
-        if (auto* manager = dynamic_cast<Core::UI::ScreenManager*>(&Screens()))
-            manager->BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
+        Screens().BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
     }
 
     void OnAndroidBackButton() override {
