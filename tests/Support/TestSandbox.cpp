@@ -1,5 +1,6 @@
 #include "tests/Support/TestSandbox.h"
 
+#include <algorithm>
 #include <future>
 
 namespace VEXO::Sandbox {
@@ -130,6 +131,7 @@ void TestSandbox::DropAnswer(std::string_view route, int times) {
 
 void TestSandbox::Stall(std::string_view route, int times) {
     AddFault(route, times, [this](Backend&, const HttpRequest& request, const Responder& respond) {
+        const std::scoped_lock lock(_mutex);
         _stalled.emplace_back(request, respond);
     });
 }
@@ -178,16 +180,20 @@ void TestSandbox::AddFault(std::string_view route, int times, Action act) {
 }
 
 bool TestSandbox::Intercept(Backend& backend, const HttpRequest& request, const Responder& respond) {
-    const std::scoped_lock lock(_mutex);
-    _requests.push_back(request);
-    for (auto& fault : _faults) {
-        if (fault.Times == 0 || !IsFor(fault.Route, request))
-            continue;
-        fault.Times -= fault.Times != Always;
-        fault.Act(backend, request, respond);
-        return true;
+    Action act;
+    {
+        const std::scoped_lock lock(_mutex);
+        _requests.push_back(request);
+        const auto fault = std::ranges::find_if(
+            _faults, [&](const Fault& each) { return each.Times != 0 && IsFor(each.Route, request); });
+        if (fault == _faults.end())
+            return false;
+        fault->Times -= fault->Times != Always;
+        act = fault->Act;
     }
-    return false;
+    // Acted on without the lock: a request served by the fault may push, and the push asks the same lock.
+    act(backend, request, respond);
+    return true;
 }
 
 bool TestSandbox::InterceptPush() {
