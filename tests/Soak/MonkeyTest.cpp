@@ -885,7 +885,9 @@ TEST_F(Monkey, ItemsThatExpireAsTheSeasonsTurnCountOnNeitherSide) {
     FindTheWayHome();
     CheckTheHoldings();
     const auto before = Holdings::OnServer(LocalServer, accountId).Items;
-    for (int season = 0; season < 3; ++season)
+    // Three turns pass sixty days unless they begin late on a month's last day; then a fourth does.
+    const DateTime given = LocalServer.Now();
+    for (int season = 0; season < 3 || LocalServer.Now() < given.AddDays(60); ++season)
         AdvanceToNextSeason(LocalServer);
     const auto after = Holdings::OnServer(LocalServer, accountId).Items;
     ASSERT_NE(after, before);
