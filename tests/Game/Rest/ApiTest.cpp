@@ -170,11 +170,17 @@ TEST_F(ApiTest, RecordsArriveInTheOrderOfTheReplies) {
     };
     server.Answer("GET /account", {.Body = reply(1, 4 << 20)}, 1);
     server.Answer("POST /buy", {.Body = reply(2, 0)}, 1);
+    // Five stalled requests leave the account the last free connection, so the buy goes out only once the account's
+    // last byte has arrived: the buy's answer then surely arrives second, while the account is still being read.
+    server.Stall("GET /stalled", 5);
+    for (int count = 0; count < 5; ++count)
+        provider.SendGetAsync("/stalled").Send().Forget();
+    ASSERT_TRUE(HasArrived(5));
     const auto account = provider.SendGetAsync("/account").Send();
-    ASSERT_TRUE(HasArrived(1));
     const auto buy = provider.SendPostAsync("/buy", Json::Object{}).Send();
     ASSERT_TRUE(WaitFor([&] { return account.IsCompleted() && buy.IsCompleted(); }));
     EXPECT_THAT(seen, ElementsAre(1, 2));
+    provider.CancelAll();
 }
 
 /// A reply to a request sent ahead of the step that takes it says at once how it went, while its records, its result
