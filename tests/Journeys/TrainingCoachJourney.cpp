@@ -139,6 +139,9 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     Tap("unAssignedCoachesButton");
     WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
     EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
+    // The popup is as tall as its one free coach, not the screen.
+    Advance(500_ms);
+    EXPECT_NEAR(Find("coachList").Rect().Height(), 220, 1);
     Screenshot("UnAssignedCoachesPopup");
     Tap("coachList/rowButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);

@@ -10,7 +10,6 @@ DialogFrame {
     property real itemSize: 220
 
     titleKey: "$M_TR_COACH_UNASSIGNED_TITLE"
-    tall: true
 
     Script { type: "UnAssignedCoachesPopup"; property list<Item> closeButtons: [frame.closeButton, frame.closeArea] }
 
@@ -33,6 +32,9 @@ DialogFrame {
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // As tall as its rows, as far as the screen allows; without any, as tall as the empty state needs.
+        Layout.preferredHeight: coachList.empty ? 320 : coachList.scrollView.contentHeight
+        Layout.minimumHeight: Math.min(320, Layout.preferredHeight)
 
         AdaptiveScroll {
             id: coachList
