@@ -128,6 +128,24 @@ TEST_F(PlayerSearchTest, TypedTextIsOnlyEverText) {
     EXPECT_TRUE(Await(completer.GetAutocompleteEntries("o'neil", {}, false, Spids{})).empty());
 }
 
+TEST_F(PlayerSearchTest, MenWhoShareAShortNameAreSuggestedItOnceAtTheBestRating) {
+    const auto men = Await(database.GetObjectsByQuery<PlayerLp>(
+        "SELECT playerid, MAX(overallrating) AS overallrating FROM players WHERE blacklistkr!=1 GROUP BY playerid "
+        "ORDER BY overallrating DESC LIMIT 3"));
+    ASSERT_EQ(men.size(), 3u);
+    for (std::size_t index = 0; index < men.size(); ++index) {
+        const char* name = index == 2 ? "Zedekiah Other" : "Zedekiah";
+        Await(database.ExecuteAsync(
+            {"UPDATE playernameshort SET eng = ? WHERE id = ?", {name, men.at(index)->PlayerId.value()}}));
+    }
+    const auto entries =
+        Await(ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries("zedekiah", {}, false));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Name, "Zedekiah");
+    EXPECT_EQ(entries[0].Ovr, men.First()->OverallRating.value());
+    EXPECT_EQ(entries[1].Name, "Zedekiah Other");
+}
+
 TEST_F(PlayerSearchTest, ADraftPackListsACardOnceAndKeepsWithinItsLimits) {
     Await(database.ExecuteAsync("INSERT INTO teamplayerlinks SELECT * FROM teamplayerlinks"));
     PlayerDraftPackSearchQuery query({}, rewards, false);

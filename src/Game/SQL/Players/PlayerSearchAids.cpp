@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace VEXO::Game {
 
@@ -73,6 +74,9 @@ AutocompletePlayersName::Suggest(std::string input, Sql query,
     std::ranges::stable_sort(entries, [](const AutocompleteEntry& left, const AutocompleteEntry& right) {
         return left.Ovr != right.Ovr ? left.Ovr > right.Ovr : Unicode::CollateIgnoreCase(left.Name, right.Name) < 0;
     });
+    // A suggestion only fills in the name, so men who share one are offered it once, at the best rating among them.
+    std::unordered_set<std::string> offered;
+    std::erase_if(entries, [&](const AutocompleteEntry& entry) { return !offered.insert(entry.Name).second; });
     entries.resize(std::min(entries.size(), MaximumNumberOfEntriesToReturn));
     co_return entries;
 }
