@@ -305,6 +305,12 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     TapText(Core::ServiceLocator::Get<Localization>().GetString(traits.front()->TraitName));
     Screenshot("TransferMarketSearchTraitsFilter");
     Tap("confirmButton");
+    // Each slot's list offers first to leave that slot open, under the slot's own number.
+    Tap("trait1");
+    WaitForScreen("GenericScrollableList");
+    EXPECT_TRUE(TextOf("scroll").starts_with("Trait 1 | ")) << TextOf("scroll");
+    PressBack();
+    Advance(500_ms);
     Tap("stat1Button");
     WaitForScreen("SearchStatInputPopup");
     Screenshot("SearchStatInputPopup");
