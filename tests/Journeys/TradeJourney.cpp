@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace VEXO::Tests {
 namespace {
@@ -69,6 +70,27 @@ protected:
         EXPECT_GT(lines, 0);
     }
 
+    /// A resting scouter's status overlaps none of his lines, in either view.
+    static void ExpectTheRestingStatusClearOfTheLines() {
+        int statuses = 0;
+        for (const Node& status : Node::Canvas().FindAll("restingStatus")) {
+            if (!status.IsActive())
+                continue;
+            ++statuses;
+            Node slot = status.Parent();
+            while (slot.Name() != "surface")
+                slot = slot.Parent();
+            const Bounds bounds = status.Rect().WorldBounds();
+            for (const char* lines : {"properties", "conditions"}) {
+                for (const Node& line : slot.Find(lines).Children()) {
+                    if (line.IsActive())
+                        EXPECT_FALSE(line.Rect().WorldBounds().Overlaps(bounds)) << line.Name();
+                }
+            }
+        }
+        EXPECT_GT(statuses, 0);
+    }
+
     /// Uses the youth scout on the chosen cards, whose answer is lost, and dismisses the notice of it.
     void UseWithItsAnswerLost() {
         LocalServer.DropAnswer("POST /recycle/scouter/use/youth", 1);
@@ -97,6 +119,7 @@ protected:
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
         ExpectEveryLineInsideItsSlot();
+        ExpectTheRestingStatusClearOfTheLines();
         // A scouter's period gives the month before the day, as every other date of the game does.
         for (const auto& scouter : Stores().GetState<TradeState>().Scouters) {
             if (!scouter->StartDate)
@@ -112,6 +135,7 @@ protected:
         WaitForText("Worth 3,000,000 together");
         EXPECT_TRUE(ShowsText("2 players of grade +2 or more"));
         Advance(500_ms);
+        ExpectTheRestingStatusClearOfTheLines();
         Screenshot("TradeScoutScreenConditions");
         Tap("conditionsCheckbox");
         WaitForText("Rests 30 min after a trade");
@@ -222,6 +246,32 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     EXPECT_TRUE(TradeHandler::IsInCooldown(*youth, LocalServer.Now()));
     Find("unavailableOverlay");
     EXPECT_TRUE(ShowsText("Back in 30 min"));
+}
+
+TEST_F(TradeJourney, ATotalOfManyDigitsStaysInsideItsCard) {
+    // Ten cards that the youth scout takes one by one, and that together are worth ten times his limit.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto worth = [](const auto& card) { return Sandbox::World::PriceOf(card, 10); };
+        const auto dearest =
+            std::ranges::max(Sandbox::World::Cards() | std::views::filter([&](const auto& card) {
+                                 return worth(card) < 20'000'000'000;
+                             }),
+                             {}, worth);
+        ASSERT_GT(worth(dearest), 10'000'000'000);
+        for (int copy = 0; copy < 10; ++copy)
+            Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                  {.Spid = dearest.Spid, .Grade = 10, .State = Sandbox::Cards::Reserve});
+    });
+    ChooseTenCards();
+    const Node total = Find("totalPrice");
+    ASSERT_GE(Text(total).GetText().size(), 30u) << Text(total).GetText();
+    // Its line, the card's column, the card.
+    const Bounds card = total.Parent().Parent().Parent().Rect().WorldBounds();
+    const Bounds line = total.Rect().WorldBounds();
+    EXPECT_TRUE(card.Contains(line.Min) && card.Contains(line.Max));
+    EXPECT_LE(total.Get("paintedWidth").ToNumber(), total.Rect().Width() + 1);
+    EXPECT_FALSE(total.Get("truncated").ToBool());
+    Screenshot("TradeMaterialScreenLongTotal");
 }
 
 TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextClaimPays) {

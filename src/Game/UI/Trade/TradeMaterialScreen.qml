@@ -57,13 +57,24 @@ ScreenFrame {
 
         ValueLine { key: "$M_TRADE_PLAYERLIST_SELECTED"; Label { id: selectedPlayerCount; weight: Font.Bold } }
         ValueLine { key: "$M_TRADE_PLAYERLIST_OFFERS"; Label { id: activeOffersCount; weight: Font.Bold; color: Theme.accent } }
-        ValueLine { key: "$M_TRADE_PLAYERLIST_TOTAL"; Label { id: totalPrice; weight: Font.Bold } }
+        ValueLine {
+            key: "$M_TRADE_PLAYERLIST_TOTAL"
+            // A total of many digits takes a smaller type rather than run out of the card.
+            Label {
+                id: totalPrice
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall
+            }
+        }
     }
     Spacer {}
     PrimaryButton { id: confirmButton; key: "$M_TRADE_PLAYERLIST_CONFIRM" }
 
     component ValueLine: HStack {
         property alias key: caption.key
-        Label { id: caption; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: caption; Layout.fillWidth: true; Layout.minimumWidth: implicitWidth; color: Theme.muted }
     }
 }

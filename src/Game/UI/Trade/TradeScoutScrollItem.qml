@@ -31,6 +31,8 @@ Pressable {
             VStack {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
+                // A resting scouter's status stands in the top corner, clear of his lines.
+                Layout.rightMargin: unavailableOverlay.visible ? restingStatus.width + Theme.gapSmall : 0
                 spacing: Theme.gapSmall
 
                 HStack {
@@ -53,6 +55,7 @@ Pressable {
             visible: false
 
             HStack {
+                id: restingStatus
                 anchors { right: parent.right; top: parent.top; margins: Theme.padding }
                 spacing: 6
 
