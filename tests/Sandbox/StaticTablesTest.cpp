@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace VEXO::Sandbox {
 namespace {
 
@@ -45,6 +47,17 @@ TEST(StaticTables, EveryItemThatARowNamesExists) {
         EXPECT_EQ(std::to_string(item->ItemId), code);
         EXPECT_TRUE(!item->Reward || Tables::FindItem(item->Reward->Id)) << code;
     }
+}
+
+TEST(StaticTables, EachCurrencyTellsItsOwnUse) {
+    std::map<std::string, std::string> currencyByDescription;
+    for (const auto& [code, item] : Tables::Rows().Staticitem) {
+        if (item->Group != 0)
+            continue;
+        const auto [known, isNew] = currencyByDescription.emplace(item->Desc, item->Name);
+        EXPECT_TRUE(isNew) << item->Name << " and " << known->second << " say the same: " << item->Desc;
+    }
+    EXPECT_GT(currencyByDescription.size(), 5u);
 }
 
 TEST(StaticTables, NoGradeOrLevelLacksItsRow) {
