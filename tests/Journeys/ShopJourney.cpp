@@ -562,6 +562,7 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
         for (std::size_t earlier = 0; earlier < index; ++earlier)
             EXPECT_TRUE(IsShown("packages/step" + std::to_string(earlier) + "/completeBg"));
         EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/unlockBg"));
+        EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/price"));
         EXPECT_TRUE(IsShown(std::string("packages/step2/") + step.LastBackground));
         if (index == 1)
             Screenshot("ShopChainSecondStep");
@@ -606,6 +607,8 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_FALSE(IsShown("confirmButton"));
     EXPECT_TRUE(IsShown("packages/step1/completeBg"));
     EXPECT_TRUE(IsShown("packages/step2/unlockBg"));
+    EXPECT_FALSE(IsShown("packages/step2/price")) << "a completed chain offers its last step at no price";
+    Screenshot("ShopChainPurchasePopupCompleted");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
 }
 

@@ -44,8 +44,8 @@ void ShopChainPackagesScrollItem::SetProduct(const Data& data) {
     _purchasedOverlay->SetActive(state == StepState::Bought);
     GetNode().Set("stepState", static_cast<int>(state));
 
-    // The current step shows what it costs.
-    const bool showsPrice = state == StepState::Current && _product;
+    // The current step shows what it costs, unless the chain is over and nothing is left to buy.
+    const bool showsPrice = state == StepState::Current && !data.IsChainOver && _product;
     _currencyIcon->GetNode().SetActive(false);
     _price->GetNode().SetActive(false);
     if (showsPrice)
@@ -92,6 +92,7 @@ void ShopChainPackagesScroll::SetChain(const Server::ShopProduct& chain) {
         _itemsPool.Release(item);
     const auto& shop = GetState<ShopState>();
     const std::int64_t chainStep = ShopHandler::GetChainStripStep(chain, shop.CachedShopPurchaseInfos);
+    const bool isOver = ShopHandler::IsGivenChainPackageOver(chain, shop.CachedShopPurchaseInfos);
     const int length = static_cast<int>(chain.Products.size());
     GetNode().Set("wide", length < 4);
     for (int index = 0; index < length; ++index) {
@@ -102,7 +103,8 @@ void ShopChainPackagesScroll::SetChain(const Server::ShopProduct& chain) {
                           .IsHidden = index > chainStep && step->Hidden,
                           .Step = index,
                           .ChainStep = chainStep,
-                          .MaxStep = length});
+                          .MaxStep = length,
+                          .IsChainOver = isOver});
         _itemObjects.push_back(item);
     }
     if (length > 0)

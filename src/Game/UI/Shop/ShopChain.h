@@ -20,6 +20,8 @@ public:
         std::int64_t Step = 0;
         std::int64_t ChainStep = 0;
         int MaxStep = 0;
+        /// The chain has been completed as often as it may be: its last step stands as current with nothing to buy.
+        bool IsChainOver = false;
     };
 
     void SetProduct(const Data& data);
