@@ -249,14 +249,13 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
 }
 
 TEST_F(TradeJourney, ATotalOfManyDigitsStaysInsideItsCard) {
-    // Ten cards that the youth scout takes one by one, and that together are worth ten times his limit.
+    // Ten cards that the youth scout takes one by one, and that together are worth many times his limit.
     LocalServer.Run([&](Sandbox::Backend& host) {
         const auto worth = [](const auto& card) { return Sandbox::World::PriceOf(card, 10); };
-        const auto dearest =
-            std::ranges::max(Sandbox::World::Cards() | std::views::filter([&](const auto& card) {
-                                 return worth(card) < 20'000'000'000;
-                             }),
-                             {}, worth);
+        const auto dearest = std::ranges::max(Sandbox::World::Cards() | std::views::filter([&](const auto& card) {
+                                                  return worth(card) < 20'000'000'000;
+                                              }),
+                                              {}, worth);
         ASSERT_GT(worth(dearest), 10'000'000'000);
         for (int copy = 0; copy < 10; ++copy)
             Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
