@@ -60,6 +60,17 @@ protected:
         Tap("member1001");
     }
 
+    /// Gives the database's file, which the next attempt reads anew.
+    std::string LaunchOverADamagedDatabase() {
+        using namespace Core::Database;
+        const std::string asset = DataFolder() + "/damaged.asset";
+        Files::Write(asset, "junk");
+        LaunchAsReturningMember();
+        Core::ServiceLocator::Unregister<IDatabaseProvider>();
+        Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+        return asset;
+    }
+
     /// The server's reads of the rungs after the database's, in the ladder's order.
     const std::vector<std::string> RungReads{"GET /m/playguide",
                                              "GET /grouprankedleague",
@@ -422,12 +433,7 @@ TEST_F(BootJourney, TheRungsReadsGoAheadInTheirOrderButAreStoredAndToldInTheirTu
 /// The rungs' reads go before the static tables are stored and the account's records handed in, but only once nothing
 /// before the account's rung can fail: after a damaged database or static tables that are not JSON, none has gone out.
 TEST_F(BootJourney, TheRungsReadsWaitUntilNoStepBeforeTheAccountsCanFail) {
-    using namespace Core::Database;
-    const std::string asset = DataFolder() + "/damaged.asset";
-    Files::Write(asset, "junk");
-    LaunchAsReturningMember();
-    Core::ServiceLocator::Unregister<IDatabaseProvider>();
-    Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+    const std::string asset = LaunchOverADamagedDatabase();
     WaitForText("couldn't be loaded");
     EXPECT_FALSE(LocalServer.Requests("GET /account").empty());
     EXPECT_EQ(RungReadsSent(), std::vector<std::string>{}) << "with a damaged database";
@@ -488,12 +494,7 @@ TEST_F(BootJourney, StaticTablesThatAreNotJsonFailTheLoadingButAMissingItemRowDo
 }
 
 TEST_F(BootJourney, ADamagedDatabaseIsReportedAndReadAnewAtTheNextAttempt) {
-    using namespace Core::Database;
-    const std::string asset = DataFolder() + "/damaged.asset";
-    Files::Write(asset, "junk");
-    LaunchAsReturningMember();
-    Core::ServiceLocator::Unregister<IDatabaseProvider>();
-    Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+    const std::string asset = LaunchOverADamagedDatabase();
 
     WaitForText("couldn't be loaded");
     Files::Write(asset, Files::Read(Paths::Generated() + "/database.asset").value());
