@@ -60,6 +60,40 @@ protected:
         Tap("member1001");
     }
 
+    /// Gives the database's file, which the next attempt reads anew.
+    std::string LaunchOverADamagedDatabase() {
+        using namespace Core::Database;
+        const std::string asset = DataFolder() + "/damaged.asset";
+        Files::Write(asset, "junk");
+        LaunchAsReturningMember();
+        Core::ServiceLocator::Unregister<IDatabaseProvider>();
+        Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+        return asset;
+    }
+
+    /// The server's reads of the rungs after the database's, in the ladder's order.
+    const std::vector<std::string> RungReads{"GET /m/playguide",
+                                             "GET /grouprankedleague",
+                                             "GET /groupranked/managerleague",
+                                             "GET /grouprankedleague/2vs2",
+                                             "GET /groupranked/managerleague/season",
+                                             "GET /account/currency/mobilecash",
+                                             "GET /m/shop/info",
+                                             "GET /trade/blocked_player_info",
+                                             "GET /webmall/info",
+                                             "GET /webmall/visited/eventtab"};
+
+    /// Those that the server was sent, in the order in which it had them.
+    std::vector<std::string> RungReadsSent() {
+        std::vector<std::string> sent;
+        for (const auto& request : LocalServer.Requests()) {
+            if (const std::string read = request.Method + " " + request.Path();
+                std::ranges::find(RungReads, read) != RungReads.end())
+                sent.push_back(read);
+        }
+        return sent;
+    }
+
     void TypeName(const std::string& name, const std::string& verdict) {
         InputField(Find("nameInput")).SetText("");
         Type("nameInput", name);
@@ -90,7 +124,8 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     LocalServer.Stall("GET /m/shop/info");
     RememberMember(LocalServer);
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /m/shop/info").empty(); }));
+    // The shop is asked for ahead of its rung, which then waits for it.
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<BootState>().BootProgress == Rung::Shop; }));
     for (int frame = 0; frame < 20; ++frame)
         Skip(FrameLength);
     EXPECT_TRUE(ShowsText("65%"));
@@ -366,25 +401,8 @@ TEST_F(BootJourney, TheTablesAreAskedForBesideTheManifestButStoredInTheirTurn) {
 /// told only there and keeps the reads after it from going out.
 TEST_F(BootJourney, TheRungsReadsGoAheadInTheirOrderButAreStoredAndToldInTheirTurn) {
     using Tier = Core::Store::ActionDispatcher::Tier;
-    const std::vector<std::string> reads{"GET /m/playguide",
-                                         "GET /grouprankedleague",
-                                         "GET /groupranked/managerleague",
-                                         "GET /grouprankedleague/2vs2",
-                                         "GET /groupranked/managerleague/season",
-                                         "GET /account/currency/mobilecash",
-                                         "GET /m/shop/info",
-                                         "GET /trade/blocked_player_info",
-                                         "GET /webmall/info",
-                                         "GET /webmall/visited/eventtab"};
-    const auto readsSent = [&] {
-        std::vector<std::string> sent;
-        for (const auto& request : LocalServer.Requests()) {
-            if (const std::string read = request.Method + " " + request.Path();
-                std::ranges::find(reads, read) != reads.end())
-                sent.push_back(read);
-        }
-        return sent;
-    };
+    const auto& reads = RungReads;
+    const auto readsSent = [&] { return RungReadsSent(); };
     const auto progress = [] { return Stores().GetState<BootState>().BootProgress; };
 
     LocalServer.Refuse("GET /grouprankedleague/2vs2", AnyRefusal, 1);
@@ -410,6 +428,29 @@ TEST_F(BootJourney, TheRungsReadsGoAheadInTheirOrderButAreStoredAndToldInTheirTu
     EXPECT_EQ(readsSent(), reads);
     EXPECT_EQ(stored, (std::set<std::string>{"ranked league 0.5", "shop 0.65"}));
     EXPECT_EQ(TakeLogs("Loading failed"), 1);
+}
+
+/// The rungs' reads go before the static tables are stored and the account's records handed in, but only once nothing
+/// before the account's rung can fail: after a damaged database or static tables that are not JSON, none has gone out.
+TEST_F(BootJourney, TheRungsReadsWaitUntilNoStepBeforeTheAccountsCanFail) {
+    const std::string asset = LaunchOverADamagedDatabase();
+    WaitForText("couldn't be loaded");
+    EXPECT_FALSE(LocalServer.Requests("GET /account").empty());
+    EXPECT_EQ(RungReadsSent(), std::vector<std::string>{}) << "with a damaged database";
+
+    Files::Write(asset, Files::Read(Paths::Generated() + "/database.asset").value());
+    LocalServer.Answer("POST /static/bulk/lang/eng", Junk, 1);
+    AcceptFailureAndSignInAgain();
+    Confirm("can't reach the server");
+    WaitForText("couldn't be loaded");
+    EXPECT_EQ(RungReadsSent(), std::vector<std::string>{}) << "with static tables that are not JSON";
+
+    LocalServer.ForgetRequests();
+    AcceptFailureAndSignInAgain();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_EQ(RungReadsSent(), RungReads);
+    EXPECT_EQ(TakeLogs("Loading failed"), 2);
+    EXPECT_EQ(TakeLogs("Malformed JSON"), 1);
 }
 
 TEST_F(BootJourney, EveryFailedLoadingIsShownAndCanBeTriedAgain) {
@@ -453,12 +494,7 @@ TEST_F(BootJourney, StaticTablesThatAreNotJsonFailTheLoadingButAMissingItemRowDo
 }
 
 TEST_F(BootJourney, ADamagedDatabaseIsReportedAndReadAnewAtTheNextAttempt) {
-    using namespace Core::Database;
-    const std::string asset = DataFolder() + "/damaged.asset";
-    Files::Write(asset, "junk");
-    LaunchAsReturningMember();
-    Core::ServiceLocator::Unregister<IDatabaseProvider>();
-    Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
+    const std::string asset = LaunchOverADamagedDatabase();
 
     WaitForText("couldn't be loaded");
     Files::Write(asset, Files::Read(Paths::Generated() + "/database.asset").value());

@@ -81,16 +81,19 @@ ApiError ApiError::WithHandlingConfig(ErrorHandlingConfig handlingConfig) const 
     return copy;
 }
 
+Core::Rest::RestRequest& BaseApi::HoldAhead(Core::Rest::RestRequest& request, const ReadAhead& ahead) {
+    return request.HoldingRecordsUntil(
+        ahead.RecordsHeldUntil, [answered = ahead.Answered](const ResponseContext& reply) {
+            const Ref<Server::BaseResponse> envelope = reply.IsSuccessful() ? TryReadEnvelope(reply) : nullptr;
+            if (answered)
+                answered(envelope && envelope->Result);
+        });
+}
+
 Core::Rest::RestRequest BaseApi::SendGet(const RestPath& path, const std::optional<ReadAhead>& ahead) {
     Core::Rest::RestRequest request = Provider().SendGetAsync(path);
-    if (ahead) {
-        request.HoldingRecordsUntil(
-            ahead->RecordsHeldUntil, [answered = ahead->Answered](const ResponseContext& reply) {
-                const Ref<Server::BaseResponse> envelope = reply.IsSuccessful() ? TryReadEnvelope(reply) : nullptr;
-                if (answered)
-                    answered(envelope && envelope->Result);
-            });
-    }
+    if (ahead)
+        HoldAhead(request, *ahead);
     return request;
 }
 

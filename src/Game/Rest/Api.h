@@ -157,6 +157,8 @@ class BaseApi {
 protected:
     static Core::Rest::RestProvider& Provider() { return Core::ServiceLocator::Get<Core::Rest::RestProvider>(); }
 
+    /// Holds the request's records as `ahead` says, and tells `ahead` whether its call succeeded.
+    static Core::Rest::RestRequest& HoldAhead(Core::Rest::RestRequest& request, const ReadAhead& ahead);
     /// A GET on the immediate channel, held when it is read ahead.
     static Core::Rest::RestRequest SendGet(const RestPath& path, const std::optional<ReadAhead>& ahead);
     /// A GET on the queued channel, unless it is read ahead.

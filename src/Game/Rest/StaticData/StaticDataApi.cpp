@@ -80,12 +80,13 @@ const std::string& Culture() {
 
 } // namespace
 
-ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token, Task<> recordsHeldUntil) {
+ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token, std::optional<ReadAhead> ahead) {
     const StaticDataBulkRequest body{{std::begin(BulkUrls), std::end(BulkUrls)}};
-    return GetResult(Provider()
-                         .SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body)
-                         .WithCancellation(token)
-                         .HoldingRecordsUntil(std::move(recordsHeldUntil)));
+    Core::Rest::RestRequest request =
+        Provider().SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body).WithCancellation(token);
+    if (ahead)
+        HoldAhead(request, *ahead);
+    return GetResult(request);
 }
 
 ApiTask<> StaticDataApi::FetchStaticItems(std::vector<std::string> itemCodes, CancellationToken token) {

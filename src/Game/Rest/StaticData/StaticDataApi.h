@@ -8,8 +8,8 @@ namespace VEXO::Game {
 class StaticDataApi final : public BaseApi {
 public:
     /// Every table but the items, the theme and the weekly live performance. Asked for ahead, its tables are stored
-    /// once `recordsHeldUntil` has ended.
-    ApiTask<> FetchStaticDataBulk(CancellationToken token = {}, Task<> recordsHeldUntil = CompletedTask());
+    /// once the read ahead's records are released.
+    ApiTask<> FetchStaticDataBulk(CancellationToken token = {}, std::optional<ReadAhead> ahead = std::nullopt);
     /// Sends the codes as they are; `StaticDataApiWrapper` asks only for those that are missing.
     ApiTask<> FetchStaticItems(std::vector<std::string> itemCodes, CancellationToken token = {});
 };

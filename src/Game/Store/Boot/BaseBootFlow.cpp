@@ -335,6 +335,9 @@ Task<AnyAction> BaseBootFlow::OnInitializationRequested() {
 Task<AnyAction> BaseBootFlow::OnStaticDataLoadingProgress(StaticDataLoadingProgressAction action) {
     if (action.Progress > 0)
         co_return StaticDataLoadingFinishedAction{};
+    // The CDN's step has succeeded; the tables and the database are all that can still fail before the account's rung.
+    if (_ahead)
+        _ahead->SendServerReads(_databaseOpening ? *_databaseOpening : CompletedTask(), FlowCancellationToken());
     auto asked = _ahead ? _ahead->TakeStaticTables() : std::nullopt;
     const auto bulk = co_await (asked ? std::move(*asked) : ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk());
     co_await WaitForDatabase();

@@ -92,27 +92,37 @@ ApiTask<> Send(Read read, std::optional<ReadAhead> ahead) {
 
 class ServerReadsAhead {
 public:
-    /// What the account is asked for with, so that the reads can follow its answer.
-    ReadAhead ForAccount(Task<> accountReleased) const {
-        return {std::move(accountReleased),
-                [answered = _accountAnswered](bool isSuccess) { answered.TrySetResult(isSuccess); }};
+    /// What the static tables are asked for with, so that the reads can follow their answer.
+    ReadAhead ForStaticTables(Task<> tablesReleased) const {
+        return Hearing(std::move(tablesReleased), _tablesAnswered);
     }
+    /// What the account is asked for with, so that the reads can follow its answer.
+    ReadAhead ForAccount(Task<> accountReleased) const { return Hearing(std::move(accountReleased), _accountAnswered); }
 
-    /// Sends the reads, from the first, once the account has been answered. A read that does not succeed, the balance
-    /// too, ends them, and so does a rung that came to a read before it was sent; the rungs send the rest in turn.
-    static Task<> SendInOrder(std::shared_ptr<ServerReadsAhead> reads) {
+    /// Sends the reads, from the first, once every step before the account's rung can no longer fail the loading and
+    /// the account has been answered: the static tables' answer is a success, the database is open and the session
+    /// goes on. So none of them goes out where the ladder would not have come to it, but neither do they wait until the
+    /// static tables are stored and the account's records handed in. A read that does not succeed, the balance too,
+    /// ends them, and so does a rung that came to a read before it was sent; the rungs send the rest in turn.
+    static Task<> SendInOrder(std::shared_ptr<ServerReadsAhead> reads, Task<> databaseOpened,
+                              CancellationToken session) {
         // The payment token of the Dorvane edition changes the server, so the balance and the rest follow it in turn.
         const bool isTokenAChange = ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane;
         const std::size_t end = isTokenAChange ? static_cast<std::size_t>(Read::Balance) : ReadCount;
-        bool isGoing = co_await reads->_accountAnswered.GetTask();
+        bool isGoing = co_await reads->_tablesAnswered.GetTask() && co_await IsSucceeded(std::move(databaseOpened)) &&
+                       co_await reads->_accountAnswered.GetTask();
         for (std::size_t index = 0; isGoing && index < end && !reads->_isOver; ++index) {
+            if (session.IsCancellationRequested())
+                co_return;
             Held& held = reads->_held.at(index);
             const CompletionSource<bool> answered;
-            held.Call = Send(Read(index), ReadAhead{held.Release.GetTask(),
-                                                    [answered](bool isSuccess) { answered.TrySetResult(isSuccess); }});
+            held.Call = Send(Read(index), Hearing(held.Release.GetTask(), answered));
             isGoing = co_await answered.GetTask();
         }
     }
+
+    /// True the first time only, so that the reads are set going once.
+    bool StartOnce() { return !std::exchange(_isStarted, true); }
 
     /// The read sent ahead, its records handed to the stores now; none if it was not sent, and then none after it is.
     std::optional<ApiTask<>> Take(Read read) {
@@ -131,8 +141,24 @@ private:
         std::optional<ApiTask<>> Call;
     };
 
+    static ReadAhead Hearing(Task<> released, CompletionSource<bool> answered) {
+        return {std::move(released), [answered](bool isSuccess) { answered.TrySetResult(isSuccess); }};
+    }
+
+    static Task<bool> IsSucceeded(Task<> task) {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            // The step that waits for it tells its failure.
+            co_return false;
+        }
+        co_return true;
+    }
+
+    CompletionSource<bool> _tablesAnswered;
     CompletionSource<bool> _accountAnswered;
     std::array<Held, ReadCount> _held;
+    bool _isStarted = false;
     bool _isOver = false;
 };
 
@@ -265,9 +291,15 @@ constexpr std::pair<float, Task<AnyAction> (*)(Reads)> Rungs[] = {
 } // namespace
 
 Ahead::Ahead()
-    : _staticTables(ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk({}, _staticTablesRelease.GetTask())),
-      _serverReads(std::make_shared<ServerReadsAhead>()),
+    : _serverReads(std::make_shared<ServerReadsAhead>()),
+      _staticTables(ServiceLocator::Get<StaticDataApi>().FetchStaticDataBulk(
+          {}, _serverReads->ForStaticTables(_staticTablesRelease.GetTask()))),
       _account(ServiceLocator::Get<AccountApi>().GetAccount(_serverReads->ForAccount(_release.GetTask()))) {}
+
+void Ahead::SendServerReads(Task<> databaseOpened, CancellationToken session) {
+    if (_serverReads->StartOnce())
+        ServerReadsAhead::SendInOrder(_serverReads, std::move(databaseOpened), std::move(session)).Forget();
+}
 
 std::optional<ApiTask<>> Ahead::TakeStaticTables() {
     if (!_staticTablesRelease.TrySetResult())
@@ -282,7 +314,8 @@ std::optional<ApiTask<>> Ahead::TakeAccount() {
     _managers = PreloadManagersStoreData();
     _crestsJerseys = PreloadCrestsJerseysStoreData();
     _presetFormations = ReadPresetFormations();
-    ServerReadsAhead::SendInOrder(_serverReads).Forget();
+    // The steps before have succeeded; this start is the static step's, unless that step did not start them.
+    SendServerReads(CompletedTask(), {});
     return _account;
 }
 

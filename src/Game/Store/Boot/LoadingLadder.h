@@ -36,14 +36,18 @@ class ServerReadsAhead;
 /// the account for the first rung, which needs the database and the static tables to make cards of them. That rung
 /// also starts reading the tables of the next three rungs from the database, behind the account's cards.
 ///
-/// From the account's rung on, once the server has answered for the account, the server's reads of the later rungs
-/// follow, one after another in the ladder's order and each only once the one before it has succeeded, as the ladder
-/// itself would send them; their records wait for their rungs, where a failure is told too. What changes the server
-/// goes in its turn, and so does every read after it.
+/// From the static step on, once nothing before the account's rung can fail and the server has answered for the
+/// account, the server's reads of the later rungs follow, one after another in the ladder's order and each only once
+/// the one before it has succeeded, as the ladder itself would send them; their records wait for their rungs, where a
+/// failure is told too. What changes the server goes in its turn, and so does every read after it.
 class Ahead {
 public:
     Ahead();
 
+    /// Sets the server's reads of the later rungs going, the first time only, from the static step, whose own steps
+    /// before have succeeded: they go once the static tables' answer is a success and `databaseOpened` has ended
+    /// without failing, and none goes once `session` is cancelled.
+    void SendServerReads(Task<> databaseOpened, CancellationToken session);
     /// Hands the static tables' records to the stores and gives the outcome, the first time only.
     std::optional<ApiTask<>> TakeStaticTables();
     /// Hands the account's records to the stores and gives the outcome, the first time only. The server's reads of the
@@ -56,10 +60,10 @@ public:
 
 private:
     CompletionSource<> _staticTablesRelease;
-    ApiTask<> _staticTables;
     CompletionSource<> _release;
-    /// Made before the account is asked for, whose answer they wait for.
+    /// Made before the static tables and the account are asked for, whose answers they wait for.
     std::shared_ptr<ServerReadsAhead> _serverReads;
+    ApiTask<> _staticTables;
     ApiTask<> _account;
     std::optional<Task<ManagersStoreDataPreloadedAction>> _managers;
     std::optional<Task<CrestsJerseysStoreDataPreLoadedAction>> _crestsJerseys;
