@@ -2,6 +2,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
@@ -54,6 +55,37 @@ protected:
         WaitForScreen(origin);
     }
 };
+
+TEST_F(HubJourney, TheSelectionBuildsTheModeChosenLastOutOfSightAndDropsItForTheOther) {
+    SignIn();
+    Advance(1_s);
+    // Built out of sight: nothing of the main screen has begun, or asked the server for anything.
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests("GET /events").empty());
+    EXPECT_TRUE(LocalServer.Requests("GET /inbox/count").empty());
+
+    // Frames from the choice until the main screen takes taps; its logo leads back to the selection. Building takes
+    // a few frames.
+    BuildingSteps.reset();
+    BuildingSteps.emplace(100);
+    const auto framesToOpen = [&](GameMode mode, const std::string& screen) {
+        Advance(1_s);
+        Stores().Dispatch(ChangeGameModeAction{{.GameMode = mode}});
+        int frames = 0;
+        for (; Screens().GetTopScreenName() != screen || !IsReadyForInput(); ++frames)
+            Step();
+        WaitForScreen(screen);
+        Tap("logoButton");
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        return frames;
+    };
+    const int built = framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen);
+    const int unbuilt = framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen);
+    EXPECT_LT(built, unbuilt);
+    // Now the club was chosen last.
+    EXPECT_LT(framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen), unbuilt);
+    EXPECT_GT(framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen), built);
+}
 
 TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     SignIn();
