@@ -2,6 +2,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/Rank/RankActions.h"
@@ -11,6 +12,7 @@
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
 #include "Sdk/Local/LocalLog.h"
+#include "Server/ClubRecords.h"
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Items.h"
@@ -85,6 +87,20 @@ TEST_F(HubJourney, TheSelectionBuildsTheModeChosenLastOutOfSightAndDropsItForThe
     // Now the club was chosen last.
     EXPECT_LT(framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen), unbuilt);
     EXPECT_GT(framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen), built);
+}
+
+TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {
+    EnterHub();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("webClubLogo")).GetSprite()); }));
+    const auto club = Stores().GetState<InGameClubState>().ClubDashboardInfo;
+    ASSERT_TRUE(club);
+    const std::string logo = "GET /cdn/externalAssets/common/crests/dark/medium/d" + club->Logo + ".png";
+    EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
+    // Every main screen that opens asks for the club again.
+    VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
+    EXPECT_GE(LocalServer.Requests("GET /clubsystem/{id}/info").size(), 2u);
+    EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
+    EXPECT_TRUE(Image(Find("webClubLogo")).GetSprite());
 }
 
 TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
