@@ -16,6 +16,9 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -74,16 +77,35 @@ TEST_F(LocalizationTest, ATableReadAheadGivesWhatItsFirstUseWouldHaveRead) {
     Files::Write(DataFolder() + "/eng/T/A.json", R"({"HOME": "Home", "AWAY": "Away"})");
     Files::Write(DataFolder() + "/kor/T/B.json", R"({"HOME": "홈"})");
     Files::Write(DataFolder() + "/eng/Bad/A.json", R"({"HOME": )");
+    // A table of many files, read side by side: of two files with the same key, the first in their order gives it,
+    // and of two faulty ones the first is told.
+    StringTables::Table many;
+    for (int file = 0; file < 24; ++file) {
+        const std::string name = fmt::format("{:02}", file);
+        Files::Write(fmt::format("{}/eng/Many/{}.json", DataFolder(), name),
+                     fmt::format(R"({{"FIRST": "{}", "KEY_{}": "{}"}})", name, name, file));
+        many.try_emplace("FIRST", name);
+        many.try_emplace("KEY_" + name, std::to_string(file));
+        Files::Write(fmt::format("{}/eng/ManyBad/{}.json", DataFolder(), name),
+                     file % 10 == 7 ? R"({"HOME": 1})" : R"({"HOME": "Home"})");
+    }
     const auto koreanLocale = RegionLocaleSelector::AllLocales().at(1);
     for (const bool isReadAhead : {false, true}) {
         SCOPED_TRACE(isReadAhead);
         StringTables tables({DataFolder()}, RegionLocaleSelector::AllLocales());
         tables.SelectLocale(koreanLocale);
         if (isReadAhead)
-            tables.ReadAhead({"T", "U", "Bad"});
+            tables.ReadAhead({"T", "U", "Bad", "Many", "ManyBad"});
         EXPECT_EQ(*tables.GetTable("T"), (StringTables::Table{{"HOME", "홈"}, {"AWAY", "Away"}}));
         EXPECT_FALSE(tables.GetTable("U"));
         EXPECT_THROW(tables.GetTable("Bad"), FormatError);
+        EXPECT_EQ(*tables.GetTable("Many"), many);
+        try {
+            tables.GetTable("ManyBad");
+            ADD_FAILURE() << "a faulty file was not told";
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("/ManyBad/07.json"));
+        }
     }
 
     // The first use takes what the worker read, though the file changed since; another language is read anew.

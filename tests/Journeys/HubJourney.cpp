@@ -2,6 +2,8 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/InGameClub/InGameClubState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
@@ -10,6 +12,7 @@
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
 #include "Sdk/Local/LocalLog.h"
+#include "Server/ClubRecords.h"
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Items.h"
@@ -54,6 +57,51 @@ protected:
         WaitForScreen(origin);
     }
 };
+
+TEST_F(HubJourney, TheSelectionBuildsTheModeChosenLastOutOfSightAndDropsItForTheOther) {
+    SignIn();
+    Advance(1_s);
+    // Built out of sight: nothing of the main screen has begun, or asked the server for anything.
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(LocalServer.Requests("GET /events").empty());
+    EXPECT_TRUE(LocalServer.Requests("GET /inbox/count").empty());
+
+    // Frames from the choice until the main screen takes taps; its logo leads back to the selection. Building takes
+    // a few frames.
+    BuildingSteps.reset();
+    BuildingSteps.emplace(100);
+    const auto framesToOpen = [&](GameMode mode, const std::string& screen) {
+        Advance(1_s);
+        Stores().Dispatch(ChangeGameModeAction{{.GameMode = mode}});
+        int frames = 0;
+        for (; Screens().GetTopScreenName() != screen || !IsReadyForInput(); ++frames)
+            Step();
+        WaitForScreen(screen);
+        Tap("logoButton");
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        return frames;
+    };
+    const int built = framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen);
+    const int unbuilt = framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen);
+    EXPECT_LT(built, unbuilt);
+    // Now the club was chosen last.
+    EXPECT_LT(framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen), unbuilt);
+    EXPECT_GT(framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen), built);
+}
+
+TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {
+    EnterHub();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("webClubLogo")).GetSprite()); }));
+    const auto club = Stores().GetState<InGameClubState>().ClubDashboardInfo;
+    ASSERT_TRUE(club);
+    const std::string logo = "GET /cdn/externalAssets/common/crests/dark/medium/d" + club->Logo + ".png";
+    EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
+    // Every main screen that opens asks for the club again.
+    VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
+    EXPECT_GE(LocalServer.Requests("GET /clubsystem/{id}/info").size(), 2u);
+    EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
+    EXPECT_TRUE(Image(Find("webClubLogo")).GetSprite());
+}
 
 TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     SignIn();

@@ -345,20 +345,99 @@ Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
     return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
 }
 
-SlicedParser::SlicedParser(std::size_t sliceBytes) : _scan(std::make_unique<Scan>(sliceBytes, true)) {}
+/// The pieces of the text on their way to the worker that scans them, and its own copy of what it has been given.
+struct SlicedParser::Feed {
+    explicit Feed(std::size_t sliceBytes) : Scanned(sliceBytes, /*parsesAhead=*/true) {}
 
-SlicedParser::~SlicedParser() = default;
+    /// Scans what has come since the last time, and then whatever comes meanwhile, until nothing is left. One job at
+    /// a time; once `Finish` has begun, a job that has not yet started does nothing.
+    void ScanWhatCame() {
+        {
+            const std::scoped_lock guard(Lock);
+            if (State != JobState::Queued)
+                return;
+            State = JobState::Running;
+        }
+        for (;;) {
+            std::vector<std::string> pieces;
+            {
+                const std::scoped_lock guard(Lock);
+                if (IsClosed || Pieces.empty()) {
+                    State = JobState::None;
+                    break;
+                }
+                pieces = std::exchange(Pieces, {});
+            }
+            for (const std::string& piece : pieces) {
+                if (piece.empty()) {
+                    Text.clear();
+                    Scanned.Reset();
+                } else {
+                    Text.append(piece);
+                }
+            }
+            Scanned.Read(Text);
+        }
+        Idle.notify_all();
+    }
+
+    enum class JobState { None, Queued, Running };
+
+    std::mutex Lock;
+    std::condition_variable Idle;
+    /// What the worker has not taken yet; an empty piece begins afresh.
+    std::vector<std::string> Pieces;
+    JobState State = JobState::None;
+    bool IsClosed = false;
+    /// The worker's own: the text so far, and the scan of it.
+    std::string Text;
+    Scan Scanned;
+};
+
+SlicedParser::SlicedParser(std::size_t sliceBytes) : _feed(std::make_shared<Feed>(sliceBytes)) {}
+
+SlicedParser::~SlicedParser() {
+    // A job still under way owns the feed with it, and stops at its next piece.
+    const std::scoped_lock guard(_feed->Lock);
+    _feed->IsClosed = true;
+    _feed->Pieces.clear();
+}
 
 void SlicedParser::Read(std::string_view text) {
-    if (text.empty())
-        _scan->Reset();
-    else
-        _scan->Read(text);
+    std::string piece;
+    if (!text.empty()) {
+        if (text.size() <= _handed)
+            return;
+        piece.assign(text.substr(_handed));
+    }
+    _handed = text.size();
+    {
+        const std::scoped_lock guard(_feed->Lock);
+        if (_feed->IsClosed)
+            return;
+        _feed->Pieces.push_back(std::move(piece));
+        if (_feed->State != Feed::JobState::None)
+            return;
+        _feed->State = Feed::JobState::Queued;
+    }
+    WorkerPool::Shared().Run([feed = _feed] { feed->ScanWhatCame(); }).Forget();
 }
 
 Json SlicedParser::Finish(std::string_view text) {
-    std::optional<LongArray> found = _scan->Found(text);
-    _scan->Reset();
+    {
+        std::unique_lock guard(_feed->Lock);
+        _feed->IsClosed = true;
+        _feed->Pieces.clear();
+        // A job that has not begun is not waited for: the rest of the text is scanned here instead.
+        if (_feed->State == Feed::JobState::Queued)
+            _feed->State = Feed::JobState::None;
+        _feed->Idle.wait(guard, [this] { return _feed->State == Feed::JobState::None; });
+    }
+    // The scan's offsets are the text's, whose first bytes are the ones it was given.
+    _feed->Text = {};
+    Scan& scan = _feed->Scanned;
+    std::optional<LongArray> found = scan.Found(text);
+    scan.Reset();
     return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
 }
 

@@ -11,9 +11,10 @@ namespace VEXO::inline Engine {
 /// around them. The value is the one that `Json::Parse` gives, and so is the error, which `Json::Parse` itself throws.
 Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024);
 
-/// The same for a text that arrives in pieces: each piece is read as it comes, and each slice that is whole is parsed
-/// on a worker while the rest arrives, so that little is left to do after the last byte. Main thread only, but
-/// `Finish`, which may run anywhere once the last piece has been read.
+/// The same for a text that arrives in pieces: each piece is scanned on a worker as it comes, and each slice that is
+/// whole is parsed on another while the rest arrives, so that little is left to do after the last byte and the thread
+/// that receives the text only copies what is new. `Read` is for one thread; `Finish` may run on any once the last
+/// piece has been read.
 class SlicedParser {
 public:
     explicit SlicedParser(std::size_t sliceBytes = 256 * 1024);
@@ -21,16 +22,19 @@ public:
     ~SlicedParser();
 
     /// `text` is all that has arrived so far: the same bytes as the time before, and more. An empty text starts
-    /// afresh, for a text that began again.
+    /// afresh, for a text that began again. Only the bytes that are new are copied here, for the worker to scan.
     void Read(std::string_view text);
-    /// The whole text, which ends what `Read` was given.
+    /// The whole text, which ends what `Read` was given. It scans whatever the worker has not come to.
     Json Finish(std::string_view text);
 
 private:
     friend Json ParseInSlices(std::string_view text, std::size_t sliceBytes);
 
     struct Scan;
-    std::unique_ptr<Scan> _scan;
+    struct Feed;
+    std::shared_ptr<Feed> _feed;
+    /// How many bytes of the text have been handed to the worker.
+    std::size_t _handed = 0;
 };
 
 } // namespace VEXO::inline Engine

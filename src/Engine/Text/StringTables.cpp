@@ -5,6 +5,7 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace VEXO::inline Engine {
 
@@ -75,20 +76,32 @@ std::optional<StringTables::Table> StringTables::Read(const std::vector<std::str
 
 bool StringTables::ReadInto(Table& table, const std::vector<std::string>& folders, const Locale& locale,
                             const std::string& collection) {
-    bool hasFiles = false;
-    for (const auto& folder : folders) {
-        for (const auto& path : Files::Find(folder + "/" + locale.CustomFormatterCode + "/" + collection, ".json")) {
-            hasFiles = true;
+    std::vector<std::string> paths;
+    for (const auto& folder : folders)
+        std::ranges::move(Files::Find(folder + "/" + locale.CustomFormatterCode + "/" + collection, ".json"),
+                          std::back_inserter(paths));
+    // The files are parsed on whichever workers are free, and their entries taken in the files' order, so that the
+    // first file that has a key gives its text, and the first faulty file is the one told.
+    std::vector<std::vector<std::pair<std::string, std::string>>> entriesOfFiles(paths.size());
+    WorkerPool::Shared().ForEachRange(paths.size(), 1, [&](std::size_t first, std::size_t end) {
+        for (std::size_t file = first; file < end; ++file) {
             try {
-                const Json entries = Json::Parse(Files::Read(path).value_or(""));
-                for (const auto& [key, text] : entries.Members())
-                    table.try_emplace(key, text.AsString());
+                const Json entries = Json::Parse(Files::Read(paths[file]).value_or(""));
+                const Json::Object& members = entries.Members();
+                auto& pairs = entriesOfFiles[file];
+                pairs.reserve(members.size());
+                for (const auto& [key, text] : members)
+                    pairs.emplace_back(key, text.AsString());
             } catch (const JsonError& error) {
-                throw FormatError(path + ": " + error.what());
+                throw FormatError(paths[file] + ": " + error.what());
             }
         }
+    });
+    for (auto& pairs : entriesOfFiles) {
+        for (auto& [key, text] : pairs)
+            table.try_emplace(std::move(key), std::move(text));
     }
-    return hasFiles;
+    return !paths.empty();
 }
 
 } // namespace VEXO::inline Engine

@@ -3,6 +3,7 @@
 #include "Engine/Json/Alike.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Json/SlicedParse.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,14 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
     for (std::size_t end = 50; end < reply.size(); end += 50)
         parser.Read(std::string_view(reply).substr(0, end));
     EXPECT_EQ(Outcome([&] { return parser.Finish(reply); }), Outcome([&] { return Json::Parse(reply); }));
+
+    // Parsers let go before their end, while their pieces are being scanned, leave nothing behind that runs on.
+    for (std::size_t end = 1000; end < reply.size(); end += 1000) {
+        SlicedParser dropped(100);
+        dropped.Read(std::string_view(reply).substr(0, end / 2));
+        dropped.Read(std::string_view(reply).substr(0, end));
+    }
+    WorkerPool::Shared().WaitUntilIdle();
 }
 
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {

@@ -177,10 +177,11 @@ class WebClubButton final : public ComponentEx {
             return;
         _name->SetText(club->Name);
         _count->SetText(std::to_string(club->MemberCnt));
-        _icon
-            ->SetSpriteAsync(
-                CdnManager::GetClubSystemLogo(TeamCrestSize::Medium, TeamCrestBrightness::Dark, club->Logo))
-            .Forget();
+        // The club comes again as each main screen opens, most often with the same logo, whose loading under way
+        // would otherwise be dropped and begun again.
+        auto logo = CdnManager::GetClubSystemLogo(TeamCrestSize::Medium, TeamCrestBrightness::Dark, club->Logo);
+        if (logo.RelativePath != _icon->RelativePath())
+            _icon->SetSpriteAsync(std::move(logo)).Forget();
     }
 
     Bound<bool> _shouldOnlyUseOwnersData{this, "shouldOnlyUseOwnersData"};

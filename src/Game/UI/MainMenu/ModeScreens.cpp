@@ -53,6 +53,15 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         Screens().BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
     }
 
+    void OnOpenAnimationFinished() override {
+        // Once the screen has come in, and no earlier, since until then its frames are what the user waits for: the
+        // main screen of the mode chosen last, the likelier choice, so that a tap on it has nothing left to build.
+        // A tap on the other mode drops it.
+        Screens().BuildSharedSlicesAhead({GetState<MenuState>().GameMode == GameMode::ClubTeam
+                                              ? ScreenNames::ClubTeamMainScreen
+                                              : ScreenNames::FantasyTeamMainScreen});
+    }
+
     void OnAndroidBackButton() override {
         if (Screens().CanNavigateBack())
             Screens().NavigateBack();
