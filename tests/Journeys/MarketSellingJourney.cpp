@@ -198,6 +198,8 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     }));
     Advance(1_s);
     EXPECT_TRUE(IsShown("ordersTab/list/order0/receiveBpButton")) << "a sold card's proceeds wait to be collected";
+    EXPECT_EQ(Market().ExpandedSellOrders.front()->Player()->ServerPlayer->Level, 5)
+        << "a sold card, no longer the user's, keeps the level it was sold at";
 
     const BigInteger before = ServerBp();
     ASSERT_EQ(ClientBp(), before);

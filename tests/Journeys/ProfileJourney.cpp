@@ -11,6 +11,8 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -44,6 +46,9 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     WaitForScreen(ScreenNames::UserInfoScreen);
     ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
     Screenshot("UserInfoScreen");
+    // Its dates read month first, as the game's other dates do.
+    const DateTime joined = Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Createdate;
+    EXPECT_EQ(TextOf("createDate"), fmt::format("{}/{}/{}", joined.Month(), joined.Day(), joined.Year()));
     // The crest's edit button keeps to its corner and leaves the initials in its middle to be read.
     const Node button = Find("changeProfileImageButton");
     const Bounds crest = button.Parent().Rect().WorldBounds();

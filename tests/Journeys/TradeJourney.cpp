@@ -211,6 +211,11 @@ protected:
         Tap("nextButton");
         Step(3);
         EXPECT_FALSE(Button(Find("nextButton")).IsInteractable()) << "nothing is chosen yet";
+        // Each offer bears the crest and the name of a team: a player's own, most often his club's.
+        for (std::size_t slot = 0; slot < Trade().RecycleRewards->Rewards.size(); ++slot) {
+            EXPECT_GE(Trade().RewardTeamIds->at(slot), 1) << "offer " << slot;
+            EXPECT_NE(TextOf("slot" + std::to_string(slot) + "/teamName"), "") << "offer " << slot;
+        }
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));
         Tap("nextButton");

@@ -156,9 +156,10 @@ Task<TradeRewardsAdditionalDataUpdatedAction> TradeFlow::OnTradeRewardsUpdated()
             data.Ovrs.emplace_back();
             continue;
         }
+        // A player who has never been capped has national team 0 in the database, as the cards' own displays read it.
         const auto national = (*row)->NationalTeamId.value_or(-1);
         const auto club = (*row)->ClubTeamId.value_or(-1);
-        data.TeamIds.push_back(static_cast<std::int32_t>(national != -1 ? national : club));
+        data.TeamIds.push_back(static_cast<std::int32_t>(national >= 1 ? national : club));
         if ((*row)->PreferredPosition1)
             data.Ovrs.emplace_back(calculator.GetBaseOvrForPosition(*row, PlayerPosition(*(*row)->PreferredPosition1)));
         else

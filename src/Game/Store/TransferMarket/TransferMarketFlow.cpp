@@ -150,24 +150,33 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
         co_return std::nullopt;
 
     const auto& owned = GetState<PlayersState>().ServerPlayers;
+    const SellOrderList& shown = GetState<TransferMarketState>().ExpandedSellOrders;
     SellOrderList views;
     for (const auto& record : records) {
         const auto* shared = cards.TryGet({record->Spid, record->Grade});
         if (!shared)
             continue;
         Ref<PlayerExpanded> card = *shared;
-        // The card on sale is still the user's: it shows its own level, not the placeholder's.
+        // The card on sale is still the user's: it shows its own level, not the placeholder's. Once it is sold it has
+        // left the user's cards, and keeps the level that its order showed before.
         const auto own = std::ranges::find_if(
             owned, [&](const Ref<Server::Player>& player) { return player && player->Id == record->Pid; });
-        const bool levelDiffers = own != owned.end() && ((*own)->Level != card->ServerPlayer->Level ||
-                                                         (*own)->Exp != card->ServerPlayer->Exp);
+        const Server::Player* seller = own != owned.end() ? own->Get() : nullptr;
+        if (!seller) {
+            const auto before = std::ranges::find_if(
+                shown, [&](const Ref<SellOrderExpanded>& view) { return view && view->Id() == record->Id; });
+            if (before != shown.end())
+                seller = (*before)->Player()->ServerPlayer.Get();
+        }
+        const bool levelDiffers =
+            seller && (seller->Level != card->ServerPlayer->Level || seller->Exp != card->ServerPlayer->Exp);
         // Each sale shows its own action shot, so it has a card of its own.
         if (levelDiffers || card->ActionshotId() != record->ActionshotId ||
             card->ActionshotVersion() != record->ActionshotVersion)
             card = card->CloneWithUpdatedServerPlayer();
         if (levelDiffers) {
-            card->ServerPlayer->Level = (*own)->Level;
-            card->ServerPlayer->Exp = (*own)->Exp;
+            card->ServerPlayer->Level = seller->Level;
+            card->ServerPlayer->Exp = seller->Exp;
         }
         card->ServerPlayer->ActionshotId = record->ActionshotId;
         card->SetActionshotVersion(record->ActionshotVersion);
