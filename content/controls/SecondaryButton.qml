@@ -6,6 +6,7 @@ Pressable {
     id: button
 
     property alias label: label
+    property alias iconItem: icon
     property alias key: label.key
     property alias text: label.text
     property alias icon: icon.name

@@ -866,12 +866,25 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return Find("animationPlayer").Get("clip").As<std::string>() == "Recover"; }));
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    // The card swells during the clip: its caption stands clear of the card, of the plate behind it and of the grade
+    // it reveals in every frame, not only once the clip has ended. While the card turns, its box in perspective
+    // reaches past the shape drawn in it, so those few frames are left out.
+    int framesShown = 0;
+    int framesTouching = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IsShown("restorationText") && Find("animationPlayer").Get("turn").As<double>() == 0) {
+            ++framesShown;
+            const Bounds caption = Find("restorationText").Rect().WorldBounds();
+            if (caption.Overlaps(Find("progressPlayerCard").Rect().WorldBounds()) ||
+                caption.Overlaps(Find("cardBackgroundOverlay").Rect().WorldBounds()) ||
+                caption.Overlaps(Find("gradeIcon").Rect().WorldBounds()))
+                ++framesTouching;
+        }
+        return IsShown("resultStageSkipButton");
+    }));
     ASSERT_TRUE(IsShown("restorationText"));
-    const Bounds caption = Find("restorationText").Rect().WorldBounds();
-    EXPECT_FALSE(caption.Overlaps(Find("progressPlayerCard").Rect().WorldBounds()))
-        << "the recovery's caption stands clear of the card";
-    EXPECT_FALSE(caption.Overlaps(Find("gradeIcon").Rect().WorldBounds())) << "and of the grade it reveals";
+    EXPECT_GT(framesShown, 10);
+    EXPECT_EQ(framesTouching, 0) << "of " << framesShown << " frames with the recovery's caption";
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
     BigInteger bpAfter;

@@ -74,6 +74,8 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
         });
     };
     EXPECT_TRUE(RunUntil(listed));
+    // The new card's portrait is fetched only now, after the others were.
+    Advance(2_s);
     Screenshot("MaterialPlayersCraftingSelectionHalfPopup-bought");
 }
 

@@ -288,6 +288,19 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     WaitForText("You have received the items.");
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 7u; }));
 
+    // A gift of currency carries its amount in its name and counts as one gift.
+    int currency = 0;
+    while (currency < 3 && TextOf(fmt::format("inboxPanel/list/entry{}/itemName", currency)) != "100 VC")
+        ++currency;
+    ASSERT_LT(currency, 3) << "a currency gift is among the first rows";
+    Tap(fmt::format("inboxPanel/list/entry{}", currency));
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_EQ(TextOf("nameLabel"), "100 VC");
+    EXPECT_EQ(TextOf("countLabel"), "Quantity: 1");
+    Screenshot("InboxReceivePopupCurrency");
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::ItemScreen; }));
+
     Tap("inboxPanel/claimAllButton");
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");

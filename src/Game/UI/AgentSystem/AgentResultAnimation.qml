@@ -40,9 +40,10 @@ Item {
             Icon { id: successMark; anchors.centerIn: parent; name: "verified"; size: 260; color: Theme.gold; opacity: 0 }
             Icon { id: failMark; anchors.centerIn: parent; name: "cancel"; size: 260; color: Theme.danger; opacity: 0 }
         }
-        TextButton {
+        // In the place of the result's button, as the other openings keep their skip, clear of the lines above.
+        SecondaryButton {
             id: skipAnimationButton
-            anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.headerHeight }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             icon: "skip_next"
             key: "$M_AGENT_RESULT_SKIP"
         }

@@ -4,7 +4,11 @@ import QtQuick.Layouts
 ScreenFrame {
     titleKey: "$M_AGENT_REQUEST_TITLE"
 
-    Script { type: "AgentSystemQuestInfoScreen"; property Item proceedButtonText: proceedButton.label }
+    Script {
+        type: "AgentSystemQuestInfoScreen"
+        property Item proceedButtonText: proceedButton.label
+        property Item proceedButtonArrowNext: proceedButton.iconItem
+    }
 
     ScrollColumn {
         Layout.fillWidth: true
@@ -24,7 +28,6 @@ ScreenFrame {
     }
     HStack {
         Switch { id: pinToggle; key: "$M_AGENT_REQUEST_PIN" }
-        PrimaryButton { id: proceedButton }
-        Icon { id: proceedButtonArrowNext; name: "arrow_forward"; color: Theme.accent }
+        PrimaryButton { id: proceedButton; icon: "arrow_forward" }
     }
 }

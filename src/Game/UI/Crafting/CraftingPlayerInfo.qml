@@ -15,7 +15,8 @@ VStack {
         PlayerClassIcon { id: playerClassImage; size: 36; visible: false }
         Heading { id: playerName; Layout.fillWidth: true; elide: Text.ElideRight }
     }
-    Divider {}
+    // Clear of the grade badge below it, which stands taller than the lines of text.
+    Divider { Layout.bottomMargin: Theme.gapSmall }
     CraftLevelContainer { id: craftLevelContainer }
     OvrContainer { id: ovrContainer }
     TraitContainer { id: traitContainer }

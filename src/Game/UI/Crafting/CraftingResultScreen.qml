@@ -26,45 +26,50 @@ ScreenFrame {
         Layout.maximumHeight: 700
         Layout.minimumHeight: 560
 
-        Item {
-            id: backgroundGlowCanvasGroup
-            anchors.fill: parent
-            opacity: 0
-            Behavior on opacity { NumberAnimation { duration: Theme.transition } }
-
-            Rectangle {
-                id: backgroundGlowImage
-                anchors.centerIn: parent
-                width: 640
-                height: 640
-                radius: 320
-                color: Theme.accent
-                opacity: 0.45
-            }
-        }
-        // Behind the card, in its shape and a little larger: a plain plate, or one whose gold rim marks a bound card.
-        Picture {
-            id: cardBackgroundOverlay
-            anchors.centerIn: parent
-            width: 388
-            height: 540
-            source: "card_plate"
-            color: Theme.card
-            opacity: 0.5
-        }
-        Item {
-            id: cardBackgroundOverlayWithBoundIcon
-            anchors.centerIn: parent
-            width: 388
-            height: 540
-            visible: false
-
-            Picture { anchors.fill: parent; source: "card_plate"; color: Theme.card; opacity: 0.5 }
-            Picture { anchors.fill: parent; source: "card_outline"; color: Theme.gold }
-        }
         CraftingResultAnimationPlayer {
             id: animationPlayer
             anchors.fill: parent
+
+            backdrop: [
+                Item {
+                    id: backgroundGlowCanvasGroup
+                    anchors.fill: parent
+                    opacity: 0
+                    Behavior on opacity { NumberAnimation { duration: Theme.transition } }
+
+                    Rectangle {
+                        id: backgroundGlowImage
+                        anchors.centerIn: parent
+                        width: 640
+                        height: 640
+                        radius: 320
+                        color: Theme.accent
+                        opacity: 0.45
+                    }
+                },
+                // Behind the card, in its shape and a little larger: a plain plate, or one whose gold rim marks a
+                // bound card.
+                Picture {
+                    id: cardBackgroundOverlay
+                    anchors.centerIn: parent
+                    width: 388
+                    height: 540
+                    source: "card_plate"
+                    color: Theme.card
+                    opacity: 0.5
+                },
+                Item {
+                    id: cardBackgroundOverlayWithBoundIcon
+                    anchors.centerIn: parent
+                    width: 388
+                    height: 540
+                    visible: false
+
+                    Picture { anchors.fill: parent; source: "card_plate"; color: Theme.card; opacity: 0.5 }
+                    Picture { anchors.fill: parent; source: "card_outline"; color: Theme.gold }
+                }
+            ]
+            caption: Label { id: restorationText; color: Theme.blue }
 
             PlayerCardContainer { id: progressPlayerCard; anchors.fill: parent }
         }
@@ -92,13 +97,6 @@ ScreenFrame {
                 Icon { name: "replay"; size: 32; color: Theme.gold }
                 Label { id: retryAmountAdditionalInfoText; weight: Font.Bold }
             }
-        }
-        Label {
-            id: restorationText
-            // Under the card, above the grade that the recovery shows.
-            anchors { bottom: parent.bottom; bottomMargin: 52; horizontalCenter: parent.horizontalCenter }
-            color: Theme.blue
-            visible: animationPlayer.clip === "Recover"
         }
     }
     SecondaryButton { id: progressStageSkipButton; icon: "fast_forward"; key: "$M_PLAYERCRAFT_RESULT_SKIP"; Layout.alignment: Qt.AlignHCenter }
