@@ -72,9 +72,15 @@ Task<> LivePerformanceFlow::OnUpdateStarted() {
     co_await UpdateIfNeeded();
 }
 
-Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableReceived(StaticLivePerformanceAction action) {
-    const CancellationToken signedIn = FlowCancellationToken();
-    const int written = co_await _playersSqlApi->UpdateDB(action.Data);
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableReceived(const StaticLivePerformanceAction& action) {
+    // The rows to write are taken from the table before this returns, so the table of the whole world is not copied
+    // for the wait.
+    return OnTableWritten(_playersSqlApi->UpdateDB(action.Data), FlowCancellationToken());
+}
+
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableWritten(Task<int> writing,
+                                                                          CancellationToken signedIn) {
+    const int written = co_await std::move(writing);
     signedIn.ThrowIfCancellationRequested();
     _lpUpdateCompleted = written != 0;
     co_return Readiness();
