@@ -23,6 +23,9 @@
 #include "Server/TransferOrderRecords.h"
 #include "Server/TransferPriceRecords.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace VEXO::Game {
 
 namespace {
@@ -149,7 +152,11 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
     if (expansion != _sellExpansion)
         co_return std::nullopt;
 
-    const auto& owned = GetState<PlayersState>().ServerPlayers;
+    // The cards on sale among a long list of owned ones, found by id instead of a pass over the list for each order.
+    std::unordered_map<std::string_view, const Server::Player*> ownedById;
+    for (const auto& player : GetState<PlayersState>().ServerPlayers)
+        if (player)
+            ownedById.try_emplace(player->Id, player.Get());
     SellOrderList views;
     for (const auto& record : records) {
         const auto* shared = cards.TryGet({record->Spid, record->Grade});
@@ -157,17 +164,17 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
             continue;
         Ref<PlayerExpanded> card = *shared;
         // The card on sale is still the user's: it shows its own level, not the placeholder's.
-        const auto own = std::ranges::find_if(
-            owned, [&](const Ref<Server::Player>& player) { return player && player->Id == record->Pid; });
-        const bool levelDiffers = own != owned.end() && ((*own)->Level != card->ServerPlayer->Level ||
-                                                         (*own)->Exp != card->ServerPlayer->Exp);
+        const auto found = ownedById.find(record->Pid);
+        const Server::Player* own = found == ownedById.end() ? nullptr : found->second;
+        const bool levelDiffers =
+            own && (own->Level != card->ServerPlayer->Level || own->Exp != card->ServerPlayer->Exp);
         // Each sale shows its own action shot, so it has a card of its own.
         if (levelDiffers || card->ActionshotId() != record->ActionshotId ||
             card->ActionshotVersion() != record->ActionshotVersion)
             card = card->CloneWithUpdatedServerPlayer();
         if (levelDiffers) {
-            card->ServerPlayer->Level = (*own)->Level;
-            card->ServerPlayer->Exp = (*own)->Exp;
+            card->ServerPlayer->Level = own->Level;
+            card->ServerPlayer->Exp = own->Exp;
         }
         card->ServerPlayer->ActionshotId = record->ActionshotId;
         card->SetActionshotVersion(record->ActionshotVersion);
