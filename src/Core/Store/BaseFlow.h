@@ -120,19 +120,21 @@ protected:
         }
     }
 
-    /// The usual case: `ConnectToResource<CrestsUpdatedAction>(ResourceEnums::Crests, &CrestState::Crests)`.
+    /// The usual case: `ConnectToResource<CrestsUpdatedAction>(ResourceEnums::Crests, &CrestState::Crests)`. The new
+    /// value is the broker's own, so it is moved into the action rather than copied: a week's form table or a long
+    /// inventory is copied once, by the reducer, instead of twice.
     template <class Action, class State, class Resource>
     void ConnectToResource(const ResourceName& resourceName, Resource State::* member) {
         ConnectToResource(
             resourceName, [this, member] { return GetState<State>().*member; },
-            [](const Resource& value) { return Action{value}; });
+            [](Resource value) { return Action{std::move(value)}; });
     }
 
     template <class Action, class State, class Resource>
     void ConnectToResource(const ResourceName& resourceName, BaseState::DataGroup<Resource> State::* member) {
         ConnectToResource(
             resourceName, [this, member] { return (GetState<State>().*member).Get(); },
-            [](const Resource& value) { return Action{value}; });
+            [](Resource value) { return Action{std::move(value)}; });
     }
 
 private:

@@ -206,7 +206,7 @@ TEST_F(CardPatchTest, EveryChangeInPlayBuildsOnlyTheCardsItTouchesAndLeavesNoneS
     const PlayerList before = Cards();
     Do(ServerDataLoadingRequestedAction{});
     ASSERT_TRUE(StateOf<LivePerformanceState>().IsLpTableReady);
-    const auto& forms = StateOf<LivePerformanceState>().LpStaticData;
+    const auto& forms = *StateOf<LivePerformanceState>().LpStaticData;
     const auto formed = std::ranges::count_if(before, [&](const auto& card) {
         const auto form = forms.find(std::to_string(card->SpId()));
         return form != forms.end() && (form->second.at(0) != 0 || form->second.at(1) != 0);

@@ -480,7 +480,7 @@ TEST_F(LivePerformanceTest, AppliesTheWeekAndPutsOffTheNextOneUntilTheMatchIsOve
     const PlayerList before = StateOf<PlayersState>().Cards();
     Do(ServerDataLoadingRequestedAction{});
     EXPECT_TRUE(state.IsLpTableReady);
-    EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, state.LpStaticData.at(std::to_string(spid)).at(0));
+    EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, state.LpStaticData->at(std::to_string(spid)).at(0));
     EXPECT_EQ(Card(id)->DatabasePlayer->LpWeekDiff, state.GetLivePerformanceDiff(spid));
     // Only the cards that the week changes are built again, each in its place.
     const PlayerList& after = StateOf<PlayersState>().Cards();
@@ -488,8 +488,8 @@ TEST_F(LivePerformanceTest, AppliesTheWeekAndPutsOffTheNextOneUntilTheMatchIsOve
     int rebuilt = 0;
     for (std::size_t index = 0; index < after.size(); ++index) {
         EXPECT_EQ(after[index]->ServerPlayer, before[index]->ServerPlayer);
-        const auto form = state.LpStaticData.find(std::to_string(after[index]->SpId()));
-        const bool formed = form != state.LpStaticData.end() && (form->second.at(0) != 0 || form->second.at(1) != 0);
+        const auto form = state.LpStaticData->find(std::to_string(after[index]->SpId()));
+        const bool formed = form != state.LpStaticData->end() && (form->second.at(0) != 0 || form->second.at(1) != 0);
         EXPECT_EQ(after[index] != before[index], formed) << after[index]->SpId();
         rebuilt += formed;
     }

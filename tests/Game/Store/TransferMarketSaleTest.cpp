@@ -18,6 +18,9 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
+#include <map>
+#include <set>
+
 namespace VEXO::Game {
 namespace {
 
@@ -248,6 +251,35 @@ TEST_F(TransferMarketSaleTest, ABulkSaleOffersItsCardsTenAtATimeAndFollowsItsPro
     EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 0.4f, 0.8f, 1}));
     EXPECT_EQ(StateOf<TransferMarketState>().ServerSellOrders.size(), 25u);
     EXPECT_TRUE(ReserveCardIds(spid).empty());
+}
+
+TEST_F(TransferMarketSaleTest, EachCardOnSaleShowsTheLevelOfTheOwnedCardThatItIs) {
+    // Cards of one player at several levels, among the rest of the club: each sale is matched to its own card.
+    const std::int64_t spid = TradedSpid();
+    std::map<std::string, std::int64_t> levelOf;
+    server.Run([&](Sandbox::Backend& host) {
+        for (const int level : {4, 2, 5, 3})
+            Sandbox::Cards::Grant(host, Me(host),
+                                  {.Spid = spid, .Grade = 1, .Level = level, .State = Sandbox::Cards::Reserve});
+        // Every other order sells a reserve card: enough of them to put every reserve card on sale.
+        const auto reserve = std::ranges::count_if(Sandbox::Cards::All(Me(host)), [](const auto& card) {
+            return card->State == std::string(Sandbox::Cards::Reserve);
+        });
+        Sandbox::Market::OpenStandingOrders(host, Me(host), 2 * static_cast<std::size_t>(reserve));
+        for (const auto& order : Sandbox::Market::SellOrders(Me(host)))
+            levelOf[order.Pid] = Sandbox::Cards::Find(Me(host), order.Pid)->Level;
+    });
+    SignIn();
+
+    const auto& sells = StateOf<TransferMarketState>().ExpandedSellOrders;
+    ASSERT_EQ(sells.size(), levelOf.size());
+    std::set<std::int64_t> shown;
+    for (const auto& sell : sells) {
+        const std::int64_t level = sell->Player()->ServerPlayer->Level;
+        EXPECT_EQ(level, levelOf.at(sell->Pid())) << sell->Pid();
+        shown.insert(level);
+    }
+    EXPECT_TRUE(shown.contains(4) && shown.contains(5) && shown.contains(3));
 }
 
 TEST_F(TransferMarketSaleTest, AnEmptySaleSendsNothingAndCompletesWithoutAnUndefinedShare) {

@@ -37,7 +37,8 @@ public:
     /// to date.
     Task<Rows<SQLite::PlayerLp>> ReadWeeklyForms() const;
     /// Sets each listed card to its base abilities plus the week's value, all or nothing; other cards keep what they
-    /// had. Malformed entries are skipped. The result is 0 when nothing was written.
+    /// had. Malformed entries are skipped. The result is 0 when nothing was written. The table is read before this
+    /// returns, so that it need not outlive the call.
     Task<int> UpdateDB(const WeeklyTable& playerLps) const;
 };
 

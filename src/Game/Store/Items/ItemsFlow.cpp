@@ -91,10 +91,15 @@ Task<ExpandedItemsUpdatedAction> ItemsFlow::OnServerItemsUpdated(ServerItemsUpda
     std::unordered_set<const Server::Item*> expanded;
     for (const auto& item : GetState<ItemsState>().ExpandedItems.Get())
         expanded.insert(item->ServerItem.Get());
-    std::vector<std::string> itemCodes;
+    // A long inventory holds the same few codes many times over: each is named once.
+    std::unordered_set<std::int64_t> unexpandedCodes;
     for (const auto& item : action.ServerItems)
         if (!expanded.contains(item.Get()))
-            itemCodes.push_back(std::to_string(item->Itemcode));
+            unexpandedCodes.insert(item->Itemcode);
+    std::vector<std::string> itemCodes;
+    itemCodes.reserve(unexpandedCodes.size());
+    for (const std::int64_t code : unexpandedCodes)
+        itemCodes.push_back(std::to_string(code));
     co_await FetchMissingRows(GetState<StaticDataState>().Items, itemCodes, FlowCancellationToken());
 
     // The list may have changed meanwhile: the latest one wins. An item already expanded with the same row is kept:

@@ -14,7 +14,7 @@ struct CheckLpVersionAction {
     Ref<Server::CheckLPVersion> Data;
 };
 struct StaticLivePerformanceAction {
-    LivePerformanceTable Data;
+    Ref<const LivePerformanceTable> Data;
 };
 struct LivePerformanceTableReadyAction {
     bool IsReady = false;

@@ -1,5 +1,6 @@
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/Store/Boot/BootActions.h"
@@ -24,8 +25,15 @@ void LivePerformanceFlow::OnActivated() {
     ConnectToResource<LivePerformanceVersionClientAction>(ResourceEnums::LivePerformanceVersionClient,
                                                           &LivePerformanceState::LpData);
     ConnectToResource<CheckLpVersionAction>(ResourceEnums::CheckLPVersion, &LivePerformanceState::LpVersionData);
-    ConnectToResource<StaticLivePerformanceAction>(ResourceEnums::StaticLIVE_PERFORMANCE,
-                                                   &LivePerformanceState::LpStaticData);
+    // The table names every player of the world: the store shares it instead of copying it, and a week's table is let
+    // go of on a worker.
+    ConnectToResource(
+        ResourceEnums::StaticLIVE_PERFORMANCE,
+        [this] {
+            const auto& table = GetState<LivePerformanceState>().LpStaticData;
+            return table ? *table : LivePerformanceTable();
+        },
+        [](LivePerformanceTable table) { return StaticLivePerformanceAction{RefFreedOnWorker(std::move(table))}; });
 
     Register<LivePerformanceVersionClientAction>(&LivePerformanceFlow::OnVersionReceived);
     Register([](const CheckLpVersionAction& action) {
@@ -72,9 +80,15 @@ Task<> LivePerformanceFlow::OnUpdateStarted() {
     co_await UpdateIfNeeded();
 }
 
-Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableReceived(StaticLivePerformanceAction action) {
-    const CancellationToken signedIn = FlowCancellationToken();
-    const int written = co_await _playersSqlApi->UpdateDB(action.Data);
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableReceived(const StaticLivePerformanceAction& action) {
+    // The rows to write are taken from the table before this returns, so the table of the whole world is not copied
+    // for the wait.
+    return OnTableWritten(_playersSqlApi->UpdateDB(*action.Data), FlowCancellationToken());
+}
+
+Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableWritten(Task<int> writing,
+                                                                          CancellationToken signedIn) {
+    const int written = co_await std::move(writing);
     signedIn.ThrowIfCancellationRequested();
     _lpUpdateCompleted = written != 0;
     co_return Readiness();

@@ -18,7 +18,8 @@ class LivePerformanceFlow final : public Core::Store::BaseFlow {
     AnyAction OnVersionReceived();
     AnyAction OnTimerElapsed();
     Task<> OnUpdateStarted();
-    Task<LivePerformanceTableReadyAction> OnTableReceived(StaticLivePerformanceAction action);
+    Task<LivePerformanceTableReadyAction> OnTableReceived(const StaticLivePerformanceAction& action);
+    Task<LivePerformanceTableReadyAction> OnTableWritten(Task<int> writing, CancellationToken signedIn);
     Task<LivePerformanceTableReadyAction> UpdateIfNeeded();
     Task<LivePerformanceTableReadyAction> Update();
 

@@ -13,9 +13,9 @@ std::optional<std::string> VersionOf(const Ref<Server::LivePerformanceVersionCli
 } // namespace
 
 std::int64_t LivePerformanceState::GetLivePerformanceDiff(std::int64_t spid) const {
-    if (!LpData || LpData->IsRosterUpdate)
+    if (!LpData || LpData->IsRosterUpdate || !LpStaticData)
         return 0;
-    const auto* form = LpStaticData.TryGet(std::to_string(spid));
+    const auto* form = LpStaticData->TryGet(std::to_string(spid));
     return form && form->size() >= 2 ? (*form)[1] : 0;
 }
 

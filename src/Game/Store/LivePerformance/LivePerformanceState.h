@@ -11,7 +11,9 @@ struct LivePerformanceState : Core::Store::BaseState {
 
     Ref<Server::LivePerformanceVersionClient> LpData;
     Ref<Server::CheckLPVersion> LpVersionData;
-    LivePerformanceTable LpStaticData;
+    /// The week's table of every player, shared with the action that brought it, since it is replaced whole; null
+    /// before the first.
+    Ref<const LivePerformanceTable> LpStaticData;
     /// The week's table is in the local database, and player queries should read it.
     bool IsLpTableReady = false;
     /// The last version record repeated the one before it.

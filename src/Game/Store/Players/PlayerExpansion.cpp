@@ -1,6 +1,7 @@
 #include "Game/Store/Players/PlayerExpansion.h"
 
 #include "Engine/Json/Alike.h"
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -235,7 +236,8 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
             throw InvalidOperationError("The cards cannot be built before the database is open.");
         if (slice == 0) {
             common.Names = co_await std::move(names);
-            common.Histories = RefOf(co_await std::move(histories));
+            // A season's worth of histories: the last slice lets go of them, and that is on the main thread.
+            common.Histories = RefFreedOnWorker(co_await std::move(histories));
             // Everybody's names, for the screens that name any player, behind what the cards need.
             localization->PreloadPlayerShortNames();
         }

@@ -23,6 +23,9 @@
 #include "Server/TransferOrderRecords.h"
 #include "Server/TransferPriceRecords.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace VEXO::Game {
 
 namespace {
@@ -149,7 +152,11 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
     if (expansion != _sellExpansion)
         co_return std::nullopt;
 
-    const auto& owned = GetState<PlayersState>().ServerPlayers;
+    // The cards on sale among a long list of owned ones, found by id instead of a pass over the list for each order.
+    std::unordered_map<std::string_view, const Server::Player*> ownedById;
+    for (const auto& player : GetState<PlayersState>().ServerPlayers)
+        if (player)
+            ownedById.try_emplace(player->Id, player.Get());
     const SellOrderList& shown = GetState<TransferMarketState>().ExpandedSellOrders;
     SellOrderList views;
     for (const auto& record : records) {
@@ -159,9 +166,8 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
         Ref<PlayerExpanded> card = *shared;
         // The card on sale is still the user's: it shows its own level, not the placeholder's. Once it is sold it has
         // left the user's cards, and keeps the level that its order showed before.
-        const auto own = std::ranges::find_if(
-            owned, [&](const Ref<Server::Player>& player) { return player && player->Id == record->Pid; });
-        const Server::Player* seller = own != owned.end() ? own->Get() : nullptr;
+        const auto found = ownedById.find(record->Pid);
+        const Server::Player* seller = found == ownedById.end() ? nullptr : found->second;
         if (!seller) {
             const auto before = std::ranges::find_if(
                 shown, [&](const Ref<SellOrderExpanded>& view) { return view && view->Id() == record->Id; });
