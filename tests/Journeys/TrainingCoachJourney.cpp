@@ -489,12 +489,18 @@ TEST_F(TrainingCoachJourney, TheAssignmentListFollowsTheTacticChosenForIt) {
     ASSERT_GT(filter.Tactics.size(), 1U);
     const int other = filter.SelectedTacticIndex == 1 ? 0 : 1;
     const std::string otherName = TacticsFilterDropdownNameOf(other);
+    const auto rowsHeld = [&] {
+        return Find("tacticsFilterDropdown").GetComponentsInChildren<UI::TacticScrollItem>().size();
+    };
+    const std::size_t rowsBefore = rowsHeld();
     Tap("tacticsFilterDropdown");
     Step(12);
     Screenshot("TrainingCoachScreen-Tactics");
     TapText(otherName);
     EXPECT_TRUE(RunUntil([&] { return Stores().GetState<TacticsFilterState>().SelectedTacticIndex == other; }));
     EXPECT_EQ(TextOf("tacticsFilterDropdown/dropdownButton"), otherName);
+    // Listed again for the new choice, the tactics take the rows that they gave back.
+    EXPECT_EQ(rowsHeld(), rowsBefore);
 }
 
 TEST_F(TrainingCoachJourney, TheAssignmentListRatesEachPlayerAsHisSquadDoesTeamColoursIncluded) {

@@ -93,10 +93,19 @@ void ComponentHost::CollectScriptsOf(std::vector<QPointer<Script>>& scripts, con
 
 void ComponentHost::CreatePending() {
     // Qt completes scripts last to first. Inner ones go first, and equals in the order of their layout.
-    auto scripts = std::exchange(pendingScripts, {});
-    std::erase_if(scripts, [](const QPointer<Script>& script) { return !script; });
-    std::ranges::reverse(scripts);
-    std::ranges::stable_sort(scripts, std::greater(), [](const Script* script) { return DepthOf(script->Owner); });
+    auto pending = std::exchange(pendingScripts, {});
+    std::erase_if(pending, [](const QPointer<Script>& script) { return !script; });
+    std::ranges::reverse(pending);
+    // Each owner's depth is found once, not at every comparison.
+    std::vector<std::pair<int, Script*>> byDepth;
+    byDepth.reserve(pending.size());
+    for (Script* script : pending)
+        byDepth.emplace_back(DepthOf(script->Owner), script);
+    std::ranges::stable_sort(byDepth, std::greater(), &std::pair<int, Script*>::first);
+    std::vector<Script*> scripts;
+    scripts.reserve(byDepth.size());
+    for (const auto& [depth, script] : byDepth)
+        scripts.push_back(script);
 
     std::vector<std::shared_ptr<Component>> components;
     for (const Script* script : scripts) {

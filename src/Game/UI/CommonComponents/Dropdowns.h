@@ -55,8 +55,10 @@ public:
     using CreateAction = std::function<void(int index, const Handle<Row>&)>;
     using ReleaseAction = std::function<void(const Handle<Row>&)>;
 
+    /// A grid shown again keeps its pool, so that the rows it released are the ones it takes.
     void Initialize(int numberOfItems, CreateAction onCreateItem, ReleaseAction onReleaseItem = {}) {
-        _pool.Initialize();
+        if (!_pool.IsInitialized())
+            _pool.Initialize();
         _onCreateItem = std::move(onCreateItem);
         _onReleaseItem = std::move(onReleaseItem);
         CreateItems(numberOfItems);

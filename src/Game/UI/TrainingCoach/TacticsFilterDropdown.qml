@@ -5,6 +5,8 @@ import QtQuick.Layouts
 DropdownFrame {
     icon: "tune"
     dropdown.maximumHeight: 1120
+    // A squad has at most ten tactics.
+    spareItemCount: 10
     itemTemplate: CardButton {
         id: row
 

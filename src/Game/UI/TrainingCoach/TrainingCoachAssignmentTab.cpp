@@ -92,11 +92,21 @@ void TrainingCoachAssignmentTab::MarkAssignmentAnimations(const Contents& previo
 void TrainingCoachAssignmentTab::OnDataUpdate() {
     const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
     const auto& filter = GetState<TacticsFilterState>();
-    const PlayerList& players = *GetState<PlayersState>().RegisteredCards;
+    const Ref<const PlayerList>& registered = GetState<PlayersState>().RegisteredCards;
+    const PlayerList& players = *registered;
     const bool hasTactic = filter.SelectedTacticIndex >= 0 && filter.SelectedTacticIndex < std::ssize(filter.Tactics);
     const Ref<Server::Tactic> tactic = hasTactic ? filter.Tactics[filter.SelectedTacticIndex] : nullptr;
     const Ref<TeamSquadData>& squad = GetState<CurrentTeamDerivativeState>().Squad;
     if (!squad)
+        return;
+    Sources sources{.Team = GetState<CurrentTeamDerivativeState>().Team,
+                    .Squad = squad,
+                    .Tactics = filter.Tactics,
+                    .TacticIndex = filter.SelectedTacticIndex,
+                    .Coaches = coaches,
+                    .Players = registered,
+                    .Colours = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData};
+    if (_listedFrom == sources)
         return;
     _playersData = players;
     const std::optional<std::string> previousSquadId = _squadData ? std::optional(_squadData->Id()) : std::nullopt;
@@ -138,6 +148,7 @@ void TrainingCoachAssignmentTab::OnDataUpdate() {
     _scroll->Initialize([this](int index) { return CreateItem(index); },
                         [this](const BaseAdaptiveScroll::Item& item) { ReleaseItem(item); }, ItemSizes());
     _scroll->SetPosition(position);
+    _listedFrom = std::move(sources);
 }
 
 void TrainingCoachAssignmentTab::UpdateCounters() {

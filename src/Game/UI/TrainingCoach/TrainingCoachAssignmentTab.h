@@ -26,6 +26,21 @@ public:
     static void MarkAssignmentAnimations(const Contents& previous, Contents& next);
 
 private:
+    /// What a list is made from, each by identity: a notification that brings the same again, such as the tactics that
+    /// the tab itself set as it started, makes the same list.
+    struct Sources {
+        Ref<TeamExpanded> Team;
+        Ref<TeamSquadData> Squad;
+        TacticList Tactics;
+        int TacticIndex = 0;
+        std::optional<std::vector<Ref<Server::Trainer>>> Coaches;
+        Ref<const PlayerList> Players;
+        /// Read by the rows as they are made.
+        Ref<SimulatedTeamColorBoostData> Colours;
+
+        bool operator==(const Sources&) const = default;
+    };
+
     void Start() override;
     void OnDestroy() override;
     void OnPresetIdChanged();
@@ -55,6 +70,7 @@ private:
     Bound<Color> _defaultAssignedCoachesColor{this, "defaultAssignedCoachesColor"};
     Bound<Color> _assignedCoachesColor{this, "assignedCoachesColor"};
 
+    std::optional<Sources> _listedFrom;
     Handle<TrainingCoachAssignmentScrollItem> _selectedItemInstance;
     std::string _selectedPlayerId;
     PlayerList _playersData;

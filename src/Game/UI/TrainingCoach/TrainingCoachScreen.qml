@@ -32,7 +32,16 @@ ScreenFrame {
         key: "$M_TC_RECRUIT_ODDS_LINK"
         visible: screen.hasOddsLink && recruitPanel.visible
     }
-    TrainingCoachRecruitmentTab { id: recruitPanel; visible: false }
+    // The recruitment's three teams of candidates hold many of the screen's objects, and the screen mostly opens on
+    // another tab: they are built after the rest of the screen, in steps of their own.
+    Stock {
+        id: recruitPanel
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: false
+        count: 1
+        source: Component { TrainingCoachRecruitmentTab { anchors.fill: parent } }
+    }
     TrainingCoachAssignmentTab { id: assignPanel }
     TrainingCoachManagementTab { id: managePanel }
 }
