@@ -65,7 +65,8 @@ double Yardstick(const std::vector<std::string>& replies, const std::vector<std:
 }
 
 /// `times_yardstick` must stay at most 2 at 1,000 cards: the login's median over the yardstick's, which is measured in
-/// the same iterations so that both see the same load.
+/// the same iterations so that both see the same load. `slowest_login_ms` shows a round that waited for what the
+/// median hides.
 void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
     std::vector<std::int64_t> spids;
@@ -97,6 +98,7 @@ void LoginToHub(benchmark::State& state) {
     state.counters["json_kb"] = static_cast<double>(bytes) / 1000;
     state.counters["login_ms"] = logins[logins.size() / 2];
     state.counters["yardstick_ms"] = yardsticks[yardsticks.size() / 2];
+    state.counters["slowest_login_ms"] = logins.back();
     state.counters["times_yardstick"] = logins[logins.size() / 2] / yardsticks[yardsticks.size() / 2];
 }
 BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -44,10 +44,10 @@ void Save(const QString& path, const Changes& changes) {
 }
 
 /// The file's values, read once and kept up to date by every change, which then goes to the file on a thread of its
-/// own. That writing counts as pending work, as any worker's does, so that a step of the test clock ends with the
-/// change in the file. Changes made before their writing has begun are written with it: the sign-in makes several in
-/// a row, and each would read, write and sync the whole file again. Off the main thread the file is read and written
-/// at once.
+/// own. Nothing waits for that writing, which syncs the disk twice and on a busy disk takes most of a second, so a
+/// test clock goes on meanwhile, as a player's screens do; `Flush` waits for it. Changes made before their writing has
+/// begun are written with it: the sign-in makes several in a row, and each would read, write and sync the whole file
+/// again. Off the main thread the file is read and written at once.
 class PreferenceStore {
 public:
     static PreferenceStore& Shared() {
@@ -80,7 +80,7 @@ public:
             if (isWaiting)
                 return;
         }
-        _writer.Run([this, path] { Save(path, TakeUnwritten()); }).Forget();
+        _writer.RunAside([this, path] { Save(path, TakeUnwritten()); });
     }
 
     void Flush() { _writer.WaitUntilIdle(); }
