@@ -373,6 +373,21 @@ TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReply
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     ASSERT_FALSE(isOwned(ids[1]));
     agree();
+
+    // Both sales wait in the orders tab of the new start to be collected, the one met while the game was closed too.
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] {
+        return Market().ExpandedSellOrders.size() == 2 &&
+               std::ranges::all_of(Market().ExpandedSellOrders, [](const Ref<SellOrderExpanded>& order) {
+                   return order->State() == OrderTransferState::Completed;
+               });
+    }));
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("ordersTab/list/order0/receiveBpButton"));
+    EXPECT_TRUE(IsShown("ordersTab/list/order1/receiveBpButton"));
+    Screenshot("TransferMarketOrdersTabSoldWhileClosed");
 }
 
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
