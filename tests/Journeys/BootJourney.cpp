@@ -430,6 +430,37 @@ TEST_F(BootJourney, TheRungsReadsGoAheadInTheirOrderButAreStoredAndToldInTheirTu
     EXPECT_EQ(TakeLogs("Loading failed"), 1);
 }
 
+/// The club house's POST changes the server, so it goes only once every read of the rungs before it has succeeded, and
+/// before the trade status is asked for; its refusal is told at its own rung, after which the ladder goes on, as its
+/// result is not looked at.
+TEST_F(BootJourney, TheClubHouseIsPostedOnlyAfterTheReadsSucceedAndItsRefusalIsToldInItsTurn) {
+    constexpr auto ClubHouse = "POST /clubhouse";
+    LocalServer.Refuse("GET /webmall/info", AnyRefusal, 1);
+    LaunchAsReturningMember();
+    Confirm("30000105");
+    WaitForText("couldn't be loaded");
+    EXPECT_TRUE(LocalServer.Requests(ClubHouse).empty()) << "after a refused read";
+
+    LocalServer.ForgetRequests();
+    LocalServer.Refuse(ClubHouse, AnyRefusal, 1);
+    AcceptFailureAndSignInAgain();
+    WaitForText("30000105");
+    EXPECT_EQ(Stores().GetState<BootState>().BootProgress, Rung::ClubHouse);
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    std::vector<std::string> sent;
+    for (const auto& request : LocalServer.Requests()) {
+        if (const std::string call = request.Method + " " + request.Path();
+            call == ClubHouse || call == "GET /recycle/status" || std::ranges::find(RungReads, call) != RungReads.end())
+            sent.push_back(call);
+    }
+    std::vector<std::string> inOrder = RungReads;
+    inOrder.insert(inOrder.end(), {ClubHouse, "GET /recycle/status"});
+    EXPECT_EQ(sent, inOrder);
+    EXPECT_EQ(TakeLogs("Loading failed"), 1);
+}
+
 /// The rungs' reads go before the static tables are stored and the account's records handed in, but only once nothing
 /// before the account's rung can fail: after a damaged database or static tables that are not JSON, none has gone out.
 TEST_F(BootJourney, TheRungsReadsWaitUntilNoStepBeforeTheAccountsCanFail) {
