@@ -519,6 +519,19 @@ TEST_F(LivePerformanceTest, ARebuildNeverBringsBackCardsThatChangedMeanwhile) {
     EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, 3);
 }
 
+TEST_F(LivePerformanceTest, ALogoutWhileTheVersionIsAskedForAsksForNoTable) {
+    bool signedOut = false;
+    registry.Dispatcher().Register(this, typeid(LivePerformanceVersionClientAction),
+                                   Core::Store::ActionDispatcher::Tier::Flow, [&](const void*) {
+                                       if (!std::exchange(signedOut, true))
+                                           registry.Reset();
+                                   });
+    Do(ServerDataLoadingRequestedAction{});
+    EXPECT_TRUE(signedOut);
+    EXPECT_THAT(server.Requests(VersionRoute), SizeIs(1));
+    EXPECT_THAT(server.Requests(TableRoute), IsEmpty());
+}
+
 TEST_F(PlayerFlowTest, APreviewReachesItsOwnCardAndNoOther) {
     registry.RegisterStores<PlayerTooltipState, PreviewPlayerInfoState, PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();

@@ -104,8 +104,11 @@ Task<LivePerformanceTableReadyAction> LivePerformanceFlow::Update() {
     _lpUpdatePostponed = _needToLpUpdate = _lpUpdateCompleted = false;
     _timerCancellationTokenSource.Cancel();
 
-    // Both answers are handled as resources, before their calls return.
+    // Both answers are handled as resources, before their calls return. A logout meanwhile ends the update: the
+    // version it held is gone, and nothing goes out for the session that ended.
+    const CancellationToken signedIn = FlowCancellationToken();
     const auto version = co_await _api->UpdateLivePerformanceVersion();
+    signedIn.ThrowIfCancellationRequested();
     if (version.IsSuccess && !_lpUpdatePostponed) {
         const auto week = GetState<LivePerformanceState>().LpData;
         co_await _api->UpdateStaticLivePerformance(week ? week->CurrVer : "");
