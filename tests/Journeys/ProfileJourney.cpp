@@ -133,8 +133,8 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Screenshot("TeamDetailsScreenClub");
 }
 
-/// The hub sums the registered cards' base prices, and the profile shows the server's figure for the club: both are the
-/// club's worth, so a card signed after the club was founded counts in both, and a loan or a card in reserve in neither.
+/// The hub sums the registered cards' base prices and the profile shows the server's figure: both are the club's
+/// worth, so a card signed after the club was founded counts in both, and a loan or a card in reserve in neither.
 TEST_F(ProfileJourney, TheProfileGivesTheTeamValueThatTheHubSumsFromTheCards) {
     const Sandbox::TestUser user = SeedClub(LocalServer);
     LocalServer.Run([&](Sandbox::Backend& host) {
