@@ -103,7 +103,7 @@ Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
     Random dice = DiceOf(account);
     return RefOf(Server::UserProfile_ClubLeague{
         .Teamcode = team.Teamid.value_or(0),
-        .Teamvalue = team.Teamvalue,
+        .Teamvalue = Teams::Value(account),
         .MaxDifficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14}),
         .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
         .Rank = dice.Range(1, 20),

@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Teams.h"
 
+#include "Engine/Base/BigInteger.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -228,14 +229,10 @@ std::vector<std::function<void(Account&, TeamType)>>& TeamBasedHooks() {
 
 void BaseTeamOn(Backend& host, Account& account, TeamType type, const World::Team& model,
                 const std::vector<std::string>& cardIds) {
-    std::int64_t value = 0;
-    for (const auto& member : std::span(model.Squad).first(World::MatchSquadSize))
-        value += World::PriceOf(World::GetCard(member.Spid));
-
     Server::Team& team = Edit(account, type);
     team.Teamid = model.TeamId;
     team.Leagueid = model.LeagueId;
-    team.Teamvalue = std::to_string(value);
+    team.Teamvalue = Value(account);
     team.Managerid = model.ManagerId;
     team.Appointedat = team.Stateat = team.Touchedat = host.Now();
     team.State = ReadyState;
@@ -394,6 +391,15 @@ Account& Opponent(Backend& host, std::int64_t worldTeamId) {
     for (const TeamType type : EnumValues<TeamType>())
         BaseTeamOn(host, account, type, model, cardIds);
     return account;
+}
+
+std::string Value(const Account& account) {
+    BigInteger value;
+    for (const auto& card : Cards::All(account)) {
+        if (card->State == std::string(Cards::Registered) && !card->IsTimeLimited)
+            value += BigInteger::TryParse(card->BasePrice.value_or("0")).value_or(BigInteger());
+    }
+    return value.ToString();
 }
 
 bool IsComputerRun(const Account& account) {

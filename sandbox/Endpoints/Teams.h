@@ -44,6 +44,10 @@ void ReplacePlayer(ResourceList& list, Account& account, const std::string& squa
 /// its new squads. The cards of an earlier club stay in the account. Refuses the request for an unknown team.
 void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId);
 
+/// The worth of the club's registered cards, loans left out: the sum of their base prices, in BP as decimal text. The
+/// teams share their cards, so this is each team's value.
+std::string Value(const Account& account);
+
 /// The account of a computer-run owner whose two teams are both this team of the world. It is made on first use, and is
 /// an account like any other: it can be ranked, played against and looked at.
 Account& Opponent(Backend& host, std::int64_t worldTeamId);

@@ -115,6 +115,15 @@ TEST_F(CrestsJerseysJourney, TheListOfCardsShowsTheCrestChosenForTheTeam) {
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     Advance(500_ms);
     EXPECT_EQ(shown("registeredTabClubIcon"), worn);
+
+    // And over the cards that an upgrade may take.
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    EXPECT_EQ(shown("clubLogo"), worn);
 }
 
 /// A filter's choice closes its popup, and the save's success closes the screen. A choice that comes once its popup

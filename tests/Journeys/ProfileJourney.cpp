@@ -6,10 +6,12 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
 
 #include <fmt/format.h>
 
@@ -129,6 +131,30 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
     Step(30);
     Screenshot("TeamDetailsScreenClub");
+}
+
+/// The hub sums the registered cards' base prices and the profile shows the server's figure: both are the club's
+/// worth, so a card signed after the club was founded counts in both, and a loan or a card in reserve in neither.
+TEST_F(ProfileJourney, TheProfileGivesTheTeamValueThatTheHubSumsFromTheCards) {
+    const Sandbox::TestUser user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto cards = Sandbox::World::CardsRated(85, 200, Sandbox::World::CurrentSeasonClassId);
+        ASSERT_GE(cards.size(), 3U);
+        Sandbox::Cards::Grant(host, account, {.Spid = cards.at(0)->Spid, .Grade = 5});
+        Sandbox::Cards::Grant(host, account, {.Spid = cards.at(1)->Spid, .State = Sandbox::Cards::Reserve});
+        Sandbox::Cards::MakeLoan(host, *Sandbox::Cards::Grant(host, account, {.Spid = cards.at(2)->Spid}));
+    });
+    EnterHub();
+    const std::string hub = TextOf("bp/value");
+    ASSERT_FALSE(hub.empty());
+    EXPECT_NE(hub, "0");
+
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/clubValue"), hub + " BP");
+    EXPECT_EQ(TextOf("fantasyTeamInfoPanel/teamValue"), hub + " BP");
 }
 
 TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {

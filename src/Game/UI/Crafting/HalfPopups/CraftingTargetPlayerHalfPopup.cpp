@@ -13,6 +13,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
@@ -68,7 +69,9 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
             .CurrentTargetPlayerServerPlayerId = target,
             .TeamSquadData = team.Squad};
         if (!_currentCraftingData || _currentlySelectedPlayerServerPlayerId != target) {
-            _clubLogo->SetSpriteAsync(CdnManager::GetTeamCrestMediumLight(team.Team->TeamId())).Forget();
+            // The crest the team wears, as the hub shows it, not that of the club it was founded on.
+            HubView::ShowTeamLogo(**_clubLogo, team.Team->ServerTeam, TeamCrestSize::Medium,
+                                  TeamCrestBrightness::Light);
             _currentCraftingData = std::move(data);
             _currentlySelectedPlayerServerPlayerId = target;
             RebuildList();
