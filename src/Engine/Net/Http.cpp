@@ -24,8 +24,9 @@ constexpr std::ptrdiff_t ConnectionsPerHost = 6;
 /// A body's room is made for its announced length up to this; a longer one grows as it arrives.
 constexpr qint64 MostReservedBytes = 64 << 20;
 
+QPointer<QNetworkAccessManager> manager;
+
 QNetworkAccessManager& Manager() {
-    static QPointer<QNetworkAccessManager> manager;
     if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
     return *manager;
@@ -232,6 +233,13 @@ private:
 
 std::string HttpResponse::Header(std::string_view name) const {
     return Headers.ValueOr(QByteArray(name.data(), static_cast<qsizetype>(name.size())).toLower().toStdString());
+}
+
+void Http::Shutdown() {
+    // The manager deletes its replies and stops its network thread, which holds their connections and buffers until it
+    // has taken in their ends. Left to the application's destructor, it would do so after the application's own end,
+    // and the thread then at times stops without taking in the last ends, keeping all that it held for them.
+    delete manager;
 }
 
 Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
