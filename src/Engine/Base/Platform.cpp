@@ -1,6 +1,7 @@
 #include "Engine/Base/Platform.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -133,6 +134,7 @@ Platform::Platform(Display display) {
 
 Platform::~Platform() {
     FrameLoop::Shutdown();
+    Http::Shutdown();
 }
 
 void Platform::ReleaseFreedMemory(std::function<void()> trimmed) {

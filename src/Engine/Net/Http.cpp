@@ -1,6 +1,7 @@
 #include "Engine/Net/Http.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/Waits.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,9 @@ constexpr std::ptrdiff_t ConnectionsPerHost = 6;
 /// A body's room is made for its announced length up to this; a longer one grows as it arrives.
 constexpr qint64 MostReservedBytes = 64 << 20;
 
+QPointer<QNetworkAccessManager> manager;
+
 QNetworkAccessManager& Manager() {
-    static QPointer<QNetworkAccessManager> manager;
     if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
     return *manager;
@@ -127,25 +129,34 @@ private:
             body.release()->setParent(_reply);
         }
 
-        QObject::connect(_reply, &QNetworkReply::readyRead, &_connections, [this] { TakeArrived(); });
-        QObject::connect(_reply, &QNetworkReply::redirected, &_connections, [this] {
+        Handle(&QNetworkReply::readyRead, [this] { TakeArrived(); });
+        Handle(&QNetworkReply::redirected, [this](const QUrl&) {
             if (std::exchange(_arrived, {}).empty() || !_request.OnArrived)
                 return;
             Console::Guarded([&] { _request.OnArrived({}); });
         });
-        QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] { OnFinished(); });
+        Handle(&QNetworkReply::finished, [this] { OnFinished(); });
         if (_request.OnProgress) {
-            QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
-                             [report = _request.OnProgress](qint64 received, qint64 total) {
-                                 Console::Guarded([&] { report(received, total); });
-                                 FrameLoop::Wake();
-                             });
+            Handle(&QNetworkReply::downloadProgress, [this](qint64 received, qint64 total) {
+                Console::Guarded([&] { _request.OnProgress(received, total); });
+                FrameLoop::Wake();
+            });
         }
         if (_request.Timeout > TimeSpan()) {
             StartTimer(
                 _request.Timeout, TimeBase::Realtime, [this] { End(Outcome::TimedOut, "Request timeout"); },
                 _timer.Token());
         }
+    }
+
+    /// Connects one of the reply's signals. Until the handler returns, the reply is not deleted outright.
+    template <class Signal, class Handler>
+    void Handle(Signal signal, Handler handler) {
+        QObject::connect(_reply, signal, &_connections, [this, handler = std::move(handler)](const auto&... arguments) {
+            ++_handling;
+            const ScopeExit handled([this] { --_handling; });
+            handler(arguments...);
+        });
     }
 
     /// Copies what has arrived of the body as it comes: a body of many megabytes is then copied once, beside its
@@ -191,7 +202,14 @@ private:
         if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
             reply->disconnect(&_connections);
             reply->abort();
-            reply->deleteLater();
+            // Qt starts a reply in an event of its own, which an abort does not take back: deleted later, a reply left
+            // before that event would still be handed to Qt's network thread, which opens a connection for it and may
+            // even send it. Deleted now, it takes its events with it. Inside one of its own signals, it must outlive
+            // the signal.
+            if (_handling > 0)
+                reply->deleteLater();
+            else
+                delete reply;
         }
     }
 
@@ -204,6 +222,8 @@ private:
     /// The body so far.
     std::string _arrived;
     QObject _connections;
+    /// How many of the reply's signals are being handled.
+    int _handling = 0;
     CancellationSource _timer;
     CompletionSource<> _ended;
     std::optional<FrameLoop::PendingWork> _pending{std::in_place};
@@ -213,6 +233,13 @@ private:
 
 std::string HttpResponse::Header(std::string_view name) const {
     return Headers.ValueOr(QByteArray(name.data(), static_cast<qsizetype>(name.size())).toLower().toStdString());
+}
+
+void Http::Shutdown() {
+    // The manager deletes its replies and stops its network thread, which holds their connections and buffers until it
+    // has taken in their ends. Left to the application's destructor, it would do so after the application's own end,
+    // and the thread then at times stops without taking in the last ends, keeping all that it held for them.
+    delete manager;
 }
 
 Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {

@@ -55,6 +55,10 @@ namespace Http {
 /// included, is an outcome and not a failure of the task. Six requests to one host run at a time; the others wait.
 Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 
+/// Abandons whatever requests remain and closes every connection, for the end of the program, after the frame loop's.
+/// A request sent afterwards opens them anew.
+void Shutdown();
+
 } // namespace Http
 
 } // namespace VEXO::inline Engine

@@ -310,6 +310,19 @@ TEST_F(ApiTest, ALargeBodyArrivesWholeAndARedirectLeavesOnlyItsTarget) {
     }
 }
 
+/// Qt's network thread holds a request's connection and buffers until it has taken in the request's end. The sanitizer
+/// finds whatever it still holds when the program ends, so this test is judged there: it ends with requests under way
+/// and one not yet sent, as when a player quits in the middle of a purchase.
+TEST_F(ApiTest, RequestsLeftAtTheEndOfTheProgramLeaveNothingBehind) {
+    server.Stall("POST /slow");
+    Await(provider.SendGetAsync("/ok/warm").Send());
+    const HttpRequest change{.Method = "POST", .Url = server.Url() + "/slow", .Body = std::string("{}")};
+    for (int request = 0; request < 5; ++request)
+        Http::Send(change).Forget();
+    ASSERT_TRUE(HasArrived(6));
+    Http::Send(change).Forget();
+}
+
 TEST_F(ApiTest, ClientLogsAreDroppedUntilTheLogServerIsKnown) {
     server.Answer("POST /sarel/mobilelogs", {.Status = 500});
     ClientLogApi logs;
