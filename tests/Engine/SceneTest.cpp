@@ -124,6 +124,23 @@ TEST_F(SceneTest, FieldsAreBoundByNameAndAMissingOneNamesItself) {
     EXPECT_THAT(Node::Canvas().Children(), ElementsAre(root));
 }
 
+TEST_F(SceneTest, AStagePathNamesTheFirstActiveNodeOfItsNameAndNoneUnderAHiddenOne) {
+    const Node root = ShowSource(R"(Column {
+        Item { id: box; visible: false; width: 300; height: 100; PrimaryButton { objectName: "mark"; text: "boxed" } }
+        PrimaryButton { objectName: "mark"; text: "loose" }
+        PrimaryButton { objectName: "mark"; text: "last" }
+    })");
+    EXPECT_EQ(TextOf("mark"), "loose");
+    EXPECT_FALSE(IsShown("box/mark"));
+
+    root.Find("box").SetActive(true);
+    Step();
+    EXPECT_EQ(TextOf("mark"), "boxed");
+    EXPECT_EQ(TextOf("box/mark"), "boxed");
+    root.SetActive(false);
+    EXPECT_FALSE(IsShown("mark"));
+}
+
 TEST_F(SceneTest, OnlyAnUncoveredInteractableButtonIsClickedAndMayDestroyItself) {
     const Node root = ShowSource(R"(Item {
         PrimaryButton { id: button; text: "Go" }

@@ -17,6 +17,7 @@
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Items.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
 namespace VEXO::Tests {
@@ -87,6 +88,31 @@ TEST_F(HubJourney, TheSelectionBuildsTheModeChosenLastOutOfSightAndDropsItForThe
     // Now the club was chosen last.
     EXPECT_LT(framesToOpen(GameMode::ClubTeam, ScreenNames::ClubTeamMainScreen), unbuilt);
     EXPECT_GT(framesToOpen(GameMode::FantasyTeam, ScreenNames::FantasyTeamMainScreen), built);
+}
+
+TEST_F(HubJourney, AModeTappedAsSoonAsTheSelectionHasComeInOpensAsQuicklyAsOneTappedLater) {
+    // Building the bars and the main screen takes about as many frames as the selection's entrance.
+    BuildingSteps.reset();
+    BuildingSteps.emplace(60);
+    SeedClub(LocalServer);
+    RememberMember(LocalServer, 1001);
+    const auto framesAfterTap = [&](const std::string& button) {
+        Tap(button);
+        int frames = 0;
+        for (; Screens().GetTopScreenName() != ScreenNames::FantasyTeamMainScreen || !IsReadyForInput(); ++frames)
+            Step();
+        return frames;
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil(
+        [&] { return Screens().GetTopScreenName() == ScreenNames::GameModeSelectionScreen && IsReadyForInput(); }));
+    // The tap waits only for the button to come to rest.
+    const int atOnce = framesAfterTap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("logoButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Advance(2_s);
+    EXPECT_EQ(atOnce, framesAfterTap("fantasyTeamButton"));
 }
 
 TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {

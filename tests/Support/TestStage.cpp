@@ -31,6 +31,17 @@ bool CanBeTapped(const Node& node) {
     return receiver && (!receiver.Has("interactable") || Selectable(receiver).IsInteractable());
 }
 
+/// The active nodes of that name at or below `scope`, in the order of `Node::FindAll`, found without looking into
+/// what is hidden: most of the canvas is slices kept or built ahead out of sight, and a tap looks in every frame.
+void CollectActive(const Node& scope, const std::string& name, std::vector<Node>& found) {
+    if (!scope.IsActiveSelf())
+        return;
+    if (scope.Name() == name)
+        found.push_back(scope);
+    for (const Node& child : scope.Children())
+        CollectActive(child, name, found);
+}
+
 Node PreferUncovered(const std::vector<Node>& nodes) {
     const auto uncovered = std::ranges::find_if(nodes, [](const Node& node) { return bool(TapReceiver(node)); });
     return uncovered != nodes.end() ? *uncovered : nodes.empty() ? Node() : nodes.back();
@@ -97,7 +108,7 @@ Node TestStage::TryFind(const std::string& path) const {
     for (const std::string& name : Strings::Split(path, "/")) {
         std::vector<Node> inner;
         for (const Node& scope : matches)
-            std::ranges::copy_if(scope.FindAll(name), std::back_inserter(inner), &Node::IsActive);
+            CollectActive(scope, name, inner);
         matches = std::move(inner);
     }
     return PreferUncovered(matches);

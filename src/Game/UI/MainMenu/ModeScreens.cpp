@@ -48,15 +48,15 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         _secondPasswordButton->OnClick([] { Dispatch(SecondaryPopupOpenSettingAction{}); });
         GetNode().Set("hasBack", Screens().CanNavigateBack());
         Dispatch(GameModeSelectionScreenOpenedAction{});
-        // While the user chooses, the top bar and the bottom menu that either mode's main screen opens under are
-        // built, so that the tap has only the mode's own screen left to build.
-        Screens().BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
     }
 
-    void OnOpenAnimationFinished() override {
-        // Once the screen has come in, and no earlier, since until then its frames are what the user waits for: the
-        // main screen of the mode chosen last, the likelier choice, so that a tap on it has nothing left to build.
-        // A tap on the other mode drops it.
+    void OnShow() override {
+        // While the screen comes in and the user chooses, the top bar and the bottom menu that either mode's main
+        // screen opens under are built, and then the main screen of the mode chosen last, the likelier choice, so
+        // that a tap on it has nothing left to build; a tap on the other mode drops that one. The building takes a
+        // few milliseconds of a frame, which the entrance's frames have to spare: left until the entrance's end, it
+        // held back a tap that came as soon as the buttons had come to rest.
+        Screens().BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
         Screens().BuildSharedSlicesAhead({GetState<MenuState>().GameMode == GameMode::ClubTeam
                                               ? ScreenNames::ClubTeamMainScreen
                                               : ScreenNames::FantasyTeamMainScreen});
