@@ -101,7 +101,7 @@ public:
     Session(std::string path, std::string weeklyPath) : _path(std::move(path)), _weeklyPath(std::move(weeklyPath)) {}
 
     ~Session() {
-        _isClosing = true;
+        BeginClosing();
         _thread.WaitUntilIdle();
         _connection.reset();
         RemoveWeeklyFile();
@@ -123,6 +123,9 @@ public:
             }
         });
     }
+
+    /// Interrupts the statement under way; what is still queued ends as cancelled.
+    void BeginClosing() { _isClosing = true; }
 
     /// What it has still to do before the next piece of work asked of it. Shared, since another lane's thread may look
     /// after this one is gone.
@@ -173,7 +176,9 @@ Task<int> IDatabaseProvider::ExecuteAsync(Sql statement) {
 DatabaseProvider::DatabaseProvider(std::string databasePath, TimeSpan timeout, std::string weeklyPath)
     : _databasePath(std::move(databasePath)), _timeout(timeout), _weeklyPath(std::move(weeklyPath)) {}
 
-DatabaseProvider::~DatabaseProvider() = default;
+DatabaseProvider::~DatabaseProvider() {
+    CloseConnection();
+}
 
 Task<> DatabaseProvider::Initialize() {
     _isInitialized = true;
@@ -189,6 +194,12 @@ void DatabaseProvider::Connect() {
 }
 
 void DatabaseProvider::CloseConnection() {
+    // Every connection stops before any goes: a lane that has gone has nothing ahead, so the first connection would
+    // take the reads that it left and run its own queued work meanwhile, instead of cancelling them.
+    for (const auto& session : _shippedSessions)
+        session->BeginClosing();
+    if (_session)
+        _session->BeginClosing();
     _shippedSessions.clear();
     _session.reset();
 }
