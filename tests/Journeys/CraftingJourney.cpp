@@ -7,6 +7,7 @@
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -178,6 +179,10 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     EXPECT_EQ(TextOf("protectionButton/label"), "Protection");
     EXPECT_EQ(TextOf("bpProtectionButton/label"), "BP protection");
     EXPECT_EQ(TextOf("retryButton/label"), "Retry");
+    // Items are counted; protection bought with BP is priced per craft and has no count to show.
+    EXPECT_TRUE(IsShown("protectionButton/counter"));
+    EXPECT_TRUE(IsShown("retryButton/counter"));
+    EXPECT_FALSE(IsShown("bpProtectionButton/counter"));
     Screenshot("CraftingPreparationScreen");
 
     const auto materials = ChooseMaterials(2);
@@ -212,6 +217,10 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
 TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(92, 96, TargetGrade);
+    const std::string loan = Seed(80, 90, TargetGrade);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::MakeLoan(host, Sandbox::Cards::Edit(ServerAccount(host), loan));
+    });
     EnterHub();
     Tap("managementTab");
     Tap("craftButton");
@@ -240,6 +249,14 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     Tap("unregisteredButton");
     Advance(500_ms);
     Screenshot("TargetPlayerCraftingSelectionHalfPopup");
+    // The count is of the reserve cards that may be upgraded, so a card on loan is left out of it, where the
+    // market's count of the reserve takes it in.
+    const PlayerList reserve = PlayersHandler::GetReservePlayers(Stores().GetState<PlayersState>().Cards());
+    ASSERT_TRUE(std::ranges::any_of(reserve, [&](const auto& card) { return card->ServerPlayerId() == loan; }));
+    const auto onLoan = std::ranges::count_if(reserve, [](const auto& card) { return card->IsTimeLimited(); });
+    EXPECT_EQ(TextOf("unregisteredCount"),
+              "(" + std::to_string(std::ssize(reserve) - onLoan) + "/" +
+                  std::to_string(Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) + ")");
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     ASSERT_FALSE(scroll->GetCreatedItems().empty());
     // The values are read against each other down the list, so each has every digit, the millions' as the others'.

@@ -1,4 +1,6 @@
+#include "Engine/Scene/Stage.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -13,6 +15,7 @@
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Game/UI/TrainingCoach/TacticsFilterDropdown.h"
 #include "Game/UI/TrainingCoach/TrainingCoachAssignmentScrollItem.h"
+#include "Game/UI/TrainingCoach/TrainingCoachManagementTab.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
@@ -259,6 +262,30 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
         ++traitsSeen;
     }
     EXPECT_GT(traitsSeen, 0);
+    // A card rates the player he trains as the card itself stands, while the Assign tab adds the squad's team
+    // colours.
+    const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    const auto colours = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(squad && colours);
+    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    std::vector<std::string> shown;
+    for (const auto& card :
+         Find("managePanel/gridScroll").GetComponentsInChildren<UI::TrainingCoachManagementScrollItem>())
+        for (const Text& label : Stage::LabelsIn(card->GetNode()))
+            shown.push_back(label.GetText());
+    int raisedByColours = 0;
+    for (const auto& player : Stores().GetState<PlayersState>().Cards()) {
+        if (!TrainingCoachHandler::GetSquadAssignedTrainerInfo(*player, squad->Id()))
+            continue;
+        const auto name = std::ranges::find(shown, player->Name);
+        ASSERT_NE(name, shown.end()) << player->Name;
+        const int plain = calculator.GetDisplayOvrForPlayer(*player, {}, squad);
+        const int coloured = calculator.GetDisplayOvrForPlayer(*player, {.TeamColorBoostData = colours}, squad);
+        ASSERT_GE(shown.end() - name, 3);
+        EXPECT_EQ(name[2], std::to_string(plain)) << player->Name;
+        raisedByColours += coloured > plain;
+    }
+    EXPECT_GT(raisedByColours, 0) << "a trained player is one whom the squad's team colours raise";
     Screenshot("TrainingCoachScreen-Management");
 
     // A tapped card is drawn from the selected template, with the buttons to grow and to fire its coach.
