@@ -61,9 +61,13 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
 
     // The agents' currencies take turns on the bar, and the button lists them all.
     ASSERT_TRUE(RunUntil([&] { return IsShown("currenciesBar/countText"); }));
-    const auto first = TextOf("currenciesBar/nameText");
+    const auto topRow = [&] {
+        const auto rows = Find("currenciesLineContainer").Children();
+        return std::ranges::find_if(rows, &Node::IsActiveSelf)->Find("nameText");
+    };
+    const auto first = topRow().Get("text").ToText();
     Advance(3500_ms);
-    EXPECT_NE(TextOf("currenciesBar/nameText"), first);
+    EXPECT_NE(topRow().Get("text").ToText(), first);
     Tap("coinToolTipButton");
     EXPECT_TRUE(TextOf("items").find(first) != std::string::npos);
     Advance(1_s);

@@ -1,18 +1,28 @@
 import Vexo
 import QtQuick.Layouts
 
-// What the user holds of the agents' currencies, one after another; the button lists them all.
+// What the user holds of the agents' currencies, one row at a time; the next rolls in from above. The button lists
+// them all.
 Card {
     Layout.fillWidth: true
     padding: Theme.gapSmall
     radius: Theme.radiusSmall
 
-    Script { type: "AgentCurrenciesBar" }
+    Script {
+        type: "AgentCurrenciesBar"
+        property Component currencyTemplate: AgentCurrenciesBarItem {}
+        property real rollAnimationDuration: 0.4
+    }
 
     HStack {
-        Picture { id: image; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
-        Label { id: nameText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-        Label { id: countText; weight: Font.Bold }
+        // One row tall: the line of rows slides behind it.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 72
+            clip: true
+
+            Column { id: currenciesLineContainer; width: parent.width }
+        }
         IconButton { id: coinToolTipButton; icon: "info" }
     }
 }

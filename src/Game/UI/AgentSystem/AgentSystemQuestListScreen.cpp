@@ -5,7 +5,6 @@
 #include "Game/ConstantData/MenuConstants.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/AgentSystemLocalization.h"
-#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
@@ -14,13 +13,12 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
+#include "Game/UI/AgentSystem/AgentCurrenciesBar.h"
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeInfoTab.h"
 #include "Game/UI/CommonComponents/Buttons.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/CommonComponents/LinkButton.h"
-#include "Game/UI/Hint/HintData.h"
-#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/PlayerCard.h"
 
@@ -357,52 +355,6 @@ private:
     std::set<AgentCategoryType> _tabsOpened;
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
-
-/// What the user holds of the things that requests take, one at a time in turn.
-class AgentCurrenciesBar final : public Core::UI::ComponentEx {
-public:
-    void SetCoinInfos(std::vector<AgentCoinInfo> coins) {
-        _coinInfos = std::move(coins);
-        GetNode().SetActive(!_coinInfos.empty());
-        _rolling.Cancel();
-        _rolling = {};
-        if (!_coinInfos.empty())
-            Roll(_rolling.Token()).Forget();
-    }
-
-private:
-    void Start() override {
-        _coinToolTipButton->SetOnClick([this] {
-            if (!_coinInfos.empty())
-                ShowHint({*_coinToolTipNode, HintOnBoundsPosition::Down, HintDirection::DownLeft},
-                         CoinHintData{_coinInfos});
-        });
-    }
-
-    Task<> Roll(CancellationToken token) {
-        for (std::size_t shown = 0;; shown = (shown + 1) % _coinInfos.size()) {
-            const AgentCoinInfo& coin = _coinInfos.at(shown);
-            _image->GetNode().SetActive(coin.SmallIconLoader.has_value());
-            if (coin.SmallIconLoader)
-                _image->SetSpriteAsync(*coin.SmallIconLoader).Forget();
-            _countText->SetText(CurrencyFormatHandler::AddThousandsSeparators(std::to_string(coin.Count)));
-            _nameText->SetText(coin.Name.value_or(""));
-            if (_coinInfos.size() < 2)
-                co_return;
-            co_await DelayRealtime(TimeSpan::FromMilliseconds(*_rollDelayMs), token);
-        }
-    }
-
-    Bound<CdnImage> _image{this, "image"};
-    Bound<LocalizedText> _countText{this, "countText"};
-    Bound<LocalizedText> _nameText{this, "nameText"};
-    Bound<Button> _coinToolTipButton{this, "coinToolTipButton"};
-    Bound<Node> _coinToolTipNode{this, "coinToolTipButton"};
-    Bound<int> _rollDelayMs{this, "rollDelayMs", 3000};
-    std::vector<AgentCoinInfo> _coinInfos;
-    CancellationSource _rolling;
-};
-VEXO_COMPONENT(AgentCurrenciesBar)
 
 /// The agents' categories as tabs, over the requests of the open one.
 class AgentSystemQuestListScreen final : public Core::UI::Slice {
