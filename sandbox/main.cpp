@@ -16,7 +16,7 @@ using namespace VEXO;
 namespace {
 
 constexpr auto Usage = "Usage: vexo-sandbox [--port N] [--data-dir FOLDER] [--seed N] [--match-seconds N] "
-                       "[--queue N] [--pin required] [--roster outdated]";
+                       "[--queue N] [--pin required] [--roster outdated] [--relay-host unnamed]";
 
 Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, Sandbox::LoginGate& gate,
                                      bool& startsNewSeason) {
@@ -40,6 +40,8 @@ Sandbox::BackendOptions ParseOptions(const std::vector<std::string>& arguments, 
             gate.RequiresSecondPassword = true;
         else if (name == "--roster" && value == "outdated")
             startsNewSeason = true;
+        else if (name == "--relay-host" && value == "unnamed")
+            options.NamesRelayHost = false;
         else
             throw ArgumentError(Usage);
     }

@@ -97,6 +97,16 @@ const Document& SoundsBundle() {
     return bundle;
 }
 
+/// What the content says of itself: its revision, which changes with any bundle.
+const Document& GameInfoBundle() {
+    static const Document bundle = [] {
+        const std::string revision = HashOf(ClassBundle().Hash + MusicBundle().Hash + SoundsBundle().Hash).substr(0, 8);
+        const std::string info = Json{{"revision", revision}}.Dump();
+        return Document(Json{{"GameInfo.json", info.size()}}.Dump() + '\n' + info);
+    }();
+    return bundle;
+}
+
 Json CatalogEntry(const char* name, const Document& bundle, Json::Array labels) {
     return Json{{"name", name},
                 {"path", fmt::format("content/{}.bundle", name)},
@@ -110,6 +120,7 @@ void GetCatalog(Call& call) {
     catalog["bundles"].Append(CatalogEntry("classes", ClassBundle(), {"preload"}));
     catalog["bundles"].Append(CatalogEntry("music_kr", MusicBundle(), {"preload_regional", "region_kr", "bgm"}));
     catalog["bundles"].Append(CatalogEntry("sounds", SoundsBundle(), {"preload", "sfx"}));
+    catalog["bundles"].Append(CatalogEntry("gameinfo", GameInfoBundle(), {"preload"}));
     Document(catalog.Dump()).Serve(call, "application/json");
 }
 
@@ -154,6 +165,9 @@ const Feature feature([](Routes& routes) {
         Access::Public);
     routes.Get(
         "/cdn/content/sounds.bundle", [](Call& call) { SoundsBundle().Serve(call, "application/octet-stream"); },
+        Access::Public);
+    routes.Get(
+        "/cdn/content/gameinfo.bundle", [](Call& call) { GameInfoBundle().Serve(call, "application/octet-stream"); },
         Access::Public);
 });
 

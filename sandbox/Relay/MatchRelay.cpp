@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-MatchRelay::MatchRelay(Backend& host) : _host(host) {
+MatchRelay::MatchRelay(Backend& host) : _host(host), _namesHost(host.NamesRelayHost()) {
     auto loopback = std::make_unique<LoopbackSocket>();
     if (!loopback->Bind(0))
         throw std::runtime_error("The relay found no free UDP port.");
@@ -68,6 +68,10 @@ MatchRelay::MatchRelay(Backend& host) : _host(host) {
     _socket = socket.get();
     _server = std::make_unique<RelayServer>(std::move(socket));
     _ticks = host.Ticked().Subscribe([this] { _server->Update(); });
+}
+
+std::string MatchRelay::Address() const {
+    return _namesHost ? _address.ToString() : ":" + std::to_string(_address.Port);
 }
 
 std::int64_t MatchRelay::StartMatch(const LineUp& home, const LineUp& away, int maxSubstitutions,

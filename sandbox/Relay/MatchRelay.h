@@ -13,8 +13,9 @@ class MatchRelay {
 public:
     explicit MatchRelay(Backend& host);
 
-    /// "127.0.0.1:port", for the match record.
-    std::string Address() const { return _address.ToString(); }
+    /// "127.0.0.1:port" for the match record, or ":port" while the host goes unnamed.
+    std::string Address() const;
+    void SetNamesHost(bool namesHost) { _namesHost = namesHost; }
 
     /// Starts a match of the sandbox's length, with luck from its dice, and returns the match id.
     /// `onEnd` runs in a transaction of its own once the client has had time to show the final whistle.
@@ -31,6 +32,7 @@ public:
 private:
     Backend& _host;
     IPEndPoint _address;
+    bool _namesHost;
     /// Owned by the server.
     FaultySocket* _socket = nullptr;
     std::unique_ptr<RelayServer> _server;

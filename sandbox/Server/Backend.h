@@ -20,6 +20,9 @@ struct BackendOptions {
     TimeSpan ClockOffset;
     /// How long a live match takes to watch.
     TimeSpan MatchLength = 3_min;
+    /// When false, the match records name the relay by its port alone, as a server does whose relay runs on the
+    /// player's own machine.
+    bool NamesRelayHost = true;
     /// Starts every new club on a trial of VIP grades, so that a player meets them. Tests give grades of their own.
     bool VipTrial = true;
     /// Sees every request first, and takes over those for which it returns true.
@@ -67,6 +70,7 @@ public:
     TimeSpan MatchLength() const { return _options.MatchLength; }
     void SetMatchLength(TimeSpan length) { _options.MatchLength = length; }
     bool StartsVipTrials() const { return _options.VipTrial; }
+    bool NamesRelayHost() const { return _options.NamesRelayHost; }
 
     AccountStore& Accounts() { return _accounts; }
     /// The owner's account, which is set up by every feature when it is new.

@@ -25,6 +25,7 @@
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
 #include "Game/GameConfig.h"
+#include "Game/GameInfo.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/TeamColor/TeamColorBoosting.h"
@@ -111,6 +112,7 @@ void RegisterCdn(const GameConfig& config) {
     ServiceLocator::Register(
         Core::Cdn::CdnProvider::Create(config.CdnMaxConcurrentRequests, config.CdnMemoryLimitToUseCacheInGb));
     ServiceLocator::Emplace<Core::Cdn::ContentBundles>();
+    ServiceLocator::Emplace<GameInfoUtil>();
     ServiceLocator::Emplace<AssetPreloadLabelsRegistry>(AssetPreloadLabelsRegistry::Load());
     ServiceLocator::Emplace<BackgroundMusicRegistry>(BackgroundMusicRegistry::Load());
     ServiceLocator::Emplace<SoundEffectsRegistry>(SoundEffectsRegistry::Load());

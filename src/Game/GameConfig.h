@@ -57,8 +57,6 @@ struct GameConfig {
 
     std::string AppVersion = "dev";
     std::string ResVersion = "dev";
-    /// The revision of the content, shown in the settings.
-    std::string ResRevision = "dev";
     std::string Store = "google";
     std::string IsReleaseEnv = "true";
 

@@ -4,10 +4,12 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/LabelsDownloader.h"
+#include "Game/GameInfo.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "tests/Support/TestSandbox.h"
 #include "tests/Support/TestStage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -208,6 +210,20 @@ TEST_F(CdnTest, ABundleIsInstalledOnlyWholeAndFetchedAgainOnceDamaged) {
     EXPECT_TRUE(DownloadAfterRestart().IsSuccess);
     EXPECT_EQ(server.Requests(BundleRoute).size(), 3u);
     EXPECT_TRUE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
+}
+
+TEST_F(CdnTest, TheContentsRevisionComesWithItAndIsKeptOnceItHasCome) {
+    GameInfoUtil gameInfo;
+    ServiceLocator::Unregister<ContentBundles>();
+    ServiceLocator::Emplace<ContentBundles>();
+    EXPECT_EQ(gameInfo.GetResRevision(), "dev");
+
+    ASSERT_TRUE(DownloadAfterRestart().IsSuccess);
+    const std::string revision = gameInfo.GetResRevision();
+    EXPECT_THAT(revision, testing::MatchesRegex("[0-9a-f]{8}"));
+    ServiceLocator::Unregister<ContentBundles>();
+    ServiceLocator::Emplace<ContentBundles>();
+    EXPECT_EQ(gameInfo.GetResRevision(), revision);
 }
 
 TEST_F(CdnTest, AFullDiskIsToldApartAndLeavesNothingBehind) {

@@ -21,6 +21,7 @@
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -542,6 +543,26 @@ TEST_F(MatchJourney, AMatchSurvivesAnOutageAKilledClientAndPacketLoss) {
     std::ranges::sort(cards);
     EXPECT_EQ(std::ranges::adjacent_find(cards), cards.end()) << fmt::format("{}", fmt::join(cards, ", "));
     EXPECT_LT(notices->LongestCard, 4_s);
+}
+
+/// A server whose relay runs on the player's own machine names it by its port alone. The client finds it there, and
+/// finds it again when it comes back into the match.
+TEST_F(MatchJourney, ARelayNamedByItsPortAloneIsFoundOnThisMachineAlsoOnReturn) {
+    LocalServer.Run([](Sandbox::Backend& host) { host.Service<Sandbox::MatchRelay>().SetNamesHost(false); });
+    matches.emplace(LocalServer, 30_s);
+    OpenPreMatch();
+    KickOff();
+    WaitForText("Kick-off");
+    Advance(3_s);
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    WaitForText("half in play");
+    const std::string liveScore = WatchToTheEnd();
+    ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
+    EXPECT_EQ(liveScore, ServerScore());
+    EXPECT_GE(TakeLogs("names no relay host"), 2);
 }
 
 /// A restart ends the server's live matches without a result. The client, which cannot ask while the server is away,

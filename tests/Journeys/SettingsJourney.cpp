@@ -42,6 +42,9 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     EXPECT_FALSE(IsShown("noticeDebugButton")) << "a developer's tool";
     // The name under the account is the owner's, as the welcome screen calls it, and not the club's.
     EXPECT_EQ(TextOf("userIdText"), "Owner: " + Stores().GetState<AccountState>().Account->Name);
+    // The content's revision is that of what the CDN delivered before login.
+    EXPECT_THAT(TextOf("versionText"), testing::StartsWith("Version 1.0.0 · content "));
+    EXPECT_THAT(TextOf("versionText"), testing::ContainsRegex("content [0-9a-f]{8}$"));
     EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty());
     EXPECT_FALSE(Stores().GetState<AudioState>().IsBgmMuted);
 

@@ -167,4 +167,9 @@ AudioClip ContentBundles::LoadAudioClip(const std::string& key) {
     return clip;
 }
 
+std::optional<std::string> ContentBundles::LoadData(const std::string& name) const {
+    const auto entry = _entries.find(name);
+    return entry == _entries.end() ? std::nullopt : std::optional(entry->second);
+}
+
 } // namespace VEXO::Core::Cdn

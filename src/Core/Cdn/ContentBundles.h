@@ -6,6 +6,7 @@
 #include "Engine/Tasks/Task.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     std::vector<AudioClip> LoadAudioClips(const Labels& labels, MergeMode mode);
     /// A sound of an open bundle, by its name without the extension; none when there is none.
     AudioClip LoadAudioClip(const std::string& key);
+    /// The bytes of a data entry of an open bundle, by its whole name; none when there is none.
+    std::optional<std::string> LoadData(const std::string& name) const;
 
 private:
     struct Bundle;

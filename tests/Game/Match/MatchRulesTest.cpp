@@ -29,15 +29,28 @@ protected:
 };
 
 TEST_F(RelayAddress, IsAnIPv4HostWithAPortOrTheDefault) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"10.0.0.5:7000", "10.0.0.5:7000"}, {"10.0.0.5", "10.0.0.5:6316"},    {"10.0.0.5:70000", "10.0.0.5:6316"},
-        {"10.0.0.5:x", "10.0.0.5:6316"},    {"localhost:80", "127.0.0.1:80"}, {"", "255.255.255.255:6316"},
+    // Without a host the relay is looked for on this machine alone, at the port given or the default.
+    struct Case {
+        const char* Address;
+        const char* Expected;
+        std::vector<IPAddress> LocalIps;
     };
-    for (const auto& [address, expected] : cases) {
+    const Case cases[] = {
+        {"10.0.0.5:7000", "10.0.0.5:7000", {}},
+        {"10.0.0.5", "10.0.0.5:6316", {}},
+        {"10.0.0.5:70000", "10.0.0.5:6316", {}},
+        {"10.0.0.5:x", "10.0.0.5:6316", {}},
+        {"localhost:80", "127.0.0.1:80", {}},
+        {"", "255.255.255.255:6316", {IPAddress::Loopback()}},
+        {":7000", "255.255.255.255:7000", {IPAddress::Loopback()}},
+    };
+    for (const auto& [address, expected, localIps] : cases) {
         const ConnectionInfo info = InfoFor(address);
-        EXPECT_EQ((IPEndPoint{info.IPAddress, info.Port}).ToString(), expected);
+        EXPECT_EQ((IPEndPoint{info.IPAddress, info.Port}).ToString(), expected) << address;
+        EXPECT_EQ(info.LocalIpList, localIps) << address;
+        EXPECT_TRUE(info.CanReachRelay()) << address;
     }
-    EXPECT_EQ(TakeLogs("names no relay"), 1);
+    EXPECT_EQ(TakeLogs("names no relay host"), 2);
 }
 
 TEST(SwapPlayersData, MergesThePopupsSwapsIntoTheirNetEffect) {

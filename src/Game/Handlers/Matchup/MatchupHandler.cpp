@@ -6,6 +6,8 @@
 #include "Server/ServerInfoRecords.h"
 #include "Server/Static/RankRows.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Game {
 
 namespace {
@@ -93,10 +95,14 @@ Task<ConnectionInfo> ConnectionHandler::GetConnectionInfo(Ref<Server::Match> mat
     if (colon != std::string::npos)
         info.Port = TryParsePort(address.substr(colon + 1)).value_or(info.Port);
 
-    if (const std::string host = address.substr(0, colon); !host.empty())
+    if (const std::string host = address.substr(0, colon); !host.empty()) {
         info.IPAddress = co_await ResolveOrLog(host);
-    else
-        Loggers::DefaultLogger.LogError("The match names no relay server.");
+    } else {
+        // Only a relay on this machine can go unnamed; the whole local network is not asked.
+        info.LocalIpList = {IPAddress::Loopback()};
+        Loggers::DefaultLogger.LogWarning(
+            fmt::format("The match names no relay host: looking for the relay on this machine at port {}", info.Port));
+    }
     co_return info;
 }
 

@@ -108,7 +108,12 @@ void ManagerModeLoop::ConnectRelayServer(const ConnectionInfo& connInfo, std::in
     }).Detach();
 
     connection->SetBufferSize(connInfo.RecvBufferSize);
-    connection->Connect({connInfo.IPAddress, connInfo.Port}, connInfo.PeerSlot(), connInfo.MySlot(), connInfo.MatchID);
+    if (connInfo.IPAddress == IPAddress::None() && !connInfo.LocalIpList.empty())
+        connection->ConnectLocal(connInfo.LocalIpList, connInfo.Port, connInfo.PeerSlot(), connInfo.MySlot(),
+                                 connInfo.MatchID);
+    else
+        connection->Connect({connInfo.IPAddress, connInfo.Port}, connInfo.PeerSlot(), connInfo.MySlot(),
+                            connInfo.MatchID);
     _link->SendToReconnect.Start();
     if (connInfo.IsReEntry) {
         connection->SendResumeGamePacket();

@@ -72,7 +72,7 @@ Task<> MatchLoadingFlow::Connect() {
         CancellationToken::Either(_screenTimerCancellationTokenSource.Token(), FlowCancellationToken());
     const auto connInfo = co_await GetCurrentMatchConnectionInfo(GetState<MatchupState>().IsReentry);
     loading.ThrowIfCancellationRequested();
-    if (connInfo && connInfo->IPAddress != IPAddress::None())
+    if (connInfo && connInfo->CanReachRelay())
         _managerMode->ConnectRelayServer(*connInfo, MatchupConstants::ManagerModeMatchType);
 }
 

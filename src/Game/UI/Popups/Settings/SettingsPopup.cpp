@@ -3,6 +3,7 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/GameConfig.h"
+#include "Game/GameInfo.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
@@ -162,7 +163,7 @@ class PrivacySection final : public Core::UI::ComponentEx {
     void Start() override {
         const auto& config = ServiceLocator::Get<GameConfig>();
         SetPublisherId(config.SDK);
-        _versionText->SetKey(_versionKey, {config.AppVersion, config.ResRevision});
+        _versionText->SetKey(_versionKey, {config.AppVersion, ServiceLocator::Get<GameInfoUtil>().GetResRevision()});
         Subscribe<AccountState>([this] {
             const auto& account = GetState<AccountState>().Account.Get();
             _userIdText->SetKey(_playerNameKey, {account ? account->Name : std::string()});
