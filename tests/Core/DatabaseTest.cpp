@@ -295,5 +295,49 @@ TEST(DatabaseAssetTest, AnAssetOfManyPiecesUnpacksWholeOrNotAtAll) {
     EXPECT_TRUE(Files::Find(unpacked).empty());
 }
 
+// The header's size and checksum are checked against what the stream holds, each way: a size that the stream does not
+// fill, one that it overflows, a checksum of other bytes and a stream cut short leave no file.
+TEST(DatabaseAssetTest, AHeaderThatDisagreesWithItsStreamLeavesNoFile) {
+    const Tests::TemporaryFolder folder;
+    const std::string source = folder.Path() + "/small.db";
+    {
+        Connection connection(source);
+        connection.Execute("CREATE TABLE noise (bytes BLOB)");
+        connection.Execute("INSERT INTO noise VALUES (randomblob(9000))");
+    }
+    const std::string assetPath = folder.Path() + "/small.asset";
+    DatabaseAsset::CreateDatabaseAsset(source).Save(assetPath);
+    const std::string original = Files::Read(assetPath).value();
+    std::vector<std::string> header;
+    std::size_t at = 0;
+    for (int line = 0; line < 3; ++line) {
+        const std::size_t end = original.find('\n', at);
+        header.push_back(original.substr(at, end - at));
+        at = end + 1;
+    }
+    const std::string stream = original.substr(at);
+    const auto asset = [&](long long checksumChange, long long sizeChange, std::size_t streamBytes) {
+        return header.at(0) + "\n" + std::to_string(std::stoll(header.at(1)) + checksumChange) + "\n" +
+               std::to_string(std::stoll(header.at(2)) + sizeChange) + "\n" + stream.substr(0, streamBytes);
+    };
+    const std::string unpacked = folder.Path() + "/out";
+    Files::Write(assetPath, asset(0, 0, stream.size()));
+    ASSERT_EQ(Files::Read(DatabaseAsset::Load(assetPath).GetDatabaseFile(unpacked)->DatabaseFilePath),
+              Files::Read(source));
+
+    const std::pair<const char*, std::string> disagreements[] = {
+        {"a size one byte more", asset(0, 1, stream.size())},
+        {"a size one byte less", asset(0, -1, stream.size())},
+        {"another checksum", asset(1, 0, stream.size())},
+        {"a stream cut short", asset(0, 0, stream.size() / 2)},
+    };
+    for (const auto& [what, bytes] : disagreements) {
+        SCOPED_TRACE(what);
+        Files::Write(assetPath, bytes);
+        EXPECT_THROW(DatabaseAsset::Load(assetPath).GetDatabaseFile(unpacked), FormatError);
+        EXPECT_TRUE(Files::Find(unpacked).empty());
+    }
+}
+
 } // namespace
 } // namespace VEXO::Core::Database

@@ -8,9 +8,11 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <optional>
 
 #define ZLIB_CONST
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace VEXO::Core::Database {
@@ -121,32 +123,31 @@ void DatabaseAsset::Save(const std::string& assetPath) const {
                                 _binaryData);
 }
 
+/// The whole file at once, as the unpacking is the first step of every login that a player waits for: zlib's inflate
+/// took twice as long, a piece at a time. The room is made for the size that the header gives, which `Load` has
+/// bounded by what the stream can hold.
 std::unique_ptr<DatabaseFile> DatabaseAsset::GetDatabaseFile(const std::string& folder) const {
     const std::string path = folder + "/" + _originalFileName;
     Files::Replacement file(path);
-    // A piece at a time: the whole database at once was 10 MB of the peak of a login.
-    const auto piece = std::make_unique_for_overwrite<char[]>(ChunkSize);
-    z_stream stream{};
-    inflateInit2(&stream, RawDeflate);
-    const ScopeExit release([&stream] { inflateEnd(&stream); });
-    stream.next_in = reinterpret_cast<const Bytef*>(_binaryData.data());
-    stream.avail_in = static_cast<uInt>(_binaryData.size());
-    std::uint32_t checksum = 0;
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(piece.get());
-        stream.avail_out = ChunkSize;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (stream.total_out > _size)
-            break;
-        const std::string_view unpacked(piece.get(), ChunkSize - stream.avail_out);
-        checksum = Checksum(unpacked, checksum);
-        file.Append(unpacked);
+    std::unique_ptr<char[]> unpacked;
+    try {
+        unpacked = std::make_unique_for_overwrite<char[]>(_size);
+    } catch (const std::bad_alloc&) {
+        throw FormatError("The database asset claims more than there is room for");
     }
-    if (result != Z_STREAM_END || stream.total_out != _size)
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater)
+        throw std::bad_alloc();
+    const ScopeExit release([inflater] { libdeflate_free_decompressor(inflater); });
+    std::size_t size = 0;
+    if (libdeflate_deflate_decompress(inflater, _binaryData.data(), _binaryData.size(), unpacked.get(), _size, &size) !=
+            LIBDEFLATE_SUCCESS ||
+        size != _size)
         throw FormatError("The database asset is damaged or cut short");
-    if (checksum != _checksum)
+    const std::string_view bytes(unpacked.get(), _size);
+    if (libdeflate_crc32(0, bytes.data(), bytes.size()) != _checksum)
         throw FormatError("The database asset does not match its checksum");
+    file.Append(bytes);
     file.Commit();
     return std::make_unique<DatabaseFile>(path);
 }

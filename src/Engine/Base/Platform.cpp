@@ -10,18 +10,22 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace VEXO::inline Engine {
@@ -55,7 +59,7 @@ struct CodeMapping {
     std::uintptr_t Start = 0;
     std::uintptr_t End = 0;
     std::string Path;
-    /// Whether a page of its own has been written over, which only /proc/self/smaps tells.
+    /// Whether a page of its own has been written over, which smaps or pagemap tells, not maps.
     bool IsWrittenOver = false;
 
     bool IsSameMapping(const CodeMapping& other) const {
@@ -64,7 +68,7 @@ struct CodeMapping {
 };
 
 /// The mappings of code from files that /proc/self/`file` lists, "maps" or "smaps". Only the second tells which pages
-/// were written over; it walks each mapping's pages for that, some milliseconds for the whole process.
+/// were written over; it walks every page of every mapping for that, the heaps' too, and counts each page's sharers.
 std::vector<CodeMapping> CodeMappedFromFiles(const char* file) {
     std::vector<CodeMapping> mappings;
     std::ifstream maps(std::string("/proc/self/") + file);
@@ -87,6 +91,48 @@ std::vector<CodeMapping> CodeMappedFromFiles(const char* file) {
         }
     }
     return mappings;
+}
+
+/// Whether a page of the addresses `[start, end)` is the process's own rather than its file's, held or swapped out: a
+/// page written over. Their entries in /proc/self/pagemap tell it, eight bytes a page of code alone, where smaps took a
+/// worker 7 to 17 ms in the middle of a loading. None when the entries cannot be read.
+std::optional<bool> IsAnyPageWrittenOver(int pagemap, std::uintptr_t start, std::uintptr_t end) {
+    constexpr std::uint64_t Held = 1ULL << 63;
+    constexpr std::uint64_t SwappedOut = 1ULL << 62;
+    constexpr std::uint64_t FromFileOrShared = 1ULL << 61;
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    std::array<std::uint64_t, 512> entries{};
+    for (std::uintptr_t at = start / page; at < end / page;) {
+        const std::size_t count = std::min<std::uintptr_t>(entries.size(), end / page - at);
+        const ssize_t read = ::pread(pagemap, entries.data(), count * sizeof(std::uint64_t),
+                                     static_cast<off_t>(at * sizeof(std::uint64_t)));
+        if (read <= 0 || read % sizeof(std::uint64_t) != 0)
+            return std::nullopt;
+        const auto taken = static_cast<std::size_t>(read) / sizeof(std::uint64_t);
+        for (const std::uint64_t entry : std::span(entries).first(taken)) {
+            if ((entry & SwappedOut) != 0 || ((entry & Held) != 0 && (entry & FromFileOrShared) == 0))
+                return true;
+        }
+        at += taken;
+    }
+    return false;
+}
+
+/// The mappings of code from files, each told whether a page of it was written over; by smaps where pagemap cannot be
+/// read.
+std::vector<CodeMapping> CodeThatMayGo() {
+    std::vector<CodeMapping> code = CodeMappedFromFiles("maps");
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0)
+        return CodeMappedFromFiles("smaps");
+    const ScopeExit closed([pagemap] { ::close(pagemap); });
+    for (CodeMapping& mapping : code) {
+        const std::optional<bool> isWrittenOver = IsAnyPageWrittenOver(pagemap, mapping.Start, mapping.End);
+        if (!isWrittenOver)
+            return CodeMappedFromFiles("smaps");
+        mapping.IsWrittenOver = *isWrittenOver;
+    }
+    return code;
 }
 
 /// Drops each page of `code` that is still mapped as it was when `code` was read: a mapping unmapped meanwhile may
@@ -175,7 +221,7 @@ void Platform::ReleaseIdleCode(std::function<void()> done) {
     // Only once the pages are dropped: a frame loop that shuts down first drops this without resuming it, and by then
     // whoever waited for it may be gone.
     [](std::function<void()> done) -> Task<> {
-        DropCodeStillMapped(co_await WorkerPool::Shared().RunAhead([] { return CodeMappedFromFiles("smaps"); }));
+        DropCodeStillMapped(co_await WorkerPool::Shared().RunAhead([] { return CodeThatMayGo(); }));
         if (done)
             done();
     }(std::move(done))

@@ -12,9 +12,12 @@
 #include <fcntl.h>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace VEXO {
 namespace {
@@ -37,20 +40,22 @@ long ResidentKilobytes(const void* address) {
     return -1;
 }
 
-/// Code that can be run, mapped from a file as a library's is, or written in memory as a script engine's is; each page
-/// is read once, to be held.
+/// Code that can be run, mapped from a file as a library's is, or written in memory as a script engine's is, with the
+/// byte at `writtenAt` written over; each page is read once, to be held.
 struct Code {
-    Code(int file, bool isWrittenOver) {
+    Code(int file, bool isWrittenOver) : Code(file, isWrittenOver ? std::optional(Length / 2) : std::nullopt, Length) {}
+    Code(int file, std::optional<std::size_t> writtenAt, std::size_t length) : Size(length) {
         Bytes = static_cast<char*>(
-            ::mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | (file < 0 ? MAP_ANONYMOUS : 0), file, 0));
-        if (isWrittenOver)
-            Bytes[Length / 2] = 'w';
-        ::mprotect(Bytes, Length, PROT_READ | PROT_EXEC);
-        for (std::size_t at = 0; at < Length; at += 4096)
+            ::mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | (file < 0 ? MAP_ANONYMOUS : 0), file, 0));
+        if (writtenAt)
+            Bytes[*writtenAt] = 'w';
+        ::mprotect(Bytes, Size, PROT_READ | PROT_EXEC);
+        for (std::size_t at = 0; at < Size; at += 4096)
             Sum += Bytes[at];
     }
-    ~Code() { ::munmap(Bytes, Length); }
+    ~Code() { ::munmap(Bytes, Size); }
 
+    std::size_t Size;
     char* Bytes = nullptr;
     int Sum = 0;
 };
@@ -94,6 +99,34 @@ TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     EXPECT_EQ(asInItsFile.Bytes[Length / 2], 'f');
     EXPECT_EQ(writtenOver.Bytes[Length / 2], 'w');
     EXPECT_EQ(inMemory.Bytes[Length / 2], 'w');
+}
+
+// Which pages were written over is read a run of pages at a time: a page written over in any run keeps its mapping.
+TEST(PlatformTest, IdleCodeWrittenOverAnywhereInALongMappingStays) {
+    constexpr std::size_t page = 4096;
+    constexpr std::size_t pages = 1100;
+    Tests::TestEngine engine;
+    const Tests::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/code";
+    Files::Write(path, std::string(pages * page, 'f'));
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const std::size_t writtenPages[] = {0, 511, 512, 1023, 1024, pages - 1};
+    std::vector<std::unique_ptr<Code>> writtenOver;
+    for (const std::size_t written : writtenPages)
+        writtenOver.push_back(std::make_unique<Code>(file, written * page + 7, pages * page));
+    const Code asInItsFile(file, std::nullopt, pages * page);
+    ::close(file);
+
+    bool isDone = false;
+    Platform::ReleaseIdleCode([&] { isDone = true; });
+    ASSERT_TRUE(engine.WaitFor([&] { return isDone; }));
+    EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
+    for (std::size_t index = 0; index < std::size(writtenPages); ++index) {
+        SCOPED_TRACE("written over on page " + std::to_string(writtenPages[index]));
+        EXPECT_EQ(writtenOver[index]->Bytes[writtenPages[index] * page + 7], 'w');
+        EXPECT_GT(ResidentKilobytes(writtenOver[index]->Bytes), 0);
+    }
 }
 
 // A frame loop that shuts down while the mappings are being read drops the work, and with it the call back: whoever
