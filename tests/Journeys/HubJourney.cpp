@@ -5,6 +5,7 @@
 #include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Trade/TradeActions.h"
@@ -113,6 +114,33 @@ TEST_F(HubJourney, AModeTappedAsSoonAsTheSelectionHasComeInOpensAsQuicklyAsOneTa
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     Advance(2_s);
     EXPECT_EQ(atOnce, framesAfterTap("fantasyTeamButton"));
+}
+
+TEST_F(HubJourney, TheSelectionFollowsThePricesAndLoadsTheClubCrestOnceWhileTheCardsChange) {
+    // The club's crest is still on its way while the cards change, as when their week's form comes in.
+    const std::string crest = "GET /cdn/externalAssets/common/crests/dark/medium/{crest}";
+    SeedClub(LocalServer, "1001");
+    RememberMember(LocalServer, 1001);
+    LocalServer.Stall(crest, 1);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(crest).size() == 1; }));
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] {
+        return Screens().GetTopScreenName() == ScreenNames::GameModeSelectionScreen && IsReadyForInput();
+    }));
+    Stores().Dispatch(PlayerUnlockNotificationTimerExpiredAction{});
+    RunWhileStalled(1, 1_s);
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("clubTeamLogo")).GetSprite()); }));
+    EXPECT_EQ(LocalServer.Requests(crest).size(), 1u) << "the load was not begun again";
+
+    const std::string value = TextOf("teamValue");
+    const std::string salary = TextOf("fantasyTeamSalary");
+    const auto& card = Stores().GetState<PlayersState>().ServerPlayers.front();
+    Stores().Dispatch(UpdatedPlayerBasePriceAction{{MakeRef<Server::BasePriceSummary>(
+        Server::BasePriceSummary{.Spid = card->Spid, .Grade = card->Grade, .Price = "900000000000000"})}});
+    Step();
+    EXPECT_NE(TextOf("teamValue"), value);
+    EXPECT_EQ(TextOf("fantasyTeamSalary"), salary);
 }
 
 TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {

@@ -3,12 +3,12 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/Handlers/Players/CardIndex.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/Players/PlayersSelectors.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/Rank/RankState.h"
@@ -36,11 +36,13 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
     void Start() override {
         _clubTeamButton->OnClick([] { HubView::RequestGameMode(GameMode::ClubTeam); });
         _fantasyTeamButton->OnClick([] { HubView::RequestGameMode(GameMode::FantasyTeam); });
-        Subscribe<TeamState, PlayersState>([this] {
-            _teamValue->SetValue(PlayersHandler::GetGroupPlayersBasePrice(GetState<PlayersState>().ServerPlayers));
-            UpdateClubTeam();
-            UpdateSalary();
-        });
+        // Each part follows only what it shows: the value is summed again for a new list of cards or a change of
+        // their prices, and the club's crest is set again only when the teams change, not at every other change of
+        // the cards, such as their week's form, that comes in while the screen is up.
+        Observe(PlayersSelectors::SelectGroupTotalBp(Registry()),
+                [this](const BigInteger& value) { _teamValue->SetValue(value); });
+        Subscribe<TeamState>(&GameModeSelectionScreen::UpdateClubTeam);
+        Subscribe<TeamState, PlayersState>(&GameModeSelectionScreen::UpdateSalary);
         Subscribe<RankState>(&GameModeSelectionScreen::UpdateRank);
 
         const bool hasPin = GetState<SecondaryCertificationState>().Status != Server::SecondPassStatus::Disabled;
