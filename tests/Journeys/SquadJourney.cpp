@@ -481,6 +481,10 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     EXPECT_LT(PositionOf(star), SUB);
     EXPECT_FALSE(HasEdits());
+    // The squad was opened from the home, but it is the Manage tab that is lit now, and the home is a tap away.
+    EXPECT_TRUE(Find("managementTab").Get("selected").ToBool());
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
 }
 
 TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
