@@ -613,6 +613,17 @@ TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {
     Tap(Find("options").Children().at(1));
     Tap("closeButton");
 
+    // The back key during a rename drops what was typed, and only that.
+    const std::string name = TextOf("tacticsDropdown");
+    Tap("renameButton");
+    Type("nameField", " dropped");
+    PressBack();
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::MatchTacticsScreen);
+    EXPECT_FALSE(IsShown("nameField"));
+    EXPECT_EQ(Stored()->LatestTactic()->Name.value_or("").find("dropped"), std::string::npos);
+    EXPECT_EQ(TextOf("tacticsDropdown"), name);
+
     // The answer to a new name must not wipe the unsaved instructions.
     Tap("renameButton");
     Tap("eraseButton");
