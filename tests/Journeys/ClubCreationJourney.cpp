@@ -3,6 +3,7 @@
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Guides.h"
 #include "tests/Support/Journey.h"
@@ -44,6 +45,18 @@ protected:
         WaitForScreen("GenericScrollableList");
         Screenshot("ClubTeamCreationPicker" + title);
         EXPECT_EQ(TextOf("title"), title);
+        // The rows keep the same margin on both sides of the sheet, unless an index of initials stands at their
+        // right: that is only for a list longer than the sheet.
+        const auto scroll = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        const bool indexed = scroll->GetScrollViewMaxSize() < scroll->GetContentViewMaxSize();
+        const auto rows = Find("scroll").Rect().WorldBounds();
+        const auto sheet = Find("panel").Rect().WorldBounds();
+        const float left = rows.Min.X - sheet.Min.X;
+        const float right = sheet.Max.X - rows.Max.X;
+        if (indexed)
+            EXPECT_GT(right, left + 40) << title;
+        else
+            EXPECT_NEAR(right, left, 1) << title;
         TapText(name);
         WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
         EXPECT_EQ(TextOf(tile), name);

@@ -279,6 +279,26 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
     EXPECT_FALSE(IsShown("trainerTraitsSection"));
 }
 
+TEST_F(PlayerPopupsJourney, TheTraitsCardHeadsOnlyTheTraitsThatTheCardHas) {
+    SignIn();
+    OpenSquad();
+    const PlayerList cards = Cards();
+    const auto hasOwn = [](const Card& card) { return !card->Traits.OwnTraits.empty(); };
+    const auto withOwn = std::ranges::find_if(cards, hasOwn);
+    const auto withoutOwn = std::ranges::find_if_not(cards, hasOwn);
+    ASSERT_NE(withOwn, cards.end());
+    ASSERT_NE(withoutOwn, cards.end());
+    for (const Card& card : {*withOwn, *withoutOwn}) {
+        ShowInformation(card);
+        Tap("traitsTab");
+        Advance(300_ms);
+        EXPECT_EQ(IsShown("ownTraitsTitle"), hasOwn(card)) << card->Name;
+        EXPECT_EQ(IsShown("gainedTraitsTitle"), !card->Traits.GainedTraits.empty()) << card->Name;
+        PressBack();
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+    }
+}
+
 TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     SignIn();
     PlayerList reserves = Reserves();

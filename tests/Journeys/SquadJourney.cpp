@@ -481,6 +481,10 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     EXPECT_LT(PositionOf(star), SUB);
     EXPECT_FALSE(HasEdits());
+    // The squad was opened from the home, but it is the Manage tab that is lit now, and the home is a tap away.
+    EXPECT_TRUE(Find("managementTab").Get("selected").ToBool());
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
 }
 
 TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
@@ -608,6 +612,17 @@ TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {
     Screenshot("PersonalTacticalSettingsHalfPopup_Options");
     Tap(Find("options").Children().at(1));
     Tap("closeButton");
+
+    // The back key during a rename drops what was typed, and only that.
+    const std::string name = TextOf("tacticsDropdown");
+    Tap("renameButton");
+    Type("nameField", " dropped");
+    PressBack();
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::MatchTacticsScreen);
+    EXPECT_FALSE(IsShown("nameField"));
+    EXPECT_EQ(Stored()->LatestTactic()->Name.value_or("").find("dropped"), std::string::npos);
+    EXPECT_EQ(TextOf("tacticsDropdown"), name);
 
     // The answer to a new name must not wipe the unsaved instructions.
     Tap("renameButton");

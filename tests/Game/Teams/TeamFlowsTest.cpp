@@ -5,6 +5,7 @@
 #include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
@@ -45,7 +46,7 @@ struct TeamFlowsTest : Tests::ClubTest {
                                 TeamDetailsMenuState, CurrentTeamDerivativeState, TeamColorBoostingDerivativeState,
                                 CurrentTeamInfoDerivativeState, TeamInfoTeamColorBoostingDerivativeState>();
         registry.RegisterFlows<SquadManagementFlow, TeamTacticDataFlow, PersonalTacticsFlow, TeamColorBoostingFlow,
-                               TeamInfoFlow, TeamDetailsMenuFlow>();
+                               TeamInfoFlow, TeamDetailsMenuFlow, MenuFlow>();
         SignIn();
     }
 
@@ -255,6 +256,7 @@ TEST_F(TeamFlowsTest, TheOverCapPopupStaysUntilTheSaveSucceeds) {
     EXPECT_TRUE(screens.IsAnyPopupOpened());
     Do(SaveFormationFromOverCapSalaryPopupRequestedAction{Shown(), Team()->Tid()});
     EXPECT_EQ(screens.GetTopScreenName(), "FantasyManagementScreen");
+    EXPECT_EQ(StateOf<MenuState>().MenuTab, MenuTab::ClubManagement);
     EXPECT_FALSE(Copy());
 }
 

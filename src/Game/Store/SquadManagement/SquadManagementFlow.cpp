@@ -11,6 +11,7 @@
 #include "Game/Navigation/SquadPopups.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Team/TeamApi.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 
@@ -27,6 +28,9 @@ constexpr auto SaveSuccessKey = "$M_GROUPMGT_FOMATIONSAVE_SUCCESS";
 constexpr auto SaveFailureKey = "$M_GROUPMGT_FOMATIONSAVE_FAIL";
 /// The match type that stands for the choice outside any match.
 constexpr int NoMatchType = 0;
+/// After the question about the salary cap the squad gives way to the Manage tab, whichever tab it was opened from: the
+/// bottom menu moves there and lights it, as a tap on it would.
+const MenuShowTabAction ShowTheManageTab{MenuTab::ClubManagement};
 
 } // namespace
 
@@ -121,7 +125,7 @@ Task<AnyAction> SquadManagementFlow::OnSaveFormationFromOverCapSalaryPopupReques
     if (!GetState<ModifiedTeamSquadDataState>().HasEditsOf(action.NewTeamSquadData)) {
         ClosePopup<OverCapPopup>();
         co_await WaitForNavigationAvailable();
-        Navigate(ScreenNames::FantasyManagementScreen, true);
+        Dispatch(ShowTheManageTab);
         co_return SaveFormationRedundantAction{};
     }
     if (co_await TrySavingFormation(action.Tid))
@@ -132,7 +136,7 @@ Task<AnyAction> SquadManagementFlow::OnSaveFormationFromOverCapSalaryPopupReques
 Task<> SquadManagementFlow::OnSaveFormationFromOverCapPopupSuccessful() {
     ClosePopup<OverCapPopup>();
     co_await _notificationManager->ShowNotificationAwaitable(Localize(SaveSuccessKey), true);
-    Navigate(ScreenNames::FantasyManagementScreen, true);
+    Dispatch(ShowTheManageTab);
 }
 
 Task<AnyAction>

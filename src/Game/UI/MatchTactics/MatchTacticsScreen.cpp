@@ -17,8 +17,18 @@ namespace VEXO::Game::UI {
 namespace {
 
 /// Lies over the tactic's button, and takes a new name for the slot. Renaming ends, and saves, with its button, the
-/// return key or a press anywhere else. The button below goes on showing the stored name until the server has agreed.
+/// return key or a press anywhere else; the back key drops what was typed. The button below goes on showing the stored
+/// name until the server has agreed.
 class TacticRenameField final : public Core::UI::ComponentEx {
+public:
+    bool IsRenaming() const { return _tacticRenameActive; }
+
+    void CancelRenaming() {
+        _tacticRenameActive = false;
+        GetNode().Set("renaming", false);
+    }
+
+private:
     void Start() override {
         _renameButton->OnClick([this] { _tacticRenameActive ? EndRenaming() : BeginRenaming(); });
         _inputField->OnSubmit([this](const std::string&) { EndRenaming(); });
@@ -112,6 +122,8 @@ class MatchTacticsScreen final : public Core::UI::Slice {
     void OnAndroidBackButton() override {
         if (_tacticsDropdown->IsOpen())
             return _tacticsDropdown->Close();
+        if (_rename->IsRenaming())
+            return _rename->CancelRenaming();
         SaveData();
         NavigateBack();
     }
@@ -146,6 +158,7 @@ class MatchTacticsScreen final : public Core::UI::Slice {
     }
 
     Bound<TacticsDropdownController> _tacticsDropdown{this, "tacticsDropdown"};
+    Bound<TacticRenameField> _rename{this, "rename"};
     Bound<SquadPresets> _presets{this, "presets"};
     Bound<TabButton> _teamTacticsTabButton{this, "teamTacticsTab"};
     Bound<TabButton> _formationTabButton{this, "formationTab"};

@@ -109,6 +109,9 @@ private:
         std::ranges::sort(own, std::greater());
         _ownTraits->SetTraitIds(own);
         _gainedTraits->SetTraitIds(player.Traits.GainedTraits);
+        // A heading stands only over traits; a card with none says so once.
+        _ownTraitsTitle->SetActive(!own.empty());
+        _gainedTraitsTitle->SetActive(!player.Traits.GainedTraits.empty());
         const bool hasCoachTraits = ShowCoachTraits(player);
         _noTraits->SetActive(own.empty() && player.Traits.GainedTraits.empty() && !hasCoachTraits);
         ShowLicence();
@@ -152,6 +155,8 @@ private:
     Bound<StarRatingDisplay> _starRating{this, "starRating"};
     Bound<TraitsDisplay> _ownTraits{this, "ownTraits"};
     Bound<TraitsDisplay> _gainedTraits{this, "gainedTraits"};
+    Bound<Node> _ownTraitsTitle{this, "ownTraitsTitle"};
+    Bound<Node> _gainedTraitsTitle{this, "gainedTraitsTitle"};
     Bound<TraitsDisplay> _trainerTraits{this, "trainerTraits"};
     Bound<Node> _trainerTraitsSection{this, "trainerTraitsSection"};
     Bound<LocalizedText> _squadTag{this, "squadTag"};

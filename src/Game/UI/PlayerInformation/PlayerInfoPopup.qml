@@ -55,7 +55,7 @@ ScreenFrame {
             Card {
                 id: traitsCard
 
-                Overline { key: "$M_PLAYERINFO_OWN_TRAITS" }
+                Overline { id: ownTraitsTitle; key: "$M_PLAYERINFO_OWN_TRAITS" }
                 TraitsDisplay { id: ownTraits; count: 10; showsNames: true; wrapsNames: true; size: 96 }
                 VStack {
                     id: trainerTraitsSection
@@ -69,7 +69,7 @@ ScreenFrame {
                     }
                     TraitsDisplay { id: trainerTraits; count: 5; traitType: 1; showsNames: true; wrapsNames: true; size: 96 }
                 }
-                Overline { key: "$M_PLAYERINFO_GAINED_TRAITS" }
+                Overline { id: gainedTraitsTitle; key: "$M_PLAYERINFO_GAINED_TRAITS" }
                 TraitsDisplay { id: gainedTraits; count: 5; showsNames: true; wrapsNames: true; size: 96 }
                 Caption { id: noTraits; Layout.fillWidth: true; key: "$M_PLAYERINFO_NO_TRAITS" }
             }

@@ -126,10 +126,15 @@ VEXO_COMPONENT(ClubTeamCreationClubScrollItem)
 
 void NamedChoiceScroll::Fill() {
     InitializeScroll();
-    if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
+    const bool overflows = Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize();
+    if (overflows) {
         _signBar->SetupButtons(SortersContentData, Scroll);
         _signBar->SquishButtons();
     }
+    // A list that fits needs no index of initials: its rows take the room kept for one.
+    if (!_indexRoom)
+        _indexRoom = CommonScroll->GetNode().Get("viewportPaddingRight").ToNumber();
+    CommonScroll->GetNode().Set("viewportPaddingRight", overflows ? *_indexRoom : 0.0);
 }
 
 void NamedChoiceScroll::PrepareContentData() {

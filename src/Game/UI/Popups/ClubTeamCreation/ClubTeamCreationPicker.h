@@ -55,6 +55,8 @@ private:
 
     Bound<SortersBar> _signBar{this, "signBar"};
     std::optional<std::int64_t> _chosen;
+    /// The room that the picker keeps at the right for the index.
+    std::optional<double> _indexRoom;
 };
 
 /// A name and the id that it belongs to.
