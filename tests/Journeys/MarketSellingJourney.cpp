@@ -226,6 +226,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Tap("couponsScroll/iconButton");
     Advance(300_ms);
     EXPECT_TRUE(ShowsText(terms));
+    EXPECT_TRUE(ShowsText("Adds to other discounts")) << "the coupon tells how its discount counts, not an empty line";
     Screenshot("TransferMarketCouponTooltip");
     Tap("couponsScroll/applyButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
