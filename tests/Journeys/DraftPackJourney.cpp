@@ -41,6 +41,8 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     const auto proposed = Pack().NominatedPlayers;
     ASSERT_EQ(proposed.size(), 3u);
     EXPECT_EQ(TextOf("selectedPlayersText"), "3 of 3 chosen");
+    // The pack asks for a rating, not for a price.
+    EXPECT_EQ(TextOf("draftDescription").find("value"), std::string::npos) << TextOf("draftDescription");
     EXPECT_TRUE(IsShown("mainButton"));
 
     Tap("modifySelectedPlayersButton");

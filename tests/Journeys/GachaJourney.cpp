@@ -2,6 +2,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ResourceEnums.h"
 #include "sandbox/Endpoints/Items.h"
@@ -111,6 +112,11 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
         }
     }
     EXPECT_GE(counted, 6);
+    // Every prize has a picture by a name, the MC too, whose currency has no picture of its own.
+    for (const char* iconName : {"itemIcon", "itemCdnImage"})
+        for (const Node& icon : Node::Canvas().FindAll(iconName))
+            if (icon.IsActive())
+                EXPECT_FALSE(icon.GetComponent<Game::UI::CdnImage>()->RelativePath().ends_with("/.png")) << iconName;
     Screenshot("GachaScreen");
     const Holdings before = ClientHoldings();
     ASSERT_EQ(before, ServerHoldings());

@@ -258,6 +258,7 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_EQ(TextOf("requiredCountText"), "3");
     EXPECT_EQ(TextOf("hasCountText"), "7");
     EXPECT_TRUE(ShowsText("Bronze Player Pack"));
+    EXPECT_EQ(TextOf("rewardsTitle"), "Possible rewards") << "a box gives one of them";
     EXPECT_EQ(TextOf("mainButton"), "Open 2");
     Screenshot(ScreenNames::BoxRandomPreOpenScreen);
     // A reward tells what it is when tapped.
@@ -287,6 +288,7 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     const auto bpCards = Lasting(Codes::BronzeBpCard)->Count();
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_EQ(TextOf("rewardsTitle"), "Contents") << "a package gives everything that it lists";
     Tap("mainButton");
     WaitForScreen(ScreenNames::PackageResultScreen);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");

@@ -213,6 +213,11 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
     EXPECT_EQ(TextOf("title"), "Choose a coupon");
+    // The sheet is as tall as its coupons, with no empty band under them.
+    const auto shownRows = std::ranges::count_if(Find("couponsScroll").FindAll("applyButton"),
+                                                 [](const Node& row) { return row.IsActive(); });
+    const Bounds list = Find("couponsScroll").Rect().WorldBounds();
+    EXPECT_LE(list.Max.Y - list.Min.Y, static_cast<float>(shownRows) * 176 + 1) << shownRows << " coupons";
     Screenshot("TransferMarketPopUpSelectCoupon");
     // The coupon's picture tells its terms.
     const std::string terms = Stores().GetState<ItemsState>().Coupons.front()->Description();
@@ -221,6 +226,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Tap("couponsScroll/iconButton");
     Advance(300_ms);
     EXPECT_TRUE(ShowsText(terms));
+    EXPECT_TRUE(ShowsText("Adds to other discounts")) << "the coupon tells how its discount counts, not an empty line";
     Screenshot("TransferMarketCouponTooltip");
     Tap("couponsScroll/applyButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");

@@ -166,5 +166,44 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
 }
 
+TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedOnlyWhenTheyAreAllOfOneKind) {
+    const auto user = SeedClub(LocalServer);
+    EnterHub();
+    struct Batch {
+        std::vector<std::int64_t> Codes;
+        const char* Name;
+    };
+    for (const auto& [codes, name] :
+         {Batch{{Codes::GoldBpCard}, "Gold BP Card"}, Batch{{Codes::GoldBpCard, Codes::EliteBpCard}, ""}}) {
+        SCOPED_TRACE(codes.size());
+        Sandbox::ResourceList inventory;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            for (const std::int64_t code : codes)
+                Sandbox::Items::Give(host, account, code, 2);
+            Sandbox::Items::SendInventory(inventory, host, account);
+        });
+        LocalServer.Push(user.Id, inventory);
+        ASSERT_TRUE(
+            RunUntil([&] { return std::ranges::all_of(codes, [](auto code) { return HeldCount(code) >= 2; }); }));
+        StartMultiOpen("filter3");
+        for (const std::int64_t code : codes)
+            Tap(Cell(code));
+        Tap("inventoryPanel/openButton");
+        WaitForScreen("GenericInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::CurrencyPackResultScreen);
+        Advance(2_s);
+        if (*name) {
+            EXPECT_EQ(TextOf("itemName"), name);
+        } else {
+            EXPECT_FALSE(IsShown("itemName")) << TextOf("itemName");
+            Screenshot("CurrencyPackResultScreen-severalKinds");
+        }
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+    }
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -166,6 +166,15 @@ std::string ItemsHandler::GetCurrencyIcon(CurrencyItemID currencyId, const BigIn
     return currencyId == CurrencyItemID::VellCash ? DefaultVellCashIconSmall : icons->Default;
 }
 
+std::string ItemsHandler::GetCurrencyItemIcon(std::int64_t itemCode, const BigInteger& amount,
+                                              const IStaticTables& staticData, bool isSmallImage) {
+    std::string icon = GetCurrencyIcon(ItemIdToCurrencyItemID(itemCode), amount, staticData, isSmallImage);
+    if (icon.empty())
+        if (const auto row = staticData.FindItemRow(std::to_string(itemCode)))
+            icon = row->Icon;
+    return icon;
+}
+
 Task<> ItemsHandler::UpdateWithVoucherData(Ref<Server::ItemOpts> itemOpts, std::string itemCode,
                                            Ref<ItemInfo> itemInfo) {
     auto& localization = Core::ServiceLocator::Get<Localization>();

@@ -202,7 +202,10 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         if (!_itemData)
             return;
         const auto& row = *_itemData->StaticItem;
-        if (ItemsHandler::IsRandomBoxItem(*_itemData)) {
+        // A package gives all that it lists; a random box one of them.
+        const bool isRandomBox = ItemsHandler::IsRandomBoxItem(*_itemData);
+        _rewardsTitle->SetKey(isRandomBox ? "$M_RANDOMBOX_REWARDS" : "$M_PACKAGE_CONTENTS");
+        if (isRandomBox) {
             if (row.Opts && row.Opts->RandomboxRate)
                 for (const auto& rate : *row.Opts->RandomboxRate)
                     _itemRewards.emplace_back(rate->ItemId, rate->ItemNum);
@@ -337,6 +340,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _requiredCountText{this, "requiredCountText"};
     Bound<Node> _unusableBar{this, "unusableBar"};
     Bound<LocalizedText> _unusableBarText{this, "unusableBarText"};
+    Bound<LocalizedText> _rewardsTitle{this, "rewardsTitle"};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     int _selectedRewardIndex = -1;
     Bound<CanvasGroup> _buttonsCanvasGroup{this, "buttonsCanvasGroup"};

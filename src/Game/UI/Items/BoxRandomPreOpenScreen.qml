@@ -82,7 +82,7 @@ ScreenFrame {
             Label { id: requiredCountText; color: Theme.muted }
         }
     }
-    Overline { key: "$M_RANDOMBOX_REWARDS"; color: Theme.muted }
+    Overline { id: rewardsTitle; key: "$M_RANDOMBOX_REWARDS"; color: Theme.muted }
     AdaptiveScroll {
         id: scroll
         Layout.fillWidth: true

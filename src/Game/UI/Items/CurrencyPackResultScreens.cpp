@@ -12,6 +12,8 @@
 #include "Game/UI/Items/CurrencyItemResultCard.h"
 #include "Game/UI/Items/ResultScreenFrame.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 VEXO_COMPONENT(CurrencyItemResultCard)
@@ -84,7 +86,11 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
         const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(source));
         _title->SetKey(
             ItemLocalization::GetItemOpenTitle(ItemsHandler::GetItemTypeByCode(std::to_string(source)), row, false));
-        _itemName->SetText(row ? row->Name : std::string());
+        // Packs of several kinds opened together are not all the first one: the title and the count tell them.
+        const bool oneKind = std::ranges::all_of(
+            packs->Contents, [source](const CurrencyPackContent& content) { return content.SourceItemCode == source; });
+        _itemName->GetNode().SetActive(oneKind);
+        _itemName->SetText(row && oneKind ? row->Name : std::string());
         _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
         DataInitialized = true;
     }

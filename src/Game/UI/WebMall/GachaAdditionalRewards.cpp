@@ -62,8 +62,7 @@ void GachaAdditiveRewardItem::Fill(std::int64_t itemCode, std::int64_t count, st
     const auto& staticData = GetState<StaticDataState>();
     const auto row = staticData.FindItemRow(code);
     if (ItemsHandler::IsCurrency(itemCode)) {
-        const std::string icon = ItemsHandler::GetCurrencyIcon(ItemsHandler::ItemIdToCurrencyItemID(itemCode),
-                                                               BigInteger(count), staticData, true);
+        const std::string icon = ItemsHandler::GetCurrencyItemIcon(itemCode, BigInteger(count), staticData, true);
         _itemCdnImage->SetSpriteAsync(CdnManager::GetItemSmallIcon(code, icon)).Forget();
         _itemNameText->GetNode().SetActive(true);
         _itemNameText->SetText(row ? row->Name : std::string());

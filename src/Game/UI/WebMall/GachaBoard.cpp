@@ -58,8 +58,7 @@ void GachaBluemarbleRewardItem::SetData(const Server::WebmallEventGacha_Theme* t
         std::string icon = row->Icon;
         std::string title = row->Name;
         if (ItemsHandler::IsCurrency(item.Itemcode)) {
-            icon = ItemsHandler::GetCurrencyIcon(ItemsHandler::ItemIdToCurrencyItemID(item.Itemcode),
-                                                 BigInteger(item.Count), staticData, true);
+            icon = ItemsHandler::GetCurrencyItemIcon(item.Itemcode, BigInteger(item.Count), staticData, true);
             title = Core::ServiceLocator::Get<Localization>().GetCurrencyName(item.Itemcode, BigInteger(item.Count));
         }
         _itemIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(code, icon)).Forget();

@@ -186,7 +186,7 @@ public:
             const CurrencyItemID currency = ItemsHandler::ItemIdToCurrencyItemID(reward.Itemcode);
             _itemImage
                 ->SetSpriteAsync(CdnManager::GetItemInstantsIcon(
-                    ItemsHandler::GetCurrencyIcon(currency, BigInteger(reward.Count), staticData, true)))
+                    ItemsHandler::GetCurrencyItemIcon(reward.Itemcode, BigInteger(reward.Count), staticData, true)))
                 .Forget();
             _currencyIcon->SetCurrency(currency, CurrencyIconsRegistry::Size::Large);
             _currencyDisplay->SetValue(std::to_string(reward.Count));
