@@ -168,10 +168,9 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
         .FormationCopycount = record.Profile ? record.Profile->FormationCopyCount : 0,
     });
     if (Teams::IsComputerRun(account)) {
-        // A computer-run owner has played for a while, and others have learnt from it.
+        // A computer-run owner has played for a while, and others have learnt from it. His level is his account's.
         Random dice = DiceOf(account);
         auto& summary = *profile.AccountSummary;
-        summary.Level->Level = Teams::ComputerRunOwnerLevel(Teams::WorldTeamOf(account));
         summary.Level->Requiredexp = 1000 + 40 * summary.Level->Level;
         summary.Level->Exp = dice.Range(0, static_cast<int>(*summary.Level->Requiredexp));
         summary.Createdate = host.Now().AddDays(-dice.Range(90, 900));

@@ -388,6 +388,7 @@ Account& Opponent(Backend& host, std::int64_t worldTeamId) {
         return account;
 
     SetOwnerName(account, ComputerRunOwnerName(worldTeamId));
+    account.Edit<Profile>().Record.Levelinfo->Level = ComputerRunOwnerLevel(worldTeamId);
     const auto cardIds = GrantCards(host, account, model, World::MatchSquadSize);
     for (const TeamType type : EnumValues<TeamType>())
         BaseTeamOn(host, account, type, model, cardIds);
@@ -405,12 +406,6 @@ std::string Value(const Account& account) {
 
 bool IsComputerRun(const Account& account) {
     return account.Owner().starts_with(OpponentOwnerPrefix);
-}
-
-std::int64_t WorldTeamOf(const Account& account) {
-    if (!IsComputerRun(account))
-        return 0;
-    return std::stoll(account.Owner().substr(std::string_view(OpponentOwnerPrefix).size()));
 }
 
 std::string ComputerRunOwnerName(std::int64_t worldTeamId) {

@@ -52,9 +52,7 @@ std::string Value(const Account& account);
 /// an account like any other: it can be ranked, played against and looked at.
 Account& Opponent(Backend& host, std::int64_t worldTeamId);
 bool IsComputerRun(const Account& account);
-/// The team of the world that a computer-run owner runs; 0 for any other account.
-std::int64_t WorldTeamOf(const Account& account);
-/// A computer-run owner as the leaderboards, the match histories and its own profile all show him: by the name of his
+/// A computer-run owner as his account, the leaderboards and the match histories all show him: by the name of his
 /// team's manager, or of the team where the world gives it none, and at a level that his team decides.
 std::string ComputerRunOwnerName(std::int64_t worldTeamId);
 std::int64_t ComputerRunOwnerLevel(std::int64_t worldTeamId);
