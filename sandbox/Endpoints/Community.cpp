@@ -65,6 +65,27 @@ Ref<Server::UserProfile_Record> RecordOf(std::int64_t wins, std::int64_t draws, 
     return RefOf(Server::UserProfile_Record{.Wons = wins, .Losts = losses, .Draws = draws});
 }
 
+/// A run of matches that could have been played: every win took a goal, and the wins between the other results
+/// stretch the longest winning run to at least the share that each gap has to hold.
+struct DrawnSeason {
+    Ref<Server::UserProfile_Record> Record;
+    std::int64_t Goals = 0;
+    std::int64_t LongestWinningRun = 0;
+};
+
+DrawnSeason DrawSeason(Random& dice, std::pair<int, int> wins, std::pair<int, int> draws, std::pair<int, int> losses,
+                       std::pair<int, int> goalsPerWin) {
+    const int won = dice.Range(wins.first, wins.second);
+    const int drawn = dice.Range(draws.first, draws.second);
+    const int lost = dice.Range(losses.first, losses.second);
+    const int gaps = drawn + lost + 1;
+    const int shortestRun = (won + gaps - 1) / gaps;
+    return {.Record = RecordOf(won, drawn, lost),
+            .Goals = won * dice.Range(goalsPerWin.first, goalsPerWin.second) + dice.Range(0, drawn + 1),
+            .LongestWinningRun =
+                won == 0 ? 0 : dice.Range(std::max(shortestRun, 1), std::max(shortestRun, won / 3) + 1)};
+}
+
 /// The manager mode's league as the account stands in it. A computer-run owner has played a season of its own.
 Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account& account) {
     const auto& league = account.Read<Ladder::Standing>().League;
@@ -85,10 +106,11 @@ Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account&
         Random dice = DiceOf(account);
         const auto& divisions = Tables::Divisions();
         shown.Division = divisions.at(dice.Range(0, static_cast<int>(divisions.size())));
-        shown.Record = RecordOf(dice.Range(20, 60), dice.Range(4, 16), dice.Range(8, 30));
+        const DrawnSeason season = DrawSeason(dice, {20, 60}, {4, 16}, {8, 30}, {1, 4});
+        shown.Record = season.Record;
         shown.Rank = dice.Range(1, 5000);
-        shown.Maxstreaks = dice.Range(2, 12);
-        shown.Goals = dice.Range(60, 180);
+        shown.Maxstreaks = season.LongestWinningRun;
+        shown.Goals = season.Goals;
         shown.Maxgoals = dice.Range(3, 7);
         shown.IsPlacement = false;
     }
@@ -101,14 +123,16 @@ Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
         return nullptr;
     const auto& team = Teams::Get(account, Teams::TeamType::Club);
     Random dice = DiceOf(account);
+    const auto difficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14});
+    const DrawnSeason season = DrawSeason(dice, {5, 40}, {2, 12}, {2, 20}, {1, 3});
     return RefOf(Server::UserProfile_ClubLeague{
         .Teamcode = team.Teamid.value_or(0),
         .Teamvalue = Teams::Value(account),
-        .MaxDifficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14}),
-        .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
+        .MaxDifficulty = difficulty,
+        .Record = season.Record,
         .Rank = dice.Range(1, 20),
         .Championships = dice.Range(0, 4),
-        .Goal = dice.Range(10, 90),
+        .Goal = season.Goals,
         .FriendMatchWins = dice.Range(0, 30),
         .Leagueid = team.Leagueid.value_or(0),
     });
@@ -120,11 +144,13 @@ Ref<Server::UserProfile_ClubRankedLeague> ClubRankedLeagueOf(const Account& acco
         return nullptr;
     Random dice = DiceOf(account);
     dice.Next();
+    const auto division = FirstClubRankDivision + ClubRankDivisionStep * dice.Range(0, ClubRankDivisions);
+    const DrawnSeason season = DrawSeason(dice, {5, 40}, {2, 12}, {2, 20}, {1, 3});
     return RefOf(Server::UserProfile_ClubRankedLeague{
-        .Division = FirstClubRankDivision + ClubRankDivisionStep * dice.Range(0, ClubRankDivisions),
-        .Record = RecordOf(dice.Range(5, 40), dice.Range(2, 12), dice.Range(2, 20)),
-        .Goal = dice.Range(10, 90),
-        .Maxstreaks = dice.Range(1, 9),
+        .Division = division,
+        .Record = season.Record,
+        .Goal = season.Goals,
+        .Maxstreaks = season.LongestWinningRun,
     });
 }
 
@@ -142,10 +168,9 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
         .FormationCopycount = record.Profile ? record.Profile->FormationCopyCount : 0,
     });
     if (Teams::IsComputerRun(account)) {
-        // A computer-run owner has played for a while, and others have learnt from it.
+        // A computer-run owner has played for a while, and others have learnt from it. His level is his account's.
         Random dice = DiceOf(account);
         auto& summary = *profile.AccountSummary;
-        summary.Level->Level = dice.Range(20, 61);
         summary.Level->Requiredexp = 1000 + 40 * summary.Level->Level;
         summary.Level->Exp = dice.Range(0, static_cast<int>(*summary.Level->Requiredexp));
         summary.Createdate = host.Now().AddDays(-dice.Range(90, 900));

@@ -38,7 +38,7 @@ Entries Regulars(ResourceEnums mode, std::int64_t seasonId) {
     Entries entries;
     for (const auto& manager : managers) {
         const int place = static_cast<int>(entries.size());
-        const Server::LeaderboardDetails details{.Accountlevel = dice.Range(20, 60),
+        const Server::LeaderboardDetails details{.Accountlevel = Teams::ComputerRunOwnerLevel(manager.TeamId),
                                                  .Crestid = manager.TeamId,
                                                  .Draws = dice.Range(8, 24),
                                                  .Losts = dice.Range(14, 26) + place / 3,

@@ -1,6 +1,7 @@
 #include "sandbox/Endpoints/Teams.h"
 
 #include "Engine/Base/BigInteger.h"
+#include "Engine/Base/Random.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -386,7 +387,8 @@ Account& Opponent(Backend& host, std::int64_t worldTeamId) {
     if (HasClub(account))
         return account;
 
-    SetOwnerName(account, model.Name);
+    SetOwnerName(account, ComputerRunOwnerName(worldTeamId));
+    account.Edit<Profile>().Record.Levelinfo->Level = ComputerRunOwnerLevel(worldTeamId);
     const auto cardIds = GrantCards(host, account, model, World::MatchSquadSize);
     for (const TeamType type : EnumValues<TeamType>())
         BaseTeamOn(host, account, type, model, cardIds);
@@ -404,6 +406,17 @@ std::string Value(const Account& account) {
 
 bool IsComputerRun(const Account& account) {
     return account.Owner().starts_with(OpponentOwnerPrefix);
+}
+
+std::string ComputerRunOwnerName(std::int64_t worldTeamId) {
+    const auto& managers = World::Managers();
+    const auto manager = std::ranges::find(managers, worldTeamId, &World::Manager::TeamId);
+    return manager == managers.end() ? World::GetTeam(worldTeamId).Name : manager->Name;
+}
+
+std::int64_t ComputerRunOwnerLevel(std::int64_t worldTeamId) {
+    constexpr int LowestLevel = 20, LevelLimit = 61;
+    return Random(static_cast<std::uint64_t>(worldTeamId) * 7919).Range(LowestLevel, LevelLimit);
 }
 
 void OnTeamBased(std::function<void(Account&, TeamType)> hook) {

@@ -52,6 +52,10 @@ std::string Value(const Account& account);
 /// an account like any other: it can be ranked, played against and looked at.
 Account& Opponent(Backend& host, std::int64_t worldTeamId);
 bool IsComputerRun(const Account& account);
+/// A computer-run owner as his account, the leaderboards and the match histories all show him: by the name of his
+/// team's manager, or of the team where the world gives it none, and at a level that his team decides.
+std::string ComputerRunOwnerName(std::int64_t worldTeamId);
+std::int64_t ComputerRunOwnerLevel(std::int64_t worldTeamId);
 
 /// Lets another feature look at a team as soon as it has been based on a team of the world and given new squads, before
 /// the answer leaves. For hooks made at start-up.

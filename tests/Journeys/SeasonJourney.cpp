@@ -1,3 +1,4 @@
+#include "Engine/Scene/LayoutValue.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
@@ -82,6 +83,12 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     WaitForText("Earn 10 points");
     Drag("contentScroll", {0, 1400});
     EXPECT_EQ(Find("headerContainer").Alpha(), 1);
+    // What scrolls under the header that has come down shows neither round its rounded corners nor in a seam below it.
+    const Bounds header = Find("headerContainer").Rect().WorldBounds();
+    for (const Vector2 inside :
+         {Vector2{header.Min.X + 4, header.Max.Y - 4}, Vector2{header.Max.X - 4, header.Max.Y - 4},
+          Vector2{header.Min.X + 4, header.Min.Y + 4}, Vector2{header.Max.X - 4, header.Min.Y + 4}})
+        EXPECT_EQ(Window.PixelAt(inside).ToHex(), ThemeColor("background").ToHex()) << inside.X << ", " << inside.Y;
     Photograph("ManagerModeOwnerRankingScreen-Graph");
 
     Tap("rankingTabButton");

@@ -211,10 +211,16 @@ protected:
         Tap("nextButton");
         Step(3);
         EXPECT_FALSE(Button(Find("nextButton")).IsInteractable()) << "nothing is chosen yet";
-        // Each offer bears the crest and the name of a team: a player's own, most often his club's.
+        // Each offer bears the crest and the name of a team: a player's own, most often his club's. That name, its last
+        // line, stands clear of the rounded border at its foot.
+        constexpr float FootClearance = 20;
         for (std::size_t slot = 0; slot < Trade().RecycleRewards->Rewards.size(); ++slot) {
+            const std::string face = "slot" + std::to_string(slot);
             EXPECT_GE(Trade().RewardTeamIds->at(slot), 1) << "offer " << slot;
-            EXPECT_NE(TextOf("slot" + std::to_string(slot) + "/teamName"), "") << "offer " << slot;
+            EXPECT_NE(TextOf(face + "/teamName"), "") << "offer " << slot;
+            EXPECT_GE(Find(face + "/teamName").Rect().WorldBounds().Min.Y,
+                      Find(face).Rect().WorldBounds().Min.Y + FootClearance)
+                << "offer " << slot;
         }
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));

@@ -24,6 +24,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -220,6 +221,10 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     Tap("coachingPointTooltip/closeButton");
     EXPECT_FALSE(IsShown("coachingPointTooltip"));
 
+    // The price and the points held share the coaching point's picture, so each is named where it stands.
+    EXPECT_EQ(TextOf("instantRecruitmentPrice"), "Coaching points it costs | 50");
+    EXPECT_THAT(TextOf("heldCoachingPoints"), testing::StartsWith("Coaching points you hold"));
+    Screenshot("TrainingCoachScreen-InstantRecruitment");
     const auto pointsBefore = CoachingPoints();
     const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
     Tap("instantRecruitmentButton");

@@ -1,7 +1,11 @@
+#include "Server/RankedRecords.h"
+#include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
+
+#include <span>
 
 namespace VEXO::Tests {
 namespace {
@@ -115,6 +119,38 @@ TEST_F(LadderTest, ASeasonIsClosedOnlyOnceItIsOverAndIsFiledOnce) {
     ASSERT_EQ(history.size(), 2);
     EXPECT_EQ(history[1]->Seasonid, oldSeason);
     EXPECT_EQ(history[1]->Record->Wons, 3);
+}
+
+/// A row of a board opens the profile of the owner it names, and whatever that profile says of his seasons could have
+/// been played: no win without a goal, and no more wins than the longest winning run leaves room for.
+TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCouldHaveBeenPlayed) {
+    const auto playable = [](const Server::UserProfile_Record& record, std::int64_t goals, std::int64_t run) {
+        const std::int64_t others = record.Draws + record.Losts;
+        return goals >= record.Wons && run <= record.Wons && run * (others + 1) >= record.Wons;
+    };
+    const auto profileOf = [&](const std::string& id) {
+        return Fetch<Server::UserProfile>("GET /user/profile/" + id, ResourceEnums::UserProfile);
+    };
+    for (const auto& [league, mode] :
+         {std::pair("/groupranked/managerleague", ResourceEnums::GroupRankedManagerChampionsTop100),
+          {"/grouprankedleague", ResourceEnums::GroupRankedChampionsTop100}}) {
+        const auto board =
+            Fetch<Server::GroupRankedChampionsTop100>("GET " + std::string(league) + "/champions/top100/0", mode);
+        ASSERT_GE(board.Top100.size(), 6);
+        for (const auto& row : std::span(board.Top100).first(6)) {
+            SCOPED_TRACE(row->Details->Name);
+            const auto profile = profileOf(row->Accountid);
+            EXPECT_EQ(profile.AccountSummary->Name, row->Details->Name);
+            EXPECT_EQ(profile.AccountSummary->Level->Level, row->Details->Accountlevel);
+            const auto& ranked = *profile.ClubRankedLeague;
+            EXPECT_TRUE(playable(*ranked.Record, ranked.Goal, ranked.Maxstreaks));
+            const auto& manager = *profile.GroupRankedManagerLeague;
+            EXPECT_TRUE(playable(*manager.Record, manager.Goals, manager.Maxstreaks));
+            EXPECT_GE(profile.ClubLeague->Goal.value_or(0), profile.ClubLeague->Record->Wons);
+        }
+    }
+    const auto own = profileOf(user.Id);
+    EXPECT_TRUE(playable(*own.ClubRankedLeague->Record, own.ClubRankedLeague->Goal, own.ClubRankedLeague->Maxstreaks));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ Pressable {
         border { width: slot.selected ? 6 : Theme.stroke; color: slot.selected ? Theme.accent : slot.rarityColor }
         visible: slot.revealed
 
+        // Inset by a gap, as its lines would otherwise run into the rounded border at the foot and in the corners.
         ColumnLayout {
-            anchors { fill: parent; margins: Theme.gapSmall }
+            anchors { fill: parent; margins: Theme.gap }
             spacing: 4
 
             HStack {

@@ -39,16 +39,13 @@ ColumnLayout {
         }
         Paragraph { key: "$M_TR_COACH_CP_TOOLTIP_DESC"; color: Theme.muted }
     }
+    // The price of a slate at once and the points held share the coaching point's picture, so each is named on a line
+    // of its own, as the confirmation names them: side by side they read as one figure.
     Card {
         HStack {
             Icon { name: "schedule"; color: Theme.muted }
             Caption { key: "$M_TR_COACH_RECRUIT_NEXT_SLATE"; color: Theme.muted }
             Label { id: remainingTime; weight: Font.Bold; Layout.fillWidth: true }
-        }
-        HStack {
-            PrimaryButton { id: instantRecruitmentButton; key: "$M_TR_COACH_RECRUIT_JUST"; icon: "bolt"; Layout.fillWidth: true }
-            Label { id: instantRecruitmentCost; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold }
-            CPCurrency {}
             IconButton {
                 id: coachPointTooltipButton
                 icon: "help"
@@ -60,5 +57,16 @@ ColumnLayout {
                 }
             }
         }
+        ValueRow {
+            id: instantRecruitmentPrice
+            key: "$M_TR_COACH_RECRUIT_JUST_POPUP_PRICE"
+            Label { id: instantRecruitmentCost; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold }
+        }
+        ValueRow {
+            id: heldCoachingPoints
+            key: "$M_TR_COACH_RECRUIT_JUST_POPUP_HELD"
+            CPCurrency {}
+        }
+        PrimaryButton { id: instantRecruitmentButton; key: "$M_TR_COACH_RECRUIT_JUST"; icon: "bolt"; Layout.fillWidth: true }
     }
 }
