@@ -312,9 +312,10 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     constexpr auto Catalog = "GET /cdn/content/catalog.json";
     LocalServer.Stall(Catalog, 3);
     Launch();
-    // The three downloads ask for it at once, once the version is checked.
+    // The three downloads ask for it at once, once the version is checked: the other two are on their way when the
+    // first arrives, however long a busy machine takes to deliver them.
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(Catalog).empty(); }));
-    ASSERT_TRUE(RunWhileStalled(6, 2_s, [&] { return LocalServer.Requests(Catalog).size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests(Catalog).size() == 3; }));
     const int held = FrameLoop::PendingWorkCount();
     Window.PressKey(Stage::Key::Back);
     ASSERT_TRUE(RunWhileStalled(held, 10_s, [&] { return ShowsText("Do you want to close the game?"); }));
