@@ -116,9 +116,10 @@ TEST_F(HubJourney, AModeTappedAsSoonAsTheSelectionHasComeInOpensAsQuicklyAsOneTa
     Tap("logoButton");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     Advance(2_s);
-    // A reply handed on a frame later on a busy machine may cost a frame or two; before the main screen was built
+    // The waits for replies and workers run frames of their own without moving the clock, and those build too, so on
+    // a busy machine fewer of them come before the tap: up to three frames were seen. Before the main screen was built
     // during the selection, the tap at once took eleven.
-    EXPECT_LE(atOnce, framesAfterTap("fantasyTeamButton") + 2);
+    EXPECT_LE(atOnce, framesAfterTap("fantasyTeamButton") + 4);
 }
 
 TEST_F(HubJourney, TheSelectionFollowsThePricesAndLoadsTheClubCrestOnceWhileTheCardsChange) {
