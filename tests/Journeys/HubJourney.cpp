@@ -108,8 +108,8 @@ TEST_F(HubJourney, AModeTappedAsSoonAsTheSelectionHasComeInOpensAsQuicklyAsOneTa
     Launch();
     ASSERT_TRUE(RunUntil(
         [&] { return Screens().GetTopScreenName() == ScreenNames::GameModeSelectionScreen && IsReadyForInput(); }));
-    // The tap waits only for the button to come to rest. Replies and workers still under way then are let finish
-    // without a frame, as on a quiet machine, so that the count is of frames alone.
+    // The tap waits only for the button to come to rest. Replies and workers still under way then are let finish with
+    // the clock stopped, as on a quiet machine, so that the count is of frames alone.
     ASSERT_TRUE(WaitFor([] { return !Engine::FrameLoop::HasPendingWork(); }));
     const int atOnce = framesAfterTap("fantasyTeamButton");
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
