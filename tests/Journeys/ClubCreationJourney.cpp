@@ -1,8 +1,12 @@
 #include "App/Application.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Boot/BootState.h"
+#include "Game/Store/Boot/LoadingLadder.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Guides.h"
@@ -199,6 +203,39 @@ TEST_F(ClubCreationJourney, ARegistrationAnsweredUnderANoticeLeadsOnOnceItIsDism
     AnswerUnderANotice("POST /team/0", [] { Stores().Dispatch(SaveTeamOnServerAction{}); });
     WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
     EXPECT_EQ(LocalServer.Requests("POST /team/0").size(), 1u);
+}
+
+/// On a busy machine the rating formulas, read from the database as the static data arrives, can be handed in after
+/// the rest of the loading. The suggested clubs are rated, so the loading waits for them rather than fail, and the
+/// colours of the registered club are simulated once they are in, without a word in the log.
+TEST_F(ClubCreationJourney, TheLoadingWaitsForRatingFormulasThatComeLastAndTheColorsFollowThem) {
+    using Tier = Core::Store::ActionDispatcher::Tier;
+    LaunchWithoutAClub(/*waitsForTheScreen=*/false);
+    auto& dispatcher = Stores().Dispatcher();
+    std::optional<PlayerOvrPositionAttributeFormulasUpdatedAction> held;
+    // Handled last, so that the stores and the calculator are emptied again by the second dispatch.
+    dispatcher.Register(
+        &held, typeid(PlayerOvrPositionAttributeFormulasUpdatedAction), Tier::AsyncFlow, [&](const void* received) {
+            const auto& action = *static_cast<const PlayerOvrPositionAttributeFormulasUpdatedAction*>(received);
+            if (held || action.Formulas.empty())
+                return;
+            held = action;
+            Stores().Dispatch(PlayerOvrPositionAttributeFormulasUpdatedAction{});
+        });
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<BootState>().BootProgress >= Rung::PrivacyAgreement; }));
+    Advance(2_s);
+    dispatcher.UnregisterFromAllActions(&held);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::DataPreloadingScreen);
+
+    Stores().Dispatch(*held);
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(0).Name);
+    Tap("createButton");
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    EXPECT_TRUE(RunUntil(
+        [] { return Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData != nullptr; }));
+    EXPECT_EQ(TakeLogs("cannot be simulated"), 0);
 }
 
 TEST_F(ClubCreationJourney, OnlyTheLatestClubCountsAndAClubWithOnePlayerLeavesTwoCardsEmpty) {

@@ -29,6 +29,7 @@
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Pia/PiaActions.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/RosterUpdate/RosterUpdateActions.h"
 #include "Game/Store/ServerInfo/ServerInfoActions.h"
@@ -357,6 +358,10 @@ bool BaseBootFlow::IsWaitingForTradeStatus() const {
 
 Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     co_await WaitForPlayersCopy();
+    // Every first screen rates cards, the suggested clubs' among them, and the rating formulas are read from the
+    // database as the static data arrives, which a busy machine may not have handed in yet.
+    co_await WaitUntil([this] { return !GetState<PlayerOvrCalculationState>().PositionAttributeFormulas.empty(); },
+                       FlowCancellationToken());
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);

@@ -50,8 +50,9 @@ void PlayerOvrCalculationFlow::InitializeCalculator() {
 
 Task<PlayerOvrPositionAttributeFormulasUpdatedAction> PlayerOvrCalculationFlow::LoadFormulas() {
     auto& database = Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    // A shipped table, so it need not wait behind the players' copy.
     const auto rows = co_await database.GetObjectsByQuery<SQLite::AttributePrefPositionFormula>(
-        {"SELECT * FROM attributeprefpositionformula"});
+        {"SELECT * FROM attributeprefpositionformula"}, Core::Database::IDatabaseProvider::Lane::Shipped);
 
     OvrFormulas formulas;
     for (const auto& row : rows)

@@ -21,6 +21,11 @@ bool IsFiltered(const PlayerList& players, const TeamColorBoostingCommonState& c
     });
 }
 
+/// Nothing can be weighed before the rating formulas, whose arrival simulates again.
+bool AreFormulasIn(const PlayerOvrCalculationState& ratings) {
+    return !ratings.PositionAttributeFormulas.empty();
+}
+
 } // namespace
 
 // The rating formulas weigh the colours, and may come after them.
@@ -37,6 +42,10 @@ void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
         TeamsHandler::TryToRetrieveCurrentSelectedTeam(GetState<TeamState>().Teams(), GetState<MenuState>().GameMode);
     if (!team || !IsFiltered(players, colors))
         return;
+    if (!AreFormulasIn(GetState<PlayerOvrCalculationState>())) {
+        _state.SimulatedTeamColorBoostData = nullptr;
+        return;
+    }
 
     const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(team->Tid());
     _state.SimulatedTeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
@@ -55,7 +64,7 @@ void TeamInfoTeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
     const auto squad = info.FindSquad(menu.SquadIndex);
 
     _state.SimulatedTeamColorBoostData = nullptr;
-    if (!squad || !IsFiltered(info.TeamProfilePlayers, colors))
+    if (!squad || !IsFiltered(info.TeamProfilePlayers, colors) || !AreFormulasIn(GetState<PlayerOvrCalculationState>()))
         return;
     _state.SimulatedTeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
         _state.CatchAllConditionsIdsToTeamColorIds, colors.PlayerIdsToUnlockableTeamColors,
