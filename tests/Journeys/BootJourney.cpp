@@ -583,6 +583,25 @@ TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {
     EXPECT_EQ(TakeLogs("Loading failed"), 2);
 }
 
+TEST_F(BootJourney, ALoginAfterACopyThatFailedUnseenOpensTheDatabaseAnew) {
+    // The sandbox shares the limit on a file's size, so the account is answered only once the disk has room again.
+    LocalServer.Stall("GET /cdn/externalAssets.json", 1);
+    LocalServer.Stall("GET /account", 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /cdn/externalAssets.json").empty(); }));
+    {
+        // The players' copy, under way, fails; the loading that it belonged to has ended meanwhile.
+        const FullDisk fullDisk;
+        Stores().Dispatch(PubLogoutRequestAction{});
+        Step();
+    }
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    Tap("loginButton");
+    Tap("member1001");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
 TEST_F(BootJourney, AMatchThatCannotBeRejoinedIsReportedAndEndsTheSession) {
     LocalServer.Answer("GET /match/state", {.Body = R"({"result": true, "resources": [
         {"resource": "MobileManagerMatchState", "body": {"state": "in_match_play"}}]})"},
