@@ -550,6 +550,8 @@ TEST_F(BootJourney, ATimeOutIsReportedButALogoutEndsTheLoadingInSilence) {
     Quit();
 
     ASSERT_TRUE(launchUntilStalled("GET /recycle/status"));
+    // The skip times out whatever is still owed, so the replies on their way beside the stalled one come in first.
+    ASSERT_TRUE(WaitFor([] { return FrameLoop::PendingWorkCount() == 1; }));
     Skip(31_s);
     Confirm("can't reach the server");
     AcceptFailureAndSignInAgain();
