@@ -550,6 +550,8 @@ TEST_F(BootJourney, ATimeOutIsReportedButALogoutEndsTheLoadingInSilence) {
     Quit();
 
     ASSERT_TRUE(launchUntilStalled("GET /recycle/status"));
+    // The skip times out whatever is still owed, so the replies on their way beside the stalled one come in first.
+    ASSERT_TRUE(WaitFor([] { return FrameLoop::PendingWorkCount() == 1; }));
     Skip(31_s);
     Confirm("can't reach the server");
     AcceptFailureAndSignInAgain();
@@ -581,6 +583,25 @@ TEST_F(BootJourney, AFullDiskAndAnUnknownPlayerHaveMessagesOfTheirOwn) {
     WaitForText("couldn't be loaded");
     EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /sarel/mobilelogs").back().Body)["extra"], Json("999999999"));
     EXPECT_EQ(TakeLogs("Loading failed"), 2);
+}
+
+TEST_F(BootJourney, ALoginAfterACopyThatFailedUnseenOpensTheDatabaseAnew) {
+    // The sandbox shares the limit on a file's size, so the account is answered only once the disk has room again.
+    LocalServer.Stall("GET /cdn/externalAssets.json", 1);
+    LocalServer.Stall("GET /account", 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("GET /cdn/externalAssets.json").empty(); }));
+    {
+        // The players' copy, under way, fails; the loading that it belonged to has ended meanwhile.
+        const FullDisk fullDisk;
+        Stores().Dispatch(PubLogoutRequestAction{});
+        Step();
+    }
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    Tap("loginButton");
+    Tap("member1001");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
 }
 
 TEST_F(BootJourney, AMatchThatCannotBeRejoinedIsReportedAndEndsTheSession) {

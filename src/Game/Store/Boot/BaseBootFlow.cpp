@@ -271,12 +271,21 @@ Task<AnyAction> BaseBootFlow::RunLoadingStep(Task<AnyAction> step) {
 }
 
 /// The players' copy goes on on the database's first connection while the loading reads the shipped tables on the
-/// second, and the loading waits for it only before its end.
+/// second, and the loading waits for it only before its end. A copy that an earlier loading left is waited for, and its
+/// failure, which closes the database, taken before the database is opened anew: closed under this loading's reads or
+/// after its unpacking, it would leave them all unconnected.
 Task<> BaseBootFlow::OpenDatabase() {
     auto& database = ServiceLocator::Get<Core::Database::IDatabaseProvider>();
+    if (_playersCopy && !_playersCopy->IsCompleted()) {
+        try {
+            co_await *_playersCopy;
+        } catch (...) {
+            // Taken below; the loading that started it has ended.
+        }
+    }
+    TakePlayersCopyFailure();
     if (!database.IsInitialized())
         co_await database.Initialize();
-    TakePlayersCopyFailure();
     if (database.IsConnected())
         co_return;
     database.Connect();
