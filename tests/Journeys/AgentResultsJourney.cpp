@@ -1,5 +1,6 @@
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Navigation/AgentMaterialPopups.h"
+#include "Game/Navigation/PlayerExchangePopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
@@ -418,6 +419,42 @@ TEST_F(AgentResultsJourney, TheItemPopupListsValidStacksAndTakesOnlyOneThatCover
     Screenshot("AgentItemSelectHalfPopup-empty");
     Tap("closeButton");
     EXPECT_FALSE(Await(answer).SelectedItem);
+}
+
+// A request's condition and an exchange's slot choose their item in one sheet: what it shows sits in the same place.
+TEST_F(AgentResultsJourney, TheRequestsAndTheExchangesItemPopupsLookAlike) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    OpenAgents();
+    const auto bounds = [&](const std::string& path) {
+        const Bounds found = Find(path).Rect().WorldBounds();
+        return std::array{found.Min.X, found.Min.Y, found.Max.X, found.Max.Y};
+    };
+    // Stacks that are held and a code that is not.
+    for (const std::int64_t code : {Codes::BronzeBpCard, Codes::GoldBpCard}) {
+        SCOPED_TRACE(code);
+        const bool held = Held(code) != nullptr;
+        const std::string shown = held ? "AgentItem0" : "noFittingItemsMessage";
+        auto step = RefOf(Server::AgentSubRequest{});
+        step->ItemCondition = std::vector{RefOf(Server::RequestItemCondition{.Itemcode = code, .Count = 2})};
+        auto request = Screens().OpenPopup(AgentItemSelectHalfPopupConfig{step, {}, 0});
+        WaitForScreen("AgentItemSelectHalfPopup");
+        Advance(1_s);
+        const auto requestPanel = bounds("panel");
+        const auto requestShown = bounds(shown);
+        Tap("closeButton");
+        EXPECT_FALSE(Await(request).SelectedItem);
+
+        auto exchange =
+            Screens().OpenPopup(PlayerExchangeItemSelectHalfPopupConfig{{.ItemCode = code, .Count = 2}, {}});
+        WaitForScreen("PlayerExchangeItemSelectHalfPopup");
+        Advance(1_s);
+        EXPECT_EQ(IsShown("hasFittingItems"), held);
+        EXPECT_EQ(requestPanel, bounds("panel")) << "the sheet";
+        EXPECT_EQ(requestShown, bounds(shown)) << shown;
+        Tap("closeButton");
+        EXPECT_FALSE(Await(exchange).SelectedItem);
+    }
 }
 
 TEST_F(AgentResultsJourney, TheRepeatPopupMovesASetAtATimeAndOpensWithinWhatIsHeld) {

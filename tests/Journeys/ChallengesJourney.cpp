@@ -1,9 +1,12 @@
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
+#include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Missions/MissionsActions.h"
 #include "Game/Store/Missions/MissionsState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
@@ -245,6 +248,39 @@ TEST_F(ChallengesJourney, AnIllustratedGuideHoldsUpTheMatchUntilItIsClosed) {
     Tap("gotItButton");
     WaitForScreen("GameModeSelectionScreen");
     EXPECT_FALSE(Stores().GetState<MatchupState>().IsTutorialActive);
+}
+
+// Whether a step points at the screen or plays an illustration, and whatever guide it belongs to, its text reads from
+// the left, as the rest of the game's panels do.
+TEST_F(ChallengesJourney, EveryGuideSetsItsTextFromTheLeft) {
+    constexpr double AlignLeft = 1; // Qt::AlignLeft
+    struct Guide {
+        std::int64_t Id;
+        std::function<void()> Raise;
+        std::string Text;
+    };
+    const std::vector<Guide> guides{
+        {3, [&] { Tap("fantasyTeamButton"); }, "Tutorial_3_1/stepText"},
+        {7,
+         [&] {
+             Stores().Dispatch(ChangeGameModeAction{{GameMode::ClubTeam}});
+             WaitForScreen(ScreenNames::ClubTeamMainScreen);
+             Stores().Dispatch(CrestsJerseysScreenOpenRequestAction{.SelectJerseyTabOnStart = true});
+         },
+         "Tutorial_7_1/stepText"},
+        {4, [&] { Stores().Dispatch(ManagerModePreMatchScreenUpdateFinished{}); }, "contentText"},
+    };
+    for (const auto& [id, raise, text] : guides) {
+        SCOPED_TRACE(id);
+        if (id != guides.front().Id)
+            Quit();
+        SeedUnseenGuide(id);
+        raise();
+        Find(text);
+        Advance(1_s);
+        Screenshot("Guide-" + std::to_string(id));
+        EXPECT_EQ(Find(text).Get("horizontalAlignment").ToNumber(), AlignLeft) << TextOf(text);
+    }
 }
 
 } // namespace

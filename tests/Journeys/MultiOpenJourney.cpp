@@ -166,15 +166,17 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
 }
 
-TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedOnlyWhenTheyAreAllOfOneKind) {
+TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedWithTheirCounts) {
     const auto user = SeedClub(LocalServer);
     EnterHub();
     struct Batch {
         std::vector<std::int64_t> Codes;
         const char* Name;
+        bool TotalShown;
     };
-    for (const auto& [codes, name] :
-         {Batch{{Codes::GoldBpCard}, "Gold BP Card"}, Batch{{Codes::GoldBpCard, Codes::EliteBpCard}, ""}}) {
+    for (const auto& [codes, name, totalShown] :
+         {Batch{{Codes::GoldBpCard}, "Gold BP Card", true},
+          Batch{{Codes::GoldBpCard, Codes::EliteBpCard}, "Gold BP Card ×2\nElite BP Card ×2", false}}) {
         SCOPED_TRACE(codes.size());
         Sandbox::ResourceList inventory;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -194,12 +196,12 @@ TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedOnlyWhenTheyAreAllOfOneKin
         Tap("confirmButton");
         WaitForScreen(ScreenNames::CurrencyPackResultScreen);
         Advance(2_s);
-        if (*name) {
-            EXPECT_EQ(TextOf("itemName"), name);
-        } else {
-            EXPECT_FALSE(IsShown("itemName")) << TextOf("itemName");
-            Screenshot("CurrencyPackResultScreen-severalKinds");
-        }
+        EXPECT_EQ(TextOf("itemName"), name);
+        // Under one name the count tells how many packs; under several, each kind has told its own.
+        EXPECT_EQ(IsShown("countContainer"), totalShown);
+        if (totalShown)
+            EXPECT_EQ(TextOf("count"), "×2");
+        Screenshot(codes.size() == 1 ? "CurrencyPackResultScreen-oneKind" : "CurrencyPackResultScreen-severalKinds");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::ItemScreen);
     }

@@ -78,6 +78,21 @@ protected:
 
     void Settle() { Advance(500_ms); }
 
+    /// Shows each preset formation in turn and checks it.
+    void ForEachFormation(const std::function<void(const std::string&)>& check) {
+        for (const auto& formation : Stores().GetState<TeamState>().PresetFormations) {
+            const std::string name = FormationsHandler::GetFormationName(*formation);
+            if (name != Formation()) {
+                Tap("formationsButton");
+                WaitForScreen("FormationsGridScrollPopup");
+                TapText(name);
+                WaitForScreen(ScreenNames::SquadManagementScreen);
+                Settle();
+            }
+            check(name);
+        }
+    }
+
     static Ref<TeamSquadData> Stored() { return Stores().GetState<CurrentTeamDerivativeState>().Squad; }
     static bool HasEdits() { return Stores().GetState<ModifiedTeamSquadDataState>().HasEditsOf(Stored()); }
     static FieldSelectionMode Mode() { return Stores().GetState<SquadManagementState>().FieldSelectionMode.Get(); }
@@ -312,15 +327,7 @@ TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
     const Bounds grass = Find("field").Rect().WorldBounds();
-    for (const auto& formation : Stores().GetState<TeamState>().PresetFormations) {
-        const std::string name = FormationsHandler::GetFormationName(*formation);
-        if (name != Formation()) {
-            Tap("formationsButton");
-            WaitForScreen("FormationsGridScrollPopup");
-            TapText(name);
-            WaitForScreen(ScreenNames::SquadManagementScreen);
-            Settle();
-        }
+    ForEachFormation([&](const std::string& name) {
         const Bounds keeper = Starter(GK)->Rect().WorldBounds();
         EXPECT_GE(keeper.Min.Y, grass.Min.Y) << name;
         for (const auto& token : Tokens()) {
@@ -328,10 +335,38 @@ TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
                 EXPECT_FALSE(token->Rect().WorldBounds().Overlaps(keeper))
                     << name << " " << token->GetPlayerData()->Name;
         }
-    }
+    });
 }
 
-TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeAboveThePitch) {
+// The far row's heads stand on the grass too, whichever formation brings the row closest to its edge.
+TEST_F(SquadJourney, EveryTokenStandsWholeOnTheGrassInEveryFormation) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto pitch = Find("trapezoidField").GetComponent<TrapezoidField>();
+    const auto grass = [&](float across, float along) {
+        return pitch->Rect().ToWorld(pitch->GetGrassPosition(across, along));
+    };
+    // Above zero left of the line from a to b, looking from a; below zero right of it.
+    const auto sideOf = [](Vector2 a, Vector2 b, Vector2 point) {
+        return (b.X - a.X) * (point.Y - a.Y) - (b.Y - a.Y) * (point.X - a.X);
+    };
+    const float grassTop = grass(0.5f, 1).Y;
+    ASSERT_EQ(grassTop, Find("trapezoidField/grass").Rect().WorldBounds().Max.Y) << "The grass is drawn where it is.";
+    ForEachFormation([&](const std::string& name) {
+        for (const auto& token : Tokens()) {
+            const Bounds body = token->Rect().WorldBounds();
+            const Bounds head = token->GetNode().FindAll("avatar").at(0).Rect().WorldBounds();
+            const std::string who = name + " " + token->GetPlayerData()->Name;
+            const float top = std::max(body.Max.Y, head.Max.Y);
+            EXPECT_LE(top, grassTop) << who;
+            // The sides lean in towards the far edge, so the top corners are the ones to hold.
+            EXPECT_LE(sideOf(grass(0, 0), grass(0, 1), {std::min(body.Min.X, head.Min.X), top}), 0) << who;
+            EXPECT_GE(sideOf(grass(1, 0), grass(1, 1), {std::max(body.Max.X, head.Max.X), top}), 0) << who;
+        }
+    });
+}
+
+TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeOnTheGrass) {
     // A 1280 x 720 desktop once gave the window this size, and so a scale of a third and a bit.
     Window.Resize(372, 662);
     EnterMode(GameMode::ClubTeam);
@@ -350,12 +385,15 @@ TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeAboveThePitch) 
         std::ranges::find_if(tokens, [](const auto& token) { return PositionOf(token->GetPlayerData()) == ST; });
     ASSERT_NE(striker, tokens.end());
     const Bounds head = (*striker)->GetNode().FindAll("avatar").at(0).Rect().WorldBounds();
-    const float pitchTop = Find("trapezoidField").Rect().WorldBounds().Max.Y;
-    ASSERT_GT(head.Max.Y, pitchTop + 6) << "The head stands over the goal line's far edge.";
-    // Three canvas units make a pixel here: the one above the grass, over the head's middle, is hair, not backdrop.
+    const float grassTop = Find("trapezoidField/grass").Rect().WorldBounds().Max.Y;
+    ASSERT_LT(head.Max.Y, grassTop - 6) << "The head stands under the grass's far edge.";
+    // Three canvas units make a pixel here: over the head's middle, the pixel above the head is grass and the one
+    // above the grass is backdrop; the head's middle is the face, drawn over the grass.
     const std::string backdrop = ThemeColor("background").ToHex();
-    EXPECT_NE(Window.PixelAt({head.Center().X, pitchTop + 3}).ToHex(), backdrop);
-    EXPECT_EQ(Window.PixelAt({head.Min.X - 40, pitchTop + 3}).ToHex(), backdrop);
+    const std::string grass = Window.PixelAt({head.Center().X, head.Max.Y + 3}).ToHex();
+    EXPECT_NE(grass, backdrop);
+    EXPECT_EQ(Window.PixelAt({head.Center().X, grassTop + 3}).ToHex(), backdrop);
+    EXPECT_NE(Window.PixelAt(head.Center()).ToHex(), grass);
 }
 
 TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {

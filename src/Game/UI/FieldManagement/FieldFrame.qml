@@ -13,7 +13,7 @@ Item {
     // For a pitch that is drawn small.
     property real tokenScale: Math.min(1, width / 960, height / 960)
     // On the goal line, clear of every formation's back line; the grass below the line holds the keeper's name.
-    property point goalkeeperSpot: Qt.point(0.5, -0.01)
+    property point goalkeeperSpot: Qt.point(0.5, -0.035)
     property color defaultLineColor: Theme.wash(Theme.accent, 0.8)
     property color disabledLineColor: Theme.wash(Theme.danger, 0.8)
     property Component tokenTemplate: Token {}
@@ -36,8 +36,11 @@ Item {
     }
     HighlightableTrapezoidField {
         id: trapezoidField
-        anchors { fill: parent; topMargin: 16; bottomMargin: 100 * frame.tokenScale }
+        anchors { fill: parent; topMargin: 16 + farVerge; bottomMargin: 120 * frame.tokenScale; leftMargin: sideVerge; rightMargin: sideVerge }
         topFieldWidth: width * 0.9
+        // A token stands over its spot by its head, and beside it by half its plate.
+        farVerge: 90 * frame.tokenScale
+        sideVerge: 24 * frame.tokenScale
 
         UILine { id: line; anchors.fill: parent }
         Item { id: players; readonly property point pivot: Qt.point(0, 0); anchors.fill: parent }

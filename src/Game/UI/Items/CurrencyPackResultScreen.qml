@@ -28,7 +28,7 @@ ScreenFrame {
     Card {
         spacing: Theme.gapSmall
 
-        Heading { id: itemName; Layout.fillWidth: true; centered: true }
+        Heading { id: itemName; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
         Paragraph { id: message; Layout.fillWidth: true; centered: true; color: Theme.muted }
         HStack {
             id: countContainer

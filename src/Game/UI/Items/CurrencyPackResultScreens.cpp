@@ -60,6 +60,19 @@ const Ref<CurrencyPackOpenedResult>& CurrencyResultOf(const ItemsState& state) {
     return result ? result->CurrencyPackResult : none;
 }
 
+/// How many packs of each item were opened, in the order in which the items first came.
+std::vector<std::pair<std::int64_t, std::int64_t>> PacksByKind(const CurrencyPackOpenedResult& packs) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> kinds;
+    for (const auto& content : packs.Contents) {
+        const auto kind = std::ranges::find(kinds, content.SourceItemCode, &decltype(kinds)::value_type::first);
+        if (kind == kinds.end())
+            kinds.emplace_back(content.SourceItemCode, content.Occurrences);
+        else
+            kind->second += content.Occurrences;
+    }
+    return kinds;
+}
+
 /// The total of currency packs that give a fixed amount, on one card.
 class CurrencyPackResultScreen final : public Core::UI::Slice {
     void Start() override {
@@ -79,18 +92,26 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
         // A result without a single pack in it has nothing to show.
         if (_isClosing || !packs || packs->Contents.empty())
             return;
-        _countContainer->SetActive(packs->Count > 1);
-        _count->SetText(ItemLocalization::GetCountString(packs->Count));
-        ItemLocalization::SetCurrencyPackResultMessage(packs->CurrencyItemID, **_message);
+        const auto& staticData = GetState<StaticDataState>();
         const std::int64_t source = packs->Contents.front().SourceItemCode;
-        const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(source));
+        const auto row = staticData.FindItemRow(std::to_string(source));
         _title->SetKey(
             ItemLocalization::GetItemOpenTitle(ItemsHandler::GetItemTypeByCode(std::to_string(source)), row, false));
-        // Packs of several kinds opened together are not all the first one: the title and the count tell them.
-        const bool oneKind = std::ranges::all_of(
-            packs->Contents, [source](const CurrencyPackContent& content) { return content.SourceItemCode == source; });
-        _itemName->GetNode().SetActive(oneKind);
-        _itemName->SetText(row && oneKind ? row->Name : std::string());
+        ItemLocalization::SetCurrencyPackResultMessage(packs->CurrencyItemID, **_message);
+        // Packs of several kinds opened together are named one kind a line, each with its own count, which
+        // leaves the total count nothing to add.
+        const auto kinds = PacksByKind(*packs);
+        const bool oneKind = kinds.size() == 1;
+        _countContainer->SetActive(oneKind && packs->Count > 1);
+        _count->SetText(ItemLocalization::GetCountString(packs->Count));
+        std::string names = oneKind && row ? row->Name : std::string();
+        for (std::size_t i = 0; !oneKind && i < kinds.size(); ++i) {
+            const auto kindRow = staticData.FindItemRow(std::to_string(kinds[i].first));
+            names += (i ? "\n" : "") + (kindRow ? kindRow->Name + " " : std::string()) +
+                     ItemLocalization::GetCountString(kinds[i].second);
+        }
+        _itemName->GetNode().SetActive(!names.empty());
+        _itemName->SetText(names);
         _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
         DataInitialized = true;
     }

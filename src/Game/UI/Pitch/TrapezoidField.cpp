@@ -85,7 +85,8 @@ VEXO_COMPONENT(UiMinimumPixelSizeLimiter)
 TrapezoidField::TrapezoidField() {
     WhenCreated([this] {
         DrawPitch();
-        for (const char* signal : {"widthChanged", "heightChanged", "topFieldWidthChanged"}) {
+        for (const char* signal :
+             {"widthChanged", "heightChanged", "topFieldWidthChanged", "farVergeChanged", "sideVergeChanged"}) {
             Keep(GetNode().Watch(signal, [this] {
                 DrawPitch();
                 Resized.Invoke();
@@ -98,9 +99,11 @@ void TrapezoidField::DrawPitch() const {
     _grass->Clear();
     if (BottomFieldWidth() <= 0 || FieldHeight() <= 0)
         return;
-    const auto project = [this](Outline points) {
+    // Points on the drawing are from its own bottom-left corner, a side verge left of the offsets' one.
+    const Vector2 corner{SideVerge(), 0};
+    const auto project = [this, corner](Outline points) {
         for (Vector2& point : points)
-            point = GetTrapezoidPosition(point.X, point.Y);
+            point = corner + GetGrassPosition(point.X, point.Y);
         return points;
     };
     const Color chalk = ThemeColor("text");
@@ -109,8 +112,21 @@ void TrapezoidField::DrawPitch() const {
         const float nearY = static_cast<float>(stripe) / StripeCount;
         _grass->Polygon(project(Box(0, nearY, 1, nearY + 1.0f / StripeCount)), chalk.WithAlpha(0.035f));
     }
-    for (const Outline& marking : Markings(BottomFieldWidth() / FieldHeight()))
+    const Vector2 size = GetGrassPosition(1, 1) - GetGrassPosition(0, 0);
+    for (const Outline& marking : Markings(size.X / size.Y))
         _grass->Line(project(marking), chalk.WithAlpha(0.4f), MarkingWidth);
+}
+
+float TrapezoidField::SideVerge() const {
+    return static_cast<float>(GetNode().Get("sideVerge").ToNumber());
+}
+
+Vector2 TrapezoidField::GetGrassPosition(float acrossGrass, float alongGrass) const {
+    const float offsetY =
+        alongGrass * (1 + static_cast<float>(GetNode().Get("farVerge").ToNumber()) / std::max(FieldHeight(), 1.0f));
+    const float left = GetTrapezoidXPosition(0, offsetY) - SideVerge();
+    const float right = GetTrapezoidXPosition(1, offsetY) + SideVerge();
+    return {std::lerp(left, right, acrossGrass), GetTrapezoidYPosition(offsetY)};
 }
 
 float TrapezoidField::WidthDifference() const {

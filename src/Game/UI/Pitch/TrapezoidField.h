@@ -21,6 +21,9 @@ public:
     float GetTrapezoidYPosition(float offsetY) const { return FieldHeight() * offsetY; }
     Vector2 GetTrapezoidPosition(float offsetX, float offsetY) const;
     Vector2 GetCenter() const { return GetTrapezoidPosition(_centerXOffset, _centerYOffset); }
+    /// The grass reaches past the offsets by a verge at the far edge and at each side, so that what stands over a
+    /// spot on an edge stands on it. Shares of the grass's width and length give a local point, as offsets do.
+    Vector2 GetGrassPosition(float acrossGrass, float alongGrass) const;
     float GetNormalizedYOffset(Vector2 point) const;
     float GetNormalizedXOffset(float x, float offsetY) const;
     FormationMap::FieldArea CreateTrapezoidFieldArea(const FormationMap::FieldArea& area) const;
@@ -37,6 +40,7 @@ public:
 
 private:
     void DrawPitch() const;
+    float SideVerge() const;
 
     Bound<Drawing> _grass{this, "grass"};
     Bound<float> _centerXOffset{this, "centerXOffset", 0.5f};
