@@ -212,6 +212,39 @@ TEST_F(CdnTest, ABundleIsInstalledOnlyWholeAndFetchedAgainOnceDamaged) {
     EXPECT_TRUE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
 }
 
+TEST_F(CdnTest, ALabelsBundlesAreFetchedSideBySideAndCountedTogether) {
+    ServiceLocator::Unregister<ContentBundles>();
+    ServiceLocator::Emplace<ContentBundles>();
+    server.Stall(BundleRoute);
+    const auto downloader = MakeRef<LabelsDownloader>(ContentLabels{"preload"}, MergeMode::Union, CancellationToken());
+    std::vector<DownloadStatus> reports;
+    const Subscription tracking =
+        downloader->TrackProgress([&](const DownloadStatus& status) { reports.push_back(status); });
+    const Task<DownloadResult> download = downloader->DownloadAsync();
+
+    // The first of the set is held back, and the others go all the same.
+    const auto others = [&] {
+        return server.Requests("GET /cdn/content/sounds.bundle").size() == 1 &&
+               server.Requests("GET /cdn/content/gameinfo.bundle").size() == 1;
+    };
+    ASSERT_TRUE(WaitFor(others));
+    EXPECT_FALSE(download.IsCompleted());
+    EXPECT_FALSE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
+
+    server.Heal();
+    ASSERT_TRUE(Await(download).IsSuccess);
+    EXPECT_TRUE(ServiceLocator::Get<ContentBundles>().LoadSprite("Icon_Class_300"));
+    EXPECT_TRUE(ServiceLocator::Get<ContentBundles>().LoadData("GameInfo.json"));
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        EXPECT_LE(reports[index].DownloadedBytes, reports[index].SizeBytes);
+        if (index > 0)
+            EXPECT_GE(reports[index].DownloadedBytes, reports[index - 1].DownloadedBytes);
+    }
+    EXPECT_GT(reports.back().SizeBytes, 0);
+    EXPECT_EQ(reports.back().DownloadedBytes, reports.back().SizeBytes);
+}
+
 TEST_F(CdnTest, TheContentsRevisionComesWithItAndIsKeptOnceItHasCome) {
     GameInfoUtil gameInfo;
     ServiceLocator::Unregister<ContentBundles>();

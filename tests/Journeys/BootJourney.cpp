@@ -332,6 +332,26 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
 }
 
+TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {
+    // Building a screen takes several frames of these steps.
+    BuildingSteps.reset();
+    BuildingSteps.emplace(60);
+    constexpr auto Bundle = "GET /cdn/content/classes.bundle";
+    LocalServer.Stall(Bundle, 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(Bundle).size() == 1; }));
+    RunWhileStalled(1, 2_s);
+
+    // The login's first call follows within the frames that the patching takes to end. Built only once the patching
+    // had ended, the login screen took nine.
+    LocalServer.Heal();
+    int frames = 0;
+    for (; LocalServer.Requests("POST /platform/user").empty(); ++frames)
+        Step();
+    EXPECT_LE(frames, 5);
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
 TEST_F(BootJourney, TheLadderClimbsInItsOrderThoughItsTablesAreReadAhead) {
     using Tier = Core::Store::ActionDispatcher::Tier;
     LaunchAsReturningMember();

@@ -8,6 +8,7 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace VEXO::Core::Cdn {
 
@@ -40,6 +41,8 @@ namespace {
 
 constexpr TimeSpan CatalogTimeout = 30_s;
 constexpr TimeSpan BundleTimeout = 10_min;
+/// What the bundles being fetched at once may hold in memory together; a larger bundle is fetched alone.
+constexpr std::int64_t BytesInFlight = std::int64_t{64} << 20;
 
 Task<std::string> Fetch(std::string path, HttpRequest request, CancellationToken token) {
     if (!IsPlainRelativePath(path))
@@ -83,23 +86,62 @@ Task<> ContentBundles::Download(Labels labels, MergeMode mode, Progress progress
     std::int64_t size = 0;
     for (const auto& bundle : missing)
         size += bundle.Size;
+    const auto received = std::make_shared<std::vector<std::int64_t>>(missing.size());
+    const auto report = [received, size, progress](std::size_t index, std::int64_t bytes) {
+        (*received)[index] = bytes;
+        progress(std::accumulate(received->begin(), received->end(), std::int64_t{0}), size);
+    };
 
-    std::int64_t finished = 0;
-    for (const auto& bundle : missing) {
-        progress(finished, size);
-        const auto report = [=](std::int64_t received, std::int64_t) {
-            progress(finished + std::min(received, bundle.Size), size);
-        };
-        std::string bytes = co_await Fetch(bundle.Path, {.Timeout = BundleTimeout, .OnProgress = report}, token);
-        Open(bundle, co_await RunOnWorker([bundle, bytes = std::move(bytes), path = bundle.InstalledPath()] {
-                 if (!bundle.Matches(bytes))
-                     throw FormatError("The content bundle " + bundle.Name + " does not match its hash.");
-                 Entries entries = Unpack(bytes);
-                 Files::Write(path, bytes);
-                 return entries;
-             }));
-        progress(finished += bundle.Size, size);
+    // The bundles are fetched and checked side by side, as many at once as `BytesInFlight` allows, and installed and
+    // opened one after another in the catalogue's order, as far as the first failure: an entry that two bundles hold
+    // is the later one's, and a failed download leaves only the bundles before its failure. No more are started then.
+    progress(0, size);
+    std::vector<Task<Checked>> fetches;
+    std::int64_t inFlight = 0;
+    std::exception_ptr failure;
+    for (std::size_t opened = 0; opened < missing.size();) {
+        const std::size_t next = fetches.size();
+        const bool mayStart =
+            next < missing.size() && !failure && (next == opened || inFlight + missing[next].Size <= BytesInFlight);
+        if (mayStart) {
+            const auto onReceived = [report, next, whole = missing[next].Size](std::int64_t bytes) {
+                report(next, std::min(bytes, whole));
+            };
+            fetches.push_back(FetchAndCheck(missing[next], onReceived, token));
+            inFlight += missing[next].Size;
+            continue;
+        }
+        if (opened == next)
+            break;
+        try {
+            Checked checked = co_await std::move(fetches[opened]);
+            if (!failure) {
+                co_await RunOnWorker([path = missing[opened].InstalledPath(), bytes = std::move(checked.Bytes)] {
+                    Files::Write(path, bytes);
+                });
+                Open(missing[opened], std::move(checked.Contents));
+                report(opened, missing[opened].Size);
+            }
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+        inFlight -= missing[opened].Size;
+        ++opened;
     }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<ContentBundles::Checked> ContentBundles::FetchAndCheck(Bundle bundle, std::function<void(std::int64_t)> onReceived,
+                                                            CancellationToken token) {
+    const auto report = [onReceived](std::int64_t received, std::int64_t) { onReceived(received); };
+    std::string bytes = co_await Fetch(bundle.Path, {.Timeout = BundleTimeout, .OnProgress = report}, token);
+    co_return co_await RunOnWorker([bundle, bytes = std::move(bytes)]() mutable {
+        if (!bundle.Matches(bytes))
+            throw FormatError("The content bundle " + bundle.Name + " does not match its hash.");
+        Entries entries = Unpack(bytes);
+        return Checked{std::move(bytes), std::move(entries)};
+    });
 }
 
 Task<std::vector<ContentBundles::Bundle>> ContentBundles::OpenInstalledAndListMissing(Labels labels, MergeMode mode,

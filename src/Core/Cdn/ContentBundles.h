@@ -43,7 +43,15 @@ private:
     struct Bundle;
     using Entries = std::map<std::string, std::string>;
 
+    /// A fetched bundle that matches its hash, and its entries.
+    struct Checked {
+        std::string Bytes;
+        Entries Contents;
+    };
+
     Task<std::vector<Bundle>> OpenInstalledAndListMissing(Labels labels, MergeMode mode, CancellationToken token);
+    static Task<Checked> FetchAndCheck(Bundle bundle, std::function<void(std::int64_t)> onReceived,
+                                       CancellationToken token);
     void Open(const Bundle& bundle, Entries entries);
 
     std::set<std::string> _openHashes;

@@ -178,10 +178,12 @@ void BaseBootFlow::OnActivated() {
     Register<LogoutSuccessfulAction>(&BaseBootFlow::OnLogoutSuccessful);
 }
 
-Task<> BaseBootFlow::ShowScreen(std::string screenName) {
+Task<> BaseBootFlow::ShowScreen(std::string screenName, std::string nextName) {
     const CancellationToken session = FlowCancellationToken();
     while (!co_await Screens().NavigateAwait(screenName, /*cleanHistoryOnOpen=*/true))
         co_await NextFrame(session);
+    if (!nextName.empty())
+        Screens().BuildSharedSlicesAhead({nextName});
 }
 
 std::string BaseBootFlow::GetLoginScreenName() const {

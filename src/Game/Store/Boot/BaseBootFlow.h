@@ -19,8 +19,9 @@ protected:
 
     void OnActivated() override;
 
-    /// Clears the history. It waits out a change of screen or a blocking popup, unless the session ends meanwhile.
-    Task<> ShowScreen(std::string screenName);
+    /// Clears the history. It waits out a change of screen or a blocking popup, unless the session ends meanwhile. Once
+    /// the screen is on display, the one that usually follows it, `nextName`, is built while it waits.
+    Task<> ShowScreen(std::string screenName, std::string nextName = {});
     std::string GetLoginScreenName() const;
 
 private:

@@ -13,10 +13,11 @@ class KalvorBootFlow final : public BaseBootFlow {
     void OnActivated() override {
         BaseBootFlow::OnActivated();
         Register<BootStartedAction>([] { return AppVersionCheckingRequestedAction{}; });
-        Register<AppVersionCheckingCompletedAction>([this] { return ShowScreen(ScreenNames::PatchingScreen); });
+        Register<AppVersionCheckingCompletedAction>(
+            [this] { return ShowScreen(ScreenNames::PatchingScreen, GetLoginScreenName()); });
         Register<PatchCompletedAction>([this] {
             Screens().IsUiReady = true;
-            return ShowScreen(GetLoginScreenName());
+            return ShowScreen(GetLoginScreenName(), ScreenNames::DataPreloadingScreen);
         });
         Register<LoginSuccessfulAction>([this] { return ShowScreen(ScreenNames::DataPreloadingScreen); });
     }
@@ -26,9 +27,10 @@ class KalvorBootFlow final : public BaseBootFlow {
 class DorvaneBootFlow final : public BaseBootFlow {
     void OnActivated() override {
         BaseBootFlow::OnActivated();
-        Register<BootStartedAction>([this] { return ShowScreen(GetLoginScreenName()); });
+        Register<BootStartedAction>([this] { return ShowScreen(GetLoginScreenName(), ScreenNames::PatchingScreen); });
         Register<ServerInfoInitializedAction>([] { return AppVersionCheckingRequestedAction{}; });
-        Register<LoginSuccessfulAction>([this] { return ShowScreen(ScreenNames::PatchingScreen); });
+        Register<LoginSuccessfulAction>(
+            [this] { return ShowScreen(ScreenNames::PatchingScreen, ScreenNames::DataPreloadingScreen); });
         Register<PatchCompletedAction>([this] {
             Screens().IsUiReady = true;
             return ShowScreen(ScreenNames::DataPreloadingScreen);
