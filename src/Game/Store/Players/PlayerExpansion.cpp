@@ -34,33 +34,44 @@ struct BuiltCards {
     std::vector<std::int64_t> Nameless;
 };
 
+/// Cards are made in ranges of this many on whichever workers are free.
+constexpr std::size_t CardsPerRange = 128;
+
 BuiltCards BuildCards(const Ingredients& from) {
     std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowsBySpid;
     for (const auto& row : from.Rows)
         rowsBySpid.emplace(row->SpId, row);
 
     BuiltCards built;
-    std::unordered_map<std::int64_t, std::optional<std::string>> names;
+    std::unordered_set<std::int64_t> nameless;
     for (const auto& row : from.Rows) {
         const auto id = PlayersHandler::SpidToPlayerId(row->SpId);
-        if (names.contains(id))
-            continue;
-        const auto name = from.Names->find(static_cast<int>(id));
-        if (name == from.Names->end())
+        if (!from.Names->contains(static_cast<int>(id)) && nameless.insert(id).second)
             built.Nameless.push_back(id);
-        names.emplace(id, name == from.Names->end() ? std::nullopt : std::optional(name->second));
     }
 
-    PlayerExpansion& expansion = built.Expansion;
-    for (const auto& player : from.Players) {
-        const auto row = rowsBySpid.find(player->Spid);
-        if (row == rowsBySpid.end()) {
-            expansion.MissingSpids.push_back(player->Spid);
-            continue;
+    std::vector<Ref<PlayerExpanded>> cards(from.Players.size());
+    WorkerPool::Shared().ForEachRange(from.Players.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t index = first; index < end; ++index) {
+            const auto& player = from.Players[index];
+            const auto row = rowsBySpid.find(player->Spid);
+            if (row == rowsBySpid.end())
+                continue;
+            const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
+            const auto name = from.Names->find(static_cast<int>(id));
+            cards[index] = PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
+                player, row->second, name == from.Names->end() ? std::nullopt : std::optional(name->second),
+                from.Histories->at(id), from.Traits, from.TraitSlotCount, id);
         }
-        const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
-        expansion.Cards.push_back(PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
-            player, row->second, names.at(id), from.Histories->at(id), from.Traits, from.TraitSlotCount, id));
+    });
+
+    PlayerExpansion& expansion = built.Expansion;
+    expansion.Cards.reserve(cards.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        if (cards[index])
+            expansion.Cards.push_back(std::move(cards[index]));
+        else
+            expansion.MissingSpids.push_back(from.Players[index]->Spid);
     }
     return built;
 }
