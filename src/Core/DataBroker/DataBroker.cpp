@@ -105,10 +105,13 @@ Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handle
 
     try {
         Value value;
+        Value ahead;
         if (isReplaced) {
             records.erase(records.begin(), std::ranges::find_if(records, ResourceSerializer::ReplacesWholeValue));
             value = co_await RunOnWorker(
                 [create = handler->Create, type = handler->Type, records] { return Apply(create(), *type, records); });
+            if (handler->Ahead && !release.IsCompleted() && !token.IsCancellationRequested())
+                ahead = handler->Ahead(value);
             if (!co_await IsReleased(std::move(release), token))
                 co_return nullptr;
         } else {
@@ -117,7 +120,7 @@ Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handle
             value = Apply(handler->Get(), *handler->Type, records);
         }
         if (handler->Process && !token.IsCancellationRequested())
-            value = co_await WithCancellation(handler->Process(value), token);
+            value = co_await WithCancellation(handler->Process(value, ahead), token);
         co_return [handler, value] { handler->Consume(value); };
     } catch (const std::exception& error) {
         WarnSkipped(error);

@@ -38,7 +38,26 @@ public:
     void ConnectToResource(const ResourceName& resourceName, std::function<T()> existingValueGetter,
                            std::function<Task<Processed>(T)> processor, std::function<void(Processed)> callback) {
         ResourceHandler handler = MakeHandler(std::move(existingValueGetter));
-        handler.Process = [processor](const Value& value) { return Erase(processor(Take<T>(value))); };
+        handler.Process = [processor](const Value& value, const Value&) { return Erase(processor(Take<T>(value))); };
+        handler.Consume = [callback](const Value& value) { callback(Take<Processed>(value)); };
+        AddResourceHandler(resourceName, std::move(handler));
+    }
+
+    /// As that, with work that changes nothing and needs nothing that the release brings, such as reading the shipped
+    /// tables: `ahead` starts it on the main thread as soon as a whole new value is decoded while the release still
+    /// holds it, and the processor gets what it gave. It gets nothing for a value that did not wait.
+    template <class T, class Ahead, class Processed>
+    void ConnectToResource(const ResourceName& resourceName, std::function<T()> existingValueGetter,
+                           std::function<Ahead(const T&)> ahead,
+                           std::function<Task<Processed>(T, std::optional<Ahead>)> processor,
+                           std::function<void(Processed)> callback) {
+        ResourceHandler handler = MakeHandler(std::move(existingValueGetter));
+        handler.Ahead = [ahead](const Value& value) {
+            return Value(std::make_shared<Ahead>(ahead(*static_cast<const T*>(value.get()))));
+        };
+        handler.Process = [processor](const Value& value, const Value& started) {
+            return Erase(processor(Take<T>(value), started ? std::optional(Take<Ahead>(started)) : std::nullopt));
+        };
         handler.Consume = [callback](const Value& value) { callback(Take<Processed>(value)); };
         AddResourceHandler(resourceName, std::move(handler));
     }
@@ -57,7 +76,9 @@ private:
         const Shape* Type;
         Value (*Create)();
         std::function<Value()> Get;
-        std::function<Task<Value>(const Value&)> Process;
+        std::function<Value(const Value&)> Ahead;
+        /// The value, and what `Ahead` gave for it or null.
+        std::function<Task<Value>(const Value&, const Value&)> Process;
         std::function<void(const Value&)> Consume;
     };
 

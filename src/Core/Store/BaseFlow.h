@@ -120,6 +120,18 @@ protected:
         }
     }
 
+    /// As that, with `ahead`, which a whole new value that waits for its release starts meanwhile (see `DataBroker`):
+    /// `actionCreator` takes the value and what `ahead` gave for it, if it ran, and makes a `Task` of an action.
+    template <class StateGetter, class AheadStarter, class ActionCreator>
+    void ConnectToResource(const ResourceName& resourceName, StateGetter stateGetter, AheadStarter ahead,
+                           ActionCreator actionCreator) {
+        using Resource = std::remove_cvref_t<std::invoke_result_t<StateGetter>>;
+        using Ahead = std::invoke_result_t<AheadStarter, const Resource&>;
+        using Action = typename std::invoke_result_t<ActionCreator, Resource, std::optional<Ahead>>::Result;
+        Broker().ConnectToResource<Resource, Ahead, Action>(resourceName, stateGetter, ahead, actionCreator,
+                                                            CreateDispatchingCallback(std::identity()));
+    }
+
     /// The usual case: `ConnectToResource<CrestsUpdatedAction>(ResourceEnums::Crests, &CrestState::Crests)`. The new
     /// value is the broker's own, so it is moved into the action rather than copied: a week's form table or a long
     /// inventory is copied once, by the reducer, instead of twice.

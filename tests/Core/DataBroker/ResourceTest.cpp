@@ -242,5 +242,44 @@ TEST_F(DataBrokerTest, HeldRecordsWaitForTheirReleaseAndTheSameNamesWaitBehindTh
     EXPECT_EQ(trace, "D[4]A[1]B[5]B[5]A[1,2]A[1,2,3]");
 }
 
+TEST_F(DataBrokerTest, AWholeValueThatWaitsForItsReleaseStartsItsHandlersWorkAhead) {
+    std::string started;
+    const auto ahead = [&](const Ref<Card>& card) {
+        started += Json(card->Slots).Dump();
+        return card->Grade.value_or(0) * 10;
+    };
+    const auto process = [](Ref<Card> card, std::optional<int> early) -> Task<Ref<Card>> {
+        card->Grade = early.value_or(-1);
+        co_return card;
+    };
+    broker.ConnectToResource<Ref<Card>, int, Ref<Card>>(
+        "A", [this] { return values["A"]; }, ahead, process, [this](Ref<Card> card) { values["A"] = card; });
+
+    const CompletionSource<> release;
+    const auto held = Forward("[{'resource':'A','body':{'slots':[1],'grade':4}}]", {}, release.GetTask());
+    Advance(1_s);
+    EXPECT_EQ(started, "[1]");
+    EXPECT_FALSE(held.IsCompleted());
+    release.TrySetResult();
+    Await(held);
+    EXPECT_EQ(values["A"]->Grade.value_or(0), 40);
+
+    // Nothing waited, or there was no whole value: the processor gets nothing from ahead.
+    for (const char* records :
+         {"[{'resource':'A','body':{'slots':[2],'grade':5}}]", "[{'resource':'A','path':'grade','body':6}]"}) {
+        const CompletionSource<> released;
+        released.TrySetResult();
+        Await(Forward(records, {}, released.GetTask()));
+        EXPECT_EQ(values["A"]->Grade.value_or(0), -1) << records;
+    }
+    const CompletionSource<> late;
+    const auto patched = Forward("[{'resource':'A','path':'grade','body':7}]", {}, late.GetTask());
+    Advance(1_s);
+    late.TrySetResult();
+    Await(patched);
+    EXPECT_EQ(values["A"]->Grade.value_or(0), -1);
+    EXPECT_EQ(started, "[1]");
+}
+
 } // namespace
 } // namespace VEXO::Tests

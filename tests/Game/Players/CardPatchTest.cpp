@@ -236,5 +236,32 @@ TEST_F(CardPatchTest, AnAccountOfManySlicesKeepsTheRecordsOrderAndEachCardIsAsIf
     }
 }
 
+TEST_F(CardPatchTest, WhatWasReadAheadIsTakenOnlyForTheSameRecordsFromTheSameTable) {
+    const ServerPlayerList records = StateOf<PlayersState>().ServerPlayers;
+    ASSERT_GT(records.size(), 30u);
+    const PlayerExpansion fresh = Await(ExpandPlayers(records));
+    CardReading fitting = ReadForCards(records);
+    CardReading ofFewer = ReadForCards(ServerPlayerList(records.begin() + 1, records.end()));
+    CardReading ofTheOtherTable = ReadForCards(records);
+    ofTheOtherTable.WithForm = !ofTheOtherTable.WithForm;
+    ASSERT_TRUE(RunUntil([&] {
+        return fitting.Rows.IsCompleted() && ofFewer.Rows.IsCompleted() && ofTheOtherTable.Rows.IsCompleted();
+    }));
+
+    // With the database gone, only cards that need no reading can be built.
+    ServiceLocator::Get<Core::Database::IDatabaseProvider>().CloseConnection();
+    const PlayerExpansion ahead = Await(ExpandPlayers(records, std::move(fitting)));
+    ASSERT_EQ(ahead.Cards.size(), fresh.Cards.size());
+    for (std::size_t index = 0; index < fresh.Cards.size(); ++index)
+        EXPECT_EQ(Describe(*ahead.Cards[index]), Describe(*fresh.Cards[index])) << index;
+    EXPECT_EQ(ahead.MissingSpids, fresh.MissingSpids);
+    EXPECT_THROW(Await(ExpandPlayers(records, std::move(ofFewer))), InvalidOperationError);
+    EXPECT_THROW(Await(ExpandPlayers(records, std::move(ofTheOtherTable))), InvalidOperationError);
+
+    // A reading that found no database gives nothing, and the cards are read again.
+    CardReading unread = ReadForCards(records);
+    EXPECT_FALSE(Await(std::move(unread.Rows)).has_value());
+}
+
 } // namespace
 } // namespace VEXO::Game

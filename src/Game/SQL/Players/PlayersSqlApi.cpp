@@ -97,17 +97,18 @@ Task<PlayersSqlApi::ClubHistories> PlayersSqlApi::ReadPlayerClubHistories(std::v
         fmt::format("SELECT player_history.* FROM player_history INNER JOIN player_history_use "
                     "ON player_history.playerid = player_history_use.{} WHERE player_history.playerid IN ",
                     _databaseLocalization->GetHistoryPlayerIdColumnName());
-    const auto spells = co_await Query<SQLite::ClubHistory>(
-        select + Sql::List(playerIds) + " ORDER BY player_history.playerid, player_history.history_order DESC");
-    if (spells.IsMissing)
-        throw InvalidOperationError("The database is not connected.");
-
-    ClubHistories histories;
-    for (const auto& spell : spells)
-        histories[spell->PlayerId].push_back(spell);
-    for (const std::int64_t playerId : playerIds)
-        histories.try_emplace(playerId);
-    co_return histories;
+    Sql query = select + Sql::List(playerIds) + " ORDER BY player_history.playerid, player_history.history_order DESC";
+    // Grouped on the database's thread: a large account's players have tens of thousands of spells.
+    co_return co_await _databaseProvider->Evaluate<ClubHistories>(
+        [query = std::move(query), playerIds = std::move(playerIds)](Connection& connection) {
+            ClubHistories histories;
+            for (const auto& spell : ReadRows<SQLite::ClubHistory>(connection, query))
+                histories[spell->PlayerId].push_back(spell);
+            for (const std::int64_t playerId : playerIds)
+                histories.try_emplace(playerId);
+            return histories;
+        },
+        Core::Database::IDatabaseProvider::Lane::Shipped);
 }
 
 Task<Rows<SQLite::PlayerClubHistory>> PlayersSqlApi::ReadPlayerClubTeamLeagueHistory(std::int64_t playerId,

@@ -34,33 +34,44 @@ struct BuiltCards {
     std::vector<std::int64_t> Nameless;
 };
 
+/// Cards are made in ranges of this many on whichever workers are free.
+constexpr std::size_t CardsPerRange = 128;
+
 BuiltCards BuildCards(const Ingredients& from) {
     std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowsBySpid;
     for (const auto& row : from.Rows)
         rowsBySpid.emplace(row->SpId, row);
 
     BuiltCards built;
-    std::unordered_map<std::int64_t, std::optional<std::string>> names;
+    std::unordered_set<std::int64_t> nameless;
     for (const auto& row : from.Rows) {
         const auto id = PlayersHandler::SpidToPlayerId(row->SpId);
-        if (names.contains(id))
-            continue;
-        const auto name = from.Names->find(static_cast<int>(id));
-        if (name == from.Names->end())
+        if (!from.Names->contains(static_cast<int>(id)) && nameless.insert(id).second)
             built.Nameless.push_back(id);
-        names.emplace(id, name == from.Names->end() ? std::nullopt : std::optional(name->second));
     }
 
-    PlayerExpansion& expansion = built.Expansion;
-    for (const auto& player : from.Players) {
-        const auto row = rowsBySpid.find(player->Spid);
-        if (row == rowsBySpid.end()) {
-            expansion.MissingSpids.push_back(player->Spid);
-            continue;
+    std::vector<Ref<PlayerExpanded>> cards(from.Players.size());
+    WorkerPool::Shared().ForEachRange(from.Players.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t index = first; index < end; ++index) {
+            const auto& player = from.Players[index];
+            const auto row = rowsBySpid.find(player->Spid);
+            if (row == rowsBySpid.end())
+                continue;
+            const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
+            const auto name = from.Names->find(static_cast<int>(id));
+            cards[index] = PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
+                player, row->second, name == from.Names->end() ? std::nullopt : std::optional(name->second),
+                from.Histories->at(id), from.Traits, from.TraitSlotCount, id);
         }
-        const auto id = PlayersHandler::SpidToPlayerId(player->Spid);
-        expansion.Cards.push_back(PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
-            player, row->second, names.at(id), from.Histories->at(id), from.Traits, from.TraitSlotCount, id));
+    });
+
+    PlayerExpansion& expansion = built.Expansion;
+    expansion.Cards.reserve(cards.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        if (cards[index])
+            expansion.Cards.push_back(std::move(cards[index]));
+        else
+            expansion.MissingSpids.push_back(from.Players[index]->Spid);
     }
     return built;
 }
@@ -139,7 +150,8 @@ Joined Join(const ServerPlayerList& records, const PlayerList& kept, const Playe
 
 } // namespace
 
-Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before, Ref<const PlayerList> cards) {
+Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before, Ref<const PlayerList> cards,
+                               std::optional<CardReading> ahead) {
     // The records before are shared with the store: the worker reads none of their members that change in place.
     const Matches matches = before.empty() ? Matches{.Before = std::vector(records.size(), Matches::None),
                                                      .IsSame = std::vector(records.size(), false)}
@@ -162,7 +174,7 @@ Task<PlayerPatch> PatchPlayers(ServerPlayerList records, ServerPlayerList before
     PlayerPatch patch;
     if (!records.empty() && changed.size() == records.size()) {
         // Nothing is kept, as at sign-in: the cards built are already one for each record with a row, in order.
-        PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed));
+        PlayerExpansion expansion = co_await ExpandPlayers(std::move(changed), std::move(ahead));
         patch.Built = expansion.Cards;
         patch.Records = std::move(records);
         patch.Cards = std::move(expansion.Cards);
@@ -187,11 +199,106 @@ namespace {
 /// next, so that a large account's cards are built beside its reading instead of after it.
 constexpr std::size_t SliceSize = 4096;
 
+/// The reads for some records' cards, under way.
+struct Reads {
+    Task<Ref<const Localization::ShortNames>> Names;
+    Task<PlayersSqlApi::ClubHistories> Histories;
+    std::vector<Task<Rows<SQLite::PlayerLp>>> Slices;
+};
+
+std::vector<std::int64_t> SpidsOf(const ServerPlayerList& players) {
+    std::vector<std::int64_t> spids;
+    spids.reserve(players.size());
+    for (const auto& player : players)
+        spids.push_back(player->Spid);
+    return spids;
+}
+
+Reads StartReads(const std::vector<std::int64_t>& spids, bool withForm) {
+    std::vector<std::int64_t> ids;
+    std::unordered_set<std::int64_t> seen;
+    for (const auto spid : spids) {
+        if (const auto id = PlayersHandler::SpidToPlayerId(spid); seen.insert(id).second)
+            ids.push_back(id);
+    }
+    // Asked for first, so that the first slice can be built as soon as its rows are there: these players' names, which
+    // need not wait for everybody's, and their histories.
+    Reads reads{.Names = Core::Inject<Localization>()->GetPlayerShortNames(ids),
+                .Histories = Core::Inject<PlayersSqlApi>()->ReadPlayerClubHistories(std::move(ids))};
+    for (std::size_t start = 0; start < spids.size() || start == 0; start += SliceSize) {
+        const auto first = spids.begin() + static_cast<std::ptrdiff_t>(start);
+        const std::vector<std::int64_t> slice(
+            first, first + static_cast<std::ptrdiff_t>(std::min(SliceSize, spids.size() - start)));
+        reads.Slices.push_back(Core::Inject<PlayersSqlApi>()->ReadPlayersFromDatabase(slice, withForm));
+    }
+    return reads;
+}
+
 } // namespace
 
-Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
+/// All that the reads gave.
+struct CardRows {
+    Ref<const Localization::ShortNames> Names;
+    PlayersSqlApi::ClubHistories Histories;
+    std::vector<Rows<SQLite::PlayerLp>> Slices;
+};
+
+namespace {
+
+template <class T>
+Task<std::optional<T>> Succeeded(Task<T> task) {
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        // Read again when the cards are built, where a failure is told.
+    }
+    co_return std::nullopt;
+}
+
+/// Waits for every read, so that none fails unseen.
+Task<std::optional<Ref<CardRows>>> Gather(Reads reads) {
+    auto names = co_await Succeeded(std::move(reads.Names));
+    auto histories = co_await Succeeded(std::move(reads.Histories));
+    bool isRead = names && histories;
+    std::vector<Rows<SQLite::PlayerLp>> slices;
+    for (auto& slice : reads.Slices) {
+        auto rows = co_await Succeeded(std::move(slice));
+        isRead = isRead && rows && !rows->IsMissing;
+        if (isRead)
+            slices.push_back(std::move(*rows));
+    }
+    if (!isRead)
+        co_return std::nullopt;
+    co_return RefOf(
+        CardRows{.Names = std::move(*names), .Histories = std::move(*histories), .Slices = std::move(slices)});
+}
+
+/// The reads of what was read ahead, or else started now.
+Task<Reads> TakeReads(const ServerPlayerList& players, std::optional<CardReading> ahead, bool withForm) {
+    std::vector<std::int64_t> spids = SpidsOf(players);
+    if (ahead && ahead->WithForm == withForm && ahead->Spids == spids) {
+        if (const std::optional<Ref<CardRows>> read = co_await std::move(ahead->Rows)) {
+            Reads reads{.Names = TaskFromResult(std::move((*read)->Names)),
+                        .Histories = TaskFromResult(std::move((*read)->Histories))};
+            for (auto& slice : (*read)->Slices)
+                reads.Slices.push_back(TaskFromResult(std::move(slice)));
+            co_return reads;
+        }
+    }
+    co_return StartReads(spids, withForm);
+}
+
+} // namespace
+
+CardReading ReadForCards(const ServerPlayerList& players) {
+    std::vector<std::int64_t> spids = SpidsOf(players);
+    const bool withForm = Core::Inject<Core::Store::StoreRegistry>()->GetState<LivePerformanceState>().IsLpTableReady;
+    auto rows = Gather(StartReads(spids, withForm));
+    return {.Spids = std::move(spids), .WithForm = withForm, .Rows = std::move(rows)};
+}
+
+Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players, std::optional<CardReading> ahead) {
     const Core::Inject<Core::Store::StoreRegistry> registry;
-    const Core::Inject<PlayersSqlApi> sql;
     const Core::Inject<Localization> localization;
 
     Ingredients common;
@@ -199,24 +306,11 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players) {
     const auto& staticData = registry->GetStore<StaticDataState::Store>();
     common.Traits = staticData.GetTraits();
     common.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
-    std::vector<std::int64_t> ids;
-    std::unordered_set<std::int64_t> seen;
-    for (const auto& player : players) {
-        if (const auto id = PlayersHandler::SpidToPlayerId(player->Spid); seen.insert(id).second)
-            ids.push_back(id);
-    }
-    // Asked for first, so that the first slice can be built as soon as its rows are there: these players' names, which
-    // need not wait for everybody's, and their histories.
-    Task<Ref<const Localization::ShortNames>> names = localization->GetPlayerShortNames(ids);
-    Task<PlayersSqlApi::ClubHistories> histories = sql->ReadPlayerClubHistories(std::move(ids));
     const bool withForm = registry->GetState<LivePerformanceState>().IsLpTableReady;
-    std::vector<Task<Rows<SQLite::PlayerLp>>> readings;
-    for (std::size_t start = 0; start < players.size() || start == 0; start += SliceSize) {
-        std::vector<std::int64_t> spids;
-        for (std::size_t index = start; index < std::min(players.size(), start + SliceSize); ++index)
-            spids.push_back(players[index]->Spid);
-        readings.push_back(sql->ReadPlayersFromDatabase(spids, withForm));
-    }
+    Reads reads = co_await TakeReads(players, std::move(ahead), withForm);
+    auto& names = reads.Names;
+    auto& histories = reads.Histories;
+    auto& readings = reads.Slices;
 
     std::vector<Task<BuiltCards>> slices;
     for (std::size_t slice = 0; slice < readings.size(); ++slice) {

@@ -58,9 +58,12 @@ void PlayersFlow::OnActivated() {
     Register<PlayersUpdatedAction>(&PlayersFlow::IndexCards);
     Register<HandlePlayersIntensiveTrainingAction>(&PlayersFlow::CheckIntensiveTraining);
     Register<PlayerClubHistoriesRequestedAction>(&PlayersFlow::LoadPicturedClubs);
+    // At sign-in the account's records wait for their rung, and their cards' rows are read meanwhile.
     ConnectToResource(
-        Server::ResourceEnums::Players, [this] { return Players().ServerPlayers; },
-        [this](ServerPlayerList players) { return Expand(std::move(players)); });
+        Server::ResourceEnums::Players, [this] { return Players().ServerPlayers; }, &ReadForCards,
+        [this](ServerPlayerList players, std::optional<CardReading> ahead) {
+            return Expand(std::move(players), std::move(ahead));
+        });
 }
 
 void PlayersFlow::InitializeRuntimeState() {
@@ -71,12 +74,12 @@ void PlayersFlow::InitializeRuntimeBehaviour() {
     Interval(1_s, [] { return HandlePlayersIntensiveTrainingAction{}; });
 }
 
-Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players) {
+Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players, std::optional<CardReading> ahead) {
     const CancellationToken signedIn = FlowCancellationToken();
     const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
     while (true) {
         const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
-        PlayerPatch patch = co_await PatchPlayers(players, Players().ServerPlayers, cards);
+        PlayerPatch patch = co_await PatchPlayers(players, Players().ServerPlayers, cards, std::exchange(ahead, {}));
         signedIn.ThrowIfCancellationRequested();
         // The week's form may have built some of the kept cards again meanwhile.
         if (Players().ExpandedPlayers.Get() == cards)

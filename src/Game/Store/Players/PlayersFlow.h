@@ -14,6 +14,7 @@ class PlayerApi;
 class PlayersSqlApi;
 class TeamApi;
 class TransferApi;
+struct CardReading;
 struct LivePerformanceTableReadyAction;
 
 /// Keeps the user's cards in step with the server and the week's form, and moves them into and out of the registry.
@@ -24,8 +25,8 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     void InitializeRuntimeState() override;
     void InitializeRuntimeBehaviour() override;
 
-    /// One expansion runs at a time.
-    Task<PlayersUpdatedAction> Expand(ServerPlayerList players);
+    /// One expansion runs at a time. What was read `ahead` serves only its first try.
+    Task<PlayersUpdatedAction> Expand(ServerPlayerList players, std::optional<CardReading> ahead);
     Task<AnyAction> OnLivePerformanceTableReady(LivePerformanceTableReadyAction action);
     /// Builds again only the cards whose form differs from their row's in the weekly table; nothing when none does.
     Task<std::optional<PlayersUpdatedAction>> ApplyWeeklyForm();
