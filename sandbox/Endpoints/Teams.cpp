@@ -2,6 +2,7 @@
 
 #include "Engine/Base/BigInteger.h"
 #include "Engine/Base/Random.h"
+#include "Engine/Base/Strings.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -302,7 +303,28 @@ void CreateClubTeam(Call& call) {
     SendTeamsAndSquads(call);
 }
 
+/// A computer-run owner is the world's: nobody else names him or makes him rise, so one that an older sandbox saved
+/// takes the name and the level that this one gives.
+void RefreshComputerRunOwners(Backend& host) {
+    for (Account& account : host.Accounts().All()) {
+        if (!IsComputerRun(account))
+            continue;
+        const std::string_view owner = account.Owner();
+        const auto worldTeamId = Strings::TryParseInt64(owner.substr(std::string_view(OpponentOwnerPrefix).size()));
+        if (!worldTeamId || !World::FindTeam(*worldTeamId))
+            continue;
+        const std::string name = ComputerRunOwnerName(*worldTeamId);
+        const std::int64_t level = ComputerRunOwnerLevel(*worldTeamId);
+        const auto& saved = account.Read<Profile>().Record;
+        if (saved.Name == name && saved.Levelinfo->Level == level)
+            continue;
+        SetOwnerName(account, name);
+        account.Edit<Profile>().Record.Levelinfo->Level = level;
+    }
+}
+
 const Feature feature([](Routes& routes) {
+    routes.OnStart(RefreshComputerRunOwners);
     routes.OnNewAccount(Stage::Teams, SetUpTeams);
     routes.OnGetAccount(Stage::Teams, SendTeamsAndSquads);
     routes.Post("/team/0", CreateClubTeam);

@@ -18,6 +18,8 @@ constexpr auto SessionExpired = Server::ErrorCodeIsland::GATEWAY_SESSION_EXPIRED
 constexpr int UnauthorizedStatus = 401;
 /// The rule of work that a test or the relay hands to the server.
 constexpr auto WorkRule = "work";
+/// The rule of what the features bring up to date as the sandbox starts.
+constexpr auto StartRule = "start";
 
 std::uint64_t SystemEntropy() {
     std::random_device device;
@@ -43,6 +45,9 @@ Backend::Backend(BackendOptions options)
       _listener(std::make_unique<HttpListener>(_options.Port)) {
     for (const auto& addTo : _options.ExtraRoutes)
         addTo(_routes);
+    // On this thread, since the server's has not started yet.
+    Console::Guarded([this] { Transact([this] { _routes.Start(*this); }, StartRule); });
+    RunAfterCommit();
     _listener->Start({
         .OnRequest =
             [this](const HttpRequest& request, const Responder& respond) {

@@ -104,6 +104,11 @@ void Routes::Commit(Backend& host, Account& account, const std::string& rule) co
         commit(host, account, rule);
 }
 
+void Routes::Start(Backend& host) const {
+    for (const auto& start : _starters)
+        start(host);
+}
+
 Feature::Feature(void (*addTo)(Routes&)) {
     Features().push_back(addTo);
 }

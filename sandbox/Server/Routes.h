@@ -32,6 +32,7 @@ public:
     using AccountHandler = std::function<void(Backend&, Account&)>;
     /// Given the rule that the transaction followed: a route's method and pattern, or what else started it.
     using CommitHandler = std::function<void(Backend&, Account&, const std::string& rule)>;
+    using StartHandler = std::function<void(Backend&)>;
 
     struct Route {
         std::string Method;
@@ -58,17 +59,21 @@ public:
 
     /// Sees every account that a transaction edited, before it is saved, and may edit it further.
     void BeforeCommit(CommitHandler handler) { _committers.push_back(std::move(handler)); }
+    /// Brings the accounts that an older sandbox saved up to what this one makes, before the first request.
+    void OnStart(StartHandler handler) { _starters.push_back(std::move(handler)); }
 
     /// The most specific route, and of equals the latest; or null.
     const Route* Find(const HttpRequest& request) const;
     void SetUpAccount(Backend& host, Account& account) const;
     void Commit(Backend& host, Account& account, const std::string& rule) const;
+    void Start(Backend& host) const;
 
 private:
     std::vector<Route> _routes;
     std::multimap<Stage, AccountHandler> _founders;
     std::multimap<Stage, Handler> _reporters;
     std::vector<CommitHandler> _committers;
+    std::vector<StartHandler> _starters;
 };
 
 /// Adds a feature to every sandbox. Define one in the feature's file, and nothing else needs to know of it:

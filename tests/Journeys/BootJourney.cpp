@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "Core/Cdn/CdnProvider.h"
+#include "Core/Database/DatabaseAsset.h"
 #include "Core/Database/DatabaseProvider.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
@@ -62,13 +63,17 @@ protected:
 
     /// Gives the database's file, which the next attempt reads anew.
     std::string LaunchOverADamagedDatabase() {
-        using namespace Core::Database;
         const std::string asset = DataFolder() + "/damaged.asset";
         Files::Write(asset, "junk");
+        LaunchOverDatabase(asset);
+        return asset;
+    }
+
+    void LaunchOverDatabase(const std::string& asset) {
+        using namespace Core::Database;
         LaunchAsReturningMember();
         Core::ServiceLocator::Unregister<IDatabaseProvider>();
         Core::ServiceLocator::Register<IDatabaseProvider>(MakeRef<KeyedDatabaseProvider>(asset, 60_s));
-        return asset;
     }
 
     /// The server's reads of the rungs after the database's, in the ladder's order.
@@ -533,6 +538,24 @@ TEST_F(BootJourney, ADamagedDatabaseIsReportedAndReadAnewAtTheNextAttempt) {
     AcceptFailureAndSignInAgain();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
     EXPECT_EQ(TakeLogs("Loading failed"), 1);
+}
+
+/// No card can be rated without the rating formulas, so a database whose table of them is empty fails the loading as
+/// damage does, at each attempt, rather than keep it waiting for formulas that will not come.
+TEST_F(BootJourney, ADatabaseWithoutRatingFormulasFailsEachLoading) {
+    using namespace Core::Database;
+    const std::string asset = DataFolder() + "/unrated.asset";
+    {
+        const auto shipped = DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName);
+        const auto file = shipped.GetDatabaseFile(DataFolder());
+        Connection(file->DatabaseFilePath).Execute("DELETE FROM attributeprefpositionformula");
+        DatabaseAsset::CreateDatabaseAsset(file->DatabaseFilePath).Save(asset);
+    }
+    LaunchOverDatabase(asset);
+
+    AcceptFailureAndSignInAgain();
+    WaitForText("couldn't be loaded");
+    EXPECT_EQ(TakeLogs("Loading failed: The rating formulas"), 2);
 }
 
 TEST_F(BootJourney, ATimeOutIsReportedButALogoutEndsTheLoadingInSilence) {

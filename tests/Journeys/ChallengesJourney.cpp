@@ -60,6 +60,14 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     Tap("currencyTooltipButton");
     EXPECT_TRUE(IsShown("vellCashTooltip"));
     EXPECT_FALSE(IsShown("rewardTooltip"));
+    // The back key closes the tooltip before it may leave, and the tooltip opens again at the next tap.
+    PressBack();
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "ChallengesScreen");
+    EXPECT_FALSE(IsShown("vellCashTooltip"));
+    Tap("second/tooltipButton");
+    Advance(100_ms);
+    EXPECT_TRUE(IsShown("rewardTooltip"));
 
     // What the server no longer sends leaves the list and its sums, even when the countdown ticks in the same frame.
     auto missions = Stores().GetState<MissionsState>().Missions;

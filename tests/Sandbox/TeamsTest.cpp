@@ -1,3 +1,6 @@
+#include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 
@@ -31,6 +34,30 @@ TEST_F(SandboxTeamsTest, AClubIsFoundedOnceAndKept) {
     server.Restart();
     for (const auto name : {ResourceEnums::Teams, ResourceEnums::TeamSquadLists, ResourceEnums::Players})
         EXPECT_EQ(Resource(name), ResourceIn(founded, name));
+}
+
+/// Nobody but the world names a computer-run owner or makes him rise, so one that an older sandbox saved under its own
+/// name and level is shown, once the sandbox restarts, as the boards show him, even where no match draws him again.
+TEST_F(SandboxTeamsTest, AComputerRunOwnerSavedByAnOlderSandboxTakesTheWorldsNameAndLevel) {
+    const World::Manager& manager = World::Managers().front();
+    const std::string oldName = World::GetTeam(manager.TeamId).Name;
+    ASSERT_NE(oldName, manager.Name);
+    std::string rivalId;
+    server.Run([&](Backend& host) {
+        Account& rival = Teams::Opponent(host, manager.TeamId);
+        rivalId = rival.Id();
+        SetOwnerName(rival, oldName);
+        rival.Edit<Profile>().Record.Levelinfo->Level = 1;
+    });
+    const auto shown = [&] {
+        Json summary = ResourceIn(server.Ask("GET /user/profile/" + rivalId, user), ResourceEnums::UserProfile);
+        return std::pair{summary["account_summary"]["name"].AsString(),
+                         summary["account_summary"]["level"]["level"].AsInt64()};
+    };
+    ASSERT_EQ(shown().first, oldName);
+
+    server.Restart();
+    EXPECT_EQ(shown(), std::pair(manager.Name, Teams::ComputerRunOwnerLevel(manager.TeamId)));
 }
 
 TEST_F(SandboxTeamsTest, ANewAccountHasTwoTeamsToPlayAndSparesOfEveryKind) {

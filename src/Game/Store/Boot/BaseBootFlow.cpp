@@ -369,8 +369,12 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     co_await WaitForPlayersCopy();
     // Every first screen rates cards, the suggested clubs' among them, and the rating formulas are read from the
     // database as the static data arrives, which a busy machine may not have handed in yet.
-    co_await WaitUntil([this] { return !GetState<PlayerOvrCalculationState>().PositionAttributeFormulas.empty(); },
-                       FlowCancellationToken());
+    const auto ratings = [this]() -> const PlayerOvrCalculationState& { return GetState<PlayerOvrCalculationState>(); };
+    co_await WaitUntil(
+        [&] { return !ratings().PositionAttributeFormulas.empty() || !ratings().FormulasFailure.empty(); },
+        FlowCancellationToken());
+    if (ratings().PositionAttributeFormulas.empty())
+        throw FormatError("The rating formulas could not be read: " + ratings().FormulasFailure);
     const Ref<Server::Account> account = GetState<AccountState>().Account;
     if (!account || account->Name.empty())
         co_return FinishOn(ScreenNames::UserAccountNameCreationScreen);

@@ -31,6 +31,10 @@ void AddWeight(OvrFormulas& formulas, const SQLite::AttributePrefPositionFormula
 void PlayerOvrCalculationState::Store::OnActivated() {
     Register([](const PlayerOvrPositionAttributeFormulasUpdatedAction& action, PlayerOvrCalculationState& state) {
         state.PositionAttributeFormulas = action.Formulas;
+        state.FormulasFailure.clear();
+    });
+    Register([](const PlayerOvrPositionAttributeFormulasFailedAction& action, PlayerOvrCalculationState& state) {
+        state.FormulasFailure = action.Reason;
     });
 }
 
@@ -48,16 +52,25 @@ void PlayerOvrCalculationFlow::InitializeCalculator() {
                             staticData.GetMaxPlayerOvr());
 }
 
-Task<PlayerOvrPositionAttributeFormulasUpdatedAction> PlayerOvrCalculationFlow::LoadFormulas() {
+/// A table read without a single formula fails as a damaged one does, so that whoever waits for the formulas is told.
+Task<Core::Store::AnyAction> PlayerOvrCalculationFlow::LoadFormulas() {
     auto& database = Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>();
-    // A shipped table, so it need not wait behind the players' copy.
-    const auto rows = co_await database.GetObjectsByQuery<SQLite::AttributePrefPositionFormula>(
-        {"SELECT * FROM attributeprefpositionformula"}, Core::Database::IDatabaseProvider::Lane::Shipped);
+    try {
+        // A shipped table, so it need not wait behind the players' copy.
+        const auto rows = co_await database.GetObjectsByQuery<SQLite::AttributePrefPositionFormula>(
+            {"SELECT * FROM attributeprefpositionformula"}, Core::Database::IDatabaseProvider::Lane::Shipped);
 
-    OvrFormulas formulas;
-    for (const auto& row : rows)
-        AddWeight(formulas, *row);
-    co_return {std::move(formulas)};
+        OvrFormulas formulas;
+        for (const auto& row : rows)
+            AddWeight(formulas, *row);
+        if (formulas.empty())
+            throw FormatError("The rating formulas' table holds none");
+        co_return PlayerOvrPositionAttributeFormulasUpdatedAction{std::move(formulas)};
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        co_return PlayerOvrPositionAttributeFormulasFailedAction{error.what()};
+    }
 }
 
 } // namespace VEXO::Game

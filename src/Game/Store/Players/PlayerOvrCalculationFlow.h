@@ -10,10 +10,17 @@ struct PlayerOvrPositionAttributeFormulasUpdatedAction {
     OvrFormulas Formulas;
 };
 
+/// The formulas could not be read, or their table holds none: no card can be rated.
+struct PlayerOvrPositionAttributeFormulasFailedAction {
+    std::string Reason;
+};
+
 struct PlayerOvrCalculationState : Core::Store::BaseState {
     class Store;
 
     OvrFormulas PositionAttributeFormulas;
+    /// Why the last reading of the formulas gave none; empty while they are read and once they are in.
+    std::string FormulasFailure;
 };
 
 class PlayerOvrCalculationState::Store final : public Core::Store::BaseStore<PlayerOvrCalculationState> {
@@ -25,7 +32,7 @@ class PlayerOvrCalculationFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
 
     void InitializeCalculator();
-    Task<PlayerOvrPositionAttributeFormulasUpdatedAction> LoadFormulas();
+    Task<Core::Store::AnyAction> LoadFormulas();
 
     Core::Inject<PlayerOvrCalculator> _calculator;
 };

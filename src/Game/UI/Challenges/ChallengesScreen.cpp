@@ -3,6 +3,7 @@
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Missions/MissionsActions.h"
+#include "Game/UI/Challenges/MissionGaugeTooltip.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 
 namespace VEXO::Game::UI {
@@ -27,6 +28,14 @@ class ChallengesScreen final : public Core::UI::Slice {
     }
 
     void OnShow() override { _alreadyNavigatedBack = false; }
+
+    /// A tooltip of the gauge lies over the missions until the next touch: the back key closes it, not the screen.
+    bool CloseOpenPart() override {
+        bool wasOpen = false;
+        for (const auto& tooltip : _missionsPanel->GetNode().GetComponentsInChildren<MissionGaugeTooltip>())
+            wasOpen = tooltip->Close() || wasOpen;
+        return wasOpen;
+    }
 
     void OnAndroidBackButton() override {
         if (std::exchange(_alreadyNavigatedBack, true))

@@ -1,4 +1,5 @@
-#include "Core/UI/ComponentEx.h"
+#include "Game/UI/Challenges/MissionGaugeTooltip.h"
+
 #include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Scene/Tween.h"
@@ -15,6 +16,21 @@
 #include <algorithm>
 
 namespace VEXO::Game::UI {
+
+bool MissionGaugeTooltip::Close() {
+    _hasBeenSeen = false;
+    if (!IsActiveSelf())
+        return false;
+    SetActive(false);
+    return true;
+}
+
+void MissionGaugeTooltip::Update() {
+    if (Input::HasPointerPressBegan() && std::exchange(_hasBeenSeen, false))
+        return SetActive(false);
+    _hasBeenSeen = true;
+}
+
 namespace {
 
 /// One threshold of the gauge, with the first of its items.
@@ -22,18 +38,6 @@ struct GaugeReward {
     std::int64_t Threshold = 0;
     Ref<Server::StaticITEM> Item;
     std::int64_t Amount = 0;
-};
-
-/// Stays until the next touch anywhere.
-class MissionGaugeTooltip : public Core::UI::ComponentEx {
-    void Update() override {
-        if (Input::HasPointerPressBegan() && std::exchange(_hasBeenSeen, false))
-            return SetActive(false);
-        _hasBeenSeen = true;
-    }
-
-    /// A quick tap begins and ends in the frame that shows the tooltip.
-    bool _hasBeenSeen = false;
 };
 
 class MissionGaugeRewardTooltip final : public MissionGaugeTooltip {
