@@ -4,6 +4,7 @@
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
+#include "Engine/Tasks/FrameLoop.h"
 
 #include <QQmlContext>
 
@@ -194,6 +195,8 @@ void ComponentHost::StartPending() {
             for (Components* list : {&updating, &lateUpdating, &fixedUpdating})
                 list->push_back(component);
             Console::Guarded([&] { component->Start(); });
+            // A screen starts many components, and what one sends goes out while the others start.
+            FrameLoop::Breathe();
         }
     }
 }
