@@ -26,26 +26,9 @@ constexpr qint64 MostReservedBytes = 64 << 20;
 
 QPointer<QNetworkAccessManager> manager;
 
-/// Set while Qt's own events for the replies are handled out of the event loop's turn, in the middle of the game's
-/// work: the replies' signals then wait for the loop's next turn, where they would have come without it.
-int handlingOutOfTurn = 0;
-
-/// Lets Qt go on with a reply at once, instead of at the event loop's next turn: forward its body to the network thread
-/// as that thread asks for it, take in what has arrived.
-void HandleOutOfTurn(QObject& reply) {
-    ++handlingOutOfTurn;
-    const ScopeExit handled([] { --handlingOutOfTurn; });
-    QCoreApplication::sendPostedEvents(&reply, QEvent::MetaCall);
-}
-
-void HandleAllOutOfTurn();
-
 QNetworkAccessManager& Manager() {
-    if (!manager) {
+    if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
-        // A request's body goes to the network thread as that thread asks for it, even in the middle of a long frame.
-        FrameLoop::OnBreathe(HandleAllOutOfTurn);
-    }
     return *manager;
 }
 
@@ -97,15 +80,6 @@ public:
         FrameLoop::Post([ended = _ended, pending = *_pending] { ended.TrySetResult(); });
         _pending.reset();
         StartWaiting();
-    }
-
-    /// Lets Qt go on with every request under way, out of the event loop's turn. Nothing that it does then changes
-    /// the line, as the replies' signals wait.
-    static void HandleAllOutOfTurn() {
-        for (Exchange* exchange : _line) {
-            if (exchange->_reply)
-                HandleOutOfTurn(*exchange->_reply);
-        }
     }
 
     HttpResponse Response;
@@ -175,30 +149,14 @@ private:
         }
     }
 
-    /// Connects one of the reply's signals. Until the handler returns, the reply is not deleted outright. A signal
-    /// that comes out of the event loop's turn is handled at its next turn, behind what came before it.
+    /// Connects one of the reply's signals. Until the handler returns, the reply is not deleted outright.
     template <class Signal, class Handler>
     void Handle(Signal signal, Handler handler) {
         QObject::connect(_reply, signal, &_connections, [this, handler = std::move(handler)](const auto&... arguments) {
-            if (handlingOutOfTurn > 0) {
-                QMetaObject::invokeMethod(
-                    &_connections,
-                    [this, reply = _reply.data(), handler, arguments...] {
-                        if (_reply == reply)
-                            Run(handler, arguments...);
-                    },
-                    Qt::QueuedConnection);
-                return;
-            }
-            Run(handler, arguments...);
+            ++_handling;
+            const ScopeExit handled([this] { --_handling; });
+            handler(arguments...);
         });
-    }
-
-    template <class Handler, class... Arguments>
-    void Run(const Handler& handler, const Arguments&... arguments) {
-        ++_handling;
-        const ScopeExit handled([this] { --_handling; });
-        handler(arguments...);
     }
 
     /// Copies what has arrived of the body as it comes: a body of many megabytes is then copied once, beside its
@@ -270,10 +228,6 @@ private:
     CompletionSource<> _ended;
     std::optional<FrameLoop::PendingWork> _pending{std::in_place};
 };
-
-void HandleAllOutOfTurn() {
-    Exchange::HandleAllOutOfTurn();
-}
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
-#include "Engine/Tasks/FrameLoop.h"
 
 #include <QQmlContext>
 
@@ -195,8 +194,6 @@ void ComponentHost::StartPending() {
             for (Components* list : {&updating, &lateUpdating, &fixedUpdating})
                 list->push_back(component);
             Console::Guarded([&] { component->Start(); });
-            // A screen starts many components, and what one sends goes out while the others start.
-            FrameLoop::Breathe();
         }
     }
 }

@@ -107,9 +107,6 @@ namespace {
 /// engine completes belongs to it.
 std::deque<Incubation::State*> underWay;
 
-/// How long the building goes on before the main thread breathes.
-constexpr int PieceMilliseconds = 1;
-
 /// Set while a `FixedSteps` exists.
 std::optional<int> fixedSteps;
 
@@ -164,15 +161,9 @@ bool Incubation::BuildFor(TimeSpan budget) {
                 controller.incubateWhile(&goesOn);
             return;
         }
-        // In pieces, between which the main thread breathes, so that a building that fills its frame holds no
-        // request back until the frame ends.
-        while (builder.isLoading()) {
-            const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
-            if (left <= 0)
-                return;
-            controller.incubateFor(std::min(left, PieceMilliseconds));
-            FrameLoop::Breathe();
-        }
+        const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
+        if (builder.isLoading() && left > 0)
+            controller.incubateFor(left);
     };
     while (!underWay.empty()) {
         State& state = *underWay.front();

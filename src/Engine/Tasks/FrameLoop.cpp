@@ -35,7 +35,6 @@ public:
             Console::Guarded([&] { isFinished = poll.IsFinished(); });
             if (isFinished)
                 poll.IsFinished = nullptr;
-            Breathe();
         }
         // What waited goes on, and the next frame is to show what it does.
         if (std::erase_if(_polls, [](const Waiting& poll) { return !poll.IsFinished; }) > 0)
@@ -80,7 +79,6 @@ std::atomic<int> pendingWork = 0;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 std::function<void()> wakeUp;
-std::function<void()> breather;
 int everyFrameHolders = 0;
 
 Phase& PhaseOf(FramePhase phase) {
@@ -158,15 +156,6 @@ void OnWake(std::function<void()> wake) {
     wakeUp = std::move(wake);
 }
 
-void Breathe() {
-    if (breather)
-        breather();
-}
-
-void OnBreathe(std::function<void()> breathe) {
-    breather = std::move(breathe);
-}
-
 void Post(std::function<void()> callback) {
     const std::scoped_lock lock(postedMutex);
     posted.push_back(std::move(callback));
@@ -176,10 +165,8 @@ void Post(std::function<void()> callback) {
 
 void RunPosted() {
     auto callbacks = TakePosted();
-    for (auto& callback : callbacks) {
+    for (auto& callback : callbacks)
         Console::Guarded(std::exchange(callback, nullptr));
-        Breathe();
-    }
     if (!callbacks.empty() && wakeUp)
         Console::Guarded(wakeUp);
 }

@@ -62,12 +62,6 @@ void Wake();
 /// The main thread's answer to `Wake`, which the window sets: it brings the next frame forward.
 void OnWake(std::function<void()> wake);
 
-/// Main thread: lets other threads have what they wait for of it, between two steps of a frame or of other long work,
-/// without running any of the game's callbacks; the network's requests go on (`OnBreathe`).
-void Breathe();
-/// What `Breathe` does; it must call none of the game's callbacks.
-void OnBreathe(std::function<void()> breathe);
-
 /// Runs `callback` on the main thread soon: between frames or at the start of the next. Any thread.
 void Post(std::function<void()> callback);
 void RunPosted();

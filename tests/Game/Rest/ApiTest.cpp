@@ -1,7 +1,6 @@
 #include "Game/Rest/Api.h"
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Rest/Decorators.h"
-#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/EngineTest.h"
@@ -9,9 +8,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <chrono>
-#include <thread>
 
 namespace VEXO::Tests {
 namespace {
@@ -312,45 +308,6 @@ TEST_F(ApiTest, ALargeBodyArrivesWholeAndARedirectLeavesOnlyItsTarget) {
         EXPECT_EQ(response.Body.size(), large.size()) << path;
         EXPECT_TRUE(response.Body == large) << path;
     }
-}
-
-/// A frame that runs long, or a main thread that waits for its own work, must not hold back what the network thread
-/// needs of the main thread: a request goes out as it is sent, and a body as the network thread asks for it, while
-/// what the callers are told waits for the event loop's turn.
-TEST_F(ApiTest, RequestsGoOutInTheMiddleOfAFrameAndAreAnsweredInTheLoopsTurn) {
-    Await(provider.SendGetAsync("/ok/warm").Send());
-    const std::size_t before = server.Requests().size();
-    int arrivals = 0;
-    const auto counted = [&](std::string_view) { ++arrivals; };
-    const std::string body(40'000, 'b');
-    auto read = Http::Send({.Url = server.Url() + "/ok/read", .OnArrived = counted});
-    auto change =
-        Http::Send({.Method = "POST", .Url = server.Url() + "/ok/change", .Body = body, .OnArrived = counted});
-
-    const auto spinUntil = [&](std::size_t count, bool handling) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (server.Requests().size() < count && std::chrono::steady_clock::now() < end) {
-            if (handling)
-                FrameLoop::Breathe();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return server.Requests().size() >= count;
-    };
-    ASSERT_TRUE(spinUntil(before + 1, false)) << "a request waited for the event loop to go out";
-    ASSERT_TRUE(spinUntil(before + 2, true)) << "a body waited for the event loop";
-    const auto requests = server.Requests();
-    EXPECT_EQ(requests[before].Target, "/ok/read");
-    EXPECT_TRUE(requests[before + 1].Body == body);
-
-    // The answers come in meanwhile, but go to their callers only in the loop's turn.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < end)
-        FrameLoop::Breathe();
-    EXPECT_EQ(arrivals, 0);
-    EXPECT_EQ(Await(read).Body, R"({"result":true})");
-    EXPECT_EQ(Await(change).Body, R"({"result":true})");
-    EXPECT_EQ(arrivals, 2);
-    EXPECT_EQ(server.Requests().size(), before + 2);
 }
 
 /// Qt's network thread holds a request's connection and buffers until it has taken in the request's end. The sanitizer
