@@ -14,6 +14,7 @@
 #include "Server/EventRecords.h"
 #include "Server/MissionRecords.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/ClubTest.h"
 
 namespace VEXO::Tests {
@@ -99,6 +100,14 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+TEST_F(ItemsTest, EveryItemTheServerDescribesSitsUnderANamedInventoryFilter) {
+    // The filter dropdown and the multi-open counter show the filter's name: an unnamed one is an empty row and a
+    // counter that starts with its colon.
+    for (const auto& [code, row] : Sandbox::Tables::Rows().Staticitem)
+        EXPECT_NE(ItemLocalization::GetGroupLabel(static_cast<ItemGroup>(row->InventoryFilterId)), "")
+            << row->Name << " under filter " << row->InventoryFilterId;
 }
 
 TEST_F(ItemsTest, ADateWithAClockHasTwoDigitMinutesInItsTextsOrder) {

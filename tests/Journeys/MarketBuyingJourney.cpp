@@ -1,3 +1,4 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -38,6 +39,8 @@ protected:
 
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     static BigInteger Balance() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
+    /// What the buy's report says the cards cost.
+    BigInteger Spent() { return BigInteger::Parse(Strings::Replace(TextOf("bpUsed/value"), ",", "")); }
 };
 
 TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyTheUserOrANewSummaryChanges) {
@@ -144,8 +147,32 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     const std::int64_t price = buys.at(0)->Price;
     EXPECT_EQ(buys.at(1)->Price, price);
     EXPECT_EQ(TextOf("playerCount"), "x2");
-    EXPECT_EQ(TextOf("bpUsed/value"), TextOf("bpUsed/value"));
+    EXPECT_EQ(Spent(), BigInteger(price * 2)) << "two open orders hold their price";
     EXPECT_EQ(Balance(), before - BigInteger(price * 2));
+}
+
+TEST_F(MarketBuyingJourney, ABuyThatASellerMeetsBelowItsPriceReportsWhatTheDealCost) {
+    SeedClub(LocalServer);
+    SignIn();
+    SelectFirstRegisteredCard();
+    Tap("registeredTab/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    ASSERT_TRUE(Market().SelectedPlayerBaseSummary);
+    const auto& summary = *Market().SelectedPlayerBaseSummary;
+    const std::int64_t ask = Sandbox::Market::BestAsk(summary.Spid, summary.Grade, LocalServer.Now());
+    const std::int64_t highest = Sandbox::Market::Limits(summary.Spid, summary.Grade).second;
+    ASSERT_LT(ask, highest);
+    Panel()->SetPrice(BigInteger(highest));
+    Advance(300_ms);
+    const BigInteger before = Balance();
+
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("title"), "Bought at once!");
+    EXPECT_EQ(Spent(), BigInteger(ask));
+    EXPECT_EQ(Balance(), before - BigInteger(ask)) << "what the order held above the deal came back";
 }
 
 TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {

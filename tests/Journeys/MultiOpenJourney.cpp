@@ -11,6 +11,8 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -164,6 +166,20 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
     EXPECT_EQ(Balance(), before + total);
     EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
+}
+
+TEST_F(MultiOpenJourney, TheCounterNamesTheKindOfPackBeingTicked) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::TrainingCoinPack, 2);
+    });
+    EnterHub();
+    const auto filter = HeldItem(Codes::TrainingCoinPack)->InventoryFilterId();
+    StartMultiOpen("filter" + std::to_string(static_cast<int>(filter)));
+    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton"), "Currency pack");
+    Tap(Cell(Codes::TrainingCoinPack));
+    EXPECT_THAT(TextOf("inventoryPanel/multiOpenCounterText"),
+                testing::StartsWith(fmt::format("Currency pack: {} of ", HeldCount(Codes::TrainingCoinPack))));
 }
 
 TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedWithTheirCounts) {

@@ -52,8 +52,8 @@ struct TransferMarketPopUpBuyCompleteConfig {
     Ref<PlayerExpanded> Player;
     std::int64_t Grade = 1;
     int Amount = 0;
-    /// The price of one card.
-    BigInteger Price;
+    /// What the cards took of the balance, all together.
+    BigInteger BpUsed;
     std::string Message;
     bool ShowInfoButton = true;
 };

@@ -182,6 +182,9 @@ TEST_F(AgentPlayerSelectFlowTest, CopiesBoughtBesideAFailedOneAreReportedAtTheBo
     ASSERT_TRUE(complete) << "the two copies bought are reported";
     EXPECT_EQ(complete->Amount, 2);
     EXPECT_EQ(complete->Grade, BoughtGrade);
+    const std::int64_t ask = Sandbox::Market::BestAsk(card->SpId(), BoughtGrade, server.Now());
+    ASSERT_LT(ask, upper);
+    EXPECT_EQ(complete->BpUsed, BigInteger(2 * ask)) << "each copy cost the best seller's price, not the one asked";
     Answer<TransferMarketPopUpBuyCompleteConfig>();
     Step(30);
 

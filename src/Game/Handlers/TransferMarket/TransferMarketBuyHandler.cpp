@@ -1,11 +1,23 @@
 #include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
 
+#include "Game/ConstantData/TransferMarketConstants.h"
+
 #include <algorithm>
 
 namespace VEXO::Game {
 
 BigInteger TransferMarketBuyHandler::RemainingBp(const BuyCheck& check) {
     return check.Balance + check.Deposit - check.Price * BigInteger(check.Amount);
+}
+
+BigInteger TransferMarketBuyHandler::BpTakenBy(const std::vector<Ref<Server::TradeBuyOrder>>& orders,
+                                               const BigInteger& askedPrice) {
+    BigInteger taken;
+    for (const auto& order : orders) {
+        const bool met = order && order->State == TransferMarketConstants::OrderStateCompleted && order->ContractPrice;
+        taken = taken + (met ? BigInteger(*order->ContractPrice) : askedPrice);
+    }
+    return taken;
 }
 
 TransferOrderPriceStatus TransferMarketBuyHandler::GetBuyPriceStatus(const BuyCheck& check) {

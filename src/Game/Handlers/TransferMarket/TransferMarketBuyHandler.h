@@ -45,6 +45,9 @@ public:
     /// value, and 1 for a price of 0.
     static int GetMaxAffordableAmount(const BigInteger& balance, const BigInteger& deposit, const BigInteger& price,
                                       int ceiling);
+    /// What placed buy orders took of the balance: a met order the price of its deal, which may lie under the price
+    /// asked, and an open one, or one that the answer left out, the price asked, which it holds.
+    static BigInteger BpTakenBy(const std::vector<Ref<Server::TradeBuyOrder>>& orders, const BigInteger& askedPrice);
     /// The text key of a status's warning; none for a status that only disables the buy.
     static std::optional<const char*> GetWarningKey(TransferOrderPriceStatus status);
 

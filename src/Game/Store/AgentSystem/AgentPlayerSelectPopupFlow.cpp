@@ -3,6 +3,7 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -392,6 +393,8 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
         if (bought.empty())
             co_return;
         const int count = static_cast<int>(bought.size());
+        std::vector<Ref<Server::TradeBuyOrder>> orders;
+        std::ranges::transform(bought, std::back_inserter(orders), GetTradeBuyOrderFromResponse);
 
         std::string key = count > 1 ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
                                     : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
@@ -402,7 +405,7 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
             TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
                                                  .Grade = grade,
                                                  .Amount = count,
-                                                 .Price = *choice.Price,
+                                                 .BpUsed = TransferMarketBuyHandler::BpTakenBy(orders, *choice.Price),
                                                  .Message = ServiceLocator::Get<Localization>().GetString(key),
                                                  .ShowInfoButton = false});
 

@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/ErrorHandling/ErrorFormatter.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -296,18 +297,23 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
             Api().BuyPlayer(*result.Grade, *result.Price, action.Player->SpId(), amount, action.Source));
         if (std::ranges::any_of(replies, [](const auto& reply) { return !reply.IsSuccess; }))
             co_return;
+        std::vector<Ref<Server::TradeBuyOrder>> orders;
+        for (const auto& reply : replies)
+            orders.push_back(HasResources(reply)
+                                 ? ResourceOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)
+                                 : nullptr);
         std::string key = amount > 1 ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
                                      : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
-        if (replies.size() == 1 && HasResources(replies.front()))
-            if (const auto order = ResourceOf<Server::TradeBuyOrder>(replies.front(), ResourceEnums::TradeBuyOrders);
-                order && order->State == TransferMarketConstants::OrderStateCompleted)
-                key = "M_TRANSFER_MARKET_BUY_POPUP_TITLE";
+        if (orders.size() == 1 && orders.front() &&
+            orders.front()->State == TransferMarketConstants::OrderStateCompleted)
+            key = "M_TRANSFER_MARKET_BUY_POPUP_TITLE";
         const std::string message = LocalizeKey(key);
-        OpenPopup(TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
-                                                       .Grade = *result.Grade,
-                                                       .Amount = amount,
-                                                       .Price = *result.Price,
-                                                       .Message = message})
+        OpenPopup(
+            TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
+                                                 .Grade = *result.Grade,
+                                                 .Amount = amount,
+                                                 .BpUsed = TransferMarketBuyHandler::BpTakenBy(orders, *result.Price),
+                                                 .Message = message})
             .Forget();
         Toast(message);
     } else if (result.ClosedByLpUpdate) {

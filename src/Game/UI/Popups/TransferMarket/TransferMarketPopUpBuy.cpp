@@ -200,7 +200,7 @@ class TransferMarketBuyCompletePopup final : public Core::UI::PopupOf<TransferMa
                                               : 0);
         _title->SetText(config->Message);
         _playerCount->SetKey("$M_TRANSFER_MARKET_BUY_COUNT", {std::to_string(config->Amount)});
-        _bpUsed->SetValue(config->Price * BigInteger(config->Amount));
+        _bpUsed->SetValue(config->BpUsed);
         _bpRemaining->SetValue(GetState<AccountState>().Currency().Money.empty()
                                    ? std::string("0")
                                    : GetState<AccountState>().Currency().Money);
