@@ -434,6 +434,7 @@ TEST_F(NavigationTest, SlicesBuiltForALaterChangeStayThroughTheChangesBeforeItWi
 
     // Still being built, it is dropped rather than built before what the next change opens; and the second change
     // that does not open it drops it too.
+    calls.clear();
     for (const bool isBuilt : {false, true}) {
         manager.BuildSharedSlicesAhead({"Over"}, 2);
         if (isBuilt)
