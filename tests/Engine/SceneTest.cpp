@@ -739,6 +739,37 @@ TEST_F(SceneTest, AStockIsFilledAfterItsLayoutOneItemAStepWhenIncubatedAndAtOnce
     EXPECT_TRUE(Incubation::BuildFor(1_s));
 }
 
+TEST_F(SceneTest, BuildingThatCanWaitGivesWayToWhatIsPostedForTheMainThread) {
+    BuildingSteps.reset();
+    Template::FromSource(R"(Item { Repeater { model: 20000; Rectangle { width: 2; height: 2 } } })").Define("Long");
+    const auto itemsBuilt = [] {
+        const std::vector<Node> built = Node::Canvas().Children().back().Children();
+        return built.empty() ? -1 : static_cast<int>(built.front().Children().size());
+    };
+    Incubation building("Long", Node::Canvas());
+
+    // Nothing while a callback waits.
+    FrameLoop::Post([] {});
+    EXPECT_FALSE(Incubation::BuildWhileIdleFor(10_s));
+    EXPECT_EQ(itemsBuilt(), -1);
+    FrameLoop::RunPosted();
+
+    // Posted from a worker in the middle of the building, it stops there, well within its budget.
+    std::thread worker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        FrameLoop::Post([] {});
+    });
+    EXPECT_FALSE(Incubation::BuildWhileIdleFor(10_s));
+    worker.join();
+    EXPECT_FALSE(building.IsBuilt());
+    FrameLoop::RunPosted();
+
+    while (!Incubation::BuildWhileIdleFor(10_s))
+        FrameLoop::RunPosted();
+    EXPECT_TRUE(building.IsBuilt());
+    EXPECT_EQ(building.Instantiate().Children().size(), 20000);
+}
+
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=#11223380>a</color>", "<font color=\"#80112233\">a</font>"},

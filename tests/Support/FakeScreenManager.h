@@ -59,7 +59,7 @@ public:
     }
 
     void RemoveCurrentFromHistory() override {}
-    void BuildSharedSlicesAhead(const std::vector<std::string>&) override {}
+    void BuildSharedSlicesAhead(const std::vector<std::string>&, int) override {}
     bool CanNavigateBack() const override { return false; }
     bool IsNavigating() const override { return IsBusy; }
     bool IsNavigationBlocked() const override { return IsBlocked; }

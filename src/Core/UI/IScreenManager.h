@@ -94,8 +94,9 @@ public:
     /// Makes going back from the next screen skip the one on display.
     virtual void RemoveCurrentFromHistory() = 0;
     /// Starts building, a few milliseconds in each frame, the slices that all these screens share and that are not
-    /// live, so that whichever of them is opened next finds them built. An unknown name is a `KeyNotFoundError`.
-    virtual void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames) = 0;
+    /// live, so that whichever of them is opened next, or `changesAhead` screen changes from now, finds them built.
+    /// An unknown name is a `KeyNotFoundError`.
+    virtual void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames, int changesAhead = 1) = 0;
 
     /// Ends when the popup has been closed, inside the closing call; or at once when it is refused.
     template <IPopupConfig Config>

@@ -119,7 +119,7 @@ void ScreenManager::RemoveCurrentFromHistory() {
     _currentIsUncovered = true;
 }
 
-void ScreenManager::BuildSharedSlicesAhead(const std::vector<std::string>& screenNames) {
+void ScreenManager::BuildSharedSlicesAhead(const std::vector<std::string>& screenNames, int changesAhead) {
     if (screenNames.empty())
         return;
     std::vector<std::string> shared = _screensRegistry->GetScreen(screenNames.front()).SliceAssets;
@@ -127,7 +127,7 @@ void ScreenManager::BuildSharedSlicesAhead(const std::vector<std::string>& scree
         const Screen screen(_screensRegistry->GetScreen(name));
         std::erase_if(shared, [&](const std::string& slice) { return !screen.IsSliceUsed(slice); });
     }
-    _sliceCache.BuildAhead(shared);
+    _sliceCache.BuildAhead(shared, changesAhead);
 }
 
 Task<PopupOutcome> ScreenManager::OpenAnyPopup(PopupRequest request) {

@@ -28,7 +28,7 @@ public:
     Task<bool> NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy, bool force) override;
     Task<bool> NavigateBackAwait() override;
     void RemoveCurrentFromHistory() override;
-    void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames) override;
+    void BuildSharedSlicesAhead(const std::vector<std::string>& screenNames, int changesAhead = 1) override;
     bool CanNavigateBack() const override { return !_screenHistory.empty(); }
     /// How many screens the back key leads through before the history ends.
     std::size_t HistoryDepth() const { return _screenHistory.size(); }

@@ -39,10 +39,14 @@ bool SliceCache::IsCreatedBy(const Change& change, const std::string& sliceName)
     return !TryGet(sliceName) || std::ranges::count(change.SlicesToClose, sliceName) > 0;
 }
 
-void SliceCache::BuildAhead(const std::vector<std::string>& sliceNames) {
+void SliceCache::BuildAhead(const std::vector<std::string>& sliceNames, int changesAhead) {
     for (const std::string& name : sliceNames) {
-        if (!_instantiatedSlices.contains(name) && !_building.contains(name) && !_ahead.contains(name))
-            _ahead.try_emplace(name, name, _parent);
+        if (_instantiatedSlices.contains(name) || _building.contains(name))
+            continue;
+        if (const auto ahead = _ahead.find(name); ahead != _ahead.end())
+            ahead->second.ChangesLeft = std::max(ahead->second.ChangesLeft, changesAhead);
+        else
+            _ahead.try_emplace(name, AheadSlice{Incubation(name, _parent), changesAhead});
     }
     if (!_ahead.empty() && !std::exchange(_isBuildingAhead, true))
         BuildAheadInFrames().Forget();
@@ -56,7 +60,7 @@ Task<> SliceCache::BuildAheadInFrames() {
         co_await NextFrame(life);
         // A preparation builds in its own frames whatever is under way.
         if (_building.empty() && !_ahead.empty())
-            isBuilt = Incubation::BuildFor(BuildingTimePerFrame);
+            isBuilt = Incubation::BuildWhileIdleFor(BuildingTimePerFrame);
     }
 }
 
@@ -68,9 +72,17 @@ Task<> SliceCache::Prepare(Change change, CancellationToken token) {
         if (!IsCreatedBy(change, name) || _building.contains(name))
             continue;
         if (ahead.contains(name))
-            _building.try_emplace(name, std::move(ahead.at(name)));
+            _building.try_emplace(name, std::move(ahead.at(name).Building));
         else
             _building.try_emplace(name, name, _parent);
+    }
+    // The others stay for a later change, or go now, as does one that this change would have to wait for.
+    const auto holdsChange = [this](const Incubation& kept) {
+        return std::ranges::any_of(_building, [&](const auto& own) { return kept.IsBuiltBefore(own.second); });
+    };
+    for (auto& [name, slice] : ahead) {
+        if (!_building.contains(name) && --slice.ChangesLeft > 0 && !holdsChange(slice.Building))
+            _ahead.try_emplace(name, std::move(slice));
     }
     ahead = {};
 
@@ -78,7 +90,7 @@ Task<> SliceCache::Prepare(Change change, CancellationToken token) {
     for (const std::string& name : change.SlicesToClose)
         waits.push_back(PrepareSliceToClose(name));
     // A slice that is quickly built opens in this very frame, as it would without building.
-    if (!Incubation::BuildFor(BuildingTimePerFrame))
+    if (!Incubation::BuildFor(BuildingTimePerFrame, [this] { return AreNewSlicesBuilt(); }))
         waits.push_back(BuildNewSlices(token));
     for (const auto& [name, incubation] : _building)
         incubation.IsBuilt();
@@ -92,9 +104,13 @@ Task<> SliceCache::Prepare(Change change, CancellationToken token) {
 Task<> SliceCache::BuildNewSlices(CancellationToken token) {
     do {
         co_await NextFrame(token);
-    } while (!Incubation::BuildFor(BuildingTimePerFrame));
+    } while (!Incubation::BuildFor(BuildingTimePerFrame, [this] { return AreNewSlicesBuilt(); }));
     for (const auto& [name, incubation] : _building)
         incubation.IsBuilt();
+}
+
+bool SliceCache::AreNewSlicesBuilt() const {
+    return std::ranges::none_of(_building, [](const auto& building) { return building.second.IsUnderWay(); });
 }
 
 Task<> SliceCache::PrepareSliceToClose(const std::string& sliceName) {

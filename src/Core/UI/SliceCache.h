@@ -30,9 +30,10 @@ public:
     static constexpr TimeSpan BuildingTimePerFrame = 6_ms;
 
     /// Starts building the nodes of slices that are neither live nor being built, a few milliseconds in each frame in
-    /// which no change is being prepared, so that the change that opens them finds them built. The next preparation
-    /// takes those that it opens and drops the others. Throws as `Template::Load` does.
-    void BuildAhead(const std::vector<std::string>& sliceNames);
+    /// which no change is being prepared and no other work waits for the main thread, so that the change that opens
+    /// them finds them built. A preparation takes those that it opens; of the others, it drops those that were asked
+    /// for that many changes ahead, which a later request can only put off. Throws as `Template::Load` does.
+    void BuildAhead(const std::vector<std::string>& sliceNames, int changesAhead = 1);
     /// Fails, before anything has moved, when a layout cannot be loaded or built.
     Task<> Prepare(Change change, CancellationToken token);
     /// Brings back the slices whose closing was prepared but will not be applied.
@@ -69,8 +70,17 @@ private:
     OrderedMap<std::string, CachedSlice> _instantiatedSlices;
     /// The new slices of the change being prepared.
     OrderedMap<std::string, Incubation> _building;
+    struct AheadSlice {
+        Incubation Building;
+        /// How many preparations it stays through unopened, this one included.
+        int ChangesLeft = 1;
+    };
+
+    /// Whether the slices of the change being prepared are built, or faulty.
+    bool AreNewSlicesBuilt() const;
+
     /// Slices built ahead of the change that will open them.
-    OrderedMap<std::string, Incubation> _ahead;
+    OrderedMap<std::string, AheadSlice> _ahead;
     bool _isBuildingAhead = false;
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Engine/Tasks/Waits.h"
 
 #include <QElapsedTimer>
@@ -147,25 +148,46 @@ Incubation::~Incubation() {
 }
 
 bool Incubation::BuildFor(TimeSpan budget) {
+    return Build(budget, nullptr, {});
+}
+
+bool Incubation::BuildFor(TimeSpan budget, const std::function<bool()>& isEnough) {
+    return Build(budget, nullptr, isEnough);
+}
+
+bool Incubation::BuildWhileIdleFor(TimeSpan budget) {
+    return Build(budget, fixedSteps ? nullptr : &FrameLoop::NothingPosted(), {});
+}
+
+bool Incubation::Build(TimeSpan budget, const std::atomic<bool>* goesOn, const std::function<bool()>& isEnough) {
     QElapsedTimer clock;
     clock.start();
     int stepsLeft = fixedSteps.value_or(0);
     const auto hasTime = [&] {
+        if (goesOn && !goesOn->load())
+            return false;
         return fixedSteps ? stepsLeft > 0 : static_cast<double>(clock.elapsed()) < budget.TotalMilliseconds();
     };
     const auto build = [&](QQmlIncubationController& controller, QQmlIncubator& builder) {
         if (fixedSteps) {
             // Interrupted as soon as it may be, the engine takes a single step.
-            std::atomic<bool> goesOn = false;
+            std::atomic<bool> oneStep = false;
             for (; stepsLeft > 0 && builder.isLoading(); --stepsLeft)
-                controller.incubateWhile(&goesOn);
+                controller.incubateWhile(&oneStep);
             return;
         }
         const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
-        if (builder.isLoading() && left > 0)
+        if (!builder.isLoading() || left <= 0)
+            return;
+        // The engine only reads the flag, between two of its steps.
+        if (goesOn)
+            controller.incubateWhile(const_cast<std::atomic<bool>*>(goesOn), left);
+        else
             controller.incubateFor(left);
     };
-    while (!underWay.empty()) {
+    while (!underWay.empty() && !(isEnough && isEnough())) {
+        if (!hasTime())
+            return false;
         State& state = *underWay.front();
         QQmlIncubationController& controller = Controller(*state.Source);
         state.Start();
@@ -213,6 +235,15 @@ Incubation::FixedSteps::FixedSteps(int steps) : _before(std::exchange(fixedSteps
 
 Incubation::FixedSteps::~FixedSteps() {
     fixedSteps = _before;
+}
+
+bool Incubation::IsUnderWay() const {
+    return std::ranges::count(underWay, _state.get()) > 0;
+}
+
+bool Incubation::IsBuiltBefore(const Incubation& other) const {
+    const auto mine = std::ranges::find(underWay, _state.get());
+    return mine != underWay.end() && std::find(std::next(mine), underWay.end(), other._state.get()) != underWay.end();
 }
 
 bool Incubation::IsBuilt() const {

@@ -3,6 +3,8 @@
 #include "Engine/Base/TimeSpan.h"
 #include "Engine/Scene/Node.h"
 
+#include <atomic>
+#include <functional>
 #include <optional>
 
 namespace VEXO::inline Engine {
@@ -23,6 +25,11 @@ public:
     /// Builds the incubations under way, one after the other in the order in which they were made, for about
     /// `budget` of real time, or for the steps of a `FixedSteps`. Whether none is left.
     static bool BuildFor(TimeSpan budget);
+    /// As `BuildFor`, but only until `isEnough` holds, which is asked before each of them; whether it holds.
+    static bool BuildFor(TimeSpan budget, const std::function<bool()>& isEnough);
+    /// As `BuildFor`, for work that can wait: it builds nothing while a callback waits for the main thread, and stops
+    /// as soon as one is posted, unless a `FixedSteps` exists.
+    static bool BuildWhileIdleFor(TimeSpan budget);
 
     /// Frees the script objects of destroyed layouts a little later, once no incubation is under way. Left alone, the
     /// script engine frees them when a later building runs short of room, in the middle of that building's frame.
@@ -44,6 +51,10 @@ public:
         std::optional<int> _before;
     };
 
+    /// Whether `BuildFor` has yet to come to its end, whether built or faulty.
+    bool IsUnderWay() const;
+    /// Whether both are under way, this one to be built before `other`.
+    bool IsBuiltBefore(const Incubation& other) const;
     /// Whether all of its nodes have been built. Throws when the layout is faulty.
     bool IsBuilt() const;
     /// Builds what is left at once, moves the nodes into the parent and makes their components, as
@@ -62,6 +73,8 @@ public:
 
 private:
     [[noreturn]] static void ThrowMissingComponent(const Node& root, const std::type_info& type);
+    /// Stops once `goesOn`, when given, is false.
+    static bool Build(TimeSpan budget, const std::atomic<bool>* goesOn, const std::function<bool()>& isEnough);
 
     std::unique_ptr<State> _state;
 };

@@ -78,6 +78,7 @@ const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<int> pendingWork = 0;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+std::atomic<bool> nothingPosted = true;
 std::function<void()> wakeUp;
 int everyFrameHolders = 0;
 
@@ -87,6 +88,7 @@ Phase& PhaseOf(FramePhase phase) {
 
 std::vector<std::function<void()>> TakePosted() {
     const std::scoped_lock lock(postedMutex);
+    nothingPosted = true;
     return std::exchange(posted, {});
 }
 
@@ -159,6 +161,7 @@ void OnWake(std::function<void()> wake) {
 void Post(std::function<void()> callback) {
     const std::scoped_lock lock(postedMutex);
     posted.push_back(std::move(callback));
+    nothingPosted = false;
     if (auto* application = QCoreApplication::instance(); application && posted.size() == 1)
         QMetaObject::invokeMethod(application, RunPosted, Qt::QueuedConnection);
 }
@@ -169,6 +172,10 @@ void RunPosted() {
         Console::Guarded(std::exchange(callback, nullptr));
     if (!callbacks.empty() && wakeUp)
         Console::Guarded(wakeUp);
+}
+
+const std::atomic<bool>& NothingPosted() {
+    return nothingPosted;
 }
 
 bool IsMainThread() {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Event.h"
 #include "Engine/Base/TimeSpan.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -65,6 +66,8 @@ void OnWake(std::function<void()> wake);
 /// Runs `callback` on the main thread soon: between frames or at the start of the next. Any thread.
 void Post(std::function<void()> callback);
 void RunPosted();
+/// True while no callback waits for the main thread: work that can wait looks at it as it runs, to give way at once.
+const std::atomic<bool>& NothingPosted();
 
 bool IsMainThread();
 

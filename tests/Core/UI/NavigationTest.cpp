@@ -405,6 +405,51 @@ TEST_F(NavigationTest, SlicesBuiltAheadOpenWithoutTheirBuildingAndOthersAreDropp
     EXPECT_EQ(manager.Root().Children().size(), nodes);
 }
 
+TEST_F(NavigationTest, SlicesBuiltForALaterChangeStayThroughTheChangesBeforeItWithoutHoldingThem) {
+    auto& manager = static_cast<ScreenManager&>(Screens());
+    const std::size_t nodes = manager.Root().Children().size();
+    const auto framesToOpen = [&](const std::string& screen) {
+        const auto shown = Screens().NavigateAwait(screen);
+        int frames = 0;
+        for (; Screens().IsNavigating(); ++frames)
+            Step();
+        EXPECT_TRUE(Await(shown));
+        return frames;
+    };
+    const int toB = framesToOpen("B");
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+    const int unbuilt = framesToOpen("Over");
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
+
+    // Built for the change after the next, it stays through the next, and is opened by the one after.
+    calls.clear();
+    manager.BuildSharedSlicesAhead({"Over"}, 2);
+    Step(unbuilt + 1);
+    EXPECT_EQ(framesToOpen("B"), toB);
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Big"))));
+    EXPECT_LT(framesToOpen("Over"), unbuilt);
+    EXPECT_THAT(Settle(), ElementsAre("B", "Menu", "Big"));
+    EXPECT_EQ(Find("Big").Children().size(), 5000);
+    EXPECT_THAT(Back(), ElementsAre("B", "Menu"));
+
+    // Still being built, it is dropped rather than built before what the next change opens; and the second change
+    // that does not open it drops it too.
+    calls.clear();
+    for (const bool isBuilt : {false, true}) {
+        manager.BuildSharedSlicesAhead({"Over"}, 2);
+        if (isBuilt)
+            Step(unbuilt + 1);
+        EXPECT_EQ(framesToOpen("A"), toB);
+        if (isBuilt)
+            EXPECT_EQ(framesToOpen("B"), toB);
+        EXPECT_THAT(Settle(), ElementsAre(isBuilt ? "B" : "A", "Menu"));
+        EXPECT_EQ(manager.Root().Children().size(), nodes);
+        if (!isBuilt)
+            EXPECT_EQ(framesToOpen("B"), toB);
+    }
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Big"))));
+}
+
 TEST_F(NavigationTest, ASheetFollowsAFingerDownAndClosesOnlyPastAQuarterOfItsHeight) {
     struct Case {
         float Share;

@@ -1,7 +1,7 @@
 #include "Core/UI/Slice.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Boot/BootState.h"
-#include "Game/Store/Boot/LoadingLadder.h"
+#include "Game/UI/MainMenu/HubView.h"
 
 namespace VEXO::Game::UI {
 namespace {
@@ -12,21 +12,16 @@ class DataLoadingScreen final : public Core::UI::Slice {
         Subscribe<BootState>([this] {
             const float progress = GetState<BootState>().BootProgress;
             _progressBar->SetFillAmount(progress);
-            BuildSelectionAheadFrom(progress);
         });
         Dispatch(InitializationRequestedAction{});
-    }
-
-    /// Past the account's cards the loading mostly waits for the server, and the game-mode selection, where it
-    /// usually ends, is built meanwhile.
-    void BuildSelectionAheadFrom(float progress) {
-        if (progress < Rung::RankedModes || std::exchange(_isSelectionAsked, true))
-            return;
+        // The loading mostly waits for the server, the database and the workers, and the main thread is then idle:
+        // the game-mode selection, where it usually ends, and the main screens that it leads to are built meanwhile,
+        // in the time that the loading leaves free.
         Screens().BuildSharedSlicesAhead({ScreenNames::GameModeSelectionScreen});
+        HubView::BuildMainScreenAhead(/*changesAhead=*/2);
     }
 
     Bound<Image> _progressBar{this, "progressBar"};
-    bool _isSelectionAsked = false;
 };
 
 VEXO_COMPONENT(DataLoadingScreen)

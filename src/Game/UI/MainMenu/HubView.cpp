@@ -2,8 +2,10 @@
 
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 
@@ -27,6 +29,15 @@ void HideIfBlocked(const Node& entryPoint, const char* blockingFeatureId) {
 
 void RequestGameMode(GameMode mode) {
     ServiceLocator::Get<StoreRegistry>().Dispatch(ChangeGameModeAction{{.GameMode = mode}});
+}
+
+void BuildMainScreenAhead(int changesAhead) {
+    auto& screens = ServiceLocator::Get<Core::UI::IScreenManager>();
+    screens.BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen}, changesAhead);
+    const GameMode mode = ServiceLocator::Get<StoreRegistry>().GetState<MenuState>().GameMode;
+    screens.BuildSharedSlicesAhead(
+        {mode == GameMode::ClubTeam ? ScreenNames::ClubTeamMainScreen : ScreenNames::FantasyTeamMainScreen},
+        changesAhead);
 }
 
 void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize size, TeamCrestBrightness brightness) {

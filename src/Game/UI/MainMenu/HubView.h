@@ -24,6 +24,10 @@ void OnGuardedClick(const Button& button, std::function<void()> listener);
 /// Hides an entry point while the server's switch blocks its feature.
 void HideIfBlocked(const Node& entryPoint, const char* blockingFeatureId);
 void RequestGameMode(GameMode mode);
+/// Starts building the top bar and the bottom menu that either mode's main screen opens under, and then the main
+/// screen of the mode chosen last, the likelier choice, for the change `changesAhead` from now; the other mode's
+/// opening drops that one.
+void BuildMainScreenAhead(int changesAhead = 1);
 
 /// Shows the logo of one of the user's teams. The one on display is not loaded again.
 void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize size, TeamCrestBrightness brightness);

@@ -53,15 +53,11 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
     }
 
     void OnShow() override {
-        // While the screen comes in and the user chooses, the top bar and the bottom menu that either mode's main
-        // screen opens under are built, and then the main screen of the mode chosen last, the likelier choice, so
-        // that a tap on it has nothing left to build; a tap on the other mode drops that one. The building takes a
-        // few milliseconds of a frame, which the entrance's frames have to spare: left until the entrance's end, it
-        // held back a tap that came as soon as the buttons had come to rest.
-        Screens().BuildSharedSlicesAhead({ScreenNames::FantasyTeamMainScreen, ScreenNames::ClubTeamMainScreen});
-        Screens().BuildSharedSlicesAhead({GetState<MenuState>().GameMode == GameMode::ClubTeam
-                                              ? ScreenNames::ClubTeamMainScreen
-                                              : ScreenNames::FantasyTeamMainScreen});
+        // Whatever of the main screens the loading left unbuilt is built while the screen comes in and the user
+        // chooses, so that a tap on the likelier mode has nothing left to build. The building takes a few
+        // milliseconds of a frame, which the entrance's frames have to spare: left until the entrance's end, it held
+        // back a tap that came as soon as the buttons had come to rest.
+        HubView::BuildMainScreenAhead();
     }
 
     void OnAndroidBackButton() override {
