@@ -4,6 +4,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <regex>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -25,6 +27,11 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     const auto& popular = Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get();
     ASSERT_TRUE(popular);
     const Ref<PlayerExpanded> starred = popular->SearchPopularPlayers.at(0).Player;
+    // A count of searches is grouped like the prices beside it, on the tile and in every row of its list.
+    ASSERT_GE(popular->SearchPopularPlayers.at(0).Count, 1000);
+    const std::regex ungrouped("[0-9]{4}");
+    EXPECT_FALSE(std::regex_search(TextOf("searchTile/searchCounter"), ungrouped))
+        << TextOf("searchTile/searchCounter");
 
     Tap("searchTile");
     WaitForScreen("SearchPopularPlayersPopup");
@@ -39,6 +46,8 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
         ++places;
     }
     EXPECT_GE(places, 10);
+    for (const Node& counter : Node::Canvas().FindAll("searchCounterText"))
+        EXPECT_FALSE(std::regex_search(Text(counter).GetText(), ungrouped)) << Text(counter).GetText();
     Tap("player1/favorite");
     Advance(1_s);
     EXPECT_TRUE(Favorites().IsFavorite(starred->SpId(), 1));

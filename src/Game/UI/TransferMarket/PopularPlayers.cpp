@@ -1,6 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/PopularPlayersPopups.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -25,6 +26,11 @@ std::string PercentText(double rate) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f%%", rate * 100);
     return text;
+}
+
+/// "4,992": a search count is grouped as the prices beside it are.
+std::string SearchCountText(std::int64_t count) {
+    return CurrencyFormatHandler::AddThousandsSeparators(std::to_string(count));
 }
 
 /// Waits for a frame in which no other tile builds its card. The three tiles get their lists in one frame, and the
@@ -93,7 +99,7 @@ class PopularSearchPlayersItem final : public PopularPlayersItem {
             return false;
         const auto& first = lists.SearchPopularPlayers.front();
         ShowCard(first.Player);
-        _searchCounter->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT", {std::to_string(first.Count)});
+        _searchCounter->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT", {SearchCountText(first.Count)});
         _priceDisplay->SetValue(first.Price);
         return true;
     }
@@ -201,7 +207,7 @@ public:
         _searchCounter->SetActive(content.SearchCount.has_value());
         if (content.SearchCount)
             _searchCounterText->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT",
-                                       {std::to_string(*content.SearchCount)});
+                                       {SearchCountText(*content.SearchCount)});
         _craftingLevel->SetActive(content.Grade.has_value());
         if (content.Grade)
             _craftingLevel->SetData(*content.Grade);
