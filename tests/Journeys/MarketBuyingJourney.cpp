@@ -86,6 +86,13 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     Advance(300_ms);
     EXPECT_EQ(TextOf("amountSlider/countText"), "2");
     Screenshot("TransferMarketPopUpBuy");
+    // The volume stands in a box beside the limits, as tall as theirs, and its texts inside it.
+    const Bounds lower = Find("priceInfo/lowerPrice").Rect().WorldBounds();
+    const Bounds volume = Find("priceInfo/volumeBox").Rect().WorldBounds();
+    EXPECT_NEAR(volume.Min.Y, lower.Min.Y, 1);
+    EXPECT_NEAR(volume.Max.Y, lower.Max.Y, 1);
+    EXPECT_GT(volume.Min.X, lower.Max.X);
+    EXPECT_TRUE(volume.Contains(Find("priceInfo/tradingVolume").Rect().WorldBounds().Center()));
     const BigInteger defaultPrice = Panel()->CurrentPrice();
     EXPECT_TRUE(BuyEnabled());
 

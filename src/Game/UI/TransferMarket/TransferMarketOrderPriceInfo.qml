@@ -9,12 +9,24 @@ HStack {
 
     TransferMarketOrderBoundPriceInfo { id: lowerPrice; key: "$M_TRANSFER_MARKET_LOWER_LIMIT" }
     TransferMarketOrderBoundPriceInfo { id: upperPrice; key: "$M_TRANSFER_MARKET_UPPER_LIMIT" }
-    VStack {
-        Layout.fillWidth: false
-        Layout.preferredWidth: 150
-        spacing: 0
+    // Boxed like the limits beside it, though it is only read.
+    Rectangle {
+        id: volumeBox
 
-        Caption { key: "$M_TRANSFER_MARKET_VOLUME"; Layout.alignment: Qt.AlignHCenter; color: Theme.muted }
-        Label { id: tradingVolume; Layout.alignment: Qt.AlignHCenter; size: Theme.fontSmall; weight: Font.DemiBold }
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitWidth: 140
+        implicitHeight: volume.implicitHeight + Theme.gap
+        radius: Theme.radiusSmall
+        color: Theme.raised
+
+        VStack {
+            id: volume
+            anchors.centerIn: parent
+            spacing: 0
+
+            Caption { key: "$M_TRANSFER_MARKET_VOLUME"; Layout.alignment: Qt.AlignHCenter; color: Theme.muted }
+            Label { id: tradingVolume; Layout.alignment: Qt.AlignHCenter; size: Theme.fontSmall; weight: Font.DemiBold }
+        }
     }
 }
