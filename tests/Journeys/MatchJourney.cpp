@@ -359,6 +359,37 @@ TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
     Screenshot("MatchFactsAndRewardsScreen_LongName");
 }
 
+TEST_F(MatchJourney, EveryPanelOfTheMatchOpensBelowTheScoreAndTheSquadPanelHoldsItsPlayersWhole) {
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    const float scoreBottom = Find("score").Rect().WorldBounds().Min.Y;
+    const auto within = [](const Bounds& outer, const Bounds& inner) {
+        return inner.Min.X >= outer.Min.X && inner.Max.X <= outer.Max.X && inner.Min.Y >= outer.Min.Y &&
+               inner.Max.Y <= outer.Max.Y;
+    };
+    const auto expectBelowTheScore = [&](const char* tab) {
+        EXPECT_TRUE(IsShown("score")) << tab;
+        EXPECT_LE(Find("panel").Rect().WorldBounds().Max.Y, scoreBottom) << tab;
+    };
+
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Advance(1_s);
+    expectBelowTheScore("formationTab");
+    const Bounds panel = Find("panel").Rect().WorldBounds();
+    for (const auto& token : Find("field").GetComponent<FieldBase>()->FieldPlayers())
+        EXPECT_TRUE(within(panel, token->Rect().WorldBounds())) << token->GetPlayerData()->Name;
+    const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+    EXPECT_FALSE(bench.empty());
+    for (const auto& substitute : bench)
+        EXPECT_TRUE(within(panel, substitute->Rect().WorldBounds())) << substitute->GetPlayerData()->Name;
+    OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
+    expectBelowTheScore("teamTacticsTab");
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    expectBelowTheScore("personalTacticsTab");
+    OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
+    expectBelowTheScore("matchFactsTab");
+}
+
 TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
     const auto& teams = Sandbox::World::Teams();
     const auto nation = std::ranges::find(teams, LeagueId::LeagueInternational, &Sandbox::World::Team::LeagueId) + 1;

@@ -1,7 +1,7 @@
 import Vexo
 import QtQuick.Layouts
 
-// A panel over the live HUD. It leaves the tab bar free, and the score too unless it is `tall`.
+// A panel over the live HUD, between the score and the tab bar, which both stay in view.
 Item {
     id: frame
 
@@ -10,7 +10,6 @@ Item {
     property alias actions: actions.data
     property alias closeButton: closeButton
     property alias closeArea: closeArea
-    property bool tall
     property Item transitionIn: entrance
 
     anchors.fill: parent
@@ -24,7 +23,7 @@ Item {
         Pressable { id: closeArea; anchors { fill: parent; bottomMargin: panel.anchors.bottomMargin } }
         Pressable {
             id: panel
-            anchors { fill: parent; margins: Theme.gap; topMargin: frame.tall ? Theme.gap : 280; bottomMargin: 208 }
+            anchors { fill: parent; margins: Theme.gap; topMargin: 280; bottomMargin: 208 }
 
             Rectangle {
                 anchors.fill: parent

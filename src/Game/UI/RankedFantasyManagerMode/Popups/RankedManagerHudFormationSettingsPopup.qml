@@ -2,7 +2,6 @@ import Vexo
 
 HudPopupFrame {
     titleKey: "$M_MATCH_HUD_TAB_SQUAD"
-    tall: true
     actions: [
         Caption { key: "$M_PRE_MATCH_SALARY" },
         SquadManagementSalaryInfo { id: squadSalary }
