@@ -41,6 +41,9 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     WaitForText("A striker over 85");
     EXPECT_EQ(TextOf("activeCountText"), "3 of 3 requests open");
     EXPECT_TRUE(IsShown("informationLinkButton"));
+    // The link stands at the title's end, with no band of its own under the header.
+    EXPECT_NEAR(Find("informationLinkButton").Rect().WorldBounds().Center().Y,
+                Find("title").Rect().WorldBounds().Center().Y, 4);
     EXPECT_TRUE(ShowsText("Scouting desk"));
     EXPECT_TRUE(ShowsText("Special agents"));
     // The four tabs share the bar with no label cut at its edge.
