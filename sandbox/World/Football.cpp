@@ -83,10 +83,12 @@ Formation MakeFormation(Id formationId, std::string name, const Outfield& outfie
     for (std::size_t index = 0; index < outfield.size(); ++index) {
         const Position position = outfield[index];
         Spot spot = Spots.at(position);
-        // A line of three needs more room than a pair.
+        // A line of three needs more room than a pair; a line of five, with the wide midfielders in it, shares its
+        // width out evenly.
         const bool flanksCentre = position != spot.Natural && std::ranges::count(outfield, spot.Natural) > 0;
+        const bool lineOfFive = spot.Natural == CM && std::ranges::count(outfield, spot.X > .5f ? RM : LM) > 0;
         if (flanksCentre && spot.Natural != CAM)
-            spot.X = spot.X > .5f ? .73f : .27f;
+            spot.X = lineOfFive ? (spot.X > .5f ? .7f : .3f) : (spot.X > .5f ? .73f : .27f);
         formation.Slots[index + 1] = {position, spot.X, spot.Y};
     }
     return formation;

@@ -366,6 +366,29 @@ TEST_F(SquadJourney, EveryTokenStandsWholeOnTheGrassInEveryFormation) {
     });
 }
 
+TEST_F(SquadJourney, NoBadgeBesideATokensHeadTouchesANeighboursPlateInAnyFormation) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto isShown = [](const Node& badge) {
+        const Node content = badge.Find("content");
+        return badge.IsActive() && (!content || content.IsActive());
+    };
+    ForEachFormation([&](const std::string& name) {
+        const auto tokens = Tokens();
+        for (const auto& token : tokens)
+            for (const char* badge : {"conditionDisplay", "salaryDisplay", "gradeDisplay"}) {
+                const Node shown = token->GetNode().Find(badge);
+                if (!isShown(shown))
+                    continue;
+                for (const auto& other : tokens)
+                    EXPECT_TRUE(other == token || !shown.Rect().WorldBounds().Overlaps(
+                                                      other->GetNode().Find("plate").Rect().WorldBounds()))
+                        << name << ": " << badge << " of " << token->GetPlayerData()->Name << " on the plate of "
+                        << other->GetPlayerData()->Name;
+            }
+    });
+}
+
 TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeOnTheGrass) {
     // A 1280 x 720 desktop once gave the window this size, and so a scale of a third and a bit.
     Window.Resize(372, 662);

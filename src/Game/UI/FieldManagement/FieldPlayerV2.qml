@@ -53,11 +53,12 @@ FieldPlayerFace {
             anchors.fill: parent
             visible: token.showsIcons
 
-            PlayerSalaryDisplay { x: -14; y: 55; size: 32; visible: !token.inMatch }
-            PlayerConditionDisplay { x: 4; y: token.inMatch ? 52 : 18; size: 34 }
+            PlayerSalaryDisplay { id: salaryDisplay; x: -6; y: 57; size: 32; visible: !token.inMatch }
+            // Tucked in beside the head, under the plate of a neighbour that stands a row ahead or a step aside.
+            PlayerConditionDisplay { id: conditionDisplay; x: token.inMatch ? 4 : 14; y: token.inMatch ? 52 : 32; size: token.inMatch ? 34 : 28 }
             PlayerTeamColorIndicator { x: 4; y: token.inMatch ? 14 : 54; size: 34 }
             PlayerAdditionalInformationDisplay { x: 132; y: 12; size: 36 }
-            PlayerGradeDisplay { x: 122; y: 56; width: 52; height: 30 }
+            PlayerGradeDisplay { id: gradeDisplay; x: 122; y: 56; width: 52; height: 30 }
             PlayerMatchEventsDisplay { x: 132; y: 10; visible: token.inMatch }
         }
     }
