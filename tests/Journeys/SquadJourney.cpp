@@ -389,6 +389,25 @@ TEST_F(SquadJourney, NoBadgeBesideATokensHeadTouchesANeighboursPlateInAnyFormati
     });
 }
 
+TEST_F(SquadJourney, TheTokensSpreadFromTheDrawnCentreCircle) {
+    EnterMode(GameMode::ClubTeam);
+    Tap("squadButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("field") && Tokens().size() == 11; }));
+    std::vector<std::pair<FieldBase::Token, Vector2>> early;
+    for (const auto& token : Tokens())
+        early.emplace_back(token, token->Rect().LocalPosition());
+    Settle();
+    const Vector2 centre = Find("trapezoidField").GetComponent<TrapezoidField>()->GetGrassPosition(0.5f, 0.5f);
+    // On the way out, each token is still on the straight line from the centre to its spot.
+    for (const auto& [token, position] : early) {
+        const Vector2 spot = token->Rect().LocalPosition();
+        const Vector2 way = spot - centre;
+        const Vector2 gone = position - centre;
+        EXPECT_NEAR((way.X * gone.Y - way.Y * gone.X) / way.Length(), 0, 2) << token->GetPlayerData()->Name;
+        EXPECT_GT((spot - position).Length(), 10) << token->GetPlayerData()->Name;
+    }
+}
+
 TEST_F(SquadJourney, AtAFractionalScaleTheStrikersHeadStandsWholeOnTheGrass) {
     // A 1280 x 720 desktop once gave the window this size, and so a scale of a third and a bit.
     Window.Resize(372, 662);

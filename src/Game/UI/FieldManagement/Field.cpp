@@ -158,7 +158,9 @@ void FieldBase::PlaceStarter(const Starter& starter, bool isNew) {
     if (!isNew) {
         Glide(token, starter.Spot);
     } else if (*_spreadPlayersOnOpen && !_playedSpreadAnimation) {
-        token->Rect().SetLocalPosition(_trapezoidField->GetCenter());
+        // From the centre circle as drawn: the grass, and its markings with it, reaches past the offsets at the far
+        // end, so the middle of the offsets lies short of it.
+        token->Rect().SetLocalPosition(_trapezoidField->GetGrassPosition(0.5f, 0.5f));
         token->GetNode().SetAlpha(0);
         Glide(token, starter.Spot);
     } else {
