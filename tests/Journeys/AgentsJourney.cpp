@@ -93,6 +93,8 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_FALSE(IsShown("agentInfoStepBar"));
     // The reward is named under its picture, as the material beside it is.
     EXPECT_TRUE(ShowsText("Coaching Point Card"));
+    // The chances link says what it opens, as it does on the list and on a special request.
+    EXPECT_EQ(TextOf("informationLinkButton"), "Chances");
     Screenshot("AgentSystemQuestInfoScreen");
     // The slot's ⓘ tells what the item is and how many the request takes.
     Tap("materialCards/card0/itemOnlyTooltipButton");
@@ -123,6 +125,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_TRUE(IsShown("agentRewardInfoContainer/rightSlot"));
     EXPECT_FALSE(IsShown("agentRewardInfoContainer/leftSlot"));
     EXPECT_TRUE(ShowsText("Total grade"));
+    EXPECT_EQ(TextOf("informationLinkButton"), "Chances");
     Screenshot("AgentSystemTmAcqInfoScreen");
     PressBack();
     WaitForScreen("AgentSystemQuestListScreen");

@@ -22,7 +22,7 @@ ScreenFrame {
         HStack {
             Heading { id: questRewardTitle; Layout.fillWidth: true }
             HintButton { id: questCompletionHintRewardButton }
-            LinkButton { id: informationLinkButton }
+            LinkButton { id: informationLinkButton; key: "$M_AGENT_REQUEST_PROBABILITY" }
         }
         AgentInfoRewards { id: rewards }
     }
