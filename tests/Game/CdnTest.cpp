@@ -20,6 +20,7 @@ namespace {
 using namespace Game;
 using namespace Core::Cdn;
 using Core::ServiceLocator;
+using Sandbox::HttpReply;
 
 constexpr auto ImageRoute = "GET /cdn/externalAssets/{path...}";
 constexpr auto BundleRoute = "GET /cdn/content/classes.bundle";
@@ -89,6 +90,56 @@ TEST_F(CdnTest, RequestsShareADownloadAndSurviveItsCancellation) {
     EXPECT_EQ(cdn->GetSprite(Box).GetResult(), sprites[0]);
     EXPECT_EQ(ImageRequests(), 2u);
     EXPECT_EQ(TakeLogs("Error occured"), 0);
+}
+
+TEST_F(CdnTest, AnImageFetchedAheadIsTakenByItsNextLoadWhichOnlyDecodesIt) {
+    // No memory holds what was decoded, so that each load asks the client.
+    constexpr PixelSize Shown{60, 60};
+    const auto load = [&](const char* path) { return cdn->GetSprite(path, CacheScope::Temporary, {}, Shown); };
+
+    // The load that comes while the fetch is on its way waits for it, and decodes for its own box.
+    server.Stall(ImageRoute, 1);
+    cdn->FetchAhead(Box);
+    cdn->FetchAhead(Box);
+    ASSERT_TRUE(WaitFor([&] { return ImageRequests() == 1; }));
+    const auto boxed = load(Box);
+    server.Heal();
+    const Sprite sprite = Await(boxed);
+    ASSERT_TRUE(sprite);
+    EXPECT_LT(sprite.Decoded().Width, sprite.Width());
+    EXPECT_EQ(ImageRequests(), 1u);
+    // It was taken: the next load asks the server again, with the copy that the first one stored.
+    EXPECT_TRUE(Await(load(Box)));
+    EXPECT_EQ(ImageRequests(), 2u);
+    EXPECT_TRUE(server.Requests(ImageRoute).back().Headers.contains("if-none-match"));
+
+    // What failed ahead, the load fetches again; what came and is no image fails the load as it would have failed
+    // it, and is not stored.
+    constexpr auto Book = "shop/inbox/book.png";
+    struct Case {
+        HttpReply Reply;
+        bool IsLoaded;
+        std::size_t Requests;
+    };
+    for (const auto& [reply, isLoaded, requests] :
+         {Case{{.Status = 500}, true, 2}, Case{{.Body = "<html>Sign in</html>"}, false, 1}}) {
+        server.Answer(ImageRoute, reply, 1);
+        const std::size_t before = ImageRequests();
+        cdn->FetchAhead(Book);
+        ASSERT_TRUE(RunUntil([&] { return ImageRequests() == before + 1; }));
+        EXPECT_EQ(static_cast<bool>(Await(load(Book))), isLoaded) << reply.Status;
+        EXPECT_EQ(ImageRequests(), before + requests) << reply.Status;
+    }
+    EXPECT_EQ(TakeLogs("Error occured while trying to get (shop/inbox/book.png) Sprite"), 1);
+    EXPECT_EQ(Cached("_d").size(), 2u);
+
+    // What was forgotten, the load fetches anew.
+    const std::size_t before = ImageRequests();
+    cdn->FetchAhead(Box);
+    ASSERT_TRUE(RunUntil([&] { return ImageRequests() == before + 1; }));
+    cdn->ForgetFetchedAhead();
+    EXPECT_TRUE(Await(load(Box)));
+    EXPECT_EQ(ImageRequests(), before + 2);
 }
 
 TEST_F(CdnTest, PathsOutsideTheManifestOrTheImageRootAreNeverRequested) {

@@ -137,7 +137,10 @@ TEST_F(HubJourney, TheSelectionFollowsThePricesAndLoadsTheClubCrestOnceWhileTheC
     RunWhileStalled(1, 1_s);
     LocalServer.Heal();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("clubTeamLogo")).GetSprite()); }));
-    EXPECT_EQ(LocalServer.Requests(crest).size(), 1u) << "the load was not begun again";
+    // The web club's logo, of the same size, is on its way for the main screen meanwhile.
+    const std::string clubCrest = LocalServer.Requests(crest).front().Path();
+    EXPECT_EQ(std::ranges::count(LocalServer.Requests(crest), clubCrest, &Sandbox::HttpRequest::Path), 1)
+        << "the load was not begun again";
 
     const std::string value = TextOf("teamValue");
     const std::string salary = TextOf("fantasyTeamSalary");
@@ -161,6 +164,57 @@ TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {
     EXPECT_GE(LocalServer.Requests("GET /clubsystem/{id}/info").size(), 2u);
     EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
     EXPECT_TRUE(Image(Find("webClubLogo")).GetSprite());
+}
+
+TEST_F(HubJourney, TheMainScreensCrestsAreFetchedWhileTheSelectionWaitsAndOnlyOnce) {
+    const std::string crests = "GET /cdn/externalAssets/common/crests/{brightness}/{size}/{crest}";
+    const auto fetched = [&](const std::string& size) {
+        std::vector<std::string> paths;
+        for (const auto& request : LocalServer.Requests(crests)) {
+            if (request.Path().find("/" + size + "/") != std::string::npos)
+                paths.push_back(request.Path());
+        }
+        return paths;
+    };
+    const auto shows = [&](const std::string& picture) {
+        return RunUntil([&] { return static_cast<bool>(Image(Find(picture)).GetSprite()); });
+    };
+    SignIn();
+    // The team's crest, large on its card and small on the top bar, and the web club's logo, the selection's own
+    // club crest beside it.
+    ASSERT_TRUE(RunUntil([&] { return fetched("large").size() == 1 && fetched("small").size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return fetched("medium").size() == 2; }));
+    EXPECT_TRUE(LocalServer.Requests("GET /events").empty()) << "the main screen has not begun";
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    for (const char* picture : {"teamInfoBar/logo", "teamLogo", "webClubLogo"})
+        EXPECT_TRUE(shows(picture)) << picture;
+    EXPECT_EQ(fetched("large").size(), 1u);
+    EXPECT_EQ(fetched("small").size(), 1u);
+    EXPECT_EQ(fetched("medium").size(), 2u);
+
+    // Back at the selection, what the memory holds decoded is not fetched again.
+    Tap("logoButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_EQ(fetched("large").size(), 1u);
+    EXPECT_EQ(fetched("small").size(), 1u);
+}
+
+TEST_F(HubJourney, TheOtherModesTapDropsTheCrestsFetchedForTheModeChosenLast) {
+    const std::string large = "GET /cdn/externalAssets/common/crests/dark/large/{crest}";
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(large).size() == 1; }));
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("teamInfoBar/logo")).GetSprite()); }));
+    EXPECT_EQ(LocalServer.Requests(large).size(), 2u);
+    // The fantasy team's crest, never shown, is asked for anew rather than taken from what was fetched before.
+    Tap("teamInfoBar/switchButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("teamInfoBar/logo")).GetSprite()); }));
+    EXPECT_EQ(LocalServer.Requests(large).size(), 3u);
 }
 
 TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {

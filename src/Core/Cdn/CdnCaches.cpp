@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace VEXO::Core::Cdn {
@@ -86,6 +87,15 @@ std::string CdnWebCache::GetCachedPath(const std::string& url) const {
 
 CdnMemoryCache::CdnMemoryCache(double memoryLimitToUseCacheInGb)
     : _useMemoryCache(Device::SystemMemoryMegabytes() / 1024.0 >= memoryLimitToUseCacheInGb) {}
+
+bool CdnMemoryCache::HoldsAny(const std::string& path) const {
+    // As `ImageKey` names them, after a space.
+    const std::string boxed = path + ' ';
+    return std::ranges::any_of(_cacheScopes, [&](const Scope& scope) {
+        return std::ranges::any_of(
+            scope.Sprites, [&](const auto& entry) { return entry.first == path || entry.first.starts_with(boxed); });
+    });
+}
 
 Sprite CdnMemoryCache::GetCached(const std::string& path, PixelSize shown) const {
     const std::string key = ImageKey(path, shown);

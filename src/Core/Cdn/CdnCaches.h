@@ -50,6 +50,8 @@ public:
     bool ShouldUseMemoryCache() const { return _useMemoryCache; }
     /// Empty when no scope holds the path decoded for that box.
     Sprite GetCached(const std::string& path, PixelSize shown = {}) const;
+    /// Whether a scope holds the path decoded for any box.
+    bool HoldsAny(const std::string& path) const;
     void Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope);
     void Clear(CacheScope scope);
     void ClearAll();

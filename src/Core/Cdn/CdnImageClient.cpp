@@ -17,21 +17,43 @@ Sprite DecodeOrThrow(const std::string& bytes, PixelSize shown) {
     return sprite;
 }
 
-/// Empty, and the entry gone, when the copy is missing or damaged.
-Sprite ReadCopy(const CdnWebCache& cache, const std::string& url, PixelSize shown) {
+using Fetched = CdnImageClient::Fetched;
+
+Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, CancellationToken token) {
+    const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
+    HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout}, token);
+    token.ThrowIfCancellationRequested();
+    if (!response.IsSuccessful())
+        throw std::runtime_error(response.Error);
+    if (response.Status == NotModified)
+        co_return Fetched{.IsCopyCurrent = true};
+    HttpHeaders toStore = CdnWebCache::ValidatorsOf(response);
+    co_return Fetched{std::move(response.Body), std::move(toStore)};
+}
+
+Task<std::optional<Fetched>> FetchQuietly(std::string url, CdnWebCache cache, TimeSpan timeout,
+                                          CancellationToken token) {
+    try {
+        co_return co_await Fetch(std::move(url), std::move(cache), timeout, std::move(token));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+/// A damaged copy is cleared. A fresh body is stored only once it decodes.
+Sprite Decode(const CdnWebCache& cache, const std::string& url, const Fetched& fetched, PixelSize shown) {
+    if (!fetched.IsCopyCurrent) {
+        const Sprite sprite = DecodeOrThrow(fetched.Body, shown);
+        if (!fetched.Validators.empty())
+            cache.Cache(url, fetched.Body, fetched.Validators);
+        return sprite;
+    }
     try {
         return DecodeOrThrow(cache.GetCachedBytes(url), shown);
     } catch (const std::runtime_error&) {
         cache.Clear(url);
-        return {};
+        throw FormatError("The cached copy could not be read.");
     }
-}
-
-Sprite DecodeAndStore(const CdnWebCache& cache, const std::string& url, const HttpResponse& response, PixelSize shown) {
-    const Sprite sprite = DecodeOrThrow(response.Body, shown);
-    if (const HttpHeaders validators = CdnWebCache::ValidatorsOf(response); !validators.empty())
-        cache.Cache(url, response.Body, validators);
-    return sprite;
 }
 
 } // namespace
@@ -44,24 +66,37 @@ Task<Sprite> CdnImageClient::GetTextureAsync(std::string relativePath, PixelSize
     return InvokeRecursive({std::move(relativePath), shown}, std::move(cancellationToken));
 }
 
+CdnImageClient::~CdnImageClient() {
+    _aheadCancellation.Cancel();
+}
+
+std::string CdnImageClient::UrlOf(const std::string& relativePath) const {
+    return _baseUrl + Encoding::PercentEncode(relativePath, "/");
+}
+
+void CdnImageClient::FetchAhead(const std::string& relativePath) {
+    std::string url = UrlOf(relativePath);
+    if (!_fetchedAhead.contains(url))
+        _fetchedAhead.emplace(url, FetchQuietly(url, _webCache, _timeout, _aheadCancellation.Token()));
+}
+
+void CdnImageClient::ForgetFetchedAhead() {
+    _aheadCancellation.Renew();
+    _fetchedAhead.clear();
+}
+
 Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
-    const std::string url = _baseUrl + Encoding::PercentEncode(context.RelativePath, "/");
+    const std::string url = UrlOf(context.RelativePath);
     const CdnWebCache cache = _webCache;
     const PixelSize shown = context.Shown;
-    const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
-
-    HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = _timeout}, token);
-    token.ThrowIfCancellationRequested();
-    if (!response.IsSuccessful())
-        throw std::runtime_error(response.Error);
-    if (response.Status != NotModified)
-        co_return co_await RunOnWorker(
-            [=, fresh = std::move(response)] { return DecodeAndStore(cache, url, fresh, shown); });
-
-    const Sprite copy = co_await RunOnWorker([=] { return ReadCopy(cache, url, shown); });
-    if (!copy)
-        throw FormatError("The cached copy could not be read.");
-    co_return copy;
+    std::optional<Fetched> fetched;
+    if (auto ahead = _fetchedAhead.extract(url)) {
+        fetched = co_await ahead.mapped();
+        token.ThrowIfCancellationRequested();
+    }
+    if (!fetched)
+        fetched = co_await Fetch(url, cache, _timeout, token);
+    co_return co_await RunOnWorker([=, fetched = std::move(*fetched)] { return Decode(cache, url, fetched, shown); });
 }
 
 Task<Sprite> QueueRequestsDecorator::SendAsyncRequest(RequestContext context, CancellationToken token, Next next) {

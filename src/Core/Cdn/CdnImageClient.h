@@ -18,16 +18,36 @@ struct RequestContext {
 class CdnImageClient final : public AbstractDecoratedHandler<RequestContext, Sprite> {
 public:
     CdnImageClient(TimeSpan timeout, CdnWebCache webCache, std::vector<Ref<Decorator>> decorators);
+    ~CdnImageClient() override;
 
     void Initialize(std::string cdnBaseUrl) { _baseUrl = std::move(cdnBaseUrl); }
     Task<Sprite> GetTextureAsync(std::string relativePath, PixelSize shown, CancellationToken cancellationToken);
 
+    /// Fetches an image before the picture that will show it knows its box: the next request for the path takes
+    /// the answer, or awaits it, and only decodes. What fails is fetched again by that request. A path already
+    /// fetched ahead and not taken yet is not fetched again.
+    void FetchAhead(const std::string& relativePath);
+    /// Drops the answers fetched ahead that no request has taken, and stops those still on their way.
+    void ForgetFetchedAhead();
+
+    /// An answer: a fresh body with the validators to store it under once it decodes, or word that the stored copy
+    /// is still current.
+    struct Fetched {
+        std::string Body;
+        HttpHeaders Validators;
+        bool IsCopyCurrent = false;
+    };
+
 private:
     Task<Sprite> SendAsyncRequest(RequestContext context, CancellationToken token) override;
+    std::string UrlOf(const std::string& relativePath) const;
 
     std::string _baseUrl;
     TimeSpan _timeout;
     CdnWebCache _webCache;
+    /// By URL; none where the fetch failed.
+    std::unordered_map<std::string, Task<std::optional<Fetched>>> _fetchedAhead;
+    CancellationSource _aheadCancellation;
 };
 
 /// Lets only so many paths download at once, in arrival order, and has requests for one path and box share a download.

@@ -77,4 +77,15 @@ Task<Sprite> CdnProvider::GetSprite(std::string relativePath, CacheScope cacheSc
     }
 }
 
+void CdnProvider::FetchAhead(const std::string& relativePath) {
+    // A picture that asks for a path held decoded for another box still has it fetched then, but most often it asks
+    // for the box that the memory already holds.
+    if (_isInitialized && ValidatePath(relativePath) && !_cdnMemoryCache.HoldsAny(relativePath))
+        _cdnImageClient->FetchAhead(relativePath);
+}
+
+void CdnProvider::ForgetFetchedAhead() {
+    _cdnImageClient->ForgetFetchedAhead();
+}
+
 } // namespace VEXO::Core::Cdn

@@ -36,6 +36,11 @@ public:
     /// With a box, the image keeps only the pixels that a picture of that size draws (`Sprite::Decode`).
     Task<Sprite> GetSprite(std::string relativePath, CacheScope cacheScope = CacheScope::Temporary,
                            CancellationToken cancellationToken = {}, PixelSize shown = {});
+    /// Fetches an image that a picture not made yet will ask for, so that its load has only the decoding left for
+    /// the box that it then knows (`CdnImageClient::FetchAhead`). A path that would not be requested, or that the
+    /// memory holds decoded, is not.
+    void FetchAhead(const std::string& relativePath);
+    void ForgetFetchedAhead();
 
 private:
     std::string _baseUrl;

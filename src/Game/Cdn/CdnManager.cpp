@@ -47,6 +47,10 @@ Task<Sprite> CdnSpriteTask::Execute(CancellationToken cancellationToken, PixelSi
     return Provider().GetSprite(RelativePath, CacheScope, std::move(cancellationToken), shown);
 }
 
+void CdnSpriteTask::FetchAhead() const {
+    Provider().FetchAhead(RelativePath);
+}
+
 namespace CdnManager {
 
 using enum TeamCrestSize;

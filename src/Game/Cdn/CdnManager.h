@@ -27,6 +27,8 @@ struct CdnSpriteTask {
     /// Empty when the image cannot be had, or the token is cancelled. With a box, decoded for a picture of that many
     /// pixels, and cached as such.
     Task<Sprite> Execute(CancellationToken cancellationToken = {}, PixelSize shown = {}) const;
+    /// Fetches the image for a picture that will ask for it soon (`CdnProvider::FetchAhead`).
+    void FetchAhead() const;
 };
 
 /// What to look for before settling for a player's plain portrait.

@@ -179,7 +179,7 @@ class WebClubButton final : public ComponentEx {
         _count->SetText(std::to_string(club->MemberCnt));
         // The club comes again as each main screen opens, most often with the same logo, whose loading under way
         // would otherwise be dropped and begun again.
-        auto logo = CdnManager::GetClubSystemLogo(TeamCrestSize::Medium, TeamCrestBrightness::Dark, club->Logo);
+        auto logo = HubView::GetWebClubLogo(club->Logo);
         if (logo.RelativePath != _icon->RelativePath())
             _icon->SetSpriteAsync(std::move(logo)).Forget();
     }

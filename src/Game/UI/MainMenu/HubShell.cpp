@@ -158,7 +158,7 @@ class UserInfoBar final : public HubStrip {
         if (!team)
             return;
         _teamLogoBg->SetColor(team->TeamType() == TeamType::Club ? *_clubTeamBgColor : *_fantasyTeamBgColor);
-        HubView::ShowTeamLogo(**_teamLogo, team->ServerTeam, TeamCrestSize::Small, TeamCrestBrightness::Light);
+        HubView::ShowTeamLogo(**_teamLogo, team->ServerTeam, HubView::BarCrest.first, HubView::BarCrest.second);
     }
 
     void UpdateVipEmblems() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/Slice.h"
+#include "Game/Cdn/CdnManager.h"
 
 namespace VEXO::Server {
 struct Team;
@@ -8,8 +9,6 @@ struct Team;
 
 namespace VEXO::Game {
 enum class GameMode : std::int32_t;
-enum class TeamCrestBrightness;
-enum class TeamCrestSize;
 } // namespace VEXO::Game
 
 namespace VEXO::Game::UI {
@@ -31,6 +30,19 @@ void BuildMainScreenAhead(int changesAhead = 1);
 
 /// Shows the logo of one of the user's teams. The one on display is not loaded again.
 void ShowTeamLogo(CdnImage& image, const Ref<Server::Team>& team, TeamCrestSize size, TeamCrestBrightness brightness);
+
+/// The variants of the crests that a mode's main screen opens with: its team's, large on the team card and small on
+/// the top bar, and the web club's logo.
+inline constexpr std::pair HeroCrest{TeamCrestSize::Large, TeamCrestBrightness::Dark};
+inline constexpr std::pair BarCrest{TeamCrestSize::Small, TeamCrestBrightness::Light};
+inline constexpr std::pair WebClubLogo{TeamCrestSize::Medium, TeamCrestBrightness::Dark};
+CdnSpriteTask GetWebClubLogo(const std::string& logo);
+
+/// Fetches the crests that the main screen of the mode chosen last will open with, so that its opening only decodes
+/// them: they are asked for only once its views are made, after its first frame.
+void FetchCrestsAhead();
+/// Drops the crests fetched ahead that no view has taken, as the other mode was chosen or the main screen is in.
+void ForgetCrestsFetchedAhead();
 
 } // namespace HubView
 

@@ -5,6 +5,8 @@
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
+#include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Menu/MenuState.h"
@@ -16,6 +18,7 @@
 #include "Game/Store/SecondaryCertification/SecondaryCertificationState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Currencies.h"
@@ -44,6 +47,12 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
         Subscribe<TeamState>(&GameModeSelectionScreen::UpdateClubTeam);
         Subscribe<TeamState, PlayersState>(&GameModeSelectionScreen::UpdateSalary);
         Subscribe<RankState>(&GameModeSelectionScreen::UpdateRank);
+        // The crests of the mode chosen last are on their way while the user chooses. Not once a choice has made
+        // another screen the top one: what that screen took would be fetched again.
+        Subscribe<TeamState, AccountState, UserInfoState, InGameClubState>([] {
+            if (Screens().GetTopScreenName() == ScreenNames::GameModeSelectionScreen)
+                HubView::FetchCrestsAhead();
+        });
 
         const bool hasPin = GetState<SecondaryCertificationState>().Status != Server::SecondPassStatus::Disabled;
         _secondPasswordButton->SetActive(hasPin && !GetState<PublisherState>().IsGuestMode);
@@ -140,6 +149,7 @@ class ModeMainScreen final : public Core::UI::Slice {
         ReadLayoutsAhead();
         for (const char* screen : {ScreenNames::SquadManagementScreen, ScreenNames::TransferMarketScreen})
             Template::LoadAhead(screen);
+        HubView::ForgetCrestsFetchedAhead();
         Dispatch(AnimationFinished{});
     }
 

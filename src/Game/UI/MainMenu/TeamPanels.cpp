@@ -58,7 +58,7 @@ private:
         const BigInteger value = PlayersHandler::GetGroupPlayersBasePrice(GetState<PlayersState>().ServerPlayers);
         _bp->SetMarkup(FormatCurrency(value));
         _formation->SetText(FormationsHandler::GetFormationNameFromTactic(*current.Squad->LatestTactic()));
-        HubView::ShowTeamLogo(**_logo, current.Team->ServerTeam, TeamCrestSize::Large, TeamCrestBrightness::Dark);
+        HubView::ShowTeamLogo(**_logo, current.Team->ServerTeam, HubView::HeroCrest.first, HubView::HeroCrest.second);
         ShowDetails(current);
     }
 
