@@ -236,6 +236,28 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
 }
 
+/// Both lists of coaches are of one squad at a time, and each offers the team's three squads to choose from.
+TEST_F(TrainingCoachJourney, BothCoachListsSwitchTheSquadTheyShow) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenCoachScreen();
+    const auto selectedSquad = [] { return Stores().GetState<CurrentTeamDerivativeState>().Team->SelectedSquad(); };
+    for (const std::string buttons : {"squadRadioButtons", "managePanel/squadButtons"}) {
+        if (buttons.starts_with("managePanel"))
+            Tap("manageButton");
+        EXPECT_EQ(TextOf(buttons), "A | B | C") << buttons;
+        Tap(Find(buttons).Children().at(1));
+        EXPECT_TRUE(RunUntil([&] { return selectedSquad() == 1; })) << buttons;
+        Tap(Find(buttons).Children().at(0));
+        EXPECT_TRUE(RunUntil([&] { return selectedSquad() == 0; })) << buttons;
+    }
+    // The coach trains a starter of the first squad only, so the second shows his card without a player.
+    EXPECT_TRUE(RunUntil([&] { return IsShown("managePanel/playerInfoParent"); }));
+    Tap(Find("managePanel/squadButtons").Children().at(1));
+    EXPECT_TRUE(RunUntil([&] { return IsShown("managePanel/noPlayerInfoParent"); }));
+    EXPECT_FALSE(IsShown("managePanel/playerInfoParent"));
+    Screenshot("TrainingCoachScreen-SecondSquad");
+}
+
 TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrains) {
     EnterHub();
     OpenCoachScreen();
