@@ -115,6 +115,11 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     const auto pointsBefore = CoachingPoints();
     Tap("teamA/card0/hireButton");
     WaitForScreen(TrainingCoachHirePopupConfig::PopupName);
+    // The price and the points held are each named where they stand, so that neither reads as the other.
+    EXPECT_THAT(TextOf("price"), testing::MatchesRegex("Coaching points it costs \\| [1-9][0-9]*"));
+    EXPECT_THAT(TextOf("heldCoachingPoints"), testing::StartsWith("Coaching points you hold"));
+    EXPECT_THAT(TextOf("heldCoachingPoints"), testing::HasSubstr(std::to_string(pointsBefore)));
+    Screenshot("TrainingCoachHirePopup");
     Tap("confirmButton");
     WaitForScreen(TrainingCoachHireSuccessPopupConfig::PopupName);
     EXPECT_EQ(CoachCount(), 1U);
