@@ -23,6 +23,7 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -492,6 +493,17 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
 
     Tap("traitsFilter");
     WaitForScreen(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    // Every trait's name stands whole in its tile, broken between words only.
+    Advance(500_ms);
+    const auto names = Find("traitsGrid").FindAll("name");
+    EXPECT_GE(names.size(), 8U);
+    for (const Node& name : names) {
+        const std::string text = Text(name).GetText();
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << text;
+        EXPECT_LE(name.Get("paintedWidth").ToNumber(), name.Rect().Width() + 1) << text;
+        EXPECT_LE(name.Get("lineCount").ToNumber(), std::ranges::count(text, ' ') + 1) << text;
+    }
+    Screenshot("TrainingCoachTraitsFilterPopup-AllTraits");
     Type("searchInput", "mark");
     // The only trait whose name holds the text is offered under the field.
     Find("autocompletePanel");

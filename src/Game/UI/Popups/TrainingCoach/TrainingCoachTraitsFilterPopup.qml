@@ -26,12 +26,17 @@ DialogFrame {
             spacing: Theme.gapSmall
 
             Picture { id: icon; Layout.alignment: Qt.AlignHCenter; implicitWidth: 96; implicitHeight: 96; opacity: item.selected ? 1 : 0.8 }
+            // Broken only between words: a name too long for two lines, or with a word wider than the tile, takes
+            // a smaller type rather than being cut.
             Label {
                 id: name
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 centered: true
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.fontCaption - 8
                 size: Theme.fontSmall
                 color: item.selected ? Theme.accent : Theme.text
             }
