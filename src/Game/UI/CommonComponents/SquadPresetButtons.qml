@@ -9,9 +9,9 @@ RadioButtons {
 
     Layout.fillWidth: false
 
-    Preset { text: "A" }
-    Preset { text: "B" }
-    Preset { text: "C" }
+    Preset { id: presetA; text: "A" }
+    Preset { id: presetB; text: "B" }
+    Preset { id: presetC; text: "C" }
 
     component Preset: Chip {
         group: buttons

@@ -1,5 +1,7 @@
 import Vexo
 
 SquadPresetButtons {
-    Script { type: "SquadPresets" }
+    id: presets
+
+    Script { type: "SquadPresets"; property Item buttons: presets }
 }
