@@ -501,6 +501,7 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
         const std::string text = Text(name).GetText();
         EXPECT_FALSE(name.Get("truncated").ToBool()) << text;
         EXPECT_LE(name.Get("paintedWidth").ToNumber(), name.Rect().Width() + 1) << text;
+        EXPECT_LE(name.Get("paintedHeight").ToNumber(), name.Rect().Height() + 1) << text;
         EXPECT_LE(name.Get("lineCount").ToNumber(), std::ranges::count(text, ' ') + 1) << text;
     }
     Screenshot("TrainingCoachTraitsFilterPopup-AllTraits");
