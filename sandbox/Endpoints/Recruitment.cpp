@@ -39,14 +39,31 @@ std::vector<Ref<Server::TrainerCandidateInfo>>& TeamOf(Server::TrainerCandidateS
     return team == 0 ? slates.A : team == 1 ? slates.B : slates.C;
 }
 
-Ref<Server::TrainerCandidateInfo> Draw(Backend& host, std::int64_t grade) {
+/// The normal coaches that a slate has not offered yet: each is offered once, so that no slate shows one man twice.
+class Faces {
+public:
+    std::int64_t Take(Backend& host) {
+        if (_left.empty())
+            for (int code = FirstNormalCode; code < NormalCodeLimit; ++code)
+                _left.push_back(code);
+        const auto index = host.Dice().Range(0, static_cast<int>(_left.size()));
+        const std::int64_t code = _left.at(index);
+        _left.erase(_left.begin() + index);
+        return code;
+    }
+
+private:
+    std::vector<std::int64_t> _left;
+};
+
+Ref<Server::TrainerCandidateInfo> Draw(Backend& host, Faces& faces, std::int64_t grade) {
     const auto& hiring = Growth().HiringCondition.at(std::to_string(grade));
     std::vector<std::string> traits;
     for (const auto& [id, row] : Tables::Rows().StatictrainingcoachTraits)
         if (row->Use)
             traits.push_back(id);
-    auto candidate = MakeRef<Server::TrainerCandidateInfo>(
-        Server::TrainerCandidateInfo{.Code = host.Dice().Range(FirstNormalCode, NormalCodeLimit), .Grade = grade});
+    auto candidate =
+        MakeRef<Server::TrainerCandidateInfo>(Server::TrainerCandidateInfo{.Code = faces.Take(host), .Grade = grade});
     const auto startMost = std::max<std::int64_t>(1, Growth().Setting->TraitStartMaxLv);
     while (std::ssize(candidate->Traits) < hiring->TraitCount && !traits.empty()) {
         const auto index = host.Dice().Range(0, static_cast<int>(traits.size()));
@@ -63,6 +80,7 @@ Ref<Server::TrainerCandidateInfo> Draw(Backend& host, std::int64_t grade) {
 Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& recruiters,
                                                const std::vector<int>& guaranteed) {
     auto slates = MakeRef<Server::TrainerCandidateSlates>();
+    Faces faces;
     for (int team = 0; team < TeamCount; ++team) {
         const auto level = team < std::ssize(recruiters.Levels) ? recruiters.Levels[team] : 1;
         const auto& condition = Growth().RecruitCondition.at(std::to_string(level));
@@ -72,10 +90,10 @@ Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& 
             if (condition->Coach2Grade &&
                 host.Dice().Chance(static_cast<double>(condition->Coach2Prop.value_or(0)) / 100))
                 grade = *condition->Coach2Grade;
-            candidates.push_back(Draw(host, grade));
+            candidates.push_back(Draw(host, faces, grade));
         }
         if (std::ranges::find(guaranteed, team) != guaranteed.end())
-            candidates.front() = Draw(host, GuaranteedGrade);
+            candidates.front() = Draw(host, faces, GuaranteedGrade);
     }
     return slates;
 }

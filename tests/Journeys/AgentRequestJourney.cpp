@@ -115,9 +115,12 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
     EXPECT_EQ(Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest)->ValueOr(0), chosen->ServerPlayerId());
-    // The item slot opens the item picker.
+    // The item slot opens the item picker, as tall as its one kind of item.
     Tap("materialCardsListView/card0");
     WaitForScreen("AgentItemSelectHalfPopup");
+    Advance(500_ms);
+    EXPECT_LT(RoomBelowTheRowsOf("scroll"), 40);
+    Screenshot("AgentItemSelectHalfPopup");
     Tap("AgentItem0");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);

@@ -786,6 +786,8 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     Tap("restoreButton");
     WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
     Advance(300_ms);
+    // The retry items have no tabs to switch between, so the sheet is as tall as their rows, not the screen.
+    EXPECT_LT(RoomBelowTheRowsOf("list"), 40);
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     const auto rows = scroll->GetCreatedItems();
     const auto row = std::ranges::find_if(rows, [&](const auto& created) {

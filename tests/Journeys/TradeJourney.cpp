@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace VEXO::Tests {
@@ -207,6 +208,22 @@ protected:
         return offer == rewards.end() ? -1 : static_cast<int>(offer - rewards.begin());
     }
 
+    /// The contrast of a label's colour with the face of the card that it is drawn on, from 1 to 21.
+    static double ContrastOnItsFace(const Node& label) {
+        Node face = label.Parent();
+        while (face && !face.Has("radius"))
+            face = face.Parent();
+        const auto luminance = [](Color color) {
+            const auto channel = [](float value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(color.R) + 0.7152 * channel(color.G) + 0.0722 * channel(color.B);
+        };
+        const double lighter = std::max(luminance(label.GetColor()), luminance(face.GetColor()));
+        const double darker = std::min(luminance(label.GetColor()), luminance(face.GetColor()));
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+
     void RevealAndChoose(int offer) {
         Tap("nextButton");
         Step(3);
@@ -222,6 +239,14 @@ protected:
                       Find(face).Rect().WorldBounds().Min.Y + FootClearance)
                 << "offer " << slot;
         }
+        // Whatever an offer is worth, its OVR reads clearly on the card's face, from the bronze of the cheapest up.
+        const Node face = Find("slot0");
+        const std::string worth = face.Get("rarity").ToText();
+        for (const char* rarity : {"bronze", "silver", "gold", "purple"}) {
+            face.Set("rarity", std::string(rarity));
+            EXPECT_GE(ContrastOnItsFace(Find("slot0/ovrValue")), 4.5) << rarity;
+        }
+        face.Set("rarity", worth);
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));
         Tap("nextButton");

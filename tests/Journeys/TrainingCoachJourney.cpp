@@ -23,6 +23,7 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -115,6 +116,11 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     const auto pointsBefore = CoachingPoints();
     Tap("teamA/card0/hireButton");
     WaitForScreen(TrainingCoachHirePopupConfig::PopupName);
+    // The price and the points held are each named where they stand, so that neither reads as the other.
+    EXPECT_THAT(TextOf("price"), testing::MatchesRegex("Coaching points it costs \\| [1-9][0-9]*"));
+    EXPECT_THAT(TextOf("heldCoachingPoints"), testing::StartsWith("Coaching points you hold"));
+    EXPECT_THAT(TextOf("heldCoachingPoints"), testing::HasSubstr(std::to_string(pointsBefore)));
+    Screenshot("TrainingCoachHirePopup");
     Tap("confirmButton");
     WaitForScreen(TrainingCoachHireSuccessPopupConfig::PopupName);
     EXPECT_EQ(CoachCount(), 1U);
@@ -234,6 +240,28 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(CoachingPoints(), pointsBefore - 50);
     EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
+}
+
+/// Both lists of coaches are of one squad at a time, and each offers the team's three squads to choose from.
+TEST_F(TrainingCoachJourney, BothCoachListsSwitchTheSquadTheyShow) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenCoachScreen();
+    const auto selectedSquad = [] { return Stores().GetState<CurrentTeamDerivativeState>().Team->SelectedSquad(); };
+    for (const std::string buttons : {"squadRadioButtons", "managePanel/squadButtons"}) {
+        if (buttons.starts_with("managePanel"))
+            Tap("manageButton");
+        EXPECT_EQ(TextOf(buttons), "A | B | C") << buttons;
+        Tap(Find(buttons).Children().at(1));
+        EXPECT_TRUE(RunUntil([&] { return selectedSquad() == 1; })) << buttons;
+        Tap(Find(buttons).Children().at(0));
+        EXPECT_TRUE(RunUntil([&] { return selectedSquad() == 0; })) << buttons;
+    }
+    // The coach trains a starter of the first squad only, so the second shows his card without a player.
+    EXPECT_TRUE(RunUntil([&] { return IsShown("managePanel/playerInfoParent"); }));
+    Tap(Find("managePanel/squadButtons").Children().at(1));
+    EXPECT_TRUE(RunUntil([&] { return IsShown("managePanel/noPlayerInfoParent"); }));
+    EXPECT_FALSE(IsShown("managePanel/playerInfoParent"));
+    Screenshot("TrainingCoachScreen-SecondSquad");
 }
 
 TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrains) {
@@ -465,6 +493,18 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
 
     Tap("traitsFilter");
     WaitForScreen(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    // Every trait's name stands whole in its tile, broken between words only.
+    Advance(500_ms);
+    const auto names = Find("traitsGrid").FindAll("name");
+    EXPECT_GE(names.size(), 8U);
+    for (const Node& name : names) {
+        const std::string text = Text(name).GetText();
+        EXPECT_FALSE(name.Get("truncated").ToBool()) << text;
+        EXPECT_LE(name.Get("paintedWidth").ToNumber(), name.Rect().Width() + 1) << text;
+        EXPECT_LE(name.Get("paintedHeight").ToNumber(), name.Rect().Height() + 1) << text;
+        EXPECT_LE(name.Get("lineCount").ToNumber(), std::ranges::count(text, ' ') + 1) << text;
+    }
+    Screenshot("TrainingCoachTraitsFilterPopup-AllTraits");
     Type("searchInput", "mark");
     // The only trait whose name holds the text is offered under the field.
     Find("autocompletePanel");

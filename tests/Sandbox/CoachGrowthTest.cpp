@@ -6,6 +6,7 @@
 #include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -101,8 +102,12 @@ TEST_F(CoachGrowthTest, EveryCandidateStartsWithinTheCeilingsOfHisGrade) {
                                 ResourceIn(answer, Server::ResourceEnums::TrainerCandidateWithExtraData))
                                 .Current;
         ASSERT_TRUE(slates) << answer.Dump();
+        // A slate of nine from the ten normal coaches shows none of them twice.
+        std::set<std::int64_t> codes;
         for (const auto* team : {&slates->A, &slates->B, &slates->C}) {
             for (const auto& candidate : *team) {
+                const std::int64_t code = candidate->Code.value_or(0);
+                EXPECT_TRUE(codes.insert(code).second) << "coach " << code << " in slate " << slate;
                 const auto& hiring = *rows.StaticplayerGrowth->HiringCondition.at(std::to_string(*candidate->Grade));
                 for (const auto& [id, level] : candidate->Traits) {
                     const bool normal = rows.StatictrainingcoachTraits.at(id)->Type == 1;

@@ -13,6 +13,9 @@
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -161,6 +164,21 @@ bool Journey::LiesOnItsPopup(const std::string& path) {
         Fail(path + " is on no popup");
     const Bounds frame = panel.Rect().WorldBounds();
     return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
+}
+
+float Journey::RoomBelowTheRowsOf(const std::string& path) {
+    const Node list = Find(path);
+    const auto scroll = list.GetComponent<Game::UI::AdaptiveScroll>();
+    if (!scroll)
+        Fail(path + " is no list");
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+    for (const auto& [index, row] : scroll->GetCreatedItems()) {
+        const Bounds bounds = row->GetNode().Rect().WorldBounds();
+        top = std::min(top, bounds.Min.Y);
+        bottom = std::max(bottom, bounds.Max.Y);
+    }
+    return list.Rect().Height() - (bottom > top ? bottom - top : 0);
 }
 
 } // namespace VEXO::Tests

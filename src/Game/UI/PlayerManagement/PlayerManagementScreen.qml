@@ -9,13 +9,7 @@ ScreenFrame {
     spacing: Theme.gap
 
     actions: [
-        RadioButtons {
-            id: presetRadioButtons
-
-            Preset { id: presetA; text: "A" }
-            Preset { id: presetB; text: "B" }
-            Preset { id: presetC; text: "C" }
-        },
+        SquadPresetButtons { id: presetRadioButtons; chipSize: 88 },
         IconButton { id: helpButton; icon: "help_outline"; tint: Theme.muted }
     ]
 
@@ -111,11 +105,5 @@ ScreenFrame {
         source: Component { PlayerManagementScrollItem {} }
         count: 12
         visible: false
-    }
-
-    component Preset: Chip {
-        group: presetRadioButtons
-        implicitWidth: 88
-        implicitHeight: 88
     }
 }

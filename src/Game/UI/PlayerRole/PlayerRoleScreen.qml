@@ -5,13 +5,7 @@ import QtQuick.Layouts
 ScreenFrame {
     titleKey: "$M_PLAYERROLE_TITLE"
 
-    actions: RadioButtons {
-        id: presetRadioButtons
-
-        Preset { id: presetA; text: "A" }
-        Preset { id: presetB; text: "B" }
-        Preset { id: presetC; text: "C" }
-    }
+    actions: SquadPresetButtons { id: presetRadioButtons; chipSize: 88 }
 
     Script {
         type: "PlayerRoleScreen"
@@ -28,10 +22,4 @@ ScreenFrame {
         emptyKey: "$M_PLAYERROLE_EMPTY"
     }
     Item { id: poolParent; visible: false }
-
-    component Preset: Chip {
-        group: presetRadioButtons
-        implicitWidth: 88
-        implicitHeight: 88
-    }
 }

@@ -1,20 +1,7 @@
 import Vexo
-import QtQuick.Layouts
 
-RadioButtons {
-    id: buttons
+SquadPresetButtons {
+    id: presets
 
-    Layout.fillWidth: false
-
-    Script { type: "SquadPresets" }
-
-    Preset { id: presetA; text: "A" }
-    Preset { id: presetB; text: "B" }
-    Preset { id: presetC; text: "C" }
-
-    component Preset: Chip {
-        group: buttons
-        implicitWidth: 96
-        implicitHeight: 96
-    }
+    Script { type: "SquadPresets"; property Item buttons: presets }
 }

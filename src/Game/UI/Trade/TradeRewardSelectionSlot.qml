@@ -12,7 +12,8 @@ Pressable {
     property bool isBp
     property string rarity: "bronze"
 
-    readonly property color rarityColor: rarity === "purple" ? Theme.blue : rarity === "gold" ? Theme.gold : rarity === "silver" ? Theme.chalk : Theme.faint
+    // The offer's worth, as its bar, its border and its OVR show it; each is bright enough to read on the card.
+    readonly property color rarityColor: rarity === "purple" ? "#B48CFF" : rarity === "gold" ? Theme.gold : rarity === "silver" ? "#C9D3E0" : "#D89A6A"
 
     Layout.fillWidth: true
     // Half the row even when it is the only offer, so a lone offer keeps the shape of the others.

@@ -24,7 +24,7 @@ Item {
         spacing: Theme.gap
         visible: false
 
-        RadioButtons { id: squadRadioButtons; Layout.fillWidth: true }
+        SquadPresetButtons { id: squadRadioButtons }
         HStack {
             z: 2
 

@@ -20,7 +20,8 @@ Item {
         spacing: Theme.gap
 
         HStack {
-            RadioButtons { id: squadButtons; Layout.fillWidth: true }
+            SquadPresetButtons { id: squadButtons }
+            Spacer {}
             Icon { name: "sports"; color: Theme.muted }
             Label { id: trainersCountLabel; weight: Font.Bold }
         }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 
 // The protection, BP protection or retry that goes with a craft.
 SheetFrame {
-    tall: true
+    // Tall while the tabs switch between lists of their own; the retry items alone, as tall as their rows.
+    tall: tabBar.visible || bpPanel.visible
     titleKey: "$M_PLAYERCRAFT_PROTECT_POPUP_TITLE"
 
     Script { type: "AdditionalCraftingItemSelectionHalfPopup"; property Item bpApplyButton: bpPanel.applyButton }
@@ -44,6 +45,7 @@ SheetFrame {
             id: list
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: scrollView.contentHeight
             spacing: Theme.gapSmall
             itemTemplate: Component { ProtectionRetryItem {} }
         }

@@ -7,13 +7,14 @@ SheetFrame {
     property alias hasFittingItems: hasFittingItems
     property alias noFittingItemsMessage: noFittingItemsMessage
 
-    tall: true
     titleKey: "$M_AGENT_ITEM_SELECT_TITLE"
 
+    // As tall as its rows, as far as the screen allows: a slot is mostly served by one kind of item or two.
     Item {
         id: hasFittingItems
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: scroll.scrollView.contentHeight
 
         AdaptiveScroll {
             id: scroll

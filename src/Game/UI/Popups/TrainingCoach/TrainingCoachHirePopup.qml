@@ -7,18 +7,23 @@ DialogFrame {
 
     titleKey: "$M_TR_COACH_HIRE_POPUP_TITLE"
 
-    Script { type: "TrainingCoachHirePopup"; property Item costLabel: confirmButton.label }
+    Script { type: "TrainingCoachHirePopup"; property Item costLabel: price.label }
 
     CoachCard { id: coachInfoDisplay; Layout.alignment: Qt.AlignHCenter }
-    HStack {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.fillWidth: false
-        Caption { key: "$M_TR_COACH_HIRE_POPUP_COST"; color: Theme.muted }
-        CPCurrency {}
+    // The price and the points held share the coaching point's picture, so each is named on a line of its own.
+    Card {
+        spacing: Theme.gapSmall
+
+        ValueRow { id: price; key: "$M_TR_COACH_HIRE_POPUP_COST"; label.size: Theme.fontHeading }
+        ValueRow {
+            id: heldCoachingPoints
+            key: "$M_TR_COACH_HIRE_POPUP_HELD"
+            CPCurrency {}
+        }
     }
     Paragraph { id: shortfallNotice; key: "$M_TR_COACH_HIRE_POPUP_LACK"; color: Theme.danger; centered: true; visible: false }
     HStack {
         SecondaryButton { id: cancelButton; key: "$COMMON_CANCEL"; Layout.fillWidth: true }
-        PrimaryButton { id: confirmButton; icon: "person_add"; Layout.fillWidth: true }
+        PrimaryButton { id: confirmButton; key: "$M_TR_COACH_HIRE_POPUP_CONFIRM"; icon: "person_add"; Layout.fillWidth: true }
     }
 }

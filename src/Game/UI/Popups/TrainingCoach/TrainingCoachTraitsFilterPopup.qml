@@ -10,7 +10,8 @@ DialogFrame {
 
         property bool selected
 
-        implicitHeight: 220
+        // Room for a name of two lines under the picture.
+        implicitHeight: 240
 
         Script { type: "TrainingCoachTraitsFilterListItem" }
 
@@ -26,12 +27,16 @@ DialogFrame {
             spacing: Theme.gapSmall
 
             Picture { id: icon; Layout.alignment: Qt.AlignHCenter; implicitWidth: 96; implicitHeight: 96; opacity: item.selected ? 1 : 0.8 }
+            // Broken only between words, in the room of two lines: a word wider than the tile, or a name that needs a
+            // third line, takes a smaller type.
             Label {
                 id: name
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 centered: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.fontCaption - 8
                 size: Theme.fontSmall
                 color: item.selected ? Theme.accent : Theme.text
             }

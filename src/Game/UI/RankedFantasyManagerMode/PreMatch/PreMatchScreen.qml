@@ -4,14 +4,7 @@ import QtQuick.Layouts
 ScreenFrame {
     titleKey: "$M_PRE_MATCH_TITLE"
     spacing: 16
-    actions: RadioButtons {
-        id: presets
-        Layout.fillWidth: false
-
-        Preset { id: presetA; text: "A" }
-        Preset { id: presetB; text: "B" }
-        Preset { id: presetC; text: "C" }
-    }
+    actions: SquadPresetButtons { id: presets }
 
     Script { type: "PreMatchScreen"; property bool consumeAndroidBackButton: true }
 
@@ -60,11 +53,5 @@ ScreenFrame {
         key: "$M_MANAGER_DASHBOARD_MATCH_BUTTON_UNLIMITED"
 
         Script { type: "ManagerModeLandingMatchProceedButton" }
-    }
-
-    component Preset: Chip {
-        group: parent
-        implicitWidth: 96
-        implicitHeight: 96
     }
 }
