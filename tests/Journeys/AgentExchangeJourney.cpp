@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "tests/Support/Journey.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VEXO::Tests {
@@ -146,8 +147,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     Screenshot("PlayerExchangeItemSelectHalfPopup");
     const std::string material = MaterialItemFor(*offer);
     ASSERT_FALSE(material.empty());
-    // The row tells what is held of what the slot asks for.
-    EXPECT_TRUE(TextOf("AgentItem0/itemCounter").ends_with("/2")) << TextOf("AgentItem0/itemCounter");
+    // The row tells what is held; how many the slot asks for is the slot's to tell.
+    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto held = std::ranges::find(items, material, [](const auto& item) { return item->Id(); });
+    ASSERT_NE(held, items.end());
+    EXPECT_EQ(TextOf("AgentItem0/itemCounter"), std::to_string((*held)->Count()) + " available");
     Tap("AgentItem0");
     ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "2/2"; }));
     EXPECT_EQ(Exchange().ExchangeMaterialItemsSlots.at(0)->SelectedItem->Id(), material);

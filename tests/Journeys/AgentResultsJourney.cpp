@@ -388,14 +388,14 @@ TEST_F(AgentResultsJourney, TheItemPopupListsValidStacksAndTakesOnlyOneThatCover
         return step;
     };
 
-    // 24 of the 25 bronze cards are chosen for another request: the row shows 1 of the 3 asked for in the warning
-    // colour, and the whole stack still covers them.
+    // 24 of the 25 bronze cards are chosen for another request: the row shows the 1 left in the warning colour, with
+    // no word of the 3 asked for, and the whole stack still covers them.
     auto slots = RefOf(AgentItemSelectHalfPopupConfig::ItemSlots{});
     (*slots)[0] = {.Count = 24, .ItemId = bronze->Id(), .ItemCode = Codes::BronzeBpCard};
     auto answer = Screens().OpenPopup(
         AgentItemSelectHalfPopupConfig{askFor(Codes::BronzeBpCard, 3), {{Sandbox::Agents::StrikerRequest, slots}}, 0});
     WaitForScreen("AgentItemSelectHalfPopup");
-    EXPECT_EQ(TextOf("AgentItem0/itemCounter"), "1/3");
+    EXPECT_EQ(TextOf("AgentItem0/itemCounter"), "1 available");
     Screenshot("AgentItemSelectHalfPopup-stack");
     Tap("AgentItem0");
     auto chosen = Await(answer);

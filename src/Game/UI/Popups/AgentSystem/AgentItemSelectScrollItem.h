@@ -12,7 +12,7 @@
 namespace VEXO::Game::UI {
 
 /// One held item that may fill the condition: its picture, name and the pieces not yet chosen elsewhere, in the
-/// warning colour when they do not cover the count asked for.
+/// warning colour when they do not cover the count asked for. The count asked for is the slot's to show.
 class AgentItemSelectScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
 public:
     void SetData(int index, const Server::StaticITEM& item, std::int64_t requiredCount,
@@ -21,7 +21,7 @@ public:
         _onClicked = std::move(onClicked);
         _itemIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(item.ItemId), item.Icon)).Forget();
         _itemName->SetText(item.Name);
-        _itemCounter->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {actualCount, requiredCount});
+        _itemCounter->SetKey("$M_AGENT_MAIN_LIST_LIMIT_SERVER_NUM", {actualCount});
         _itemCounter->SetColor(actualCount < requiredCount ? *_notEnoughItemsColor : *_enoughItemsColor);
         GetNode().SetName(fmt::format("AgentItem{}", index));
     }
