@@ -214,6 +214,11 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     WaitForScreen(RecruitmentAbilityPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("Grade 4 or 5"));
     EXPECT_TRUE(ShowsText("Grade 5")) << "a level of one grade names it as a grade, not as a bare number";
+    // The last column counts the coaches of a slate: a second one by chance below level 5, and none at level 5.
+    EXPECT_TRUE(ShowsText("One, maybe two"));
+    EXPECT_TRUE(ShowsText("One coach"));
+    for (const Node& count : Node::Canvas().FindAll("recruitableCount"))
+        EXPECT_FALSE(count.Get("truncated").ToBool()) << Text(count).GetText();
     Screenshot("RecruitmentAbilityPopup");
     // The list ends under its last level, with no room left for another: five levels of 160.
     const Bounds levels = Find("scroll").Rect().WorldBounds();
