@@ -148,6 +148,10 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
         EXPECT_TRUE(confirm.Min.Y > toast.Max.Y + Pill || confirm.Max.Y < toast.Min.Y - Pill)
             << "the toast covers the confirm button";
     }
+    // Orders left waiting title the popup in one line, as a title and not as a sentence.
+    const std::string title = TextOf("title");
+    EXPECT_EQ(Find("title").Get("lineCount").ToNumber(), 1) << title;
+    EXPECT_FALSE(title.ends_with('.')) << title;
     const auto& buys = Market().ServerBuyOrders;
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys.at(0)->Grade, 2);

@@ -113,7 +113,7 @@ TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
     ASSERT_EQ(buys.size(), 2U);
     EXPECT_THAT(buys.front().Body, testing::HasSubstr("\"grade\":3"));
     EXPECT_THAT(buys.front().Body, testing::HasSubstr("\"price\":\"" + std::to_string(price) + "\""));
-    EXPECT_THAT(toasts, ElementsAre(Toast{"Your buy orders are on the market.", true}));
+    EXPECT_THAT(toasts, ElementsAre(Toast{"Buy orders placed", true}));
     const auto complete = screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>();
     ASSERT_TRUE(complete);
     EXPECT_EQ(complete->Amount, 2);
@@ -156,7 +156,7 @@ TEST_F(TransferMarketFlowTest, ReListingReportsOnlyRealSuccessesAndAlwaysEnds) {
     Do(TransferMarketRestartOrderRequestedAction{expired});
     Answer<TransferMarketPopUpBuyConfig>(
         {.IsConfirmed = true, .Amount = 2, .Grade = 2, .Price = WaitingPrice(spid, 2) + 1000});
-    EXPECT_THAT(toasts, ElementsAre(Toast{"Your buy orders are on the market.", true}));
+    EXPECT_THAT(toasts, ElementsAre(Toast{"Buy orders placed", true}));
     EXPECT_EQ(server.Requests("PUT /trade/reorder").size(), 2U);
     EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
 
