@@ -140,6 +140,21 @@ PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bo
     return levels;
 }
 
+std::int64_t PreviousDeals(std::int64_t spid, std::int64_t grade, DateTime now) {
+    // Each order that stood in the day's book changed hands up to two dozen times over it; a card that nobody sold
+    // was only bought into.
+    constexpr int MostTurnsAnOrder = 25;
+    const DateTime yesterday = now - 24_h;
+    std::int64_t standing = 0;
+    for (const bool sell : {false, true}) {
+        for (const PriceLevel& level : TraderLevels(spid, grade, yesterday, sell))
+            standing += level.Count;
+    }
+    const auto day = static_cast<std::uint64_t>(yesterday.Date().Ticks() / TimeSpan::TicksPerDay);
+    Random dice(static_cast<std::uint64_t>(spid) * 2246822519U + static_cast<std::uint64_t>(grade) * 3266489917U + day);
+    return standing * dice.Range(0, MostTurnsAnOrder);
+}
+
 namespace {
 
 Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int64_t grade, DateTime now) {
@@ -577,6 +592,7 @@ void SendBasePrices(Call& call) {
     auto summaries = ForEachPair<Server::BasePriceSummary>(call, [&](std::int64_t spid, std::int64_t grade) {
         CardOf(spid);
         Server::BasePriceSummary summary{spid, grade, std::to_string(BasePrice(spid, grade))};
+        summary.PrevContractsCount = PreviousDeals(spid, grade, call.Host.Now());
         if (withLimits) {
             const auto [lower, upper] = Limits(spid, grade);
             summary.LowerLimit = std::to_string(lower);

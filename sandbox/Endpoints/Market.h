@@ -35,6 +35,10 @@ bool TradersSell(std::int64_t spid, std::int64_t grade);
 /// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.
 PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell);
 
+/// How many times the card changed hands at that grade the day before: the volume that the market reports beside its
+/// price limits.
+std::int64_t PreviousDeals(std::int64_t spid, std::int64_t grade, DateTime now);
+
 /// The cheapest price at which the card is bought at once.
 std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now);
 /// Places a buy order for the account, which is met at once when the price reaches the best seller. Refuses a price

@@ -171,6 +171,15 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
     EXPECT_TRUE(LiesOnItsPopup("confirmOrderButton"));
+    // Yesterday's deals, here in four digits or more, are grouped as the prices beside them are.
+    const std::int64_t deals = Sandbox::Market::PreviousDeals(spid, 1, LocalServer.Now());
+    ASSERT_GE(deals, 1000);
+    EXPECT_EQ(TextOf("priceInfo/tradingVolume"),
+              "Deals: " + CurrencyFormatHandler::AddThousandsSeparators(std::to_string(deals)));
+    EXPECT_TRUE(Find("priceInfo/volumeBox")
+                    .Rect()
+                    .WorldBounds()
+                    .Contains(Find("priceInfo/tradingVolume").Rect().WorldBounds().Max));
     // The help button plays the sale guide over the popup, which stays as it was.
     Tap("helpButton");
     WaitForScreen("TutorialImagePopupScreen");

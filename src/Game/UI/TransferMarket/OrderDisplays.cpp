@@ -4,6 +4,7 @@
 #include "Engine/Base/Time.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/Account/AccountState.h"
@@ -131,7 +132,8 @@ void TransferMarketOrderPriceInfo::SetData(const BigInteger& minPrice, const Big
                                            std::optional<std::int64_t> contractCount) {
     _lowerPriceDisplay->SetValue(minPrice);
     _upperPriceDisplay->SetValue(maxPrice);
-    _tradingVolume->SetKey("$M_TRANSFER_MARKET_VOLUME_COUNT", {std::to_string(contractCount.value_or(0))});
+    _tradingVolume->SetKey("$M_TRANSFER_MARKET_VOLUME_COUNT",
+                           {CurrencyFormatHandler::AddThousandsSeparators(std::to_string(contractCount.value_or(0)))});
 }
 
 // Amount.
