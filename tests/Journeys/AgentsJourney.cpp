@@ -57,6 +57,20 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/individualLimitText"), "3 / 3");
     EXPECT_EQ(TextOf(std::string(StrikerRow) + "/userTargetText"), "Everyone");
     EXPECT_TRUE(IsShown(std::string(StrikerRow) + "/rewardCard/playerCard"));
+    {
+        // The reward's frame stands inside the row's padding, and the card inside its frame, the point included.
+        const std::string row(StrikerRow);
+        constexpr float Padding = 24;
+        const Bounds rowBounds = Find(row).Rect().WorldBounds();
+        const Bounds frame = Find(row + "/rewardCard").Rect().WorldBounds();
+        EXPECT_GE(frame.Min.Y, rowBounds.Min.Y + Padding - 1);
+        EXPECT_LE(frame.Max.Y, rowBounds.Max.Y - Padding + 1);
+        const Bounds card = Find(row + "/rewardCard/playerCard/cardBackground").Rect().WorldBounds();
+        EXPECT_GT(card.Min.Y, frame.Min.Y);
+        EXPECT_LT(card.Max.Y, frame.Max.Y);
+        EXPECT_GT(card.Min.X, frame.Min.X);
+        EXPECT_LT(card.Max.X, frame.Max.X);
+    }
     EXPECT_TRUE(IsShown(std::string(DefendersRow) + "/rewardCard/rewardItemImage"));
     EXPECT_TRUE(IsShown(std::string(DefendersRow) + "/stepTransform"));
     EXPECT_FALSE(IsShown(std::string(StrikerRow) + "/stepTransform"));

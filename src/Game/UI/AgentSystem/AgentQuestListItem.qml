@@ -11,12 +11,12 @@ CardButton {
     property int materialType
     property color positiveTextColor: Theme.accent
 
-    implicitHeight: 300
     padding: Theme.gap
     opacity: available ? 1 : 0.5
 
     Script { type: "AgentQuestListItem" }
 
+    // The reward's frame sets the row's height, so that it and the texts beside it keep inside the padding.
     AgentQuestRewardCard { id: rewardCard }
     VStack {
         spacing: Theme.gapSmall

@@ -9,7 +9,8 @@ Rectangle {
     Script { type: "AgentQuestRewardCard" }
 
     Icon { id: emptyItemRewardParentTransform; anchors.centerIn: parent; name: "help"; size: 96; color: Theme.faint }
-    PlayerCardContainer { id: playerCard; anchors.fill: parent }
+    // The card's point and corners stay inside the frame's rounded edge.
+    PlayerCardContainer { id: playerCard; anchors { fill: parent; margins: Theme.gapSmall } }
     Picture { id: rewardItemImage; anchors { fill: parent; margins: 24 } }
     Rectangle {
         id: timerParentTransform
