@@ -394,6 +394,19 @@ TEST_F(ShopJourney, TheChosenTabIsScrolledWhollyIntoTheStrip) {
     EXPECT_TRUE(IsWhollyInStrip("event0TabButton"));
 }
 
+TEST_F(ShopJourney, TheShopsOwnTabsFitTheStripWholeAndOnlyTheOffersOfTheMomentScrollIntoIt) {
+    OpenShop();
+    Stores().Dispatch(ShopScreenTabRequestedAction{ShopScreenTab::HotAndNewTab});
+    WaitForScreen("ShopHotNewTabScreen");
+    Advance(500_ms);
+    // The pills take no more room than the strip has for them, so that where it starts no label of the shop's own
+    // tabs is cut at its edge; the targeted and the event tabs lie beyond.
+    for (const char* button :
+         {"hotNewTabButton", "currencyTabButton", "packagesTabButton", "itemsTabButton", "chainedPackagesTabButton"})
+        EXPECT_TRUE(IsWhollyInStrip(button)) << button;
+    EXPECT_FALSE(IsWhollyInStrip("event0TabButton"));
+}
+
 TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     OpenShop();
     for (const auto& [button, screen] :

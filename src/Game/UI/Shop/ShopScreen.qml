@@ -11,6 +11,22 @@ Item {
         itemsTabButton, chainedPackagesTabButton, targetedTabButton, event0TabButton, event1TabButton,
         event2TabButton]
 
+    // The pills share the room that the strip leaves beside their labels, from roomy down to snug; only tabs that
+    // do not fit even snug make the strip scroll.
+    readonly property real tabPadding: {
+        let labels = 0
+        let shown = 0
+        for (let index = 0; index < tabButtons.length; ++index) {
+            const button = tabButtons[index]
+            if (button && button.visible) {
+                labels += button.label.implicitWidth
+                ++shown
+            }
+        }
+        const room = tabsScroll.width - 2 * Theme.margin - Math.max(0, shown - 1) * tabs.row.spacing - labels
+        return shown ? Math.max(40, Math.min(72, room / shown)) : 72
+    }
+
     anchors.fill: parent
     Script { type: "ShopScreen" }
 
@@ -68,16 +84,16 @@ Item {
                     defaultTextColor: Theme.text
                     row.spacing: Theme.gapSmall
 
-                    ShopTabButton { id: hotNewTabButton; key: "$M_CASHSHOP_TAB_HOTNEW" }
-                    ShopTabButton { id: vipTabButton; key: "$M_CASHSHOP_TAB_VIP"; visible: false }
-                    ShopTabButton { id: currencyTabButton; key: "$M_CASHSHOP_TAB_CURRENCY" }
-                    ShopTabButton { id: packagesTabButton; key: "$M_CASHSHOP_TAB_PACKAGES" }
-                    ShopTabButton { id: itemsTabButton }
-                    ShopTabButton { id: chainedPackagesTabButton; key: "$M_CASHSHOP_TAB_CHAIN" }
-                    ShopTabButton { id: targetedTabButton; key: "$M_CASHSHOP_TAB_TARGETED"; visible: false }
-                    ShopTabButton { id: event0TabButton; visible: false }
-                    ShopTabButton { id: event1TabButton; visible: false }
-                    ShopTabButton { id: event2TabButton; visible: false }
+                    ShopTabButton { id: hotNewTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_HOTNEW" }
+                    ShopTabButton { id: vipTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_VIP"; visible: false }
+                    ShopTabButton { id: currencyTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_CURRENCY" }
+                    ShopTabButton { id: packagesTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_PACKAGES" }
+                    ShopTabButton { id: itemsTabButton; padding: screen.tabPadding }
+                    ShopTabButton { id: chainedPackagesTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_CHAIN" }
+                    ShopTabButton { id: targetedTabButton; padding: screen.tabPadding; key: "$M_CASHSHOP_TAB_TARGETED"; visible: false }
+                    ShopTabButton { id: event0TabButton; padding: screen.tabPadding; visible: false }
+                    ShopTabButton { id: event1TabButton; padding: screen.tabPadding; visible: false }
+                    ShopTabButton { id: event2TabButton; padding: screen.tabPadding; visible: false }
                 }
             }
         }

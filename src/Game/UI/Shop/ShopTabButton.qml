@@ -7,9 +7,11 @@ TabButton {
 
     // Set by code.
     property bool marked
+    // The room on both sides of the label together; the strip sets it.
+    property real padding: 72
 
     Layout.fillWidth: false
-    implicitWidth: label.implicitWidth + 72
+    implicitWidth: label.implicitWidth + padding
     implicitHeight: 88
     // The pill shows the choice by its colour alone.
     underline.color: "transparent"
