@@ -4,6 +4,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Static/Tables.h"
@@ -155,7 +156,10 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
     WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
     Advance(2_s);
-    EXPECT_EQ(TextOf("topCount"), "×" + std::to_string(packs));
+    // The count of packs opened stands beside their name, not alone over the carousel.
+    const auto pack = Stores().GetState<StaticDataState>().FindItemRow(std::to_string(Codes::RandomBpCard));
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(TextOf("topCount"), pack->Name + " ×" + std::to_string(packs));
     const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
     EXPECT_GT(total, BigInteger(0));
     EXPECT_TRUE(IsShown("scroll/row/occurrences"));

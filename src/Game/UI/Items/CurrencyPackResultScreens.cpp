@@ -73,6 +73,21 @@ std::vector<std::pair<std::int64_t, std::int64_t>> PacksByKind(const CurrencyPac
     return kinds;
 }
 
+/// The kinds of pack opened, one a line, each named with how many of it were opened where that says more than the name
+/// alone: over one pack, or beside another kind.
+std::string NamesWithCounts(const CurrencyPackOpenedResult& packs, const StaticDataState& staticData) {
+    const auto kinds = PacksByKind(packs);
+    std::string names;
+    for (const auto& [code, count] : kinds) {
+        const auto row = staticData.FindItemRow(std::to_string(code));
+        std::string line = row ? row->Name : std::string();
+        if (count > 1 || kinds.size() > 1)
+            line += (line.empty() ? "" : " ") + ItemLocalization::GetCountString(count);
+        names += (names.empty() ? "" : "\n") + line;
+    }
+    return names;
+}
+
 /// The total of currency packs that give a fixed amount, on one card.
 class CurrencyPackResultScreen final : public Core::UI::Slice {
     void Start() override {
@@ -104,12 +119,7 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
         const bool oneKind = kinds.size() == 1;
         _countContainer->SetActive(oneKind && packs->Count > 1);
         _count->SetText(ItemLocalization::GetCountString(packs->Count));
-        std::string names = oneKind && row ? row->Name : std::string();
-        for (std::size_t i = 0; !oneKind && i < kinds.size(); ++i) {
-            const auto kindRow = staticData.FindItemRow(std::to_string(kinds[i].first));
-            names += (i ? "\n" : "") + (kindRow ? kindRow->Name + " " : std::string()) +
-                     ItemLocalization::GetCountString(kinds[i].second);
-        }
+        const std::string names = !oneKind ? NamesWithCounts(*packs, staticData) : row ? row->Name : std::string();
         _itemName->GetNode().SetActive(!names.empty());
         _itemName->SetText(names);
         _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
@@ -155,7 +165,8 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
         OnCarouselItemClicked(0);
 
         ItemLocalization::SetCurrencyPackResultTitle(packs->CurrencyItemID, **_title);
-        _topCount->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT", {packs->Count});
+        // The count of packs opened is told with their names, not on its own over the carousel.
+        _topCount->SetText(NamesWithCounts(*packs, GetState<StaticDataState>()));
         _totalPrice->SetValue(packs->TotalAmount);
         DataInitialized = true;
     }

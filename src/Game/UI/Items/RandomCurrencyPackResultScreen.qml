@@ -40,7 +40,8 @@ ScreenFrame {
     }
 
     Item { id: cardPool; visible: false }
-    Label { id: topCount; Layout.alignment: Qt.AlignHCenter; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall }
+    // The packs opened, by kind, with their counts.
+    Label { id: topCount; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap; weight: Font.DemiBold }
     ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
     Card {
         HStack {
