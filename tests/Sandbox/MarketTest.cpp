@@ -159,6 +159,34 @@ TEST_F(MarketTest, OnlyACardThatSomeoneSellsIsMarkedOnSale) {
     EXPECT_LT(onSale, 40U) << "not every card finds a seller";
 }
 
+TEST_F(MarketTest, AVolumeIsTheDayBeforesDealsTheSameAllDayAndOfFourDigitsForAPopularCard) {
+    Json::Array spids;
+    Json::Array grades;
+    for (std::size_t index = 0; index < 40; ++index) {
+        spids.emplace_back(TradedSpid(index));
+        grades.emplace_back(1);
+    }
+    const auto volumes = [&] {
+        const Json summaries =
+            ResourceIn(Sandbox.Ask("POST /trade/baseprice", user, {{"spids", spids}, {"grades", grades}}),
+                       ResourceEnums::BasePriceSummaries);
+        std::vector<std::int64_t> deals;
+        for (const Json& summary : summaries.Items())
+            deals.push_back(summary["prev_contracts_count"].AsInt64());
+        return deals;
+    };
+    // Until midnight the day before stays the same; some cards changed hands a thousand times and more.
+    const DateTime midnight = Sandbox.Now().Date() + 24_h;
+    const auto today = volumes();
+    ASSERT_EQ(today.size(), 40U);
+    EXPECT_TRUE(std::ranges::any_of(today, [](std::int64_t deals) { return deals >= 1000; }));
+    EXPECT_TRUE(std::ranges::all_of(today, [](std::int64_t deals) { return deals >= 0; }));
+    Sandbox.AdvanceClock(midnight - Sandbox.Now() - 1_s);
+    EXPECT_EQ(volumes(), today);
+    Sandbox.AdvanceClock(2_s);
+    EXPECT_NE(volumes(), today);
+}
+
 TEST_F(MarketTest, APriceHistoryEndsOnTodaysPriceSoNoDayOfItLiesBelowTheCurrentOne) {
     for (std::size_t index = 0; index < 8; ++index) {
         const std::int64_t spid = TradedSpid(index);
