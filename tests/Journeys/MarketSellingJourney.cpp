@@ -147,6 +147,7 @@ protected:
         EXPECT_EQ(TextOf("priceInput"), "") << "deleting every digit leaves nothing to edit";
         Window.TypeText(leadingDigits);
         Step(2);
+        EXPECT_EQ(PriceDigitsApart("priceField"), "");
         Screenshot("TransferMarketPriceInputPopup");
         PressReturn();
         WaitForScreen("TransferMarketPopUpSale");

@@ -166,6 +166,27 @@ bool Journey::LiesOnItsPopup(const std::string& path) {
     return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
 }
 
+std::string Journey::PriceDigitsApart(const std::string& path) {
+    const Bounds frame = Find(path).Rect().WorldBounds();
+    const Node typed = Find(path + "/priceInput");
+    const Node fixed = Find(path + "/unitDisplay");
+    const Bounds digits = typed.Rect().WorldBounds();
+    const Bounds rest = fixed.Rect().WorldBounds();
+    const auto inFrame = [&](const Bounds& part) {
+        return part.Min.X >= frame.Min.X && part.Max.X <= frame.Max.X && part.Min.Y >= frame.Min.Y &&
+               part.Max.Y <= frame.Max.Y;
+    };
+    std::string faults;
+    if (!inFrame(digits) || !inFrame(rest))
+        faults += "the digits spill out of the field's frame; ";
+    if (typed.Get("size").As<int>() != fixed.Get("size").As<int>())
+        faults += "the fixed digits are not the typed digits' size; ";
+    // The typed digits' room includes the caret.
+    if (rest.Min.X < digits.Max.X - 1 || rest.Min.X - digits.Max.X > 8)
+        faults += "the fixed digits do not follow the typed ones; ";
+    return faults;
+}
+
 float Journey::RoomBelowTheRowsOf(const std::string& path) {
     const Node list = Find(path);
     const auto scroll = list.GetComponent<Game::UI::AdaptiveScroll>();
