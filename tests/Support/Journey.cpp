@@ -179,7 +179,7 @@ std::string Journey::PriceDigitsApart(const std::string& path) {
     std::string faults;
     if (!inFrame(digits) || !inFrame(rest))
         faults += "the digits spill out of the field's frame; ";
-    if (typed.Get("size").As<int>() != fixed.Get("size").As<int>())
+    if (typed.Get("size").ToNumber() != fixed.Get("size").ToNumber())
         faults += "the fixed digits are not the typed digits' size; ";
     // The typed digits' room includes the caret.
     if (rest.Min.X < digits.Max.X - 1 || rest.Min.X - digits.Max.X > 8)

@@ -46,7 +46,7 @@ ColumnLayout {
             Icon { name: "schedule"; color: Theme.muted }
             Caption { key: "$M_TR_COACH_RECRUIT_NEXT_SLATE"; color: Theme.muted }
             Label { id: remainingTime; weight: Font.Bold; Layout.fillWidth: true }
-            IconButton {
+            InfoButton {
                 id: coachPointTooltipButton
                 icon: "help"
 
