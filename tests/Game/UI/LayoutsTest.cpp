@@ -41,9 +41,9 @@ void ForEachNodeIn(const Node& node, const std::function<void(const Node&)>& vis
         ForEachNodeIn(child, visit);
 }
 
-/// A sign that explains what stands beside it, an ⓘ or a ?, is tinted as the hints' own button is, on every screen:
-/// one in the body text's colour would outshine what it explains.
-TEST_F(LayoutsTest, EveryExplainingSignIsTintedAsTheHintsButton) {
+/// A sign that explains what stands beside it, an ⓘ or a ?, and the × that closes a popup or a panel are tinted as
+/// the hints' own button is, on every screen: one in the body text's colour would outshine what it serves.
+TEST_F(LayoutsTest, ExplainingSignsAndCloseMarksAreTintedAsTheHintsButton) {
     SignIn();
     const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
     const Node hintButton = Template::Load("HintButton").Instantiate(holder);
@@ -55,9 +55,11 @@ TEST_F(LayoutsTest, EveryExplainingSignIsTintedAsTheHintsButton) {
             continue;
         const Node layout = Template::Load(name).Instantiate(holder);
         ForEachNodeIn(layout, [&](const Node& node) {
-            // An icon button: a sign of its own, with no words.
-            if (!node.Has("glyph") || !node.Has("tint") || node.Has("key") ||
-                !signs.contains(node.Get("icon").ToText()))
+            // An icon button: a sign of its own, with no words. A × elsewhere, on a card's corner, takes the card away.
+            if (!node.Has("glyph") || !node.Has("tint") || node.Has("key"))
+                return;
+            const std::string icon = node.Get("icon").ToText();
+            if (!signs.contains(icon) && !(icon == "close" && node.Name().starts_with("close")))
                 return;
             const Color tint = node.Get("tint").ToColor();
             EXPECT_TRUE(tint.R == reference.R && tint.G == reference.G && tint.B == reference.B)

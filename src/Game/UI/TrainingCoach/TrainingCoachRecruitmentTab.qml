@@ -35,7 +35,7 @@ ColumnLayout {
             Icon { id: integratedMaterialIcon; name: "menu_book"; color: Theme.gold }
             Icon { id: nonIntegratedMaterialIcon; name: "library_books"; color: Theme.gold }
             Heading { key: "$M_TR_COACH_CP_TOOLTIP_TITLE"; Layout.fillWidth: true }
-            IconButton { id: closeButton; icon: "close" }
+            CloseButton { id: closeButton }
         }
         Paragraph { key: "$M_TR_COACH_CP_TOOLTIP_DESC"; color: Theme.muted }
     }
