@@ -172,6 +172,10 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
     EXPECT_TRUE(LiesOnItsPopup("confirmOrderButton"));
+    // A frameless button's words line up with what stands above them: the link to the card's details starts where
+    // the card's name does.
+    EXPECT_NEAR(Find("playerInfoButton/icon").Rect().WorldBounds().Min.X, Find("className").Rect().WorldBounds().Min.X,
+                2);
     // The help button plays the sale guide over the popup, which stays as it was.
     Tap("helpButton");
     WaitForScreen("TutorialImagePopupScreen");
