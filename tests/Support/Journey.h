@@ -48,6 +48,10 @@ protected:
 
     /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
     bool LiesOnItsPopup(const std::string& path);
+    /// The contrast of a label's colour with the face that it is drawn on, the nearest opaque rectangle under it in its
+    /// own layout, or with a face given, from 1 to 21. Body text wants 4.5 at least.
+    double ContrastOnItsFace(const Node& label);
+    static double ContrastOn(const Node& label, Color face);
     /// What keeps the price field at `path` (a `PriceDigitsField`) from reading as one number: the typed digits and the
     /// fixed ones after them lie in its frame, at one size, with no gap between them. Empty when nothing does.
     std::string PriceDigitsApart(const std::string& path);
