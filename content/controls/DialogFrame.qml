@@ -52,11 +52,9 @@ Item {
                 visible: text !== ""
             }
         }
-        IconButton {
+        CloseButton {
             id: closeButton
             anchors { top: parent.top; right: parent.right; margins: Theme.gap }
-            icon: "close"
-            tint: Theme.muted
             visible: frame.hasClose
         }
     }

@@ -52,7 +52,7 @@ Item {
                 Layout.rightMargin: -Theme.gap
 
                 Title { id: title; Layout.fillWidth: true }
-                IconButton { id: closeButton; icon: "close"; tint: Theme.muted }
+                CloseButton { id: closeButton }
             }
         }
     }

@@ -1,7 +1,7 @@
 import Vexo
 import QtQuick.Layouts
 
-// One line of input. `key` is its placeholder.
+// One line of input. `key` is its placeholder; `size` is the size of its text, and `inset` its room at either end.
 Pressable {
     id: field
 
@@ -10,6 +10,8 @@ Pressable {
     property alias key: placeholder.key
     property alias icon: icon.name
     property int characterLimit
+    property int size: Theme.fontBody
+    property real inset: Theme.gapLarge
     property bool hasFrame: true
     property bool secret
     property bool digitsOnly
@@ -43,16 +45,17 @@ Pressable {
         id: placeholder
         anchors.fill: editor
         color: Theme.faint
+        size: field.size
         visible: !editor.text && !editor.preeditText
     }
     TextInput {
         id: editor
 
-        anchors { fill: parent; leftMargin: icon.isEmpty ? Theme.gapLarge : 100; rightMargin: Theme.gapLarge }
+        anchors { fill: parent; leftMargin: icon.isEmpty ? field.inset : 100; rightMargin: field.inset }
         enabled: field.interactable
         clip: true
         verticalAlignment: Text.AlignVCenter
-        font { pixelSize: Theme.fontBody; weight: Font.Medium }
+        font { pixelSize: field.size; weight: Font.Medium }
         color: Theme.text
         selectionColor: Theme.accent
         selectedTextColor: Theme.ink

@@ -185,6 +185,7 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     WaitForScreen("AgentPriceInputPopup");
     const InputField price(Find("priceInput"));
     EXPECT_EQ(price.GetText(), "1");
+    EXPECT_EQ(PriceDigitsApart("priceInputDisplay"), "");
     Screenshot("AgentPriceInputPopup");
     // The field is grouped as the whole price is; the caret stays beside the digit typed, past a separator that
     // the grouping put in front of it, and never just behind one.

@@ -303,6 +303,9 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     WaitForScreen("AgentSystemQuestInfoScreen");
     EXPECT_TRUE(IsShown("agentInfoStepBar"));
     EXPECT_EQ(TextOf("agentInfoStepBar/step1/stepText"), "Step 2");
+    // The chain's reward is named whole beside its hint and its chances.
+    EXPECT_EQ(TextOf("questRewardTitle"), "Reward for the whole chain");
+    EXPECT_FALSE(Find("questRewardTitle").Get("truncated").ToBool());
     Tap("questCompletionHintRewardButton");
     EXPECT_TRUE(ShowsText("Finish every step of the chain to receive this reward."));
     EXPECT_FALSE(IsShown("agentInfoStepBar/step0/checkmarkTransform"));

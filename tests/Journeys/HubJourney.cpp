@@ -328,6 +328,8 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
         [&](Sandbox::Backend& host) { Sandbox::Items::SendToInbox(host, host.Accounts().At(user.Id), 1, 500, {}); });
     EnterHub();
     EXPECT_EQ(TextOf("levelPercentage"), "67%");
+    // The level's progress reads clearly over the page below the bar.
+    EXPECT_GE(ContrastOn(Find("levelPercentage"), Find("backdrop").GetColor()), 4.5);
     // Beside the VIP grades and a balance of four figures, the level still shows whole.
     EXPECT_EQ(TextOf("bpBalance"), "2.002B");
     EXPECT_FALSE(Find("levelText").Get("truncated").ToBool());

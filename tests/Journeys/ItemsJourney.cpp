@@ -307,6 +307,8 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     WaitForText("You have received everything in your inbox.");
     // Then what came in premium cash is told, and the list reloads.
     ASSERT_TRUE(WaitFor([&] { return ShowsText("400 VC have been added to your balance."); }));
+    // Once the notice has come in.
+    Advance(500_ms);
     Screenshot("InboxReceivedCurrency");
     Tap("confirmButton");
     Settle();

@@ -147,6 +147,7 @@ protected:
         EXPECT_EQ(TextOf("priceInput"), "") << "deleting every digit leaves nothing to edit";
         Window.TypeText(leadingDigits);
         Step(2);
+        EXPECT_EQ(PriceDigitsApart("priceField"), "");
         Screenshot("TransferMarketPriceInputPopup");
         PressReturn();
         WaitForScreen("TransferMarketPopUpSale");
@@ -180,6 +181,10 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
                     .Rect()
                     .WorldBounds()
                     .Contains(Find("priceInfo/tradingVolume").Rect().WorldBounds().Max));
+    // A frameless button's words line up with what stands above them: the link to the card's details starts where
+    // the card's name does.
+    EXPECT_NEAR(Find("playerInfoButton/icon").Rect().WorldBounds().Min.X, Find("className").Rect().WorldBounds().Min.X,
+                2);
     // The help button plays the sale guide over the popup, which stays as it was.
     Tap("helpButton");
     WaitForScreen("TutorialImagePopupScreen");

@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 namespace VEXO::Tests {
@@ -208,22 +207,6 @@ protected:
         return offer == rewards.end() ? -1 : static_cast<int>(offer - rewards.begin());
     }
 
-    /// The contrast of a label's colour with the face of the card that it is drawn on, from 1 to 21.
-    static double ContrastOnItsFace(const Node& label) {
-        Node face = label.Parent();
-        while (face && !face.Has("radius"))
-            face = face.Parent();
-        const auto luminance = [](Color color) {
-            const auto channel = [](float value) {
-                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(color.R) + 0.7152 * channel(color.G) + 0.0722 * channel(color.B);
-        };
-        const double lighter = std::max(luminance(label.GetColor()), luminance(face.GetColor()));
-        const double darker = std::min(luminance(label.GetColor()), luminance(face.GetColor()));
-        return (lighter + 0.05) / (darker + 0.05);
-    }
-
     void RevealAndChoose(int offer) {
         Tap("nextButton");
         Step(3);
@@ -235,6 +218,7 @@ protected:
             const std::string face = "slot" + std::to_string(slot);
             EXPECT_GE(Trade().RewardTeamIds->at(slot), 1) << "offer " << slot;
             EXPECT_NE(TextOf(face + "/teamName"), "") << "offer " << slot;
+            EXPECT_GE(ContrastOnItsFace(Find(face + "/teamName")), 4.5) << "offer " << slot;
             EXPECT_GE(Find(face + "/teamName").Rect().WorldBounds().Min.Y,
                       Find(face).Rect().WorldBounds().Min.Y + FootClearance)
                 << "offer " << slot;

@@ -79,6 +79,14 @@ TEST_F(VipJourney, TheBoostPageSumsTheGradesHeldAndExplainsEachGrade) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("vipTooltip"); }));
     EXPECT_EQ(TextOf("vipTooltip/title"), "VIP S");
     EXPECT_NE(TextOf("vipTooltip/description").find("Match pay +20%"), std::string::npos);
+    // Its lines keep a hint's padding from the card's edges, the last one included.
+    const Bounds card = Find("vipTooltip/panel").Rect().WorldBounds();
+    const Bounds title = Find("vipTooltip/title").Rect().WorldBounds();
+    const Bounds lines = Find("vipTooltip/description").Rect().WorldBounds();
+    EXPECT_GE(std::min(title.Min.X, lines.Min.X) - card.Min.X, 40);
+    EXPECT_GE(card.Max.X - std::max(title.Max.X, lines.Max.X), 40);
+    EXPECT_GE(card.Max.Y - title.Max.Y, 32);
+    EXPECT_GE(lines.Min.Y - card.Min.Y, 32);
     Screenshot("VipBoostPageTooltip");
     // The tap that closes the tooltip also selects the row beneath it.
     TapAt(rows[0].Rect().WorldBounds().Center());

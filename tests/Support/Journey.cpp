@@ -14,6 +14,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace VEXO::Tests {
@@ -164,6 +165,58 @@ bool Journey::LiesOnItsPopup(const std::string& path) {
         Fail(path + " is on no popup");
     const Bounds frame = panel.Rect().WorldBounds();
     return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
+}
+
+double Journey::ContrastOnItsFace(const Node& label) {
+    // Up from the label: what its parent draws, or a sibling drawn before it, under its middle.
+    const Vector2 middle = label.Rect().WorldBounds().Center();
+    const auto isFace = [&](const Node& node) {
+        return node.Has("radius") && node.GetColor().A > 0.99F && node.IsActive() &&
+               node.Rect().WorldBounds().Contains(middle);
+    };
+    for (Node above = label; above.Parent(); above = above.Parent()) {
+        const Node parent = above.Parent();
+        const std::vector<Node> siblings = parent.Children();
+        for (auto sibling = std::ranges::find(siblings, above); sibling != siblings.begin();)
+            if (isFace(*--sibling))
+                return ContrastOn(label, sibling->GetColor());
+        if (isFace(parent))
+            return ContrastOn(label, parent.GetColor());
+    }
+    Fail(label.Name() + " is drawn on no face");
+}
+
+double Journey::ContrastOn(const Node& label, Color face) {
+    const auto luminance = [](Color color) {
+        const auto channel = [](float value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.R) + 0.7152 * channel(color.G) + 0.0722 * channel(color.B);
+    };
+    const double lighter = std::max(luminance(label.GetColor()), luminance(face));
+    const double darker = std::min(luminance(label.GetColor()), luminance(face));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+std::string Journey::PriceDigitsApart(const std::string& path) {
+    const Bounds frame = Find(path).Rect().WorldBounds();
+    const Node typed = Find(path + "/priceInput");
+    const Node fixed = Find(path + "/unitDisplay");
+    const Bounds digits = typed.Rect().WorldBounds();
+    const Bounds rest = fixed.Rect().WorldBounds();
+    const auto inFrame = [&](const Bounds& part) {
+        return part.Min.X >= frame.Min.X && part.Max.X <= frame.Max.X && part.Min.Y >= frame.Min.Y &&
+               part.Max.Y <= frame.Max.Y;
+    };
+    std::string faults;
+    if (!inFrame(digits) || !inFrame(rest))
+        faults += "the digits spill out of the field's frame; ";
+    if (typed.Get("size").ToNumber() != fixed.Get("size").ToNumber())
+        faults += "the fixed digits are not the typed digits' size; ";
+    // The typed digits' room includes the caret.
+    if (rest.Min.X < digits.Max.X - 1 || rest.Min.X - digits.Max.X > 8)
+        faults += "the fixed digits do not follow the typed ones; ";
+    return faults;
 }
 
 float Journey::RoomBelowTheRowsOf(const std::string& path) {

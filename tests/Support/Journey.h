@@ -48,6 +48,13 @@ protected:
 
     /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
     bool LiesOnItsPopup(const std::string& path);
+    /// The contrast of a label's colour with the face that it is drawn on, the nearest opaque rectangle under it in its
+    /// own layout, or with a face given, from 1 to 21. Body text wants 4.5 at least.
+    double ContrastOnItsFace(const Node& label);
+    static double ContrastOn(const Node& label, Color face);
+    /// What keeps the price field at `path` (a `PriceDigitsField`) from reading as one number: the typed digits and the
+    /// fixed ones after them lie in its frame, at one size, with no gap between them. Empty when nothing does.
+    std::string PriceDigitsApart(const std::string& path);
     /// How much taller the list at `path`, an `AdaptiveScroll`, stands than the rows it has made: 0 for a list as tall
     /// as its rows, a band of empty room below them otherwise.
     float RoomBelowTheRowsOf(const std::string& path);

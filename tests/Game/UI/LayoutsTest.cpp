@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -30,6 +32,42 @@ TEST_F(LayoutsTest, EveryLayoutCanBeCreated) {
     for (const auto& [name, screen] : Core::ServiceLocator::Get<Core::UI::ScreensRegistry>().Screens()) {
         for (const std::string& slice : screen.SliceAssets)
             EXPECT_TRUE(Template::Exists(slice)) << name << " needs the layout " << slice;
+    }
+}
+
+void ForEachNodeIn(const Node& node, const std::function<void(const Node&)>& visit) {
+    visit(node);
+    for (const Node& child : node.Children())
+        ForEachNodeIn(child, visit);
+}
+
+/// A sign that explains what stands beside it, an ⓘ or a ?, and the × that closes a popup or a panel are tinted as
+/// the hints' own button is, on every screen: one in the body text's colour would outshine what it serves.
+TEST_F(LayoutsTest, ExplainingSignsAndCloseMarksAreTintedAsTheHintsButton) {
+    SignIn();
+    const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    const Node hintButton = Template::Load("HintButton").Instantiate(holder);
+    const Color reference = hintButton.Get("tint").ToColor();
+    hintButton.Destroy();
+    const std::set<std::string> signs = {"info", "info_outline", "help", "help_outline"};
+    for (const std::string& name : Template::AllNames()) {
+        if (name == "Step")
+            continue;
+        const Node layout = Template::Load(name).Instantiate(holder);
+        ForEachNodeIn(layout, [&](const Node& node) {
+            // An icon button: a sign of its own, with no words. A × elsewhere, on a card's corner, takes the card away.
+            if (!node.Has("glyph") || !node.Has("tint") || node.Has("key"))
+                return;
+            const std::string icon = node.Get("icon").ToText();
+            if (!signs.contains(icon) && !(icon == "close" && node.Name().starts_with("close")))
+                return;
+            const Color tint = node.Get("tint").ToColor();
+            EXPECT_TRUE(tint.R == reference.R && tint.G == reference.G && tint.B == reference.B)
+                << name << "/" << node.Name() << " shows its " << node.Get("icon").ToText() << " in " << tint.R << ","
+                << tint.G << "," << tint.B;
+        });
+        layout.Destroy();
+        Step();
     }
 }
 

@@ -23,6 +23,6 @@ Card {
 
             Column { id: currenciesLineContainer; width: parent.width }
         }
-        IconButton { id: coinToolTipButton; icon: "info" }
+        InfoButton { id: coinToolTipButton }
     }
 }

@@ -20,7 +20,8 @@ ScreenFrame {
         AgentConditionList { id: conditions2 }
         AgentMaterialCardsListView { id: materialCards }
         HStack {
-            Heading { id: questRewardTitle; Layout.fillWidth: true }
+            // A chain's longer title is made a little smaller, not cut, beside the hint and the chances.
+            Heading { id: questRewardTitle; Layout.fillWidth: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.fontBody }
             HintButton { id: questCompletionHintRewardButton }
             LinkButton { id: informationLinkButton; key: "$M_AGENT_REQUEST_PROBABILITY" }
         }

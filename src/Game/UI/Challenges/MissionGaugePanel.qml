@@ -22,7 +22,7 @@ Item {
             }
             CurrencyIcon { id: accumulatedCurrencyIcon; currency: ""; size: 56 }
             Heading { id: currencyAmountText }
-            IconButton { id: currencyTooltipButton; Layout.rightMargin: -Theme.gap; icon: "info_outline" }
+            InfoButton { id: currencyTooltipButton; Layout.rightMargin: -Theme.gap; icon: "info_outline" }
         }
         Item {
             Layout.alignment: Qt.AlignHCenter

@@ -15,7 +15,7 @@ Card {
 
     HStack {
         Overline { key: "$M_PLAYERCRAFT_PROBABILITY"; Layout.fillWidth: true }
-        IconButton { id: craftProbabilityTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+        InfoButton { id: craftProbabilityTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
         Label { id: probabilityText; weight: Font.Bold; size: Theme.fontHeading; color: Theme.accent }
     }
     CraftingProbabilityBar { id: craftingProbabilityBar; Layout.fillWidth: true }
@@ -23,7 +23,7 @@ Card {
         id: protectionLine
         icon: "restore"
         Label { id: targetPlayerProtectionText; Layout.fillWidth: true; color: protectionLine.active ? Theme.text : Theme.muted }
-        IconButton { id: protectionTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+        InfoButton { id: protectionTooltipButton; icon: "help"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
     }
     Line {
         id: custodyLine

@@ -75,7 +75,7 @@ Pressable {
                 }
             }
         }
-        IconButton { id: hintButton; icon: "info"; glyph.size: 36; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
+        InfoButton { id: hintButton; glyph.size: 36; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
     }
     Rectangle { id: disableBg; anchors.fill: parent; radius: Theme.radius; color: Theme.background; opacity: 0.6; visible: false }
 }

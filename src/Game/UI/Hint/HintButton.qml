@@ -1,11 +1,5 @@
 import Vexo
 
-IconButton {
-    icon: "info"
-    tint: Theme.muted
-    glyph.size: 48
-    implicitWidth: 88
-    implicitHeight: 88
-
+InfoButton {
     Script { type: "HintOnButtonClick" }
 }

@@ -70,7 +70,7 @@ Item {
                     spacing: Theme.gapSmall
 
                     ProgressBar { id: levelBar; Layout.fillWidth: true; implicitHeight: 8 }
-                    Caption { id: levelPercentage; size: Theme.fontCaption; color: Theme.faint }
+                    Caption { id: levelPercentage; size: Theme.fontCaption }
                 }
             }
             IconButton {

@@ -43,7 +43,7 @@ Item {
 
                     Picture { id: focusedPlayerIcon; Layout.preferredWidth: 48; Layout.preferredHeight: 48; color: Theme.accent }
                     Overline { key: "$M_PLAYERLIST_FOCUS_PICK_PARTNER"; Layout.fillWidth: true; color: Theme.accent }
-                    IconButton { id: focusedPlayerCancelButton; icon: "close"; tint: Theme.muted }
+                    CloseButton { id: focusedPlayerCancelButton }
                 }
                 PlayerManagementScrollItem {
                     id: focusedPlayerObject

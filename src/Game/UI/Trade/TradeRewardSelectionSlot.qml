@@ -73,7 +73,7 @@ Pressable {
             GradeIcon { id: grade; Layout.alignment: Qt.AlignHCenter }
             Label { id: playerValue; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted }
             Label { id: transferFee; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold }
-            Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.faint; elide: Text.ElideRight }
+            Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted; elide: Text.ElideRight }
         }
     }
 }

@@ -40,7 +40,7 @@ Card {
                 Label { id: recruitmentLevelLabel; weight: Font.Bold; color: Theme.gold }
             }
         }
-        IconButton { id: recruitmentAbilityInfoButton; icon: "info" }
+        InfoButton { id: recruitmentAbilityInfoButton }
         SecondaryButton { id: upgradeButton; compact: true; icon: "upgrade"; key: "$M_TR_COACH_RECRUIT_UPGRADE" }
         Badge { id: maxLevelTextContainer; key: "$M_TR_COACH_RECRUIT_MAX_LEVEL"; color: Theme.gold; textColor: Theme.ink }
     }

@@ -57,7 +57,7 @@ Item {
 
                 HStack {
                     Heading { key: "$M_TR_COACH_ASSIGN_SELECT_TITLE"; Layout.fillWidth: true }
-                    IconButton { id: closeAssignmentSelectionButton; icon: "close" }
+                    CloseButton { id: closeAssignmentSelectionButton }
                 }
                 TrainingCoachAssignmentSelectionTab { id: selectionTab }
             }

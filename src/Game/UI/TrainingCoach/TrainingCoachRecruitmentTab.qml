@@ -35,7 +35,7 @@ ColumnLayout {
             Icon { id: integratedMaterialIcon; name: "menu_book"; color: Theme.gold }
             Icon { id: nonIntegratedMaterialIcon; name: "library_books"; color: Theme.gold }
             Heading { key: "$M_TR_COACH_CP_TOOLTIP_TITLE"; Layout.fillWidth: true }
-            IconButton { id: closeButton; icon: "close" }
+            CloseButton { id: closeButton }
         }
         Paragraph { key: "$M_TR_COACH_CP_TOOLTIP_DESC"; color: Theme.muted }
     }
@@ -46,7 +46,7 @@ ColumnLayout {
             Icon { name: "schedule"; color: Theme.muted }
             Caption { key: "$M_TR_COACH_RECRUIT_NEXT_SLATE"; color: Theme.muted }
             Label { id: remainingTime; weight: Font.Bold; Layout.fillWidth: true }
-            IconButton {
+            InfoButton {
                 id: coachPointTooltipButton
                 icon: "help"
 

@@ -19,7 +19,7 @@ VStack {
         Caption { key: "$M_TRANSFER_MARKET_COMPARE_PICK"; color: Theme.muted }
         HStack {
             PlayerSummary { id: focusedSummary; showsSalary: false }
-            IconButton { id: resetFocusButton; icon: "close"; tint: Theme.muted }
+            CloseButton { id: resetFocusButton }
         }
     }
     VStack {

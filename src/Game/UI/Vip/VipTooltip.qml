@@ -12,22 +12,21 @@ Item {
         property Item containerRect: panel
     }
 
-    Rectangle {
+    // The card of the other hints.
+    FloatingPanel {
         id: panel
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        height: column.implicitHeight + 2 * Theme.gap
-        radius: Theme.radiusSmall
-        color: Theme.raised
-        border { width: 2; color: Theme.gold }
+        height: column.implicitHeight + 2 * Theme.gapLarge
 
         ColumnLayout {
             id: column
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-            spacing: Theme.gapSmall
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: Theme.gapLarge }
+            spacing: 18
 
-            Heading { id: title; Layout.fillWidth: true; color: Theme.gold }
-            Paragraph { id: description; Layout.fillWidth: true; size: Theme.fontSmall }
+            Paragraph { id: title; Layout.fillWidth: true; weight: Font.Bold }
+            Divider {}
+            Paragraph { id: description; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.muted }
         }
     }
 }

@@ -21,7 +21,7 @@ Card {
 
     HStack {
         Label { key: "$M_AGENT_GROWTH_UX_FILTER_004"; Layout.fillWidth: true; weight: Font.Bold }
-        IconButton { id: closeArea; icon: "close" }
+        CloseButton { id: closeArea }
     }
     GridLayout {
         id: craftLevelParent

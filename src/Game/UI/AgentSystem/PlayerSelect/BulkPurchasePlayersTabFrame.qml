@@ -59,7 +59,7 @@ ScrollColumn {
                 Layout.fillWidth: false
                 spacing: Theme.gapSmall
 
-                IconButton { id: countTooltipButton; icon: "info" }
+                InfoButton { id: countTooltipButton }
                 IconButton { id: countDecreaseButton; icon: "remove" }
                 Label { id: countDisplay; weight: Font.Bold; size: Theme.fontTitle; Layout.preferredWidth: 72; centered: true }
                 IconButton { id: countIncreaseButton; icon: "add" }

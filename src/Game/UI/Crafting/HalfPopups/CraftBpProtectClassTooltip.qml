@@ -11,6 +11,6 @@ Card {
         Layout.fillWidth: true
         Icon { name: "info"; size: 36; color: Theme.blue }
         Caption { key: "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_TOOLTIP"; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone }
-        IconButton { id: closeButton; icon: "close"; glyph.size: 32; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
+        CloseButton { id: closeButton; glyph.size: 32; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
     }
 }

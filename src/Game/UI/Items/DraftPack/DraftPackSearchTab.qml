@@ -14,7 +14,7 @@ VStack {
 
         TextField { id: searchInput; icon: "search" }
         IconButton { id: resetButton; icon: "restart_alt"; tint: Theme.muted }
-        IconButton { id: closeButton; icon: "close"; tint: Theme.muted }
+        CloseButton { id: closeButton }
         IconButton { id: backToFiltersButton; icon: "tune"; color: Theme.accent; tint: Theme.ink }
     }
     // Names for what is being typed, over the filters.

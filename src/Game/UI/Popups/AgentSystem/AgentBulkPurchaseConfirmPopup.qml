@@ -47,7 +47,7 @@ DialogFrame {
 
                     PlayerClassIcon { id: classIcon; Layout.preferredWidth: 100; Layout.preferredHeight: 50 }
                     Label { id: multipleClasses; weight: Font.Bold }
-                    IconButton { id: classTooltipButton; icon: "info" }
+                    InfoButton { id: classTooltipButton }
                 }
             }
         }
@@ -58,7 +58,7 @@ DialogFrame {
             HStack {
                 Layout.fillWidth: false
                 Label { id: count; weight: Font.Bold }
-                IconButton { id: countTooltipButton; icon: "info" }
+                InfoButton { id: countTooltipButton }
             }
         }
         ValueRow { key: "$M_AGENT_GROWTH_UX_FILTER_012"; CurrencyDisplay { id: totalPrice; showsExact: true; color: Theme.gold } }

@@ -31,7 +31,7 @@ DialogFrame {
                     id: classContainer
                     spacing: 4
                     Label { id: classText; weight: Font.Bold }
-                    IconButton { id: classButton; icon: "info"; glyph.size: 36; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
+                    InfoButton { id: classButton; glyph.size: 36; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
                 }
             }
             Row {

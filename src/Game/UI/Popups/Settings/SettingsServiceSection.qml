@@ -3,8 +3,6 @@ import Vexo
 // The publisher's support services, as buttons that open a page or a service of the platform.
 Card {
     color: Theme.raised
-    // The links' labels line up with the text of the cards around, not their buttons' edges.
-    column.anchors.leftMargin: padding - customerSupportButton.compactInset
 
     Script { type: "ServiceSection" }
 

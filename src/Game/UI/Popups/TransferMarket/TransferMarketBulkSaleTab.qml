@@ -18,7 +18,7 @@ VStack {
         Spacer {}
         TransferMarketBulkSaleSorters { id: sorters }
         Label { id: selectedPlayers; weight: Font.Bold }
-        IconButton { id: selectedPlayersTooltipButton; icon: "info"; implicitWidth: 72; implicitHeight: 72 }
+        InfoButton { id: selectedPlayersTooltipButton; implicitWidth: 72; implicitHeight: 72 }
     }
     DropdownFrame {
         id: bulkSaleDropdown
@@ -40,7 +40,7 @@ VStack {
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_TOTAL"; color: Theme.muted }
             CurrencyDisplay { id: totalSellingPriceText; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold }
-            IconButton { id: totalSellingPriceTooltipButton; icon: "info"; implicitWidth: 72; implicitHeight: 72 }
+            InfoButton { id: totalSellingPriceTooltipButton; implicitWidth: 72; implicitHeight: 72 }
         }
     }
     PrimaryButton { id: confirmOrderButton; key: "$M_TRANSFER_MARKET_SELL"; Layout.fillWidth: true }

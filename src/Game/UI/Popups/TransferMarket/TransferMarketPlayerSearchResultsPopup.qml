@@ -63,7 +63,7 @@ SheetFrame {
 
         HStack {
             Overline { key: "$M_PLAYERLIST_FOCUS_PICK_PARTNER"; Layout.fillWidth: true; color: Theme.accent }
-            IconButton { id: focusedPlayerCancelButton; icon: "close"; tint: Theme.muted }
+            CloseButton { id: focusedPlayerCancelButton }
         }
         TransferMarketPlayerSearchPopupListItem { id: focusedPlayerObject; Layout.fillWidth: true; Layout.preferredHeight: 160 }
     }

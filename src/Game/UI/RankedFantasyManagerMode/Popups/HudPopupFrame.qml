@@ -43,7 +43,7 @@ Item {
 
                     Heading { id: title; Layout.fillWidth: true }
                     RowLayout { id: actions; Layout.fillWidth: false }
-                    IconButton { id: closeButton; icon: "close"; tint: Theme.muted }
+                    CloseButton { id: closeButton }
                 }
             }
         }
