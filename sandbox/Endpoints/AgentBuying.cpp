@@ -49,7 +49,8 @@ std::int64_t OverallAt(const World::Card& card, std::int64_t grade) {
 
 /// The sellers' cheapest offer for every card and grade of the filter, the weakest first and then by card. A buyer
 /// reads only the first pages and keeps the players that his own conditions, such as a position, ask for: ordered by
-/// price, they held only the many cheaper players of the other lines at the lowest rating, since a forward costs more.
+/// price, those pages would hold only the many players of the other lines at the lowest rating, since a forward costs
+/// more.
 void SendCardsOnSale(Call& call) {
     const std::int64_t maxGrade = std::ssize(Tables::Rows().Staticplayercraftreward);
     const auto [gradeMin, gradeMax] = RangeQuery(call, "grade", 1, maxGrade);
