@@ -213,12 +213,8 @@ Ref<SimulatedTeamColorBoostData> TeamColorBoostingCalculator::SimulateTeamColorB
 Ref<SimulatedTeamColorBoostData> TeamColorBoostingCalculator::TrySimulateTeamColorBoosting(
     CatchAllAssignment& catchAll, const UnlockableTeamColors& unlockable, const HandMadeCatchAllConditions& handMade,
     const Ref<TeamSquadData>& squad, const PlayerList& players, const Ref<Server::Tactic>& overrideTactic) const {
-    try {
-        return SimulateTeamColorBoosting(catchAll, unlockable, handMade, squad, players, overrideTactic);
-    } catch (const std::exception& error) {
-        Loggers::DefaultLogger.LogWarning(std::string("The team colors cannot be simulated: ") + error.what());
-        return nullptr;
-    }
+    return TeamColorBoostHandler::TrySimulate(
+        [&] { return SimulateTeamColorBoosting(catchAll, unlockable, handMade, squad, players, overrideTactic); });
 }
 
 CatchAllAssignment TeamColorBoostingCalculator::CreateEmptyCatchAllDictionary() {
