@@ -296,6 +296,41 @@ TEST_F(CdnTest, ALabelsBundlesAreFetchedSideBySideAndCountedTogether) {
     EXPECT_EQ(reports.back().DownloadedBytes, reports.back().SizeBytes);
 }
 
+// Downloads asked for together wait for one request of the catalogue, which lasts as long as one of them waits; once
+// it has come, the next download asks for it again.
+TEST_F(CdnTest, DownloadsAskedForTogetherShareOneCatalogue) {
+    constexpr auto CatalogRoute = "GET /cdn/content/catalog.json";
+    ServiceLocator::Unregister<ContentBundles>();
+    ServiceLocator::Emplace<ContentBundles>();
+    const auto start = [](const std::string& label, CancellationToken token = {}) {
+        return MakeRef<LabelsDownloader>(ContentLabels{label}, MergeMode::Union, std::move(token))->DownloadAsync();
+    };
+    server.Stall(CatalogRoute);
+    CancellationSource leaving;
+    const Task<DownloadResult> left = start("preload", leaving.Token());
+    const Task<DownloadResult> staying = start("sfx");
+    ASSERT_TRUE(WaitFor([&] { return server.Requests(CatalogRoute).size() == 1; }));
+    leaving.Cancel();
+    EXPECT_FALSE(Await(left).IsSuccess);
+    RunWhileStalled(1, 200_ms);
+    EXPECT_FALSE(staying.IsCompleted()) << "the other download still waits for the catalogue";
+
+    server.Heal();
+    EXPECT_TRUE(Await(staying).IsSuccess);
+    EXPECT_TRUE(Await(start("preload")).IsSuccess);
+    EXPECT_EQ(server.Requests(CatalogRoute).size(), 2u);
+
+    // Left by all that waited for it, the request ends, and the next download does not wait for it.
+    server.Stall(CatalogRoute, 1);
+    CancellationSource abandoned;
+    const Task<DownloadResult> alone = start("preload", abandoned.Token());
+    ASSERT_TRUE(WaitFor([&] { return server.Requests(CatalogRoute).size() == 3; }));
+    abandoned.Cancel();
+    EXPECT_FALSE(Await(alone).IsSuccess);
+    EXPECT_TRUE(Await(start("preload")).IsSuccess);
+    EXPECT_EQ(server.Requests(CatalogRoute).size(), 4u);
+}
+
 TEST_F(CdnTest, TheContentsRevisionComesWithItAndIsKeptOnceItHasCome) {
     GameInfoUtil gameInfo;
     ServiceLocator::Unregister<ContentBundles>();
