@@ -69,6 +69,21 @@ TEST_F(CdnTest, AStoredImageIsRevalidatedAndADamagedEntryHeals) {
     EXPECT_EQ(TakeLogs("Error occured while trying to get (shop/inbox/box.png) Sprite"), 1);
 }
 
+// The copy is written after the picture is handed over, and a write that fails costs only the copy.
+TEST_F(CdnTest, AnImageThatCannotBeStoredIsShownAllTheSame) {
+    {
+        const FullDisk full;
+        EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+        Step(3);
+    }
+    EXPECT_TRUE(Cached("_v").empty()) << "no validators vouch for a copy that was not written whole";
+    EXPECT_EQ(TakeLogs("could not be stored"), 1);
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+    Step(3);
+    EXPECT_EQ(Cached("_v").size(), 1u);
+    EXPECT_EQ(ImageRequests(), 2u);
+}
+
 TEST_F(CdnTest, WhatIsNoImageIsNeitherShownNorStored) {
     server.Answer(ImageRoute, {.Body = "<html>Sign in to the hotspot</html>", .Headers = {{"ETag", "\"1\""}}}, 1);
     EXPECT_FALSE(Await(cdn->GetSprite(Box)));
