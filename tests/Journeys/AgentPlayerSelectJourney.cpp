@@ -177,6 +177,8 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
     WaitForScreen("AgentPlayerSelectHalfPopup");
     Tap("buyPlayersTabButton");
     FirstRowOf("buyPlayersTab");
+    Advance(1_s);
+    Screenshot("AgentPlayerSelectHalfPopup-buyForwards");
     const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>().Players;
     ASSERT_GE(offered.size(), 10u);
     for (const auto& card : offered) {
