@@ -11,6 +11,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -46,7 +47,10 @@ std::int64_t OverallAt(const World::Card& card, std::int64_t grade) {
     return card.Overall + (reward ? reward->Ovr : 0);
 }
 
-/// The sellers' cheapest offer for every card and grade of the filter, cheapest first.
+/// The sellers' cheapest offer for every card and grade of the filter, the weakest first and then by card. A buyer
+/// reads only the first pages and keeps the players that his own conditions, such as a position, ask for: ordered by
+/// price, those pages would hold only the many players of the other lines at the lowest rating, since a forward costs
+/// more.
 void SendCardsOnSale(Call& call) {
     const std::int64_t maxGrade = std::ssize(Tables::Rows().Staticplayercraftreward);
     const auto [gradeMin, gradeMax] = RangeQuery(call, "grade", 1, maxGrade);
@@ -60,7 +64,11 @@ void SendCardsOnSale(Call& call) {
         std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
 
     const DateTime now = call.Host.Now();
-    std::vector<Server::PlayerBasePrice> offers;
+    struct Offer {
+        std::int64_t Overall = 0;
+        Server::PlayerBasePrice Price;
+    };
+    std::vector<Offer> offers;
     for (const World::Card& card : World::Cards()) {
         if (!classes.empty() && std::ranges::find(classes, card.ClassId()) == classes.end())
             continue;
@@ -69,13 +77,15 @@ void SendCardsOnSale(Call& call) {
             if (overall < ovrMin || overall > ovrMax || !Market::TradersSell(card.Spid, grade))
                 continue;
             offers.push_back(
-                {.Spid = card.Spid, .Grade = grade, .Price = Market::BestAsk(card.Spid, grade, now), .Order = true});
+                {overall,
+                 {.Spid = card.Spid, .Grade = grade, .Price = Market::BestAsk(card.Spid, grade, now), .Order = true}});
         }
     }
-    std::ranges::stable_sort(offers, {}, [](const Server::PlayerBasePrice& offer) { return offer.Price; });
+    std::ranges::sort(
+        offers, {}, [](const Offer& offer) { return std::tuple(offer.Overall, offer.Price.Spid, offer.Price.Grade); });
     std::vector<Server::PlayerBasePrice> page;
     for (std::int64_t index = offset; index < std::ssize(offers) && std::ssize(page) < limit; ++index)
-        page.push_back(offers[static_cast<std::size_t>(index)]);
+        page.push_back(offers[static_cast<std::size_t>(index)].Price);
     call.Send(ResourceEnums::PlayersBasePrices, page);
 }
 

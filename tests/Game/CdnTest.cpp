@@ -69,6 +69,21 @@ TEST_F(CdnTest, AStoredImageIsRevalidatedAndADamagedEntryHeals) {
     EXPECT_EQ(TakeLogs("Error occured while trying to get (shop/inbox/box.png) Sprite"), 1);
 }
 
+// The copy is written after the picture is handed over, and a write that fails costs only the copy.
+TEST_F(CdnTest, AnImageThatCannotBeStoredIsShownAllTheSame) {
+    {
+        const FullDisk full;
+        EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+        Step(3);
+    }
+    EXPECT_TRUE(Cached("_v").empty()) << "no validators vouch for a copy that was not written whole";
+    EXPECT_EQ(TakeLogs("could not be stored"), 1);
+    EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+    Step(3);
+    EXPECT_EQ(Cached("_v").size(), 1u);
+    EXPECT_EQ(ImageRequests(), 2u);
+}
+
 TEST_F(CdnTest, WhatIsNoImageIsNeitherShownNorStored) {
     server.Answer(ImageRoute, {.Body = "<html>Sign in to the hotspot</html>", .Headers = {{"ETag", "\"1\""}}}, 1);
     EXPECT_FALSE(Await(cdn->GetSprite(Box)));
@@ -294,6 +309,41 @@ TEST_F(CdnTest, ALabelsBundlesAreFetchedSideBySideAndCountedTogether) {
     }
     EXPECT_GT(reports.back().SizeBytes, 0);
     EXPECT_EQ(reports.back().DownloadedBytes, reports.back().SizeBytes);
+}
+
+// Downloads asked for together wait for one request of the catalogue, which lasts as long as one of them waits; once
+// it has come, the next download asks for it again.
+TEST_F(CdnTest, DownloadsAskedForTogetherShareOneCatalogue) {
+    constexpr auto CatalogRoute = "GET /cdn/content/catalog.json";
+    ServiceLocator::Unregister<ContentBundles>();
+    ServiceLocator::Emplace<ContentBundles>();
+    const auto start = [](const std::string& label, CancellationToken token = {}) {
+        return MakeRef<LabelsDownloader>(ContentLabels{label}, MergeMode::Union, std::move(token))->DownloadAsync();
+    };
+    server.Stall(CatalogRoute);
+    CancellationSource leaving;
+    const Task<DownloadResult> left = start("preload", leaving.Token());
+    const Task<DownloadResult> staying = start("sfx");
+    ASSERT_TRUE(WaitFor([&] { return server.Requests(CatalogRoute).size() == 1; }));
+    leaving.Cancel();
+    EXPECT_FALSE(Await(left).IsSuccess);
+    RunWhileStalled(1, 200_ms);
+    EXPECT_FALSE(staying.IsCompleted()) << "the other download still waits for the catalogue";
+
+    server.Heal();
+    EXPECT_TRUE(Await(staying).IsSuccess);
+    EXPECT_TRUE(Await(start("preload")).IsSuccess);
+    EXPECT_EQ(server.Requests(CatalogRoute).size(), 2u);
+
+    // Left by all that waited for it, the request ends, and the next download does not wait for it.
+    server.Stall(CatalogRoute, 1);
+    CancellationSource abandoned;
+    const Task<DownloadResult> alone = start("preload", abandoned.Token());
+    ASSERT_TRUE(WaitFor([&] { return server.Requests(CatalogRoute).size() == 3; }));
+    abandoned.Cancel();
+    EXPECT_FALSE(Await(alone).IsSuccess);
+    EXPECT_TRUE(Await(start("preload")).IsSuccess);
+    EXPECT_EQ(server.Requests(CatalogRoute).size(), 4u);
 }
 
 TEST_F(CdnTest, TheContentsRevisionComesWithItAndIsKeptOnceItHasCome) {

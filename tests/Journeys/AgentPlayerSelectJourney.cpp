@@ -7,6 +7,8 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
 #include <algorithm>
@@ -51,6 +53,13 @@ protected:
                 .AgentCategoryType = category};
     }
 
+    /// Each search of the market reads its pages from the first on, as many as it needs.
+    std::size_t MarketSearches() const {
+        const auto pages = LocalServer.Requests("GET /trade/orders");
+        return std::ranges::count_if(
+            pages, [](const auto& page) { return page.Target.find("&offset=0&") != std::string::npos; });
+    }
+
     Node FirstRowOf(const std::string& tab) {
         const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
         if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
@@ -83,7 +92,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     ASSERT_FALSE(offered.empty());
     // The condition's OVR bound is the filter's lower end; nothing cheaper than it is offered.
     EXPECT_EQ(TextOf("ovrFilter/text").substr(0, 5), "80 ~ ");
-    EXPECT_EQ(LocalServer.Requests("GET /trade/orders").size(), 1u);
+    EXPECT_EQ(MarketSearches(), 1u);
     Screenshot("AgentPlayerSelectHalfPopup-buy");
 
     // A grade range picked in the grid narrows the filter and searches again: one tap picks a grade, a second widens
@@ -99,8 +108,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     const auto& popup = Stores().GetState<AgentPlayerSelectPopupState>();
     EXPECT_EQ(popup.MinGrade, 2);
     EXPECT_EQ(popup.MaxGrade, 4);
-    ASSERT_TRUE(
-        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 2u && popup.RefreshedPlayers; }));
+    ASSERT_TRUE(RunUntil([&] { return MarketSearches() == 2u && popup.RefreshedPlayers; }));
     for (const auto& card : popup.Players)
         EXPECT_TRUE(card->Grade() >= 2 && card->Grade() <= 4) << card->Grade();
 
@@ -124,8 +132,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     WaitForScreen("AgentPlayerSelectHalfPopup");
     EXPECT_EQ(popup.MinOvr, 80);
     EXPECT_EQ(popup.MaxOvr, popup.MaxOvrLimit);
-    ASSERT_TRUE(
-        RunUntil([&] { return LocalServer.Requests("GET /trade/orders").size() == 3u && popup.RefreshedPlayers; }));
+    ASSERT_TRUE(RunUntil([&] { return MarketSearches() == 3u && popup.RefreshedPlayers; }));
 
     const Node row = FirstRowOf("buyPlayersTab");
     const std::size_t ownedBefore = Stores().GetState<PlayersState>().Cards().size();
@@ -161,9 +168,32 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EXPECT_EQ(Screens().GetTopScreenName(), "AgentPlayerSelectHalfPopup");
 }
 
+// The market is asked for the rating and the grades alone, and the search reads a few pages of it: a line's players
+// are found there, though players of the other lines are many more, and cheaper at the same rating.
+TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheConditionNames) {
+    EnterHub();
+    const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
+    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    Tap("buyPlayersTabButton");
+    FirstRowOf("buyPlayersTab");
+    Advance(1_s);
+    Screenshot("AgentPlayerSelectHalfPopup-buyForwards");
+    const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>().Players;
+    ASSERT_GE(offered.size(), 10u);
+    for (const auto& card : offered) {
+        // As the server judges a submitted card: at his first preferred position, lifted by the grade.
+        const auto* world = Sandbox::World::FindCard(card->SpId());
+        ASSERT_TRUE(world);
+        EXPECT_TRUE(Sandbox::Agents::Plays(world->Position, Sandbox::Agents::Forwards)) << card->Name;
+        const auto reward = Sandbox::Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(card->Grade()));
+        EXPECT_GE(world->Overall + (reward ? reward->Ovr : 0), 85) << card->Name;
+    }
+}
+
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EnterHub();
-    // The defenders' request: the market's cheapest offers over its rating hold defenders within the pages the
+    // The defenders' request: the market's weakest offers over its rating hold defenders within the pages the
     // search reads.
     const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
     Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));

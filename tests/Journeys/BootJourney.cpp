@@ -317,10 +317,8 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     constexpr auto Catalog = "GET /cdn/content/catalog.json";
     LocalServer.Stall(Catalog, 3);
     Launch();
-    // The three downloads ask for it at once, once the version is checked: the other two are on their way when the
-    // first arrives, however long a busy machine takes to deliver them.
+    // The three downloads start together, once the version is checked, and wait for one request of it.
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(Catalog).empty(); }));
-    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests(Catalog).size() == 3; }));
     const int held = FrameLoop::PendingWorkCount();
     Window.PressKey(Stage::Key::Back);
     ASSERT_TRUE(RunWhileStalled(held, 10_s, [&] { return ShowsText("Do you want to close the game?"); }));
@@ -330,6 +328,7 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     TapText("Cancel");
     Confirm("The download failed");
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+    EXPECT_EQ(LocalServer.Requests(Catalog).size(), 1u);
 }
 
 TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {

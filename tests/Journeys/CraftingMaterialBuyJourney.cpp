@@ -10,6 +10,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -50,7 +51,9 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
     ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
     Screenshot("MaterialPlayersCraftingSelectionHalfPopup-buy");
 
-    const auto bought = state.Players.front()->SpId();
+    std::set<std::string> owned;
+    for (const auto& held : Stores().GetState<PlayersState>().Cards())
+        owned.insert(held->ServerPlayerId());
     Tap(scroll->GetCreatedItems().at(0)->GetNode());
     WaitForScreen("TransferMarketPopUpBuy");
     Advance(1_s);
@@ -61,8 +64,8 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
     // Back on the Owned tab, the new card is listed with its share of the chance.
     ASSERT_TRUE(RunUntil([&] { return IsShown("ownedTab/list") && !IsShown("buyTab"); }));
     const auto cards = Stores().GetState<PlayersState>().Cards();
-    const auto received = std::ranges::find_if(
-        cards, [&](const auto& owned) { return owned->SpId() == bought && owned->ServerPlayerId() != target; });
+    const auto received =
+        std::ranges::find_if(cards, [&](const auto& held) { return !owned.contains(held->ServerPlayerId()); });
     ASSERT_NE(received, cards.end());
     const std::string id = (*received)->ServerPlayerId();
     ASSERT_TRUE(RunUntil([&] { return preparation.MaterialPoints->Contains(id); }));

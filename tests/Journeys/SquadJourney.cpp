@@ -604,6 +604,30 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     WaitForScreen("ManagerInformationPopup");
 }
 
+// A colour whose row the pitch's figures and its button cannot work out is left out of them: it neither ends the game
+// with the error popup nor leaves the buttons dead.
+TEST_F(SquadJourney, AColourThatCannotBeWorkedOutOpensNothingAndLeavesThePitchWorking) {
+    const auto user = SeedClub(LocalServer);
+    const auto& club = Sandbox::World::Teams().front();
+    Seed(user, {{1, club.Squad.at(1).Spid}, {2, club.Squad.at(2).Spid}, {3, club.Squad.at(3).Spid}});
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    ASSERT_GT(std::stoi(TextOf("teamColorAffiliation")), 0);
+    // The club's colour loses the boosts of its levels, as a table sent without them would have it.
+    for (const auto& [id, row] : *Stores().GetState<StaticDataState>().TeamColorBoosts)
+        row->Boosts.clear();
+
+    Tap("teamColorButton");
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    DragAndDrop(OutfieldSubstitute()->GetDragCenter(), Starter(ST)->GetDragCenter());
+    EXPECT_TRUE(HasEdits());
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_GT(TakeLogs("The team colors cannot be simulated"), 0);
+    Tap("managerInfoButton");
+    WaitForScreen("ManagerInformationPopup");
+}
+
 TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     const auto& club = Sandbox::World::Teams().front();
     std::string owner;

@@ -25,10 +25,14 @@ HandMadeSquad::HandMadeSquad() {
 
     CraftRewards = ParseJson<PlayerOvrCalculator::CraftRewards>(R"({"0": {}, "1": {"ovr": 3, "skillmoves_lv": 1}})");
     Calculator.Initialize(CraftRewards, ParseJson<PlayerOvrCalculator::Levels>(R"({"0": {}, "1": {}})"), 150);
+    Calculator.UpdateOvrFormulas(Formulas());
+}
+
+OvrFormulas HandMadeSquad::Formulas() {
     OvrFormulas formulas;
     for (int position = 0; position < PlayerConstants::PitchPositionCount; ++position)
         formulas[PlayerPosition(position)] = {{PlayerAttributeId::Finishing, 60}, {PlayerAttributeId::Stamina, 40}};
-    Calculator.UpdateOvrFormulas(formulas);
+    return formulas;
 }
 
 Ref<SQLite::Formation> HandMadeSquad::FormationOf(const SQLite::Formation::Slots<std::int64_t>& positions) {

@@ -14,6 +14,8 @@ struct HandMadeSquad {
     HandMadeSquad();
 
     static Ref<SQLite::Formation> FormationOf(const SQLite::Formation::Slots<std::int64_t>& positions);
+    /// The same at every position on the pitch.
+    static Game::OvrFormulas Formulas();
     Game::PlayerPositions Positions() const;
 
     Ref<SQLite::Formation> Formation = FormationOf({0, 3, 4, 6, 7, 12, 13, 15, 16, 24, 26});

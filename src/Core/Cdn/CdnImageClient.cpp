@@ -1,5 +1,6 @@
 #include "Core/Cdn/CdnImageClient.h"
 
+#include "Core/Logger/Loggers.h"
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -19,7 +20,9 @@ Sprite DecodeOrThrow(const std::string& bytes, PixelSize shown) {
 
 using Fetched = CdnImageClient::Fetched;
 
-Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, CancellationToken token) {
+/// Reads the validators only once `written`, the copy of an earlier answer, is on the disk.
+Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, Task<> written, CancellationToken token) {
+    co_await std::move(written);
     const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
     HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout}, token);
     token.ThrowIfCancellationRequested();
@@ -31,28 +34,33 @@ Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, Cancel
     co_return Fetched{std::move(response.Body), std::move(toStore)};
 }
 
-Task<std::optional<Fetched>> FetchQuietly(std::string url, CdnWebCache cache, TimeSpan timeout,
+Task<std::optional<Fetched>> FetchQuietly(std::string url, CdnWebCache cache, TimeSpan timeout, Task<> written,
                                           CancellationToken token) {
     try {
-        co_return co_await Fetch(std::move(url), std::move(cache), timeout, std::move(token));
+        co_return co_await Fetch(std::move(url), std::move(cache), timeout, std::move(written), std::move(token));
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
-/// A damaged copy is cleared. A fresh body is stored only once it decodes.
+/// A damaged copy is cleared.
 Sprite Decode(const CdnWebCache& cache, const std::string& url, const Fetched& fetched, PixelSize shown) {
-    if (!fetched.IsCopyCurrent) {
-        const Sprite sprite = DecodeOrThrow(fetched.Body, shown);
-        if (!fetched.Validators.empty())
-            cache.Cache(url, fetched.Body, fetched.Validators);
-        return sprite;
-    }
+    if (!fetched.IsCopyCurrent)
+        return DecodeOrThrow(fetched.Body, shown);
     try {
         return DecodeOrThrow(cache.GetCachedBytes(url), shown);
     } catch (const std::runtime_error&) {
         cache.Clear(url);
         throw FormatError("The cached copy could not be read.");
+    }
+}
+
+/// A copy that cannot be written, on a full disk say, is only missing: the next request fetches the image whole.
+Task<> Store(CdnWebCache cache, std::string url, Ref<const Fetched> fetched) {
+    try {
+        co_await RunOnWorker([cache, url, fetched] { cache.Cache(url, fetched->Body, fetched->Validators); });
+    } catch (const std::exception& error) {
+        Loggers::CdnLogger.LogWarning("The copy of " + url + " could not be stored: " + error.what());
     }
 }
 
@@ -77,7 +85,13 @@ std::string CdnImageClient::UrlOf(const std::string& relativePath) const {
 void CdnImageClient::FetchAhead(const std::string& relativePath) {
     std::string url = UrlOf(relativePath);
     if (!_fetchedAhead.contains(url))
-        _fetchedAhead.emplace(url, FetchQuietly(url, _webCache, _timeout, _aheadCancellation.Token()));
+        _fetchedAhead.emplace(url, FetchQuietly(url, _webCache, _timeout, Written(url), _aheadCancellation.Token()));
+}
+
+Task<> CdnImageClient::Written(const std::string& url) {
+    std::erase_if(_writing, [](const auto& entry) { return entry.second.IsCompleted(); });
+    const auto writing = _writing.find(url);
+    return writing == _writing.end() ? CompletedTask() : writing->second;
 }
 
 void CdnImageClient::ForgetFetchedAhead() {
@@ -95,8 +109,13 @@ Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, Cancellati
         token.ThrowIfCancellationRequested();
     }
     if (!fetched)
-        fetched = co_await Fetch(url, cache, _timeout, token);
-    co_return co_await RunOnWorker([=, fetched = std::move(*fetched)] { return Decode(cache, url, fetched, shown); });
+        fetched = co_await Fetch(url, cache, _timeout, Written(url), token);
+    const auto answer = RefOf(std::move(*fetched));
+    const Sprite sprite = co_await RunOnWorker([=] { return Decode(cache, url, *answer, shown); });
+    // Stored only once it decodes, and after the picture has it.
+    if (!answer->IsCopyCurrent && !answer->Validators.empty())
+        _writing.insert_or_assign(url, Store(cache, url, answer));
+    co_return sprite;
 }
 
 Task<Sprite> QueueRequestsDecorator::SendAsyncRequest(RequestContext context, CancellationToken token, Next next) {

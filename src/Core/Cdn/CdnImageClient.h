@@ -14,7 +14,9 @@ struct RequestContext {
 };
 
 /// Fetches one image with a conditional request, keeping a copy on disk. Files and decoding stay off the main thread.
-/// Only what decodes is stored or returned; anything else fails the task. It neither retries nor logs.
+/// Only what decodes is stored or returned; anything else fails the task. The copy is written after the image has
+/// been handed over, and the next request for it waits for that. It never retries, and logs only a copy that could
+/// not be stored.
 class CdnImageClient final : public AbstractDecoratedHandler<RequestContext, Sprite> {
 public:
     CdnImageClient(TimeSpan timeout, CdnWebCache webCache, std::vector<Ref<Decorator>> decorators);
@@ -41,6 +43,8 @@ public:
 private:
     Task<Sprite> SendAsyncRequest(RequestContext context, CancellationToken token) override;
     std::string UrlOf(const std::string& relativePath) const;
+    /// Ends once the copy of the URL's last answer is written, or failed to be.
+    Task<> Written(const std::string& url);
 
     std::string _baseUrl;
     TimeSpan _timeout;
@@ -48,6 +52,8 @@ private:
     /// By URL; none where the fetch failed.
     std::unordered_map<std::string, Task<std::optional<Fetched>>> _fetchedAhead;
     CancellationSource _aheadCancellation;
+    /// By URL, the copies being written.
+    std::unordered_map<std::string, Task<>> _writing;
 };
 
 /// Lets only so many paths download at once, in arrival order, and has requests for one path and box share a download.

@@ -4,7 +4,9 @@
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Json/Record.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
@@ -144,10 +146,26 @@ Task<ContentBundles::Checked> ContentBundles::FetchAndCheck(Bundle bundle, std::
     });
 }
 
+Task<std::string> ContentBundles::FetchCatalog(CancellationToken token) {
+    // A catalogue that has come is not kept: a later download asks again, for what may have been published since.
+    if (!_catalog || _catalog->Body->IsCompleted() || _catalog->Cancellation.IsCancellationRequested()) {
+        auto fetch = std::make_shared<CatalogFetch>();
+        fetch->Body = Fetch("content/catalog.json", {.Timeout = CatalogTimeout}, fetch->Cancellation.Token());
+        _catalog = std::move(fetch);
+    }
+    const std::shared_ptr<CatalogFetch> fetch = _catalog;
+    ++fetch->Waiting;
+    const ScopeExit leave([fetch] {
+        if (--fetch->Waiting == 0 && !fetch->Body->IsCompleted())
+            fetch->Cancellation.Cancel();
+    });
+    co_return co_await WithCancellation(*fetch->Body, token);
+}
+
 Task<std::vector<ContentBundles::Bundle>> ContentBundles::OpenInstalledAndListMissing(Labels labels, MergeMode mode,
                                                                                       CancellationToken token) {
     constexpr std::int64_t LargestBundle = std::int64_t{1} << 31;
-    const Json catalog = Json::Parse(co_await Fetch("content/catalog.json", {.Timeout = CatalogTimeout}, token));
+    const Json catalog = Json::Parse(co_await FetchCatalog(token));
     std::vector<Bundle> missing;
     for (const Json& entry : catalog["bundles"].Items()) {
         const auto bundle = FromJson<Bundle>(entry);

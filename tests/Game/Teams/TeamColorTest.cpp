@@ -184,6 +184,49 @@ TEST_F(TeamColorTest, AClubColorIsFoundThroughTheCurrentClubOrAnEarlierOne) {
     EXPECT_EQ(colours("p5"), (std::vector<std::int64_t>{4})) << "the club passes, the grade does not";
 }
 
+// A filtering that remembers the last one tests only the cards that may have other colours now, and finds what a
+// filtering from nothing finds.
+TEST_F(TeamColorTest, AFilteringTestsOnlyTheCardsThatMayHaveChanged) {
+    AddColor(1, "feature", R"({"ovr": {"$gte": 72}})");
+    AddColor(2, "feature", R"({"class": 300})").EndDate = "202405312400";
+    Await(boosting.Initialize(table, CraftRewards));
+    const auto remembered = MakeRef<TeamColorBoosting::Remembered>();
+    const auto before = ParseSimpleDateString("202405010000");
+    // The number of cards tested, and whether the colours are those of a filtering from nothing.
+    const auto filter = [&](const PlayerList& cards, const Ref<TeamSquadData>& squad, DateTime at = {}) {
+        const auto date = at == DateTime() ? before : at;
+        const auto found = Await(boosting.FilterTeamColorsByPlayers(cards, squad, {}, date, remembered));
+        const auto fresh = Await(boosting.FilterTeamColorsByPlayers(cards, squad, {}, date));
+        EXPECT_EQ(found, fresh);
+        return std::pair(remembered->Tested(), found);
+    };
+
+    EXPECT_EQ(filter(Players, Squad).first, Players.size());
+    EXPECT_EQ(filter(Players, Squad).first, 0u);
+
+    // The week's form builds one card again, and lifts him over the rating.
+    PlayerList formed = Players;
+    formed[5] = Players[5]->CloneWithUpdatedServerPlayer();
+    formed[5]->DatabasePlayer = RefOf(SQLite::PlayerLp(*Players[5]->DatabasePlayer));
+    formed[5]->DatabasePlayer->Stamina = 75;
+    const auto [tested, found] = filter(formed, Squad);
+    EXPECT_EQ(tested, 1u);
+    EXPECT_EQ(found.at("p5"), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(found.at("p6"), (std::vector<std::int64_t>{2}));
+
+    // Two starters change places; a card outside the squad is rated at his best wherever the others stand.
+    const auto swapped = TeamsHandler::CloneTeamSquadData(*Squad);
+    TeamsHandler::SwapPlayersInSquad(*swapped, Positions(), *formed[1], *formed[9]);
+    EXPECT_EQ(filter(formed, swapped).first, 2u);
+
+    // A colour that ends, and rating tables replaced, may change any card's colours.
+    EXPECT_EQ(filter(formed, swapped, ParseSimpleDateString("202406010000")).first, Players.size());
+    auto& rules = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    rules.UpdateOvrFormulas(Formulas());
+    EXPECT_EQ(filter(formed, swapped, ParseSimpleDateString("202406010000")).first, Players.size());
+    EXPECT_EQ(filter(formed, swapped, ParseSimpleDateString("202406010000")).first, 0u);
+}
+
 TEST_F(TeamColorTest, ClubsWithoutAColorOfTheirOwnShareTheCatchAll) {
     SetClub(9, 17, 10);
     EXPECT_EQ(Simulate(), "") << "substitutes do not count";

@@ -68,6 +68,12 @@ public:
     int GetDisplayOvrForPlayer(const PlayerExpanded& player, const PlayerInfoOverrides& overrides = {},
                                const Ref<TeamSquadData>& squad = {}) const;
 
+    /// Whether both rate every card alike: they hold the same tables.
+    bool RatesAlike(const PlayerOvrCalculator& other) const {
+        return _formulas == other._formulas && _craftRewards == other._craftRewards && _levels == other._levels &&
+               _maxOvr == other._maxOvr;
+    }
+
 private:
     /// A table's boost at the index of its row's number, for the rows whose key is that number as it is written, from
     /// 0 to `MaxNumbered`. Made once for each table, so that rating a card builds no text key.

@@ -91,8 +91,12 @@ std::optional<SquadManagementHandler::BoostsInfo> SquadManagementHandler::TryGet
 
     const PlayerList starters = squad ? StartersAmong(players, *squad) : players;
     const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(starters, squad, tactic);
-    const auto simulation = TeamColorBoostHandler::SimulateTeamColorBoost(starters, squad, positions, unlockable,
-                                                                          allTeamColorBoosts, ovrCalculator, catchAll);
+    const auto simulation = TeamColorBoostHandler::TrySimulate([&] {
+        return TeamColorBoostHandler::SimulateTeamColorBoost(starters, squad, positions, unlockable, allTeamColorBoosts,
+                                                             ovrCalculator, catchAll);
+    });
+    if (!simulation)
+        return std::nullopt;
     const auto& categories = simulation->TeamColorBoostInfo;
     return BoostsInfo{categories.at(0), categories.at(1), categories.at(2)};
 }

@@ -29,7 +29,8 @@ public:
     static Ref<TeamSquadData> ApplyFormation(const TeamSquadData& squad, const SQLite::Formation& formation);
 
     /// The colours that the squad's starters earn; without a squad, those of all the given players. A member who is not
-    /// among `players` is left out. None when there is no tactic with positions.
+    /// among `players` is left out. None when there is no tactic with positions, or when the colours cannot be worked
+    /// out.
     static std::optional<BoostsInfo>
     TryGetBoostsInfo(const Ref<TeamSquadData>& squad, const PlayerList& players, const CatchAllAssignment& catchAll,
                      const UnlockableTeamColors& unlockable, const TeamColorTable& allTeamColorBoosts,

@@ -190,6 +190,16 @@ Ref<SimulatedTeamColorBoostData> TeamColorBoostHandler::SimulateTeamColorBoost(
     return RefOf(SimulatedTeamColorBoostData{std::move(fulfilled), std::move(categories)});
 }
 
+Ref<SimulatedTeamColorBoostData>
+TeamColorBoostHandler::TrySimulate(const std::function<Ref<SimulatedTeamColorBoostData>()>& simulate) {
+    try {
+        return simulate();
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogWarning(std::string("The team colors cannot be simulated: ") + error.what());
+        return nullptr;
+    }
+}
+
 std::int64_t TeamColorBoostHandler::GetIconLevel(const Row& row, std::int64_t level) {
     if (!row.LevelCount) {
         Loggers::DefaultLogger.LogWarning("LevelCount is null for team color boost (" + std::to_string(row.Id) + ")");

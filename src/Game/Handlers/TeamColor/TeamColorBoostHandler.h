@@ -3,6 +3,8 @@
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Teams/TeamColorBoostData.h"
 
+#include <functional>
+
 namespace VEXO::Game {
 
 /// By id in decimal.
@@ -34,6 +36,10 @@ public:
                            const UnlockableTeamColors& unlockable, const TeamColorTable& allTeamColorBoosts,
                            const PlayerOvrCalculator& ovrCalculator, const CatchAllAssignment& catchAll,
                            bool isAll = false);
+    /// Runs a simulation for a view or a store, which shows no colours rather than fail: a failure, such as that of a
+    /// row without a level or a position without a rating formula, is logged and gives null.
+    static Ref<SimulatedTeamColorBoostData>
+    TrySimulate(const std::function<Ref<SimulatedTeamColorBoostData>()>& simulate);
 
     /// The emblem for a level. The highest level of every colour has the highest emblem.
     static std::int64_t GetIconLevel(const Server::StaticTEAMCOLORBOOSTS& row, std::int64_t level);

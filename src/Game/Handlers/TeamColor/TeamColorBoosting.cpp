@@ -1,5 +1,7 @@
 #include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 
+#include "Game/Handlers/TeamColor/TeamColorFilter.h"
+
 #include "Core/Utils/Collections.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -139,28 +141,49 @@ void TeamColorBoosting::UnInitialize() {
 
 Task<UnlockableTeamColors> TeamColorBoosting::FilterTeamColorsByPlayers(PlayerList players, Ref<TeamSquadData> squad,
                                                                         CancellationToken token,
-                                                                        std::optional<DateTime> serverSyncDate) const {
+                                                                        std::optional<DateTime> serverSyncDate,
+                                                                        Ref<Remembered> remembered) const {
     co_await WaitUntil([this] { return _parsingOfTeamColorsDone; }, token);
 
     // The worker gets its own squad and calculator. Of a card it reads nothing that is ever changed in place.
+    using Filtering = Remembered::Filtering;
     auto filter = [parsed = _parsed, players = std::move(players), squad = TeamsHandler::CloneTeamSquadData(*squad),
-                   calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(), token, serverSyncDate] {
+                   calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(), token, serverSyncDate,
+                   last = remembered ? remembered->_last : nullptr] {
         Filters active = *parsed;
         if (serverSyncDate)
             active.EraseIf([&](auto, const auto& color) { return !color->CheckIfTeamColorIsActive(*serverSyncDate); });
 
+        auto now = MakeRef<Filtering>(Filtering{.Parsed = parsed, .Active = active.Keys(), .Rules = calculator});
+        const bool isLastAlike =
+            last && last->Parsed == parsed && last->Active == now->Active && last->Rules.RatesAlike(calculator);
+        const auto keptFor = [&](const Remembered::Card& card) -> const Remembered::Card* {
+            if (!isLastAlike)
+                return nullptr;
+            const auto kept = last->Cards.find(card.Held.Get());
+            return kept != last->Cards.end() && kept->second.RatedAt == card.RatedAt ? &kept->second : nullptr;
+        };
         const ColorIndex index(active);
         UnlockableTeamColors unlockable;
         for (const auto& player : players) {
             if (token.IsCancellationRequested())
                 break;
-            unlockable[player->ServerPlayerId()] =
-                FilterTeamColorsByPlayer(active, index, *player, {*squad, calculator});
+            Remembered::Card card{.Held = player, .RatedAt = RatedPositionOf(*player, *squad)};
+            if (const Remembered::Card* kept = keptFor(card)) {
+                card.Colors = kept->Colors;
+            } else {
+                card.Colors = FilterTeamColorsByPlayer(active, index, *player, {*squad, calculator});
+                ++now->Tested;
+            }
+            unlockable[player->ServerPlayerId()] = card.Colors;
+            now->Cards.insert_or_assign(player.Get(), std::move(card));
         }
-        return unlockable;
+        return std::pair(std::move(unlockable), Ref<const Filtering>(std::move(now)));
     };
-    UnlockableTeamColors unlockable = co_await RunOnWorker(std::move(filter));
+    auto [unlockable, filtering] = co_await RunOnWorker(std::move(filter));
     token.ThrowIfCancellationRequested();
+    if (remembered)
+        remembered->_last = std::move(filtering);
     co_return unlockable;
 }
 
@@ -213,12 +236,8 @@ Ref<SimulatedTeamColorBoostData> TeamColorBoostingCalculator::SimulateTeamColorB
 Ref<SimulatedTeamColorBoostData> TeamColorBoostingCalculator::TrySimulateTeamColorBoosting(
     CatchAllAssignment& catchAll, const UnlockableTeamColors& unlockable, const HandMadeCatchAllConditions& handMade,
     const Ref<TeamSquadData>& squad, const PlayerList& players, const Ref<Server::Tactic>& overrideTactic) const {
-    try {
-        return SimulateTeamColorBoosting(catchAll, unlockable, handMade, squad, players, overrideTactic);
-    } catch (const std::exception& error) {
-        Loggers::DefaultLogger.LogWarning(std::string("The team colors cannot be simulated: ") + error.what());
-        return nullptr;
-    }
+    return TeamColorBoostHandler::TrySimulate(
+        [&] { return SimulateTeamColorBoosting(catchAll, unlockable, handMade, squad, players, overrideTactic); });
 }
 
 CatchAllAssignment TeamColorBoostingCalculator::CreateEmptyCatchAllDictionary() {

@@ -4,6 +4,8 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Handlers/TeamColor/TeamColorBoostHandler.h"
 
+#include <unordered_map>
+
 namespace VEXO::Game {
 
 /// Holds the parsed team colours, and tells which of them each card can count towards.
@@ -20,10 +22,38 @@ public:
                                                 PlayerOvrCalculator::CraftRewards playerCraftReward);
     void UnInitialize();
 
+    /// What the filterings of one owner's cards found, kept for the next: a card that is the same object, rated at
+    /// the same position, against the same active colours and rating tables, keeps its colours without a test. Only
+    /// a filtering that ends uncancelled is kept.
+    class Remembered {
+    public:
+        /// How many cards the last filtering tested, rather than took from the one before.
+        std::size_t Tested() const { return _last ? _last->Tested : 0; }
+
+    private:
+        friend class TeamColorBoosting;
+        struct Card {
+            /// Held, so that no other card is ever built at its address.
+            Ref<PlayerExpanded> Held;
+            PlayerPosition RatedAt = PlayerPosition::None;
+            std::vector<std::int64_t> Colors;
+        };
+        struct Filtering {
+            Ref<const Filters> Parsed;
+            std::vector<std::int64_t> Active;
+            PlayerOvrCalculator Rules;
+            std::unordered_map<const PlayerExpanded*, Card> Cards;
+            std::size_t Tested = 0;
+        };
+        Ref<const Filtering> _last;
+    };
+
     /// Waits for the parsing. With a date, only the colours that are active then count. Every card gets an entry.
+    /// With `remembered`, it tests only the cards that may have other colours than at its last filtering.
     Task<UnlockableTeamColors> FilterTeamColorsByPlayers(PlayerList players, Ref<TeamSquadData> squad,
                                                          CancellationToken token,
-                                                         std::optional<DateTime> serverSyncDate = {}) const;
+                                                         std::optional<DateTime> serverSyncDate = {},
+                                                         Ref<Remembered> remembered = nullptr) const;
 
     /// Those of which the server has switched on at least one type, in ascending order.
     static std::vector<TeamColorCategoryEnum>

@@ -194,14 +194,9 @@ ParsedCondition PlayerBodyShapeFilter(const Comparison& comparison) {
     return PlainFilter(comparison, BodyShapeOf, search.ToSql({"bodytypecode_9"}));
 }
 
-/// A starter is rated at his place in the squad, anyone else at his best; team colours do not count.
+/// Team colours do not count.
 int CurrentOvrOf(const PlayerExpanded& player, const ConditionContext& context) {
-    const TeamSquadData& squad = context.Squad;
-    const auto index = std::ranges::find(squad.PlayerIds(), player.ServerPlayerId()) - squad.PlayerIds().begin();
-    const bool isStarter = index < std::ssize(squad.PlayerIds()) && index < std::ssize(squad.Positions()) &&
-                           squad.Positions()[index]->Pos < PlayerConstants::PitchPositionCount;
-    return isStarter ? context.OvrCalculator.GetFinalOvrForSquad(player, squad)
-                     : context.OvrCalculator.GetFinalOvrForPosition(player, player.PreferredPosition1());
+    return context.OvrCalculator.GetFinalOvrForPosition(player, RatedPositionOf(player, context.Squad));
 }
 
 /// A row is at grade 0, and the market's cards start at grade 1.
@@ -255,6 +250,13 @@ std::optional<DateTime> ReadDate(const std::optional<std::string>& text) {
 }
 
 } // namespace
+
+PlayerPosition RatedPositionOf(const PlayerExpanded& player, const TeamSquadData& squad) {
+    const auto index = std::ranges::find(squad.PlayerIds(), player.ServerPlayerId()) - squad.PlayerIds().begin();
+    const bool isStarter = index < std::ssize(squad.PlayerIds()) && index < std::ssize(squad.Positions()) &&
+                           squad.Positions()[index]->Pos < PlayerConstants::PitchPositionCount;
+    return isStarter ? PlayerPositionHandler::GetPlayerPosition(player, squad) : player.PreferredPosition1();
+}
 
 ParsedConditionFactory::ParsedConditionFactory(CraftRewards playerCraftReward)
     : _playerCraftReward(playerCraftReward ? playerCraftReward : MakeRef<CraftRewards::element_type>()),

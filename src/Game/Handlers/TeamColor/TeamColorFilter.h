@@ -21,6 +21,10 @@ struct ConditionContext {
     const PlayerOvrCalculator& OvrCalculator;
 };
 
+/// Where a rating condition rates the card: a starter at his place in the squad, anyone else at his best. Of the
+/// squad, a condition reads nothing else.
+PlayerPosition RatedPositionOf(const PlayerExpanded& player, const TeamSquadData& squad);
+
 /// One property of a colour's conditions.
 struct ParsedCondition {
     std::function<bool(const PlayerExpanded&, const ConditionContext&)> IsMetBy;

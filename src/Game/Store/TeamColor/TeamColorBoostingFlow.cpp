@@ -13,14 +13,15 @@
 
 namespace VEXO::Game {
 
-Task<UnlockableTeamColors> TeamColorBoostingFlowCommonBase::FilterTeamColorsForTeam(Ref<TeamSquadData> squad,
-                                                                                    PlayerList players,
-                                                                                    CancellationToken token) {
+Task<UnlockableTeamColors>
+TeamColorBoostingFlowCommonBase::FilterTeamColorsForTeam(Ref<TeamSquadData> squad, PlayerList players,
+                                                         CancellationToken token,
+                                                         Ref<TeamColorBoosting::Remembered> remembered) {
     if (!squad || players.empty())
         co_return {};
     co_return co_await _teamColorBoosting->FilterTeamColorsByPlayers(
         std::move(players), squad, CancellationToken::Either(token, FlowCancellationToken()),
-        GetStore<SyncTimeState::Store>().SynchronizedDate());
+        GetStore<SyncTimeState::Store>().SynchronizedDate(), std::move(remembered));
 }
 
 void TeamColorBoostingFlow::OnActivated() {
@@ -35,6 +36,7 @@ void TeamColorBoostingFlow::OnActivated() {
 
 void TeamColorBoostingFlow::Reset() {
     BaseFlow::Reset();
+    _ownColors = MakeRef<TeamColorBoosting::Remembered>();
     _teamColorBoosting->UnInitialize();
     _teamColorBoostingCalculator->UnInitialize();
 }
@@ -50,8 +52,8 @@ Task<TeamColorsParsedAction> TeamColorBoostingFlow::OnTeamPlayersInformationChan
         TeamsHandler::TryToRetrieveCurrentSelectedTeam(GetState<TeamState>().Teams(), GetState<MenuState>().GameMode);
     const Ref<TeamSquadData> squad = team ? team->SelectedTeamSquadData() : nullptr;
     // A squad holds registered cards only, so the reserve's colours are never asked for.
-    auto unlockable =
-        co_await FilterTeamColorsForTeam(squad, *GetState<PlayersState>().RegisteredCards, _ownFiltering.Renew());
+    auto unlockable = co_await FilterTeamColorsForTeam(squad, *GetState<PlayersState>().RegisteredCards,
+                                                       _ownFiltering.Renew(), _ownColors);
     IfNeededStartTimerForExpiringTeamColor(unlockable);
     co_return {std::move(unlockable)};
 }

@@ -11,9 +11,11 @@ struct MatchInformationProcessedAction;
 class TeamColorBoostingFlowCommonBase : public Core::Store::BaseFlow {
 protected:
     /// Counts the colours that are active by the server's clock; without a squad or cards the result is empty.
-    /// It ends cancelled with the token, and at a reset.
+    /// It ends cancelled with the token, and at a reset. With `remembered`, it tests only the cards that may have
+    /// changed since the last filtering that it remembers.
     Task<UnlockableTeamColors> FilterTeamColorsForTeam(Ref<TeamSquadData> squad, PlayerList players,
-                                                       CancellationToken token = {});
+                                                       CancellationToken token = {},
+                                                       Ref<TeamColorBoosting::Remembered> remembered = nullptr);
 
     Core::Inject<TeamColorBoosting> _teamColorBoosting;
 };
@@ -36,6 +38,9 @@ private:
     void IfNeededStartTimerForExpiringTeamColor(const UnlockableTeamColors& unlockable);
 
     Core::Inject<TeamColorBoostingCalculator> _teamColorBoostingCalculator;
+    /// Every change of the cards filters the user's cards again, the week's form among them, which rebuilds only
+    /// some; the others keep what they had.
+    Ref<TeamColorBoosting::Remembered> _ownColors = MakeRef<TeamColorBoosting::Remembered>();
     CancellationSource _ownFiltering;
     CancellationSource _teamInfoFiltering;
     CancellationSource _opponentFiltering;

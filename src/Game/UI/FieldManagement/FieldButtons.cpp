@@ -84,9 +84,14 @@ class TeamColorButton final : public FieldPopupButton {
         });
 
         const CatchAllAssignment& catchAll = shown.Colors.CatchAllConditionsIdsToTeamColorIds;
-        const auto colors = TeamColorBoostHandler::SimulateTeamColorBoost(
-            starters, shown.Squad, positions, shown.Unlockable.PlayerIdsToUnlockableTeamColors,
-            *GetState<StaticDataState>().TeamColorBoosts, Core::ServiceLocator::Get<PlayerOvrCalculator>(), catchAll);
+        const auto colors = TeamColorBoostHandler::TrySimulate([&] {
+            return TeamColorBoostHandler::SimulateTeamColorBoost(
+                starters, shown.Squad, positions, shown.Unlockable.PlayerIdsToUnlockableTeamColors,
+                *GetState<StaticDataState>().TeamColorBoosts, Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+                catchAll);
+        });
+        if (!colors)
+            return {};
         return TeamColorPopupConfig{std::move(starters), colors, catchAll};
     }
 };
