@@ -20,7 +20,8 @@ ScreenFrame {
         AgentConditionList { id: conditions2 }
         AgentMaterialCardsListView { id: materialCards }
         HStack {
-            Heading { id: questRewardTitle; Layout.fillWidth: true }
+            // A chain's title is long: it takes a second line rather than lose its end to the hint and the link.
+            Heading { id: questRewardTitle; Layout.fillWidth: true; wrapMode: Text.Wrap }
             HintButton { id: questCompletionHintRewardButton }
             LinkButton { id: informationLinkButton; key: "$M_AGENT_REQUEST_PROBABILITY" }
         }
