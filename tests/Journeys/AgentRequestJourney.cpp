@@ -319,6 +319,17 @@ TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
     WaitForScreen(ScreenNames::FantasyManagementScreen);
 }
 
+TEST_F(AgentRequestJourney, AChainsRewardTitleShowsWholeBesideItsHintAndItsLink) {
+    EnterHub();
+    OpenRequest("Two defenders");
+    ASSERT_EQ(TextOf("questRewardTitle"), "Reward for the whole chain");
+    Advance(500_ms);
+    const Node title = Find("questRewardTitle");
+    EXPECT_FALSE(title.Get("truncated").ToBool());
+    EXPECT_FALSE(title.Rect().WorldBounds().Overlaps(Find("questCompletionHintRewardButton").Rect().WorldBounds()));
+    Screenshot("AgentSystemQuestInfoScreen-chainTitle");
+}
+
 TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
     const auto user = SeedClub(LocalServer);
     std::string strong;

@@ -17,6 +17,8 @@
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -201,6 +203,31 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
+}
+
+TEST_F(ChallengesJourney, TheEventsProgressBarsEndOnOneLineWhateverTheirCounts) {
+    const auto user = SeedClub(LocalServer);
+    ShortMatches(LocalServer).Play(user, Clock());
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Matchday Marathon");
+    Advance(500_ms);
+    std::vector<Bounds> bars;
+    std::set<std::string> counts;
+    for (const Node& bar : Node::Canvas().FindAll("progressLine")) {
+        if (!bar.IsActive())
+            continue;
+        bars.push_back(bar.Rect().WorldBounds());
+        counts.insert(Text(bar.Parent().Find("eventStatus")).GetText());
+    }
+    ASSERT_GE(bars.size(), 2u);
+    EXPECT_GE(counts.size(), 2u) << "counts of one length would prove nothing";
+    for (const Bounds& bar : bars) {
+        EXPECT_FLOAT_EQ(bar.Min.X, bars.front().Min.X);
+        EXPECT_FLOAT_EQ(bar.Max.X, bars.front().Max.X);
+    }
+    Screenshot("ChallengesScreen-eventBars");
 }
 
 TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -345,6 +346,38 @@ TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWh
     Tap("slot0");
     EXPECT_FALSE(pulses()) << "a single material has nothing to compare";
     EXPECT_TRUE(RunUntil([] { return Preparation().MaterialPlayersInformation.empty(); }));
+}
+
+TEST_F(CraftingJourney, TheMaterialRowsLineUpTheirChanceBarsWhateverTheirValues) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, TargetGrade);
+    // Values of five and of eight figures: the widths of their texts differ by three digits.
+    Seed(60, 64, 1);
+    Seed(96, 99, 6);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_GE(rows.size(), 3u);
+    std::set<int> valueWidths;
+    const Bounds first = rows.front()->GetNode().Find("boostBar").Rect().WorldBounds();
+    for (const auto& row : rows) {
+        valueWidths.insert(static_cast<int>(row->GetNode().Find("priceBlock").Rect().WorldBounds().Size().X));
+        const Bounds bar = row->GetNode().Find("boostBar").Rect().WorldBounds();
+        EXPECT_FLOAT_EQ(bar.Min.X, first.Min.X) << row->CurrentlyDisplayedPlayer->ServerPlayerId();
+        EXPECT_FLOAT_EQ(bar.Max.X, first.Max.X) << row->CurrentlyDisplayedPlayer->ServerPlayerId();
+    }
+    EXPECT_GT(valueWidths.size(), 1u) << "the rows' values should be of different widths";
+    Screenshot("MaterialPlayersCraftingSelectionHalfPopupBars");
+
+    // Selected, a row shows its buttons in place of its value, and its bar stays where it was.
+    const Node chosen = rows.front()->GetNode();
+    Tap(chosen);
+    Advance(300_ms);
+    ASSERT_TRUE(chosen.Find("purchaseButton").IsActive());
+    EXPECT_FLOAT_EQ(chosen.Find("boostBar").Rect().WorldBounds().Max.X, first.Max.X);
 }
 
 TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {

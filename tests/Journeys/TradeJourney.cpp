@@ -268,6 +268,22 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     EXPECT_TRUE(ShowsText("Back in 30 min"));
 }
 
+TEST_F(TradeJourney, TheScoutersOddsLinkLinesUpWithHisDescription) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("tradeButton");
+    WaitForScreen(ScreenNames::TradeScoutScreen);
+    TapText("Youth scout");
+    WaitForScreen(ScreenNames::TradeMaterialScreen);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("probNoticeLink"); }));
+    Advance(500_ms);
+    // The link's sign starts where the lines above and below it start, as the links of the settings do.
+    const float column = Find("description").Rect().WorldBounds().Min.X;
+    EXPECT_NEAR(Find("probNoticeLink/icon").Rect().WorldBounds().Min.X, column, 1);
+    EXPECT_NEAR(Find("conditions").Rect().WorldBounds().Min.X, column, 1);
+    Screenshot("TradeMaterialScreenOddsLink");
+}
+
 TEST_F(TradeJourney, ATotalOfManyDigitsStaysInsideItsCard) {
     // Ten cards that the youth scout takes one by one, and that together are worth many times his limit.
     LocalServer.Run([&](Sandbox::Backend& host) {

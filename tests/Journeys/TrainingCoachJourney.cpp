@@ -162,6 +162,28 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     Screenshot("TrainingCoachScreen-Assigned");
 }
 
+TEST_F(TrainingCoachJourney, APriceAndThePointsHeldEndOnOneLineWhereverTheyStandTogether) {
+    EnterHubWithoutCoaches();
+    OpenCoachScreen();
+    // The figures' right edges: a price is a plain label, the points held a label inside their picture's row.
+    const auto expectOneEdge = [&](const std::string& price, const std::string& where) {
+        const float held = Find("heldCoachingPoints/label").Rect().WorldBounds().Max.X;
+        EXPECT_NEAR(Find(price).Rect().WorldBounds().Max.X, held, 1) << where;
+    };
+    expectOneEdge("instantRecruitmentCost", "the recruitment tab");
+    Tap("teamA/card0/hireButton");
+    WaitForScreen(TrainingCoachHirePopupConfig::PopupName);
+    Advance(500_ms);
+    expectOneEdge("price/value", "the hire popup");
+    Screenshot("TrainingCoachHirePopupFigures");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    Tap("instantRecruitmentButton");
+    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+    Advance(500_ms);
+    expectOneEdge("priceLabel", "the instant recruitment popup");
+}
+
 TEST_F(TrainingCoachJourney, OnlyAFullStaffEndsAHireInTheCoachLimitPopup) {
     EnterHubWithoutCoaches();
     OpenCoachScreen();

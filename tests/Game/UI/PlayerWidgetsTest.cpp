@@ -6,6 +6,7 @@
 #include "Game/UI/Lists/ScrollableListPopup.h"
 #include "Game/UI/Pitch/TeamFormationPitch.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
+#include "Game/UI/PlayerInformation/PlayerInfoPanels.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Players/PlayerDisplays.h"
@@ -187,6 +188,26 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
     EXPECT_LE(hint.Max.Y, Stage::CanvasSize().Y);
     EXPECT_GT(Find("Trait: " + traits.at(3)->TraitName + "/button").Rect().WorldBounds().Max.X, hint.Max.X - 1);
     Screenshot("widgets/TraitHintAtTheEdge");
+}
+
+TEST_F(PlayerWidgetsTest, AttributeBarsEndOnOneLineWithOrWithoutABonus) {
+    ShowPage("PlayerInformationScrollItem { id: plain } PlayerInformationScrollItem { id: trained }"
+             "PlayerInformationScrollItem { id: coloured }");
+    const auto setUp = [&](const std::string& row, const std::optional<std::string>& bonus) {
+        Get<PlayerInformationScrollItem>(row)->SetUp(LocalizationTables::MLanguageString, "$COMMON_CONFIRM", "88",
+                                                     bonus, std::nullopt, 88);
+    };
+    setUp("plain", std::nullopt);
+    setUp("trained", "+3");
+    setUp("coloured", "+12");
+    Advance(100_ms);
+    const Bounds plain = Find("plain/bar").Rect().WorldBounds();
+    for (const char* row : {"trained", "coloured"}) {
+        const Bounds bar = Find(std::string(row) + "/bar").Rect().WorldBounds();
+        EXPECT_FLOAT_EQ(bar.Min.X, plain.Min.X) << row;
+        EXPECT_FLOAT_EQ(bar.Max.X, plain.Max.X) << row;
+        EXPECT_FALSE(bar.Overlaps(Find(std::string(row) + "/bonusValueText").Rect().WorldBounds())) << row;
+    }
 }
 
 TEST_F(PlayerWidgetsTest, MarkersTellLoansAndBindingsApart) {

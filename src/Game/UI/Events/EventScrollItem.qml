@@ -29,7 +29,17 @@ CardButton {
         Label { id: eventName; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold }
         HStack {
             ProgressBar { id: progressLine }
-            Label { id: eventStatus; size: Theme.fontSmall; weight: Font.Bold; color: row.statusColor }
+            // A count has the room of two figures on each side, so that every row's bar ends where the others do.
+            Label {
+                id: eventStatus
+                Layout.preferredWidth: progressLine.visible ? Math.max(implicitWidth, widestCount.width) : implicitWidth
+                horizontalAlignment: Text.AlignRight
+                size: Theme.fontSmall
+                weight: Font.Bold
+                color: row.statusColor
+
+                TextMetrics { id: widestCount; font: eventStatus.font; text: "00/00" }
+            }
         }
         HStack {
             spacing: Theme.gapSmall

@@ -21,7 +21,21 @@ RowLayout {
     Label { id: descriptionText; Layout.preferredWidth: 330; size: Theme.fontSmall; elide: Text.ElideRight }
     ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 14 }
     Item { Layout.fillWidth: true; visible: !row.hasBar }
-    Label { id: bonusValueText; size: Theme.fontCaption; weight: Font.Bold }
+    // Beside a bar, the room of a two-figure bonus whether there is one or not: every row's bar ends on one line.
+    Item {
+        Layout.preferredWidth: row.hasBar ? Math.max(bonusValueText.implicitWidth, widestBonus.width)
+                                          : bonusValueText.visible ? bonusValueText.implicitWidth : 0
+        Layout.fillHeight: true
+        visible: row.hasBar || bonusValueText.visible
+
+        Label {
+            id: bonusValueText
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            size: Theme.fontCaption
+            weight: Font.Bold
+        }
+        TextMetrics { id: widestBonus; font: bonusValueText.font; text: "+00" }
+    }
     Label {
         id: valueText
         Layout.preferredWidth: row.hasBar ? 72 : implicitWidth

@@ -29,7 +29,13 @@ ScreenFrame {
                     VipEmblemHolder { id: vipEmblem; visible: false }
                 }
                 Caption { id: description; Layout.fillWidth: true; color: Theme.muted; wrapMode: Text.Wrap }
-                LinkButton { id: probNoticeLink; key: "$M_TRADE_PROB_NOTICE_LINK"; visible: false }
+                // Its sign, not its frame, starts where the lines above and below it do.
+                LinkButton {
+                    id: probNoticeLink
+                    Layout.leftMargin: -compactInset
+                    key: "$M_TRADE_PROB_NOTICE_LINK"
+                    visible: false
+                }
                 TradeScoutConditionsDisplay { id: conditions; Layout.fillWidth: true }
             }
         }

@@ -65,7 +65,7 @@ ColumnLayout {
         ValueRow {
             id: heldCoachingPoints
             key: "$M_TR_COACH_RECRUIT_JUST_POPUP_HELD"
-            CPCurrency {}
+            CPCurrency { flush: true }
         }
         PrimaryButton { id: instantRecruitmentButton; key: "$M_TR_COACH_RECRUIT_JUST"; icon: "bolt"; Layout.fillWidth: true }
     }

@@ -57,14 +57,36 @@ Item {
                     HStack {
                         spacing: Theme.gapSmall
                         PlayerCraftingBoostBar { id: boostBar; Layout.fillWidth: true }
-                        Label { id: pointsText; size: Theme.fontCaption; weight: Font.Bold; color: Theme.accent }
+                        Label {
+                            id: pointsText
+                            // Room for three digits, so that a short share leaves its bar as long as a long one does.
+                            Layout.preferredWidth: Math.max(implicitWidth, widestShare.width)
+                            size: Theme.fontCaption
+                            weight: Font.Bold
+                            color: Theme.accent
+
+                            TextMetrics { id: widestShare; font: pointsText.font; text: "+000%" }
+                        }
                     }
                 }
-                PlayerValueDisplay { id: priceBlock; showAll: true }
-                HStack {
-                    spacing: 6
-                    IconButton { id: lockButton; icon: "lock_open"; tint: row.lockButtonActive ? Theme.accent : Theme.muted; visible: false }
-                    IconButton { id: purchaseButton; icon: "add_shopping_cart"; tint: Theme.accent; visible: false }
+                // One width in every row, whether it shows the value or, selected, its buttons: the chance bars
+                // beside it line up whatever the values.
+                Item {
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: Math.max(300, priceBlock.implicitWidth, buttons.implicitWidth)
+
+                    PlayerValueDisplay {
+                        id: priceBlock
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        showAll: true
+                    }
+                    HStack {
+                        id: buttons
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        spacing: 6
+                        IconButton { id: lockButton; icon: "lock_open"; tint: row.lockButtonActive ? Theme.accent : Theme.muted; visible: false }
+                        IconButton { id: purchaseButton; icon: "add_shopping_cart"; tint: Theme.accent; visible: false }
+                    }
                 }
             }
         }

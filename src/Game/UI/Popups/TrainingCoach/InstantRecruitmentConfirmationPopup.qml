@@ -20,8 +20,9 @@ DialogFrame {
             Label { id: priceLabel; weight: Font.Bold; size: Theme.fontHeading }
         }
         ValueRow {
+            id: heldCoachingPoints
             key: "$M_TR_COACH_RECRUIT_JUST_POPUP_HELD"
-            CPCurrency {}
+            CPCurrency { flush: true }
         }
     }
     Caption { id: stateText; color: Theme.muted; centered: true; Layout.fillWidth: true }

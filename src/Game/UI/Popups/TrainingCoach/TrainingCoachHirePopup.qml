@@ -18,7 +18,7 @@ DialogFrame {
         ValueRow {
             id: heldCoachingPoints
             key: "$M_TR_COACH_HIRE_POPUP_HELD"
-            CPCurrency {}
+            CPCurrency { flush: true }
         }
     }
     Paragraph { id: shortfallNotice; key: "$M_TR_COACH_HIRE_POPUP_LACK"; color: Theme.danger; centered: true; visible: false }
