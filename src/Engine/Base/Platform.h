@@ -38,9 +38,10 @@ public:
     /// Lets go of the pages of program code, the game's and its libraries', that the process holds: a page that runs
     /// again is mapped again from the system's file cache, at the cost of a minor fault. After the boot, most of the
     /// code that it ran does not run again. Only code as it is in its file goes; code written in memory, as a script
-    /// engine's, stays. The process's mappings are read on a worker, and what is still mapped as it was is dropped on
-    /// the main thread, which alone loads and unloads libraries; `done` is called there after, and never when the frame
-    /// loop shuts down first.
+    /// engine's, stays. The process's mappings are read on a worker, and dropped on the main thread, which alone loads
+    /// and unloads libraries, a few megabytes in each turn of its events, so that a reply that comes meanwhile is not
+    /// kept waiting; none once a library has been unloaded since the reading. `done` is called there after, and never
+    /// when the frame loop shuts down first.
     static void ReleaseIdleCode(std::function<void()> done = {});
 
 private:

@@ -129,6 +129,34 @@ TEST(PlatformTest, IdleCodeWrittenOverAnywhereInALongMappingStays) {
     }
 }
 
+// Letting go of a large library's code takes the kernel milliseconds, in which a reply that arrives would wait for the
+// main thread: the events that come meanwhile are handled between its pieces.
+TEST(PlatformTest, IdleCodeGoesAPieceAtATimeWithTheWaitingEventsHandledBetween) {
+    constexpr std::size_t length = 16 << 20;
+    Tests::TestEngine engine;
+    const Tests::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/code";
+    Files::Write(path, std::string(length, 'f'));
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const Code asInItsFile(file, std::nullopt, length);
+    ::close(file);
+    const long held = ResidentKilobytes(asInItsFile.Bytes);
+    ASSERT_GT(held, 0);
+
+    bool isDone = false;
+    bool wasHalfDropped = false;
+    Platform::ReleaseIdleCode([&] { isDone = true; });
+    ASSERT_TRUE(engine.WaitFor([&] {
+        const long left = ResidentKilobytes(asInItsFile.Bytes);
+        wasHalfDropped = wasHalfDropped || (left > 0 && left < held);
+        return isDone;
+    }));
+    EXPECT_TRUE(wasHalfDropped);
+    EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
+    EXPECT_EQ(asInItsFile.Bytes[length - 1], 'f');
+}
+
 // A frame loop that shuts down while the mappings are being read drops the work, and with it the call back: whoever
 // waited for it may be gone by then.
 TEST(PlatformTest, IdleCodeDroppedAtShutdownCallsNobodyBack) {
