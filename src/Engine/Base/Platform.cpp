@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <private/qthread_p.h>
 
 #include <algorithm>
 #include <array>
@@ -248,6 +249,10 @@ void Platform::ReleaseIdleCode(std::function<void()> done) {
             done();
     }(std::move(done))
                                           .Forget();
+}
+
+bool Platform::AreEventsWaiting() {
+    return !QThreadData::get2(QCoreApplication::instance()->thread())->canWaitLocked();
 }
 
 void Platform::PumpEvents(TimeSpan longestWait) {

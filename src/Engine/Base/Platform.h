@@ -24,6 +24,9 @@ public:
     /// Delivers the events that are due (input, socket data, posted work), waiting up to `longestWait` for the first.
     /// For code that runs the frame loop by hand.
     static void PumpEvents(TimeSpan longestWait = {});
+    /// Whether events wait for the main thread's next turn, such as the network's, whose thread hands a reply's bytes
+    /// and asks for a request's body through them.
+    static bool AreEventsWaiting();
 
     /// Hands the pages that the heaps hold free back to the system, on a worker, once half a second of frames has gone
     /// by without another call and with no work under way: by then the frames after this one have destroyed what was
