@@ -1,5 +1,7 @@
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Base/Unicode.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Incubation.h"
@@ -12,11 +14,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <netinet/in.h>
+#include <poll.h>
 #include <set>
+#include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -767,6 +776,74 @@ TEST_F(SceneTest, BuildingThatCanWaitGivesWayToWhatIsPostedForTheMainThread) {
     while (!Incubation::BuildWhileIdleFor(10_s))
         FrameLoop::RunPosted();
     EXPECT_TRUE(building.IsBuilt());
+    EXPECT_EQ(building.Instantiate().Children().size(), 20000);
+}
+
+/// Answers one request on a loopback port with an empty object, `delay` after the request has come.
+class OneReplyServer {
+public:
+    explicit OneReplyServer(std::chrono::milliseconds delay)
+        : _listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(_listener, 1) != 0 ||
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("No loopback port");
+        Port = ntohs(address.sin_port);
+        _thread = std::thread([this, delay] {
+            pollfd waiting{.fd = _listener, .events = POLLIN, .revents = 0};
+            if (::poll(&waiting, 1, 20'000) != 1)
+                return;
+            const int connection = ::accept(_listener, nullptr, nullptr);
+            std::string request;
+            std::array<char, 1024> buffer{};
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t read = ::read(connection, buffer.data(), buffer.size());
+                if (read <= 0)
+                    break;
+                request.append(buffer.data(), static_cast<std::size_t>(read));
+            }
+            HasRequest = true;
+            std::this_thread::sleep_for(delay);
+            const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+            [[maybe_unused]] const ssize_t written = ::write(connection, reply.data(), reply.size());
+            ::close(connection);
+        });
+    }
+    OneReplyServer(const OneReplyServer&) = delete;
+    ~OneReplyServer() {
+        _thread.join();
+        ::close(_listener);
+    }
+
+    std::uint16_t Port = 0;
+    std::atomic<bool> HasRequest = false;
+
+private:
+    int _listener;
+    std::thread _thread;
+};
+
+// The network's thread hands a reply to the main thread through events, which no step of the building lets in:
+// building that can wait stops for them after a slice of its own.
+TEST_F(SceneTest, BuildingThatCanWaitGivesWayToTheNetworksEvents) {
+    BuildingSteps.reset();
+    Template::FromSource(R"(Item { Repeater { model: 20000; Rectangle { width: 2; height: 2 } } })").Define("Long");
+    const OneReplyServer server(std::chrono::milliseconds(5));
+    Task<HttpResponse> reply =
+        Http::Send({.Url = "http://127.0.0.1:" + std::to_string(server.Port) + "/", .Timeout = 20_s});
+    EXPECT_TRUE(WaitFor([&] { return server.HasRequest.load(); }));
+    Incubation building("Long", Node::Canvas());
+
+    EXPECT_FALSE(Incubation::BuildWhileIdleFor(20_s));
+    EXPECT_FALSE(building.IsBuilt());
+    EXPECT_TRUE(Platform::AreEventsWaiting());
+    EXPECT_TRUE(Await(std::move(reply)).IsSuccessful());
+
+    while (!Incubation::BuildWhileIdleFor(20_s))
+        Platform::PumpEvents();
     EXPECT_EQ(building.Instantiate().Children().size(), 20000);
 }
 

@@ -679,6 +679,10 @@ TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
     Quit();
     SignIn();
     EXPECT_TRUE(wasConditional());
+    // The cached manifest lists what the downloaded one did.
+    const auto& cdn = Core::ServiceLocator::Get<Core::Cdn::CdnProvider>();
+    EXPECT_TRUE(cdn.ValidatePath("common/crests/dark/medium/d101.png"));
+    EXPECT_FALSE(cdn.ValidatePath("common/crests/dark/medium/unlisted.png"));
     Quit();
 
     const std::string data = Files::Find(Paths::TemporaryCache() + "/CdnVal", "_d").at(0);

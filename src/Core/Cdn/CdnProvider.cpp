@@ -35,16 +35,15 @@ void CdnProvider::SetBaseUrl(std::string url) {
     _baseUrl = url.ends_with('/') ? std::move(url) : url + '/';
 }
 
-void CdnProvider::Initialize(std::optional<std::vector<std::string>> validPaths) {
+void CdnProvider::Initialize(std::optional<ValidPaths> validPaths) {
     if (validPaths)
         SetValidPaths(std::move(*validPaths));
     _cdnImageClient->Initialize(_baseUrl + _cdnBasePath);
     _isInitialized = true;
 }
 
-void CdnProvider::SetValidPaths(std::vector<std::string> validPaths) {
-    _validPaths.emplace(std::make_move_iterator(validPaths.begin()), std::make_move_iterator(validPaths.end()),
-                        validPaths.size());
+void CdnProvider::SetValidPaths(ValidPaths validPaths) {
+    _validPaths = std::move(validPaths);
 }
 
 bool CdnProvider::ValidatePath(const std::string& relativePath) const {

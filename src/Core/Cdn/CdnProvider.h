@@ -24,10 +24,13 @@ public:
     const std::string& BaseUrl() const { return _baseUrl; }
     void SetBaseUrl(std::string url);
 
+    /// A manifest lists some ten thousand paths: a set of them is best made on a worker.
+    using ValidPaths = std::unordered_set<std::string>;
+
     bool IsInitialized() const { return _isInitialized; }
     /// Without a manifest's paths, every path may be requested.
-    void Initialize(std::optional<std::vector<std::string>> validPaths = {});
-    void SetValidPaths(std::vector<std::string> validPaths);
+    void Initialize(std::optional<ValidPaths> validPaths = {});
+    void SetValidPaths(ValidPaths validPaths);
 
     /// Whether the manifest lists the path. Shop and web-mall art need not be listed.
     bool ValidatePath(const std::string& relativePath) const;
@@ -47,7 +50,7 @@ private:
     std::string _cdnBasePath;
     Ref<CdnImageClient> _cdnImageClient;
     CdnMemoryCache _cdnMemoryCache;
-    std::optional<std::unordered_set<std::string>> _validPaths;
+    std::optional<ValidPaths> _validPaths;
     bool _isInitialized = false;
 };
 

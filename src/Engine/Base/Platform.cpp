@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <private/qthread_p.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <link.h>
 #include <malloc.h>
 #include <optional>
 #include <span>
@@ -58,13 +60,8 @@ void ChooseRenderer() {
 struct CodeMapping {
     std::uintptr_t Start = 0;
     std::uintptr_t End = 0;
-    std::string Path;
     /// Whether a page of its own has been written over, which smaps or pagemap tells, not maps.
     bool IsWrittenOver = false;
-
-    bool IsSameMapping(const CodeMapping& other) const {
-        return Start == other.Start && End == other.End && Path == other.Path;
-    }
 };
 
 /// The mappings of code from files that /proc/self/`file` lists, "maps" or "smaps". Only the second tells which pages
@@ -85,7 +82,7 @@ std::vector<CodeMapping> CodeMappedFromFiles(const char* file) {
             isCode = std::string_view(permissions) == "r-xp" && path.starts_with('/') && !path.starts_with("/memfd:") &&
                      !path.ends_with(" (deleted)");
             if (isCode)
-                mappings.push_back({start, end, std::string(path)});
+                mappings.push_back({start, end});
         } else if (isCode && line.starts_with("Anonymous:")) {
             mappings.back().IsWrittenOver = std::strtoull(line.c_str() + std::strlen("Anonymous:"), nullptr, 10) != 0;
         }
@@ -135,16 +132,27 @@ std::vector<CodeMapping> CodeThatMayGo() {
     return code;
 }
 
-/// Drops each page of `code` that is still mapped as it was when `code` was read: a mapping unmapped meanwhile may
-/// have left its addresses to memory that the file does not hold.
-void DropCodeStillMapped(const std::vector<CodeMapping>& code) {
-    const std::vector<CodeMapping> now = CodeMappedFromFiles("maps");
-    for (const CodeMapping& mapping : code) {
-        const bool isStillMapped = std::ranges::any_of(now, [&](const auto& it) { return it.IsSameMapping(mapping); });
-        if (isStillMapped && !mapping.IsWrittenOver)
-            ::madvise(reinterpret_cast<void*>(mapping.Start), mapping.End - mapping.Start, MADV_DONTNEED);
-    }
+/// How many bytes of code addresses one turn of the main thread lets go of. The kernel takes about a millisecond for
+/// every few megabytes held, and a reply or a request's body that waits for the main thread meanwhile waits with it.
+constexpr std::uintptr_t DroppedPerTurn = 4 << 20;
+
+/// How many libraries have been unloaded so far, as the dynamic loader counts them.
+unsigned long long LibrariesUnloaded() {
+    unsigned long long unloaded = 0;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* count) {
+            *static_cast<unsigned long long*>(count) = info->dlpi_subs;
+            return 1;
+        },
+        &unloaded);
+    return unloaded;
 }
+
+struct IdleCode {
+    std::vector<CodeMapping> Mappings;
+    /// `LibrariesUnloaded` before the mappings were read.
+    unsigned long long Unloaded = 0;
+};
 
 } // namespace
 
@@ -221,11 +229,30 @@ void Platform::ReleaseIdleCode(std::function<void()> done) {
     // Only once the pages are dropped: a frame loop that shuts down first drops this without resuming it, and by then
     // whoever waited for it may be gone.
     [](std::function<void()> done) -> Task<> {
-        DropCodeStillMapped(co_await WorkerPool::Shared().RunAhead([] { return CodeThatMayGo(); }));
+        const IdleCode code = co_await WorkerPool::Shared().RunAhead([] {
+            const unsigned long long unloaded = LibrariesUnloaded();
+            return IdleCode{CodeThatMayGo(), unloaded};
+        });
+        for (const CodeMapping& mapping : code.Mappings) {
+            if (mapping.IsWrittenOver)
+                continue;
+            for (std::uintptr_t at = mapping.Start; at < mapping.End; at += DroppedPerTurn) {
+                co_await AfterWaitingEvents();
+                // A library unloaded since may have left its addresses to memory that no file holds; only the main
+                // thread unloads libraries, so none goes between this check and the drop.
+                if (LibrariesUnloaded() != code.Unloaded)
+                    break;
+                ::madvise(reinterpret_cast<void*>(at), std::min(DroppedPerTurn, mapping.End - at), MADV_DONTNEED);
+            }
+        }
         if (done)
             done();
     }(std::move(done))
                                           .Forget();
+}
+
+bool Platform::AreEventsWaiting() {
+    return !QThreadData::get2(QCoreApplication::instance()->thread())->canWaitLocked();
 }
 
 void Platform::PumpEvents(TimeSpan longestWait) {

@@ -24,6 +24,9 @@ public:
     /// Delivers the events that are due (input, socket data, posted work), waiting up to `longestWait` for the first.
     /// For code that runs the frame loop by hand.
     static void PumpEvents(TimeSpan longestWait = {});
+    /// Whether events wait for the main thread's next turn, such as the network's, whose thread hands a reply's bytes
+    /// and asks for a request's body through them.
+    static bool AreEventsWaiting();
 
     /// Hands the pages that the heaps hold free back to the system, on a worker, once half a second of frames has gone
     /// by without another call and with no work under way: by then the frames after this one have destroyed what was
@@ -38,9 +41,10 @@ public:
     /// Lets go of the pages of program code, the game's and its libraries', that the process holds: a page that runs
     /// again is mapped again from the system's file cache, at the cost of a minor fault. After the boot, most of the
     /// code that it ran does not run again. Only code as it is in its file goes; code written in memory, as a script
-    /// engine's, stays. The process's mappings are read on a worker, and what is still mapped as it was is dropped on
-    /// the main thread, which alone loads and unloads libraries; `done` is called there after, and never when the frame
-    /// loop shuts down first.
+    /// engine's, stays. The process's mappings are read on a worker, and dropped on the main thread, which alone loads
+    /// and unloads libraries, a few megabytes in each turn of its events, so that a reply that comes meanwhile is not
+    /// kept waiting; none once a library has been unloaded since the reading. `done` is called there after, and never
+    /// when the frame loop shuts down first.
     static void ReleaseIdleCode(std::function<void()> done = {});
 
 private:

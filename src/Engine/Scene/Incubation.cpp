@@ -1,5 +1,6 @@
 #include "Engine/Scene/Incubation.h"
 
+#include "Engine/Base/Platform.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
@@ -108,6 +109,9 @@ namespace {
 /// engine completes belongs to it.
 std::deque<Incubation::State*> underWay;
 
+/// In milliseconds, the engine's unit: how long building that can wait goes on before it looks for events.
+constexpr int SliceBetweenEvents = 1;
+
 /// Set while a `FixedSteps` exists.
 std::optional<int> fixedSteps;
 
@@ -163,8 +167,14 @@ bool Incubation::Build(TimeSpan budget, const std::atomic<bool>* goesOn, const s
     QElapsedTimer clock;
     clock.start();
     int stepsLeft = fixedSteps.value_or(0);
+    // Work that can wait gives way to the events that come for the main thread as well, after a slice of its own: the
+    // engine looks only at a flag, so it is asked for a slice at a time, and the events between them.
+    const bool yieldsToEvents = goesOn != nullptr;
+    bool hasBuilt = false;
     const auto hasTime = [&] {
         if (goesOn && !goesOn->load())
+            return false;
+        if (yieldsToEvents && hasBuilt && Platform::AreEventsWaiting())
             return false;
         return fixedSteps ? stepsLeft > 0 : static_cast<double>(clock.elapsed()) < budget.TotalMilliseconds();
     };
@@ -176,14 +186,18 @@ bool Incubation::Build(TimeSpan budget, const std::atomic<bool>* goesOn, const s
                 controller.incubateWhile(&oneStep);
             return;
         }
-        const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
-        if (!builder.isLoading() || left <= 0)
-            return;
-        // The engine only reads the flag, between two of its steps.
-        if (goesOn)
-            controller.incubateWhile(const_cast<std::atomic<bool>*>(goesOn), left);
-        else
-            controller.incubateFor(left);
+        while (builder.isLoading() && hasTime()) {
+            const auto left = static_cast<int>(budget.TotalMilliseconds() - static_cast<double>(clock.elapsed()));
+            if (left <= 0)
+                return;
+            hasBuilt = true;
+            // The engine only reads the flag, between two of its steps.
+            if (!yieldsToEvents) {
+                controller.incubateFor(left);
+                return;
+            }
+            controller.incubateWhile(const_cast<std::atomic<bool>*>(goesOn), std::min(left, SliceBetweenEvents));
+        }
     };
     while (!underWay.empty() && !(isEnough && isEnough())) {
         if (!hasTime())

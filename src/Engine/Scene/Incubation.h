@@ -28,7 +28,8 @@ public:
     /// As `BuildFor`, but only until `isEnough` holds, which is asked before each of them; whether it holds.
     static bool BuildFor(TimeSpan budget, const std::function<bool()>& isEnough);
     /// As `BuildFor`, for work that can wait: it builds nothing while a callback waits for the main thread, and stops
-    /// as soon as one is posted, unless a `FixedSteps` exists.
+    /// as soon as one is posted, or, after a slice of its own, once events wait for the main thread, such as the
+    /// network's, unless a `FixedSteps` exists.
     static bool BuildWhileIdleFor(TimeSpan budget);
 
     /// Frees the script objects of destroyed layouts a little later, once no incubation is under way. Left alone, the

@@ -67,6 +67,12 @@ Task<> NextFrame(CancellationToken token) {
     return DelayFrames(1, std::move(token));
 }
 
+Task<> AfterWaitingEvents() {
+    const CompletionSource<> handled;
+    FrameLoop::Post([handled] { handled.TrySetResult(); });
+    co_await handled.GetTask();
+}
+
 Task<> DelayFrames(int count, CancellationToken token) {
     const auto frame = Time::FrameCount() + count;
     return PollUntil(FramePhase::Update, [frame] { return Time::FrameCount() >= frame; }, std::move(token));

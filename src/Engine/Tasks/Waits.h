@@ -18,6 +18,9 @@ enum class TimeBase {
 /// Until the next time `phase` starts, which may still be in this frame.
 Task<> Yield(FramePhase phase = FramePhase::Update, CancellationToken token = {});
 Task<> NextFrame(CancellationToken token = {});
+/// Resumes once the events waiting now have been handled, the server's replies among them: between frames, not a
+/// frame later.
+Task<> AfterWaitingEvents();
 Task<> DelayFrames(int count, CancellationToken token = {});
 Task<> Delay(TimeSpan duration, CancellationToken token = {});
 Task<> DelayRealtime(TimeSpan duration, CancellationToken token = {});

@@ -40,6 +40,13 @@ long ResidentKilobytes(const void* address) {
     return -1;
 }
 
+/// A file in `folder` of `length` bytes, open to be read; negative when it cannot be.
+int OpenCodeFile(const Tests::TemporaryFolder& folder, std::size_t length) {
+    const std::string path = folder.Path() + "/code";
+    Files::Write(path, std::string(length, 'f'));
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 /// Code that can be run, mapped from a file as a library's is, or written in memory as a script engine's is, with the
 /// byte at `writtenAt` written over; each page is read once, to be held.
 struct Code {
@@ -80,9 +87,7 @@ TEST(PlatformTest, FreedMemoryIsHandedBackOnlyOnceNothingIsUnderWay) {
 TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     Tests::TestEngine engine;
     const Tests::TemporaryFolder folder;
-    const std::string path = folder.Path() + "/code";
-    Files::Write(path, std::string(Length, 'f'));
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = OpenCodeFile(folder, Length);
     ASSERT_GE(file, 0);
     const Code asInItsFile(file, false);
     const Code writtenOver(file, true);
@@ -107,9 +112,7 @@ TEST(PlatformTest, IdleCodeWrittenOverAnywhereInALongMappingStays) {
     constexpr std::size_t pages = 1100;
     Tests::TestEngine engine;
     const Tests::TemporaryFolder folder;
-    const std::string path = folder.Path() + "/code";
-    Files::Write(path, std::string(pages * page, 'f'));
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = OpenCodeFile(folder, pages * page);
     ASSERT_GE(file, 0);
     const std::size_t writtenPages[] = {0, 511, 512, 1023, 1024, pages - 1};
     std::vector<std::unique_ptr<Code>> writtenOver;
@@ -127,6 +130,32 @@ TEST(PlatformTest, IdleCodeWrittenOverAnywhereInALongMappingStays) {
         EXPECT_EQ(writtenOver[index]->Bytes[writtenPages[index] * page + 7], 'w');
         EXPECT_GT(ResidentKilobytes(writtenOver[index]->Bytes), 0);
     }
+}
+
+// Letting go of a large library's code takes the kernel milliseconds, in which a reply that arrives would wait for the
+// main thread: the events that come meanwhile are handled between its pieces.
+TEST(PlatformTest, IdleCodeGoesAPieceAtATimeWithTheWaitingEventsHandledBetween) {
+    constexpr std::size_t length = 16 << 20;
+    Tests::TestEngine engine;
+    const Tests::TemporaryFolder folder;
+    const int file = OpenCodeFile(folder, length);
+    ASSERT_GE(file, 0);
+    const Code asInItsFile(file, std::nullopt, length);
+    ::close(file);
+    const long held = ResidentKilobytes(asInItsFile.Bytes);
+    ASSERT_GT(held, 0);
+
+    bool isDone = false;
+    bool wasHalfDropped = false;
+    Platform::ReleaseIdleCode([&] { isDone = true; });
+    ASSERT_TRUE(engine.WaitFor([&] {
+        const long left = ResidentKilobytes(asInItsFile.Bytes);
+        wasHalfDropped = wasHalfDropped || (left > 0 && left < held);
+        return isDone;
+    }));
+    EXPECT_TRUE(wasHalfDropped);
+    EXPECT_EQ(ResidentKilobytes(asInItsFile.Bytes), 0);
+    EXPECT_EQ(asInItsFile.Bytes[length - 1], 'f');
 }
 
 // A frame loop that shuts down while the mappings are being read drops the work, and with it the call back: whoever

@@ -100,14 +100,6 @@ std::string InvalidReason(const MatchupPlayersState& sides) {
     return ours.empty() ? PositionInfo(sides.OpponentSide, "right_side") : ours;
 }
 
-/// Resumes once the events waiting now have been handled, the server's replies among them: between frames, not a
-/// frame later.
-Task<> AfterWaitingEvents() {
-    const CompletionSource<> handled;
-    FrameLoop::Post([handled] { handled.TrySetResult(); });
-    co_await handled.GetTask();
-}
-
 /// A handler that moves the ladder on, for the action with which a rung ends.
 auto ClimbTo(float progress) {
     return [progress] { return ServerDataLoadingProgressAction{progress}; };

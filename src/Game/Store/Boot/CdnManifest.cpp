@@ -18,7 +18,8 @@ namespace {
 
 using Core::ServiceLocator;
 using Core::Cdn::CdnWebCache;
-using ValidPaths = std::vector<std::string>;
+using ListedPathsInOrder = std::vector<std::string>;
+using ValidPaths = Core::Cdn::CdnProvider::ValidPaths;
 
 constexpr auto CacheKey = "VAL";
 constexpr int StatusOk = 200;
@@ -26,11 +27,11 @@ constexpr int StatusNotModified = 304;
 
 /// The paths of a manifest of the usual shape, read straight from its tree: decoding its thousands of versions into a
 /// record took twice as long as the parse. None for any other shape, which the record decodes, or refuses, as it would.
-std::optional<ValidPaths> ListedPaths(const Json& body) {
+std::optional<ListedPathsInOrder> ListedPaths(const Json& body) {
     const Json& assets = body.Get("externalAssets");
     if (!body.Get("changeNumber").IsString() || !assets.IsObject())
         return std::nullopt;
-    ValidPaths paths;
+    ListedPathsInOrder paths;
     paths.reserve(assets.Size());
     for (const Json::Member& asset : assets.Members()) {
         if (!asset.Value.IsString())
@@ -40,8 +41,12 @@ std::optional<ValidPaths> ListedPaths(const Json& body) {
     return paths;
 }
 
+ValidPaths SetOf(ListedPathsInOrder paths) {
+    return {std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()), paths.size()};
+}
+
 ValidPaths SaveManifest(const CdnWebCache& cache, const Core::Rest::ResponseContext& response) {
-    std::optional<ValidPaths> paths = ListedPaths(response.Body());
+    std::optional<ListedPathsInOrder> paths = ListedPaths(response.Body());
     if (!paths) {
         const auto manifest = response.GetResponseAs<Server::CdnManifestResponse>();
         paths.emplace();
@@ -49,12 +54,12 @@ ValidPaths SaveManifest(const CdnWebCache& cache, const Core::Rest::ResponseCont
             paths->push_back(path);
     }
     cache.Cache(CacheKey, *paths, CdnWebCache::ValidatorsOf(response.Raw()));
-    return *std::move(paths);
+    return SetOf(*std::move(paths));
 }
 
 ValidPaths ReadSavedManifest(const CdnWebCache& cache) {
     try {
-        return cache.GetCachedText(CacheKey);
+        return SetOf(cache.GetCachedText(CacheKey));
     } catch (const std::exception&) {
         // Its validation headers go with it, so that the next attempt gets the whole manifest.
         cache.Clear(CacheKey);
@@ -69,12 +74,12 @@ Task<ValidPaths> FetchManifest(std::string address, TimeSpan timeout) {
                               .Send();
     if (response.Error() && IsCancellation(response.Error()->Cause))
         throw OperationCanceled{};
-    if (response.StatusCode() == StatusOk) {
-        // Reading the manifest's thousands of paths and writing them to the cache is no work for the main thread.
+    // Reading the manifest's thousands of paths, from the reply or the cache, and gathering them is no work for the
+    // main thread.
+    if (response.StatusCode() == StatusOk)
         co_return co_await RunOnWorker([cache, response] { return SaveManifest(cache, response); });
-    }
     if (response.StatusCode() == StatusNotModified)
-        co_return ReadSavedManifest(cache);
+        co_return co_await RunOnWorker([cache] { return ReadSavedManifest(cache); });
     throw FormatError(fmt::format("Failed to fetch cdn manifest data. Response code: {}", response.StatusCode()));
 }
 
