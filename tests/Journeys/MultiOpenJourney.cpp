@@ -170,9 +170,8 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
 
 TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
     const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SeasonBox, 2);
-    });
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SeasonBox, 2); });
     EnterHub();
     OpenAll(Codes::SeasonBox);
     WaitForScreen("GenericInfoPopup");
