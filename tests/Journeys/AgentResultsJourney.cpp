@@ -152,6 +152,9 @@ TEST_F(AgentResultsJourney, ASentRequestShowsItsRewardAndTheListCountsOneFewer) 
     EXPECT_EQ(TextOf("title"), "Request complete");
     EXPECT_FALSE(IsShown("subTitle"));
     EXPECT_EQ(TextOf("rewardListTitle"), "You received 1");
+    // The count in the gold of every other opening's quantity.
+    EXPECT_NE(Find("rewardListTitle").Get("markup").ToText().find("F5C451"), std::string::npos)
+        << Find("rewardListTitle").Get("markup").ToText();
     EXPECT_TRUE(IsShown("carousel"));
     ASSERT_EQ(Rows().size(), 1U);
     EXPECT_EQ(TextOf("itemName"), RewardName(7));

@@ -149,6 +149,27 @@ TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
     Screenshot("TransferMarketSearchResultsAtTheLimit");
 }
 
+TEST_F(MarketSearchJourney, AResultsPriceWearsTheCoinAsTheMarketsOtherPricesDo) {
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    Advance(500_ms);
+    int rows = 0;
+    for (const Node& price : Node::Canvas().FindAll("playerPriceText")) {
+        if (!price.IsActive())
+            continue;
+        ++rows;
+        const Node coin = price.Parent().Find("priceCoin");
+        ASSERT_TRUE(coin.IsActive());
+        const Bounds coinBounds = coin.Rect().WorldBounds();
+        const Bounds priceBounds = price.Rect().WorldBounds();
+        EXPECT_LT(coinBounds.Max.X, priceBounds.Min.X);
+        EXPECT_NEAR(coinBounds.Center().Y, priceBounds.Center().Y, 4);
+    }
+    EXPECT_GT(rows, 1);
+    Screenshot("TransferMarketSearchResultsPrices");
+}
+
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {
     OpenSearch();
     for (const bool typing : {false, true}) {

@@ -172,6 +172,21 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     EXPECT_TRUE(IsShown("inventoryPanel/multiOpenToggleButton")) << "the batch's end leaves multi-open mode";
 }
 
+TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SeasonBox, 2); });
+    EnterHub();
+    OpenAll(Codes::SeasonBox);
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    Advance(2_s);
+    // A box gives items, BP cards and packs among them, and no card of a player.
+    EXPECT_EQ(TextOf("quantityTitle"), "Items received");
+    Screenshot("PackageResultScreen-multi");
+}
+
 TEST_F(MultiOpenJourney, TheCounterNamesTheKindOfPackBeingTicked) {
     const auto user = SeedClub(LocalServer);
     LocalServer.Run([&](Sandbox::Backend& host) {

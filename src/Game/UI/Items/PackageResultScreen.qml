@@ -66,7 +66,7 @@ ScreenFrame {
         Caption { id: derivedFromText; Layout.fillWidth: true; centered: true; color: Theme.muted }
     }
     HStack {
-        Caption { id: quantityTitle; key: "$M_ITEM_RESULT_CARDS"; color: Theme.muted }
+        Caption { id: quantityTitle; key: "$M_ITEM_RESULT_ITEMS"; color: Theme.muted }
         Spacer {}
         Label { id: scrollQuantityText; weight: Font.Bold; color: Theme.gold }
     }

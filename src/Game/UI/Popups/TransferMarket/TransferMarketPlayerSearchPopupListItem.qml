@@ -39,15 +39,28 @@ Item {
                     Layout.fillWidth: false
                     spacing: 4
 
-                    Label {
-                        id: playerPriceText
-
-                        // Every digit: the rows' prices are read against each other.
-                        property bool showAll: true
-
+                    // With the coin, as every other price of a card in the market.
+                    HStack {
                         Layout.alignment: Qt.AlignRight
-                        weight: Font.Bold
-                        color: row.inSellOrders ? Theme.text : Theme.faint
+                        Layout.fillWidth: false
+                        spacing: 8
+
+                        Picture {
+                            id: priceCoin
+                            source: "keyed/Currency_Bp"
+                            implicitWidth: playerPriceText.font.pixelSize * 1.15
+                            implicitHeight: implicitWidth
+                            opacity: row.inSellOrders ? 1 : 0.5
+                        }
+                        Label {
+                            id: playerPriceText
+
+                            // Every digit: the rows' prices are read against each other.
+                            property bool showAll: true
+
+                            weight: Font.Bold
+                            color: row.inSellOrders ? Theme.text : Theme.faint
+                        }
                     }
                     Caption {
                         key: row.inSellOrders ? "$M_TM_SEARCH_RESULT_ON_SALE" : "$M_TM_SEARCH_RESULT_NOT_ON_SALE"
