@@ -115,6 +115,14 @@ TEST_F(CrestsJerseysJourney, TheListOfCardsShowsTheCrestChosenForTheTeam) {
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     Advance(500_ms);
     EXPECT_EQ(shown("registeredTabClubIcon"), worn);
+    // Its guide imitates the list, crest included.
+    Tap("helpButton");
+    WaitForScreen("TutorialImagePopupScreen");
+    Advance(1_s);
+    EXPECT_EQ(shown("clubIcon"), worn);
+    Screenshot("TutorialImagePopupScreen_WornCrest");
+    Tap("gotItButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
 
     // And over the cards that an upgrade may take.
     PressBack();

@@ -9,6 +9,7 @@
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 
 #include <fmt/format.h>
@@ -70,8 +71,9 @@ class TutorialPlayerManagementMock final : public Core::UI::ComponentEx {
                 _currentSquad, [](int) {}, overrides, true);
         }
 
+        // The crest the team wears, as the hub and the real list show it, not that of the club it was founded on.
         if (*_clubIcon && team)
-            _clubIcon->SetSpriteAsync(CdnManager::GetTeamCrestLargeLight(team->TeamId())).Forget();
+            HubView::ShowTeamLogo(**_clubIcon, team->ServerTeam, TeamCrestSize::Large, TeamCrestBrightness::Light);
         if (*_warningTipText) {
             const auto name = co_await _localization->GetPlayerShortName(
                 static_cast<int>(PlayersHandler::SpidToPlayerId(*_warningTipPlayerSpid)));
