@@ -14,6 +14,8 @@ Pressable {
     property alias textColor: label.color
     // A smaller button that is only as wide as its label.
     property bool compact
+    // Waiting on something before it may be pressed: a spinner stands in for the label, and the size stays.
+    property bool busy
     // What a compact button leaves on each side of its label.
     readonly property int compactInset: 36
 
@@ -30,6 +32,7 @@ Pressable {
             id: row
             anchors.centerIn: parent
             spacing: 16
+            opacity: button.busy ? 0 : 1
 
             Icon {
                 id: icon
@@ -45,6 +48,12 @@ Pressable {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontCaption
             }
+        }
+        Spinner {
+            anchors.centerIn: parent
+            size: Math.round(label.size * 1.4)
+            color: label.color
+            visible: button.busy
         }
     }
 }

@@ -162,6 +162,37 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 
+/// After an edit the verdict on the text before it still stands until the new text's comes back: meanwhile the button
+/// is busy and cannot be pressed, and then it sends the name that was checked.
+TEST_F(BootJourney, TheCreateButtonIsBusyFromAnEditUntilItsVerdict) {
+    RememberMember(LocalServer);
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    TypeName("Robin Hale", "yours for the taking");
+    const Node button = Find("createButton");
+    EXPECT_TRUE(Button(button).IsInteractable());
+    EXPECT_FALSE(button.Get("busy").ToBool());
+
+    LocalServer.Stall("PUT /account/name");
+    Type("nameInput", "y");
+    // At the edit, and once the text is sent for checking.
+    for (const bool sent : {false, true}) {
+        if (sent)
+            RunWhileStalled(1, 700_ms);
+        EXPECT_TRUE(button.Get("busy").ToBool()) << sent;
+        EXPECT_FALSE(Button(button).IsInteractable()) << sent;
+    }
+    ASSERT_EQ(LocalServer.Requests("PUT /account/name").size(), 2u);
+    Screenshot("UserAccountNameChecking");
+
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return Button(button).IsInteractable(); }));
+    EXPECT_FALSE(button.Get("busy").ToBool());
+    Tap("createButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    EXPECT_EQ(Stores().GetState<AccountState>().Account->Name, "Robin Haley");
+}
+
 /// A created name cannot be sent again, so the name screen, which then takes no more input, waits out a notice that
 /// has come up over the request.
 TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {

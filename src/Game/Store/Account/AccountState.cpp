@@ -31,10 +31,14 @@ void AccountState::Store::OnActivated() {
     Register([](const VellCashExpiryHistoryUpdatedAction& action, AccountState& state) {
         state.VellCashExpiryHistory = action.Data;
     });
-    Register<ValidateUserAccountNameSuccessfulAction>(
-        [](AccountState& state) { state.NameCreationStatus = UserAccountNameCreationStatus::Valid; });
+    Register<ValidateUserAccountNameRequestedAction>([](AccountState& state) { state.IsNameBeingChecked = true; });
+    Register<ValidateUserAccountNameSuccessfulAction>([](AccountState& state) {
+        state.NameCreationStatus = UserAccountNameCreationStatus::Valid;
+        state.IsNameBeingChecked = false;
+    });
     Register([](const ValidateUserAccountNameErrorAction& action, AccountState& state) {
         state.NameCreationStatus = action.ErrorType;
+        state.IsNameBeingChecked = false;
     });
     Register([](const CreateUserAccountNameErrorAction& action, AccountState& state) {
         state.NameCreationStatus = action.ErrorType;

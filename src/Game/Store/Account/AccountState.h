@@ -15,6 +15,8 @@ struct AccountState : Core::Store::BaseState {
     std::vector<Ref<Server::MobileCashExpiryHistory>> MobileCashExpiryHistory;
     std::vector<Ref<Server::VELLCashExpiryHistory>> VellCashExpiryHistory;
     UserAccountNameCreationStatus NameCreationStatus = UserAccountNameCreationStatus::Default;
+    /// A name was sent for checking and its verdict has not come back yet.
+    bool IsNameBeingChecked = false;
     DataGroup<Ref<Server::Account>> Account{this, DataGroupAccount};
     DataGroup<Ref<Server::RawBan>> RawBan{this, DataGroupRawBan};
 

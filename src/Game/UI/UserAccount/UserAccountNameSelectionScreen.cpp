@@ -47,14 +47,25 @@ class UserAccountNameSelectionScreen final : public Core::UI::Slice {
         _statusText->SetKey(GetOwnerCreationErrorMessage(status));
         _verdict->Set("accepted", isAccepted);
         _verdict->Set("refused", !isAccepted && status != Status::Default);
-        _createButton->SetInteractable(status == Status::Valid);
         _nameInput->SetInteractable(status != Status::Created);
+        ShowCheck();
+    }
+
+    /// From an edit until its verdict the button waits, busy, for the name it would send has not been checked: a
+    /// verdict on the text before the edit still stands in the store meanwhile.
+    void ShowCheck() {
+        const auto& account = GetState<AccountState>();
+        const bool checking = _typing || account.IsNameBeingChecked;
+        _createButton->Set("busy", checking);
+        _createButton->SetInteractable(!checking && account.NameCreationStatus == Status::Valid);
     }
 
     void OnCredentialsValueChanged(const std::string& text) {
         // The field would cut a text that is over its limit, where the user is to be told of it.
         _nameInput->SetCharacterLimit(
             std::max(UserInputHandler::CalculateWeightedCharacterLimit(MaxNameLength, text), Unicode::Length(text)));
+        _typing = true;
+        ShowCheck();
         ValidateAfterPause().Forget();
     }
 
@@ -63,6 +74,7 @@ class UserAccountNameSelectionScreen final : public Core::UI::Slice {
         const std::string name = Strings::Trim(_nameInput->GetText());
         _nameInput->SetTextWithoutNotify(name);
         const int length = UserInputHandler::GetWeightedLengthOf(name);
+        _typing = false;
         if (length < MinNameLength)
             Dispatch(ValidateUserAccountNameErrorAction{Status::TooShort});
         else if (length > MaxNameLength)
@@ -76,6 +88,8 @@ class UserAccountNameSelectionScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _statusText{this, "statusText"};
     Bound<Button> _createButton{this, "createButton"};
     CancellationSource _pause;
+    /// An edit waits for the pause in the typing that sends it for checking.
+    bool _typing = false;
 };
 
 VEXO_COMPONENT(UserAccountNameSelectionScreen)
