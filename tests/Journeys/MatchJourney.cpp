@@ -744,6 +744,8 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     EXPECT_EQ(TextOf("rewardItemContainer/itemName"), "Silver BP Card");
     // The gauge has come to rest once the button takes a tap.
     ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
+    // The gauge closes its card, with no band of nothing under it.
+    EXPECT_LT(Find("ownerLevelGauge").Rect().WorldBounds().Min.Y - Find("levelCard").Rect().WorldBounds().Min.Y, 120);
     Screenshot(ScreenNames::OwnerLevelUpScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::LeagueRelegationScreen);

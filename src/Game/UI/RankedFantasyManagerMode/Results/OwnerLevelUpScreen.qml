@@ -12,25 +12,36 @@ ScreenFrame {
         property Component rewardItemTemplate: ManagerModeRewardItem { upright: true; Layout.fillWidth: false }
     }
 
+    // As the relegation screen that may follow it: the emblem takes the card's spare height, and the lines under it
+    // stand at the card's foot.
     HeroCard {
+        id: levelCard
         Layout.fillHeight: true
 
-        Spacer { Layout.fillHeight: true }
-        Overline { Layout.fillWidth: true; centered: true; color: Theme.gold; key: "$M_MATCH_LEVEL_UP" }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.gapLarge
-            implicitWidth: 400
-            implicitHeight: 400
-            radius: 200
-            color: Theme.wash(Theme.background, 0.5)
-            border { width: 14; color: Theme.gold }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            Label { id: ownerLevelGaugeText; anchors.centerIn: parent; size: 190; weight: Font.ExtraBold }
+            VStack {
+                anchors.centerIn: parent
+                width: parent.width
+                spacing: Theme.gapLarge
+
+                Overline { Layout.fillWidth: true; centered: true; color: Theme.gold; key: "$M_MATCH_LEVEL_UP" }
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: 400
+                    implicitHeight: 400
+                    radius: 200
+                    color: Theme.wash(Theme.background, 0.5)
+                    border { width: 14; color: Theme.gold }
+
+                    Label { id: ownerLevelGaugeText; anchors.centerIn: parent; size: 190; weight: Font.ExtraBold }
+                }
+            }
         }
         Title { id: ownerLevelText; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
         ProgressBar { id: ownerLevelGauge; Layout.margins: Theme.gapLarge; implicitHeight: 28; color: Theme.gold }
-        Spacer { Layout.fillHeight: true }
     }
     Card {
         visible: rewardItemContainer.children.length > 0
