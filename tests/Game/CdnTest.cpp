@@ -59,10 +59,13 @@ TEST_F(CdnTest, AStoredImageIsRevalidatedAndADamagedEntryHeals) {
     EXPECT_TRUE(Await(cdn->GetSprite(Box)));
     EXPECT_TRUE(wasConditional());
 
+    // The copy is written in a job of its own after the picture is handed over.
+    Step(3);
     Files::Write(Cached("_v").at(0), "{ not json");
     EXPECT_TRUE(Await(cdn->GetSprite(Box)));
     EXPECT_FALSE(wasConditional());
 
+    Step(3);
     std::filesystem::resize_file(Cached("_d").at(0), 40);
     EXPECT_FALSE(Await(cdn->GetSprite(Box)));
     EXPECT_TRUE(Await(cdn->GetSprite(Box)));
@@ -146,6 +149,7 @@ TEST_F(CdnTest, AnImageFetchedAheadIsTakenByItsNextLoadWhichOnlyDecodesIt) {
         EXPECT_EQ(ImageRequests(), before + requests) << reply.Status;
     }
     EXPECT_EQ(TakeLogs("Error occured while trying to get (shop/inbox/book.png) Sprite"), 1);
+    Step(3);
     EXPECT_EQ(Cached("_d").size(), 2u);
 
     // What was forgotten, the load fetches anew.

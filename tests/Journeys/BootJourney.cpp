@@ -177,8 +177,12 @@ TEST_F(BootJourney, TheCreateButtonIsBusyFromAnEditUntilItsVerdict) {
     Type("nameInput", "y");
     // At the edit, and once the text is sent for checking.
     for (const bool sent : {false, true}) {
-        if (sent)
+        // The check's request is held back, so the frames run on as soon as it is sent: its arrival at the sandbox
+        // is waited for with the clock stopped.
+        if (sent) {
             RunWhileStalled(1, 700_ms);
+            ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("PUT /account/name").size() == 2; }));
+        }
         EXPECT_TRUE(button.Get("busy").ToBool()) << sent;
         EXPECT_FALSE(Button(button).IsInteractable()) << sent;
     }
