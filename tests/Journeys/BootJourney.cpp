@@ -162,8 +162,9 @@ TEST_F(BootJourney, ANewcomerGoesFromTheSplashToANameOfTheirOwn) {
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 
-/// After an edit the verdict on the text before it still stands until the new text's comes back: meanwhile the button
-/// is busy and cannot be pressed, and then it sends the name that was checked.
+/// After an edit the verdict on the text before it still stands in the store until the new text's comes back:
+/// meanwhile the screen shows the rules and no verdict, the button is busy and cannot be pressed, and then it sends
+/// the name that was checked.
 TEST_F(BootJourney, TheCreateButtonIsBusyFromAnEditUntilItsVerdict) {
     RememberMember(LocalServer);
     Launch();
@@ -185,6 +186,9 @@ TEST_F(BootJourney, TheCreateButtonIsBusyFromAnEditUntilItsVerdict) {
         }
         EXPECT_TRUE(button.Get("busy").ToBool()) << sent;
         EXPECT_FALSE(Button(button).IsInteractable()) << sent;
+        EXPECT_FALSE(Find("verdict").Get("accepted").ToBool()) << sent;
+        EXPECT_FALSE(ShowsText("yours for the taking")) << sent;
+        EXPECT_TRUE(ShowsText("4 to 16")) << sent;
     }
     ASSERT_EQ(LocalServer.Requests("PUT /account/name").size(), 2u);
     Screenshot("UserAccountNameChecking");
@@ -192,6 +196,7 @@ TEST_F(BootJourney, TheCreateButtonIsBusyFromAnEditUntilItsVerdict) {
     LocalServer.Heal();
     ASSERT_TRUE(RunUntil([&] { return Button(button).IsInteractable(); }));
     EXPECT_FALSE(button.Get("busy").ToBool());
+    EXPECT_TRUE(ShowsText("yours for the taking"));
     Tap("createButton");
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
     EXPECT_EQ(Stores().GetState<AccountState>().Account->Name, "Robin Haley");

@@ -42,22 +42,22 @@ class UserAccountNameSelectionScreen final : public Core::UI::Slice {
     }
 
     void OnErrorStatusChanged() {
-        const Status status = GetState<AccountState>().NameCreationStatus;
+        _nameInput->SetInteractable(GetState<AccountState>().NameCreationStatus != Status::Created);
+        ShowCheck();
+    }
+
+    /// From an edit until its verdict the verdict on the text before the edit still stands in the store: meanwhile
+    /// the screen shows the rules, as before any verdict, and the button waits, busy.
+    void ShowCheck() {
+        const auto& account = GetState<AccountState>();
+        const bool checking = _typing || account.IsNameBeingChecked;
+        const Status status = checking ? Status::Default : account.NameCreationStatus;
         const bool isAccepted = status == Status::Valid || status == Status::Created;
         _statusText->SetKey(GetOwnerCreationErrorMessage(status));
         _verdict->Set("accepted", isAccepted);
         _verdict->Set("refused", !isAccepted && status != Status::Default);
-        _nameInput->SetInteractable(status != Status::Created);
-        ShowCheck();
-    }
-
-    /// From an edit until its verdict the button waits, busy, for the name it would send has not been checked: a
-    /// verdict on the text before the edit still stands in the store meanwhile.
-    void ShowCheck() {
-        const auto& account = GetState<AccountState>();
-        const bool checking = _typing || account.IsNameBeingChecked;
         _createButton->Set("busy", checking);
-        _createButton->SetInteractable(!checking && account.NameCreationStatus == Status::Valid);
+        _createButton->SetInteractable(status == Status::Valid);
     }
 
     void OnCredentialsValueChanged(const std::string& text) {
