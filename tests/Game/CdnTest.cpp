@@ -48,6 +48,12 @@ protected:
         return Files::Find(Paths::TemporaryCache(), suffix);
     }
     std::size_t ImageRequests() const { return server.Requests(ImageRoute).size(); }
+    /// Whether the image was decoded for a picture of that size: no smaller than it, and fitted to one of its sides.
+    static bool Covers(const Sprite& sprite, PixelSize shown) {
+        const PixelSize decoded = sprite.Decoded();
+        return decoded.Width >= shown.Width && decoded.Height >= shown.Height &&
+               (decoded.Width == shown.Width || decoded.Height == shown.Height);
+    }
 
     Sandbox::TestSandbox server;
     Core::Inject<CdnProvider> cdn;
@@ -161,6 +167,31 @@ TEST_F(CdnTest, AnImageFetchedAheadIsTakenByItsNextLoadWhichOnlyDecodesIt) {
     EXPECT_EQ(ImageRequests(), before + 2);
 }
 
+// Two pictures of one image in two sizes share its download, each has it decoded for its own box, and one that is
+// left does not stop the other's; once the answer has come, the next request revalidates the copy that it left.
+TEST_F(CdnTest, PicturesOfOneImageInTwoSizesShareItsDownload) {
+    constexpr PixelSize Sizes[] = {{60, 60}, {90, 90}, {30, 30}};
+    server.Stall(ImageRoute, 1);
+    CancellationSource leaving;
+    const auto first = cdn->GetSprite(Box, CacheScope::Temporary, {}, Sizes[0]);
+    ASSERT_TRUE(WaitFor([&] { return ImageRequests() == 1; }));
+    const auto second = cdn->GetSprite(Box, CacheScope::Temporary, {}, Sizes[1]);
+    const auto left = cdn->GetSprite(Box, CacheScope::Temporary, leaving.Token(), Sizes[2]);
+    leaving.Cancel();
+    EXPECT_FALSE(Await(left));
+    server.Heal();
+    const Sprite sprites[] = {Await(first), Await(second)};
+    EXPECT_EQ(ImageRequests(), 1u);
+    for (std::size_t index = 0; index < std::size(sprites); ++index)
+        EXPECT_TRUE(Covers(sprites[index], Sizes[index])) << index;
+
+    Step(3);
+    EXPECT_EQ(Cached("_v").size(), 1u);
+    EXPECT_TRUE(Await(cdn->GetSprite(Box, CacheScope::Temporary, {}, Sizes[1])));
+    EXPECT_EQ(ImageRequests(), 2u);
+    EXPECT_TRUE(server.Requests(ImageRoute).back().Headers.contains("if-none-match"));
+}
+
 TEST_F(CdnTest, PathsOutsideTheManifestOrTheImageRootAreNeverRequested) {
     cdn->SetValidPaths({"common/listed.png"});
     for (const auto* path : {"common/other.png", "shop/../../account", "shop/a.png?x=1", "webmall/a#b"})
@@ -234,18 +265,13 @@ TEST_F(CdnTest, AnImageThatAsksForASpinnerShowsOneOnlyWhileItLoads) {
 TEST_F(CdnTest, AnImageKeepsOnlyThePixelsThatItsPictureShows) {
     constexpr double AnyDevice = 0;
     StartProvider(AnyDevice);
-    const auto covers = [](const Sprite& sprite, PixelSize shown) {
-        const PixelSize decoded = sprite.Decoded();
-        return decoded.Width >= shown.Width && decoded.Height >= shown.Height &&
-               (decoded.Width == shown.Width || decoded.Height == shown.Height);
-    };
     const Node small = ShowSource("Picture { width: 60; height: 60 }");
     const auto image = small.AddComponent<UI::CdnImage>();
     Await(image->SetSpriteAsync({Box}));
     const Sprite shown = image->GetSprite();
     ASSERT_TRUE(shown);
     EXPECT_GT(shown.Width(), shown.Decoded().Width);
-    EXPECT_TRUE(covers(shown, image->ShownPixels()));
+    EXPECT_TRUE(Covers(shown, image->ShownPixels()));
     // The whole art is still there for a picture that takes the image's size.
     const Sprite whole = Await(cdn->GetSprite(Box));
     EXPECT_EQ(whole.Decoded(), (PixelSize{shown.Width(), shown.Height()}));
@@ -259,7 +285,7 @@ TEST_F(CdnTest, AnImageKeepsOnlyThePixelsThatItsPictureShows) {
     const auto load = grown->SetSpriteAsync({Box});
     growing.Rect().SetSize({150, 150});
     Await(load);
-    EXPECT_TRUE(covers(grown->GetSprite(), grown->ShownPixels()));
+    EXPECT_TRUE(Covers(grown->GetSprite(), grown->ShownPixels()));
 
     const auto fitted = ShowSource("Picture { width: 60; height: 60 }").AddComponent<UI::CdnImage>();
     Await(fitted->SetSpriteAsync({Box}, true));

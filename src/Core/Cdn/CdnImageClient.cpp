@@ -56,7 +56,10 @@ Sprite Decode(const CdnWebCache& cache, const std::string& url, const Fetched& f
 }
 
 /// A copy that cannot be written, on a full disk say, is only missing: the next request fetches the image whole.
-Task<> Store(CdnWebCache cache, std::string url, Ref<const Fetched> fetched) {
+/// It is written once `written`, the copy of an earlier answer, is: two writers would leave the data of one answer
+/// under the validators of the other.
+Task<> Store(CdnWebCache cache, std::string url, Ref<const Fetched> fetched, Task<> written) {
+    co_await std::move(written);
     try {
         co_await RunOnWorker([cache, url, fetched] { cache.Cache(url, fetched->Body, fetched->Validators); });
     } catch (const std::exception& error) {
@@ -84,7 +87,8 @@ std::string CdnImageClient::UrlOf(const std::string& relativePath) const {
 
 void CdnImageClient::FetchAhead(const std::string& relativePath) {
     std::string url = UrlOf(relativePath);
-    if (!_fetchedAhead.contains(url))
+    const auto fetching = _fetching.find(url);
+    if (!_fetchedAhead.contains(url) && (fetching == _fetching.end() || !fetching->second.IsUnderWay()))
         _fetchedAhead.emplace(url, FetchQuietly(url, _webCache, _timeout, Written(url), _aheadCancellation.Token()));
 }
 
@@ -99,22 +103,29 @@ void CdnImageClient::ForgetFetchedAhead() {
     _fetchedAhead.clear();
 }
 
-Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
-    const std::string url = UrlOf(context.RelativePath);
-    const CdnWebCache cache = _webCache;
-    const PixelSize shown = context.Shown;
+Task<Ref<Fetched>> CdnImageClient::FetchOrTakeAhead(std::string url, CancellationToken token) {
     std::optional<Fetched> fetched;
     if (auto ahead = _fetchedAhead.extract(url)) {
         fetched = co_await ahead.mapped();
         token.ThrowIfCancellationRequested();
     }
     if (!fetched)
-        fetched = co_await Fetch(url, cache, _timeout, Written(url), token);
-    const auto answer = RefOf(std::move(*fetched));
-    const Sprite sprite = co_await RunOnWorker([=] { return Decode(cache, url, *answer, shown); });
+        fetched = co_await Fetch(url, _webCache, _timeout, Written(url), token);
+    co_return RefOf(std::move(*fetched));
+}
+
+Task<Sprite> CdnImageClient::SendAsyncRequest(RequestContext context, CancellationToken token) {
+    const std::string url = UrlOf(context.RelativePath);
+    const CdnWebCache cache = _webCache;
+    const PixelSize shown = context.Shown;
+    std::erase_if(_fetching, [](const auto& entry) { return !entry.second.IsUnderWay(); });
+    const auto fetch = [this, url](CancellationToken shared) { return FetchOrTakeAhead(url, std::move(shared)); };
+    const Ref<Fetched> answer = co_await _fetching[url].Join(fetch, token);
+    const Ref<const Fetched> body = answer;
+    const Sprite sprite = co_await RunOnWorker([=] { return Decode(cache, url, *body, shown); });
     // Stored only once it decodes, and after the picture has it.
-    if (!answer->IsCopyCurrent && !answer->Validators.empty())
-        _writing.insert_or_assign(url, Store(cache, url, answer));
+    if (!answer->IsCopyCurrent && !answer->Validators.empty() && !std::exchange(answer->IsStored, true))
+        _writing.insert_or_assign(url, Store(cache, url, answer, Written(url)));
     co_return sprite;
 }
 

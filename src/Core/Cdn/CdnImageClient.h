@@ -2,6 +2,7 @@
 
 #include "Core/Cdn/CdnCaches.h"
 #include "Core/Utils/DecoratedHandler.h"
+#include "Engine/Tasks/SharedWork.h"
 
 #include <deque>
 
@@ -14,9 +15,10 @@ struct RequestContext {
 };
 
 /// Fetches one image with a conditional request, keeping a copy on disk. Files and decoding stay off the main thread.
-/// Only what decodes is stored or returned; anything else fails the task. The copy is written after the image has
-/// been handed over, and the next request for it waits for that. It never retries, and logs only a copy that could
-/// not be stored.
+/// Requests for one path that come while its answer is on its way share it, and each decodes it for its own box.
+/// Only what decodes is stored or returned; anything else fails the task. The copy is written once for each answer,
+/// after the image has been handed over; the copies of one path are written one after the other, and the next request
+/// for it waits for them. It never retries, and logs only a copy that could not be stored.
 class CdnImageClient final : public AbstractDecoratedHandler<RequestContext, Sprite> {
 public:
     CdnImageClient(TimeSpan timeout, CdnWebCache webCache, std::vector<Ref<Decorator>> decorators);
@@ -27,7 +29,7 @@ public:
 
     /// Fetches an image before the picture that will show it knows its box: the next request for the path takes
     /// the answer, or awaits it, and only decodes. What fails is fetched again by that request. A path already
-    /// fetched ahead and not taken yet is not fetched again.
+    /// fetched ahead and not taken yet, or on its way for a request, is not fetched again.
     void FetchAhead(const std::string& relativePath);
     /// Drops the answers fetched ahead that no request has taken, and stops those still on their way.
     void ForgetFetchedAhead();
@@ -38,11 +40,15 @@ public:
         std::string Body;
         HttpHeaders Validators;
         bool IsCopyCurrent = false;
+        /// Set on the main thread by the first request that decodes it, which writes its copy.
+        bool IsStored = false;
     };
 
 private:
     Task<Sprite> SendAsyncRequest(RequestContext context, CancellationToken token) override;
     std::string UrlOf(const std::string& relativePath) const;
+    /// The answer fetched ahead, or else a fresh one.
+    Task<Ref<Fetched>> FetchOrTakeAhead(std::string url, CancellationToken token);
     /// Ends once the copy of the URL's last answer is written, or failed to be.
     Task<> Written(const std::string& url);
 
@@ -52,6 +58,8 @@ private:
     /// By URL; none where the fetch failed.
     std::unordered_map<std::string, Task<std::optional<Fetched>>> _fetchedAhead;
     CancellationSource _aheadCancellation;
+    /// By URL, the answers that requests await.
+    std::unordered_map<std::string, SharedWork<Ref<Fetched>>> _fetching;
     /// By URL, the copies being written.
     std::unordered_map<std::string, Task<>> _writing;
 };

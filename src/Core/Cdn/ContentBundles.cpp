@@ -4,9 +4,7 @@
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
-#include "Engine/Base/ScopeExit.h"
 #include "Engine/Json/Record.h"
-#include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
@@ -148,18 +146,10 @@ Task<ContentBundles::Checked> ContentBundles::FetchAndCheck(Bundle bundle, std::
 
 Task<std::string> ContentBundles::FetchCatalog(CancellationToken token) {
     // A catalogue that has come is not kept: a later download asks again, for what may have been published since.
-    if (!_catalog || _catalog->Body->IsCompleted() || _catalog->Cancellation.IsCancellationRequested()) {
-        auto fetch = std::make_shared<CatalogFetch>();
-        fetch->Body = Fetch("content/catalog.json", {.Timeout = CatalogTimeout}, fetch->Cancellation.Token());
-        _catalog = std::move(fetch);
-    }
-    const std::shared_ptr<CatalogFetch> fetch = _catalog;
-    ++fetch->Waiting;
-    const ScopeExit leave([fetch] {
-        if (--fetch->Waiting == 0 && !fetch->Body->IsCompleted())
-            fetch->Cancellation.Cancel();
-    });
-    co_return co_await WithCancellation(*fetch->Body, token);
+    const auto fetch = [](CancellationToken shared) {
+        return Fetch("content/catalog.json", {.Timeout = CatalogTimeout}, std::move(shared));
+    };
+    return _catalog.Join(fetch, std::move(token));
 }
 
 Task<std::vector<ContentBundles::Bundle>> ContentBundles::OpenInstalledAndListMissing(Labels labels, MergeMode mode,

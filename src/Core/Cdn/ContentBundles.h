@@ -3,10 +3,9 @@
 #include "Core/ServiceLocator.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/SharedWork.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -50,21 +49,14 @@ private:
         Entries Contents;
     };
 
-    /// The catalogue that is on its way, and how many wait for it: downloads asked for together share one request,
-    /// which ends cancelled once none of them waits any more.
-    struct CatalogFetch {
-        CancellationSource Cancellation;
-        std::optional<Task<std::string>> Body;
-        int Waiting = 0;
-    };
-
     Task<std::string> FetchCatalog(CancellationToken token);
     Task<std::vector<Bundle>> OpenInstalledAndListMissing(Labels labels, MergeMode mode, CancellationToken token);
     static Task<Checked> FetchAndCheck(Bundle bundle, std::function<void(std::int64_t)> onReceived,
                                        CancellationToken token);
     void Open(const Bundle& bundle, Entries entries);
 
-    std::shared_ptr<CatalogFetch> _catalog;
+    /// Downloads asked for together share one request of the catalogue.
+    SharedWork<std::string> _catalog;
     std::set<std::string> _openHashes;
     Entries _entries;
     std::map<std::string, Sprite> _sprites;
