@@ -133,4 +133,13 @@ void Record(Account& account, const Server::Match& match, const Server::MobileMa
         matches.erase(matches.Keys().front());
 }
 
+std::string LastOpponent(const Account& account) {
+    const auto& matches = account.Read<RecentMatches>().Matches;
+    if (matches.empty())
+        return {};
+    const Server::MatchHistoryElement& latest = *(matches.end() - 1)->second;
+    const auto& other = latest.Myside == AtHome ? latest.Away : latest.Home;
+    return other->Accounts.empty() ? std::string() : other->Accounts.front()->Aid;
+}
+
 } // namespace VEXO::Sandbox::MatchHistory

@@ -3,6 +3,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Matches/MatchHistory.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
@@ -196,15 +197,18 @@ Account& DrawOpponent(Backend& host, const Account& account, const Server::Match
     for (const LineUpPlayer& starter : std::span(lineUp.Players).first(World::StarterCount))
         strength += starter.Rating;
 
-    // The client tells the sides apart by their owners' names, and the user knows the club that they founded.
-    std::vector<std::int64_t> own{side.Teamid};
+    // The client tells the sides apart by their owners' names, and the user knows the club that they founded. Nor
+    // is the last opponent met again at once, which would look like a matchmaker that is stuck.
+    std::vector<std::int64_t> excluded{side.Teamid};
     for (const TeamType type : EnumValues<TeamType>()) {
         if (const auto based = Teams::Get(account, type).Teamid)
-            own.push_back(*based);
+            excluded.push_back(*based);
     }
+    if (const Account* last = host.Accounts().Find(MatchHistory::LastOpponent(account)))
+        excluded.push_back(Teams::Get(*last, TeamType::Club).Teamid.value_or(side.Teamid));
     std::vector<const World::Team*> clubs;
     for (const World::Team& team : World::Teams()) {
-        if (team.IsClub() && std::ranges::find(own, team.TeamId) == own.end() &&
+        if (team.IsClub() && std::ranges::find(excluded, team.TeamId) == excluded.end() &&
             team.Name != side.Accounts.front()->Name)
             clubs.push_back(&team);
     }

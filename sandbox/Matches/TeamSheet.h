@@ -13,8 +13,8 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
 /// A computer-run owner's side.
 Ref<Server::MatchSide> UsualSide(const Account& account);
 
-/// A computer-run owner whose club is about as strong as the account's side, and is neither of the account's teams:
-/// a computer-run owner is named after its club.
+/// A computer-run owner whose club is about as strong as the account's side, and is neither of the account's teams
+/// (a computer-run owner is named after its club) nor the club of the owner that it met last.
 Account& DrawOpponent(Backend& host, const Account& account, const Server::MatchSide& side);
 
 LineUp LineUpOf(const Server::MatchSide& side);

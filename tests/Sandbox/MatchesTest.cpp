@@ -125,5 +125,18 @@ TEST_F(SandboxMatches, NoOpponentIsNamedAfterAClubOfTheUsersOwn) {
     EXPECT_FALSE(opponents.contains(World::GetTeam(nearest).Name)) << World::GetTeam(nearest).Name;
 }
 
+TEST_F(SandboxMatches, TheNextOpponentIsNeverTheLastOne) {
+    const auto match = FromJson<Server::Match>(ResourceIn(matches.Play(user, Clock()), ResourceEnums::Match));
+    const std::string last = (match.Home->IsPlayedBy(user.Id) ? match.Away : match.Home)->Accounts.front()->Id;
+    std::set<std::string> drawn;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        for (int draw = 0; draw < 100; ++draw)
+            drawn.insert(TeamSheet::DrawOpponent(host, account, *TeamSheet::UsualSide(account)).Id());
+    });
+    EXPECT_GT(drawn.size(), 1u);
+    EXPECT_FALSE(drawn.contains(last));
+}
+
 } // namespace
 } // namespace VEXO::Sandbox
