@@ -407,6 +407,27 @@ TEST_F(ShopJourney, TheShopsOwnTabsFitTheStripWholeAndOnlyTheOffersOfTheMomentSc
     EXPECT_FALSE(IsWhollyInStrip("event0TabButton"));
 }
 
+// A tab's dot stands after its name with a gap, inside the pill, however snug the strip has made the pills.
+TEST_F(ShopJourney, ATabsDotStandsClearOfItsName) {
+    OpenShop();
+    Stores().Dispatch(ShopScreenTabRequestedAction{ShopScreenTab::HotAndNewTab});
+    WaitForScreen("ShopHotNewTabScreen");
+    constexpr std::array Marked{"hotNewTabButton", "packagesTabButton", "chainedPackagesTabButton"};
+    for (const char* button : Marked)
+        Find(button).Set("marked", true);
+    Advance(500_ms);
+    Screenshot("ShopTabsMarked");
+    for (const char* button : Marked) {
+        const Node name = Find(std::string(button) + "/label");
+        const float nameEnd = name.Rect().WorldBounds().Center().X + name.Get("contentWidth").ToNumber() / 2;
+        const Bounds dot = Find(std::string(button) + "/mark").Rect().WorldBounds();
+        const Bounds pill = Find(button).Rect().WorldBounds();
+        EXPECT_GE(dot.Min.X - nameEnd, 12) << button;
+        EXPECT_LE(dot.Max.X, pill.Max.X - 12) << button;
+        EXPECT_NEAR(dot.Center().Y, pill.Center().Y, 1) << button;
+    }
+}
+
 TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     OpenShop();
     for (const auto& [button, screen] :

@@ -19,7 +19,7 @@ Item {
         for (let index = 0; index < tabButtons.length; ++index) {
             const button = tabButtons[index]
             if (button && button.visible) {
-                labels += button.label.implicitWidth
+                labels += button.label.implicitWidth + button.markRoom
                 ++shown
             }
         }
