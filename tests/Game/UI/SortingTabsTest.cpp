@@ -23,6 +23,7 @@ protected:
                 SortingTabButton { id: b2; key: "$COMMON_CANCEL" }
                 SortingTabButton { id: b3 }
             }
+            SortersRow { Sorter { id: sorter; key: "$COMMON_CONFIRM" } }
             CategoryTab {
                 id: categories
                 Chip { id: c0; text: "Team" }
@@ -97,6 +98,29 @@ TEST_F(SortingTabsTest, SelectingATabPressesItAgainOnlyForTheOtherOrder) {
         EXPECT_EQ(Shown(), step.Shown) << step.Index;
     }
     EXPECT_THROW(Tab().SelectTab(4, SortingOrder::Ascending), ArgumentError);
+}
+
+// Every sort button has one look: a sorting tab's button shows its order, or that it could sort, as a list's sorter
+// does.
+TEST_F(SortingTabsTest, ASortingTabsButtonLooksAsAListsSorterDoes) {
+    Tab().SetUpSortingButtons(4, {}, 1);
+    const Node sorter = Find("sorter");
+    const struct {
+        int Direction;
+        int Current;
+        SortingOrder Order;
+    } cases[] = {{0, 1, SortingOrder::Descending}, {-1, 0, SortingOrder::Descending}, {1, 0, SortingOrder::Ascending}};
+    for (const auto& [direction, current, order] : cases) {
+        sorter.Set("direction", direction);
+        Tab().SelectTab(current, order);
+        Step();
+        EXPECT_EQ(Find("b0").Rect().Height(), sorter.Rect().Height()) << direction;
+        for (const auto& [part, property] : {std::pair{"arrow", "name"}, {"arrow", "color"}, {"face", "color"}}) {
+            EXPECT_EQ(Find(std::string("b0/") + part).Get(property).ToText(),
+                      Find(std::string("sorter/") + part).Get(property).ToText())
+                << direction << " " << part << " " << property;
+        }
+    }
 }
 
 TEST_F(SortingTabsTest, ACategoryButtonOnlyRemembersItselfAndTellsTheOwner) {

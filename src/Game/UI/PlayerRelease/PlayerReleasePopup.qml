@@ -12,10 +12,13 @@ DialogFrame {
         property color notConfirmedColor: Theme.muted
     }
 
-    // The six orders share the width, as the player list's do.
-    HStack {
+    // The six orders, in two rows: the popup is too narrow for their names and arrows in one.
+    GridLayout {
         id: sorters
-        spacing: Theme.gapSmall
+        Layout.fillWidth: true
+        columns: 3
+        rowSpacing: Theme.gapSmall
+        columnSpacing: Theme.gapSmall
 
         Script { type: "PlayerReleaseSorters"; property list<Item> sorterToggles: [byDefault, byOvr, byPosition, byGrade, byValue, byAward] }
 
@@ -62,10 +65,6 @@ DialogFrame {
     }
     PrimaryButton { id: confirmButton; key: "$M_PLAYERLIST_RELEASE_POPUP_CONFIRM" }
 
-    component Order: Chip {
-        Layout.fillWidth: true
-        implicitWidth: label.implicitWidth + 24
-        group: sorters
-        label.size: Theme.fontCaption
-    }
+    // Each order puts the greatest first.
+    component Order: Sorter { direction: isOn ? -1 : 0 }
 }

@@ -78,8 +78,11 @@ void DraftPackPlayersList::Start() {
 
 void DraftPackPlayersList::ApplySorting(Sorting sorting) {
     _sorting = sorting;
-    for (std::size_t index = 0; index < _sortButtons->size() && index < ButtonTypes.size(); ++index)
-        _sortButtons->at(index).SetIsOnWithoutNotify(ButtonTypes.at(index) == sorting.Type);
+    for (std::size_t index = 0; index < _sortButtons->size() && index < ButtonTypes.size(); ++index) {
+        const bool isCurrent = ButtonTypes.at(index) == sorting.Type;
+        _sortButtons->at(index).SetIsOnWithoutNotify(isCurrent);
+        _sortButtons->at(index).Set("direction", !isCurrent ? 0 : sorting.Ascending ? 1 : -1);
+    }
     if (_hasPlayers)
         Refresh();
 }

@@ -16,10 +16,10 @@ VStack {
 
     HStack {
         spacing: Theme.gapSmall
-        Chip { id: byName; key: "$M_DRAFTPACK_SORT_NAME"; Layout.fillWidth: true }
-        Chip { id: byOvr; key: "$M_DRAFTPACK_SORT_OVR"; Layout.fillWidth: true }
-        Chip { id: byPosition; key: "$M_DRAFTPACK_SORT_POSITION"; Layout.fillWidth: true }
-        Chip { id: byPrice; key: "$M_DRAFTPACK_SORT_PRICE"; Layout.fillWidth: true }
+        Sorter { id: byName; key: "$M_DRAFTPACK_SORT_NAME" }
+        Sorter { id: byOvr; key: "$M_DRAFTPACK_SORT_OVR" }
+        Sorter { id: byPosition; key: "$M_DRAFTPACK_SORT_POSITION" }
+        Sorter { id: byPrice; key: "$M_DRAFTPACK_SORT_PRICE" }
     }
     AdaptiveScroll {
         id: scroll
