@@ -106,6 +106,20 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     WaitForScreen("PlayerInfoPopup");
     EXPECT_TRUE(ShowsText(card->Name));
     const int before = SumOfNumbers("attributesPanel");
+    {
+        // The list's window holds whole rows: none is cut at its foot while more lie below.
+        Advance(300_ms);
+        const Bounds window = Find("attributesPanel/scrollRect").Rect().WorldBounds();
+        int cut = 0, below = 0;
+        for (const Node& row : Find("attributesPanel/itemsParent").Children()) {
+            const Bounds bounds = row.Rect().WorldBounds();
+            // Up is positive: the window's foot is its least height.
+            below += bounds.Max.Y <= window.Min.Y + 1;
+            cut += bounds.Max.Y > window.Min.Y + 1 && bounds.Min.Y < window.Min.Y - 1;
+        }
+        EXPECT_GT(below, 0) << "the card has more rows than the window";
+        EXPECT_EQ(cut, 0);
+    }
 
     Tap("tooltipPanel");
     WaitForScreen("PlayerInfoTooltipPopup");

@@ -16,12 +16,24 @@ VStack {
         Layout.fillHeight: true
         padding: Theme.gap
 
-        ScrollColumn {
-            id: scrollRect
+        // The list shows whole rows: its window is as many rows high as the card has room for, and the rest scroll.
+        Item {
+            id: viewport
+
+            readonly property int rowHeight: 72
+
             Layout.fillWidth: true
             Layout.fillHeight: true
+            implicitHeight: scrollRect.implicitHeight
 
-            VStack { id: itemsParent; Layout.fillWidth: true; spacing: 0 }
+            ScrollColumn {
+                id: scrollRect
+                width: parent.width
+                height: Math.min(parent.height, Math.max(viewport.rowHeight,
+                                                         Math.floor(parent.height / viewport.rowHeight) * viewport.rowHeight))
+
+                VStack { id: itemsParent; Layout.fillWidth: true; spacing: 0 }
+            }
         }
     }
 }
