@@ -19,7 +19,6 @@ SheetFrame {
         Order { id: byPosition; key: "$M_TRADE_PLAYERLIST_SORT_POSITION" }
         Order { id: byGrade; key: "$M_TRADE_PLAYERLIST_SORT_GRADE" }
         Order { id: byPrice; key: "$M_TRADE_PLAYERLIST_SORT_PRICE" }
-        Icon { name: sortingTab.ascending ? "arrow_upward" : "arrow_downward"; size: 40; color: Theme.muted }
     }
     AdaptiveScroll {
         id: list
@@ -37,10 +36,5 @@ SheetFrame {
         PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; Layout.preferredWidth: 360 }
     }
 
-    component Order: Chip {
-        Layout.fillWidth: true
-        implicitWidth: label.implicitWidth + 24
-        group: sortingTab
-        label.size: Theme.fontCaption
-    }
+    component Order: Sorter { direction: !isOn ? 0 : sortingTab.ascending ? 1 : -1 }
 }
