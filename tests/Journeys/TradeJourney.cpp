@@ -162,6 +162,15 @@ protected:
         for (const Node& row : rows)
             EXPECT_GE(row.Rect().Height() + 1, row.Get("implicitHeight").ToNumber());
         Screenshot("MaterialPlayersTradeSelectionHalfPopup");
+        // A lock button has the accent's tint, as on every list of cards.
+        int locks = 0;
+        for (const Node& lock : Find("list").FindAll("lockButton")) {
+            if (!lock.IsActive())
+                continue;
+            ++locks;
+            EXPECT_EQ(lock.FindAll("glyph").front().Get("color").ToText(), "#2fd98a");
+        }
+        EXPECT_GT(locks, 0);
         chosen = Trade().SelectedMaterials;
         Tap("confirmButton");
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TradeMaterialScreen; }));

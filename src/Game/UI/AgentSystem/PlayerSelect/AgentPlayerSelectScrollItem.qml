@@ -8,7 +8,7 @@ Pressable {
     width: parent ? parent.width : 0
     implicitHeight: 170
 
-    Script { type: "AgentPlayerSelectScrollItem" }
+    Script { type: "AgentPlayerSelectScrollItem"; property Item lockButtonIcon: lockButton.glyph }
 
     Rectangle {
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
@@ -27,16 +27,7 @@ Pressable {
             PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
             Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
         }
-        Pressable {
-            id: lockButton
-
-            implicitWidth: 96
-            implicitHeight: 96
-            visible: false
-
-            Surface { anchors.fill: parent; radius: Theme.radiusSmall }
-            Picture { id: lockButtonIcon; anchors.centerIn: parent; width: 56; height: 56 }
-        }
+        LockButton { id: lockButton; visible: false }
     }
     Rectangle {
         id: inactiveOverlay

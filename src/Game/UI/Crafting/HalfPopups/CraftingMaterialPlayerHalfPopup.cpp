@@ -83,7 +83,6 @@ public:
         _priceBlock->SetActive(!IsCurrentlySelected);
         _lockButton->SetActive(lockFeature && !_isSelectedAsTargetPlayer && IsCurrentlySelected);
         _lockButton->SetInteractable(!_isCheckboxChecked);
-        GetNode().Set("lockButtonActive", _isCheckboxChecked);
         GetNode().Set("checked", _isCheckboxChecked);
         UpdateTransparentElements(usable || IsCurrentlySelected);
         UpdateSelectedColors(IsCurrentlySelected);

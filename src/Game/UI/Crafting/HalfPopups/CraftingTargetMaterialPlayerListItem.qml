@@ -8,7 +8,6 @@ Item {
     // Set by code.
     property bool selected
     property bool checked
-    property bool lockButtonActive
 
     width: parent ? parent.width : 0
     implicitHeight: 160
@@ -84,7 +83,7 @@ Item {
                         id: buttons
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         spacing: 6
-                        IconButton { id: lockButton; icon: "lock_open"; tint: row.lockButtonActive ? Theme.accent : Theme.muted; visible: false }
+                        LockButton { id: lockButton; visible: false }
                         IconButton { id: purchaseButton; icon: "add_shopping_cart"; tint: Theme.accent; visible: false }
                     }
                 }

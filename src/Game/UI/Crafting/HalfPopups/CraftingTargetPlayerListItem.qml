@@ -49,7 +49,7 @@ Item {
                     }
                 }
                 PlayerValueDisplay { id: value; showAll: true }
-                IconButton { id: lockButton; icon: "lock_open"; visible: false }
+                LockButton { id: lockButton; visible: false }
             }
         }
     }

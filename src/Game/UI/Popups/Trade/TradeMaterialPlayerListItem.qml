@@ -54,7 +54,7 @@ Pressable {
                 }
                 HStack {
                     spacing: 6
-                    IconButton { id: lockButton; implicitWidth: 88; implicitHeight: 88; icon: "lock_open"; visible: false }
+                    LockButton { id: lockButton; visible: false }
                     SecondaryButton { id: purchaseButton; compact: true; icon: "shopping_cart"; key: "$M_TRADE_PLAYERLIST_BUY"; visible: false }
                 }
             }
