@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 
 namespace VEXO::Tests {
@@ -69,6 +70,31 @@ TEST_F(LayoutsTest, ExplainingSignsAndCloseMarksAreTintedAsTheHintsButton) {
         layout.Destroy();
         Step();
     }
+}
+
+/// A pre-open screen that lists what the item holds titles the list in the small capitals of a section, one screen as
+/// the other: the title is the text that stands right before the list.
+TEST_F(LayoutsTest, PreOpenScreensTitleTheirListsAlike) {
+    SignIn();
+    const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    const Node overline = Template::Load("Overline").Instantiate(holder);
+    for (const char* name : {"BoxRandomPreOpenScreen", "TeamPackagePreOpenScreen"}) {
+        const Node layout = Template::Load(name).Instantiate(holder);
+        std::optional<Node> title;
+        ForEachNodeIn(layout, [&](const Node& node) {
+            const std::vector<Node> siblings = node.Children();
+            for (std::size_t index = 1; index < siblings.size(); ++index) {
+                if (siblings.at(index).Name() == "scroll")
+                    title = siblings.at(index - 1);
+            }
+        });
+        ASSERT_TRUE(title) << name;
+        for (const char* property : {"size", "weight"})
+            EXPECT_EQ(title->Get(property).ToNumber(), overline.Get(property).ToNumber()) << name << " " << property;
+        layout.Destroy();
+        Step();
+    }
+    overline.Destroy();
 }
 
 /// Not a test but the body of tools/preview.
