@@ -161,6 +161,7 @@ protected:
         ASSERT_FALSE(rows.empty());
         for (const Node& row : rows)
             EXPECT_GE(row.Rect().Height() + 1, row.Get("implicitHeight").ToNumber());
+        EXPECT_GE(CheckCardRowsOnPopups(), 5);
         Screenshot("MaterialPlayersTradeSelectionHalfPopup");
         chosen = Trade().SelectedMaterials;
         Tap("confirmButton");
@@ -179,31 +180,19 @@ protected:
         WaitForScreen("TradePriceAlertPopup");
         EXPECT_TRUE(ShowsText("worth more than 1,000,000. Trade them")) << TextOf("description");
         // The values are read against each other, so the millions have every digit as the others do.
-        const auto onThePopup = [](const Node& node) {
-            Node panel = node;
-            while (panel && panel.Name() != "panel")
-                panel = panel.Parent();
-            return panel && node.IsActive();
-        };
         int prices = 0;
         for (const Node& price : Node::Canvas().FindAll("price")) {
-            if (!onThePopup(price))
+            Node panel = price;
+            while (panel && panel.Name() != "panel")
+                panel = panel.Parent();
+            if (!panel || !price.IsActive())
                 continue;
             ++prices;
             EXPECT_EQ(Text(price).GetText().find_first_not_of("0123456789,"), std::string::npos)
                 << Text(price).GetText();
         }
         EXPECT_GE(prices, 4);
-        // Each card reads as in the other lists of cards: its position, then its rating.
-        int positions = 0;
-        for (const Node& position : Node::Canvas().FindAll("playerPosition")) {
-            if (!onThePopup(position))
-                continue;
-            ++positions;
-            EXPECT_LE(position.Rect().WorldBounds().Max.X,
-                      position.Parent().Find("playerOvr").Rect().WorldBounds().Min.X);
-        }
-        EXPECT_GE(positions, 4);
+        EXPECT_GE(CheckCardRowsOnPopups(), 4);
         Screenshot("TradePriceAlertPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::TradeRewardSelectionScreen);

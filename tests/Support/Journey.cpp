@@ -167,6 +167,21 @@ bool Journey::LiesOnItsPopup(const std::string& path) {
     return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
 }
 
+int Journey::CheckCardRowsOnPopups() {
+    int rows = 0;
+    for (const Node& position : Node::Canvas().FindAll("playerPosition")) {
+        Node panel = position;
+        while (panel && panel.Name() != "panel")
+            panel = panel.Parent();
+        if (!panel || !position.IsActive())
+            continue;
+        ++rows;
+        EXPECT_LE(position.Rect().WorldBounds().Max.X, position.Parent().Find("playerOvr").Rect().WorldBounds().Min.X)
+            << "a card's rating stands before its position";
+    }
+    return rows;
+}
+
 double Journey::ContrastOnItsFace(const Node& label) {
     // Up from the label: what its parent draws, or a sibling drawn before it, under its middle.
     const Vector2 middle = label.Rect().WorldBounds().Center();

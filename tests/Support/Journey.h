@@ -48,6 +48,9 @@ protected:
 
     /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
     bool LiesOnItsPopup(const std::string& path);
+    /// Checks that each row of cards on a popup's panel reads as every list of cards does, the position before the
+    /// rating, and gives how many rows it checked.
+    int CheckCardRowsOnPopups();
     /// The contrast of a label's colour with the face that it is drawn on, the nearest opaque rectangle under it in its
     /// own layout, or with a face given, from 1 to 21. Body text wants 4.5 at least.
     double ContrastOnItsFace(const Node& label);
