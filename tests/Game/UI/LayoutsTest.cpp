@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace VEXO::Tests {
 namespace {
@@ -95,6 +96,27 @@ TEST_F(LayoutsTest, PreOpenScreensTitleTheirListsAlike) {
         Step();
     }
     overline.Destroy();
+}
+
+/// How many of an item the user holds, receives or buys is told in one colour, wherever it is told: the gold in which
+/// an item's screen tells how many are held.
+TEST_F(LayoutsTest, CountsOfItemsShareOneColour) {
+    SignIn();
+    const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    const Node preOpen = Template::Load("PlayerPackPreOpenScreen").Instantiate(holder);
+    const Color held = preOpen.Find("possessionCount").GetColor();
+    preOpen.Destroy();
+    for (const auto& [layout, count] : {std::pair{"InboxReceivePopup", "countLabel"},
+                                        {"InboxItemContentScrollItem", "countLabel"},
+                                        {"CouponResultScrollItem", "itemCount"},
+                                        {"ShopChainPopupProductItem", "amount"}}) {
+        const Node node = Template::Load(layout).Instantiate(holder);
+        const Color shown = node.Find(count).GetColor();
+        EXPECT_TRUE(shown.R == held.R && shown.G == held.G && shown.B == held.B)
+            << layout << "/" << count << " is in " << shown.R << "," << shown.G << "," << shown.B;
+        node.Destroy();
+        Step();
+    }
 }
 
 /// Not a test but the body of tools/preview.
