@@ -1,6 +1,7 @@
 #include "Core/UI/Screen.h"
 #include "tests/Support/Journey.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,42 @@ TEST_F(LayoutsTest, ExplainingSignsAndCloseMarksAreTintedAsTheHintsButton) {
         layout.Destroy();
         Step();
     }
+}
+
+/// A number stepped down and up, a count or a share, is stepped by a pair of buttons that look alike wherever it is:
+/// round on a face of their own, of the one size.
+TEST_F(LayoutsTest, EveryStepperStepsWithTheOneKindOfButton) {
+    SignIn();
+    const Node holder = ShowSource("Pressable { anchors.fill: parent; visible: false }");
+    const Node reference = Template::Load("StepButton").Instantiate(holder);
+    const double width = reference.Get("implicitWidth").ToNumber();
+    reference.Destroy();
+    const auto isIconButton = [](const Node& node, const char* icon) {
+        return node.Has("glyph") && node.Has("tint") && !node.Has("key") && node.Get("icon").ToText() == icon;
+    };
+    int steppers = 0;
+    for (const std::string& name : Template::AllNames()) {
+        if (name == "Step" || name == "StepButton")
+            continue;
+        const Node layout = Template::Load(name).Instantiate(holder);
+        ForEachNodeIn(layout, [&](const Node& node) {
+            const std::vector<Node> children = node.Children();
+            const auto down =
+                std::ranges::find_if(children, [&](const Node& child) { return isIconButton(child, "remove"); });
+            const auto up =
+                std::ranges::find_if(children, [&](const Node& child) { return isIconButton(child, "add"); });
+            if (down == children.end() || up == children.end())
+                return;
+            ++steppers;
+            for (const Node& button : {*down, *up}) {
+                EXPECT_GT(button.Get("color").ToColor().A, 0.99F) << name << "/" << button.Name() << " has no face";
+                EXPECT_EQ(button.Get("implicitWidth").ToNumber(), width) << name << "/" << button.Name();
+            }
+        });
+        layout.Destroy();
+        Step();
+    }
+    EXPECT_GE(steppers, 6);
 }
 
 /// A pre-open screen that lists what the item holds titles the list in the small capitals of a section, one screen as
