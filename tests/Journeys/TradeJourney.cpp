@@ -182,10 +182,7 @@ protected:
         // The values are read against each other, so the millions have every digit as the others do.
         int prices = 0;
         for (const Node& price : Node::Canvas().FindAll("price")) {
-            Node panel = price;
-            while (panel && panel.Name() != "panel")
-                panel = panel.Parent();
-            if (!panel || !price.IsActive())
+            if (!PanelOf(price) || !price.IsActive())
                 continue;
             ++prices;
             EXPECT_EQ(Text(price).GetText().find_first_not_of("0123456789,"), std::string::npos)
