@@ -105,6 +105,7 @@ protected:
         Tap("slot0");
         WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
         Advance(500_ms);
+        EXPECT_GE(CheckCardRowsOnPopups(), 1);
         Screenshot("MaterialPlayersCraftingSelectionHalfPopup");
         const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
         for (int index = 0; Preparation().MaterialPlayersInformation.size() < count; ++index) {
@@ -249,6 +250,7 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     EXPECT_EQ(TextOf("startTeamButton"), "Registered");
     Tap("unregisteredButton");
     Advance(500_ms);
+    EXPECT_GE(CheckCardRowsOnPopups(), 5);
     Screenshot("TargetPlayerCraftingSelectionHalfPopup");
     // The count is of the reserve cards that may be upgraded, so a card on loan is left out of it, where the
     // market's count of the reserve takes it in.

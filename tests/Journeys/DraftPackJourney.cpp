@@ -10,6 +10,8 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace VEXO::Tests {
@@ -43,6 +45,9 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     EXPECT_EQ(TextOf("selectedPlayersText"), "3 of 3 chosen");
     // The pack asks for a rating, not for a price.
     EXPECT_EQ(TextOf("draftDescription").find("value"), std::string::npos) << TextOf("draftDescription");
+    // Each text of the pack's two cards starts and ends on its words, with no empty line above or under them.
+    EXPECT_THAT(TextOf("itemDescription"), testing::EndsWith("meet the minimum rating."));
+    EXPECT_THAT(TextOf("draftDescription"), testing::StartsWith("3 players can be drawn."));
     EXPECT_TRUE(IsShown("mainButton"));
 
     Tap("modifySelectedPlayersButton");

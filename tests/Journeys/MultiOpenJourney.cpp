@@ -234,8 +234,15 @@ TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedWithTheirCounts) {
         EXPECT_EQ(TextOf("itemName"), name);
         // Under one name the count tells how many packs; under several, each kind has told its own.
         EXPECT_EQ(IsShown("countContainer"), totalShown);
-        if (totalShown)
+        if (totalShown) {
             EXPECT_EQ(TextOf("count"), "×2");
+            // The count follows the name on its line, before the message under them.
+            const Bounds nameBounds = Find("itemName").Rect().WorldBounds();
+            const Bounds countBounds = Find("count").Rect().WorldBounds();
+            EXPECT_NEAR(countBounds.Center().Y, nameBounds.Center().Y, 4);
+            EXPECT_GE(countBounds.Min.X, nameBounds.Max.X);
+            EXPECT_GT(countBounds.Min.Y, Find("message").Rect().WorldBounds().Max.Y);
+        }
         Screenshot(codes.size() == 1 ? "CurrencyPackResultScreen-oneKind" : "CurrencyPackResultScreen-severalKinds");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::ItemScreen);

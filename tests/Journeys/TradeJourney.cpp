@@ -161,6 +161,7 @@ protected:
         ASSERT_FALSE(rows.empty());
         for (const Node& row : rows)
             EXPECT_GE(row.Rect().Height() + 1, row.Get("implicitHeight").ToNumber());
+        EXPECT_GE(CheckCardRowsOnPopups(), 5);
         Screenshot("MaterialPlayersTradeSelectionHalfPopup");
         // A lock button has the accent's tint, as on every list of cards.
         int locks = 0;
@@ -190,16 +191,14 @@ protected:
         // The values are read against each other, so the millions have every digit as the others do.
         int prices = 0;
         for (const Node& price : Node::Canvas().FindAll("price")) {
-            Node panel = price;
-            while (panel && panel.Name() != "panel")
-                panel = panel.Parent();
-            if (!panel || !price.IsActive())
+            if (!PanelOf(price) || !price.IsActive())
                 continue;
             ++prices;
             EXPECT_EQ(Text(price).GetText().find_first_not_of("0123456789,"), std::string::npos)
                 << Text(price).GetText();
         }
         EXPECT_GE(prices, 4);
+        EXPECT_GE(CheckCardRowsOnPopups(), 4);
         Screenshot("TradePriceAlertPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::TradeRewardSelectionScreen);

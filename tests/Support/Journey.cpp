@@ -155,16 +155,31 @@ std::string Journey::HoldingsApartAfter(const std::string& accountId, TimeSpan l
     return differences;
 }
 
+Node Journey::PanelOf(Node node) {
+    while (node && node.Name() != "panel")
+        node = node.Parent();
+    return node;
+}
+
 bool Journey::LiesOnItsPopup(const std::string& path) {
     const Bounds bounds = Find(path).Rect().WorldBounds();
-    // A popup frame calls its panel so.
-    Node panel = Find(path);
-    while (panel && panel.Name() != "panel")
-        panel = panel.Parent();
+    const Node panel = PanelOf(Find(path));
     if (!panel)
         Fail(path + " is on no popup");
     const Bounds frame = panel.Rect().WorldBounds();
     return bounds.Min.Y >= frame.Min.Y && bounds.Max.Y <= frame.Max.Y;
+}
+
+int Journey::CheckCardRowsOnPopups() {
+    int rows = 0;
+    for (const Node& position : Node::Canvas().FindAll("playerPosition")) {
+        if (!PanelOf(position) || !position.IsActive())
+            continue;
+        ++rows;
+        EXPECT_LE(position.Rect().WorldBounds().Max.X, position.Parent().Find("playerOvr").Rect().WorldBounds().Min.X)
+            << "a card's rating stands before its position";
+    }
+    return rows;
 }
 
 double Journey::ContrastOnItsFace(const Node& label) {

@@ -46,8 +46,13 @@ protected:
     /// where they still part then, one line for each difference, else empty.
     std::string HoldingsApartAfter(const std::string& accountId, TimeSpan limit = 20_s);
 
+    /// The panel of the popup that holds the node, as a popup frame calls it; null for a node on no popup.
+    static Node PanelOf(Node node);
     /// Whether the node lies wholly on the panel of the popup that holds it, none of it spilling out below or above.
     bool LiesOnItsPopup(const std::string& path);
+    /// Checks that each row of cards on a popup's panel reads as every list of cards does, the position before the
+    /// rating, and gives how many rows it checked.
+    int CheckCardRowsOnPopups();
     /// The contrast of a label's colour with the face that it is drawn on, the nearest opaque rectangle under it in its
     /// own layout, or with a face given, from 1 to 21. Body text wants 4.5 at least.
     double ContrastOnItsFace(const Node& label);

@@ -9,7 +9,7 @@ HStack {
 
     Script { type: "CraftBpProtectionPercentageSlider" }
 
-    IconButton { id: decrementButton; icon: "remove"; glyph.size: 44; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
+    StepButton { id: decrementButton; icon: "remove" }
     Pressable {
         id: inputField
         Layout.fillWidth: true
@@ -29,5 +29,5 @@ HStack {
             }
         }
     }
-    IconButton { id: incrementButton; icon: "add"; glyph.size: 44; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
+    StepButton { id: incrementButton; icon: "add" }
 }

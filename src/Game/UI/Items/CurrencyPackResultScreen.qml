@@ -28,15 +28,28 @@ ScreenFrame {
     Card {
         spacing: Theme.gapSmall
 
-        Heading { id: itemName; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap }
-        Paragraph { id: message; Layout.fillWidth: true; centered: true; color: Theme.muted }
+        // The count of packs of one kind follows its name on the same line, as each of several kinds has its own.
         HStack {
-            id: countContainer
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: false
+            Layout.maximumWidth: parent.width
+            spacing: Theme.gapSmall
 
-            Label { id: count; color: Theme.gold; weight: Font.Bold }
+            Heading {
+                id: itemName
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                centered: true
+                wrapMode: Text.Wrap
+            }
+            HStack {
+                id: countContainer
+                Layout.fillWidth: false
+
+                Heading { id: count; color: Theme.gold }
+            }
         }
+        Paragraph { id: message; Layout.fillWidth: true; centered: true; color: Theme.muted }
     }
     Spacer {}
     PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM" }

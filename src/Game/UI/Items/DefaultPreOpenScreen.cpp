@@ -73,12 +73,12 @@ void DefaultPreOpenScreen::OnSelectedItemUpdate() {
                 _whiteButton->SetActive(false);
             }
             const auto& packPlayers = GetState<ItemsPreOpenState>().PackPlayers;
-            // On a line of its own, not run on after the item's own description.
+            // On a line of its own, not run on after the item's own description. Nothing follows it in the
+            // description, so a break after it would only leave an empty line at the card's foot.
             if (ItemPackCounts::IsDrawMinOvrPlayerPricePack(packPlayers, *item))
                 description += std::string(description.empty() ? "" : "\n") +
                                ItemLocalization::GetMinOvrDescriptionText(
-                                   ItemPackCounts::GetMinPlayersAvailable(packPlayers, *item)) +
-                               "\n";
+                                   ItemPackCounts::GetMinPlayersAvailable(packPlayers, *item));
         } else {
             _whiteButton->SetActive(!IsCappedToOne && item->Count() > 1);
             MultiOpenCount = Bounded(item->Count(), IsCappedToOne ? 1 : MostOpenedAtOnce);

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 PreOpenFrame {
     Script { type: "TeamPackagePreOpenScreen" }
 
-    Caption { key: "$M_TEAMPACKAGE_PLAYERS"; color: Theme.muted }
+    Overline { key: "$M_TEAMPACKAGE_PLAYERS" }
     AdaptiveScroll {
         id: scroll
         Layout.fillWidth: true

@@ -8,6 +8,6 @@ HStack {
     Script { type: "ShopChainPopupProductItem" }
 
     Picture { id: icon; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
-    Label { id: amount; weight: Font.Bold; color: Theme.accent }
+    Label { id: amount; weight: Font.Bold; color: Theme.gold }
     Label { id: itemName; Layout.fillWidth: true; elide: Text.ElideRight }
 }

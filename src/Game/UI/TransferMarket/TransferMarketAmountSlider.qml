@@ -8,7 +8,7 @@ HStack {
 
     Script { type: "TransferMarketAmountSlider" }
 
-    IconButton { id: decreaseButton; icon: "remove"; color: Theme.raised; implicitWidth: 88; implicitHeight: 88 }
+    StepButton { id: decreaseButton; icon: "remove" }
     Label { id: countText; Layout.preferredWidth: 64; centered: true; size: Theme.fontHeading; weight: Font.Bold }
-    IconButton { id: increaseButton; icon: "add"; color: Theme.raised; implicitWidth: 88; implicitHeight: 88 }
+    StepButton { id: increaseButton; icon: "add" }
 }

@@ -60,9 +60,9 @@ ScrollColumn {
                 spacing: Theme.gapSmall
 
                 InfoButton { id: countTooltipButton }
-                IconButton { id: countDecreaseButton; icon: "remove" }
+                StepButton { id: countDecreaseButton; icon: "remove" }
                 Label { id: countDisplay; weight: Font.Bold; size: Theme.fontTitle; Layout.preferredWidth: 72; centered: true }
-                IconButton { id: countIncreaseButton; icon: "add" }
+                StepButton { id: countIncreaseButton; icon: "add" }
             }
         }
         Divider {}

@@ -38,13 +38,14 @@ Item {
 
                     HStack {
                         spacing: 6
+                        PlayerClassDisplay {}
                         PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
                         Icon { id: lockStatusIcon; name: "lock"; size: 32; color: Theme.muted; visible: false }
                     }
                     HStack {
                         spacing: Theme.gapSmall
-                        PlayerOvrDisplay { size: Theme.fontBody }
-                        PlayerPreferredPositionDisplay {}
+                        PlayerPreferredPositionDisplay { id: playerPosition }
+                        PlayerOvrDisplay { id: playerOvr; size: Theme.fontButton }
                         PlayerGradeDisplay {}
                     }
                 }

@@ -57,8 +57,12 @@ class DraftPlayersPackPreOpenScreen final : public DefaultPreOpenScreen {
         const int required = ItemPackCounts::GetRequiredDraftPackPlayersNumber(preOpen.PackPlayers, *item);
         ItemLocalization::SetNominatedPlayersCount(**_selectedPlayersText, nominated, available, required);
 
-        const std::string addition = ItemLocalization::GetDraftPackDescriptionAdditionalText(
+        std::string addition = ItemLocalization::GetDraftPackDescriptionAdditionalText(
             *item, ItemPackCounts::IsDrawMinOvrPlayerPricePack(preOpen.PackPlayers, *item), nominated, required);
+        // The addition begins with the break that would part it from the item's description; in a text of its own
+        // under the nomination that break would only leave an empty line at its head.
+        if (constexpr std::string_view Break = "<br>"; addition.starts_with(Break))
+            addition.erase(0, Break.size());
         _draftDescription->SetMarkup(addition);
         _draftDescription->SetActive(!addition.empty());
         ShowUnusableBarOrOpenButtons(ItemLocalization::GetUnusableDraftPackItemText(*item, nominated, required));

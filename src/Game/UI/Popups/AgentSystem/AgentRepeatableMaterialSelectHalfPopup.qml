@@ -52,7 +52,7 @@ SheetFrame {
         spacing: Theme.gapSmall
 
         Label { key: "$M_AGENT_GROWTH_UX_REPEAT_QUANTITY"; Layout.fillWidth: true; color: Theme.muted }
-        IconButton { id: quantityDecreaseButton; icon: "remove" }
+        StepButton { id: quantityDecreaseButton; icon: "remove" }
         Pressable {
             id: quantityButton
             implicitWidth: 200
@@ -68,7 +68,7 @@ SheetFrame {
                 Icon { name: "arrow_drop_down"; color: Theme.muted }
             }
         }
-        IconButton { id: quantityIncreaseButton; icon: "add" }
+        StepButton { id: quantityIncreaseButton; icon: "add" }
     }
     Item {
         id: quantitySelectOverlay

@@ -10,6 +10,6 @@ Card {
     HStack {
         Picture { id: image; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
         Label { id: itemName; Layout.fillWidth: true; weight: Font.Bold }
-        Label { id: itemCount; color: Theme.accent; size: Theme.fontTitle; weight: Font.Bold }
+        Label { id: itemCount; color: Theme.gold; size: Theme.fontTitle; weight: Font.Bold }
     }
 }

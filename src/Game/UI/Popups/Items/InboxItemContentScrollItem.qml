@@ -22,6 +22,6 @@ Item {
             Picture { id: image; anchors { fill: parent; margins: 8 } }
         }
         Label { id: nameLabel; Layout.fillWidth: true; elide: Text.ElideRight }
-        Label { id: countLabel; weight: Font.Bold; color: Theme.accent }
+        Label { id: countLabel; weight: Font.Bold; color: Theme.gold }
     }
 }

@@ -21,7 +21,7 @@ DialogFrame {
             spacing: Theme.gapSmall
 
             Heading { id: nameLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
-            Label { id: countLabel; Layout.fillWidth: true; color: Theme.accent; weight: Font.Bold }
+            Label { id: countLabel; Layout.fillWidth: true; color: Theme.gold; weight: Font.Bold }
             Caption { id: senderLabel; Layout.fillWidth: true }
             Caption { id: dateLabel; Layout.fillWidth: true }
         }

@@ -115,7 +115,7 @@ DialogFrame {
         spacing: Theme.gapSmall
 
         Label { key: "$M_CASHSHOP_PRODUCT_QUANTITY"; Layout.fillWidth: true; color: Theme.muted }
-        IconButton { id: decreaseButton; icon: "remove" }
+        StepButton { id: decreaseButton; icon: "remove" }
         Pressable {
             id: quantityButton
             implicitWidth: 160
@@ -124,7 +124,7 @@ DialogFrame {
             Surface { radius: Theme.radiusSmall; color: Theme.raised }
             Label { id: quantityText; anchors.centerIn: parent; size: Theme.fontHeading; weight: Font.Bold }
         }
-        IconButton { id: increaseButton; icon: "add" }
+        StepButton { id: increaseButton; icon: "add" }
     }
     Flow {
         id: quantityOverlay

@@ -32,13 +32,14 @@ Pressable {
 
                 HStack {
                     spacing: 6
+                    PlayerClassDisplay {}
                     PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
                     Icon { id: lockIcon; name: "lock"; size: 32; color: Theme.muted; visible: false }
                 }
                 HStack {
                     spacing: Theme.gapSmall
-                    PlayerOvrDisplay { size: Theme.fontBody }
-                    PlayerPreferredPositionDisplay {}
+                    PlayerPreferredPositionDisplay { id: playerPosition }
+                    PlayerOvrDisplay { id: playerOvr; size: Theme.fontButton }
                     PlayerGradeDisplay {}
                     IconButton { id: recommendedButton; implicitWidth: 64; implicitHeight: 64; icon: "thumb_up"; tint: Theme.accent; visible: false }
                 }

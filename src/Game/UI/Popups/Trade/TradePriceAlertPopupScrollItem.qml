@@ -8,23 +8,11 @@ Item {
 
     Script { type: "TradePriceAlertPopupScrollItem" }
 
-    RowLayout {
+    // The card as the other lists of cards show it: its class and name, then its position, rating and grade.
+    HStack {
         anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
-        spacing: Theme.gap
 
-        PlayerPortrait { size: 110 }
-        VStack {
-            Layout.fillWidth: true
-            spacing: 4
-
-            PlayerNameDisplay { Layout.fillWidth: true; weight: Font.Bold; elide: Text.ElideRight }
-            HStack {
-                spacing: Theme.gapSmall
-                PlayerOvrDisplay { size: Theme.fontBody }
-                PlayerPreferredPositionDisplay {}
-                PlayerGradeDisplay {}
-            }
-        }
+        PlayerSummary { showsSalary: false }
         PlayerValueDisplay { showAll: true }
     }
 }

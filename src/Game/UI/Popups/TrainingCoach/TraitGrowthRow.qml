@@ -33,7 +33,7 @@ Item {
             Layout.fillWidth: false
             spacing: Theme.gap
 
-            IconButton { id: downButton; icon: "remove"; color: Theme.card }
+            StepButton { id: downButton; icon: "remove"; color: Theme.card }
             Label {
                 id: desiredLevelText
                 size: Theme.fontHeading
@@ -42,7 +42,7 @@ Item {
                 centered: true
                 Layout.preferredWidth: 80
             }
-            IconButton { id: upButton; icon: "add"; color: Theme.card }
+            StepButton { id: upButton; icon: "add"; color: Theme.card }
         }
     }
 }
