@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -56,6 +57,9 @@ protected:
         ASSERT_TRUE(RunWhileStalled(held, 10_s, [&] { return Clock().LastTimestampUpdateTime != tick; }));
         LocalServer.Stall(LoginCheckRoute);
         Stores().Dispatch(LogoutSuccessfulAction{});
+        // A frame as long as a busy machine may make it, while the session's screens are still on their way out: the
+        // countdowns that they hold come due in it.
+        Skip(1_min);
         RunWhileStalled(held + 1, 20_s);
         EXPECT_FALSE(Stores().GetStore<SyncTimeState::Store>().IsReady());
         LocalServer.Heal();
@@ -73,8 +77,9 @@ protected:
 };
 
 /// Nothing that the ended session showed, held or timed reads the server's clock, forgotten with it, and no fatal
-/// notice follows, wherever the player was.
-TEST_F(SessionEndJourney, ASessionThatEndsAsTheClockTicksLeavesNothingReadingIt) {
+/// notice follows, wherever the player was: neither the views told of the clock's last tick nor the countdowns of
+/// the screens on their way out.
+TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockItForgot) {
     const auto user = SeedClub(LocalServer);
     LocalServer.Edit(
         user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = 120; });
@@ -127,8 +132,20 @@ TEST_F(SessionEndJourney, ASessionThatEndsAsTheClockTicksLeavesNothingReadingIt)
              Tap("itemTab");
              WaitForScreen(ScreenNames::ItemScreen);
          }},
-        {"the season's countdown",
+        {"an agent's request and its time left",
          [&] {
+             Tap("managementTab");
+             Tap("agentButton");
+             WaitForScreen("AgentSystemQuestListScreen");
+             WaitForText("A striker over 85");
+             Tap("AgentQuest: A striker over 85");
+             WaitForScreen("AgentSystemQuestInfoScreen");
+         }},
+        {"the season's last minutes",
+         [&] {
+             // The dashboard counts the minutes down.
+             const DateTime now = LocalServer.Now();
+             LocalServer.AdvanceClock(Sandbox::Ladder::Season::At(now).End - 40_min - now);
              Tap("playButton");
              WaitForScreen("ManagerModeOwnerRankingScreen");
          }},
