@@ -6,6 +6,7 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
+#include "tests/Support/ShopOffers.h"
 
 #include <functional>
 
@@ -14,12 +15,9 @@ namespace {
 
 using namespace Game;
 
+using namespace ShopOffers;
+
 constexpr auto LoginCheckRoute = "POST /m/login/check";
-constexpr auto BuyRoute = "POST /m/shop/buy/{product}";
-/// A headhunter for 400,000 BP, offered for a fortnight: its cell counts the offer's time down.
-constexpr auto TimedOffer = "grid/product4005";
-/// An offer for 200 MC, more than the account holds.
-constexpr auto RisingClubOffer = "grid/product6002";
 
 /// Where a player may be when the session ends under him.
 struct Place {
@@ -81,6 +79,7 @@ protected:
 /// the screens on their way out.
 TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockItForgot) {
     const auto user = SeedClub(LocalServer);
+    // Less than the 200 MC of the Rising Club offer, whose shortage leads to the top-up.
     LocalServer.Edit(
         user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = 120; });
     SeedMatches(LocalServer, user, "WWW WWWWWWDLLL WWWWWWWLLL");
@@ -156,6 +155,23 @@ TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockIt
         place.Reach();
         EndTheSessionAsTheClockTicks(place.Held);
     }
+}
+
+/// In the season's last hour its countdown wakes at every whole minute; the session ends two frames before one, and
+/// the dashboard is still on its way out when it comes.
+TEST_F(SessionEndJourney, TheSeasonsCountdownThatComesDueAsTheSessionEndsLeavesItsTextAsItIs) {
+    SeedMatches(LocalServer, SeedClub(LocalServer), "WWW WWWWWWDLLL");
+    const DateTime now = LocalServer.Now();
+    LocalServer.AdvanceClock(Sandbox::Ladder::Season::At(now).End - 40_min - now);
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    ASSERT_TRUE(ShowsText("m left"));
+    const std::int64_t sinceTheMinute =
+        Stores().GetStore<SyncTimeState::Store>().SynchronizedDate().ToUnixMilliseconds() % 60'000;
+    Advance(TimeSpan::FromMilliseconds(static_cast<double>(60'000 - sinceTheMinute)) - FrameLength * 2);
+    Stores().Dispatch(LogoutSuccessfulAction{});
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
 }
 
 } // namespace
