@@ -246,6 +246,34 @@ TEST_F(StoreTest, AResetInsideADispatchEndsTimersSelectionsAndWhatRunningHandler
     EXPECT_EQ(flow->Notes, (Trace{"tick 0", "count 0", "adding 7", "tick 0"}));
 }
 
+/// Views of the ended session hear nothing of what it changed, neither at the next pass nor in the rest of a pass
+/// under way, since they would find the fresh states; what changes after the reset is told as ever.
+TEST_F(StoreTest, AResetTellsNoViewOfWhatTheEndedSessionChanged) {
+    std::vector<int> counts;
+    std::vector<int> doubles;
+    const auto counter = Watch<CounterState>([&] { counts.push_back(Count()); });
+    const auto derived = Watch<DoubleState>([&] { doubles.push_back(registry.GetState<DoubleState>().Double); });
+    registry.Dispatch(AddedAction{3});
+    registry.Dispatch(LoggedOutAction{});
+    Step();
+    registry.Dispatch(AddedAction{2});
+    Step();
+    EXPECT_EQ(counts, (std::vector{0, 2}));
+    EXPECT_EQ(doubles, (std::vector{0, 4}));
+
+    // A callback of the pass signs out: the views after it in that pass are not told of the session's changes.
+    const auto signOut = Watch<PitchState>([&] {
+        if (registry.GetState<PitchState>().IsWet)
+            registry.Dispatch(LoggedOutAction{});
+    });
+    const auto later = Watch<CounterState>([&] { counts.push_back(-Count()); });
+    registry.Dispatch(AddedAction{5});
+    registry.Dispatch(RainedAction{});
+    Step();
+    EXPECT_EQ(counts, (std::vector{0, 2, -2, 7}));
+    EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(StoreTest, TeardownSilencesTheFlows) {
     registry.Dispatch(SlowAddRequestedAction{});
     registry.UnregisterAll();

@@ -12,6 +12,7 @@
 #include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/ShopOffers.h"
 
 #include <gmock/gmock.h>
 
@@ -23,11 +24,10 @@ namespace {
 
 using namespace Game;
 
-constexpr auto BuyRoute = "POST /m/shop/buy/{product}";
+using ShopOffers::BuyRoute;
+using ShopOffers::RisingClubOffer;
 /// A draft pack for 180,000 BP, five a day.
 constexpr auto DraftPack = "grid/product2008";
-/// An offer for 200 MC.
-constexpr auto RisingClubOffer = "grid/product6002";
 
 class ShopJourney : public Journey {
 protected:

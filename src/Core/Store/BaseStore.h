@@ -137,6 +137,7 @@ class IDerivativeDataStore : public IStore {
 public:
     /// Whether a dependency is dirty or one of its own handlers has run; asking forgets the latter.
     bool IsDirty();
+    void ClearDirty() { _wasUpdatedInFlow = false; }
     void Update() { OnRawDataUpdated(); }
     void Dispose() override;
 

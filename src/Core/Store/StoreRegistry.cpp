@@ -118,6 +118,14 @@ void StoreRegistry::Reset() {
         flow->Reset();
     for (const auto& store : _allStores)
         store->Reset();
+    // What the ended session changed is told to nobody, in the next pass or in the rest of one under way: its views
+    // would find the fresh states, and a server clock that is not known again before the next session's first reply.
+    // The views of the next session read the states as they subscribe; later changes are told as ever.
+    _changes.clear();
+    for (auto* store : _rawStores)
+        store->ClearDirty();
+    for (auto* store : _derivativeStores)
+        store->ClearDirty();
 }
 
 void StoreRegistry::UnregisterAll() {

@@ -76,7 +76,8 @@ public:
     Subscription RegisterStoresUpdateCallback(std::function<void()> callback,
                                               std::vector<StoreSubscription> storeSubscriptions);
 
-    /// Logout: resets every flow, then every store. Registrations and subscriptions stay.
+    /// Logout: resets every flow, then every store, and forgets the changes that no pass has told yet. Registrations
+    /// and subscriptions stay.
     void Reset();
     /// Teardown: disposes every flow, then every store.
     void UnregisterAll();

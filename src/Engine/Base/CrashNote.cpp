@@ -297,4 +297,14 @@ void Remember(std::string_view line) {
     ++ring.Count;
 }
 
+std::string StackHere() {
+    std::array<boost::stacktrace::frame::native_frame_ptr_t, DeepestStack> addresses{};
+    // This function's own frame is left out.
+    const std::size_t depth = boost::stacktrace::safe_dump_to(1, addresses.data(), sizeof addresses);
+    std::string text;
+    for (std::size_t frame = 0; frame < depth && addresses[frame]; ++frame)
+        text += "\n  #" + std::to_string(frame) + " " + Describe(boost::stacktrace::frame(addresses[frame]));
+    return text;
+}
+
 } // namespace VEXO::inline Engine::CrashNote

@@ -16,4 +16,8 @@ void Withdraw();
 /// Keeps a line of the log for the note; the last few dozen are kept. Any thread.
 void Remember(std::string_view line);
 
+/// The calling thread's stack below the caller's frame, symbolised, a line for each frame: for a diagnostic that the
+/// test builds write where a failure's message alone cannot say who caused it. Slow; any thread.
+std::string StackHere();
+
 } // namespace VEXO::inline Engine::CrashNote

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -70,6 +72,13 @@ protected:
 
 TEST_F(SyncTimeTest, RunsOnFromTheLastTimestampUntilLogout) {
     EXPECT_THROW(Clock().SynchronizedDate(), InvalidOperationError);
+#ifndef NDEBUG
+    // The test builds name the reader of a clock not yet known.
+    EXPECT_TRUE(std::ranges::any_of(Logs(), [](const LogEntry& entry) {
+        return entry.Message.starts_with("The server's clock was read before it was known") &&
+               entry.Message.find("PushAndClockTest.cpp") != std::string::npos;
+    }));
+#endif
     broker.SynchronizeTime(1'700'000'000'000);
     Pass(400);
     EXPECT_EQ(Clock().SynchronizedDate().ToUnixMilliseconds(), 1'700'000'400'000);

@@ -1,5 +1,7 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
+#include "Engine/Base/Console.h"
+#include "Engine/Base/CrashNote.h"
 #include "Engine/Base/Time.h"
 #include "Game/Store/SyncTime/SyncTimeActions.h"
 
@@ -14,9 +16,14 @@ std::int64_t SyncTimeState::EstimateAt(std::int64_t localTime) const {
 }
 
 DateTime SyncTimeState::Store::SynchronizedDate() const {
-    if (!IsReady())
+    if (!IsReady()) {
+#ifndef NDEBUG
+        // The failure reaches the error popup far from its reader; the test builds' log names it.
+        Console::Write(LogType::Log, "The server's clock was read before it was known, by:" + CrashNote::StackHere());
+#endif
         throw InvalidOperationError(
             "Time stamp was not received from the server, synchronized date is not initialized");
+    }
     return DateTime::FromUnixMilliseconds(State().EstimateAt(LocalTime()));
 }
 

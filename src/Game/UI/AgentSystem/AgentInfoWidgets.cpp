@@ -62,9 +62,11 @@ void AgentInfoPanel::Start() {
 
 Task<> AgentInfoPanel::Tick() {
     for (;;) {
-        const auto& clock = GetStore<SyncTimeState::Store>();
-        _timeRemainingText->SetMarkup(
-            RemainingTimeText(_endTime.ToUniversalTime() - clock.SynchronizedDate().ToUniversalTime()));
+        // A sign-out forgets the server's clock while the screen is still on its way out; the text stays as it is.
+        if (const auto& clock = GetStore<SyncTimeState::Store>(); clock.IsReady()) {
+            _timeRemainingText->SetMarkup(
+                RemainingTimeText(_endTime.ToUniversalTime() - clock.SynchronizedDate().ToUniversalTime()));
+        }
         co_await DelayRealtime(1_s);
     }
 }

@@ -20,9 +20,10 @@ private:
     /// Gives the smallest unit that it has shown, or nothing when the text is final.
     virtual std::optional<TimeSpan> SetTimeLeft(TimeSpan left) = 0;
 
+    /// Ends with the text as it stands once a sign-out has forgotten the server's clock, as the screen goes.
     Task<> Run(DateTime deadline, CancellationToken token) {
-        while (true) {
-            const TimeSpan left = deadline - GetStore<SyncTimeState::Store>().SynchronizedDate();
+        for (const auto& clock = GetStore<SyncTimeState::Store>(); clock.IsReady();) {
+            const TimeSpan left = deadline - clock.SynchronizedDate();
             const auto unit = SetTimeLeft(left);
             if (!unit)
                 co_return;
