@@ -142,9 +142,10 @@ struct LongArray {
 
 } // namespace
 
-/// Finds the array of the most bytes whose items are many and each small beside it, with a cut about every
-/// `sliceBytes`, reading on from where it stopped as more of the text arrives. It finds none when there is no such
-/// array or the brackets and quotes do not pair up, which leaves the text to a whole parse.
+/// Finds the arrays whose items are many and each small beside them, with a cut about every `sliceBytes`, reading on
+/// from where it stopped as more of the text arrives: every such array that no other such array holds, so that a reply
+/// of two long lists, such as cards and items of about the same size, has both sliced. It finds none when there is no
+/// such array or the brackets and quotes do not pair up, which leaves the text to a whole parse.
 struct SlicedParser::Scan {
     struct Level {
         bool IsArray = false;
@@ -166,10 +167,10 @@ struct SlicedParser::Scan {
     void Reset() {
         for (const Level& level : Levels)
             Abandon(level.Ahead);
-        if (Longest)
-            Abandon(Longest->Ahead);
+        for (const LongArray& array : Arrays)
+            Abandon(array.Ahead);
         Levels.clear();
-        Longest.reset();
+        Arrays.clear();
         At = 0;
         IsBroken = false;
     }
@@ -242,16 +243,19 @@ struct SlicedParser::Scan {
         const std::size_t bytes = At - level.Open;
         const std::size_t items = level.HasItem ? level.Item + 1 : 0;
         if (level.IsArray && !level.Cuts.empty() && items >= SlicedItems &&
-            level.LargestItem * LargestItemShare <= bytes && (!Longest || bytes > Longest->Close - Longest->Open)) {
-            if (Longest)
-                Abandon(Longest->Ahead);
-            Longest = LongArray{.Open = level.Open,
-                                .Close = At,
-                                .Depth = Levels.size(),
-                                .Cuts = std::move(level.Cuts),
-                                .Ahead = std::move(level.Ahead)};
+            level.LargestItem * LargestItemShare <= bytes) {
+            // It takes the place of those found inside it, the last ones found, as it is the longer.
+            while (!Arrays.empty() && Arrays.back().Open > level.Open) {
+                Abandon(Arrays.back().Ahead);
+                Arrays.pop_back();
+            }
+            LongArray& array = Arrays.emplace_back(LongArray{.Open = level.Open,
+                                                             .Close = At,
+                                                             .Depth = Levels.size(),
+                                                             .Cuts = std::move(level.Cuts),
+                                                             .Ahead = std::move(level.Ahead)});
             for (std::size_t outer = 0; outer + 1 < Levels.size(); ++outer)
-                Longest->Path.push_back(Levels[outer].Item);
+                array.Path.push_back(Levels[outer].Item);
         } else {
             Abandon(level.Ahead);
         }
@@ -266,72 +270,103 @@ struct SlicedParser::Scan {
         return ahead;
     }
 
-    /// The array, once the whole text has been read.
-    std::optional<LongArray> Found(std::string_view text) {
+    /// The arrays in the text's order, once the whole text has been read.
+    std::vector<LongArray> Found(std::string_view text) {
         Read(text);
-        if (IsBroken || At < text.size() || !Levels.empty() || !Longest)
-            return std::nullopt;
-        return std::move(Longest);
+        if (IsBroken || At < text.size() || !Levels.empty())
+            return {};
+        return std::move(Arrays);
     }
 
     const std::size_t SliceBytes;
     const bool ParsesAhead;
     std::vector<Level> Levels;
-    std::optional<LongArray> Longest;
+    /// In the text's order, none inside another.
+    std::vector<LongArray> Arrays;
     std::size_t At = 0;
     bool IsBroken = false;
 };
 
 namespace {
 
-Json ParseAround(std::string_view text, LongArray found) {
-    // The text around the array, with an empty one in its place, is one more piece of work beside the slices.
-    std::string around;
-    around.reserve(text.size() - (found.Close - found.Open) + 1);
-    around.append(text.substr(0, found.Open)).append("[]").append(text.substr(found.Close + 1));
-
-    const std::size_t sliceCount = found.Cuts.size() + 1;
-    std::vector<std::optional<Json::Array>> slices(sliceCount);
-    const auto parseSlice = [&](std::size_t slice) -> std::optional<Json::Array> {
-        if (slice < found.Ahead.size() && found.Ahead[slice])
-            return found.Ahead[slice]->Take();
-        const std::size_t begin = slice == 0 ? found.Open + 1 : found.Cuts[slice - 1] + 1;
-        const std::size_t end = slice + 1 == sliceCount ? found.Close : found.Cuts[slice];
-        return ParseWrapped(Wrap(text.substr(begin, end - begin), found.Depth), found.Depth);
-    };
-    std::optional<Json> outside;
-    WorkerPool::Shared().ForEachRange(sliceCount + 1, 1, [&](std::size_t first, std::size_t end) {
-        for (std::size_t piece = first; piece < end; ++piece) {
-            if (piece == 0)
-                outside = Json::TryParse(around);
-            else
-                slices[piece - 1] = parseSlice(piece - 1);
-        }
-    });
-
-    // Any piece that does not parse leaves the text to a whole parse, which tells the error as it always has.
-    if (!outside || !std::ranges::all_of(slices, [](const auto& slice) { return slice.has_value(); }))
-        return Json::Parse(text);
-    Json* place = &*outside;
-    for (const std::size_t position : found.Path) {
+/// The place of an array's items in the text around the arrays, where it is empty; null when it is not there.
+Json* PlaceOf(Json& outside, const LongArray& array) {
+    Json* place = &outside;
+    for (const std::size_t position : array.Path) {
         if (place->IsArray() && position < place->Size())
             place = &place->EditItems()[position];
         else if (place->IsObject() && position < place->Size())
             place = &place->EditMembers()[position].Value;
         else
-            return Json::Parse(text);
+            return nullptr;
     }
-    if (!place->IsArray() || place->Size() != 0)
-        return Json::Parse(text);
+    return place->IsArray() && place->Size() == 0 ? place : nullptr;
+}
 
-    std::size_t itemCount = 0;
-    for (const auto& slice : slices)
-        itemCount += slice->size();
-    Json::Array items;
-    items.reserve(itemCount);
-    for (auto& slice : slices)
-        std::ranges::move(*slice, std::back_inserter(items));
-    *place = Json(std::move(items));
+Json ParseAround(std::string_view text, const std::vector<LongArray>& found) {
+    // The text around the arrays, with an empty one in the place of each, is one more piece of work beside the slices.
+    std::string around;
+    std::size_t inside = 0;
+    for (const LongArray& array : found)
+        inside += array.Close - array.Open;
+    around.reserve(text.size() - inside + found.size());
+    std::size_t from = 0;
+    for (const LongArray& array : found) {
+        around.append(text.substr(from, array.Open - from)).append("[]");
+        from = array.Close + 1;
+    }
+    around.append(text.substr(from));
+
+    // Each slice of each array, in the text's order.
+    struct Slice {
+        const LongArray* Array;
+        std::size_t Index;
+        std::optional<Json::Array> Items;
+    };
+    std::vector<Slice> slices;
+    for (const LongArray& array : found) {
+        for (std::size_t index = 0; index <= array.Cuts.size(); ++index)
+            slices.push_back({&array, index, std::nullopt});
+    }
+    const auto parseSlice = [&](const LongArray& array, std::size_t slice) -> std::optional<Json::Array> {
+        if (slice < array.Ahead.size() && array.Ahead[slice])
+            return array.Ahead[slice]->Take();
+        const std::size_t begin = slice == 0 ? array.Open + 1 : array.Cuts[slice - 1] + 1;
+        const std::size_t end = slice == array.Cuts.size() ? array.Close : array.Cuts[slice];
+        return ParseWrapped(Wrap(text.substr(begin, end - begin), array.Depth), array.Depth);
+    };
+    std::optional<Json> outside;
+    WorkerPool::Shared().ForEachRange(slices.size() + 1, 1, [&](std::size_t first, std::size_t end) {
+        for (std::size_t piece = first; piece < end; ++piece) {
+            if (piece == 0) {
+                outside = Json::TryParse(around);
+            } else {
+                Slice& slice = slices[piece - 1];
+                slice.Items = parseSlice(*slice.Array, slice.Index);
+            }
+        }
+    });
+
+    // Any piece that does not parse leaves the text to a whole parse, which tells the error as it always has.
+    if (!outside || !std::ranges::all_of(slices, [](const Slice& slice) { return slice.Items.has_value(); }))
+        return Json::Parse(text);
+    // None holds another, so filling one leaves the way to the others as it was.
+    auto slice = slices.begin();
+    for (const LongArray& array : found) {
+        Json* place = PlaceOf(*outside, array);
+        if (!place)
+            return Json::Parse(text);
+        const auto arrayEnd =
+            std::find_if(slice, slices.end(), [&](const Slice& next) { return next.Array != &array; });
+        std::size_t itemCount = 0;
+        for (auto counted = slice; counted != arrayEnd; ++counted)
+            itemCount += counted->Items->size();
+        Json::Array items;
+        items.reserve(itemCount);
+        for (; slice != arrayEnd; ++slice)
+            std::ranges::move(*slice->Items, std::back_inserter(items));
+        *place = Json(std::move(items));
+    }
     // As parsed values are: only the containers on the way to the items were edited, and the items are still frozen.
     outside->Freeze();
     return std::move(*outside);
@@ -341,8 +376,8 @@ Json ParseAround(std::string_view text, LongArray found) {
 
 Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
     SlicedParser::Scan scan(sliceBytes, /*parsesAhead=*/false);
-    std::optional<LongArray> found = scan.Found(text);
-    return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
+    const std::vector<LongArray> found = scan.Found(text);
+    return found.empty() ? Json::Parse(text) : ParseAround(text, found);
 }
 
 /// The pieces of the text on their way to the worker that scans them, and its own copy of what it has been given.
@@ -436,9 +471,9 @@ Json SlicedParser::Finish(std::string_view text) {
     // The scan's offsets are the text's, whose first bytes are the ones it was given.
     _feed->Text = {};
     Scan& scan = _feed->Scanned;
-    std::optional<LongArray> found = scan.Found(text);
+    const std::vector<LongArray> found = scan.Found(text);
     scan.Reset();
-    return found ? ParseAround(text, std::move(*found)) : Json::Parse(text);
+    return found.empty() ? Json::Parse(text) : ParseAround(text, found);
 }
 
 } // namespace VEXO::inline Engine

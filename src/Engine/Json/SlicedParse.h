@@ -6,9 +6,10 @@
 
 namespace VEXO::inline Engine {
 
-/// `Json::Parse` for a large text, such as a reply that holds a long list: the items of its longest array of small
-/// items are parsed in slices of about `sliceBytes` on the calling thread and the free workers at once, and the rest
-/// around them. The value is the one that `Json::Parse` gives, and so is the error, which `Json::Parse` itself throws.
+/// `Json::Parse` for a large text, such as a reply that holds long lists: the items of each long array of small items
+/// that no other such array holds are parsed in slices of about `sliceBytes` on the calling thread and the free workers
+/// at once, and the rest around them. The value is the one that `Json::Parse` gives, and so is the error, which
+/// `Json::Parse` itself throws.
 Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024);
 
 /// The same for a text that arrives in pieces: each piece is scanned on a worker as it comes, and each slice that is

@@ -1,5 +1,6 @@
 #include "Engine/Base/BigInteger.h"
 #include "Engine/Base/DateTime.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Json/Alike.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Json/SlicedParse.h"
@@ -93,6 +94,18 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         return text.replace(text.find(from, after), from.size(), to);
     };
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    // A second long list beside the cards, and one whose items are long lists themselves.
+    std::string items;
+    std::string lists;
+    for (int index = 0; index < 60; ++index) {
+        items += (index == 0 ? "" : ",") + std::string(R"({"code":)") + std::to_string(index) + R"(,"n":"a],\"b"})";
+        lists += (index == 0 ? "[" : ",[") + std::to_string(index);
+        for (int inner = 0; inner < 20; ++inner)
+            lists += ",{\"v\":" + std::to_string(inner) + "}";
+        lists += "]";
+    }
+    const std::string twoLists = changed(R"("body":[1,2])", R"("body":[)" + items + "]");
+    const std::string listsOfLists = changed(R"("body":[1,2])", R"("body":[)" + lists + "]");
     // The list lies four containers deep, and its items' tags a further two.
     std::string deepest = reply;
     deepest.replace(deepest.find(R"("tags":[1,)", firstCard + 900), 10, R"("tags":[)" + nested(58) + ",");
@@ -114,6 +127,11 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         {changed(R"(},{"_id":30,)", R"(]},{"_id":30,)"), false},
         {changed(R"("timestamp":5)", R"("timestamp":5,)"), false},
         {reply + " x", false},
+        {twoLists, true},
+        {listsOfLists, true},
+        {"[" + twoLists + "," + listsOfLists + "]", true},
+        {Strings::Replace(twoLists, R"(},{"code":41,)", R"(},{"code":41,,)"), false},
+        {Strings::Replace(listsOfLists, R"(,[33,)", R"(,[33,]],)"), false},
     };
     for (const auto& [text, isJson] : cases) {
         const std::string whole = Outcome([&] { return Json::Parse(text); });
