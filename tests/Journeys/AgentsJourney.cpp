@@ -164,6 +164,10 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     Tap("filter0");
     Tap("filter1");
     Screenshot("AgentSystemQuestListScreen-filter");
+    // The row that applies the ticks stands apart from them, on a face of its own that its words read on.
+    EXPECT_GT(Find("filterConfirm").Get("color").ToColor().A, 0.99F);
+    EXPECT_EQ(Find("filter0").Get("color").ToColor().A, 0);
+    EXPECT_GE(ContrastOnItsFace(Find("filterConfirm/label")), 4.5);
     Tap("filterConfirm");
     ASSERT_TRUE(RunUntil([&] { return !ShowsText("Trade bronze cards for coaching"); }));
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");

@@ -272,6 +272,8 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     OpenItems();
     Tap("inboxPanel/filterDropdown/dropdownButton");
     Tap("filter5");
+    // As the agents' filter, the inbox's applies its ticks from a row that looks like the button it is.
+    EXPECT_GT(Find("filterConfirm").Get("color").ToColor().A, 0.99F);
     Tap("filterConfirm");
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 8u; }));
     EXPECT_EQ(TextOf("inboxPanel/filterDropdown/dropdownButton"), "Gifts");

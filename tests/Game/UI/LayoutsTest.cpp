@@ -147,7 +147,10 @@ TEST_F(LayoutsTest, CountsOfItemsShareOneColour) {
     for (const auto& [layout, count] : {std::pair{"InboxReceivePopup", "countLabel"},
                                         {"InboxItemContentScrollItem", "countLabel"},
                                         {"CouponResultScrollItem", "itemCount"},
-                                        {"ShopChainPopupProductItem", "amount"}}) {
+                                        {"ShopChainPopupProductItem", "amount"},
+                                        {"CraftLevelProtectionPopup", "rewardCountText"},
+                                        {"ProtectRetryHintPopup", "amount"},
+                                        {"TransferMarketBuyCompletePopup", "playerCount"}}) {
         const Node node = Template::Load(layout).Instantiate(holder);
         const Color shown = node.Find(count).GetColor();
         EXPECT_TRUE(shown.R == held.R && shown.G == held.G && shown.B == held.B)

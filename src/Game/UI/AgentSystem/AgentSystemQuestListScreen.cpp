@@ -221,6 +221,7 @@ class AgentQuestListFilterDropdownController final : public DropdownController<>
     static QuestListFilterType TypeAt(int index) { return static_cast<QuestListFilterType>(std::int64_t{1} << index); }
 
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
+        row->SetConfirms(index == FilterCount);
         if (index == FilterCount) {
             row->SetText(LocalizeKey("M_AGENT_LIST_FILTER_CONFIRM"));
             row->GetNode().SetName("filterConfirm");

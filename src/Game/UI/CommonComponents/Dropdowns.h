@@ -23,6 +23,8 @@ public:
 
     void SetText(const std::string& value) const { _label->SetText(value); }
     void SetSelected(bool isSelected) const { GetNode().Set("selected", isSelected); }
+    /// Whether the row applies the choices ticked above it, rather than being one of them.
+    void SetConfirms(bool confirms) const { GetNode().Set("confirms", confirms); }
 
 private:
     Bound<LocalizedText> _label{this, "label"};

@@ -7,7 +7,7 @@ HintFrame {
 
     Paragraph { id: name; weight: Font.Bold; Layout.fillWidth: true }
     Paragraph { id: description; size: Theme.fontSmall; color: Theme.muted; Layout.fillWidth: true }
-    Caption { id: amount; color: Theme.accent }
+    Caption { id: amount; color: Theme.gold }
     Divider { id: detailSeparator }
     Paragraph { id: itemDetail; size: Theme.fontSmall; Layout.fillWidth: true }
     Divider { id: rewardSeparator }

@@ -255,6 +255,7 @@ void InboxFilterDropdownController::OnAfterInitialize() {
 }
 
 void InboxFilterDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
+    row->SetConfirms(index == Categories);
     if (index == Categories) {
         row->SetText(LocalizeKey("M_INBOX_FILTER_CONFIRM"));
         row->GetNode().SetName("filterConfirm");

@@ -71,7 +71,7 @@ DialogFrame {
             spacing: Theme.gap
             Picture { id: rewardImage; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
             Label { id: rewardNameText; Layout.fillWidth: true; weight: Font.Bold; wrapMode: Text.Wrap }
-            Label { id: rewardCountText; color: Theme.accent; weight: Font.Bold }
+            Label { id: rewardCountText; color: Theme.gold; weight: Font.Bold }
         }
     }
     HStack {

@@ -16,7 +16,7 @@ DialogFrame {
         spacing: Theme.gap
 
         StarRatingDisplay { id: starRating; size: 40 }
-        Label { id: playerCount; size: Theme.fontHeading; weight: Font.Bold; color: Theme.accent }
+        Label { id: playerCount; size: Theme.fontHeading; weight: Font.Bold; color: Theme.gold }
     }
     Card {
         padding: Theme.gap
