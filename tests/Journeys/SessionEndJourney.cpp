@@ -157,21 +157,53 @@ TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockIt
     }
 }
 
-/// In the season's last hour its countdown wakes at every whole minute; the session ends two frames before one, and
-/// the dashboard is still on its way out when it comes.
-TEST_F(SessionEndJourney, TheSeasonsCountdownThatComesDueAsTheSessionEndsLeavesItsTextAsItIs) {
-    SeedMatches(LocalServer, SeedClub(LocalServer), "WWW WWWWWWDLLL");
-    const DateTime now = LocalServer.Now();
-    LocalServer.AdvanceClock(Sandbox::Ladder::Season::At(now).End - 40_min - now);
-    EnterHub();
-    Tap("playButton");
-    WaitForScreen("ManagerModeOwnerRankingScreen");
-    ASSERT_TRUE(ShowsText("m left"));
-    const std::int64_t sinceTheMinute =
-        Stores().GetStore<SyncTimeState::Store>().SynchronizedDate().ToUnixMilliseconds() % 60'000;
-    Advance(TimeSpan::FromMilliseconds(static_cast<double>(60'000 - sinceTheMinute)) - FrameLength * 2);
-    Stores().Dispatch(LogoutSuccessfulAction{});
-    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+/// Countdowns of minutes: the season's in its last hour, and the placement's until the plays come back. The session
+/// ends two frames before the text is due to change again, and the screen is still on its way out when it is.
+TEST_F(SessionEndJourney, ACountdownThatComesDueAsTheSessionEndsLeavesItsTextAsItIs) {
+    struct Countdown {
+        const char* Name;
+        std::function<void()> Reach;
+        const char* Text;
+    };
+    const Countdown countdowns[] = {
+        {"the season's",
+         [&] {
+             SeedMatches(LocalServer, SeedClub(LocalServer), "WWW WWWWWWDLLL");
+             const DateTime now = LocalServer.Now();
+             LocalServer.AdvanceClock(Sandbox::Ladder::Season::At(now).End - 40_min - now);
+             EnterHub();
+             Tap("playButton");
+             WaitForScreen("ManagerModeOwnerRankingScreen");
+         },
+         "seasonLeftTime"},
+        {"the plays'",
+         [&] {
+             // Five plays a day, none left, and more at the hour after next.
+             const int refillHour = LocalServer.Now().AddHours(2).Hour();
+             LocalServer.AddRoutes([=](Sandbox::Routes& routes) {
+                 routes.Get("/match/managermode/time/reset", [=](Sandbox::Call& call) {
+                     call.Answer({{"play_count", 5}, {"reset_time", std::vector{refillHour}}});
+                 });
+             });
+             LocalServer.Edit(SeedClub(LocalServer, "1002").Id, [](Sandbox::Account& account) {
+                 account.Edit<Sandbox::Profile>().Record.ManagerMode->Mobile->PlayCount = 0;
+             });
+             EnterHub(1002);
+             Tap("playButton");
+             WaitForScreen("PlacementMatchDashboardScreen");
+         },
+         "proceedButton"},
+    };
+    for (const Countdown& countdown : countdowns) {
+        SCOPED_TRACE(countdown.Name);
+        countdown.Reach();
+        const std::string shown = TextOf(countdown.Text);
+        ASSERT_TRUE(RunUntil([&] { return TextOf(countdown.Text) != shown; }, 70_s)) << shown;
+        Advance(1_min - FrameLength * 2);
+        Stores().Dispatch(LogoutSuccessfulAction{});
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        Quit();
+    }
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, 
 
 Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit,
                                                                   CancellationToken token) {
-    const auto timeLeft = [&] { return nextResetDate - GetStore<SyncTimeState::Store>().SynchronizedDate(); };
+    const auto& clock = GetStore<SyncTimeState::Store>();
+    const auto timeLeft = [&] { return nextResetDate - clock.SynchronizedDate(); };
     for (TimeSpan left = timeLeft(); left > TimeSpan(); left = timeLeft()) {
         if (left >= 1_h)
             _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME1", {left.Hours(), left.Minutes()});
@@ -66,6 +67,9 @@ Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextR
         else
             _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME3");
         co_await Delay(TimeSpan::FromSeconds(std::max(1, left.Seconds())), token);
+        // A sign-out forgets the server's clock while the screen is still on its way out; the text stays as it is.
+        if (!clock.IsReady())
+            co_return;
     }
     EnableButton(limit, limit);
 }
