@@ -90,6 +90,27 @@ protected:
         WaitForScreen(ScreenNames::PlayerManagementScreen);
     }
 
+    /// Each tab's name and the marks after it (a crest, an icon, a count) stand together in the tab's middle, whichever
+    /// of the marks the team shows: `lastOfRegistered` names the registered tab's last mark in view.
+    void ExpectEachTabsNameBesideItsMarks(const std::string& lastOfRegistered) {
+        const struct {
+            std::string Tab, FirstMark, LastMark;
+        } tabs[] = {{"registeredTabButton", "registeredTabClubIcon", lastOfRegistered},
+                    {"reserveTabButton", "reserveTabIcon", "reserveTabCounter"}};
+        for (const auto& [tab, firstMark, lastMark] : tabs) {
+            const Bounds bounds = Find(tab).Rect().WorldBounds();
+            const Node name = Find(tab + "/label");
+            const float nameWidth = name.Get("contentWidth").ToNumber();
+            const float nameStart = name.Rect().WorldBounds().Center().X - nameWidth / 2;
+            const float marksStart = Find(firstMark).Rect().WorldBounds().Min.X;
+            const float marksEnd = Find(lastMark).Rect().WorldBounds().Max.X;
+            EXPECT_LE(nameWidth, name.Rect().Width() + 1) << tab << " cuts its name";
+            EXPECT_GE(marksStart, nameStart + nameWidth) << tab;
+            EXPECT_LE(marksStart, nameStart + nameWidth + 24) << tab << " leaves a hole between its name and marks";
+            EXPECT_NEAR(nameStart - bounds.Min.X, bounds.Max.X - marksEnd, 4) << tab;
+        }
+    }
+
     Handle<PlayerManagementTab> TabNamed(const std::string& name) {
         return Find(name).GetComponent<PlayerManagementTab>();
     }
@@ -500,6 +521,18 @@ TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
     const std::string counter = TextOf("registeredTabCounter");
     EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
+    ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
+}
+
+TEST_F(PlayersJourney, TheClubsListShowsItsCrestBesideTheRegisteredTabsName) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("registeredTabClubIcon"));
+    EXPECT_FALSE(IsShown("registeredTabCounter"));
+    ExpectEachTabsNameBesideItsMarks("registeredTabClubIcon");
+    Screenshot("PlayerManagementScreen_Club");
 }
 
 TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {

@@ -160,6 +160,18 @@ TEST_F(LayoutsTest, CountsOfItemsShareOneColour) {
     }
 }
 
+/// The title of a list's section, an initial of the clubs or the market's "Selected", is bare words on the sheet, as
+/// every section title is, and the choices under it stand on faces: a title on a face of its own reads as an empty row.
+TEST_F(LayoutsTest, AListsSectionTitlesStandOnNoFaceOfARow) {
+    const Node holder = SignedInHolder();
+    const Node title = Template::Load("SorterScrollItem").Instantiate(holder);
+    const Node choice = Template::Load("ClubTeamCreationClubScrollItem").Instantiate(holder);
+    EXPECT_EQ(title.Get("color").ToColor().A, 0);
+    EXPECT_GT(choice.Get("color").ToColor().A, 0.99F);
+    title.Destroy();
+    choice.Destroy();
+}
+
 /// Not a test but the body of tools/preview.
 TEST_F(LayoutsTest, DISABLED_Preview) {
     const char* name = std::getenv("VEXO_LAYOUT");

@@ -16,38 +16,20 @@ VStack {
     TabNavigation {
         id: tabNavigation
 
-        TabButton {
+        CountedTabButton {
             id: registeredTabButton
             key: "$M_GROUPMGT_TEAMA"
-            implicitHeight: Theme.touch + 16
-            label.anchors { leftMargin: Theme.gapSmall; rightMargin: registeredCounters.width + Theme.gap }
 
-            HStack {
-                id: registeredCounters
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
-                width: implicitWidth
-                spacing: 8
-
-                Picture { id: registeredTabClubIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
-                Icon { id: registeredTabSalaryIcon; name: "payments"; size: 40 }
-                Label { id: registeredTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
-            }
+            Picture { id: registeredTabClubIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
+            Icon { id: registeredTabSalaryIcon; name: "payments"; size: 40 }
+            Label { id: registeredTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
         }
-        TabButton {
+        CountedTabButton {
             id: reserveTabButton
             key: "$M_PLAYERLIST_UNREGISTED"
-            implicitHeight: Theme.touch + 16
-            label.anchors { leftMargin: Theme.gapSmall; rightMargin: reserveCounters.width + Theme.gap }
 
-            HStack {
-                id: reserveCounters
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
-                width: implicitWidth
-                spacing: 8
-
-                Icon { id: reserveTabIcon; name: "inventory_2"; size: 40 }
-                Label { id: reserveTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
-            }
+            Icon { id: reserveTabIcon; name: "inventory_2"; size: 40 }
+            Label { id: reserveTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
         }
     }
     Item {
