@@ -22,6 +22,18 @@ namespace {
 /// Generous, because a loaded machine must not fail a test; only a broken one waits this long.
 constexpr std::chrono::seconds LongestRealWait{90};
 
+/// The test clock starts at the real one's reading, and the sandbox's days, weeks and seasons turn at midnight UTC (a
+/// season's last hour is its settlement). So that a test's outcome does not hang on the hour at which it runs, a start
+/// within three hours of a midnight is moved four hours away from it, on the same side.
+void StartAwayFromMidnight(Time::TestClock& clock) {
+    const TimeSpan now = Time::UnixNow();
+    const TimeSpan sinceMidnight = TimeSpan::FromTicks(now.Ticks() % TimeSpan::TicksPerDay);
+    if (sinceMidnight >= TimeSpan::FromHours(21))
+        clock.SetUnixNow(now - TimeSpan::FromHours(4));
+    else if (sinceMidnight < TimeSpan::FromHours(3))
+        clock.SetUnixNow(now + TimeSpan::FromHours(4));
+}
+
 } // namespace
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "vexo-XXXXXX") {
@@ -50,6 +62,7 @@ TestEngine::TestEngine()
     Console::SetPrinting(std::getenv("VEXO_TEST_LOG") != nullptr);
     Paths::SetDataDirectory(_dataFolder.Path());
     Random::Shared() = Random(1);
+    StartAwayFromMidnight(_clock);
 }
 
 TestEngine::~TestEngine() {

@@ -5,7 +5,8 @@
 #include "Engine/Scene/Pointer.h"
 
 #include <algorithm>
-#include <set>
+#include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -221,20 +222,26 @@ void TestStage::PressReturn() {
 
 namespace {
 
-std::set<std::string>& ChosenScreenshots() {
-    static std::set<std::string> names;
-    return names;
+/// A picture that a test chose to take is marked beside the pictures, so that a screen's passing picture, taken by
+/// whichever test happens to wait for that screen, never replaces it: the tests run in processes of their own, in any
+/// order.
+std::filesystem::path ChosenMark(const std::string& folder, const std::string& name) {
+    return std::filesystem::path(folder) / ".chosen" / name;
 }
 
 } // namespace
 
 void TestStage::Screenshot(const std::string& name) {
-    ChosenScreenshots().insert(name);
+    const std::filesystem::path mark = ChosenMark(ScreenshotFolder(), name);
+    std::error_code ignored;
+    std::filesystem::create_directories(mark.parent_path(), ignored);
+    std::ofstream{mark};
     Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
 }
 
 void TestStage::PassingScreenshot(const std::string& name) {
-    if (!ChosenScreenshots().contains(name))
+    std::error_code ignored;
+    if (!std::filesystem::exists(ChosenMark(ScreenshotFolder(), name), ignored))
         Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
 }
 

@@ -65,8 +65,8 @@ public:
 
     /// Saves `<name>.png` in `ScreenshotFolder`.
     void Screenshot(const std::string& name);
-    /// The same, for a picture taken on the way, unless a test of this run has chosen its own under that name: a
-    /// popup's first moments must not replace the moment a test waited for.
+    /// The same, for a picture taken on the way, unless a test has chosen its own under that name, in this process or
+    /// another: a popup's first moments must not replace the moment a test waited for.
     void PassingScreenshot(const std::string& name);
     /// build/screens, unless it is changed.
     static std::string& ScreenshotFolder();
