@@ -47,6 +47,14 @@ protected:
         return *item;
     }
 
+    /// How many the account holds in all its stacks, as the client sees it, of the items of this code or of this kind.
+    static std::int64_t HeldInAll(std::int64_t code) {
+        return HeldOf([code](const ItemExpanded& item) { return item.ItemCode() == code; });
+    }
+    static std::int64_t HeldInAll(ItemType type) {
+        return HeldOf([type](const ItemExpanded& item) { return item.ItemType == type; });
+    }
+
     static bool Owns(const std::string& cardId) {
         return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId) != nullptr;
     }
@@ -168,6 +176,15 @@ protected:
     }
 
     Sandbox::TestUser user;
+
+private:
+    template <class Counts>
+    static std::int64_t HeldOf(const Counts& counts) {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += counts(*item) ? item->Count() : 0;
+        return count;
+    }
 };
 
 TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials) {
@@ -749,14 +766,8 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     PrepareACraft(Sandbox::Crafting::Outcome::Success);
-    const auto held = [](std::int64_t code) {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemCode() == code ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t shields = held(Sandbox::Crafting::ProtectionItem);
-    const std::int64_t tickets = held(Sandbox::Crafting::RetryItem);
+    const std::int64_t shields = HeldInAll(Sandbox::Crafting::ProtectionItem);
+    const std::int64_t tickets = HeldInAll(Sandbox::Crafting::RetryItem);
 
     OpenItemPopup("protectionButton");
     const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
@@ -797,8 +808,8 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     // With the reward's section the column still fits: Confirm keeps the frame's margin below it, as without.
     EXPECT_LE(Find("resultStageSkipButton").Rect().WorldBounds().Max.Y, Stage::CanvasSize().Y - 48);
     Screenshot("CraftingResultScreenReward");
-    EXPECT_EQ(held(Sandbox::Crafting::ProtectionItem), shields - 1);
-    EXPECT_EQ(held(Sandbox::Crafting::RetryItem), tickets + 1);
+    EXPECT_EQ(HeldInAll(Sandbox::Crafting::ProtectionItem), shields - 1);
+    EXPECT_EQ(HeldInAll(Sandbox::Crafting::RetryItem), tickets + 1);
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
@@ -808,19 +819,11 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
     ASSERT_TRUE(Button(Find("restoreButton")).IsInteractable());
 
-    const auto retryItems = [] {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t before = retryItems();
+    const std::int64_t before = HeldInAll(ItemType::ItemTypePlayerCraftRetry);
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto triple = std::ranges::find(items, Sandbox::Crafting::TripleRetryItem, &ItemExpanded::ItemCode);
     ASSERT_NE(triple, items.end());
-    Tap("restoreButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("restoreButton");
     // The retry items have no tabs to switch between, so the sheet is as tall as their rows, not the screen.
     EXPECT_LT(RoomBelowTheRowsOf("list"), 40);
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
@@ -856,7 +859,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     EXPECT_EQ(counts, (std::vector<std::string>{"Tries left: 2", "Tries left: 1", "Tries left: 0"}));
     EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
     EXPECT_FALSE(IsShown("additionalInfoSection")) << "no second retry offer";
-    EXPECT_EQ(retryItems(), before - 1);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftRetry), before - 1);
     Screenshot("CraftingResultScreenRetried");
 }
 
@@ -865,17 +868,9 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
-    const auto retryItems = [] {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t before = retryItems();
+    const std::int64_t before = HeldInAll(ItemType::ItemTypePlayerCraftRetry);
 
-    Tap("restoreButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("restoreButton");
     EXPECT_EQ(TextOf("title"), "Retry items");
     EXPECT_FALSE(IsShown("tabBar")) << "after a failed craft only the retry list is offered";
     EXPECT_TRUE(IsShown("retrySortButton"));
@@ -890,7 +885,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
         return Screens().GetTopScreenName() == ScreenNames::CraftingResultScreen && IsShown("resultStageSkipButton") &&
                !IsShown("additionalInfoSection");
     }));
-    EXPECT_EQ(retryItems(), before - 1);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftRetry), before - 1);
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
