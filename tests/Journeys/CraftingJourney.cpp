@@ -72,6 +72,12 @@ protected:
         return id;
     }
 
+    /// Seeds the club and a reserve card to craft on, rated 92 to 96 at the target grade; gives the card.
+    std::string SeedClubAndTarget() {
+        user = SeedClub(LocalServer);
+        return Seed(92, 96, TargetGrade);
+    }
+
     Sandbox::Account& ServerAccount(Sandbox::Backend& host) const { return host.Accounts().At(user.Id); }
 
     void Force(Sandbox::Crafting::Outcome outcome, int errorCode = 0) {
@@ -141,8 +147,7 @@ protected:
 
     /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
     std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
-        user = SeedClub(LocalServer);
-        const std::string target = Seed(92, 96, TargetGrade);
+        const std::string target = SeedClubAndTarget();
         Force(outcome);
         SignIn();
         OpenCraftingFor(target);
@@ -188,8 +193,7 @@ private:
 };
 
 TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     Force(Sandbox::Crafting::Outcome::Success);
     SignIn();
     OpenCraftingFor(target);
@@ -234,8 +238,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
 }
 
 TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     const std::string loan = Seed(80, 90, TargetGrade);
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Cards::MakeLoan(host, Sandbox::Cards::Edit(ServerAccount(host), loan));
@@ -294,8 +297,7 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
 }
 
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     Force(Sandbox::Crafting::Outcome::Success);
     EnterHub();
     Tap("managementTab");
@@ -350,8 +352,7 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
 }
 
 TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWhileTwoOrMoreAreChosen) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     ChooseMaterials(2);
@@ -368,8 +369,7 @@ TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWh
 }
 
 TEST_F(CraftingJourney, TheMaterialRowsLineUpTheirChanceBarsWhateverTheirValues) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     // Values of five and of eight figures: the widths of their texts differ by three digits.
     Seed(60, 64, 1);
     Seed(96, 99, 6);
@@ -400,8 +400,7 @@ TEST_F(CraftingJourney, TheMaterialRowsLineUpTheirChanceBarsWhateverTheirValues)
 }
 
 TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const RectTransform movingPart = Find("materialPlayersMovingPart").Rect();
@@ -435,8 +434,7 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
 }
 
 TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFillsTheRequirement) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     for (int material = 0; material < 3; ++material)
         Seed(80, 88, 3);
     SignIn();
@@ -486,8 +484,7 @@ TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFi
 }
 
 TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string lower;
     std::string higher;
     LocalServer.Run([&](Sandbox::Backend& host) {
@@ -562,8 +559,7 @@ TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackK
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     OpenItemPopup("bpProtectionButton");
@@ -593,8 +589,7 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
 }
 
 TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string copy;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = ServerAccount(host);
@@ -632,8 +627,7 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
 }
 
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::int64_t spid = 0;
     LocalServer.Run([&](Sandbox::Backend& host) { spid = Sandbox::Cards::Find(ServerAccount(host), target)->Spid; });
     LocalServer.Answer(
@@ -651,8 +645,7 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
 }
 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     // Only a protection item without a reward: the new account's Grade Shields are taken away.
     LocalServer.Run([&](Sandbox::Backend& host) {
         std::erase_if(ServerAccount(host).Edit<Sandbox::Items::Inventory>().Items,
@@ -690,8 +683,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
 }
 
 TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const Ref<ItemExpanded> retry = OwnedItemOf(ItemType::ItemTypePlayerCraftRetry);
@@ -728,8 +720,7 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     ChooseMaterials(2);
@@ -943,8 +934,7 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
 }
 
 TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const auto materials = ChooseMaterials(2);
@@ -975,8 +965,7 @@ TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials)
 }
 
 TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const auto materials = ChooseMaterials(2);
@@ -999,8 +988,7 @@ TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens
 }
 
 TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string trained;
     const auto isTrained = [&] {
         bool result = false;
