@@ -280,10 +280,7 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
                 ExchangePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
             co_return PlayerExchangeAllMaterialsClearAction{};
         }
-        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
-            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
-        });
-        if (lpChanged) {
+        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
             const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
                 LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
             co_await ShowErrorPopupAndReturnToAgentListScreen(ExchangePopup(text.value_or("")));
