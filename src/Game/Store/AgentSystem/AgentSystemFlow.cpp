@@ -291,9 +291,7 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     };
     const TimeSpan timeout = action.RepeatCount <= 1 ? AgentSystemState::RequestTimeoutSeconds
                                                      : AgentSystemState::RequestTimeoutSecondsForRepeat;
-    // Without the live-performance data the server judges by its own version.
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const std::string version = GetState<LivePerformanceState>().CurrentVersion();
     const auto result = co_await ServiceLocator::Get<AgentApi>().SubmitRequest(requestId, version, materials, timeout);
 
     const AgentSystemMaterialResetRequestedAction reset{requestId};

@@ -253,9 +253,7 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         .CoachIds = std::vector<std::string>{},
         .Repeat = 1,
     };
-    // Without the live-performance data the server judges by its own version.
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const std::string version = GetState<LivePerformanceState>().CurrentVersion();
     const auto result =
         co_await ServiceLocator::Get<AgentApi>().SubmitRequest(offer->AgentSummary->Id, version, materials, 5_s);
 
