@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Engine/Base/CommandLine.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Platform.h"
@@ -32,19 +33,13 @@ struct Options {
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const std::string& name = *argument;
-        if (name == "--help" || name == "-h")
-            options.WantsHelp = true;
-        else if (name == "--developer")
-            options.WantsDeveloperTools = true;
-        else if (name != "--server" && name != "--data-dir")
-            throw ArgumentError("unknown option " + name + " (see --help)");
-        else if (++argument == arguments.end())
-            throw ArgumentError(name + " needs a value (see --help)");
-        else
-            (name == "--server" ? options.Server : options.DataDirectory) = *argument;
-    }
+    CommandLine()
+        .Flag("--help", options.WantsHelp)
+        .Flag("-h", options.WantsHelp)
+        .Flag("--developer", options.WantsDeveloperTools)
+        .Value("--server", options.Server)
+        .Value("--data-dir", options.DataDirectory)
+        .Parse(arguments);
     return options;
 }
 
@@ -78,12 +73,8 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const Options options = ParseOptions({argv + 1, argv + argc});
+    return CommandLine::Run("vexo", argc, argv, [](const std::vector<std::string>& arguments) {
+        const Options options = ParseOptions(arguments);
         options.WantsHelp ? fmt::print("{}", Usage) : Play(options);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexo: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -1,3 +1,4 @@
+#include "Engine/Base/CommandLine.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
@@ -36,17 +37,12 @@ struct Options {
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const std::string& name = *argument;
-        if (name == "--help" || name == "-h")
-            options.WantsHelp = true;
-        else if (name != "--data-dir" && name != "--pictures")
-            throw ArgumentError("unknown option " + name + " (see --help)");
-        else if (++argument == arguments.end())
-            throw ArgumentError(name + " needs a value (see --help)");
-        else
-            (name == "--data-dir" ? options.DataDirectory : options.Pictures) = *argument;
-    }
+    CommandLine()
+        .Flag("--help", options.WantsHelp)
+        .Flag("-h", options.WantsHelp)
+        .Value("--data-dir", options.DataDirectory)
+        .Value("--pictures", options.Pictures)
+        .Parse(arguments);
     return options;
 }
 
@@ -241,12 +237,8 @@ void Run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const Options options = ParseOptions({argv + 1, argv + argc});
+    return CommandLine::Run("vexo-sample", argc, argv, [](const std::vector<std::string>& arguments) {
+        const Options options = ParseOptions(arguments);
         options.WantsHelp ? fmt::print("{}", Usage) : Run(options);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexo-sample: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -47,6 +47,14 @@ protected:
         return *item;
     }
 
+    /// How many the account holds in all its stacks, as the client sees it, of the items of this code or of this kind.
+    static std::int64_t HeldInAll(std::int64_t code) {
+        return HeldOf([code](const ItemExpanded& item) { return item.ItemCode() == code; });
+    }
+    static std::int64_t HeldInAll(ItemType type) {
+        return HeldOf([type](const ItemExpanded& item) { return item.ItemType == type; });
+    }
+
     static bool Owns(const std::string& cardId) {
         return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId) != nullptr;
     }
@@ -62,6 +70,12 @@ protected:
                      ->Id;
         });
         return id;
+    }
+
+    /// Seeds the club and a reserve card to craft on, rated 92 to 96 at the target grade; gives the card.
+    std::string SeedClubAndTarget() {
+        user = SeedClub(LocalServer);
+        return Seed(92, 96, TargetGrade);
     }
 
     Sandbox::Account& ServerAccount(Sandbox::Backend& host) const { return host.Accounts().At(user.Id); }
@@ -133,8 +147,7 @@ protected:
 
     /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
     std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
-        user = SeedClub(LocalServer);
-        const std::string target = Seed(92, 96, TargetGrade);
+        const std::string target = SeedClubAndTarget();
         Force(outcome);
         SignIn();
         OpenCraftingFor(target);
@@ -168,11 +181,19 @@ protected:
     }
 
     Sandbox::TestUser user;
+
+private:
+    template <class Counts>
+    static std::int64_t HeldOf(const Counts& counts) {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+            count += counts(*item) ? item->Count() : 0;
+        return count;
+    }
 };
 
 TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     Force(Sandbox::Crafting::Outcome::Success);
     SignIn();
     OpenCraftingFor(target);
@@ -217,8 +238,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
 }
 
 TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     const std::string loan = Seed(80, 90, TargetGrade);
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Cards::MakeLoan(host, Sandbox::Cards::Edit(ServerAccount(host), loan));
@@ -277,8 +297,7 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
 }
 
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     Force(Sandbox::Crafting::Outcome::Success);
     EnterHub();
     Tap("managementTab");
@@ -333,8 +352,7 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
 }
 
 TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWhileTwoOrMoreAreChosen) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     ChooseMaterials(2);
@@ -351,8 +369,7 @@ TEST_F(CraftingJourney, ATappedMaterialLeavesTheStripAndDrawsTheEyeToTheChanceWh
 }
 
 TEST_F(CraftingJourney, TheMaterialRowsLineUpTheirChanceBarsWhateverTheirValues) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     // Values of five and of eight figures: the widths of their texts differ by three digits.
     Seed(60, 64, 1);
     Seed(96, 99, 6);
@@ -383,8 +400,7 @@ TEST_F(CraftingJourney, TheMaterialRowsLineUpTheirChanceBarsWhateverTheirValues)
 }
 
 TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const RectTransform movingPart = Find("materialPlayersMovingPart").Rect();
@@ -418,8 +434,7 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
 }
 
 TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFillsTheRequirement) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     for (int material = 0; material < 3; ++material)
         Seed(80, 88, 3);
     SignIn();
@@ -469,8 +484,7 @@ TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFi
 }
 
 TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string lower;
     std::string higher;
     LocalServer.Run([&](Sandbox::Backend& host) {
@@ -545,8 +559,7 @@ TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackK
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     OpenItemPopup("bpProtectionButton");
@@ -576,8 +589,7 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
 }
 
 TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string copy;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = ServerAccount(host);
@@ -615,8 +627,7 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
 }
 
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::int64_t spid = 0;
     LocalServer.Run([&](Sandbox::Backend& host) { spid = Sandbox::Cards::Find(ServerAccount(host), target)->Spid; });
     LocalServer.Answer(
@@ -634,8 +645,7 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
 }
 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     // Only a protection item without a reward: the new account's Grade Shields are taken away.
     LocalServer.Run([&](Sandbox::Backend& host) {
         std::erase_if(ServerAccount(host).Edit<Sandbox::Items::Inventory>().Items,
@@ -673,8 +683,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
 }
 
 TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const Ref<ItemExpanded> retry = OwnedItemOf(ItemType::ItemTypePlayerCraftRetry);
@@ -711,8 +720,7 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     ChooseMaterials(2);
@@ -749,14 +757,8 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     PrepareACraft(Sandbox::Crafting::Outcome::Success);
-    const auto held = [](std::int64_t code) {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemCode() == code ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t shields = held(Sandbox::Crafting::ProtectionItem);
-    const std::int64_t tickets = held(Sandbox::Crafting::RetryItem);
+    const std::int64_t shields = HeldInAll(Sandbox::Crafting::ProtectionItem);
+    const std::int64_t tickets = HeldInAll(Sandbox::Crafting::RetryItem);
 
     OpenItemPopup("protectionButton");
     const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
@@ -797,8 +799,8 @@ TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     // With the reward's section the column still fits: Confirm keeps the frame's margin below it, as without.
     EXPECT_LE(Find("resultStageSkipButton").Rect().WorldBounds().Max.Y, Stage::CanvasSize().Y - 48);
     Screenshot("CraftingResultScreenReward");
-    EXPECT_EQ(held(Sandbox::Crafting::ProtectionItem), shields - 1);
-    EXPECT_EQ(held(Sandbox::Crafting::RetryItem), tickets + 1);
+    EXPECT_EQ(HeldInAll(Sandbox::Crafting::ProtectionItem), shields - 1);
+    EXPECT_EQ(HeldInAll(Sandbox::Crafting::RetryItem), tickets + 1);
 }
 
 TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASecondOffer) {
@@ -808,19 +810,11 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
     ASSERT_TRUE(Button(Find("restoreButton")).IsInteractable());
 
-    const auto retryItems = [] {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t before = retryItems();
+    const std::int64_t before = HeldInAll(ItemType::ItemTypePlayerCraftRetry);
     const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
     const auto triple = std::ranges::find(items, Sandbox::Crafting::TripleRetryItem, &ItemExpanded::ItemCode);
     ASSERT_NE(triple, items.end());
-    Tap("restoreButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("restoreButton");
     // The retry items have no tabs to switch between, so the sheet is as tall as their rows, not the screen.
     EXPECT_LT(RoomBelowTheRowsOf("list"), 40);
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
@@ -856,7 +850,7 @@ TEST_F(CraftingJourney, ARetryAfterAFailureCountsItsTriesDownAndEndsWithoutASeco
     EXPECT_EQ(counts, (std::vector<std::string>{"Tries left: 2", "Tries left: 1", "Tries left: 0"}));
     EXPECT_EQ(TextOf("resultText"), "Upgrade failed");
     EXPECT_FALSE(IsShown("additionalInfoSection")) << "no second retry offer";
-    EXPECT_EQ(retryItems(), before - 1);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftRetry), before - 1);
     Screenshot("CraftingResultScreenRetried");
 }
 
@@ -865,17 +859,9 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
-    const auto retryItems = [] {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
-            count += item->ItemType == ItemType::ItemTypePlayerCraftRetry ? item->Count() : 0;
-        return count;
-    };
-    const std::int64_t before = retryItems();
+    const std::int64_t before = HeldInAll(ItemType::ItemTypePlayerCraftRetry);
 
-    Tap("restoreButton");
-    WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
-    Advance(300_ms);
+    OpenItemPopup("restoreButton");
     EXPECT_EQ(TextOf("title"), "Retry items");
     EXPECT_FALSE(IsShown("tabBar")) << "after a failed craft only the retry list is offered";
     EXPECT_TRUE(IsShown("retrySortButton"));
@@ -890,7 +876,7 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
         return Screens().GetTopScreenName() == ScreenNames::CraftingResultScreen && IsShown("resultStageSkipButton") &&
                !IsShown("additionalInfoSection");
     }));
-    EXPECT_EQ(retryItems(), before - 1);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftRetry), before - 1);
 }
 
 TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
@@ -948,8 +934,7 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
 }
 
 TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const auto materials = ChooseMaterials(2);
@@ -980,8 +965,7 @@ TEST_F(CraftingJourney, AChangedPriceDropsTheProtectionItemAndKeepsTheMaterials)
 }
 
 TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
     const auto materials = ChooseMaterials(2);
@@ -1004,8 +988,7 @@ TEST_F(CraftingJourney, AResultWithoutItsCardIsRefusedBeforeTheResultScreenOpens
 }
 
 TEST_F(CraftingJourney, ARefusedMaterialKeepsItsTraining) {
-    user = SeedClub(LocalServer);
-    const std::string target = Seed(92, 96, TargetGrade);
+    const std::string target = SeedClubAndTarget();
     std::string trained;
     const auto isTrained = [&] {
         bool result = false;

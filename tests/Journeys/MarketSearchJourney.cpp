@@ -326,6 +326,9 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     TapText(Core::ServiceLocator::Get<Localization>().GetString(traits.front()->TraitName));
     Screenshot("TransferMarketSearchTraitsFilter");
     Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] {
+        return Market().SearchScreenTraitsFilter.SelectedTraitsIds.at(1) == traits.front()->TraitId;
+    })) << "the second slot keeps the trait chosen for it";
     // Each slot's list offers first to leave that slot open, under the slot's own number.
     Tap("trait1");
     WaitForScreen("GenericScrollableList");

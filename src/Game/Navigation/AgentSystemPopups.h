@@ -1,10 +1,20 @@
 #pragma once
 
 #include "Core/UI/IScreenManager.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Server/AgentRecords.h"
 #include "Server/TrainerRecords.h"
 
 namespace VEXO::Game {
+
+inline constexpr auto AgentPopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+
+/// A message under the agents' title, as a request or an exchange tells why it went no further.
+inline GenericInfoPopupConfig AgentMessagePopup(std::string description) {
+    auto popup = GenericInfoPopupConfig::Message(std::move(description));
+    popup.PopupTitle = AgentPopupTitle;
+    return popup;
+}
 
 /// Picks a free reserve coach that meets one coach slot's conditions.
 struct AgentCoachSelectHalfPopupConfig {

@@ -312,5 +312,23 @@ TEST_F(PlayerExchangeTest, ARefusedExchangeShowsItsReasonAndLeadsBackToTheList) 
     TakeLogs("AGENT_CONDITION_NOT_MATCHED");
 }
 
+TEST_F(PlayerExchangeTest, AnAnswerThatThePlayerFormChangedSaysSoAndLeadsBackToTheList) {
+    server.Answer("POST /agent/submit/{request}", {.Body = R"({"result": true, "timestamp": 1,
+                               "resources": [{"resource": "CheckLPVersion", "body": {}}]})"});
+    const auto offer = OfferOf(SureOffer);
+    Do(PlayerExchangeListOnSummarySelectedAction{offer});
+    Do(PlayerExchangeMaterialItemsSelectedAction{0, ItemOf(offer->ConditionItems[0].ItemCode), 2});
+    Do(PlayerExchangeSubmissionRequestedAction{});
+    Answer<GenericInfoPopupConfig>({.Action = InfoPopupAction::Confirmed});
+    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupTitle, "$M_AGENT_MAIN_POPUP_TITLE");
+    EXPECT_EQ(popup->PopupDescription,
+              "Player form has changed since you chose your materials. Please choose them again.");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestListScreen);
+    EXPECT_FALSE(Exchange().SubmissionData) << "the answer's result is not taken";
+}
+
 } // namespace
 } // namespace VEXO::Game

@@ -88,6 +88,7 @@ TEST_F(MultiOpenFlowTest, APackRunBeyondTheFreePlacesOpensOnlyThoseAndEndsOnTheR
     ASSERT_TRUE(screens.OpenedPopup<MultiOpenLoadingScreenConfig>());
     const auto requests = server.Requests(MultiUseRoute);
     ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Target, "/item/use/multi/w12") << "the week's form version rides in the path";
     const auto sent = ParseJson<Server::MultiOpenRequest>(requests[0].Body);
     EXPECT_EQ(sent.Progress.Total, 5);
     ASSERT_EQ(sent.Items.size(), 2u);

@@ -97,9 +97,7 @@ void AgentPlayerSelectPopupFlow::OnStaticDataLoadingFinished() const {
 }
 
 std::optional<std::string> AgentPlayerSelectPopupFlow::LivePerformanceVersion() const {
-    // Without the live-performance data the server prices by its own version.
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    return lpData ? lpData->CurrVer : std::string();
+    return GetState<LivePerformanceState>().CurrentVersion();
 }
 
 AgentPlayerSearch

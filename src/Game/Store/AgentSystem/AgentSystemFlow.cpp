@@ -8,6 +8,7 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
+#include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Agent/AgentApi.h"
@@ -34,14 +35,6 @@ using Server::ResourceEnums;
 using PopupStrategy = Core::UI::PreviousPopupHandlingStrategy;
 
 namespace {
-
-constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
-
-GenericInfoPopupConfig AgentPopup(std::string description) {
-    auto popup = GenericInfoPopupConfig::Message(std::move(description));
-    popup.PopupTitle = PopupTitle;
-    return popup;
-}
 
 GenericInfoPopupConfig RepeatPopup(std::string description) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
@@ -298,13 +291,11 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     };
     const TimeSpan timeout = action.RepeatCount <= 1 ? AgentSystemState::RequestTimeoutSeconds
                                                      : AgentSystemState::RequestTimeoutSecondsForRepeat;
-    // Without the live-performance data the server judges by its own version.
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const std::string version = GetState<LivePerformanceState>().CurrentVersion();
     const auto result = co_await ServiceLocator::Get<AgentApi>().SubmitRequest(requestId, version, materials, timeout);
 
     const AgentSystemMaterialResetRequestedAction reset{requestId};
-    const auto generic = AgentPopup(PopupTitle);
+    const auto generic = AgentMessagePopup(AgentPopupTitle);
     try {
         if (!result.Data) {
             LogError("AgentSystemFlow: SubmitRequest response data is null");
@@ -315,13 +306,13 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
         if (!response.Result) {
             LogError("AgentSystemFlow: SubmitRequest failed with reason " + response.Reason);
             co_await ShowErrorPopupAndReturnToAgentListScreen(
-                AgentPopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
+                AgentMessagePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
             co_return reset;
         }
         if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
             const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
                 LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
-            auto popup = AgentPopup(text.value_or(""));
+            auto popup = AgentMessagePopup(text.value_or(""));
             co_await ShowErrorPopupAndReturnToAgentListScreen(std::move(popup));
             co_return reset;
         }

@@ -39,8 +39,7 @@ void CraftingResultFlow::OnActivated() {
 }
 
 std::string CraftingResultFlow::LivePerformanceVersion() const {
-    const Ref<Server::LivePerformanceVersionClient>& data = GetState<LivePerformanceState>().LpData;
-    return data ? data->CurrVer : std::string();
+    return GetState<LivePerformanceState>().CurrentVersion();
 }
 
 Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() const {

@@ -20,6 +20,8 @@ struct LivePerformanceState : Core::Store::BaseState {
     bool IsSameVersionWithLocal = false;
     bool IsLock = false;
 
+    /// The version that requests carry: the week's, or empty without the data, so that the server goes by its own.
+    std::string CurrentVersion() const { return LpData ? LpData->CurrVer : std::string(); }
     /// How a card's form has changed since last week.
     std::int64_t GetLivePerformanceDiff(std::int64_t spid) const;
 };

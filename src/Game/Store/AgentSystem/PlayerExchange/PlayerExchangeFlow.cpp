@@ -7,6 +7,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Navigation/PlayerExchangePopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Agent/AgentApi.h"
@@ -31,14 +32,6 @@ using Core::Store::AnyAction;
 using Server::ResourceEnums;
 
 namespace {
-
-constexpr auto PopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
-
-GenericInfoPopupConfig ExchangePopup(std::string description) {
-    auto popup = GenericInfoPopupConfig::Message(std::move(description));
-    popup.PopupTitle = PopupTitle;
-    return popup;
-}
 
 void LogError(const std::string& text) {
     Loggers::DefaultLogger.LogError(text);
@@ -260,13 +253,11 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         .CoachIds = std::vector<std::string>{},
         .Repeat = 1,
     };
-    // Without the live-performance data the server judges by its own version.
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
-    const std::string version = lpData ? lpData->CurrVer : std::string();
+    const std::string version = GetState<LivePerformanceState>().CurrentVersion();
     const auto result =
         co_await ServiceLocator::Get<AgentApi>().SubmitRequest(offer->AgentSummary->Id, version, materials, 5_s);
 
-    const auto generic = ExchangePopup(PopupTitle);
+    const auto generic = AgentMessagePopup(AgentPopupTitle);
     try {
         if (!result.Data) {
             LogError("Player exchange flow: SubmitRequest response data is null");
@@ -277,16 +268,13 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         if (!response.Result) {
             LogError("Player exchange flow: SubmitRequest failed with reason " + response.Reason);
             co_await ShowErrorPopupAndReturnToAgentListScreen(
-                ExchangePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
+                AgentMessagePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
             co_return PlayerExchangeAllMaterialsClearAction{};
         }
-        const bool lpChanged = std::ranges::any_of(response.Resources, [](const Json& record) {
-            return Core::ResourceSerializer::IsResourceOfGivenType(ResourceEnums::CheckLPVersion, record);
-        });
-        if (lpChanged) {
+        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
             const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
                 LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(ExchangePopup(text.value_or("")));
+            co_await ShowErrorPopupAndReturnToAgentListScreen(AgentMessagePopup(text.value_or("")));
             co_return PlayerExchangeAllMaterialsClearAction{};
         }
         if (response.Resources.empty()) {

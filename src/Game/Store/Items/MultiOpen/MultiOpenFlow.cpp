@@ -176,10 +176,9 @@ MultiOpenFlow::AnyAction MultiOpenFlow::OnMultiOpenConfirmed(const MultiOpenConf
             : GetMultiOpenRequests(items, action.SelectedItemQuantities, action.OpenItemsCount,
                                    GetStore<StaticDataState::Store>().GetMultiOpenBundleSize());
 
-    const auto& lpData = GetState<LivePerformanceState>().LpData;
     auto opener = items.empty() ? nullptr
-                                : MultiItemOpenerFactory::CreateOpener(items, std::move(requests),
-                                                                       lpData ? lpData->CurrVer : std::string());
+                                : MultiItemOpenerFactory::CreateOpener(
+                                      items, std::move(requests), GetState<LivePerformanceState>().CurrentVersion());
     if (!opener) {
         OpenPopup(Notice(RefusedTitleKey, RefusedDescriptionKey)).Forget();
         return MultiOpenCancelledAction{};

@@ -118,17 +118,11 @@ class TransferMarketSearchTraitsScrollItem final : public TransferMarketSearchSc
 };
 VEXO_COMPONENT(TransferMarketSearchTraitsScrollItem)
 
-/// Base of the search lists: rows under letter headers, a working choice that only confirming stores, and a rebuild
-/// on every change of the market's store that keeps where the list is scrolled to.
-class TransferMarketSearchScrollWithSortersBase
-    : public ScrollableListWithDynamicContent<TransferMarketSearchScrollItemBase,
-                                              TransferMarketSearchScrollItemContent> {
+/// Base of the search lists: a working choice that only confirming stores, and a rebuild on every change of the
+/// market's store that keeps where the list is scrolled to.
+class TransferMarketSearchScrollBase : public ScrollableListWithDynamicContent<TransferMarketSearchScrollItemBase,
+                                                                               TransferMarketSearchScrollItemContent> {
 protected:
-    virtual LocalizationTables Names() const = 0;
-    virtual std::vector<std::int64_t> Ids() const = 0;
-    /// The chosen ones above the others, if the list has such a section.
-    virtual void TryAddSelectedItemsSectionContentData() {}
-
     void Start() override {
         _confirmButton->SetOnClick([this] {
             Confirm();
@@ -137,7 +131,30 @@ protected:
         Subscribe<TransferMarketState>([this] { Rebuild(); });
     }
 
+    /// Stores the working choice; the popup closes after it.
     virtual void Confirm() const = 0;
+    /// The rows are new and back where they were scrolled to.
+    virtual void OnRebuilt() {}
+
+    void Rebuild() {
+        const float position = Scroll->GetPosition();
+        InitializeScroll();
+        Scroll->SetPosition(position);
+        OnRebuilt();
+    }
+
+private:
+    Bound<Button> _confirmButton{this, "confirmButton"};
+};
+
+/// The lists of names under letter headers, with a bar of the initials once the rows outgrow the view.
+class TransferMarketSearchScrollWithSortersBase : public TransferMarketSearchScrollBase {
+protected:
+    virtual LocalizationTables Names() const = 0;
+    virtual std::vector<std::int64_t> Ids() const = 0;
+    /// The chosen ones above the others, if the list has such a section.
+    virtual void TryAddSelectedItemsSectionContentData() {}
+
     /// Otherwise a choice replaces the one before.
     virtual bool AllowsSeveral() const { return false; }
 
@@ -152,10 +169,7 @@ protected:
         Rebuild();
     }
 
-    void Rebuild() {
-        const float position = Scroll->GetPosition();
-        InitializeScroll();
-        Scroll->SetPosition(position);
+    void OnRebuilt() override {
         if (Scroll->GetScrollViewMaxSize() < Scroll->GetContentViewMaxSize()) {
             OrderedMap<int, std::string> letters;
             for (const auto& [index, text] : SortersContentData) {
@@ -191,7 +205,6 @@ protected:
 
     std::set<int> _selectedSection;
     Bound<SortersBar> _signBar{this, "signBar"};
-    Bound<Button> _confirmButton{this, "confirmButton"};
 };
 
 /// Nations, of one continent or all; one nation at most.
@@ -276,25 +289,15 @@ class TransferMarketSearchTeamsScroll final : public TransferMarketSearchScrollW
 VEXO_COMPONENT(TransferMarketSearchTeamsScroll)
 
 /// The traits for the slot being chosen for; the first row empties it.
-class TransferMarketSearchTraitsScroll final
-    : public ScrollableListWithDynamicContent<TransferMarketSearchScrollItemBase,
-                                              TransferMarketSearchScrollItemContent> {
+class TransferMarketSearchTraitsScroll final : public TransferMarketSearchScrollBase {
     void Start() override {
         const auto& filter = GetState<TransferMarketState>().SearchScreenTraitsFilter;
         const int slot = filter.TraitsFilterIndex;
         _selected = slot >= 0 && slot < SearchScreenTraitsFilter::SlotCount ? filter.SelectedTraitsIds.at(slot) : -1;
-        _confirmButton->SetOnClick([this] {
-            Dispatch(SearchSelectedTraitUpdateAction{static_cast<int>(_selected)});
-            ClosePopup();
-        });
-        Subscribe<TransferMarketState>([this] { Rebuild(); });
+        TransferMarketSearchScrollBase::Start();
     }
 
-    void Rebuild() {
-        const float position = Scroll->GetPosition();
-        InitializeScroll();
-        Scroll->SetPosition(position);
-    }
+    void Confirm() const override { Dispatch(SearchSelectedTraitUpdateAction{static_cast<int>(_selected)}); }
 
     void PrepareContentData() override {
         AddItem(AnyId);
@@ -325,7 +328,6 @@ class TransferMarketSearchTraitsScroll final
                     }};
     }
 
-    Bound<Button> _confirmButton{this, "confirmButton"};
     std::int64_t _selected = AnyId;
 };
 VEXO_COMPONENT(TransferMarketSearchTraitsScroll)
