@@ -1,3 +1,4 @@
+#include "Engine/Scene/LayoutValue.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "sandbox/Endpoints/Agents.h"
@@ -164,6 +165,8 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     Tap("filter0");
     Tap("filter1");
     Screenshot("AgentSystemQuestListScreen-filter");
+    EXPECT_EQ(FaceOf("filterConfirm").ToHex(), ThemeColor("accent").ToHex()) << "the ticks are applied by a button";
+    EXPECT_NE(FaceOf("filter2").ToHex(), ThemeColor("accent").ToHex());
     Tap("filterConfirm");
     ASSERT_TRUE(RunUntil([&] { return !ShowsText("Trade bronze cards for coaching"); }));
     EXPECT_EQ(TextOf("filterDropdown"), "Player packs (1)");

@@ -272,6 +272,10 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     OpenItems();
     Tap("inboxPanel/filterDropdown/dropdownButton");
     Tap("filter5");
+    Advance(500_ms);
+    // The row that applies the ticks is a button, not one more route to tick.
+    EXPECT_EQ(FaceOf("filterConfirm").ToHex(), ThemeColor("accent").ToHex());
+    EXPECT_NE(FaceOf("filter1").ToHex(), ThemeColor("accent").ToHex());
     Tap("filterConfirm");
     ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() == 8u; }));
     EXPECT_EQ(TextOf("inboxPanel/filterDropdown/dropdownButton"), "Gifts");

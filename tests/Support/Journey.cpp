@@ -186,6 +186,11 @@ double Journey::ContrastOnItsFace(const Node& label) {
     Fail(label.Name() + " is drawn on no face");
 }
 
+Color Journey::FaceOf(const std::string& path) {
+    const Bounds bounds = Find(path).Rect().WorldBounds();
+    return Window.PixelAt({bounds.Min.X + 40, bounds.Center().Y});
+}
+
 double Journey::ContrastOn(const Node& label, Color face) {
     const auto luminance = [](Color color) {
         const auto channel = [](float value) {

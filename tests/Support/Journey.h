@@ -52,6 +52,9 @@ protected:
     /// own layout, or with a face given, from 1 to 21. Body text wants 4.5 at least.
     double ContrastOnItsFace(const Node& label);
     static double ContrastOn(const Node& label, Color face);
+    /// The colour on screen just inside the left edge of the node, halfway down: what a row or a button is filled with
+    /// beside its text.
+    Color FaceOf(const std::string& path);
     /// What keeps the price field at `path` (a `PriceDigitsField`) from reading as one number: the typed digits and the
     /// fixed ones after them lie in its frame, at one size, with no gap between them. Empty when nothing does.
     std::string PriceDigitsApart(const std::string& path);

@@ -223,10 +223,12 @@ class AgentQuestListFilterDropdownController final : public DropdownController<>
     void OnItemCreated(int index, const Handle<DropdownOption>& row) override {
         if (index == FilterCount) {
             row->SetText(LocalizeKey("M_AGENT_LIST_FILTER_CONFIRM"));
+            row->SetConfirms(true);
             row->GetNode().SetName("filterConfirm");
             row->SetButtonAction([this] { Confirm(); });
             return;
         }
+        row->SetConfirms(false);
         row->SetText(LocalizeKey(AgentSystemHandler::GetFilterDataByCategory(TypeAt(index)).FilterCode));
         row->GetNode().SetName("filter" + std::to_string(index));
         row->SetButtonAction([this, index, row] {

@@ -23,6 +23,8 @@ public:
 
     void SetText(const std::string& value) const { _label->SetText(value); }
     void SetSelected(bool isSelected) const { GetNode().Set("selected", isSelected); }
+    /// Marks the row that confirms a multiple choice, which looks as a button does.
+    void SetConfirms(bool confirms) const { GetNode().Set("confirms", confirms); }
 
 private:
     Bound<LocalizedText> _label{this, "label"};

@@ -257,6 +257,7 @@ void InboxFilterDropdownController::OnAfterInitialize() {
 void InboxFilterDropdownController::OnItemCreated(int index, const Handle<DropdownOption>& row) {
     if (index == Categories) {
         row->SetText(LocalizeKey("M_INBOX_FILTER_CONFIRM"));
+        row->SetConfirms(true);
         row->GetNode().SetName("filterConfirm");
         row->SetButtonAction([this] {
             auto filter = _filterValue;
@@ -266,6 +267,7 @@ void InboxFilterDropdownController::OnItemCreated(int index, const Handle<Dropdo
         return;
     }
     const auto category = static_cast<AcquisitionPathFilter>(index + 1);
+    row->SetConfirms(false);
     row->SetText(LocalizeKey(ItemLocalization::GetFilterLabelByCategory(category).substr(1)));
     row->GetNode().SetName("filter" + std::to_string(index + 1));
     row->SetButtonAction([this, category] {
