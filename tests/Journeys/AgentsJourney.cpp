@@ -184,6 +184,26 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
 }
 
+TEST_F(AgentsJourney, ALookAtTheExchangeLeavesEveryListItsRequests) {
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    TapText("Player exchange");
+    WaitForText("Start an exchange");
+    struct Case {
+        const char* Tab;
+        const char* Request;
+    };
+    for (const auto& [tab, request] :
+         {Case{"Limited offers", "While stocks last"}, Case{"Scouting desk", "A striker over 85"}}) {
+        SCOPED_TRACE(tab);
+        TapText(tab);
+        Advance(1_s);
+        EXPECT_TRUE(ShowsText(request));
+        EXPECT_FALSE(ShowsText("No requests in this category"));
+    }
+}
+
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
     const auto user = EnterHub();
     CoolDown(user, Sandbox::Agents::StrikerRequest, 30_s);
