@@ -20,6 +20,8 @@ using Items::Codes;
 
 constexpr std::int64_t NormalCategory = 0;
 constexpr std::int64_t SpecialCategory = 1;
+/// The exchange's kind, as a query names it.
+constexpr auto ExchangeTypeText = "2";
 constexpr std::int64_t StatusOn = 3;
 
 /// What one account has done with the requests: how often each was completed, when it may be taken again, and its
@@ -303,8 +305,12 @@ void GetRequests(Call& call) {
             }
         }
     }
-    call.Send(Server::ResourceEnums::AgentSummaries, summaries);
-    if (std::ranges::find(types, "2") != types.end())
+    // A query of the exchange alone is answered with its offers: the lists' requests, which the client keeps whole,
+    // come only to a query that names a kind of list, so that a look at the exchange empties no list.
+    const auto isExchange = [](const std::string& type) { return type == ExchangeTypeText; };
+    if (types.empty() || !std::ranges::all_of(types, isExchange))
+        call.Send(Server::ResourceEnums::AgentSummaries, summaries);
+    if (std::ranges::any_of(types, isExchange))
         AgentExchange::SendOffers(call);
     call.Send(Server::ResourceEnums::AgentItemConditionCodes, itemCodes);
     call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = 7});

@@ -201,13 +201,26 @@ void SendUserProfile(Call& call) {
     call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
 }
 
-/// Names are compared whole and exactly, as they were typed.
-void SendUserProfileByName(Call& call) {
-    const std::string& name = call.Param("name");
-    const auto& accounts = call.Host.Accounts().All();
+/// The owner of that name: an account's, or else a computer-run owner's, who has an account only once he is met or
+/// looked up, though the boards and the matches name him all the same. Names are compared whole and exactly, as they
+/// were typed.
+const Account* FindProfileOwnerByName(Backend& host, const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    const auto& accounts = host.Accounts().All();
     const auto owner = std::ranges::find_if(
         accounts, [&](const Account& account) { return account.Read<Profile>().Record.Name == name; });
-    const Account& account = Viewable(name.empty() || owner == accounts.end() ? nullptr : &*owner);
+    if (owner != accounts.end())
+        return &*owner;
+    for (const World::Team& team : World::Teams()) {
+        if (Teams::ComputerRunOwnerName(team.TeamId) == name)
+            return &Teams::Opponent(host, team.TeamId);
+    }
+    return nullptr;
+}
+
+void SendUserProfileByName(Call& call) {
+    const Account& account = Viewable(FindProfileOwnerByName(call.Host, call.Param("name")));
     call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
 }
 

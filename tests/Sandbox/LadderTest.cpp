@@ -1,3 +1,4 @@
+#include "Engine/Base/Encoding.h"
 #include "Server/RankedRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -139,7 +140,10 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
         ASSERT_GE(board.Top100.size(), 6);
         for (const auto& row : std::span(board.Top100).first(6)) {
             SCOPED_TRACE(row->Details->Name);
+            // His name, as a player types it from the board, finds him before he has been met or looked up.
+            const auto named = profileOf("name/" + Encoding::PercentEncode(row->Details->Name));
             const auto profile = profileOf(row->Accountid);
+            EXPECT_EQ(named.Aid, profile.Aid);
             EXPECT_EQ(profile.AccountSummary->Name, row->Details->Name);
             EXPECT_EQ(profile.AccountSummary->Level->Level, row->Details->Accountlevel);
             const auto& ranked = *profile.ClubRankedLeague;
