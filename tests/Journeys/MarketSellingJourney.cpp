@@ -358,6 +358,7 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     WaitForScreen("TransferMarketPopupException");
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    EXPECT_GE(ContrastOnItsFace(Find("playersFailedCount/label")), 4.5);
     // Each refused card says why it was refused.
     EXPECT_TRUE(ShowsText("The card cannot be sold."));
     Screenshot("TransferMarketPopupException");
