@@ -53,7 +53,7 @@ protected:
         return entries;
     }
     /// The selected card of a result screen stands under the counter, with its pointer below it and above the page
-    /// dots; the cards around it are no larger than it.
+    /// dots; the cards around it are no larger than it, and the chevrons lie on none of them.
     void ExpectSelectedCardInItsPlace() {
         const auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
         const auto selected = std::ranges::find_if(cards, [](const auto& card) {
@@ -67,9 +67,15 @@ protected:
         if (IsShown("carouselDotsBar"))
             EXPECT_GE(pointer.Min.Y, Find("carouselDotsBar").Rect().WorldBounds().Max.Y)
                 << "the pointer is on the dots";
-        for (const auto& other : cards)
-            if (other->IsActiveSelf())
-                EXPECT_LE(other->Rect().WorldBounds().Size().Y, card.Size().Y + 1) << other->Index;
+        for (const auto& other : cards) {
+            if (!other->IsActiveSelf())
+                continue;
+            EXPECT_LE(other->Rect().WorldBounds().Size().Y, card.Size().Y + 1) << other->Index;
+            for (const char* chevron : {"carouselLeftButton", "carouselRightButton"})
+                if (IsShown(chevron))
+                    EXPECT_FALSE(other->Rect().WorldBounds().Overlaps(Find(chevron).Rect().WorldBounds()))
+                        << chevron << " on card " << other->Index;
+        }
     }
     /// The list of a result screen ends above its confirm button, so that its last rows can be read.
     void ExpectListClearOfConfirm() {

@@ -169,6 +169,7 @@ TEST_F(ItemsJourney, AReceivedPackShowsAsNewAndOpensIntoACardInTheReserve) {
     EXPECT_EQ(Held(Codes::BronzePlayerPack), packs + 1);
     EXPECT_EQ(Items().InboxItems.size(), 20u) << "the list starts over from its first page";
     EXPECT_EQ(TextOf("inboxTabButton"), "Inbox | " + std::to_string(waiting - 1)) << "the badge counts it off";
+    EXPECT_GE(ContrastOnItsFace(Find("inboxCountBadge/label")), 4.5);
 
     Tap("inventoryTabButton");
     Settle();

@@ -78,6 +78,7 @@ TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedB
         const float nameEnd = name.Rect().WorldBounds().Center().X + name.Get("contentWidth").ToNumber() / 2;
         EXPECT_EQ(TextOf("collectableBadge"), "1");
         EXPECT_LT(nameEnd, Find("collectableBadge").Rect().WorldBounds().Min.X);
+        EXPECT_GE(ContrastOnItsFace(Find("collectableBadge/label")), 4.5);
     }
 
     // The pair of equal orders is one row, "x2"; selecting it offers to cancel both.

@@ -358,6 +358,7 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     WaitForScreen("TransferMarketPopupException");
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
+    EXPECT_GE(ContrastOnItsFace(Find("playersFailedCount/label")), 4.5);
     // Each refused card says why it was refused.
     EXPECT_TRUE(ShowsText("The card cannot be sold."));
     Screenshot("TransferMarketPopupException");
@@ -497,6 +498,16 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
     Advance(1_s);
     EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
     EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), Shown(paid));
+    {
+        // The selected card's row is edged in gold, as in every list under a result carousel.
+        const auto& rows = Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        const auto selected = std::ranges::find_if(
+            rows, [](const auto& row) { return row.second->GetNode().Get("highlighted").ToBool(); });
+        ASSERT_NE(selected, rows.end());
+        const Node face = selected->second->GetNode().Find("face");
+        EXPECT_EQ(face.Get("border")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
+        EXPECT_GT(face.Get("border")["width"].ToNumber(), 0);
+    }
     Screenshot("TransferMarketPopupReceivePlayers");
     EXPECT_EQ(reserveOf(), reserveBefore + 2);
     EXPECT_TRUE(Market().ExpandedBuyOrders.empty());

@@ -22,10 +22,10 @@ HubFrame {
             key: "$M_ITEMSCREEN_TAB_INBOX"
 
             Badge {
+                id: inboxCountBadge
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
                 text: screen.inboxCount
                 color: Theme.danger
-                textColor: Theme.text
                 visible: screen.inboxCount > 0
             }
         }

@@ -11,13 +11,7 @@ Item {
 
     Script { type: "PlayerPackScrollItem" }
 
-    Rectangle {
-        id: background
-        anchors { fill: parent; bottomMargin: Theme.gapSmall }
-        radius: Theme.radius
-        color: row.highlighted ? Theme.raised : Theme.card
-        border { color: Theme.gold; width: row.highlighted ? Theme.stroke : 0 }
-    }
+    ResultRowFace { id: background; highlighted: row.highlighted }
     Pressable { id: button; anchors.fill: parent }
     HStack {
         id: playerDataSynchronizer

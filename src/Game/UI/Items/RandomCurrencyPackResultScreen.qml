@@ -76,12 +76,7 @@ ScreenFrame {
 
                 Script { type: "CurrencyScrollItem" }
 
-                Rectangle {
-                    anchors { fill: parent; bottomMargin: Theme.gapSmall }
-                    radius: Theme.radius
-                    color: row.highlighted ? Theme.raised : Theme.card
-                    border { color: Theme.gold; width: row.highlighted ? Theme.stroke : 0 }
-                }
+                ResultRowFace { highlighted: row.highlighted }
                 Pressable { id: button; anchors.fill: parent }
                 HStack {
                     anchors { fill: parent; margins: 16; bottomMargin: 16 + Theme.gapSmall }

@@ -26,12 +26,16 @@ Item {
         property var normalizedSpacing: [0, 0.5, 0.33, 0.24, 0.19]
     }
 
-    // The cards keep the strip under them for the pointer of the selected one, and the turning row keeps clear of
-    // the page dots below it.
+    // The cards keep the strip under them for the pointer of the selected one; the turning row keeps clear of the page
+    // dots below it and turns between its chevrons, off the side cards' art.
     Item { id: itemsParent; anchors { fill: parent; bottomMargin: root.pointerHeight } }
     Carousel {
         id: carousel
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: root.showsDots ? carouselDotsBar.top : parent.bottom; bottomMargin: root.pointerHeight }
+        anchors {
+            left: carouselLeftButton.right; right: carouselRightButton.left; top: parent.top
+            bottom: root.showsDots ? carouselDotsBar.top : parent.bottom
+            leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall; bottomMargin: root.pointerHeight
+        }
         scaleCurve: [Qt.point(-0.1, 0.45), Qt.point(0.16, 0.62), Qt.point(0.5, 1), Qt.point(0.84, 0.62), Qt.point(1.1, 0.45)]
         alphaCurve: [Qt.point(-0.1, 0), Qt.point(0.16, 0.6), Qt.point(0.5, 1), Qt.point(0.84, 0.6), Qt.point(1.1, 0)]
         movementDuration: 280

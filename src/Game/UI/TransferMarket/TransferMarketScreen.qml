@@ -32,7 +32,6 @@ HubFrame {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
                 text: screen.collectableCount
                 color: Theme.danger
-                textColor: Theme.text
                 visible: screen.collectableCount > 0
             }
         }

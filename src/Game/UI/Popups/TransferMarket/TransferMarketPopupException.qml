@@ -11,15 +11,7 @@ DialogFrame {
 
         Paragraph { Layout.fillWidth: true; key: "$M_TRANSFER_MARKET_SELL_EXCEPTION_DESC"; color: Theme.muted }
         // How many cards were refused, on a pill as the other counts are.
-        Rectangle {
-            Layout.alignment: Qt.AlignTop
-            implicitWidth: Math.max(playersFailedCount.implicitWidth + 32, implicitHeight)
-            implicitHeight: 56
-            radius: 28
-            color: Theme.wash(Theme.danger, 0.3)
-
-            Label { id: playersFailedCount; anchors.centerIn: parent; weight: Font.Bold; color: Theme.danger; size: Theme.fontSmall }
-        }
+        Badge { id: playersFailedCount; Layout.alignment: Qt.AlignTop; color: Theme.danger }
     }
     AdaptiveScroll {
         id: playersScroll

@@ -39,12 +39,7 @@ DialogFrame {
 
                 Script { type: "TransferMarketReceivePlayersScrollItem" }
 
-                Rectangle {
-                    anchors { fill: parent; bottomMargin: Theme.gapSmall }
-                    radius: Theme.radius
-                    color: row.highlighted ? Theme.raised : Theme.card
-                    border { color: Theme.accent; width: row.highlighted ? Theme.stroke : 0 }
-                }
+                ResultRowFace { id: face; highlighted: row.highlighted }
                 Pressable { id: button; anchors.fill: parent }
                 HStack {
                     id: playerDataSynchronizer
