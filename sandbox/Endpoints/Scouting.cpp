@@ -115,7 +115,7 @@ std::vector<Server::Scouter> Catalogue(DateTime now) {
                         .UseSlotId = 3,
                         .Conditions = {{"current", Condition({Part("min_player_value", {1000000}, 3)})}},
                         .ConditionVersion = 2,
-                        .Limits = {Limit("cooltime", 24 * 60)},
+                        .Limits = {Limit("cooltime", 120)},
                         .VipOnly = true,
                         .MaximumLimit = "90000000000"});
     scouters.push_back({.Name = "Winter scout",

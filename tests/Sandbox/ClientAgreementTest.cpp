@@ -197,7 +197,7 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
     vipLevel = 2;
     agree("as a member");
     server.AdvanceClock(TimeSpan::FromMinutes(61));
-    agree("as a member, after every rest");
+    agree("as a member, an hour on");
     server.AdvanceClock(TimeSpan::FromDays(1));
     agree("as a member, the next day");
 }
