@@ -344,6 +344,34 @@ TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCar
         EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
 }
 
+TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransferList) {
+    // 28 open orders and one sold, not yet collected: the list has room for one more, as the server counts it.
+    const std::int64_t spid = TradedSpid(4);
+    SellAStepAboveTheBid(spid, GiveReserveCards(spid, 1).front());
+    LocalServer.AdvanceClock(10_min);
+    LocalServer.Ask("GET /trade/myorders", user);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 28); });
+    const std::vector<std::string> ids = GiveReserveCards(TradedSpid(2), 3);
+    OpenBulkSaleWith(ids.front());
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    Tap("bulkSellTab/allCheckbox");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+
+    const auto sellOrders = [&] {
+        std::size_t count = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { count = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).size(); });
+        return count;
+    };
+    const std::size_t before = sellOrders();
+    Tap("bulkSellTab/confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
+    Advance(2_s);
+    EXPECT_EQ(sellOrders(), before + 1) << "the server takes the one sale that the client offered";
+}
+
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();
