@@ -9,6 +9,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/TransferMarketRecords.h"
@@ -535,6 +536,19 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
         const Node face = selected->second->GetNode().Find("face");
         EXPECT_EQ(face.Get("border")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
         EXPECT_GT(face.Get("border")["width"].ToNumber(), 0);
+    }
+    {
+        // The popup's row is narrower than a screen's, yet the cards beside the middle one show as much of themselves
+        // as a pack's do.
+        auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+        std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
+        ASSERT_EQ(cards.size(), 3U);
+        std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
+        const Bounds left = cards[0]->Rect().WorldBounds();
+        const Bounds middle = cards[1]->Rect().WorldBounds();
+        const Bounds right = cards[2]->Rect().WorldBounds();
+        EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.69F);
+        EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.69F);
     }
     Screenshot("TransferMarketPopupReceivePlayers");
     EXPECT_EQ(reserveOf(), reserveBefore + 2);
