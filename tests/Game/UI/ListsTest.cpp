@@ -140,6 +140,39 @@ TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
     EXPECT_EQ(TextOf("floatingObjectParent"), "");
 }
 
+// A header's own row, half scrolled off, would show beside its floating copy; rows that pass beneath the copy would
+// show through it.
+TEST_F(ListsTest, AFloatingHeaderStandsInForItsOwnRowAndCoversTheRowsBeneath) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    std::vector rows(30, ListRow::Of<NumberRow>([](NumberRow& row) { row.Show(row.Index); }));
+    rows[2] = ListRow::Header("A");
+    rows[10] = ListRow::Header("B");
+    list->ShowRows(rows);
+    const auto ownRowAlpha = [&](float offset) {
+        list->SetPosition(offset);
+        return list->GetCreatedItems().at(2)->GetNode().Alpha();
+    };
+
+    EXPECT_EQ(ownRowAlpha(230), 0);
+    const Node copy = Find("floatingObjectParent/A Sorter");
+    EXPECT_EQ(copy.GetColor(), list->GetNode().Get("floatingBackground").ToColor());
+    EXPECT_EQ(copy.GetColor().A, 1);
+    EXPECT_EQ(ownRowAlpha(200), 1);
+    EXPECT_EQ(ownRowAlpha(230), 0);
+    // The hidden row goes back to the pool as any other, and whatever it shows next is seen.
+    list->SetPosition(2000);
+    for (const float offset : {0.0f, 200.0f}) {
+        list->SetPosition(offset);
+        for (const auto& [index, item] : list->GetCreatedItems())
+            EXPECT_EQ(item->GetNode().Alpha(), 1) << index << " at " << offset;
+    }
+    list->SetPosition(230);
+    list->CleanUp();
+    list->ShowRows(rows);
+    for (const auto& [index, item] : list->GetCreatedItems())
+        EXPECT_EQ(item->GetNode().Alpha(), index == 2 ? 0 : 1) << index;
+}
+
 TEST_F(ListsTest, AGridSharesItsBreadthAndRevealsInTurn) {
     const auto grid = MakeList<GridAdaptiveScroll>("GridAdaptiveScroll", "leftPadding: 10");
     ShowNumbers(*grid, 31);

@@ -446,16 +446,32 @@ void AdaptiveScroll::UpdateFloating() {
         ReleaseFloating();
         _floatingIndex = index;
         _floatingObject = Create(index);
+        if (_floatingObject)
+            _floatingObject->GetNode().SetColor(*_floatingBackground);
     }
     if (!_floatingObject)
         return;
+    // The header's own row lies at the start of the viewport or above it, where the copy stands in for it.
+    const auto own = GetCreatedItems().find(_floatingIndex);
+    HideUnderFloating(own == GetCreatedItems().end() ? Item() : own->second);
     // The next section's header pushes this one out.
     const float length = LineOf(_floatingIndex).Length;
     const float room = next == _floatingDataIndexes.end() ? length : OffsetOf(*next) - offset;
     Place(_floatingObject, _floatingIndex, _floatingObjectParent, std::min(room - length, 0.0f));
 }
 
+void AdaptiveScroll::HideUnderFloating(const Item& row) {
+    if (_hiddenUnderFloating == row)
+        return;
+    if (_hiddenUnderFloating)
+        _hiddenUnderFloating->GetNode().SetAlpha(1);
+    _hiddenUnderFloating = row;
+    if (row)
+        row->GetNode().SetAlpha(0);
+}
+
 void AdaptiveScroll::ReleaseFloating() {
+    HideUnderFloating({});
     _floatingIndex = -1;
     if (const Item copy = std::exchange(_floatingObject, {}))
         Release(copy);

@@ -266,14 +266,19 @@ private:
     void OnReleasingItems() override { ReleaseFloating(); }
     void ShowPooled(CreateItem create, const std::vector<float>& sizes, std::vector<int> floatingDataIndexes);
     void UpdateFloating();
+    /// Shows again the row hidden last, and hides this one, if any.
+    void HideUnderFloating(const Item& row);
     void ReleaseFloating();
     float LineSpacing() const override { return *_spacing; }
 
     Bound<float> _spacing{this, "spacing"};
     Bound<Node> _floatingObjectParent{this, "floatingObjectParent"};
+    /// The face of a floating header, so that the rows passing beneath do not show through it.
+    Bound<Color> _floatingBackground{this, "floatingBackground"};
     std::vector<int> _floatingDataIndexes;
     int _floatingIndex = -1;
     Item _floatingObject;
+    Item _hiddenUnderFloating;
 };
 
 /// A grid of equal cells, `itemsPerGroup` abreast, which share the breadth unless the layout gives an `itemSize`.
