@@ -355,9 +355,8 @@ void Reorder(Call& call) {
     };
     auto& book = me.Edit<Book>();
     const auto relist = [&](auto& order, bool sell) {
-        // A waiting order may be listed again as well as an expired one: at its new price it starts its time anew.
-        if (!IsOpen(order))
-            return fail("A met order cannot be listed again.");
+        if (!IsExpired(order, now))
+            return fail("Only an expired order can be listed again.");
         CheckPrice(order.Spid, order.Grade, price);
         if (!sell)
             AddBp(me, order.Price - price);
