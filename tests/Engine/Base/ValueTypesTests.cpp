@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace VEXO {
 namespace {
 
@@ -70,6 +72,22 @@ TEST(Encoding, MatchesKnownValues) {
     EXPECT_EQ(Encoding::ToBase64(Encoding::Sha1("abc")), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
     EXPECT_FALSE(Encoding::FromBase64("a*b="));
     EXPECT_EQ(Encoding::PercentEncode("a/b ?é~"), "a%2Fb%20%3F%C3%A9~");
+}
+
+/// The content bundles' digests: nothing, a part of a block, two blocks, and many blocks with a remainder.
+TEST(Encoding, Sha256GivesTheStandardDigests) {
+    const struct {
+        std::string Bytes;
+        const char* Digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [bytes, digest] : cases)
+        EXPECT_EQ(Encoding::ToHex(Encoding::Sha256(bytes)), digest) << bytes.size() << " bytes";
 }
 
 } // namespace
