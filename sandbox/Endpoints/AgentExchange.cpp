@@ -2,6 +2,7 @@
 
 #include "sandbox/Endpoints/AgentExchange.h"
 
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Server/Backend.h"
@@ -228,7 +229,6 @@ void Submit(Call& call) {
 
     // Items are named by their id and the condition they fill.
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});
-    const auto& inventory = account.Edit<Items::Inventory>().Items;
     std::vector<std::pair<std::string, std::int64_t>> taken;
     for (std::size_t slot = 0; slot < offer.TakenItems.size(); ++slot) {
         const auto& [code, count] = offer.TakenItems[slot];
@@ -236,16 +236,11 @@ void Submit(Call& call) {
             std::ranges::find(items, static_cast<int>(slot), &Server::AgentSubmitRequest::AgentItem::SlotIndex);
         if (given == items.end() || given->Count != count)
             Refuse("AGENT_CONDITION_NOT_MATCHED");
-        const auto held = std::ranges::find(inventory, given->ItemId, &Server::Item::Id);
-        if (held == inventory.end() || (*held)->Itemcode != code)
-            Refuse("AGENT_CONDITION_NOT_MATCHED");
-        if (!(*held)->ExpireAt || *(*held)->ExpireAt <= call.Host.Now())
-            Refuse("ITEM_IS_EXPIRED");
+        // Two slots may be filled from one stack, which must then hold both counts.
         std::int64_t reserved = count;
         for (const auto& [id, other] : taken)
             reserved += id == given->ItemId ? other : 0;
-        if ((*held)->Count < reserved)
-            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        Agents::CheckSubmittedItem(call, given->ItemId, code, reserved);
         taken.emplace_back(given->ItemId, count);
     }
 

@@ -438,19 +438,12 @@ void Submit(Call& call) {
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});
-    const auto& inventory = account.Edit<Items::Inventory>().Items;
     for (const auto& condition : *step.ItemCondition) {
         const auto given =
             std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
         if (given == items.end())
             Refuse("AGENT_CONDITION_NOT_MATCHED");
-        const auto held = std::ranges::find(inventory, given->ItemId, &Server::Item::Id);
-        if (held == inventory.end() || (*held)->Itemcode != condition->Itemcode)
-            Refuse("AGENT_CONDITION_NOT_MATCHED");
-        if (!(*held)->ExpireAt || *(*held)->ExpireAt <= call.Host.Now())
-            Refuse("ITEM_IS_EXPIRED");
-        if ((*held)->Count < condition->Count * repeat)
-            Refuse("AGENT_CONDITION_NOT_MATCHED");
+        Agents::CheckSubmittedItem(call, given->ItemId, condition->Itemcode, condition->Count * repeat);
     }
 
     const Items::InventoryPatch patch(account);
@@ -555,6 +548,17 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+void Agents::CheckSubmittedItem(Call& call, const std::string& itemId, std::int64_t code, std::int64_t needed) {
+    const auto& inventory = call.Me().Edit<Items::Inventory>().Items;
+    const auto held = std::ranges::find(inventory, itemId, &Server::Item::Id);
+    if (held == inventory.end() || (*held)->Itemcode != code)
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+    if (!(*held)->ExpireAt || *(*held)->ExpireAt <= call.Host.Now())
+        Refuse("ITEM_IS_EXPIRED");
+    if ((*held)->Count < needed)
+        Refuse("AGENT_CONDITION_NOT_MATCHED");
+}
 
 bool Agents::Plays(int position, std::int64_t wanted) {
     // Each line's codes are consecutive: the defence from the sweeper to the left wing-back, the midfield from the

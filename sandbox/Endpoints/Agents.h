@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/Server/Backend.h"
+#include "sandbox/Server/Call.h"
 
 namespace VEXO::Sandbox::Agents {
 
@@ -25,6 +26,10 @@ bool Plays(int position, std::int64_t wanted);
 
 /// Keeps the request from being taken again until `resetAt`, as a completion does.
 void StartCooldown(Account& account, const std::string& requestId, DateTime resetAt);
+
+/// Refuses a submission whose item of that id is not a stack of `code` that is still valid and holds `needed`: the
+/// requests and the player exchange judge what they are handed alike.
+void CheckSubmittedItem(Call& call, const std::string& itemId, std::int64_t code, std::int64_t needed);
 
 enum class AgentLuck { Dice, AlwaysSucceeds, AlwaysFails };
 /// How requests that may fail turn out. A forced failure gives back every card.

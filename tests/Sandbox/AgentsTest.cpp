@@ -9,6 +9,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -100,6 +101,63 @@ TEST_F(AgentsTest, ARequestTakesOnlyCardsAtThePositionItsTitleNames) {
         EXPECT_FALSE(refused["result"].AsBool()) << request;
         EXPECT_EQ(refused["reason"], Json("AGENT_CONDITION_NOT_MATCHED")) << refused.Dump();
         EXPECT_TRUE(submit(right)["result"].AsBool()) << request;
+    }
+}
+
+/// A request judges the stack it is handed by its id: one that has expired, is of another item or holds too few is
+/// refused, and takes nothing; the same stack as it was is taken.
+TEST_F(AgentsTest, ARequestRefusesAStackThatIsExpiredOfAnotherItemOrTooSmall) {
+    const auto rated = World::CardsRated(86, 99);
+    const World::Card* forward = *std::ranges::find_if(
+        rated, [](const World::Card* card) { return Agents::Plays(card->Position, Agents::Forwards); });
+    server.Edit(user.Id, [](Account& account) { Agents::SetLuck(account, Agents::AgentLuck::AlwaysSucceeds); });
+    struct Case {
+        const char* Name;
+        std::function<void(Server::Item&, DateTime now)> Spoil;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"expired", [](Server::Item& stack, DateTime now) { stack.ExpireAt = now - 1_h; }, "ITEM_IS_EXPIRED"},
+        {"of another item", [](Server::Item& stack, DateTime) { stack.Itemcode = Items::Codes::SilverBpCard; },
+         "AGENT_CONDITION_NOT_MATCHED"},
+        {"too small", [](Server::Item& stack, DateTime) { stack.Count = 0; }, "AGENT_CONDITION_NOT_MATCHED"},
+        {"as it was", [](Server::Item&, DateTime) {}, nullptr},
+    };
+    for (const auto& [name, spoil, reason] : cases) {
+        std::string pid;
+        std::string itemId;
+        std::optional<Server::Item> kept;
+        server.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            pid = Cards::Grant(host, account, {.Spid = forward->Spid, .State = Cards::Reserve})->Id;
+            for (const auto& stack : account.Edit<Items::Inventory>().Items) {
+                if (stack->Itemcode == Items::Codes::BronzeBpCard && stack->ExpireAt && !kept) {
+                    kept = *stack;
+                    itemId = stack->Id;
+                    spoil(*stack, host.Now());
+                }
+            }
+        });
+        ASSERT_TRUE(kept) << name;
+        const auto before = Tests::Holdings::OnServer(server, user.Id);
+        const Json answer =
+            server.Ask(std::string("POST /agent/submit/") + Agents::StrikerRequest, user,
+                       {{"pids", Json::Array{pid}},
+                        {"items", Json::Array{ToJson(Server::AgentSubmitRequest::AgentItem{
+                                      .Count = 1, .ItemId = itemId, .ItemCode = Items::Codes::BronzeBpCard})}},
+                        {"repeat", 1}});
+        if (!reason) {
+            EXPECT_TRUE(answer["result"].AsBool()) << answer.Dump();
+            continue;
+        }
+        EXPECT_EQ(answer["reason"], Json(reason)) << name << ": " << answer.Dump();
+        EXPECT_EQ(Tests::Holdings::OnServer(server, user.Id), before) << name;
+        server.Run([&](Backend& host) {
+            for (const auto& stack : host.Accounts().At(user.Id).Edit<Items::Inventory>().Items) {
+                if (stack->Id == itemId)
+                    *stack = *kept;
+            }
+        });
     }
 }
 

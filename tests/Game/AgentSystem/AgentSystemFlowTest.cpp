@@ -230,6 +230,13 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
          [&] { server.Refuse("POST /agent/submit/{request}", Sandbox::Refusal(39000400, "CLOSED_FOR_LUNCH"), 1); },
          "CLOSED_FOR_LUNCH"},
         {"no answer", [&] { server.Drop("POST /agent/submit/{request}", 1); }, "$M_AGENT_MAIN_POPUP_TITLE"},
+        {"a result without a body",
+         [&] {
+             server.Answer(
+                 "POST /agent/submit/{request}",
+                 {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "AgentSubmitResult"}]})"}, 1);
+         },
+         "$M_AGENT_MAIN_POPUP_TITLE"},
     };
     Open();
     for (const auto& [name, arrange, description] : cases) {

@@ -36,8 +36,11 @@ AgentSubmissionOutcome ReadAgentSubmission(const ApiResult<Server::ExtendedBaseR
     if (response.Resources.empty())
         return refused("response has no resources", AgentMessagePopup(AgentPopupTitle));
     // The result is the first record, whatever its name.
-    return {.Submitted = Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(
-                response.Resources.front())};
+    auto submitted =
+        Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(response.Resources.front());
+    if (!submitted)
+        return refused("response's result has no body", AgentMessagePopup(AgentPopupTitle));
+    return {.Submitted = std::move(submitted)};
 }
 
 Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) {

@@ -15,7 +15,8 @@ struct AgentSubmissionOutcome {
 };
 
 /// Reads the answer to a request's or an exchange's submission. A missing answer, a refusal, a changed live version and
-/// an answer with no record each come back as a refusal, logged under `source`; a record that cannot be read throws.
+/// an answer with no record or a record without a body each come back as a refusal, logged under `source`; a record
+/// that cannot be read throws.
 AgentSubmissionOutcome ReadAgentSubmission(const ApiResult<Server::ExtendedBaseResponse>& result,
                                            std::string_view source);
 
