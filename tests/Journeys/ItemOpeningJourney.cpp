@@ -22,6 +22,7 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -543,6 +544,18 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
     EXPECT_TRUE(ShowsText("Items received"));
     EXPECT_EQ(HeldCount(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-batch");
+    // As in the other openings' results, the selected card's description lies between the cards and their list, and
+    // the paid-out BP reads at the size of an item's name.
+    const Bounds cards = Find("carousel").Rect().WorldBounds();
+    const Bounds info = Find("infoRect").Rect().WorldBounds();
+    EXPECT_LE(info.Max.Y, cards.Min.Y) << "the description is above the cards' foot";
+    EXPECT_GE(info.Min.Y, Find("scroll").Rect().WorldBounds().Max.Y) << "the description is under the list";
+    std::set<double> sizes;
+    for (const auto& [index, row] : Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems())
+        for (const char* text : {"name", "amount"})
+            if (const Node label = row->GetNode().Find(text); label.IsActive())
+                sizes.insert(label.Get("size").ToNumber());
+    EXPECT_EQ(sizes.size(), 1U) << "the rows' texts differ in size";
 }
 
 } // namespace

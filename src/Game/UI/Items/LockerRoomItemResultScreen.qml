@@ -84,13 +84,27 @@ ScreenFrame {
         }
         CurrencyValueDisplay { id: bpBigText; size: Theme.fontDisplay; Layout.alignment: Qt.AlignHCenter }
     }
+    // A batch's cards, then the selected one's description, then the list of all, as in the other openings' results.
     VStack {
         id: multipleLayout
         Layout.fillWidth: true
-        Layout.fillHeight: true
         spacing: Theme.gap
 
         ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
+    }
+    Card {
+        id: infoRect
+        spacing: Theme.gapSmall
+
+        Heading { id: name; Layout.fillWidth: true; centered: true }
+        Paragraph { id: desc; Layout.fillWidth: true; centered: true; color: Theme.muted }
+    }
+    VStack {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.gap
+        visible: multipleLayout.visible
+
         HStack {
             Caption { key: "$M_ITEM_RESULT_ITEMS"; color: Theme.muted }
             Spacer {}
@@ -118,18 +132,12 @@ ScreenFrame {
 
                         Picture { id: icon; Layout.preferredWidth: 88; Layout.preferredHeight: 88 }
                         Label { id: name; Layout.fillWidth: true; weight: Font.DemiBold }
-                        CurrencyValueDisplay { id: amount; size: Theme.fontHeading; Layout.fillWidth: true }
+                        // The paid-out BP reads as the name of its row, as an item's does.
+                        CurrencyValueDisplay { id: amount; size: Theme.fontBody; weight: Font.DemiBold; Layout.fillWidth: true }
                     }
                 }
             }
         }
-    }
-    Card {
-        id: infoRect
-        spacing: Theme.gapSmall
-
-        Heading { id: name; Layout.fillWidth: true; centered: true }
-        Paragraph { id: desc; Layout.fillWidth: true; centered: true; color: Theme.muted }
     }
     // A single item's description stands under its picture, as the other openings' do, and its buttons at the foot.
     Item { Layout.fillHeight: true; visible: !multipleLayout.visible }
