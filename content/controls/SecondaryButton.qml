@@ -20,7 +20,8 @@ Pressable {
     readonly property int compactInset: 36
 
     Layout.fillWidth: !compact
-    implicitWidth: compact ? label.implicitWidth + (icon.visible ? icon.size + row.spacing : 0) + 2 * compactInset : 320
+    // The icon's own choice, not its visibility: a hidden button keeps the width that it has when shown.
+    implicitWidth: compact ? label.implicitWidth + (icon.isEmpty ? 0 : icon.size + row.spacing) + 2 * compactInset : 320
     implicitHeight: compact ? 88 : Theme.buttonHeight
 
     Surface {

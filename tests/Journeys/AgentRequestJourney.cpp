@@ -155,6 +155,17 @@ TEST_F(AgentRequestJourney, ANormalRequestIsFilledAndSentAfterConfirming) {
 
 /// The client waits only a few seconds for a request's answer; the server may carry it out later all the same, and the
 /// client then shows what it did without the player doing anything.
+/// A step still to fill cannot be sent yet, and its caption still reads on the button's face.
+TEST_F(AgentRequestJourney, TheSendOfAStepStillToFillReadsOnItsFace) {
+    EnterHubWithAStriker();
+    OpenRequest("Two defenders");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    WaitForText("Two defenders");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    EXPECT_GE(ContrastOnItsFace(Find("proceedButton/label")), 4.5);
+}
+
 TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheServerCarriesItOut) {
     const std::string route = "POST /agent/submit/" + std::string(Sandbox::Agents::StrikerRequest);
     const auto user = EnterHubWithAStriker();

@@ -373,6 +373,24 @@ TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransfer
     EXPECT_EQ(sellOrders(), before + 1) << "the server takes the one sale that the client offered";
 }
 
+/// The bulk tab hides the help beside the tabs: the tabs stay where they were, under the finger that switches them.
+TEST_F(MarketSellingJourney, SwitchingBetweenTheSaleTabsLeavesBothTabsInPlace) {
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cardId);
+    const auto boundsOf = [&](const char* tab) { return Find(tab).Rect().WorldBounds(); };
+    const auto individual = boundsOf("individualTabButton");
+    const auto bulk = boundsOf("bulkTabButton");
+    Tap("bulkTabButton");
+    Advance(500_ms);
+    ASSERT_FALSE(IsShown("helpButton"));
+    for (const auto& [tab, before] : {std::pair{"individualTabButton", individual}, std::pair{"bulkTabButton", bulk}}) {
+        EXPECT_NEAR(boundsOf(tab).Min.X, before.Min.X, 1) << tab;
+        EXPECT_NEAR(boundsOf(tab).Max.X, before.Max.X, 1) << tab;
+    }
+}
+
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();

@@ -353,6 +353,7 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     Tap("singleButton");
     WaitForScreen("PlayerLockInfoPopup");
     EXPECT_TRUE(ShowsText("PIN saved"));
+    EXPECT_TRUE(ShowsText("Your lock PIN is saved, and the player is locked."));
     ASSERT_TRUE(RunUntil([&] { return IsLocked(locked->ServerPlayerId()); }));
     Tap("confirmButton");
     WaitForScreen("PlayerInfoPopup");

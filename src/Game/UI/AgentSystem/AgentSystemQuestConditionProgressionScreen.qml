@@ -45,8 +45,11 @@ ScreenFrame {
     AgentMaterialCardsListView { id: materialCardsListView }
     Item { Layout.fillHeight: true }
     Label { id: insufficientQuantityText; Layout.fillWidth: true; color: Theme.danger; centered: true; wrapMode: Text.WordWrap }
+    // A step still to fill shows the send as every main button shows while it cannot be pressed; a step that is not the
+    // current one leads back, in the colours of a secondary button.
     PrimaryButton {
         id: proceedButton
-        color: screen.proceedTone === "active" ? Theme.accent : (screen.proceedTone === "notCurrent" ? Theme.raised : Theme.line)
+        color: screen.proceedTone === "notCurrent" ? Theme.raised : Theme.accent
+        textColor: screen.proceedTone === "notCurrent" ? Theme.text : Theme.ink
     }
 }

@@ -19,7 +19,15 @@ DialogFrame {
             TabButton { id: individualTabButton; key: "$M_TRANSFERMARKET_TRADEPOPUP_INDIVIDUAL" }
             TabButton { id: bulkTabButton; key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING" }
         }
-        TextButton { id: helpButton; key: "$M_TRANSFER_MARKET_HELP"; icon: "help"; compact: true }
+        // The bulk tab hides the help but keeps its room, so that neither tab moves when the other is chosen.
+        Item {
+            implicitWidth: helpButton.implicitWidth
+            implicitHeight: helpButton.implicitHeight
+            Layout.leftMargin: helpButton.Layout.leftMargin
+            Layout.rightMargin: helpButton.Layout.rightMargin
+
+            TextButton { id: helpButton; key: "$M_TRANSFER_MARKET_HELP"; icon: "help"; compact: true }
+        }
     }
     VStack {
         id: individualContent
