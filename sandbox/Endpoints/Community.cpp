@@ -86,7 +86,8 @@ DrawnSeason DrawSeason(Random& dice, std::pair<int, int> wins, std::pair<int, in
                 won == 0 ? 0 : dice.Range(std::max(shortestRun, 1), std::max(shortestRun, won / 3) + 1)};
 }
 
-/// The manager mode's league as the account stands in it. A computer-run owner has played a season of its own.
+/// The manager mode's league as the account stands in it. A computer-run owner has played a season of its own, in the
+/// division where he was last met, or in one of his own before anyone has met him.
 Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account& account) {
     const auto& league = account.Read<Ladder::Standing>().League;
     const auto& records = *league.SeasonRecords;
@@ -102,10 +103,11 @@ Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account&
         .Maxelorating = league.Maxelorating,
         .IsPlacement = league.PlacementResultDivision == 0,
     };
-    if (shown.IsPlacement && Teams::IsComputerRun(account)) {
+    if (Teams::IsComputerRun(account)) {
         Random dice = DiceOf(account);
         const auto& divisions = Tables::Divisions();
-        shown.Division = divisions.at(dice.Range(0, static_cast<int>(divisions.size())));
+        const std::int64_t drawn = divisions.at(dice.Range(0, static_cast<int>(divisions.size())));
+        shown.Division = shown.IsPlacement ? drawn : league.Division;
         const DrawnSeason season = DrawSeason(dice, {20, 60}, {4, 16}, {8, 30}, {1, 4});
         shown.Record = season.Record;
         shown.Rank = dice.Range(1, 5000);
@@ -117,11 +119,15 @@ Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account&
     return RefOf(shown);
 }
 
-/// The club team's league, which this server plays as friendlies only.
+/// The club team's league, which this server plays as friendlies only: only a computer-run owner has a record in it.
 Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
     if (!Teams::HasClub(account))
         return nullptr;
     const auto& team = Teams::Get(account, Teams::TeamType::Club);
+    if (!Teams::IsComputerRun(account))
+        return RefOf(Server::UserProfile_ClubLeague{.Teamcode = team.Teamid.value_or(0),
+                                                    .Teamvalue = Teams::Value(account),
+                                                    .Leagueid = team.Leagueid.value_or(0)});
     Random dice = DiceOf(account);
     const auto difficulty = dice.Pick(std::vector<std::int64_t>{1, 2, 3, 11, 12, 13, 14});
     const DrawnSeason season = DrawSeason(dice, {5, 40}, {2, 12}, {2, 20}, {1, 3});
@@ -138,9 +144,10 @@ Ref<Server::UserProfile_ClubLeague> ClubLeagueOf(const Account& account) {
     });
 }
 
-/// The club team's rank, drawn from the divisions of the club ladder.
+/// The club team's rank, drawn from the divisions of the club ladder for a computer-run owner. This server runs no
+/// club ladder, so an owner's own club has never been ranked.
 Ref<Server::UserProfile_ClubRankedLeague> ClubRankedLeagueOf(const Account& account) {
-    if (!Teams::HasClub(account))
+    if (!Teams::HasClub(account) || !Teams::IsComputerRun(account))
         return nullptr;
     Random dice = DiceOf(account);
     dice.Next();

@@ -167,6 +167,9 @@ League RivalOf(Backend& host, const Account& opponent, const League& user) {
 void Introduce(Backend& host, const Account& user, Account& owner, Server::MatchJoinedAccount& joined) {
     const League& own = user.Read<Standing>().League;
     const League league = owner.Id() == user.Id() ? DeepCopy(own) : RivalOf(host, owner, own);
+    // His profile shows him where he was met.
+    if (owner.Id() != user.Id() && Teams::IsComputerRun(owner))
+        owner.Edit<Standing>().League = DeepCopy(league);
     joined.Elorating = league.Elorating;
     joined.PlacementResultDivision = league.PlacementResultDivision;
     joined.Divisions =

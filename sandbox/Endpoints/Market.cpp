@@ -1,6 +1,5 @@
 #include "sandbox/Endpoints/Market.h"
 
-#include "Engine/Base/Random.h"
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferOrderRecords.h"
@@ -28,8 +27,6 @@ constexpr auto OrderLife = 24_h;
 /// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
 constexpr auto FillStep = 1_min;
 constexpr std::int64_t FarthestFilledSteps = 5;
-/// How far an order's price may stray from the base price, as a share of it.
-constexpr std::int64_t LimitDivisor = 10;
 constexpr auto Transfer = "transfer";
 
 struct Book {
@@ -49,13 +46,6 @@ VEXO_RECORD(Book, Key("buys", &Book::Buys), Key("sells", &Book::Sells), Key("fil
 std::int64_t MaxOrders() {
     const auto& table = Tables::Rows().StaticmaxTradelist;
     return table && table->MaxTradelist ? table->MaxTradelist->Value : 0;
-}
-
-const World::Card& CardOf(std::int64_t spid) {
-    const World::Card* card = World::FindCard(spid);
-    if (!card)
-        throw Refusal::BadRequest("There is no such player.");
-    return *card;
 }
 
 std::int64_t CheckedGrade(std::int64_t grade) {
@@ -83,80 +73,6 @@ bool IsExpired(const auto& order, DateTime now) {
     return IsOpen(order) && order.ExpireAt <= now;
 }
 
-std::int64_t Unit(std::int64_t price) {
-    std::int64_t unit = 1;
-    for (std::int64_t rest = price; rest >= 1000; rest /= 10)
-        unit *= 10;
-    return unit;
-}
-
-} // namespace
-
-std::int64_t MaxGrade() {
-    return std::ssize(Tables::Rows().Staticplayercraftreward);
-}
-
-std::int64_t RoundDown(std::int64_t price) {
-    return price / Unit(price) * Unit(price);
-}
-
-std::int64_t BasePrice(std::int64_t spid, std::int64_t grade) {
-    return World::PriceOf(CardOf(spid), static_cast<int>(std::clamp<std::int64_t>(grade, 1, MaxGrade())));
-}
-
-std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade) {
-    const std::int64_t base = BasePrice(spid, grade);
-    return {RoundDown(base - base / LimitDivisor), RoundDown(base + base / LimitDivisor)};
-}
-
-std::int64_t Fee(std::int64_t contractPrice) {
-    return contractPrice * FeePercent / 100;
-}
-
-bool TradersSell(std::int64_t spid, std::int64_t grade) {
-    constexpr double ShareWithoutSellers = .35;
-    return Random(static_cast<std::uint64_t>(spid) * 2654435761U + static_cast<std::uint64_t>(grade) * 40503U)
-               .Value() >= ShareWithoutSellers;
-}
-
-PriceLevels TraderLevels(std::int64_t spid, std::int64_t grade, DateTime now, bool sell) {
-    if (sell && !TradersSell(spid, grade))
-        return {};
-    // The fictional traders change their minds once a day; a player's book is the same for everyone that day.
-    const auto day = static_cast<std::uint64_t>(now.Date().Ticks() / TimeSpan::TicksPerDay);
-    Random dice(static_cast<std::uint64_t>(spid) * 7919 + static_cast<std::uint64_t>(grade) * 104729 + day * 2 +
-                (sell ? 1 : 0));
-    const std::int64_t base = BasePrice(spid, grade);
-    const auto [lower, upper] = Limits(spid, grade);
-    const int depth = dice.Range(3, 13);
-    PriceLevels levels;
-    std::int64_t price = base;
-    for (int level = 0; level < depth; ++level) {
-        price = sell ? price + Unit(price) : price - Unit(price - 1);
-        if (price < lower || price > upper)
-            break;
-        levels.push_back({price, dice.Range(1, 25)});
-    }
-    return levels;
-}
-
-std::int64_t PreviousDeals(std::int64_t spid, std::int64_t grade, DateTime now) {
-    // Each order that stood in the day's book changed hands up to two dozen times over it; a card that nobody sold
-    // was only bought into.
-    constexpr int MostTurnsAnOrder = 25;
-    const DateTime yesterday = now - 24_h;
-    std::int64_t standing = 0;
-    for (const bool sell : {false, true}) {
-        for (const PriceLevel& level : TraderLevels(spid, grade, yesterday, sell))
-            standing += level.Count;
-    }
-    const auto day = static_cast<std::uint64_t>(yesterday.Date().Ticks() / TimeSpan::TicksPerDay);
-    Random dice(static_cast<std::uint64_t>(spid) * 2246822519U + static_cast<std::uint64_t>(grade) * 3266489917U + day);
-    return standing * dice.Range(0, MostTurnsAnOrder);
-}
-
-namespace {
-
 Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int64_t grade, DateTime now) {
     Server::OrderSummary summary{.Grade = grade, .Spid = spid};
     if (grade < 1 || grade > MaxGrade() || !World::FindCard(spid))
@@ -171,17 +87,17 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
             else
                 ++level->Count;
         };
+        const auto addOpen = [&](const auto& orders) {
+            for (const auto& order : orders)
+                if (order.Spid == spid && order.Grade == grade && IsOpen(order) && !IsExpired(order, now))
+                    add(order.Price);
+        };
         if (account) {
             const Book& book = account->Read<Book>();
-            if (sell) {
-                for (const auto& order : book.Sells)
-                    if (order.Spid == spid && order.Grade == grade && IsOpen(order) && !IsExpired(order, now))
-                        add(order.Price);
-            } else {
-                for (const auto& order : book.Buys)
-                    if (order.Spid == spid && order.Grade == grade && IsOpen(order) && !IsExpired(order, now))
-                        add(order.Price);
-            }
+            if (sell)
+                addOpen(book.Sells);
+            else
+                addOpen(book.Buys);
         }
         std::ranges::sort(levels, [&](const PriceLevel& left, const PriceLevel& right) {
             return sell ? left.Price < right.Price : left.Price > right.Price;
@@ -194,25 +110,6 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
     summary.Buy = merged(false);
     summary.Sell = merged(true);
     return summary;
-}
-
-} // namespace
-
-std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now) {
-    const auto levels = TraderLevels(spid, grade, now, true);
-    if (!levels.empty())
-        return levels.front().Price;
-    // A card that nobody offers is found for a buyer who bids where the cheapest trader would stand.
-    const std::int64_t base = BasePrice(spid, grade);
-    return TradersSell(spid, grade) ? Limits(spid, grade).second
-                                    : std::min(base + Unit(base), Limits(spid, grade).second);
-}
-
-namespace {
-
-std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now) {
-    const auto levels = TraderLevels(spid, grade, now, false);
-    return levels.empty() ? Limits(spid, grade).first : levels.front().Price;
 }
 
 /// How many price steps an order lies from being met at once; 0 when it is met now.
@@ -458,8 +355,9 @@ void Reorder(Call& call) {
     };
     auto& book = me.Edit<Book>();
     const auto relist = [&](auto& order, bool sell) {
-        if (!IsExpired(order, now))
-            return fail("Only an expired order can be listed again.");
+        // A waiting order may be listed again as well as an expired one: at its new price it starts its time anew.
+        if (!IsOpen(order))
+            return fail("A met order cannot be listed again.");
         CheckPrice(order.Spid, order.Grade, price);
         if (!sell)
             AddBp(me, order.Price - price);

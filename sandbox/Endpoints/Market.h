@@ -6,6 +6,10 @@
 #include "sandbox/Server/Account.h"
 #include "sandbox/Server/Call.h"
 
+namespace VEXO::Sandbox::World {
+struct Card;
+} // namespace VEXO::Sandbox::World
+
 /// The transfer market: a book of orders for each player and grade, where fictional traders buy and sell, and which
 /// meets the account's own orders over the server's clock.
 namespace VEXO::Sandbox::Market {
@@ -22,6 +26,10 @@ struct PriceLevel {
 };
 using PriceLevels = std::vector<PriceLevel>;
 
+/// The card of that player; refuses one who does not exist.
+const World::Card& CardOf(std::int64_t spid);
+/// The market's price step at that price: the unit of its third significant digit.
+std::int64_t Unit(std::int64_t price);
 /// The highest grade that a card can be crafted to.
 std::int64_t MaxGrade();
 /// A price cut down to three significant digits, the market's steps.
@@ -41,6 +49,8 @@ std::int64_t PreviousDeals(std::int64_t spid, std::int64_t grade, DateTime now);
 
 /// The cheapest price at which the card is bought at once.
 std::int64_t BestAsk(std::int64_t spid, std::int64_t grade, DateTime now);
+/// The dearest price at which the card is sold at once.
+std::int64_t BestBid(std::int64_t spid, std::int64_t grade, DateTime now);
 /// Places a buy order for the account, which is met at once when the price reaches the best seller. Refuses a price
 /// outside the card's limits, a full transfer list and a balance that does not cover the price.
 Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price);

@@ -134,15 +134,23 @@ void UseMany(Call& call) {
         throw Refusal::BadRequest("Nothing to open.");
     const Items::InventoryPatch patch(call.Me());
     Batch batch{call};
+    // A batch is judged as its items would be one by one: none may have expired, and its player packs must fit into
+    // the reserve as it stood before the batch.
+    auto room = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value -
+                std::ranges::count(Cards::All(call.Me()), std::string(Cards::Reserve), &Server::Player::State);
     for (const auto& entry : request.Items) {
         const auto& items = call.Me().Read<Items::Inventory>().Items;
         const auto held = std::ranges::find(items, entry.ItemId, [](const auto& item) { return item->Id; });
         if (held == items.end())
             throw Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM);
+        if ((*held)->ExpireAt && *(*held)->ExpireAt <= call.Host.Now())
+            throw Refusal(Server::ErrorCodeGameServer::ITEM_IS_EXPIRED);
         const std::int64_t itemCode = (*held)->Itemcode;
         const auto row = Tables::FindItem(itemCode);
         if (!row)
             throw Refusal::BadRequest("The item has no row.");
+        if (TypeOf(itemCode) == 2 && (room -= entry.Count) < 0)
+            throw Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER);
         Items::Take(call.Me(), entry.ItemId, entry.Count);
         call.SendAt(ResourceEnums::MultiItemUseResult, std::to_string(itemCode), Open(batch, *row, entry.Count));
     }

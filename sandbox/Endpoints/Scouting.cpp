@@ -115,7 +115,7 @@ std::vector<Server::Scouter> Catalogue(DateTime now) {
                         .UseSlotId = 3,
                         .Conditions = {{"current", Condition({Part("min_player_value", {1000000}, 3)})}},
                         .ConditionVersion = 2,
-                        .Limits = {Limit("daily_count", 1)},
+                        .Limits = {Limit("cooltime", 120)},
                         .VipOnly = true,
                         .MaximumLimit = "90000000000"});
     scouters.push_back({.Name = "Winter scout",
@@ -153,11 +153,15 @@ const Server::ScouterLimit* LimitOf(const Server::Scouter& scouter, std::string_
     return found == scouter.Limits.end() ? nullptr : found->Get();
 }
 
+/// Whether the scouter takes a trade now. A members' scouter is held back by its window and its rest alone: what it
+/// counts binds only the scouters open to everyone.
 bool IsOpen(const Server::Scouter& scouter, DateTime now) {
     if ((scouter.StartDate && now < *scouter.StartDate) || (scouter.EndDate && now >= *scouter.EndDate))
         return false;
     if (const auto* cool = LimitOf(scouter, "cooltime"); cool && now < scouter.UsedAt.AddMinutes(cool->Value))
         return false;
+    if (scouter.VipOnly.value_or(false))
+        return true;
     if (const auto* daily = LimitOf(scouter, "daily_count"); daily && scouter.DailyUsedCount >= daily->Value)
         return false;
     const auto* total = LimitOf(scouter, "total_count");

@@ -418,6 +418,15 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
     EXPECT_EQ(hired.Type, "special_train");
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().ReserveTrainers->back()->Id, hired.Id);
     Screenshot(ScreenNames::CoachPackResultScreen);
+    {
+        // The selected coach's row lies on the face of every row under a result carousel, raised and edged in gold,
+        // a special coach's card included.
+        const auto& rows = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems();
+        ASSERT_EQ(rows.size(), 1U);
+        const Bounds row = rows.begin()->second->Rect().WorldBounds();
+        EXPECT_EQ(Window.PixelAt({row.Min.X + 40, row.Max.Y - 12}).ToHex(), ThemeColor("raised").ToHex());
+        EXPECT_EQ(Window.PixelAt({row.Center().X, row.Max.Y}).ToHex(), ThemeColor("gold").ToHex());
+    }
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
     ExpectItemsTabLit();

@@ -188,7 +188,7 @@ TEST_F(MarketBuyingJourney, ABuyThatASellerMeetsBelowItsPriceReportsWhatTheDealC
 
 TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {
     SeedClub(LocalServer);
-    EnterHub();
+    const auto user = EnterHub();
     Tap("transferMarketButton");
     WaitForScreen(ScreenNames::TransferMarketScreen);
     Tap("popularPlayersTabButton");
@@ -248,6 +248,32 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     for (const auto& order : buys) {
         EXPECT_EQ(order->Grade, 2);
         EXPECT_EQ(BigInteger(order->Price), price);
+    }
+
+    // A row still waiting is offered again too, and the server takes it: both orders start their time anew.
+    const auto onServer = [&] {
+        std::vector<Server::TradeBuyOrder> orders;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { orders = Sandbox::Market::BuyOrders(host.Accounts().At(user.Id)); });
+        return orders;
+    };
+    Skip(1_h);
+    Advance(2_s);
+    if (!IsShown("ordersTab/list/order0/restartOrderButton")) {
+        Tap("ordersTab/list/order0/rowButton");
+        Advance(500_ms);
+    }
+    Tap("ordersTab/list/order0/restartOrderButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    Tap("buyButton");
+    Advance(2_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+    const auto relisted = onServer();
+    ASSERT_EQ(relisted.size(), 2u);
+    for (const auto& order : relisted) {
+        EXPECT_EQ(order.State, 0);
+        EXPECT_EQ(order.ReorderCount.value_or(0), 2) << "listed again while it waited";
     }
 }
 

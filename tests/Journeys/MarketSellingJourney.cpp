@@ -9,6 +9,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/TransferMarketRecords.h"
@@ -344,6 +345,34 @@ TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCar
         EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
 }
 
+TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransferList) {
+    // 28 open orders and one sold, not yet collected: the list has room for one more, as the server counts it.
+    const std::int64_t spid = TradedSpid(4);
+    SellAStepAboveTheBid(spid, GiveReserveCards(spid, 1).front());
+    LocalServer.AdvanceClock(10_min);
+    LocalServer.Ask("GET /trade/myorders", user);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 28); });
+    const std::vector<std::string> ids = GiveReserveCards(TradedSpid(2), 3);
+    OpenBulkSaleWith(ids.front());
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
+    Tap("bulkSellTab/allCheckbox");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+
+    const auto sellOrders = [&] {
+        std::size_t count = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { count = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).size(); });
+        return count;
+    };
+    const std::size_t before = sellOrders();
+    Tap("bulkSellTab/confirmOrderButton");
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
+    Advance(2_s);
+    EXPECT_EQ(sellOrders(), before + 1) << "the server takes the one sale that the client offered";
+}
+
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();
@@ -507,6 +536,19 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
         const Node face = selected->second->GetNode().Find("face");
         EXPECT_EQ(face.Get("border")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
         EXPECT_GT(face.Get("border")["width"].ToNumber(), 0);
+    }
+    {
+        // The popup's row is narrower than a screen's, yet the cards beside the middle one show as much of themselves
+        // as a pack's do.
+        auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+        std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
+        ASSERT_EQ(cards.size(), 3U);
+        std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
+        const Bounds left = cards[0]->Rect().WorldBounds();
+        const Bounds middle = cards[1]->Rect().WorldBounds();
+        const Bounds right = cards[2]->Rect().WorldBounds();
+        EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.69F);
+        EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.69F);
     }
     Screenshot("TransferMarketPopupReceivePlayers");
     EXPECT_EQ(reserveOf(), reserveBefore + 2);

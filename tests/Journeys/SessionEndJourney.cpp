@@ -108,12 +108,7 @@ TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockIt
         {"the top-up that a shortage leads to",
          [&] {
              OpenShopTab("targetedTabButton", "ShopTargetedTabScreen");
-             Tap(RisingClubOffer);
-             WaitForScreen("ShopPurchasePopup");
-             Tap("confirmButton");
-             WaitForScreen("ShopPurchaseConfirmationPopup");
-             Tap("mainButton");
-             WaitForScreen("CurrencyChargePopup");
+             BuyIntoTheTopUp();
          }},
         {"the expiries of the currency bar",
          [&] {

@@ -286,12 +286,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
 TEST_F(ShopJourney, TheBackKeyClosesThePlatformsPaymentSheetAndTheTopUpIsLeftByItsCloseButton) {
     OpenShop(120);
     ASSERT_TRUE(RunUntil([&] { return IsShown(RisingClubOffer); }));
-    Tap(RisingClubOffer);
-    WaitForScreen("ShopPurchasePopup");
-    Tap("confirmButton");
-    WaitForScreen("ShopPurchaseConfirmationPopup");
-    Tap("mainButton");
-    WaitForScreen("CurrencyChargePopup");
+    BuyIntoTheTopUp();
     ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
     Settle();
     const auto before = Cash();

@@ -1,7 +1,11 @@
+#include "Server/ErrorCodes.h"
 #include "Server/ItemRecords.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TransferMarketRecords.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +122,38 @@ TEST_F(BatchOpeningTest, EachPlayerIsPricedOnceAsDecimalText) {
     const auto summaries = ResourceIn(reply, ResourceEnums::BasePriceSummaries).Items();
     ASSERT_EQ(summaries.size(), 1u);
     EXPECT_TRUE(summaries[0]["price"].IsString());
+}
+
+TEST_F(BatchOpeningTest, ABatchIsRefusedWholeAsASingleOpeningWouldBe) {
+    const auto open = [&](const std::string& id, std::int64_t count) {
+        Json::Array entries;
+        entries.push_back(Json::Object{{"count", count}, {"itemid", id}, {"data", Json::Object{}}});
+        return Sandbox.Ask("POST /item/use/multi/w1", user,
+                           {{"progress", Json::Object{{"curr", 0}, {"total", count}}}, {"items", entries}});
+    };
+    const auto codeOf = [](const Json& reply) { return reply["code"].IsMissing() ? 0 : reply["code"].AsInt64(); };
+
+    // An item that expired since the client last looked.
+    auto ids = Give({{Items::Codes::RandomBpCard, 2}});
+    Sandbox.Run([&](Backend& host) {
+        host.Accounts().At(user.Id).Edit<Items::Inventory>().Items.back()->ExpireAt = host.Now().AddMinutes(-1);
+    });
+    EXPECT_EQ(codeOf(open(ids[0], 2)), static_cast<std::int64_t>(Server::ErrorCodeGameServer::ITEM_IS_EXPIRED));
+    EXPECT_EQ(Held(ids[0]), 2);
+
+    // More cards than the reserve has room for: one place is left.
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const auto most = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        auto reserve = std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
+        for (; reserve < most - 1; ++reserve)
+            Cards::Grant(host, account, {.Spid = World::Cards().front().Spid, .State = Cards::Reserve});
+    });
+    ids = Give({{Items::Codes::BronzePlayerPack, 2}});
+    EXPECT_EQ(codeOf(open(ids[0], 2)), static_cast<std::int64_t>(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER));
+    EXPECT_EQ(Held(ids[0]), 2);
+    EXPECT_EQ(codeOf(open(ids[0], 1)), 0) << "the one that fits";
+    EXPECT_EQ(Held(ids[0]), 1);
 }
 
 } // namespace

@@ -5,13 +5,18 @@
 #include "Game/Handlers/Input/UserInputHandler.h"
 #include "Game/Handlers/Rank/RankHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
+#include "Game/Handlers/Trade/TradeHandler.h"
 #include "Server/CosmeticRecords.h"
+#include "Server/RecycleRecords.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
 #include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
 #include "tests/Support/TestSandbox.h"
 
 namespace VEXO::Sandbox {
@@ -147,6 +152,54 @@ TEST_F(ClientAgreementTest, BothLetTheSameCrestsBeWorn) {
         grant(crest, std::nullopt);
         agree(crest, "for good");
     }
+}
+
+TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
+    const TestUser user = Tests::SeedClub(server);
+    const auto& spare = *std::ranges::find_if(
+        World::Cards(), [](const World::Card& card) { return World::PriceOf(card, 1) >= 100'000; });
+    std::int64_t vipLevel = 0;
+    const auto scouters = [&] {
+        const Json answer = server.Ask("GET /recycle/scouter", user);
+        for (const Json& record : answer["resources"].Items())
+            if (record["resource"] == Json("Scouters"))
+                return FromJson<std::vector<Ref<Server::Scouter>>>(record["body"]);
+        return std::vector<Ref<Server::Scouter>>{};
+    };
+    // The client offers a scouter exactly when the server takes three fresh reserve cards for it.
+    const auto agree = [&](const char* when) {
+        for (const Ref<Server::Scouter>& scouter : scouters()) {
+            const bool clientOffers = Game::TradeHandler::IsUsable(scouter, server.Now(), vipLevel);
+            Json::Array materials;
+            server.Run([&](Backend& host) {
+                for (int card = 0; card < 3; ++card) {
+                    const auto granted =
+                        Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = spare.Spid, .State = Cards::Reserve});
+                    materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
+                }
+            });
+            const Json answer = server.Ask("POST /recycle/scouter/use/" + scouter->ScouterId, user,
+                                           {{"material_players", Json(std::move(materials))}});
+            EXPECT_EQ(FromJson<bool>(answer["result"]), clientOffers) << scouter->ScouterId << " " << when;
+        }
+    };
+
+    agree("as a newcomer");
+    agree("straight after");
+    server.AdvanceClock(TimeSpan::FromMinutes(29.5));
+    agree("half a minute before the shortest rest ends");
+    server.AdvanceClock(TimeSpan::FromMinutes(0.5));
+    agree("as it ends");
+
+    server.Run([&](Backend& host) {
+        host.Accounts().At(user.Id).Edit<Profile>().Record.Vip.insert_or_assign("2", host.Now().AddDays(30));
+    });
+    vipLevel = 2;
+    agree("as a member");
+    server.AdvanceClock(TimeSpan::FromMinutes(61));
+    agree("as a member, an hour on");
+    server.AdvanceClock(TimeSpan::FromDays(1));
+    agree("as a member, the next day");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "Engine/Base/Encoding.h"
+#include "Server/MatchRecords.h"
 #include "Server/RankedRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
+#include "tests/Support/ShortMatches.h"
 
 #include <span>
 
@@ -153,8 +155,30 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
             EXPECT_GE(profile.ClubLeague->Goal.value_or(0), profile.ClubLeague->Record->Wons);
         }
     }
+    // The owner's own club has played no club-team matches here, so his profile holds no record of them.
     const auto own = profileOf(user.Id);
-    EXPECT_TRUE(playable(*own.ClubRankedLeague->Record, own.ClubRankedLeague->Goal, own.ClubRankedLeague->Maxstreaks));
+    EXPECT_FALSE(own.ClubRankedLeague);
+    ASSERT_TRUE(own.ClubLeague);
+    EXPECT_NE(own.ClubLeague->Teamcode, 0);
+    EXPECT_FALSE(own.ClubLeague->Record);
+    EXPECT_FALSE(own.ClubLeague->Rank);
+}
+
+/// A computer-run owner is met in the user's division, and his profile then shows him there, whatever it showed of him
+/// before.
+TEST_F(LadderTest, ARivalMetInAMatchShowsTheDivisionHeWasMetInOnHisProfile) {
+    SeedMatches(server, user, "WWL");
+    const auto placed = League();
+    ASSERT_NE(placed.PlacementResultDivision, 0);
+    ShortMatches matches(server);
+    matches.Start(user);
+    const auto match = Fetch<Server::Match>("POST /match/info", ResourceEnums::Match);
+    const auto& rival = *(match.Home->IsPlayedBy(user.Id) ? match.Away : match.Home)->Accounts.front();
+    EXPECT_EQ(rival.Divisions->Division, placed.Division);
+    const auto profile = Fetch<Server::UserProfile>("GET /user/profile/" + rival.Id, ResourceEnums::UserProfile);
+    EXPECT_EQ(profile.GroupRankedManagerLeague->Division, placed.Division);
+    EXPECT_FALSE(profile.GroupRankedManagerLeague->IsPlacement);
+    EXPECT_TRUE(profile.ClubRankedLeague) << "a computer-run owner has played with his club";
 }
 
 } // namespace

@@ -317,7 +317,9 @@ TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled)
     const Json early =
         Sandbox.Ask("PUT /trade/reorder", user,
                     {{"orderid", id}, {"spid", Spid}, {"ordertype", 1}, {"price", std::to_string(lower)}});
-    EXPECT_EQ(ResourceIn(early, ResourceEnums::TradeReorderResult)["success"], Json(0)) << "it has not expired yet";
+    EXPECT_EQ(ResourceIn(early, ResourceEnums::TradeReorderResult)["success"], Json(1))
+        << "a waiting order is listed again as well";
+    EXPECT_EQ(Buys().front().ReorderCount.value_or(0), 1);
 
     Sandbox.AdvanceClock(25_h);
     const BigInteger before = Bp();

@@ -12,6 +12,7 @@
 #include "tests/Support/Holdings.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/ShopOffers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,15 @@ Sandbox::TestUser Journey::EnterItems(std::int64_t memberSerial) {
     Tap("itemTab");
     WaitForScreen(Game::ScreenNames::ItemScreen);
     return user;
+}
+
+void Journey::BuyIntoTheTopUp() {
+    Tap(ShopOffers::RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("mainButton");
+    WaitForScreen("CurrencyChargePopup");
 }
 
 void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {

@@ -32,6 +32,10 @@ protected:
     /// The same, and on through the bottom menu to the items screen, as a user reaches what is held.
     Sandbox::TestUser EnterItems(std::int64_t memberSerial = 1001);
 
+    /// From a shop tab that shows the Rising Club offer, to an account with less MC than it costs: buys it, and follows
+    /// the shortage's notice on to the top-up.
+    void BuyIntoTheTopUp();
+
     /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);
     /// Goes straight to a screen and waits for it.

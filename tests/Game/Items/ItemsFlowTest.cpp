@@ -120,14 +120,32 @@ TEST_F(ItemsFlowTest, AnAnswersPatchExpandsOnlyTheItemsThatItBrings) {
 }
 
 TEST_F(ItemsFlowTest, ARefusedReceiveSaysWhyAndReloads) {
+    const struct Case {
+        Sandbox::Refusal Refusal;
+        std::optional<std::string> Title;
+        std::string Description;
+    } cases[] = {
+        {Sandbox::Refusal(Server::ErrorCodeGameServer::INBOX_ITEM_NOT_FOUND), std::nullopt,
+         "$M_POPUP_ERROR_INBOX_ITEM_NOT_FOUND"},
+        // A purchase still in its cooling-off period has words of its own, whatever reason the server gives.
+        {Sandbox::Refusal(30001457, "COOLING_OFF"), "$M_PRESENT_POPUP_COOLINGOFF_FAILED_TITLE",
+         "$M_PRESENT_POPUP_COOLINGOFF_FAILED_DESC"},
+    };
     Do(ItemsScreenInboxTabOpenedAction{});
-    server.Refuse("POST /inbox/open/{id}", Sandbox::Refusal(Server::ErrorCodeGameServer::INBOX_ITEM_NOT_FOUND), 1);
-    Do(InboxOpenRequestedAction{Entry(0)});
-    const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->PopupDescription, "$M_POPUP_ERROR_INBOX_ITEM_NOT_FOUND");
-    Answer<GenericInfoPopupConfig>();
-    EXPECT_EQ(Items().InboxItems.size(), 20u);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Description);
+        server.Refuse("POST /inbox/open/{id}", test.Refusal, 1);
+        const auto loads = server.Requests("POST /inbox").size();
+        Do(InboxOpenRequestedAction{Entry(0)});
+        const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(popup);
+        if (test.Title)
+            EXPECT_EQ(popup->PopupTitle, *test.Title);
+        EXPECT_EQ(popup->PopupDescription, test.Description);
+        Answer<GenericInfoPopupConfig>();
+        EXPECT_EQ(server.Requests("POST /inbox").size(), loads + 1) << "the list is loaded again";
+        EXPECT_EQ(Items().InboxItems.size(), 20u);
+    }
 }
 
 TEST_F(ItemsFlowTest, ReceivingAllTellsOfThePremiumCashThatCame) {

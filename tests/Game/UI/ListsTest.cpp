@@ -308,6 +308,31 @@ TEST_F(ListsTest, ACarouselFollowsTheFingerByUpToOnePlaceAndSettles) {
     EXPECT_EQ(selections, std::vector{1});
 }
 
+/// A row too narrow for its items shrinks them until each beside the middle one shows its side share; a wide row leaves
+/// them their size.
+TEST_F(ListsTest, ACarouselTooNarrowForItsItemsShrinksThemToShowTheSideShareOfEach) {
+    for (const int width : {1000, 800, 600}) {
+        SCOPED_TRACE(width);
+        const Node node =
+            ShowSource("Carousel { width: " + std::to_string(width) + "; height: 1920; sideItemShownShare: 0.8 }");
+        const auto carousel = node.GetComponent<Carousel>();
+        const Template layout =
+            Template::FromSource(R"(Label { width: 360; height: 500; Script { type: "NumberRow" } })");
+        std::map<int, Carousel::Item> items;
+        carousel->Initialize([&](int index) { return items[index] = layout.Instantiate<NumberRow>(node); },
+                             [](const Carousel::Item& item) { item->SetActive(false); }, {}, 5);
+        Advance(400_ms);
+        const Bounds left = items.at(4)->Rect().WorldBounds();
+        const Bounds middle = items.at(0)->Rect().WorldBounds();
+        const Bounds right = items.at(1)->Rect().WorldBounds();
+        EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.8f - 0.01f);
+        EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.8f - 0.01f);
+        if (width == 1000)
+            EXPECT_NEAR(middle.Size().X, 360, 1);
+        node.Destroy();
+    }
+}
+
 TEST_F(ListsTest, APitchConvertsBetweenOffsetsAndTheCanvas) {
     const auto field = ShowSource("TrapezoidField { x: 40; y: 120; width: 1000; height: 800; topFieldWidth: 600 }")
                            .GetComponent<TrapezoidField>();

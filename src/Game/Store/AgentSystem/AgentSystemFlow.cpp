@@ -1,11 +1,9 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 
-#include "Core/DataBroker/ResourceSerializer.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
-#include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Navigation/AgentSystemPopups.h"
@@ -15,6 +13,7 @@
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/AgentSystem/AgentSubmission.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
@@ -295,35 +294,13 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     const auto result = co_await ServiceLocator::Get<AgentApi>().SubmitRequest(requestId, version, materials, timeout);
 
     const AgentSystemMaterialResetRequestedAction reset{requestId};
-    const auto generic = AgentMessagePopup(AgentPopupTitle);
     try {
-        if (!result.Data) {
-            LogError("AgentSystemFlow: SubmitRequest response data is null");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+        const auto outcome = ReadAgentSubmission(result, "AgentSystemFlow");
+        if (!outcome.Submitted) {
+            co_await ShowErrorPopupAndReturnToAgentListScreen(outcome.Refusal);
             co_return reset;
         }
-        const auto& response = *result.Data;
-        if (!response.Result) {
-            LogError("AgentSystemFlow: SubmitRequest failed with reason " + response.Reason);
-            co_await ShowErrorPopupAndReturnToAgentListScreen(
-                AgentMessagePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
-            co_return reset;
-        }
-        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
-            const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
-                LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
-            auto popup = AgentMessagePopup(text.value_or(""));
-            co_await ShowErrorPopupAndReturnToAgentListScreen(std::move(popup));
-            co_return reset;
-        }
-        if (response.Resources.empty()) {
-            LogError("AgentSystemFlow: SubmitRequest response has no resources");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
-            co_return reset;
-        }
-        // The result is the first record, whatever its name.
-        const auto submitted =
-            Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(response.Resources.front());
+        const auto& submitted = outcome.Submitted;
         const auto& latest = GetState<AgentSystemState>();
         co_return AgentSystemSubmissionResponseSuccessfullyReceivedAction{RefOf(AgentSubmissionData(
             submitted, latest.MaterialPlayers.ValueOr(submitted->Requestid),
@@ -335,12 +312,6 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return reset;
-}
-
-Task<> AgentSystemFlow::ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const {
-    co_await OpenPopup(std::move(popup), PopupStrategy::Keep, false);
-    Screens().RemoveCurrentFromHistory();
-    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::HideAndRemoveFromHistory, false);
 }
 
 Task<Core::Store::AnyAction> AgentSystemFlow::OnAgentSystemSubmissionResponseSuccessfullyReceived(

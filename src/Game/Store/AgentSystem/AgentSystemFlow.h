@@ -33,8 +33,6 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     Task<> OnAgentRepeatRequestStarted(AgentQuestRepeatRequestStartedAction action);
     void OnAgentSystemMultiRequestProgressUpdated() const;
     Task<> OnAgentQuestRepeatRequestCheckFailed() const;
-    /// Shows the popup, then leads back to the request list.
-    Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const;
 
     /// Ends the cooldown of every request whose reset has come, then times the next one.
     void UpdateCooldownTimer();

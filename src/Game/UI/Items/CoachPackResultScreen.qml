@@ -76,17 +76,13 @@ ScreenFrame {
 
                 Script { type: "CoachPackScrollItem" }
 
+                ResultRowFace { id: face; highlighted: row.highlighted }
                 Pressable { id: button; anchors.fill: parent }
                 CoachCard {
                     id: coachInfo
                     compact: true
+                    faceless: true
                     anchors { fill: parent; bottomMargin: Theme.gapSmall }
-                }
-                Rectangle {
-                    anchors { fill: parent; bottomMargin: Theme.gapSmall }
-                    radius: Theme.radiusLarge
-                    color: "transparent"
-                    border { color: Theme.gold; width: row.highlighted ? Theme.stroke : 0 }
                 }
             }
         }

@@ -39,6 +39,7 @@ Item {
         scaleCurve: [Qt.point(-0.1, 0.45), Qt.point(0.16, 0.62), Qt.point(0.5, 1), Qt.point(0.84, 0.62), Qt.point(1.1, 0.45)]
         alphaCurve: [Qt.point(-0.1, 0), Qt.point(0.16, 0.6), Qt.point(0.5, 1), Qt.point(0.84, 0.6), Qt.point(1.1, 0)]
         movementDuration: 280
+        sideItemShownShare: 0.7
     }
     IconButton { id: carouselLeftButton; icon: "chevron_left"; anchors { left: parent.left; verticalCenter: carousel.verticalCenter } }
     IconButton { id: carouselRightButton; icon: "chevron_right"; anchors { right: parent.right; verticalCenter: carousel.verticalCenter } }

@@ -219,8 +219,22 @@ void Carousel::UpdateAllItems() {
 void Carousel::UpdateItem(const Entry& entry) const {
     const RectTransform rect = entry.View->Rect();
     rect.SetLocalPosition(Vector2{entry.Time, Evaluate(_positionCurve, entry.Time)} * Rect().Size());
-    rect.SetScale(Evaluate(_scaleCurve, entry.Time));
+    rect.SetScale(Evaluate(_scaleCurve, entry.Time) * FitOf(rect.Width()));
     rect.SetAlpha(Evaluate(_alphaCurve, entry.Time));
+}
+
+/// A side item of width w·fit, scaled s, shows (its distance from the middle) − w·fit·(s_middle − s) / 2 beside the
+/// middle one; the fit is the largest, up to 1, for which that is the side share of w·fit·s.
+float Carousel::FitOf(float itemWidth) const {
+    const int middle = *_firstItemPosition;
+    const int side = middle > 1 ? middle - 1 : middle + 1;
+    if (*_sideItemShownShare <= 0 || itemWidth <= 0 || side > ShownItemsCount())
+        return 1;
+    const Vector2 middlePlace = _scaleCurve->at(middle);
+    const Vector2 sidePlace = _scaleCurve->at(side);
+    const float distance = std::abs(middlePlace.X - sidePlace.X) * Rect().Width();
+    const float needed = itemWidth * (*_sideItemShownShare * sidePlace.Y + (middlePlace.Y - sidePlace.Y) / 2);
+    return needed > 0 ? std::min(1.0f, distance / needed) : 1;
 }
 
 std::vector<float> Carousel::GetItemPositions() const {

@@ -24,7 +24,8 @@ public:
 /// either moves on or settles back.
 ///
 /// Its layout gives three curves over its width: scale, height and opacity. The scale curve's keys are the places; the
-/// first and the last lie outside, where items enter and leave. An item keeps its own size and stands on its centre.
+/// first and the last lie outside, where items enter and leave. An item keeps its own size and stands on its centre,
+/// unless the row is too narrow for it to show its side share beside the middle item; then it shrinks to do so.
 class Carousel final : public Core::UI::ComponentEx {
 public:
     using Item = Handle<Component>;
@@ -75,6 +76,8 @@ private:
     void SlideTo(const std::shared_ptr<Entry>& entry, int key);
     void Remove(const std::shared_ptr<Entry>& entry);
     void UpdateItem(const Entry& entry) const;
+    /// Of an item of this width, at every place: 1, or less in a row too narrow for it.
+    float FitOf(float itemWidth) const;
     void HoldRow();
     void FollowFinger(const PointerEvent& event);
     void ShowNextItem(float travel, float place);
@@ -88,6 +91,7 @@ private:
     Bound<std::vector<Vector2>> _scaleCurve{this, "scaleCurve"};
     Bound<std::vector<Vector2>> _positionCurve{this, "positionCurve"};
     Bound<std::vector<Vector2>> _alphaCurve{this, "alphaCurve"};
+    Bound<float> _sideItemShownShare{this, "sideItemShownShare"};
 
     std::function<Item(int)> _createItem;
     std::function<void(const Item&)> _releaseItem;

@@ -14,6 +14,8 @@ Item {
     // On top lies 0 the left, 1 the middle, 2 the right.
     property int sortingType: 1
     property int movementDuration: 250
+    // Above 0, items too wide for the row shrink until each beside the middle one shows this share of its width.
+    property real sideItemShownShare: 0
     property int gesturesAxis: 1
     property real horizontalThreshold: 0.08
     // The row follows the finger, and moves on when it lifts.

@@ -2,11 +2,12 @@ import Vexo
 import QtQuick.Layouts
 
 // A coach's card: the portrait over the card of a normal or a special coach, the name, the grade, the level and the
-// traits. `compact` lays it out as a row.
+// traits. `compact` lays it out as a row; `faceless` leaves out the card under it, for a row that has a face of its own.
 Item {
     id: card
 
     property bool compact
+    property bool faceless
     property int traitCount: 4
 
     implicitWidth: compact ? 900 : 360
@@ -17,6 +18,7 @@ Item {
     Item {
         id: agentCardBackground
         anchors.fill: parent
+        visible: !card.faceless
 
         Rectangle {
             id: normalCardBackground

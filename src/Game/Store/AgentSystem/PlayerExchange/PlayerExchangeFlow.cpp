@@ -1,7 +1,5 @@
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
 
-#include "Core/DataBroker/ResourceSerializer.h"
-#include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -13,6 +11,7 @@
 #include "Game/Rest/Agent/AgentApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/AgentSystem/AgentSubmission.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
@@ -259,37 +258,17 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
 
     const auto generic = AgentMessagePopup(AgentPopupTitle);
     try {
-        if (!result.Data) {
-            LogError("Player exchange flow: SubmitRequest response data is null");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
+        const auto outcome = ReadAgentSubmission(result, "Player exchange flow");
+        if (!outcome.Submitted) {
+            co_await ShowErrorPopupAndReturnToAgentListScreen(outcome.Refusal);
             co_return PlayerExchangeAllMaterialsClearAction{};
         }
-        const auto& response = *result.Data;
-        if (!response.Result) {
-            LogError("Player exchange flow: SubmitRequest failed with reason " + response.Reason);
-            co_await ShowErrorPopupAndReturnToAgentListScreen(
-                AgentMessagePopup(AgentSystemHandler::SubmitFailureDescription(response.Reason)));
-            co_return PlayerExchangeAllMaterialsClearAction{};
-        }
-        if (AgentSystemHandler::CheckResponseLpUpdated(&response.Resources)) {
-            const auto text = ServiceLocator::Get<Localization>().GetStringFromTable(
-                LocalizationTables::LanguageString, "AGENT_REQUEST_POPUP_DESC_LIVEPERFORMANCE");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(AgentMessagePopup(text.value_or("")));
-            co_return PlayerExchangeAllMaterialsClearAction{};
-        }
-        if (response.Resources.empty()) {
-            LogError("Player exchange flow: SubmitRequest response has no resources");
-            co_await ShowErrorPopupAndReturnToAgentListScreen(generic);
-            co_return PlayerExchangeAllMaterialsClearAction{};
-        }
-        // The result is the first record, whatever its name.
-        const Json& record = response.Resources.front();
         co_return PlayerExchangeSubmissionResponseSuccessfullyReceivedAction{RefOf(ExchangeSubmissionData{
             .SelectedExchange = offer,
             .MaterialPlayer = materialPlayer,
             .RewardPlayer = rewardPlayer,
             .RequestItems = items,
-            .SubmitResult = Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(record),
+            .SubmitResult = outcome.Submitted,
         })};
     } catch (const std::exception& error) {
         LogError(std::string("Player exchange flow: ") + error.what());
@@ -298,12 +277,6 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return PlayerExchangeAllMaterialsClearAction{};
-}
-
-Task<> PlayerExchangeFlow::ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const {
-    co_await OpenPopup(std::move(popup));
-    Screens().RemoveCurrentFromHistory();
-    Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::HideAndRemoveFromHistory, false);
 }
 
 PlayerExchangeAllMaterialsClearAction

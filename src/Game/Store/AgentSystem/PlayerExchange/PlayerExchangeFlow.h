@@ -27,9 +27,6 @@ class PlayerExchangeFlow final : public Core::Store::BaseFlow {
     void OnPlayerExchangeOnSearchNameListUpdated() const;
     Task<Core::Store::AnyAction> OnPlayerExchangeMaterialPlayerSelectRequested() const;
     PlayerExchangeAllMaterialsClearAction OnPlayerExchangeSubmissionResponseSuccessfullyReceived() const;
-
-    /// Shows the popup, then leads back to the request list.
-    Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) const;
 };
 
 } // namespace VEXO::Game

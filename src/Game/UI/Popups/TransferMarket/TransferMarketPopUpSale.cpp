@@ -50,15 +50,11 @@ int MaxTradeList() {
     return table && table->MaxTradelist ? static_cast<int>(table->MaxTradelist->Value) : 0;
 }
 
-/// The user's open orders of both kinds, as the server last sent them.
-int OpenOrderCount() {
+/// The places that the user's orders of both kinds take on the transfer list, as the server last sent them: an order
+/// met but not yet collected keeps its place until it is.
+int ListedOrderCount() {
     const auto& state = StateOf<TransferMarketState>();
-    const auto open = [](const auto& orders) {
-        return static_cast<int>(std::ranges::count_if(orders, [](const auto& order) {
-            return order && order->State == static_cast<std::int64_t>(OrderTransferState::Registered);
-        }));
-    };
-    return open(state.ServerBuyOrders) + open(state.ServerSellOrders);
+    return static_cast<int>(state.ServerBuyOrders.size() + state.ServerSellOrders.size());
 }
 
 /// The order book of a card at a grade; null when the market has sent none.
@@ -177,7 +173,7 @@ private:
             return;
         const int amount = _amountSlider->Count();
         const int replaced = _restartedOrder ? _restartedOrder->Count() : 0;
-        const bool fits = MaxTradeList() >= amount + OpenOrderCount() - replaced;
+        const bool fits = MaxTradeList() >= amount + ListedOrderCount() - replaced;
         const bool sellable =
             _restartedOrder || std::ranges::any_of(_sellable, [this](const Ref<PlayerExpanded>& card) {
                 return card->ServerPlayerId() == _presented->ServerPlayerId();
@@ -310,7 +306,8 @@ private:
     }
 
     void OnMarketChanged() {
-        _remainingOrderCapacity = TransferMarketHandler::GetRemainingOrderCapacity(0, OpenOrderCount(), MaxTradeList());
+        _remainingOrderCapacity =
+            TransferMarketHandler::GetRemainingOrderCapacity(0, ListedOrderCount(), MaxTradeList());
         if (!_rowsBuilt) {
             _rowsBuilt = BuildRows();
             if (_rowsBuilt)
