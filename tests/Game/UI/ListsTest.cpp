@@ -41,6 +41,14 @@ protected:
         list.Show<NumberRow>(count, [](NumberRow& row, int index) { row.Show(index); });
     }
 
+    /// Thirty rows of 100, with headers of 72 at 2 ("$A") and at 10 ("B").
+    static std::vector<ListRow> SectionedRows() {
+        std::vector rows(30, ListRow::Of<NumberRow>([](NumberRow& row) { row.Show(row.Index); }));
+        rows[2] = ListRow::Header("$A");
+        rows[10] = ListRow::Header("B");
+        return rows;
+    }
+
     static std::pair<int, int> RowsKept(const BaseAdaptiveScroll& list) {
         return {list.GetCreatedItems().begin()->first, list.GetCreatedItems().rbegin()->first};
     }
@@ -123,10 +131,7 @@ TEST_F(ListsTest, ReportsEachArrivalAtTheEndOnce) {
 
 TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
     const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
-    std::vector rows(30, ListRow::Of<NumberRow>([](NumberRow& row) { row.Show(row.Index); }));
-    rows[2] = ListRow::Header("$A");
-    rows[10] = ListRow::Header("B");
-    list->ShowRows(rows);
+    list->ShowRows(SectionedRows());
     const auto floatingAt = [&](float offset) {
         list->SetPosition(offset);
         return TextOf("floatingObjectParent");
@@ -144,17 +149,14 @@ TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
 // show through it.
 TEST_F(ListsTest, AFloatingHeaderStandsInForItsOwnRowAndCoversTheRowsBeneath) {
     const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
-    std::vector rows(30, ListRow::Of<NumberRow>([](NumberRow& row) { row.Show(row.Index); }));
-    rows[2] = ListRow::Header("A");
-    rows[10] = ListRow::Header("B");
-    list->ShowRows(rows);
+    list->ShowRows(SectionedRows());
     const auto ownRowAlpha = [&](float offset) {
         list->SetPosition(offset);
         return list->GetCreatedItems().at(2)->GetNode().Alpha();
     };
 
     EXPECT_EQ(ownRowAlpha(230), 0);
-    const Node copy = Find("floatingObjectParent/A Sorter");
+    const Node copy = Find("floatingObjectParent/$A Sorter");
     EXPECT_EQ(copy.GetColor(), list->GetNode().Get("floatingBackground").ToColor());
     EXPECT_EQ(copy.GetColor().A, 1);
     EXPECT_EQ(ownRowAlpha(200), 1);
@@ -168,7 +170,7 @@ TEST_F(ListsTest, AFloatingHeaderStandsInForItsOwnRowAndCoversTheRowsBeneath) {
     }
     list->SetPosition(230);
     list->CleanUp();
-    list->ShowRows(rows);
+    list->ShowRows(SectionedRows());
     for (const auto& [index, item] : list->GetCreatedItems())
         EXPECT_EQ(item->GetNode().Alpha(), index == 2 ? 0 : 1) << index;
 }
