@@ -135,7 +135,13 @@ TEST_F(TransferMarketFlowTest, ReListingReportsOnlyRealSuccessesAndAlwaysEnds) {
     Refresh();
     const auto row = OnlyBuyRow();
 
-    // Not expired yet: the server lists nothing again.
+    // Withdrawn meanwhile from another device: the server lists nothing again.
+    std::vector<Server::TradeBuyOrder> held;
+    server.Run([&](Sandbox::Backend& host) { held = Sandbox::Market::BuyOrders(host.Accounts().At(user.Id)); });
+    ASSERT_EQ(held.size(), 2U);
+    for (const auto& order : held)
+        server.Ask("PUT /trade/cancel", user,
+                   {{"order_infos", Json::Array{{{"orderid", order.Id}, {"spid", order.Spid}}}}, {"ordertype", 1}});
     Do(TransferMarketRestartOrderRequestedAction{row});
     EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::InProgress);
     const auto offered = screens.OpenedPopup<TransferMarketPopUpBuyConfig>();
@@ -148,6 +154,9 @@ TEST_F(TransferMarketFlowTest, ReListingReportsOnlyRealSuccessesAndAlwaysEnds) {
     EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
     Answer<GenericInfoPopupConfig>();
 
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    PlaceBuy(spid, 2, WaitingPrice(spid, 2));
+    Refresh();
     Skip(25_h);
     Settle();
     server.ForgetRequests();
