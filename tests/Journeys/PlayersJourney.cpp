@@ -21,6 +21,7 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
 #include <chrono>
@@ -104,7 +105,7 @@ protected:
             const float nameStart = name.Rect().WorldBounds().Center().X - nameWidth / 2;
             const float marksStart = Find(firstMark).Rect().WorldBounds().Min.X;
             const float marksEnd = Find(lastMark).Rect().WorldBounds().Max.X;
-            EXPECT_LE(nameWidth, name.Rect().Width() + 1) << tab << " cuts its name";
+            EXPECT_FALSE(name.Get("truncated").ToBool()) << tab << " cuts its name";
             EXPECT_GE(marksStart, nameStart + nameWidth) << tab;
             EXPECT_LE(marksStart, nameStart + nameWidth + 24) << tab << " leaves a hole between its name and marks";
             EXPECT_NEAR(nameStart - bounds.Min.X, bounds.Max.X - marksEnd, 4) << tab;
@@ -521,6 +522,24 @@ TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
     const std::string counter = TextOf("registeredTabCounter");
     EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
+    ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
+}
+
+// A long-standing player's reserve counts in thousands: the longer count still leaves both tabs' names whole.
+TEST_F(PlayersJourney, AReserveOfThousandsLeavesBothTabsNamesWhole) {
+    SeedReserve(SeedClub(LocalServer), 1000);
+    RememberMember(LocalServer, 1001);
+    Launch();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    Screenshot("PlayerManagementScreen_Thousands");
+    EXPECT_TRUE(TextOf("reserveTabCounter").starts_with("(1")) << TextOf("reserveTabCounter");
     ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
 }
 
