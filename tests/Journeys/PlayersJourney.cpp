@@ -21,7 +21,6 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
-#include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
 #include <chrono>
@@ -89,6 +88,15 @@ protected:
         WaitForScreen(ScreenNames::ClubTeamMainScreen);
         Tap("playersButton");
         WaitForScreen(ScreenNames::PlayerManagementScreen);
+    }
+
+    /// From the fantasy team's main screen through its management to the list, settled.
+    void OpenFantasyPlayers() {
+        Tap("managementTab");
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        Advance(1_s);
     }
 
     /// Each tab's name and the marks after it (a crest, an icon, a count) stand together in the tab's middle, whichever
@@ -513,11 +521,7 @@ TEST_F(PlayersJourney, TheTradeButtonLeavesTheLastRowOfEitherListInViewAtTheEnd)
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     EnterHub();
-    Tap("managementTab");
-    WaitForScreen(ScreenNames::FantasyManagementScreen);
-    Tap("playersButton");
-    WaitForScreen(ScreenNames::PlayerManagementScreen);
-    Advance(1_s);
+    OpenFantasyPlayers();
     Screenshot("PlayerManagementScreen_Fantasy");
     EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
     const std::string counter = TextOf("registeredTabCounter");
@@ -528,16 +532,8 @@ TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
 // A long-standing player's reserve counts in thousands: the longer count still leaves both tabs' names whole.
 TEST_F(PlayersJourney, AReserveOfThousandsLeavesBothTabsNamesWhole) {
     SeedReserve(SeedClub(LocalServer), 1000);
-    RememberMember(LocalServer, 1001);
-    Launch();
-    WaitForScreen(ScreenNames::GameModeSelectionScreen);
-    Tap("fantasyTeamButton");
-    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
-    Tap("managementTab");
-    WaitForScreen(ScreenNames::FantasyManagementScreen);
-    Tap("playersButton");
-    WaitForScreen(ScreenNames::PlayerManagementScreen);
-    Advance(1_s);
+    EnterHub();
+    OpenFantasyPlayers();
     Screenshot("PlayerManagementScreen_Thousands");
     EXPECT_TRUE(TextOf("reserveTabCounter").starts_with("(1")) << TextOf("reserveTabCounter");
     ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
