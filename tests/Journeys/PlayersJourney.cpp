@@ -90,6 +90,15 @@ protected:
         WaitForScreen(ScreenNames::PlayerManagementScreen);
     }
 
+    /// From the fantasy team's main screen through its management to the list, settled.
+    void OpenFantasyPlayers() {
+        Tap("managementTab");
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        Advance(1_s);
+    }
+
     /// Each tab's name and the marks after it (a crest, an icon, a count) stand together in the tab's middle, whichever
     /// of the marks the team shows: `lastOfRegistered` names the registered tab's last mark in view.
     void ExpectEachTabsNameBesideItsMarks(const std::string& lastOfRegistered) {
@@ -104,7 +113,7 @@ protected:
             const float nameStart = name.Rect().WorldBounds().Center().X - nameWidth / 2;
             const float marksStart = Find(firstMark).Rect().WorldBounds().Min.X;
             const float marksEnd = Find(lastMark).Rect().WorldBounds().Max.X;
-            EXPECT_LE(nameWidth, name.Rect().Width() + 1) << tab << " cuts its name";
+            EXPECT_FALSE(name.Get("truncated").ToBool()) << tab << " cuts its name";
             EXPECT_GE(marksStart, nameStart + nameWidth) << tab;
             EXPECT_LE(marksStart, nameStart + nameWidth + 24) << tab << " leaves a hole between its name and marks";
             EXPECT_NEAR(nameStart - bounds.Min.X, bounds.Max.X - marksEnd, 4) << tab;
@@ -512,15 +521,21 @@ TEST_F(PlayersJourney, TheTradeButtonLeavesTheLastRowOfEitherListInViewAtTheEnd)
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     EnterHub();
-    Tap("managementTab");
-    WaitForScreen(ScreenNames::FantasyManagementScreen);
-    Tap("playersButton");
-    WaitForScreen(ScreenNames::PlayerManagementScreen);
-    Advance(1_s);
+    OpenFantasyPlayers();
     Screenshot("PlayerManagementScreen_Fantasy");
     EXPECT_EQ(TextOf("registeredTabButton/label"), "Fantasy squad");
     const std::string counter = TextOf("registeredTabCounter");
     EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
+    ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
+}
+
+// A long-standing player's reserve counts in thousands: the longer count still leaves both tabs' names whole.
+TEST_F(PlayersJourney, AReserveOfThousandsLeavesBothTabsNamesWhole) {
+    SeedReserve(SeedClub(LocalServer), 1000);
+    EnterHub();
+    OpenFantasyPlayers();
+    Screenshot("PlayerManagementScreen_Thousands");
+    EXPECT_TRUE(TextOf("reserveTabCounter").starts_with("(1")) << TextOf("reserveTabCounter");
     ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
 }
 

@@ -7,7 +7,8 @@ TabButton {
     id: tab
 
     default property alias marks: counters.data
-    // Where the name starts: the name, the gap and the marks are centred as one.
+    // Where the name starts: the name, the gap and the marks are centred as one, with the same room on either side, so
+    // that a long count takes its room out of that room before it cuts the name.
     readonly property real nameStart: Math.max(Theme.gapSmall,
                                                (width - label.implicitWidth - Theme.gapSmall - counters.width) / 2)
 
@@ -15,7 +16,7 @@ TabButton {
     implicitHeight: Theme.touch + 16
     label.anchors {
         leftMargin: nameStart
-        rightMargin: Math.max(width - nameStart - label.implicitWidth, counters.width + Theme.gapSmall + Theme.gap)
+        rightMargin: Math.max(width - nameStart - label.implicitWidth, counters.width + Theme.gapSmall + nameStart)
     }
 
     HStack {
