@@ -10,6 +10,7 @@
 #include "Core/Rest/RestProvider.h"
 #include "Core/SocketIO/SocketIOProvider.h"
 #include "Core/UI/ApplicationActions.h"
+#include "Core/UI/InputProvider.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/LoadingViews.h"
 #include "Core/UI/PauseNotificator.h"
@@ -202,6 +203,7 @@ void GameInitializer::RegisterServices() {
     ServiceLocator::Emplace<Core::DataBroker>();
     ServiceLocator::Emplace<StoreRegistry>();
     ServiceLocator::Emplace<Core::SocketIOProvider>();
+    RegisterAs<Core::UI::IInputProvider, Core::UI::InputProvider>();
     ServiceLocator::Emplace<Core::CrashReportProvider>();
     RegisterCdn(ServiceLocator::Get<GameConfig>());
     ServiceLocator::Emplace<Core::Rest::RestProvider>(

@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Console.h"
 
-#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Input.h"
 #include "Sample/AlertDialog.h"
 #include "Sdk/Local/LocalWeb.h"
 

@@ -1,7 +1,7 @@
 #include "Sample/UICreator.h"
 
 #include "Engine/Base/Console.h"
-#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Input.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -59,7 +60,7 @@ Node TopHitOn(const Node& control) {
     const Vector2 center = CenterOf(control);
     if (!Node::Canvas().Rect().WorldBounds().Contains(center))
         return {};
-    const std::vector<Node> hits = Input::HitsAt(center);
+    const std::vector<Node> hits = HitsAt(center);
     return hits.empty() ? Node() : hits.front();
 }
 

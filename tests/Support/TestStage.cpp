@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/Scene/Pointer.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ Vector2 CenterOf(const Node& node) {
 
 /// What a tap on the node's centre would land on; empty when that is neither the node, a part of it nor its control.
 Node TapReceiver(const Node& node) {
-    const std::vector<Node> hits = node.IsActive() ? Input::HitsAt(CenterOf(node)) : std::vector<Node>();
+    const std::vector<Node> hits = node.IsActive() ? HitsAt(CenterOf(node)) : std::vector<Node>();
     return !hits.empty() && (hits.front().IsInside(node) || node.IsInside(hits.front())) ? hits.front() : Node();
 }
 

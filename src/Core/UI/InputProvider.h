@@ -1,26 +1,19 @@
 #pragma once
 
-#include "Engine/Scene/Pointer.h"
+#include "Core/UI/IInputProvider.h"
 
-/// What views poll, in their updates, about the first finger and the keys.
-namespace VEXO::Core::UI::InputProvider {
+namespace VEXO::Core::UI {
 
-using Input::HasPointerPressBegan;
-using Input::IsPointerPressed;
-using Input::PointerPosition;
+/// Reads the engine's input, which already takes a phone's touches as the mouse events of their first finger; so
+/// there is nothing to turn on or off, and a desktop behaves like a phone.
+class InputProvider final : public IInputProvider {
+public:
+    bool HasPointerPressBegan() const override;
+    bool IsPointerPressed() const override;
+    bool IsReturnButtonDown() const override;
+    bool IsBackButtonPressed() const override;
+    Vector2 PointerPosition() const override;
+    bool IsPointerOverRect(const Node& node) const override;
+};
 
-/// True in the frame in which the key went down.
-inline bool IsReturnButtonDown() {
-    return Input::WasReturnPressed();
-}
-
-/// True for as long as the key is held.
-inline bool IsBackButtonPressed() {
-    return Input::IsBackHeld();
-}
-
-inline bool IsPointerOverRect(const Node& node) {
-    return node.Rect().WorldBounds().Contains(PointerPosition());
-}
-
-} // namespace VEXO::Core::UI::InputProvider
+} // namespace VEXO::Core::UI

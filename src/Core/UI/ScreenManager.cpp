@@ -4,7 +4,7 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Platform.h"
-#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/Tasks/Waits.h"
 
 #include <algorithm>

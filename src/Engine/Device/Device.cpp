@@ -188,6 +188,11 @@ float Device::ScreenHeightPixels() {
     return static_cast<float>(screen.geometry().height() * screen.devicePixelRatio());
 }
 
+bool Device::IsTouchScreenKeyboardVisible() {
+    const QInputMethod* input = QGuiApplication::inputMethod();
+    return input && input->isVisible();
+}
+
 float Device::TouchScreenKeyboardHeightPixels() {
     if (simulation) {
         if (!simulation->KeyboardHeight)

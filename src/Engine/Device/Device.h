@@ -19,6 +19,8 @@ Reachability InternetReachability();
 /// desktop shows no such keyboard, so there it is 0. Both throw when there is no screen to ask.
 float ScreenHeightPixels();
 float TouchScreenKeyboardHeightPixels();
+/// Never true with a hardware keyboard alone.
+bool IsTouchScreenKeyboardVisible();
 
 /// Opens an http or https address in the user's browser. Any other address is refused with a warning.
 void OpenUrl(const std::string& url);

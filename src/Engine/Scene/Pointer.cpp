@@ -1,11 +1,12 @@
 #include "Engine/Scene/Pointer.h"
 
+#include "Engine/Scene/Input.h"
+
 #include "Engine/Base/Console.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Scene/Qt/Items.h"
 
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <list>
@@ -80,7 +81,7 @@ void CollectHits(QQuickItem& item, QPointF scenePoint, std::vector<Node>& hits) 
 }
 
 Node TopHit(Vector2 position) {
-    const std::vector<Node> hits = Input::HitsAt(position);
+    const std::vector<Node> hits = HitsAt(position);
     return hits.empty() ? Node() : hits.front();
 }
 
@@ -276,15 +277,11 @@ Subscription Input::CaptureBack(std::function<void()> listener) {
     return Subscription([capture] { backCaptures.erase(capture); });
 }
 
-bool Input::IsOnScreenKeyboardVisible() {
-    return QGuiApplication::inputMethod()->isVisible();
-}
-
 const Event<>& Input::BackPressed() {
     return backPressed;
 }
 
-std::vector<Node> Input::HitsAt(Vector2 position) {
+std::vector<Node> HitsAt(Vector2 position) {
     std::vector<Node> hits;
     CollectHits(CanvasItem(), CanvasToScene(position), hits);
     return hits;

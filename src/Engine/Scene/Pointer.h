@@ -21,28 +21,7 @@ struct PointerEvent {
     bool IsEligibleForClick = true;
 };
 
-/// The finger (on a desktop, the mouse) and the two keys that the game knows.
-namespace Input {
-
-Vector2 PointerPosition();
-bool IsPointerPressed();
-/// True for one frame per press.
-bool HasPointerPressBegan();
-/// True for one frame per key press.
-bool WasReturnPressed();
-bool IsBackHeld();
-/// Whether a text field is being edited, which on a phone means that the keyboard is up.
-bool IsEditingText();
-/// Never true with a hardware keyboard alone.
-bool IsOnScreenKeyboardVisible();
-/// Raised when the back key (on a desktop, Escape) goes down.
-const Event<>& BackPressed();
-/// Takes the back key away from `BackPressed`, and from earlier captures, for as long as the result lives.
-Subscription CaptureBack(std::function<void()> listener);
-
 /// Every node at a canvas position that takes pointer input, topmost first.
 std::vector<Node> HitsAt(Vector2 position);
-
-} // namespace Input
 
 } // namespace VEXO::inline Engine

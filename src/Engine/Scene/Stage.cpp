@@ -6,6 +6,7 @@
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/Scene/Qt/Internals.h"
 #include "Engine/Tasks/FrameLoop.h"
 
@@ -297,6 +298,12 @@ struct Stage::Parts {
             &View, Timestamp(), point, View.mapToGlobal(point), Buttons,
             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type);
     }
+
+    void SendKey(QEvent::Type type, Key key) {
+        constexpr Qt::Key Codes[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace};
+        QKeyEvent event(type, Codes[static_cast<std::size_t>(key)], Qt::NoModifier);
+        QCoreApplication::sendEvent(&View, &event);
+    }
 };
 
 QQuickItem& CanvasItem() {
@@ -471,11 +478,16 @@ void Stage::TurnWheel(Vector2 position, int notches) {
 }
 
 void Stage::PressKey(Key key) {
-    constexpr Qt::Key Codes[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace};
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Codes[static_cast<std::size_t>(key)], Qt::NoModifier);
-        QCoreApplication::sendEvent(&_parts->View, &event);
-    }
+    HoldKey(key);
+    ReleaseKey(key);
+}
+
+void Stage::HoldKey(Key key) {
+    _parts->SendKey(QEvent::KeyPress, key);
+}
+
+void Stage::ReleaseKey(Key key) {
+    _parts->SendKey(QEvent::KeyRelease, key);
 }
 
 void Stage::TypeText(const std::string& text) {

@@ -60,7 +60,10 @@ public:
     void ReleasePointer(Vector2 position);
     /// Notches of a mouse wheel: positive ones turn it away from the user, towards the start of a list.
     void TurnWheel(Vector2 position, int notches);
+    /// Down and up again.
     void PressKey(Key key);
+    void HoldKey(Key key);
+    void ReleaseKey(Key key);
     void TypeText(const std::string& text);
 
     /// The active labels at and below a node that show any text, in the order of their layouts.

@@ -3,7 +3,7 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Scene/Pointer.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/Scene/Tween.h"
 #include "Sdk/Local/PageText.h"
 

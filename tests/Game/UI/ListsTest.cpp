@@ -1,3 +1,4 @@
+#include "Core/UI/InputProvider.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/UI/Graph/Graph.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -25,6 +26,8 @@ VEXO_COMPONENT(NumberRow)
 
 class ListsTest : public testing::Test, protected TestStage {
 protected:
+    ListsTest() { Core::ServiceLocator::Register<Core::UI::IInputProvider>(MakeRef<Core::UI::InputProvider>()); }
+
     /// A viewport of 600 x 500 over rows of 100 with gaps of 10, and no margin round it. A grid's gaps are a pair.
     template <class List>
     Handle<List> MakeList(const std::string& type, const std::string& settings = "") {

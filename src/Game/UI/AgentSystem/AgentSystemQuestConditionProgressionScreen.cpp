@@ -1,5 +1,5 @@
+#include "Core/UI/IInputProvider.h"
 #include "Core/UI/Slice.h"
-#include "Engine/Scene/Pointer.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/AgentSystemLocalization.h"
@@ -76,16 +76,11 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
     void OnAndroidBackButton() override { NavigateBackToInfo(); }
 
     void Update() override {
-        if (!_isConditionPanel || !Input::IsPointerPressed())
+        if (!_isConditionPanel || !_inputProvider->IsPointerPressed())
             return;
         // A press beside the open panel and its button closes it.
-        for (const Node& hit : Input::HitsAt(Input::PointerPosition())) {
-            for (Node node = hit; node; node = node.Parent()) {
-                if (node == ActivePanel() || node == *_conditionButton)
-                    return;
-            }
-        }
-        ShowPanel(false);
+        if (!_inputProvider->IsPointerOverRect(ActivePanel()) && !_inputProvider->IsPointerOverRect(*_conditionButton))
+            ShowPanel(false);
     }
 
     Node ActivePanel() const { return _activePanel ? *_activePanel : _teamConditionPanel->GetNode(); }
@@ -593,6 +588,7 @@ class AgentSystemQuestConditionProgressionScreen final : public Core::UI::Slice 
     bool _isTeamConditionSatisfied = true;
     bool _alreadyDispatched = false;
     bool _backButtonClicked = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 VEXO_SCREEN(AgentSystemQuestConditionProgressionScreen)
 

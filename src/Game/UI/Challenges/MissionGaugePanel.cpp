@@ -1,7 +1,6 @@
 #include "Game/UI/Challenges/MissionGaugeTooltip.h"
 
 #include "Core/Utils/DateTimeUtils.h"
-#include "Engine/Scene/Pointer.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
@@ -26,7 +25,7 @@ bool MissionGaugeTooltip::Close() {
 }
 
 void MissionGaugeTooltip::Update() {
-    if (Input::HasPointerPressBegan() && std::exchange(_hasBeenSeen, false))
+    if (_inputProvider->HasPointerPressBegan() && std::exchange(_hasBeenSeen, false))
         return SetActive(false);
     _hasBeenSeen = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Core/UI/IInputProvider.h"
 
 namespace VEXO::Game::UI {
 
@@ -15,6 +16,7 @@ private:
 
     /// A quick tap begins and ends in the frame that shows the tooltip.
     bool _hasBeenSeen = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 } // namespace VEXO::Game::UI

@@ -78,7 +78,7 @@ void RaycastRelay::PassFurther(PointerEventType type, const PointerEvent& event)
         return;
     const std::vector<Node> hits = GetFilteredRaycasts(event, type, *_depth);
     if (type == Down) {
-        _initialPositionObjects = Input::HitsAt(event.Position);
+        _initialPositionObjects = HitsAt(event.Position);
         _pressedObjects = hits;
     } else if (type == Up) {
         // A button that the finger has left would otherwise look pressed for good.
@@ -97,7 +97,7 @@ void RaycastRelay::PassFurther(PointerEventType type, const PointerEvent& event)
 }
 
 std::vector<Node> RaycastRelay::GetFilteredRaycasts(const PointerEvent& event, PointerEventType type, int count) const {
-    std::vector<Node> hits = Input::HitsAt(event.Position);
+    std::vector<Node> hits = HitsAt(event.Position);
     std::erase_if(hits, [&](const Node& hit) { return hit.GetComponent<RaycastRelay>() || !hit.HandlesPointer(type); });
     hits.resize(std::min<std::size_t>(hits.size(), count));
     return hits;

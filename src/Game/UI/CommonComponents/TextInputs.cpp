@@ -1,7 +1,7 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 
+#include "Core/UI/IInputProvider.h"
 #include "Engine/Base/Unicode.h"
-#include "Engine/Scene/Pointer.h"
 
 #include <algorithm>
 
@@ -35,10 +35,11 @@ void GroupedNumberCaret::Reset(const std::string& text) {
 class CaretPositionSetter final : public Component {
     void LateUpdate() override {
         const InputField field(GetNode());
-        if (!Input::IsPointerPressed() || !field.IsFocused())
+        if (!_inputProvider->IsPointerPressed() || !field.IsFocused())
             return;
         SetCaret(field, static_cast<int>(Unicode::Length(field.GetText())));
     }
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 VEXO_COMPONENT(CaretPositionSetter)

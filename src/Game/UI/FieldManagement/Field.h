@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UI/IInputProvider.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/Store/SquadManagement/SquadManagementActions.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
@@ -141,6 +142,7 @@ private:
     std::function<Widget(Vector2)> _benchEntryAt;
     /// Cards on their way to or from the bench, or back from a refused drop. The pitch takes no input meanwhile.
     Tween _flight;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 /// The user's own pitch. It follows the selected preset with its edits; with `modifiedSquadDataOnly`, the editing copy

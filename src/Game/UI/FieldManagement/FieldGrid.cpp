@@ -261,10 +261,10 @@ void FieldGridBase::OnEntryPressed(const Entry& entry) {
 void FieldGridBase::Update() {
     if (!_press)
         return;
-    if (!Input::IsPointerPressed())
+    if (!_inputProvider->IsPointerPressed())
         return OnReleased(std::exchange(_press, {}).value());
 
-    if (_press->Player && Input::PointerPosition().Y > _area->WorldBounds().Max.Y) {
+    if (_press->Player && _inputProvider->PointerPosition().Y > _area->WorldBounds().Max.Y) {
         const Entry entry = std::exchange(_press, {})->Player;
         if (Editable)
             _field->OnPlayerDragged(entry);
@@ -272,7 +272,7 @@ void FieldGridBase::Update() {
 }
 
 void FieldGridBase::OnReleased(const Press& press) {
-    const Vector2 travel = Input::PointerPosition() - press.Origin;
+    const Vector2 travel = _inputProvider->PointerPosition() - press.Origin;
     const bool isSwipe = travel.Length() >= *_swipeThreshold && std::abs(travel.X) >= std::abs(travel.Y);
     if (isSwipe && Editable)
         TurnPage(travel.X > 0 ? -1 : 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UI/IInputProvider.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/FieldManagement/Field.h"
 
@@ -76,6 +77,7 @@ private:
     int _firstReserveSetIndex = 1;
     std::optional<Press> _press;
     bool _isFollowing = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 } // namespace VEXO::Game::UI

@@ -1,6 +1,5 @@
 #include "Game/UI/FieldManagement/Field.h"
 
-#include "Engine/Scene/Pointer.h"
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
@@ -164,14 +163,14 @@ void FieldBase::OnPlayerDragged(const Widget& widget) {
 void FieldBase::Update() {
     if (SelectionMode() != Mode::Drag || !_selectedPlayer)
         return;
-    const Vector2 pointer = Input::PointerPosition() + _dragOffset;
+    const Vector2 pointer = _inputProvider->PointerPosition() + _dragOffset;
     const Vector2 tokenPosition = _trapezoidField->ClampPosition(pointer);
     _dragPlayerObject->Rect().SetWorldPosition(tokenPosition);
     _line->ShowLine(tokenPosition, _selectedPlayer->GetDragCenter());
 
     if (const DropTarget target = FindDropTarget(tokenPosition); target != _dropTarget)
         PreviewDrop(target);
-    if (!Input::IsPointerPressed())
+    if (!_inputProvider->IsPointerPressed())
         Drop(pointer);
 }
 
@@ -179,7 +178,7 @@ FieldBase::DropTarget FieldBase::FindDropTarget(Vector2 tokenPosition) const {
     const auto onto = [this](const Widget& widget) { return DropTarget{widget, PositionOf(*widget)}; };
 
     if (_selectedPlayer->IsFielded() && _benchEntryAt) {
-        if (const Widget entry = _benchEntryAt(Input::PointerPosition()))
+        if (const Widget entry = _benchEntryAt(_inputProvider->PointerPosition()))
             return onto(entry);
     }
     const Token overlapped = GetOverlappingFieldEntity(tokenPosition);

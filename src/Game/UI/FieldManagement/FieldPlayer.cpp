@@ -91,10 +91,10 @@ void FieldPlayerV2::OnCreate() {
 void FieldPlayerV2::Update() {
     if (!_pressed)
         return;
-    if (!Input::IsPointerPressed()) {
+    if (!_inputProvider->IsPointerPressed()) {
         _pressed = false;
         Clicked.Invoke();
-    } else if ((Input::PointerPosition() - PressPosition()).Length() > DragThreshold) {
+    } else if ((_inputProvider->PointerPosition() - PressPosition()).Length() > DragThreshold) {
         _pressed = false;
         Dragged.Invoke();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UI/IInputProvider.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 
@@ -77,6 +78,7 @@ private:
     Bound<Sequence> _animator{this, "animator"};
     Bound<FieldPlayerSpecialEffects> _specialEffects{this, "specialEffects"};
     bool _pressed = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 /// An entry of the bench, whose grid decides what a press on it means.

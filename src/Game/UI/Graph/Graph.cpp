@@ -1,7 +1,5 @@
 #include "Game/UI/Graph/Graph.h"
 
-#include "Engine/Scene/Pointer.h"
-
 #include <algorithm>
 
 namespace VEXO::Game::UI {
@@ -119,7 +117,7 @@ void GraphSelectionDetector::TrySetDeselectedState() {
 }
 
 void GraphSelectionDetector::Update() {
-    const Vector2 pointer = Input::PointerPosition();
+    const Vector2 pointer = _inputProvider->PointerPosition();
     const bool hasMoved = std::exchange(_lastFramePointerPosition, pointer) != pointer;
     if (!_selectableArea || !_selectableArea->Contains(Normalize(pointer)))
         TrySetDeselectedState();

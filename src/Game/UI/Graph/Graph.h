@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UI/IInputProvider.h"
 #include "Engine/Scene/Component.h"
 
 #include <optional>
@@ -89,6 +90,7 @@ private:
     std::optional<Bounds> _selectableArea;
     Vector2 _lastFramePointerPosition;
     bool _isSelected = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 } // namespace VEXO::Game::UI

@@ -2,7 +2,6 @@
 
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Time.h"
-#include "Engine/Scene/Pointer.h"
 #include "Engine/Scene/Stage.h"
 #include "Game/ConfigFile.h"
 #include "Game/Logger/Loggers.h"
@@ -23,7 +22,7 @@ constexpr std::array<Vector2, 10> Pivots{
 Vector2 PointOf(const Node& target, Vector2 fraction) {
     if (!target) {
         DefaultLogger.LogError("Missing transform for hint positioning, changing type to ClickPosition");
-        return Input::PointerPosition();
+        return ServiceLocator::Get<Core::UI::IInputProvider>().PointerPosition();
     }
     const Bounds bounds = target.Rect().WorldBounds();
     return bounds.Min + bounds.Size() * fraction;
@@ -105,8 +104,8 @@ void HintManager::HideHint() {
 
 void HintManager::HideHintOnInput() {
     // A press is reported in the frame after it, by when a quick tap has already opened its hint.
-    const bool isNewPress = Input::HasPointerPressBegan() && Time::FrameCount() > _shownAtFrame + 1;
-    if (isNewPress || Input::IsBackHeld())
+    const bool isNewPress = _inputProvider->HasPointerPressBegan() && Time::FrameCount() > _shownAtFrame + 1;
+    if (isNewPress || _inputProvider->IsBackButtonPressed())
         HideHint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ServiceLocator.h"
+#include "Core/UI/IInputProvider.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/UI/Hint/HintData.h"
@@ -68,6 +69,7 @@ private:
     std::optional<HintData> _currentHintData;
     std::optional<HintData> _lastHintData;
     std::int64_t _shownAtFrame = 0;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 /// Shorthand for the service's method.

@@ -1,6 +1,6 @@
+#include "Core/UI/IInputProvider.h"
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
-#include "Engine/Scene/Pointer.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
@@ -39,7 +39,7 @@ private:
     }
 
     void Update() override {
-        if (Input::HasPointerPressBegan() && !Rect().WorldBounds().Contains(Input::PointerPosition()))
+        if (_inputProvider->HasPointerPressBegan() && !_inputProvider->IsPointerOverRect(GetNode()))
             EndRenaming();
     }
 
@@ -69,6 +69,7 @@ private:
     Bound<Button> _renameButton{this, "renameButton"};
     Bound<Button> _eraseButton{this, "eraseButton"};
     bool _tacticRenameActive = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 /// The pitch and the bench, with a way back to the saved formation.

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Time.h"
 #include "Engine/Base/Unicode.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Text/TextFormat.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
@@ -42,7 +43,7 @@ void AutocompleteDropdownEntry::Setup(const AutocompleteEntry& autocompleteEntry
 }
 
 void AutocompleteDropdownEntry::Update() {
-    if (Input::IsOnScreenKeyboardVisible())
+    if (Device::IsTouchScreenKeyboardVisible())
         _lastKeyboardShownFrame = Time::FrameCount();
 }
 

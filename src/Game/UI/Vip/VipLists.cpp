@@ -101,7 +101,7 @@ void VipTooltip::OnCreate() {
         const Node tooltip = GetNode();
         Destroy();
         // The tap that closes the tooltip also reaches what lies beneath it.
-        for (const Node& hit : Input::HitsAt(event.Position)) {
+        for (const Node& hit : HitsAt(event.Position)) {
             if (hit.IsInside(tooltip) || !hit.HandlesPointer(PointerEventType::Click))
                 continue;
             hit.SendPointer(PointerEventType::Click, event);

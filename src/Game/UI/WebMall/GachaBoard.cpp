@@ -1,7 +1,6 @@
 #include "Game/UI/WebMall/GachaBoard.h"
 
 #include "Engine/Device/Device.h"
-#include "Engine/Scene/Pointer.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ShopConstants.h"
@@ -286,7 +285,7 @@ void GachaBluemarbleTemplate::CancelOngoingAnimation() {
 }
 
 void GachaBluemarbleTemplate::Update() {
-    if (_animationInProgress && Input::IsPointerPressed())
+    if (_animationInProgress && _inputProvider->IsPointerPressed())
         CancelOngoingAnimation();
 }
 

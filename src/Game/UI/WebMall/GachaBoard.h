@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Core/UI/IInputProvider.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
@@ -98,6 +99,7 @@ private:
     GachaBoardWalk _walk;
     std::optional<CancellationSource> _animationCancellation;
     CancellationSource _life;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 } // namespace VEXO::Game::UI

@@ -1,6 +1,6 @@
+#include "Core/UI/IInputProvider.h"
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
-#include "Engine/Scene/Pointer.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
@@ -122,11 +122,10 @@ private:
     /// A press beside the field and its suggestions puts them away.
     void Update() override {
         // The field goes first when the screen is taken down.
-        if (!*_searchInput || !_suggestionsParent->IsActiveSelf() || !Input::HasPointerPressBegan())
+        if (!*_searchInput || !_suggestionsParent->IsActiveSelf() || !_inputProvider->HasPointerPressBegan())
             return;
-        const Vector2 pointer = Input::PointerPosition();
-        if (!_searchInput->GetNode().Rect().WorldBounds().Contains(pointer) &&
-            !_suggestionsParent->Rect().WorldBounds().Contains(pointer))
+        if (!_inputProvider->IsPointerOverRect(_searchInput->GetNode()) &&
+            !_inputProvider->IsPointerOverRect(*_suggestionsParent))
             HideSuggestions();
     }
 
@@ -295,6 +294,7 @@ private:
     State _currentState = State::None;
     DraftPackPlayers _previouslySearchedPlayers;
     bool _isFilterPopupOpened = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 VEXO_COMPONENT(DraftPackSearchTab)
 

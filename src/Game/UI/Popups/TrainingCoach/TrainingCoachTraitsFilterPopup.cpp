@@ -1,8 +1,8 @@
+#include "Core/UI/IInputProvider.h"
 #include "Core/UI/Popup.h"
 #include "Engine/Base/ObjectPool.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
-#include "Engine/Scene/Pointer.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachChoices.h"
 #include "Game/Localization/Localization.h"
@@ -109,11 +109,10 @@ private:
     }
 
     void Update() override {
-        if (!Input::HasPointerPressBegan() || !_autocompletePanel->IsActiveSelf())
+        if (!_inputProvider->HasPointerPressBegan() || !_autocompletePanel->IsActiveSelf())
             return;
-        const Vector2 pointer = Input::PointerPosition();
-        if (!_searchInput->Rect().WorldBounds().Contains(pointer) &&
-            !_autocompletePanel->Rect().WorldBounds().Contains(pointer))
+        if (!_inputProvider->IsPointerOverRect(*_searchInput) &&
+            !_inputProvider->IsPointerOverRect(*_autocompletePanel))
             HideAutoCompleteEntries();
     }
 
@@ -257,6 +256,7 @@ private:
     std::vector<Handle<AutocompleteDropdownEntry>> _dropdownList;
     std::string _acceptedAutocomplete;
     std::optional<ObjectPool<Handle<TrainingCoachTraitsFilterListItem>>> _pool;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 VEXO_COMPONENT(TrainingCoachTraitsFilterListItem)

@@ -1,6 +1,5 @@
 #include "Game/UI/TransferMarket/Search/TransferMarketSearchBar.h"
 
-#include "Engine/Scene/Pointer.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -77,9 +76,9 @@ void TransferMarketSearchBar::Close() {
 }
 
 void TransferMarketSearchBar::Update() {
-    if (!*_autocompleteDropdown || !_autocompleteDropdown->IsShown() || !Input::HasPointerPressBegan())
+    if (!*_autocompleteDropdown || !_autocompleteDropdown->IsShown() || !_inputProvider->HasPointerPressBegan())
         return;
-    const Vector2 position = Input::PointerPosition();
+    const Vector2 position = _inputProvider->PointerPosition();
     if (!GetNode().Rect().WorldBounds().Contains(position) && !_autocompleteDropdown->Covers(position))
         HideSuggestions();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UI/IInputProvider.h"
 #include "Game/UI/Search/SearchBar.h"
 #include "Game/UI/TransferMarket/Search/TransferMarketSearchScreen.h"
 
@@ -48,6 +49,7 @@ private:
     Bound<AutocompleteDropdown> _autocompleteDropdown{this, "autocompleteDropdown", IfPresent};
     Handle<TransferMarketSearchScreen> _searchScreen;
     bool _isInitialized = false;
+    Core::Inject<Core::UI::IInputProvider> _inputProvider;
 };
 
 } // namespace VEXO::Game::UI
