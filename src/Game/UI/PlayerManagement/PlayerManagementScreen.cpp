@@ -47,8 +47,8 @@ public:
 
 private:
     void Start() override {
-        _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
-        _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
+        _tabs.Bar->RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
+        _tabs.Bar->ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
 
         _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent, *_tabs.SpareRows);
         _circularProgressBar->SetDescription("$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_BUTTON_PROGRESS");
@@ -82,7 +82,7 @@ private:
         return tab == Tab::Registered ? *_tabs.RegisteredTab : *_tabs.ReserveTab;
     }
     Handle<TabButton> ButtonOf(Tab tab) const {
-        return tab == Tab::Registered ? *_tabs.RegisteredTabButton : *_tabs.ReserveTabButton;
+        return tab == Tab::Registered ? *_tabs.Bar->RegisteredTabButton : *_tabs.Bar->ReserveTabButton;
     }
 
     void OnPlayersUpdated() {
@@ -160,16 +160,16 @@ private:
         const Color normal = _tabs.TabNavigation->DefaultTextColor();
         _registeredCounterColor = _tabOpened == Tab::Registered ? selected : normal;
         _reserveCounterColor = _tabOpened == Tab::Reserve ? selected : normal;
-        _tabs.RegisteredTabCounter->SetColor(_registeredCounterColor);
-        _tabs.RegisteredTabSalaryIcon->SetColor(_registeredCounterColor);
-        _tabs.ReserveTabCounter->SetColor(_reserveCounterColor);
-        _tabs.ReserveTabIcon->SetColor(_reserveCounterColor);
+        _tabs.Bar->RegisteredTabCounter->SetColor(_registeredCounterColor);
+        _tabs.Bar->RegisteredTabSalaryIcon->SetColor(_registeredCounterColor);
+        _tabs.Bar->ReserveTabCounter->SetColor(_reserveCounterColor);
+        _tabs.Bar->ReserveTabIcon->SetColor(_reserveCounterColor);
 
         const bool isFantasyTeam = IsFantasyTeam();
-        _tabs.RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
-        _tabs.RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
-        _tabs.RegisteredTabCounter->SetActive(isFantasyTeam);
-        _tabs.ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
+        _tabs.Bar->RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
+        _tabs.Bar->RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
+        _tabs.Bar->RegisteredTabCounter->SetActive(isFantasyTeam);
+        _tabs.Bar->ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
         if (isFantasyTeam)
             SetSalaryText();
         SetReserveText();
@@ -181,14 +181,14 @@ private:
     void SetSalaryText() const {
         const std::int64_t cap = GetStore<StaticDataState::Store>().GetSalaryCap();
         const Color color = cap < _fantasyTeamSalary ? *_tabs.SalaryOverCapTextColor : _registeredCounterColor;
-        _tabs.RegisteredTabCounter->SetMarkup(CounterMarkup(color, _fantasyTeamSalary, cap));
+        _tabs.Bar->RegisteredTabCounter->SetMarkup(CounterMarkup(color, _fantasyTeamSalary, cap));
     }
 
     void SetReserveText() const {
         const std::int64_t limit = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
         const auto count = static_cast<std::int64_t>(_reservePlayers->size());
         const Color color = limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : _reserveCounterColor;
-        _tabs.ReserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
+        _tabs.Bar->ReserveTabCounter->SetMarkup(CounterMarkup(color, count, limit));
     }
 
     void OnPresetSelected(int preset) const {
@@ -215,7 +215,7 @@ private:
                 // The swapped cards arrive in the players store, if they have not yet.
                 _swappedPlayerId = _focusedPlayer->ServerPlayerId();
                 UnfocusPlayer();
-                _tabs.ReserveTabButton->SetInteractivity(true);
+                _tabs.Bar->ReserveTabButton->SetInteractivity(true);
                 return;
             }
             // What changed while the request was out shows now.
@@ -225,7 +225,7 @@ private:
         if (!card) {
             if (_focusedPlayer) {
                 UnfocusPlayer();
-                _tabs.ReserveTabButton->SetInteractivity(true);
+                _tabs.Bar->ReserveTabButton->SetInteractivity(true);
             }
             return;
         }
@@ -251,8 +251,8 @@ private:
             [this, card](const Ref<PlayerExpanded>& partner) { OnSwapPartnerPicked(card, partner); },
             FocusOverrides(*card));
         if (_tabOpened == Tab::Reserve) {
-            _tabs.RegisteredTabButton->InvokeOnClick();
-            _tabs.ReserveTabButton->SetInteractivity(false);
+            _tabs.Bar->RegisteredTabButton->InvokeOnClick();
+            _tabs.Bar->ReserveTabButton->SetInteractivity(false);
         }
     }
 

@@ -23,25 +23,7 @@ ScreenFrame {
         property color numberOfPlayersOverCapTextColor: Theme.danger
     }
 
-    TabNavigation {
-        id: tabNavigation
-
-        CountedTabButton {
-            id: registeredTabButton
-            key: "$M_GROUPMGT_TEAMA"
-
-            Picture { id: registeredTabClubIcon; Layout.preferredWidth: 52; Layout.preferredHeight: 52 }
-            Icon { id: registeredTabSalaryIcon; name: "payments"; size: 40 }
-            Label { id: registeredTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
-        }
-        CountedTabButton {
-            id: reserveTabButton
-            key: "$M_PLAYERLIST_UNREGISTED"
-
-            Icon { id: reserveTabIcon; name: "inventory_2"; size: 40 }
-            Label { id: reserveTabCounter; size: Theme.fontCaption; weight: Font.DemiBold }
-        }
-    }
+    PlayerTabsBar { id: tabNavigation }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -8,20 +8,27 @@
 
 namespace VEXO::Game::UI {
 
-/// The registered and reserve tabs of a screen that lists the user's cards, with their counters, icons and row pool:
-/// the player list and the market's owned tab bind the same ids in their layouts.
+/// The two counted tabs, laid out once in `PlayerTabsBar`. Their ids belong to that layout, so a screen reaches them
+/// through this component on the bar.
+class PlayerTabsBar : public Component {
+public:
+    Bound<TabButton> RegisteredTabButton{this, "registeredTabButton"};
+    Bound<TabButton> ReserveTabButton{this, "reserveTabButton"};
+    Bound<Text> RegisteredTabCounter{this, "registeredTabCounter"};
+    Bound<Text> ReserveTabCounter{this, "reserveTabCounter"};
+    Bound<CdnImage> RegisteredTabClubIcon{this, "registeredTabClubIcon"};
+    Bound<Image> RegisteredTabSalaryIcon{this, "registeredTabSalaryIcon"};
+    Bound<Image> ReserveTabIcon{this, "reserveTabIcon"};
+};
+
+/// The registered and reserve tabs of a screen that lists the user's cards, with their lists and row pool: the player
+/// list and the market's owned tab bind the same ids in their layouts, the bar's being `tabNavigation`.
 struct PlayerTabsLayout {
     explicit PlayerTabsLayout(Component* owner)
         : TabNavigation{owner, "tabNavigation"},
-          RegisteredTabButton{owner, "registeredTabButton"},
-          ReserveTabButton{owner, "reserveTabButton"},
+          Bar{owner, "tabNavigation"},
           RegisteredTab{owner, "registeredTab"},
           ReserveTab{owner, "reserveTab"},
-          RegisteredTabCounter{owner, "registeredTabCounter"},
-          ReserveTabCounter{owner, "reserveTabCounter"},
-          RegisteredTabClubIcon{owner, "registeredTabClubIcon"},
-          RegisteredTabSalaryIcon{owner, "registeredTabSalaryIcon"},
-          ReserveTabIcon{owner, "reserveTabIcon"},
           RowTemplate{owner, "rowTemplate"},
           PoolParent{owner, "poolParent"},
           FocusedPlayerCompareIcon{owner, "focusedPlayerCompareIcon"},
@@ -32,20 +39,14 @@ struct PlayerTabsLayout {
     /// The crest the team wears, as the hub shows it, not that of the club it was founded on: light over the
     /// registered cards, dark over the reserve.
     void ShowCrest(const Ref<Server::Team>& team, bool reserveOpen) const {
-        HubView::ShowTeamLogo(**RegisteredTabClubIcon, team, TeamCrestSize::Large,
+        HubView::ShowTeamLogo(**Bar->RegisteredTabClubIcon, team, TeamCrestSize::Large,
                               reserveOpen ? TeamCrestBrightness::Dark : TeamCrestBrightness::Light);
     }
 
     Bound<UI::TabNavigation> TabNavigation;
-    Bound<TabButton> RegisteredTabButton;
-    Bound<TabButton> ReserveTabButton;
+    Bound<PlayerTabsBar> Bar;
     Bound<PlayerManagementTab> RegisteredTab;
     Bound<PlayerManagementTab> ReserveTab;
-    Bound<Text> RegisteredTabCounter;
-    Bound<Text> ReserveTabCounter;
-    Bound<CdnImage> RegisteredTabClubIcon;
-    Bound<Image> RegisteredTabSalaryIcon;
-    Bound<Image> ReserveTabIcon;
     Bound<Template> RowTemplate;
     Bound<Node> PoolParent;
     Bound<Sprite> FocusedPlayerCompareIcon;

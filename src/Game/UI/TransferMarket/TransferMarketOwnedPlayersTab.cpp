@@ -25,8 +25,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     enum class Tab { Registered, Reserve };
 
     void Start() override {
-        _tabs.RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
-        _tabs.ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
+        _tabs.Bar->RegisteredTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Registered); });
+        _tabs.Bar->ReserveTabButton->AddOnClickAction([this] { OnTabOpened(Tab::Reserve); });
         _itemsPool = MakePlayerRowPool(*_tabs.RowTemplate, *_tabs.PoolParent);
         _tabs.RegisteredTab->Initialize(_itemsPool);
         _tabs.ReserveTab->Initialize(_itemsPool);
@@ -102,25 +102,25 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         const Color normal = _tabs.TabNavigation->DefaultTextColor();
         const Color registeredColor = _tabOpened == Tab::Registered ? selected : normal;
         const Color reserveColor = _tabOpened == Tab::Reserve ? selected : normal;
-        _tabs.RegisteredTabCounter->SetColor(registeredColor);
-        _tabs.RegisteredTabSalaryIcon->SetColor(registeredColor);
-        _tabs.ReserveTabCounter->SetColor(reserveColor);
-        _tabs.ReserveTabIcon->SetColor(reserveColor);
+        _tabs.Bar->RegisteredTabCounter->SetColor(registeredColor);
+        _tabs.Bar->RegisteredTabSalaryIcon->SetColor(registeredColor);
+        _tabs.Bar->ReserveTabCounter->SetColor(reserveColor);
+        _tabs.Bar->ReserveTabIcon->SetColor(reserveColor);
 
         const bool isFantasyTeam = GetState<MenuState>().GameMode == GameMode::FantasyTeam;
-        _tabs.RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
-        _tabs.RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
-        _tabs.RegisteredTabCounter->SetActive(isFantasyTeam);
-        _tabs.ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
+        _tabs.Bar->RegisteredTabButton->SetKey(isFantasyTeam ? "$TEAMSELECT_BUTTON_ATEAM_TITLE" : "$M_GROUPMGT_TEAMA");
+        _tabs.Bar->RegisteredTabSalaryIcon->SetActive(isFantasyTeam);
+        _tabs.Bar->RegisteredTabCounter->SetActive(isFantasyTeam);
+        _tabs.Bar->ReserveTabButton->SetKey("$M_PLAYERLIST_UNREGISTED");
         const auto& statics = GetStore<StaticDataState::Store>();
         if (isFantasyTeam) {
             const std::int64_t cap = statics.GetSalaryCap();
-            _tabs.RegisteredTabCounter->SetMarkup(CounterMarkup(
+            _tabs.Bar->RegisteredTabCounter->SetMarkup(CounterMarkup(
                 cap < _fantasyTeamSalary ? *_tabs.SalaryOverCapTextColor : registeredColor, _fantasyTeamSalary, cap));
         }
         const std::int64_t limit = statics.GetGroupReserveMaxPlayers();
         const auto count = static_cast<std::int64_t>(_reservePlayers->size());
-        _tabs.ReserveTabCounter->SetMarkup(
+        _tabs.Bar->ReserveTabCounter->SetMarkup(
             CounterMarkup(limit < count ? *_tabs.NumberOfPlayersOverCapTextColor : reserveColor, count, limit));
         if (_currentTeam)
             _tabs.ShowCrest(_currentTeam->ServerTeam, _tabOpened == Tab::Reserve);
@@ -167,7 +167,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     }
 
     void UnfocusPlayer() {
-        (_focusInitialTab == Tab::Registered ? *_tabs.RegisteredTabButton : *_tabs.ReserveTabButton)->InvokeOnClick();
+        (_focusInitialTab == Tab::Registered ? *_tabs.Bar->RegisteredTabButton : *_tabs.Bar->ReserveTabButton)
+            ->InvokeOnClick();
         _tabs.RegisteredTab->UnfocusPlayer();
         _tabs.ReserveTab->UnfocusPlayer();
         _focusedPlayer = nullptr;
