@@ -94,6 +94,8 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     WaitForScreen("PlayerExchangeListScreen");
     ASSERT_TRUE(RunUntil([&] { return IsShown(std::string(SureOffer) + "/requestButton"); }));
     Screenshot("PlayerExchangeListScreen");
+    // A list of offers is not a wall of main buttons: each row's request is a secondary one.
+    EXPECT_NE(Find(std::string(SureOffer) + "/requestButton").GetColor().ToHex(), ThemeColor("accent").ToHex());
     // Each side's grade stands on the line of its name, as in the other rows of cards, and covers none of the face.
     for (const char* side : {"/conditionSide", "/resultSide"}) {
         const std::string path = std::string(SureOffer) + side;

@@ -1,3 +1,4 @@
+#include "Core/Utils/ColorExtensions.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Crests/CrestsActions.h"
@@ -151,6 +152,14 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     WaitForText("Matchday Marathon");
     Advance(500_ms);
     Screenshot("ChallengesScreen-events");
+    {
+        // A greyed mobile VIP chip reads on its plate, even at the plate's lightest corner.
+        const Color inactivePlate = Core::ConvertToColor32(0xFF485366);
+        const auto chips = Node::Canvas().FindAll("mobileVipText");
+        EXPECT_FALSE(chips.empty());
+        for (const Node& chip : chips)
+            EXPECT_GE(ContrastOn(chip, inactivePlate), 4.5);
+    }
 
     TapText("A Week at the Training Ground");
     WaitForScreen("EventDetailsScreen");

@@ -409,6 +409,17 @@ TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
     OpenReleaseList(card);
     EXPECT_EQ(TextOf("counter"), "1/10");
     EXPECT_FALSE(Selectable(Find("confirmButton")).IsInteractable());
+    {
+        // The six orders stand on one row, each name whole...
+        const float top = Find("byDefault").Rect().WorldBounds().Max.Y;
+        for (const char* order : {"byDefault", "byOvr", "byPosition", "byGrade", "byValue", "byAward"}) {
+            EXPECT_NEAR(Find(order).Rect().WorldBounds().Max.Y, top, 1) << order;
+            const Node label = Find(std::string(order) + "/label");
+            EXPECT_FALSE(label.Get("truncated").ToBool()) << order << ": " << Text(label).GetText();
+        }
+        // ...without pushing the popup's content past its margin.
+        EXPECT_LE(Find("byAward").Rect().WorldBounds().Max.X, Find("confirmButton").Rect().WorldBounds().Max.X + 1);
+    }
     ConfirmRelease();
     WaitForText("Players released: 1");
     EXPECT_TRUE(RunUntil([&] { return !Owns(cardId); }));

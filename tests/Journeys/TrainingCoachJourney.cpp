@@ -110,6 +110,10 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
         EXPECT_LE(bounds.Max.X, panel.Max.X - padding + 1) << part;
     }
     Screenshot("TrainingCoachScreen-Recruitment");
+    // "Recruit now" is the tab's one main action; each candidate's hire button is a secondary one.
+    EXPECT_EQ(Find("instantRecruitmentButton").GetColor().ToHex(), ThemeColor("accent").ToHex());
+    for (const Node& hire : Node::Canvas().FindAll("hireButton"))
+        EXPECT_NE(hire.GetColor().ToHex(), ThemeColor("accent").ToHex());
     Tap("recruitOddsLink");
     EXPECT_EQ(SimulatedDevice.LastOpenedUrl, LocalServer.Url() + "/notice/odds/coaches");
 

@@ -25,7 +25,7 @@ Surface {
         Label {
             id: label
             visible: text !== ""
-            Layout.maximumWidth: Math.max(face.width - 56, 0)
+            Layout.maximumWidth: Math.max(face.width - 48, 0)
             size: Theme.fontCaption
             weight: Font.Bold
             elide: Text.ElideRight

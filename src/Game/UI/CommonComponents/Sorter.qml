@@ -13,6 +13,8 @@ Checkable {
     property alias direction: face.direction
 
     Layout.fillWidth: true
+    // A crowded row takes the room out of the padding before it cuts a name.
+    Layout.minimumWidth: implicitWidth - 48
     implicitWidth: face.label.implicitWidth + 96
     implicitHeight: 88
     group: parent

@@ -12,13 +12,9 @@ DialogFrame {
         property color notConfirmedColor: Theme.muted
     }
 
-    // The six orders, in two rows: the popup is too narrow for their names and arrows in one.
-    GridLayout {
+    // The six orders on one row, as every list's sorters stand.
+    SortersRow {
         id: sorters
-        Layout.fillWidth: true
-        columns: 3
-        rowSpacing: Theme.gapSmall
-        columnSpacing: Theme.gapSmall
 
         Script { type: "PlayerReleaseSorters"; property list<Item> sorterToggles: [byDefault, byOvr, byPosition, byGrade, byValue, byAward] }
 

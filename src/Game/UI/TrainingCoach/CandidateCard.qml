@@ -43,8 +43,8 @@ Rectangle {
             id: hireButton
             Layout.fillWidth: true
             compact: true
-            color: Theme.accent
-            textColor: Theme.ink
+            // The card is raised already: a step lighter keeps the button apart from it.
+            color: Theme.line
             icon: "person_add"
         }
     }

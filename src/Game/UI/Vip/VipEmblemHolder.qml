@@ -9,6 +9,9 @@ Rectangle {
     // Tighter, to sit on a line of text.
     property bool compact
     readonly property bool isMobile: !vipText.visible
+    // A held emblem, and the mobile one always, lie on a plate of their own, which is lighter than the chip: their
+    // text reads in the body colour there, so that a greyed mobile emblem stays legible.
+    readonly property bool onPlate: held || isMobile
 
     implicitWidth: content.implicitWidth + (compact ? 12 : 24)
     implicitHeight: compact ? 32 : 40
@@ -28,9 +31,10 @@ Rectangle {
             id: vipText
             size: Theme.fontCaption
             weight: Font.Bold
-            color: emblem.held ? Theme.gold : Theme.muted
+            color: emblem.onPlate ? Theme.text : Theme.muted
         }
         Label {
+            id: mobileVipText
             key: "$VIP_ICON01"
             size: Theme.fontCaption
             weight: Font.Bold

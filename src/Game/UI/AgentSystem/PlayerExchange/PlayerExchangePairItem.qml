@@ -34,7 +34,8 @@ CardButton {
             PlayerExchangePairSide { id: resultSide; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.fillHeight: false; Layout.alignment: Qt.AlignTop }
         }
         Caption { id: detailText; Layout.fillWidth: true; visible: row.expanded; centered: true; color: Theme.muted }
-        PrimaryButton {
+        // Every row has one: the screen's main action is the search, so a row's request is a secondary one.
+        SecondaryButton {
             id: requestButton
             Layout.fillWidth: true
             key: "$M_SPID_AGENT_LIST_REQUEST"
