@@ -1,3 +1,4 @@
+#include "Game/ConstantData/PlayerConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Localization/Localization.h"
@@ -10,6 +11,7 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace VEXO::Game {
@@ -99,6 +101,40 @@ TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
     const auto inForm = Await(_players->ReadWeeklyForms());
     ASSERT_EQ(inForm.size(), 1u);
     EXPECT_EQ(inForm.First()->SpId, Striker);
+}
+
+TEST_F(SqlApiTest, EveryAbilityOfAWrittenRowIsItsBaseRaisedByTheLatestWeekHoweverOftenWritten) {
+    // Rows of the copy that differ from the players table in anything but the week's rise.
+    std::string differs = "SELECT count(*) FROM liveperformance.players_lp lp JOIN players base USING (spid) "
+                          "WHERE NOT (lp.salary IS base.salary AND lp.playerid IS base.playerid";
+    for (const char* column : PlayerConstants::LivePerformanceAttrs)
+        differs += fmt::format(" AND lp.{0} IS base.{0} + lp.currweeklp", column);
+    differs += ")";
+    const auto count = [&](const std::string& query) {
+        return Await(_database.Evaluate<std::int64_t>([query](Core::Database::Connection& connection) {
+            auto statement = connection.Prepare(query);
+            statement.Step();
+            return statement.IntegerCell(0);
+        }));
+    };
+    std::vector<std::string> spids;
+    for (std::size_t index = 0; index < 60; ++index)
+        spids.push_back(std::to_string(World::Cards().at(index * 7).Spid));
+    Clone();
+    // Each week writes a part of the rows, some of them written before, some for the first time.
+    struct Week {
+        std::size_t Every;
+        std::int64_t Rise;
+    };
+    for (const auto [every, rise] : {Week{2, 3}, Week{3, -2}, Week{5, 4}, Week{2, 1}}) {
+        PlayersSqlApi::WeeklyTable table;
+        for (std::size_t index = 0; index < spids.size(); index += every)
+            table[spids[index]] = {rise, rise};
+        EXPECT_GT(Await(_players->UpdateDB(table)), 0);
+        EXPECT_EQ(count(differs), 0) << "after a week of " << rise << " on every " << every << "th row";
+        EXPECT_EQ(Weekly(std::stoll(spids[0]))->CurrWeekLp, rise);
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM players_lp WHERE currweeklp != 0"), 44) << "the rows of the four weeks";
 }
 
 TEST_F(SqlApiTest, TheCopyIsIndexedByPersonOnlyWhenAskedAndASearchFindsTheSameEitherWay) {

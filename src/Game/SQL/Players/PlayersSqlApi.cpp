@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace VEXO::Game {
 
@@ -45,12 +46,20 @@ void CopyPlayersTable(Connection& connection) {
 /// Only the rows that a week has written can differ from the players table.
 constexpr const char* WrittenRows = "spid IN (SELECT spid FROM players_lp_written)";
 
-/// Its parameters are the spid, the week's value and its change.
-std::string WeeklyUpdateText() {
+/// Its parameters are the spid, the week's value and its change. A row that an earlier week wrote is raised from the
+/// players table's; any other still holds the players table's abilities, and is raised from its own, which spares a
+/// search of the other table for each row (most rows of a login's week).
+std::string WeeklyUpdateText(bool isWrittenBefore) {
     const auto& columns = PlayerConstants::LivePerformanceAttrs;
-    return fmt::format("UPDATE players_lp SET ({}) = (SELECT {} + ?2 FROM players WHERE players.spid = ?1), "
-                       "currweeklp = ?2, lpweekdiff = ?3 WHERE spid = ?1",
-                       Strings::Join(columns, ", "), Strings::Join(columns, " + ?2, "));
+    std::string raised;
+    if (isWrittenBefore) {
+        raised = fmt::format("({}) = (SELECT {} + ?2 FROM players WHERE players.spid = ?1), ",
+                             Strings::Join(columns, ", "), Strings::Join(columns, " + ?2, "));
+    } else {
+        for (const char* column : columns)
+            raised += fmt::format("{0} = {0} + ?2, ", column);
+    }
+    return "UPDATE players_lp SET " + raised + "currweeklp = ?2, lpweekdiff = ?3 WHERE spid = ?1";
 }
 
 /// Returns the number of rows that the last statement with any effect changed.
@@ -58,10 +67,15 @@ int WriteWeek(Connection& connection, const std::vector<WeeklyForm>& week) {
     Transaction transaction(connection);
     int changedRows = connection.Execute(fmt::format(
         "UPDATE players_lp SET lpweekdiff = 0 WHERE {} AND lpweekdiff != 0 AND currweeklp = 0", WrittenRows));
-    Statement update = connection.Prepare(WeeklyUpdateText());
+    std::unordered_set<std::int64_t> written;
+    for (Statement rows = connection.Prepare("SELECT spid FROM players_lp_written"); rows.Step();)
+        written.insert(rows.IntegerCell(0));
+    Statement update = connection.Prepare(WeeklyUpdateText(false));
+    Statement updateWritten = connection.Prepare(WeeklyUpdateText(true));
     Statement remember = connection.Prepare("INSERT OR IGNORE INTO players_lp_written (spid) VALUES (?)");
     for (const WeeklyForm& form : week) {
-        if (const int changed = update.Run({form.Spid, form.Value, form.Change}); changed > 0) {
+        Statement& statement = written.contains(form.Spid) ? updateWritten : update;
+        if (const int changed = statement.Run({form.Spid, form.Value, form.Change}); changed > 0) {
             changedRows = changed;
             remember.Run({form.Spid});
         }
