@@ -103,7 +103,7 @@ TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
     EXPECT_EQ(inForm.First()->SpId, Striker);
 }
 
-TEST_F(SqlApiTest, EveryAbilityOfAWrittenRowIsItsBaseRaisedByTheLatestWeekHoweverOftenWritten) {
+TEST_F(SqlApiTest, TheCopyHoldsEveryRowWithItsAbilitiesRaisedByTheLatestWeekHoweverOftenWritten) {
     // Rows of the copy that differ from the players table in anything but the week's rise.
     std::string differs = "SELECT count(*) FROM liveperformance.players_lp lp JOIN players base USING (spid) "
                           "WHERE NOT (lp.salary IS base.salary AND lp.playerid IS base.playerid";
@@ -121,6 +121,8 @@ TEST_F(SqlApiTest, EveryAbilityOfAWrittenRowIsItsBaseRaisedByTheLatestWeekHoweve
     for (std::size_t index = 0; index < 60; ++index)
         spids.push_back(std::to_string(World::Cards().at(index * 7).Spid));
     Clone();
+    EXPECT_EQ(count("SELECT count(*) FROM players_lp"), count("SELECT count(*) FROM players"));
+    EXPECT_EQ(count(differs), 0) << "the copy before any week";
     // Each week writes a part of the rows, some of them written before, some for the first time.
     struct Week {
         std::size_t Every;

@@ -138,7 +138,10 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
     return _databaseProvider->WithDirectConnection([path = std::move(inMemoryDBPath)](Connection& connection) {
         connection.Execute({"ATTACH DATABASE ? AS liveperformance", {path}});
         try {
-            // A scratch copy: rolled back from memory, and never waited on to reach the disk.
+            // A scratch copy: rolled back from memory, and never waited on to reach the disk. Its pages are four
+            // times the shipped file's, so that the copy writes a quarter as many pages through the same room of
+            // cache; the searches that read every row read fewer too.
+            connection.Execute("PRAGMA liveperformance.page_size = 16384");
             connection.Execute("PRAGMA liveperformance.journal_mode = MEMORY");
             connection.Execute("PRAGMA liveperformance.synchronous = OFF");
             connection.Execute("PRAGMA liveperformance.cache_size = -512");
