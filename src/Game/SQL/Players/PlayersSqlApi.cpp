@@ -78,6 +78,7 @@ int WriteWeek(Connection& connection, const std::vector<WeeklyForm>& week) {
         if (const int changed = statement.Run({form.Spid, form.Value, form.Change}); changed > 0) {
             changedRows = changed;
             remember.Run({form.Spid});
+            written.insert(form.Spid);
         }
     }
     transaction.Commit();
