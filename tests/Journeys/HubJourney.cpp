@@ -240,6 +240,10 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     const std::string inUnits = TextOf("clubValue");
     Tap("clubValueButton");
     EXPECT_NE(TextOf("clubValue"), inUnits);
+    // The fans' face carries their mood; the button's label is as plain as its neighbours'.
+    EXPECT_EQ(Find("fansButton").Get("textColor").ToColor().ToHex(),
+              Find("uniformButton").Get("textColor").ToColor().ToHex());
+    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
     Tap("fansButton");
     WaitForScreen("FantasyTeamFansPopup");
     EXPECT_EQ(TextOf("fanCount"), "1,000 of 100,000 fans");

@@ -69,6 +69,8 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
         EXPECT_LT(Find(row + "/details").Rect().WorldBounds().Max.X,
                   Find(row + "/sellingPrice").Rect().WorldBounds().Min.X - 40)
             << row;
+        // Each grade offers to buy, so no row's button is dressed as the popup's one main action.
+        EXPECT_NE(Find(row + "/buyButton").GetColor().ToHex(), ThemeColor("accent").ToHex()) << row;
     }
     Tap("craft4/buyButton");
     WaitForScreen("TransferMarketPopUpBuy");
@@ -200,6 +202,8 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     // The selected row's buttons show their whole labels.
     for (const char* button : {"player2/infoButton/label", "player2/compareButton/label", "player2/buyButton/label"})
         EXPECT_FALSE(Find(button).Get("truncated").ToBool()) << button;
+    // Its buttons are all of a kind, as the search results' are.
+    EXPECT_EQ(Find("player2/buyButton").GetColor().ToHex(), Find("player2/infoButton").GetColor().ToHex());
     Tap("player2/buyButton");
     WaitForScreen("TransferMarketPopUpBuy");
 

@@ -66,6 +66,12 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     Advance(1_s);
     ASSERT_TRUE(IsShown("favoritesTab/list/favorite0"));
     Screenshot("TransferMarketScreen_Favorites");
+    // A selected favourite's buttons are all of a kind: the tab's main action is the search.
+    Tap("favoritesTab/list/favorite0/rowButton");
+    Advance(500_ms);
+    ASSERT_TRUE(IsShown("favoritesTab/list/favorite0/buyButton"));
+    EXPECT_EQ(Find("favoritesTab/list/favorite0/buyButton").GetColor().ToHex(),
+              Find("favoritesTab/list/favorite0/infoButton").GetColor().ToHex());
     Tap("favoritesTab/list/favorite0/favorite");
     Advance(1_s);
     // The server has dropped him, but the tab keeps him in view while it is open.

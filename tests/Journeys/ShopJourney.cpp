@@ -270,6 +270,10 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Settle();
     Screenshot("CurrencyChargePopup");
     EXPECT_EQ(TextOf("grid/product9002/productName"), "550 MC");
+    // The packs have no limits, and their cells no empty band: the name sits on the price (the canvas's y grows up).
+    const Node pack = Find("grid/product9002");
+    EXPECT_LE(pack.Find("productName").Rect().WorldBounds().Min.Y - pack.Find("pricePill").Rect().WorldBounds().Max.Y,
+              12);
 
     Tap("grid/product9002");
     Find("PlatformPaymentSheet");
@@ -445,6 +449,15 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
             EXPECT_NEAR(fewer.Max.Y, more.Max.Y, 1) << product << " " << part;
         }
     }
+    // Where no product of a tab has limits, no cell keeps an empty band for them: the name sits on the price.
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+    const Node topUp = Find("grid/product9002");
+    const Bounds name = topUp.Find("productName").Rect().WorldBounds();
+    const Bounds pill = topUp.Find("pricePill").Rect().WorldBounds();
+    // The canvas's y grows upwards.
+    EXPECT_GE(name.Min.Y, pill.Max.Y);
+    EXPECT_LE(name.Min.Y - pill.Max.Y, 12);
     // This region's bar: MC alone while the exclusive currency is switched off, and the MC's expiry on its mark.
     EXPECT_EQ(TextOf("first/currencyValue"), "1,250");
     EXPECT_TRUE(IsShown("first/infoMark"));

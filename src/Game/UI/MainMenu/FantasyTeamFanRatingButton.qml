@@ -5,7 +5,8 @@ SecondaryButton {
     property int mood
 
     icon: ["sentiment_very_dissatisfied", "sentiment_neutral", "sentiment_satisfied", "sentiment_very_satisfied"][mood]
-    textColor: [Theme.danger, Theme.gold, Theme.accent, Theme.blue][mood]
+    // The face alone tells the mood; the label reads as its neighbours' do.
+    iconItem.color: [Theme.danger, Theme.gold, Theme.accent, Theme.blue][mood]
     key: "$INVENTORY_FAN"
     label.size: Theme.fontBody
 

@@ -16,6 +16,8 @@ Pressable {
     property bool isStorePriced
     property string storePrice
     property int priceCountry
+    // Set by the grid: whether the cell keeps room for two lines of limits when it has none itself.
+    property bool reservesLimits: true
 
     implicitHeight: 520
     Script { type: "ShopDefaultScrollItem" }
@@ -48,13 +50,17 @@ Pressable {
             }
             // Two lines high whatever it shows, so that the art and the name of every cell in a row line up: a time
             // with a count, or two counts, are as common as one limit or none. Its lines stand right under the name.
+            // Where no product of the grid has limits, the art takes the room and the name sits on the price.
             Item {
                 Layout.fillWidth: true
-                implicitHeight: Math.max(limitsDisplay.implicitHeight, 2 * lineMetrics.height + limitsDisplay.spacing)
+                visible: cell.reservesLimits || limitsDisplay.implicitHeight > 0
+                implicitHeight: Math.max(limitsDisplay.implicitHeight,
+                                         cell.reservesLimits ? 2 * lineMetrics.height + limitsDisplay.spacing : 0)
 
                 ShopProductLimitsDisplay { id: limitsDisplay; anchors { left: parent.left; right: parent.right; top: parent.top } }
             }
             Rectangle {
+                id: pricePill
                 Layout.fillWidth: true
                 implicitHeight: 72
                 radius: Theme.radiusSmall

@@ -8,6 +8,8 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 std::string ShopOddsLink() {
@@ -166,6 +168,12 @@ void ShopDefaultScrollItem::SetData(int index, const Ref<Server::ShopProduct>& p
     _productIcon.Show(GetStore<StaticDataState::Store>(), **_icon, *product);
     ShowPrice(*product);
     _limitsDisplay->SetProduct(product, false);
+}
+
+void ShopDefaultScrollItem::ReserveRoomForLimits(const GridAdaptiveScroll& grid, const ShopProductList& products) {
+    grid.GetNode().Set("reservesLimits", std::ranges::any_of(products, [](const auto& product) {
+                           return ShopHandler::IsProductLimited(*product);
+                       }));
 }
 
 void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {

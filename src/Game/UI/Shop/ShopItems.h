@@ -3,6 +3,7 @@
 #include "Core/UI/ComponentEx.h"
 #include "Game/Handlers/Shop/ShopHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Currencies.h"
@@ -60,6 +61,8 @@ class ShopDefaultScrollItem final : public Core::UI::ComponentEx, public IScroll
 public:
     void SetData(int index, const Ref<Server::ShopProduct>& product, std::function<void(int)> onClicked,
                  bool isDarkTheme);
+    /// A grid's cells keep room for the lines of limits only where one of its products has limits.
+    static void ReserveRoomForLimits(const GridAdaptiveScroll& grid, const ShopProductList& products);
 
 private:
     void OnCreate() override;

@@ -44,6 +44,7 @@ protected:
             return;
         }
         _shopProducts = GetShopProducts();
+        ShopDefaultScrollItem::ReserveRoomForLimits(**_gridScroll, _shopProducts);
         const bool wasDisplaying = std::exchange(_isDisplaying, true);
         _gridScroll->Show<ShopDefaultScrollItem>(
             static_cast<int>(_shopProducts.size()), [this](ShopDefaultScrollItem& cell, int index) {

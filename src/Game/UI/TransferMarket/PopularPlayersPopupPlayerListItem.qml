@@ -72,7 +72,8 @@ Card {
         // Their whole labels, and the buy button takes what room is left.
         SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; compact: true; color: Theme.card }
         SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; compact: true; color: Theme.card }
-        PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
+        // A row's actions are all of a kind, as in the search results.
+        SecondaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true; color: Theme.card }
     }
 }
     Rectangle { id: inactiveOverlay; anchors.fill: parent; radius: Theme.radius; color: Theme.scrim; visible: false }

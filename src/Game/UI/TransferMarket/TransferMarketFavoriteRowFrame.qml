@@ -48,7 +48,8 @@ Item {
 
                 SecondaryButton { id: infoButton; key: "$M_TRANSFER_MARKET_PLAYER_INFO"; icon: "info"; compact: true; Layout.fillWidth: true; color: Theme.card }
                 SecondaryButton { id: compareButton; key: "$M_TRANSFER_MARKET_COMPARE"; icon: "compare_arrows"; compact: true; Layout.fillWidth: true; color: Theme.card }
-                PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true }
+                // A row's actions are its own, and all of a kind, as in the search results: the screen's main one is the search.
+                SecondaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; icon: "shopping_cart"; compact: true; Layout.fillWidth: true; color: Theme.card }
             }
         }
         Rectangle { id: inactiveOverlay; anchors.fill: parent; radius: Theme.radius; color: Theme.scrim; visible: false }

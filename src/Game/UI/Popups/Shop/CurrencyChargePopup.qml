@@ -8,15 +8,12 @@ DialogFrame {
     Script { type: "CurrencyChargePopup" }
 
     // As tall as its packs, up to what the screen allows; the empty state has the room of a row.
-    GridAdaptiveScroll {
+    ShopProductGrid {
         id: grid
         Layout.fillHeight: true
         Layout.preferredHeight: Math.max(scrollView.contentHeight, itemSize.y)
-        itemsPerGroup: 2
         // Short enough that every pack, price and all, shows at once.
         itemSize: Qt.point(0, 420)
-        itemTemplate: Component { ShopDefaultScrollItem {} }
-        visibilityThreshold: 0
         emptyIcon: "diamond"
         emptyKey: "$M_CASHSHOP_CHARGE_EMPTY"
         emptyDetailKey: "$M_CASHSHOP_CHARGE_EMPTY_DESC"

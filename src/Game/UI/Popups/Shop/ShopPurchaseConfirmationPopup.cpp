@@ -98,6 +98,7 @@ class CurrencyChargePopup final : public Core::UI::PopupOf<CurrencyChargePopupCo
     void OnShopUpdated() {
         _products = GetState<ShopState>().CurrencyProducts;
         std::erase_if(_products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
+        ShopDefaultScrollItem::ReserveRoomForLimits(**_grid, _products);
         _grid->Show<ShopDefaultScrollItem>(static_cast<int>(_products.size()),
                                            [this](ShopDefaultScrollItem& cell, int index) {
                                                cell.SetData(

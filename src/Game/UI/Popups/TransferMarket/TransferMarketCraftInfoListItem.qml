@@ -25,7 +25,8 @@ Card {
                 CurrencyIcon { currency: "Bp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
                 CurrencyValueDisplay { id: sellingPrice; size: Theme.fontBody; showAll: true }
             }
-            PrimaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true; Layout.alignment: Qt.AlignRight }
+            // Every grade has one, so none is the main action: a step lighter than the raised row keeps it apart.
+            SecondaryButton { id: buyButton; key: "$M_TRANSFER_MARKET_BUY"; compact: true; color: Theme.line; Layout.alignment: Qt.AlignRight }
         }
     }
 }
