@@ -81,6 +81,10 @@ struct StaticDataState final : Core::Store::BaseState, IStaticTables {
     static constexpr std::int64_t MinGrade = 1;
     /// The highest grade that has an icon, worked out once for each login. Throws when there is none.
     std::int64_t MaxGrade() const;
+    /// How many orders of both kinds the transfer list holds at once; 0 until the limit has arrived.
+    std::int64_t MaxTradeOrders() const {
+        return MaxTradeList && MaxTradeList->MaxTradelist ? MaxTradeList->MaxTradelist->Value : 0;
+    }
 
     Ref<Server::StaticITEM> FindItemRow(const std::string& itemCode) const override { return Items->ValueOr(itemCode); }
     StaticListTable<std::string, Server::StaticINSTANT_ITEM_ICON> InstantItemIconTable() const override {

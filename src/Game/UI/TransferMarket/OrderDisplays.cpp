@@ -182,8 +182,7 @@ void TransferMarketOrderCombinedBuyPriceDisplay::Start() {
 }
 
 void TransferMarketOrderCombinedBuyPriceDisplay::OnStaticDataChanged() {
-    const auto& table = GetState<StaticDataState>().MaxTradeList;
-    _maxTradeOffers = table && table->MaxTradelist ? table->MaxTradelist->Value : 0;
+    _maxTradeOffers = GetState<StaticDataState>().MaxTradeOrders();
     _initializedStaticData = true;
     Refresh();
     TestInitialization();

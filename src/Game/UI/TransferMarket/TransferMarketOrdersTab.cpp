@@ -219,9 +219,7 @@ void TransferMarketOrdersTab::UpdateBottomBar() const {
         boughtAny = boughtAny || (completed && order.Type() == OrderType::Buy);
     }
     _ordersCountText->SetText(std::to_string(count));
-    const auto& maximum = GetState<StaticDataState>().MaxTradeList;
-    const std::int64_t max = maximum && maximum->MaxTradelist ? maximum->MaxTradelist->Value : 0;
-    _maxOrdersCountText->SetText(std::to_string(max));
+    _maxOrdersCountText->SetText(std::to_string(GetState<StaticDataState>().MaxTradeOrders()));
     _acceptAllBpButton->SetInteractable(soldAny);
     _acceptAllPlayersButton->SetInteractable(boughtAny);
     _bottomButtonsSeparator->SetActive(!soldAny && !boughtAny);

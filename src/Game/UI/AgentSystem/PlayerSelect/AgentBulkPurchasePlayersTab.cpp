@@ -125,9 +125,7 @@ void AgentBulkPurchasePlayersTab::UpdatePurchaseButton() const {
     const auto& state = GetState<PopupState>();
     const auto& market = GetState<TransferMarketState>();
     const auto& statics = GetStore<StaticDataState::Store>();
-    const auto& tradeList = GetState<StaticDataState>().MaxTradeList;
-    const std::int64_t maxOrders =
-        tradeList && tradeList->MaxTradelist ? tradeList->MaxTradelist->Value : std::int64_t{0};
+    const std::int64_t maxOrders = GetState<StaticDataState>().MaxTradeOrders();
     const auto money = BigInteger::TryParse(GetState<AccountState>().Currency().Money).value_or(BigInteger());
     const auto warning = BulkPurchaseWarning(
         !state.Players.empty(), money, _price * BigInteger(_count),

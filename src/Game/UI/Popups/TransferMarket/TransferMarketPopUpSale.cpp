@@ -46,8 +46,7 @@ DateTime ServerNow() {
 }
 
 int MaxTradeList() {
-    const auto& table = StateOf<StaticDataState>().MaxTradeList;
-    return table && table->MaxTradelist ? static_cast<int>(table->MaxTradelist->Value) : 0;
+    return static_cast<int>(StateOf<StaticDataState>().MaxTradeOrders());
 }
 
 /// The places that the user's orders of both kinds take on the transfer list, as the server last sent them: an order
