@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace VEXO::Bench {
 
 /// The items and open orders of the account of the measurements, as a long-standing player's: 2,000 cells in the
-/// inventory, each its own item, and 200 orders on the transfer list.
+/// inventory, each its own item, and 200 orders on a transfer list that holds as many.
 inline constexpr int OwnedItems = 2000;
 inline constexpr std::size_t OpenOrders = 200;
 
@@ -38,7 +39,9 @@ inline std::size_t OwnedCards() {
 }
 
 /// A remembered member whose account has a club, `owned` reserve cards taken evenly from the whole world, `OwnedItems`
-/// items and `OpenOrders` open orders, as a long-standing player's would be. Fewer orders leave room for more.
+/// items and `OpenOrders` open orders, as a long-standing player's would be. Fewer orders leave room for more; more
+/// than the transfer list holds make this world's list hold exactly that many, so that the account stays one that a
+/// player can have.
 inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size_t owned = OwnedCards(),
                                         std::size_t orders = OpenOrders) {
     const Sandbox::TestUser user = Tests::SeedClub(sandbox);
@@ -61,6 +64,8 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size
                                                .IsNew = index % 5 == 0,
                                                .DeleteAt = DateTime(9999, 12, 31)}));
         Sandbox::Market::OpenStandingOrders(host, account, orders);
+        if (std::cmp_greater(orders, Sandbox::Market::ListLimit(host)))
+            Sandbox::Market::SetListLimit(host, static_cast<std::int64_t>(orders));
     });
     Tests::RememberMember(sandbox, 1001);
     return user;

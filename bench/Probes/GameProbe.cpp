@@ -36,7 +36,7 @@
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
 //
 // For every mode but first-frame this process hosts a sandbox with an account that owns 1,000 cards besides its squads,
-// 2,000 items and 200 open orders, and
+// 2,000 items and 200 open orders (on a transfer list that holds 200 in this world), and
 // starts the client as a process of its own, so that its figures leave the server out. Where there is a display the
 // client opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the
 // tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.

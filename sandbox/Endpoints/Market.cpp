@@ -28,6 +28,7 @@ constexpr auto OrderLife = 24_h;
 constexpr auto FillStep = 1_min;
 constexpr std::int64_t FarthestFilledSteps = 5;
 constexpr auto Transfer = "transfer";
+constexpr auto ListLimitTable = "MAX_TRADELIST";
 
 struct Book {
     static constexpr auto PartName = "market";
@@ -42,11 +43,6 @@ struct Book {
 };
 VEXO_RECORD(Book, Key("buys", &Book::Buys), Key("sells", &Book::Sells), Key("fill_at", &Book::FillAt),
             Key("last_order_no", &Book::LastOrderNo))
-
-std::int64_t MaxOrders() {
-    const auto& table = Tables::Rows().StaticmaxTradelist;
-    return table && table->MaxTradelist ? table->MaxTradelist->Value : 0;
-}
 
 std::int64_t CheckedGrade(std::int64_t grade) {
     if (grade < 1 || grade > MaxGrade())
@@ -124,9 +120,10 @@ void CheckPrice(std::int64_t spid, std::int64_t grade, std::int64_t price) {
         throw Refusal::BadRequest("The price lies outside the player's limits.");
 }
 
-void CheckCapacity(const Book& book, std::int64_t adding) {
+void CheckCapacity(Backend& host, const Book& book, std::int64_t adding) {
     const auto open = std::ssize(book.Buys) + std::ssize(book.Sells);
-    if (MaxOrders() <= 0 || open + adding > MaxOrders())
+    const std::int64_t limit = ListLimit(host);
+    if (limit <= 0 || open + adding > limit)
         throw Refusal::BadRequest("The transfer list is full.");
 }
 
@@ -211,7 +208,7 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
     CardOf(spid);
     CheckedGrade(grade);
     CheckPrice(spid, grade, price);
-    CheckCapacity(me.Read<Book>(), 1);
+    CheckCapacity(call.Host, me.Read<Book>(), 1);
     AddBp(me, -price);
 
     auto& book = me.Edit<Book>();
@@ -251,7 +248,7 @@ void Sell(Call& call) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
     Server::TradeSellResult result;
-    CheckCapacity(me.Read<Book>(), std::ssize(request.Players));
+    CheckCapacity(call.Host, me.Read<Book>(), std::ssize(request.Players));
     for (const auto& entry : request.Players) {
         const auto fail = [&](const std::string& reason) {
             result.Fail.push_back(RefOf(Server::TradeSellResult_Fail{
@@ -577,6 +574,15 @@ std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account) {
 
 std::vector<Server::TradeSellOrder> SellOrders(const Account& account) {
     return account.Read<Book>().Sells;
+}
+
+std::int64_t ListLimit(Backend& host) {
+    const Json& limit = Tables::Served(host, ListLimitTable)["max_tradelist"]["value"];
+    return limit.IsMissing() ? 0 : FromJson<std::int64_t>(limit);
+}
+
+void SetListLimit(Backend& host, std::int64_t limit) {
+    Tables::ServeOwn(host, ListLimitTable, Json{{"max_tradelist", Json{{"value", limit}}}});
 }
 
 void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {

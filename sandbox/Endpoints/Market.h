@@ -60,6 +60,12 @@ BigInteger LockedBp(const Account& account);
 std::vector<Server::TradeBuyOrder> BuyOrders(const Account& account);
 std::vector<Server::TradeSellOrder> SellOrders(const Account& account);
 
+/// How many orders of both kinds this world's transfer list holds at once; 0, none, when the limit is missing.
+std::int64_t ListLimit(Backend& host);
+/// Makes this world's transfer list hold `limit` orders in place of the hand-written limit, which every other world
+/// keeps: for a test world whose account has more orders open than that limit allows.
+void SetListLimit(Backend& host, std::int64_t limit);
+
 /// Puts `count` open orders on the account's transfer list, every other one selling a card of its reserve at its upper
 /// limit and the rest bidding the lower limit for a player: a long-standing trader's list, which no trader meets before
 /// it expires. It passes over the list's limit and the balance, as orders placed over many days would.

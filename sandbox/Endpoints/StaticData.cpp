@@ -25,7 +25,7 @@ void SendTable(Call& call, const std::string& url) {
     const auto parameters = part.Match(url).value_or(whole.Match(url).value_or(Call::Parameters()));
     const std::string name = parameters.ValueOr("table");
     const auto resource = ParseEnum<ResourceEnums>("Static" + name);
-    const Json& table = Tables::All()[name];
+    const Json& table = Tables::Served(call.Host, name);
     if (!resource || table.IsMissing())
         throw Refusal::BadRequest("There is no table " + url + ".");
 

@@ -3,7 +3,10 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Json/Record.h"
+#include "sandbox/Server/Backend.h"
 #include "sandbox/Static/DerivedTables.h"
+
+#include <map>
 
 namespace VEXO::Sandbox::Tables {
 
@@ -37,11 +40,28 @@ Server::StaticData Decode() {
     return FromJson<Server::StaticData>(byResource);
 }
 
+/// The tables that this world serves in place of `All()`'s.
+struct OwnTables {
+    std::map<std::string, Json, std::less<>> ByName;
+};
+
 } // namespace
 
 const Json& All() {
     static const Json tables = Load();
     return tables;
+}
+
+const Json& Served(Backend& host, const std::string& name) {
+    const auto& own = host.Service<OwnTables>().ByName;
+    const auto found = own.find(name);
+    return found == own.end() ? All()[name] : found->second;
+}
+
+void ServeOwn(Backend& host, const std::string& name, Json table) {
+    if (All()[name].IsMissing())
+        throw ArgumentError("There is no table " + name + ".");
+    host.Service<OwnTables>().ByName.insert_or_assign(name, std::move(table));
 }
 
 const Server::StaticData& Rows() {

@@ -7,10 +7,20 @@
 ///
 /// Hand-written rows are in `Tables/*.json`, by table name; several files may add rows to one table. What follows from
 /// the world or from a formula is added in code. They are made on first use and never change, so any thread may read.
+namespace VEXO::Sandbox {
+class Backend;
+}
+
 namespace VEXO::Sandbox::Tables {
 
 /// Every table as it travels, under its name without the "Static".
 const Json& All();
+
+/// The table `name` as this world serves it and judges by: its own copy if it was given one, else `All()`'s.
+const Json& Served(Backend& host, const std::string& name);
+/// Gives this world its own copy of the table `name`, for a test world whose accounts need another limit than every
+/// other world's. The client sees it from its next request for the table. Only on the server's thread.
+void ServeOwn(Backend& host, const std::string& name, Json table);
 
 /// The same as records: `Tables::Rows().Staticteammanagement.at("salary_cap")->Value`.
 const Server::StaticData& Rows();

@@ -225,6 +225,32 @@ TEST_F(MarketTest, ThePopularListsFillEveryLineAndPutTheDearestFirst) {
                   BigInteger::Parse(deals[deal]["price"].ToString()));
 }
 
+/// A world may hold more orders on its list than the hand-written limit allows, as the benchmarks' account does; the
+/// client is shown that world's limit and the market keeps to it, while every other world keeps the hand-written one.
+TEST_F(MarketTest, AWorldsOwnListLimitIsServedAndKeptWhileOtherWorldsKeepTheirs) {
+    const auto servedLimit = [](TestSandbox& world) {
+        const Json reply = world.Ask("GET /static/MAX_TRADELIST");
+        return ResourceIn(reply, ResourceEnums::StaticMAX_TRADELIST)["max_tradelist"]["value"];
+    };
+    std::int64_t handWritten = 0;
+    Sandbox.Run([&](Backend& host) {
+        handWritten = Market::ListLimit(host);
+        Market::OpenStandingOrders(host, Me(host), static_cast<std::size_t>(handWritten));
+    });
+    ASSERT_GT(handWritten, 0);
+    const auto bid = [&] { return Buy(Spid, 2, Market::Limits(Spid, 2).first); };
+    EXPECT_EQ(bid()["code"], Json(Refusal::BadRequestCode));
+
+    Sandbox.Run([&](Backend& host) { Market::SetListLimit(host, handWritten + 1); });
+    EXPECT_EQ(servedLimit(Sandbox), Json(handWritten + 1));
+    EXPECT_TRUE(ResourceIn(bid(), ResourceEnums::TradeBuyOrders).IsObject());
+    EXPECT_EQ(bid()["code"], Json(Refusal::BadRequestCode));
+
+    TestSandbox other;
+    EXPECT_EQ(servedLimit(other), Json(handWritten));
+    other.Run([&](Backend& host) { EXPECT_EQ(Market::ListLimit(host), handWritten); });
+}
+
 TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     const auto ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
     const BigInteger before = Bp();
