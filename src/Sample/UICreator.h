@@ -93,8 +93,6 @@ private:
 /// widget, puts it under `parent` and returns it.
 class KVPUICreator {
 public:
-    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
-
     static void SetName(const Node& node, const std::string& name);
     static void SetParent(const Node& child, const Node& parent);
 

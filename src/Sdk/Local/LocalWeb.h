@@ -20,7 +20,8 @@ public:
     void Load(const KVPWebURLRequest& request) override;
     void Close() override;
     void SetWebSettings(const KVPWebSettings& webSettings) override;
-    void SetSortOrder(int sortOrder) override { _sortOrder = sortOrder; }
+    /// One view at a time: there is nothing to draw it over or under.
+    void SetSortOrder(int) override {}
     bool CanGoBack() const override { return _history.size() > 1; }
     void GoBack() override;
 
@@ -31,7 +32,6 @@ public:
     /// The address on show; empty before `Show`.
     std::string Address() const { return _history.empty() ? std::string() : _history.back().URL; }
     const PageText& Page() const { return _page; }
-    int SortOrder() const { return _sortOrder; }
 
     /// After every change of page, settings or visibility.
     Event<> Changed;
@@ -42,7 +42,6 @@ private:
     std::vector<KVPWebURLRequest> _history;
     PageText _page;
     bool _showing = false;
-    int _sortOrder = 0;
     Callback<KVPJsonResult> _started;
     Callback<KVPJsonResult> _finished;
     Callback<KVPJsonResult> _error;
