@@ -175,6 +175,44 @@ TEST_F(SceneTest, OnlyAnUncoveredInteractableButtonIsClickedAndMayDestroyItself)
     EXPECT_FALSE(root);
 }
 
+/// The tour's check for dead ends: a control that a finger reaches and that nothing answers. One that is covered,
+/// hidden or disabled is none, nor is a wired one, one held or released to some end, a toggle that is heard or chosen,
+/// a text field, a wordless cover, a panel that holds controls, or the face of a control that lets taps through to it.
+TEST_F(SceneTest, ADeadControlIsOneThatAFingerReachesAndNothingAnswers) {
+    ShowSource(R"(Column {
+        PrimaryButton { id: lonely; text: "Nowhere" }
+        PrimaryButton { id: wired; text: "Somewhere" }
+        SecondaryButton { id: disabled; text: "Later"; interactable: false }
+        PrimaryButton { id: hidden; text: "Hidden"; visible: false }
+        Switch { id: heard }
+        Switch { id: unheard }
+        Switch { id: chosen; isOn: true }
+        TextField { id: field; key: "Name" }
+        Pressable { id: held; width: 200; height: 100 }
+        Pressable { width: 200; height: 100 }
+        Pressable {
+            id: panel
+            width: 400; height: 240
+            PrimaryButton { id: inner; text: "Inside" }
+            CheckBox { id: face; anchors.right: parent.right; enabled: false }
+        }
+        Item {
+            width: 400; height: 120
+            PrimaryButton { id: covered; text: "Covered"; anchors.fill: parent }
+            Pressable { id: cover; anchors.fill: parent }
+        }
+    })");
+    Button(Find("wired")).OnClick([] {});
+    Button(Find("cover")).OnClick([] {});
+    Button(Find("inner")).OnClick([] {});
+    Find("held").OnPointer(PointerEventType::Up, [](const PointerEvent&) {});
+    Toggle(Find("heard")).OnValueChanged([](bool) {});
+    const std::vector<std::string> dead = DeadControls();
+    ASSERT_EQ(dead.size(), 2u) << fmt::format("{}", fmt::join(dead, "\n"));
+    EXPECT_THAT(dead[0], testing::HasSubstr("lonely (Nowhere)"));
+    EXPECT_THAT(dead[1], testing::HasSubstr("unheard"));
+}
+
 TEST_F(SceneTest, ADragGoesToTheNearestTakerOfItsAxisAndCancelsTheClick) {
     ShowSource(R"(ScrollColumn {
         id: list; width: 1080; height: 1000

@@ -270,6 +270,41 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     EXPECT_FALSE(ShowsText("Do you want to sign out?"));
 }
 
+/// Every way on from the home, its bars and the manage tab leads to a screen or popup at rest with nothing dead on it,
+/// and the back key brings the user back to where he tapped, with nothing left open. The top-up, which by its rules
+/// takes no back key, is left by its close button (ShopJourney).
+TEST_F(HubJourney, EveryWayOnFromTheHubLeadsSomewhereAndBackReturns) {
+    EnterHub();
+    // The home is where the hub opens.
+    const std::pair<const char*, std::vector<std::string>> ways[] = {
+        {nullptr,
+         {"squadButton", "tacticsButton", "challengeButton", "rankingButton", "transferMarketButton", "inboxButton",
+          "logoButton", "vipBoostPageButton", "shopTab", "transferTab", "itemTab"}},
+        {"managementTab",
+         {"squadButton", "tacticsButton", "playersButton", "rolesButton", "coachButton", "craftButton", "agentButton",
+          "tradeButton", "uniformButton", "fansButton"}},
+    };
+    for (const auto& [tab, buttons] : ways) {
+        if (tab)
+            Tap(tab);
+        ASSERT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+        Advance(1_s);
+        const std::string origin = Screens().GetTopScreenName();
+        for (const std::string& button : buttons) {
+            if (!IsShown(button))
+                continue;
+            Tap(button);
+            ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != origin && IsReadyForInput(); }))
+                << button << " leads nowhere from " << origin;
+            const std::string reached = Screens().GetTopScreenName();
+            WaitForScreen(reached);
+            PressBack();
+            WaitForScreen(origin);
+            EXPECT_FALSE(Screens().IsAnyPopupOpened()) << button << " left " << reached << " open";
+        }
+    }
+}
+
 TEST_F(HubJourney, TheManageTabOpensWhereItWasLeft) {
     EnterHub();
     Tap("managementTab");

@@ -182,7 +182,8 @@ TEST_F(LoanJourney, ABatchOfLoanPacksLengthensTheLoansAsASingleOpeningDoes) {
     ExpectRowsWhole();
     Screenshot("TimeLimitedExtendedPlayerTransferConfirmPopup-multi");
 
-    Tap("confirmButton");
+    // The back key closes it as its button does.
+    PressBack();
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
     EXPECT_TRUE(IsShown("cardCounter"));

@@ -140,7 +140,8 @@ TEST_F(VipJourney, AGradeEndingSoonIsAnnouncedAndOnceEndedLeavesThePageEmpty) {
     WaitForScreen("VipStatusExpirationInfoPopup");
     EXPECT_NE(TextOf("description").find("has ended"), std::string::npos);
     Screenshot("VipStatusExpirationInfoPopupExpired");
-    Tap("confirmButton");
+    // Its cross closes it as its one button does.
+    Tap("closeButton");
     Tap("managementTab");
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     EXPECT_FALSE(Screens().IsAnyPopupOpened());

@@ -14,6 +14,8 @@
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShopOffers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,6 +96,10 @@ void Journey::WaitForScreen(const std::string& name, TimeSpan limit) {
     Advance(SettlingTime);
     if (Screens().GetTopScreenName() == name)
         PassingScreenshot(name);
+    // No dead ends: whatever a finger reaches on a screen at rest does something.
+    const std::vector<std::string> dead = DeadControls();
+    EXPECT_TRUE(dead.empty()) << name << " has controls that nothing answers:\n"
+                              << fmt::format("{}", fmt::join(dead, "\n"));
 }
 
 void Journey::Visit(const std::string& name) {

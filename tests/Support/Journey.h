@@ -36,7 +36,8 @@ protected:
     /// the shortage's notice on to the top-up.
     void BuyIntoTheTopUp();
 
-    /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`.
+    /// Waits until the screen or popup is on top and at rest, and saves its picture as `<name>.png`. Fails the test,
+    /// and goes on, where a control that a finger reaches there does nothing.
     void WaitForScreen(const std::string& name, TimeSpan limit = 30_s);
     /// Goes straight to a screen and waits for it.
     void Visit(const std::string& name);

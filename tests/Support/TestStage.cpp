@@ -67,6 +67,59 @@ std::string TextIn(const Node& node) {
     return joined;
 }
 
+/// What a control's code may answer in place of its taps: a press held, a release, a drag.
+constexpr PointerEventType AnsweredPointerEvents[] = {PointerEventType::Down, PointerEventType::Up,
+                                                      PointerEventType::Click, PointerEventType::DragBegin,
+                                                      PointerEventType::Drag};
+
+/// "list/row/button": the ids from the canvas down to the node.
+std::string PathOf(const Node& node) {
+    std::string path;
+    for (Node at = node; at; at = at.Parent()) {
+        if (const std::string name = at.Name(); !name.empty())
+            path = name + (path.empty() ? "" : "/" + path);
+    }
+    return path;
+}
+
+/// A control that a finger reaches and that nothing answers: no code listens to its taps, its switching or its drags.
+bool IsDeadControl(const Node& node) {
+    // Text and price fields focus their editors in their own layouts, and a list takes its drags itself.
+    if (!node.Has("pressed") || !node.Has("interactable") || node.Has("editor") || node.Has("input") ||
+        node.Has("flicking"))
+        return false;
+    // The chosen one of a row of choices stays chosen when it is tapped again.
+    if (node.Has("isOn") && node.Get("isOn").ToBool())
+        return false;
+    // A screen keeps taps from the screens under it, and so does a nameless, wordless cover over a moment's art.
+    const Node parent = node.Parent();
+    if ((parent && parent.Name() == "Screens") || (node.Name().empty() && TextIn(node).empty()))
+        return false;
+    // A tap on it must land on it or on a part of it: one that passes its taps on to a control around it is that
+    // control's face.
+    const Node receiver = TapReceiver(node);
+    if (!Selectable(node).IsInteractable() || node.Rect().Width() < 1 || node.Rect().Height() < 1 || !receiver ||
+        !receiver.IsInside(node))
+        return false;
+    const bool isToggle = node.Has("isOn") && node.Has("group");
+    return !Button(node).Clicked().HasListeners() && !(isToggle && Toggle(node).ValueChanged().HasListeners()) &&
+           std::ranges::none_of(AnsweredPointerEvents,
+                                [&](PointerEventType type) { return IsPointerObserved(node, type); });
+}
+
+/// Collects the dead controls at or below `scope`, and gives whether it holds a control. One that holds controls is a
+/// screen or a panel that keeps taps from what lies under it, and no dead end.
+bool CollectDeadControls(const Node& scope, std::vector<std::string>& found) {
+    if (!scope.IsActiveSelf())
+        return false;
+    bool holdsControls = false;
+    for (const Node& child : scope.Children())
+        holdsControls |= CollectDeadControls(child, found);
+    if (!holdsControls && IsDeadControl(scope))
+        found.push_back(PathOf(scope) + " (" + TextIn(scope) + ")");
+    return holdsControls || (scope.Has("pressed") && scope.Has("interactable"));
+}
+
 } // namespace
 
 void TestStage::TeardownWatch::Start() {
@@ -238,6 +291,12 @@ void TestStage::Screenshot(const std::string& name) {
     std::filesystem::create_directories(mark.parent_path(), ignored);
     std::ofstream{mark};
     Window.SaveScreenshot(ScreenshotFolder() + "/" + name + ".png");
+}
+
+std::vector<std::string> TestStage::DeadControls() const {
+    std::vector<std::string> found;
+    CollectDeadControls(Node::Canvas(), found);
+    return found;
 }
 
 void TestStage::PassingScreenshot(const std::string& name) {

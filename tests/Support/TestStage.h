@@ -63,6 +63,9 @@ public:
     void PressBack();
     void PressReturn();
 
+    /// The controls that a finger reaches now and that nothing answers, each as its path and its texts.
+    std::vector<std::string> DeadControls() const;
+
     /// Saves `<name>.png` in `ScreenshotFolder`.
     void Screenshot(const std::string& name);
     /// The same, for a picture taken on the way, unless a test has chosen its own under that name, in this process or

@@ -169,8 +169,7 @@ void EndPress() {
 
 bool Node::HandlesPointer(PointerEventType type) const {
     const bool isButtonEvent = type == Down || type == Up || type == Click;
-    return (isButtonEvent && qobject_cast<Pressable*>(&ItemOf(*this))) ||
-           State().Pointer.at(static_cast<std::size_t>(type)).HasListeners();
+    return (isButtonEvent && qobject_cast<Pressable*>(&ItemOf(*this))) || IsPointerObserved(*this, type);
 }
 
 void Node::SendPointer(PointerEventType type, const PointerEvent& event) const {
@@ -279,6 +278,10 @@ Subscription Input::CaptureBack(std::function<void()> listener) {
 
 const Event<>& Input::BackPressed() {
     return backPressed;
+}
+
+bool IsPointerObserved(const Node& node, PointerEventType type) {
+    return node.State().Pointer.at(static_cast<std::size_t>(type)).HasListeners();
 }
 
 std::vector<Node> HitsAt(Vector2 position) {

@@ -24,4 +24,7 @@ struct PointerEvent {
 /// Every node at a canvas position that takes pointer input, topmost first.
 std::vector<Node> HitsAt(Vector2 position);
 
+/// Whether code listens to that event of the node, beside what a control does with it by itself.
+bool IsPointerObserved(const Node& node, PointerEventType type);
+
 } // namespace VEXO::inline Engine

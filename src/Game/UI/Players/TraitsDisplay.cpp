@@ -27,8 +27,11 @@ void TraitButton::Setup(int traitId, std::optional<int> level, TraitType type, C
     _level = level;
     _button->ClearOnClick();
     const bool isKnown = type == TraitType::Trainer ? SetTrainerTrait(traitId) : SetPlayerTrait(traitId);
-    if (isKnown && buttonCallback)
+    const bool opens = isKnown && buttonCallback;
+    if (opens)
         _button->OnClick([this, traitId, buttonCallback] { buttonCallback(traitId, *_button); });
+    // A trait that opens nothing is a picture: it does not dip under a finger, and a tap on it reaches what holds it.
+    _button->Set("enabled", opens);
 }
 
 bool TraitButton::SetPlayerTrait(int traitId) const {

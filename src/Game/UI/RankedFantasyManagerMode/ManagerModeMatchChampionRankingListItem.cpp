@@ -22,8 +22,11 @@ void ManagerModeMatchChampionRankingListItem::SetRankingData(const RankingRowDat
     ShowRecord(data);
 
     _button->ClearOnClick();
-    if (clickHandler && !data.AccountId.empty())
+    const bool opensProfile = clickHandler && !data.AccountId.empty();
+    if (opensProfile)
         _button->OnClick([clickHandler, accountId = data.AccountId] { clickHandler(accountId); });
+    // A row that leads nowhere reads as a plain row: it neither dips under a finger nor dims.
+    _button->Set("enabled", opensProfile);
 }
 
 void ManagerModeMatchChampionRankingListItem::ShowRecord(const RankingRowData& data) {

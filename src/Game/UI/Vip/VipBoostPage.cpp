@@ -37,6 +37,7 @@ public:
 
 private:
     void Start() override {
+        _closeButton->SetOnClick([] { Close(); });
         const auto account = GetState<AccountState>().Account.Get();
         const bool showsMobileVip = account && account->MvipDisplay;
         if (showsMobileVip) {
@@ -100,6 +101,7 @@ private:
         return true;
     }
 
+    Bound<Button> _closeButton{this, "closeButton"};
     Bound<Node> _noEffectsContainer{this, "noEffectsContainer"};
     Bound<Node> _effectLabel{this, "effectLabel"};
     Bound<GridAdaptiveScroll> _gridScroll{this, "gridScroll"};

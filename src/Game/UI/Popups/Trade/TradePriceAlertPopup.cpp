@@ -21,6 +21,7 @@ VEXO_COMPONENT(TradePriceAlertPopupScrollItem)
 class TradePriceAlertPopup final : public Core::UI::PopupOf<TradePriceAlertPopupConfig> {
     void Start() override {
         _cancelButton->SetOnClick([] { Close({}); });
+        _closeButton->SetOnClick([] { Close({}); });
         _confirmButton->SetOnClick([] { Close({.Confirmed = true}); });
         const auto& config = *GetConfig();
         _description->SetKey("$M_TRADE_PLAYERLIST_PRICE_ERROR_DESC",
@@ -36,6 +37,7 @@ class TradePriceAlertPopup final : public Core::UI::PopupOf<TradePriceAlertPopup
     void OnAndroidBackButton() override { Close({}); }
 
     Bound<Button> _cancelButton{this, "cancelButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<LocalizedText> _description{this, "description"};
     Bound<AdaptiveScroll> _list{this, "scroll"};

@@ -47,6 +47,7 @@ class TransferMarketPopUpException final : public Core::UI::PopupOf<TransferMark
     void Start() override {
         const Ref<Config> config = GetConfig();
         _confirmButton->SetOnClick([] { Close({}); });
+        _closeButton->SetOnClick([] { Close({}); });
         _playersFailedCount->SetText(std::to_string(config->DummyPlayersDict.size()));
         _playersScroll->Show<TransferMarketExceptionScrollItem>(
             static_cast<int>(config->DummyPlayersDict.size()),
@@ -61,6 +62,7 @@ class TransferMarketPopUpException final : public Core::UI::PopupOf<TransferMark
     Bound<AdaptiveScroll> _playersScroll{this, "playersScroll"};
     Bound<LocalizedText> _playersFailedCount{this, "playersFailedCount"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<Button> _closeButton{this, "closeButton"};
 };
 VEXO_COMPONENT(TransferMarketPopUpException)
 VEXO_SCREEN_OF(TransferMarketPopupException, true, "TransferMarketPopupException")

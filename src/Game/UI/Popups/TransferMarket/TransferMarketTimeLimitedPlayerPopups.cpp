@@ -24,7 +24,7 @@ std::string TimeLimitText(std::optional<std::int64_t> matchCount, std::optional<
 } // namespace
 
 /// Both popups: a list of players in a viewport as tall as its rows, up to a limit past which it scrolls, and two
-/// buttons that only close it.
+/// buttons that only close it, as the back key does.
 template <class ConfigType>
 class TimeLimitedPlayersPopup : public Core::UI::PopupOf<ConfigType> {
 protected:
@@ -32,6 +32,7 @@ protected:
         _confirmButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
         _closeButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
     }
+    void OnAndroidBackButton() override { Core::UI::PopupOf<ConfigType>::Close({}); }
     template <class Row, class Data, class Bind>
     void ShowRows(std::vector<Data> rows, Bind bind) {
         _playersRoot->template Show<Row>(std::move(rows), bind);
@@ -71,8 +72,6 @@ class TransferMarketPopUpBuyTimeLimitedPlayer final
                 row.SetData(order->Player(), order->Price());
             });
     }
-
-    void OnAndroidBackButton() override { Close({}); }
 };
 VEXO_COMPONENT(TransferMarketPopUpBuyTimeLimitedPlayer)
 VEXO_SCREEN_OF(TransferMarketPopUpBuyTimeLimitedPlayer, true, "TransferMarketPopUpBuyTimeLimitedPlayer")

@@ -22,6 +22,7 @@ class VipStatusExpirationInfoPopup final : public Core::UI::PopupOf<VipStatusExp
         const auto account = GetState<AccountState>().Account.Get();
         _canBuyVip = account && ShopHandler::CanBuyTopVip(*account, Core::ServiceLocator::Get<GameConfig>().SDK);
         _cancelButton->SetOnClick([this] { OnCancelClicked(); });
+        _closeButton->SetOnClick([this] { OnCancelClicked(); });
         _confirmButton->SetOnClick([this] { OnConfirmClicked(); });
         _cancelButton->SetActive(config->Type == AcquisitionSuccess);
 
@@ -77,6 +78,7 @@ class VipStatusExpirationInfoPopup final : public Core::UI::PopupOf<VipStatusExp
     Bound<CdnImage> _image{this, "image"};
     Bound<LocalizedText> _vipTitle{this, "vipTitle"};
     Bound<LocalizedText> _description{this, "description"};
+    Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _cancelButton{this, "cancelButton"};
     Bound<LocalizedText> _cancelButtonText{this, "cancelButtonText"};
     Bound<Button> _confirmButton{this, "confirmButton"};
