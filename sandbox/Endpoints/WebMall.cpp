@@ -393,6 +393,11 @@ std::vector<std::string> BannerWords(std::string_view picture) {
         return {"Spring Cup", "Prize Board", "Fourteen prizes to roll for"};
     if (picture == "cup_news_banner")
         return {"Spring Cup", "News", "Fixtures and results"};
+    // The pictures above and below the gacha's board.
+    if (picture == "spring_cup_title_banner")
+        return {"Spring Cup", "Prize Board", "Draw once or ten times"};
+    if (picture == "spring_cup_rules_banner")
+        return {"Spring Cup", "Rules", "Thirty draws every day"};
     return {};
 }
 

@@ -13,8 +13,9 @@ namespace VEXO::Sandbox::WebMall {
 /// The gacha's event id, which its banner links to.
 inline constexpr auto CupGachaId = "spring_cup";
 
-/// The words that a banner picture of the event tab carries, a heading of one or two lines and a line under it; none
-/// for another picture. Pictures are named as the banners name them, without their extension.
+/// The words that a banner picture of the event tab or of the gacha's screen carries, a heading of one or two lines
+/// and a line under it; none for another picture. Pictures are named as the banners name them, without their
+/// extension.
 std::vector<std::string> BannerWords(std::string_view picture);
 
 /// The slots that the next draws land on, before the dice decide again: a test's way to know what it wins.

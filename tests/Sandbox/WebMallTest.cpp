@@ -113,6 +113,20 @@ TEST_F(WebMallTest, ADrawThatCannotBePaidOrPassesTheDailyLimitChangesNothing) {
     EXPECT_EQ(Post("/webmall/roll/multi")["result"], Json(true));
 }
 
+// The pictures that the gacha's screen shows on their own, above and below its board, say what in words, as the
+// event tab's banners do.
+TEST_F(WebMallTest, EveryPictureOfTheGachasScreenSaysWhatInWords) {
+    const Json gachas = ResourceIn(Sandbox.Ask("GET /webmall/info", User), ResourceEnums::WebmallEventGachas);
+    ASSERT_EQ(gachas.Size(), 1U);
+    const Json& pictures = gachas[std::size_t{0}]["add_images"];
+    ASSERT_GE(pictures.Size(), 2U);
+    for (const Json& picture : pictures.Items()) {
+        std::string name = picture["mobile"]["name"].AsString();
+        name.erase(name.rfind('.'));
+        EXPECT_GE(WebMall::BannerWords(name).size(), 2U) << name << ": a heading and a line under it";
+    }
+}
+
 TEST_F(WebMallTest, AdditionalRewardsAreReceivedOnceEachIntoTheInbox) {
     ExpectRefused(Post("/webmall/accumulate/reward/all"), ErrorCodeGameServer::ACCUMULATE_REWARD_NOT_AVAILABLE);
     ExpectRefused(Post("/webmall/continuous/reward/receive"), ErrorCodeGameServer::CONTINUOUS_REWARD_NOT_AVAILABLE);
