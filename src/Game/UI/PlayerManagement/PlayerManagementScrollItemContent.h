@@ -9,6 +9,8 @@ struct PlayerManagementScrollItemContent {
     /// The row of a card, with the marks that follow from the card itself at `now`.
     static PlayerManagementScrollItemContent Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr,
                                                 DateTime now);
+    /// Sets the marks that follow from the time: the lock's state and whether a time-limited card has run out.
+    void MarkAt(DateTime now);
 
     Ref<PlayerExpanded> Player;
     /// In the current squad: a pitch slot, `SUB`, or `CANDIDATE` when the squad's tactic does not hold the card.

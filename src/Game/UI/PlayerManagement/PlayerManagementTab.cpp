@@ -56,6 +56,25 @@ PlayerRows RowsOf(const PlayerRowMap& map) {
     return rows;
 }
 
+const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
+                                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now) {
+    Inputs inputs{.Cards = cards,
+                  .Boosts = teamColorBoosts,
+                  .HasSquad = squad != nullptr,
+                  .SquadCards = squad ? squad->PlayerIds() : std::vector<std::string>(),
+                  .Slotted = squad ? PlayerPositionHandler::GetPlayersPositionsInSquad({}, squad) : PlayerPositions(),
+                  .Rules = Core::ServiceLocator::Get<PlayerOvrCalculator>()};
+    if (_inputs != inputs) {
+        _rows = MakePlayerRows(*cards, squad, teamColorBoosts, now);
+        _inputs = std::move(inputs);
+        ++_made;
+        return _rows;
+    }
+    for (auto& [id, row] : _rows)
+        row.MarkAt(now);
+    return _rows;
+}
+
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
                                                    const PlayerExpanded& card) {
     const PlayerManagementScrollItemContent* row = registered.TryGet(card.ServerPlayerId());

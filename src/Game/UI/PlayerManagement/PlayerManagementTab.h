@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Base/ObjectPool.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Players/PlayerInfoOverrides.h"
 #include "Game/Teams/TeamModel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -72,6 +74,39 @@ using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
 PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
 PlayerRows RowsOf(const PlayerRowMap& map);
+
+/// The rows of one list of the user's cards, made again only when what places or rates them has changed: another
+/// list of cards, other cards or slots in the squad, other simulated boosts or other rating tables. Otherwise only the
+/// marks that follow from the time are renewed, so that showing a tab of thousands of cards again rates none of them.
+class RememberedPlayerRows {
+public:
+    /// The same rows as `MakePlayerRows` would make now.
+    const PlayerRowMap& Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
+                           const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
+    const PlayerRowMap& Last() const { return _rows; }
+    /// How many times it has made its rows afresh.
+    int Made() const { return _made; }
+
+private:
+    /// What the rows follow from. The squad is kept as its content, since a squad being edited changes in place.
+    struct Inputs {
+        Ref<const PlayerList> Cards;
+        Ref<SimulatedTeamColorBoostData> Boosts;
+        bool HasSquad = false;
+        std::vector<std::string> SquadCards;
+        PlayerPositions Slotted;
+        PlayerOvrCalculator Rules;
+
+        bool operator==(const Inputs& other) const {
+            return Cards == other.Cards && Boosts == other.Boosts && HasSquad == other.HasSquad &&
+                   SquadCards == other.SquadCards && Slotted == other.Slotted && Rules.RatesAlike(other.Rules);
+        }
+    };
+
+    std::optional<Inputs> _inputs;
+    PlayerRowMap _rows;
+    int _made = 0;
+};
 /// The card's row in the squad's list or else in the reserve's; none when neither holds it.
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
                                                    const PlayerExpanded& card);
