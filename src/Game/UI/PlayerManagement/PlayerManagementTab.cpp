@@ -116,6 +116,9 @@ void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) 
 
 void PlayerManagementTab::SetupSorters() {
     _sorters->Setup([this] {
+        // A list out of sight is sorted as it is shown: a tab opening sets its default order first.
+        if (!_scroll->IsInitialized())
+            return;
         _sorters->Sort(_filteredPlayersData);
         UpdateScroll();
     });
