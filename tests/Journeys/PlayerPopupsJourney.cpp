@@ -13,6 +13,7 @@
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/Graph/Graph.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerComparison/PlayerCompareRows.h"
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Server/TransferPriceRecords.h"
@@ -445,6 +446,56 @@ TEST_F(PlayerPopupsJourney, AValuableCardIsChosenForReleaseOnlyAfterAQuestion) {
     WaitForScreen("PlayerReleasePopup");
     EXPECT_EQ(TextOf("counter"), "1/10");
     EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
+TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
+    const auto user = SeedClub(LocalServer);
+    std::vector<std::string> seeded;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto cheap = Sandbox::World::CardsRated(60, 70);
+        for (std::size_t index = 0; index < 6; ++index) {
+            const auto spid = cheap.at(index * cheap.size() / 6)->Spid;
+            seeded.push_back(
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 0, .State = Sandbox::Cards::Reserve})->Id);
+        }
+    });
+    SignIn();
+    const auto& rules = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    const auto ovrOf = [&](const std::string& id) {
+        const Card card = FindPlayer(Cards(), id);
+        return rules.GetFinalOvrForPosition(*card, card->PreferredPosition1());
+    };
+    const std::string lowest = *std::ranges::min_element(seeded, {}, ovrOf);
+    const auto rowNames = [&] {
+        Step(3);
+        std::vector<std::string> names;
+        for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+            names.push_back(Text(row->GetNode().Find("nameText")).GetText());
+        return names;
+    };
+
+    // Opened from the lowest-rated card, which stands on top until the list is ordered by rating, from the lowest.
+    OpenReleaseList(FindPlayer(Cards(), lowest));
+    ASSERT_EQ(rowNames().front(), FindPlayer(Cards(), lowest)->Name);
+    Tap("byOvr");
+    const std::vector<std::string> ordered = rowNames();
+    ASSERT_NE(ordered.front(), FindPlayer(Cards(), lowest)->Name);
+
+    // Another card in sight; a valuable one is chosen once its question is answered.
+    for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
+        if (Text(row->GetNode().Find("nameText")).GetText() != FindPlayer(Cards(), lowest)->Name) {
+            Tap(row->GetNode());
+            break;
+        }
+    }
+    const auto asked = [&] { return Screens().GetTopScreenName() == "PlayerReleaseConfirmationPopup"; };
+    ASSERT_TRUE(RunUntil([&] { return asked() || TextOf("counter") == "2/10"; }))
+        << Screens().GetTopScreenName() << " " << TextOf("counter");
+    if (asked())
+        Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("counter") == "2/10"; }));
+    EXPECT_EQ(rowNames(), ordered);
 }
 
 } // namespace

@@ -121,10 +121,11 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             ShowRows();
         });
         Dispatch(PlayerReleasePopupOpenedAction{_openingCardId});
-        Subscribe(&PlayerReleasePopup::OnDataUpdate,
+        // A reserve of thousands is rated again only when the cards or the squad change, not at each tick.
+        Subscribe(&PlayerReleasePopup::OnCardsUpdate,
                   {Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers),
-                   Core::Store::StoreSubscription::To<CurrentTeamDerivativeState>(),
-                   Core::Store::StoreSubscription::To<PlayerReleasePopupState>()});
+                   Core::Store::StoreSubscription::To<CurrentTeamDerivativeState>()});
+        Subscribe<PlayerReleasePopupState>(&PlayerReleasePopup::OnSelectionUpdate);
     }
 
     void OnShow() override { _isProcessingInput = false; }
@@ -134,25 +135,28 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         return GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
     }
 
-    void OnDataUpdate() {
-        const auto& state = GetState<PlayerReleasePopupState>();
-        _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());
-        _agreement->SetIsOnWithoutNotify(state.ConfirmPlayerReleaseEnabled);
+    void OnCardsUpdate() {
         PrepareScrollData();
-        UpdateAgreement();
-        UpdateCounters();
         _sorters->Sort(_rows);
         const auto opening =
             std::ranges::find(_rows, _openingCardId, [](const Row& row) { return row.Player->ServerPlayerId(); });
         if (opening != _rows.end())
             std::rotate(_rows.begin(), opening, opening + 1);
+        OnSelectionUpdate();
+    }
+
+    void OnSelectionUpdate() {
+        const auto& state = GetState<PlayerReleasePopupState>();
+        _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());
+        _agreement->SetIsOnWithoutNotify(state.ConfirmPlayerReleaseEnabled);
+        UpdateAgreement();
+        UpdateCounters();
         ShowRows();
         _isProcessingInput = false;
     }
 
     void PrepareScrollData() {
-        const auto& players = *GetState<PlayersState>().ExpandedPlayers.Get();
-        const PlayerList reserves = PlayersHandler::GetReservePlayers(players);
+        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(reserves, squad);
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
@@ -181,8 +185,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
 
     /// The selected reserve cards, in the order of the players store.
     static PlayerList SelectedCards() {
-        PlayerList selected = PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get());
-        std::erase_if(selected, [](const auto& player) { return !Selection().contains(player->ServerPlayerId()); });
+        PlayerList selected;
+        std::ranges::copy_if(*GetState<PlayersState>().ReserveCards, std::back_inserter(selected),
+                             [](const auto& player) { return Selection().contains(player->ServerPlayerId()); });
         return selected;
     }
 
