@@ -453,11 +453,13 @@ TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
     std::vector<std::string> seeded;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = host.Accounts().At(user.Id);
-        const auto cheap = Sandbox::World::CardsRated(60, 70);
+        const auto cheap = Sandbox::World::CardsRated(40, 55);
         for (std::size_t index = 0; index < 6; ++index) {
             const auto spid = cheap.at(index * cheap.size() / 6)->Spid;
-            seeded.push_back(
-                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 0, .State = Sandbox::Cards::Reserve})->Id);
+            const auto card = Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+            // Each is valuable, so that ticking it asks first, over the list.
+            card->BasePrice = "90000000000";
+            seeded.push_back(card->Id);
         }
     });
     SignIn();
@@ -466,7 +468,7 @@ TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
         const Card card = FindPlayer(Cards(), id);
         return rules.GetFinalOvrForPosition(*card, card->PreferredPosition1());
     };
-    const std::string lowest = *std::ranges::min_element(seeded, {}, ovrOf);
+    const std::string opening = *std::ranges::max_element(seeded, {}, ovrOf);
     const auto rowNames = [&] {
         Step(3);
         std::vector<std::string> names;
@@ -475,25 +477,32 @@ TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
         return names;
     };
 
-    // Opened from the lowest-rated card, which stands on top until the list is ordered by rating, from the lowest.
-    OpenReleaseList(FindPlayer(Cards(), lowest));
-    ASSERT_EQ(rowNames().front(), FindPlayer(Cards(), lowest)->Name);
+    // Opened from the highest-rated of them, which stands on top until the list is ordered by rating from the lowest,
+    // which puts the others first.
+    ShowInformation(FindPlayer(Cards(), opening));
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    ASSERT_EQ(rowNames().front(), FindPlayer(Cards(), opening)->Name);
     Tap("byOvr");
     const std::vector<std::string> ordered = rowNames();
-    ASSERT_NE(ordered.front(), FindPlayer(Cards(), lowest)->Name);
+    ASSERT_NE(ordered.front(), FindPlayer(Cards(), opening)->Name);
 
-    // Another card in sight; a valuable one is chosen once its question is answered.
+    // Another of them, chosen once its question is answered: the list shows again under it.
+    std::set<std::string> others;
+    for (const auto& id : seeded)
+        others.insert(FindPlayer(Cards(), id)->Name);
+    others.erase(FindPlayer(Cards(), opening)->Name);
+    Node other;
     for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
-        if (Text(row->GetNode().Find("nameText")).GetText() != FindPlayer(Cards(), lowest)->Name) {
-            Tap(row->GetNode());
-            break;
-        }
+        if (!other && others.contains(Text(row->GetNode().Find("nameText")).GetText()))
+            other = row->GetNode();
     }
-    const auto asked = [&] { return Screens().GetTopScreenName() == "PlayerReleaseConfirmationPopup"; };
-    ASSERT_TRUE(RunUntil([&] { return asked() || TextOf("counter") == "2/10"; }))
-        << Screens().GetTopScreenName() << " " << TextOf("counter");
-    if (asked())
-        Tap("confirmButton");
+    ASSERT_TRUE(other) << "None of the other cards is in sight";
+    Tap(other);
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
     ASSERT_TRUE(RunUntil([&] { return TextOf("counter") == "2/10"; }));
     EXPECT_EQ(rowNames(), ordered);
 }

@@ -42,6 +42,13 @@ PlayerManagementScrollItemContent::Of(Ref<PlayerExpanded> card, PlayerPosition p
     return row;
 }
 
+RowsRatedAgainst RowsRatedAgainst::Now(const Ref<TeamSquadData>& squad) {
+    return {.HasSquad = squad != nullptr,
+            .SquadCards = squad ? squad->PlayerIds() : std::vector<std::string>(),
+            .Slotted = squad ? PlayerPositionHandler::GetPlayersPositionsInSquad({}, squad) : PlayerPositions(),
+            .Rules = Core::ServiceLocator::Get<PlayerOvrCalculator>()};
+}
+
 void PlayerManagementScrollItemContent::MarkAt(DateTime now) {
     LockState = PlayerLockHandler::GetLockState(Player->LockInfo(), now);
     IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*Player, now);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 
 namespace VEXO::Game::UI {
@@ -28,5 +30,22 @@ struct PlayerManagementScrollItemContent {
 };
 
 using PlayerRows = std::vector<PlayerManagementScrollItemContent>;
+
+/// What places and rates the rows of the user's cards, besides the cards themselves: the squad's cards and the
+/// positions of its slots, and the rating tables. A list of rows made against the same can be kept. The squad is
+/// kept as its content, since a squad being edited changes in place.
+struct RowsRatedAgainst {
+    static RowsRatedAgainst Now(const Ref<TeamSquadData>& squad);
+
+    bool HasSquad = false;
+    std::vector<std::string> SquadCards;
+    PlayerPositions Slotted;
+    PlayerOvrCalculator Rules;
+
+    bool operator==(const RowsRatedAgainst& other) const {
+        return HasSquad == other.HasSquad && SquadCards == other.SquadCards && Slotted == other.Slotted &&
+               Rules.RatesAlike(other.Rules);
+    }
+};
 
 } // namespace VEXO::Game::UI

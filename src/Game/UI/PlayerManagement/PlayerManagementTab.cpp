@@ -58,12 +58,7 @@ PlayerRows RowsOf(const PlayerRowMap& map) {
 
 const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
                                              const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now) {
-    Inputs inputs{.Cards = cards,
-                  .Boosts = teamColorBoosts,
-                  .HasSquad = squad != nullptr,
-                  .SquadCards = squad ? squad->PlayerIds() : std::vector<std::string>(),
-                  .Slotted = squad ? PlayerPositionHandler::GetPlayersPositionsInSquad({}, squad) : PlayerPositions(),
-                  .Rules = Core::ServiceLocator::Get<PlayerOvrCalculator>()};
+    Inputs inputs{.Cards = cards, .Boosts = teamColorBoosts, .RatedAgainst = RowsRatedAgainst::Now(squad)};
     if (_inputs != inputs) {
         _rows = MakePlayerRows(*cards, squad, teamColorBoosts, now);
         _inputs = std::move(inputs);

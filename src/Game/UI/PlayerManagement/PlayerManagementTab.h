@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Engine/Base/ObjectPool.h"
-#include "Game/Handlers/Players/PlayerOvrCalculator.h"
-#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Players/PlayerInfoOverrides.h"
 #include "Game/Teams/TeamModel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -88,19 +86,12 @@ public:
     int Made() const { return _made; }
 
 private:
-    /// What the rows follow from. The squad is kept as its content, since a squad being edited changes in place.
     struct Inputs {
         Ref<const PlayerList> Cards;
         Ref<SimulatedTeamColorBoostData> Boosts;
-        bool HasSquad = false;
-        std::vector<std::string> SquadCards;
-        PlayerPositions Slotted;
-        PlayerOvrCalculator Rules;
+        RowsRatedAgainst RatedAgainst;
 
-        bool operator==(const Inputs& other) const {
-            return Cards == other.Cards && Boosts == other.Boosts && HasSquad == other.HasSquad &&
-                   SquadCards == other.SquadCards && Slotted == other.Slotted && Rules.RatesAlike(other.Rules);
-        }
+        bool operator==(const Inputs&) const = default;
     };
 
     std::optional<Inputs> _inputs;

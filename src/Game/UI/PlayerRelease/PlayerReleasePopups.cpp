@@ -135,7 +135,24 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         return GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
     }
 
+    /// The popup catches up each time it shows again after a question over it: its rows stay while what they are
+    /// made of stays, their marks of the time renewed.
     void OnCardsUpdate() {
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
+        MadeOf madeOf{.Reserve = GetState<PlayersState>().ReserveCards,
+                      .RatedAgainst = RowsRatedAgainst::Now(GetState<CurrentTeamDerivativeState>().Squad)};
+        for (std::size_t index = 0; index < reserves.size(); ++index) {
+            if (PlayerLockHandler::IsLockedPlayer(reserves[index]->LockInfo(), now))
+                madeOf.Locked.push_back(index);
+        }
+        if (_madeOf == madeOf) {
+            for (Row& row : _rows)
+                row.MarkAt(now);
+            OnSelectionUpdate();
+            return;
+        }
+        _madeOf = std::move(madeOf);
         PrepareScrollData();
         _sorters->Sort(_rows);
         const auto opening =
@@ -260,8 +277,18 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
     Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
     std::vector<Row> _rows;
+    struct MadeOf {
+        Ref<const PlayerList> Reserve;
+        RowsRatedAgainst RatedAgainst;
+        /// The places in the reserve of the cards left out as locked.
+        std::vector<std::size_t> Locked;
+
+        bool operator==(const MadeOf&) const = default;
+    };
+
     std::string _openingCardId;
     bool _isProcessingInput = false;
+    std::optional<MadeOf> _madeOf;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 
