@@ -16,6 +16,7 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -153,6 +154,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             return;
         }
         _madeOf = std::move(madeOf);
+        _reservePlaces.clear();
+        for (std::size_t place = 0; place < reserves.size(); ++place)
+            _reservePlaces.try_emplace(reserves[place]->ServerPlayerId(), place);
         PrepareScrollData();
         _sorters->Sort(_rows);
         const auto opening =
@@ -201,10 +205,18 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     }
 
     /// The selected reserve cards, in the order of the players store.
-    static PlayerList SelectedCards() {
+    PlayerList SelectedCards() const {
+        if (!_madeOf)
+            return {};
+        std::vector<std::size_t> places;
+        for (const std::string& id : Selection()) {
+            if (const auto place = _reservePlaces.find(id); place != _reservePlaces.end())
+                places.push_back(place->second);
+        }
+        std::ranges::sort(places);
         PlayerList selected;
-        std::ranges::copy_if(*GetState<PlayersState>().ReserveCards, std::back_inserter(selected),
-                             [](const auto& player) { return Selection().contains(player->ServerPlayerId()); });
+        for (const std::size_t place : places)
+            selected.push_back(_madeOf->Reserve->at(place));
         return selected;
     }
 
@@ -289,6 +301,8 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;
+    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands.
+    std::unordered_map<std::string, std::size_t> _reservePlaces;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 
