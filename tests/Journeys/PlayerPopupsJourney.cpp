@@ -13,6 +13,7 @@
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/Graph/Graph.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerComparison/PlayerCompareRows.h"
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Server/TransferPriceRecords.h"
@@ -445,6 +446,65 @@ TEST_F(PlayerPopupsJourney, AValuableCardIsChosenForReleaseOnlyAfterAQuestion) {
     WaitForScreen("PlayerReleasePopup");
     EXPECT_EQ(TextOf("counter"), "1/10");
     EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
+TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
+    const auto user = SeedClub(LocalServer);
+    std::vector<std::string> seeded;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto cheap = Sandbox::World::CardsRated(40, 55);
+        for (std::size_t index = 0; index < 6; ++index) {
+            const auto spid = cheap.at(index * cheap.size() / 6)->Spid;
+            const auto card = Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+            // Each is valuable, so that ticking it asks first, over the list.
+            card->BasePrice = "90000000000";
+            seeded.push_back(card->Id);
+        }
+    });
+    SignIn();
+    const auto& rules = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    const auto ovrOf = [&](const std::string& id) {
+        const Card card = FindPlayer(Cards(), id);
+        return rules.GetFinalOvrForPosition(*card, card->PreferredPosition1());
+    };
+    const std::string opening = *std::ranges::max_element(seeded, {}, ovrOf);
+    const auto rowNames = [&] {
+        Step(3);
+        std::vector<std::string> names;
+        for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+            names.push_back(Text(row->GetNode().Find("nameText")).GetText());
+        return names;
+    };
+
+    // Opened from the highest-rated of them, which stands on top until the list is ordered by rating from the lowest,
+    // which puts the others first.
+    ShowInformation(FindPlayer(Cards(), opening));
+    Tap("releaseButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    ASSERT_EQ(rowNames().front(), FindPlayer(Cards(), opening)->Name);
+    Tap("byOvr");
+    const std::vector<std::string> ordered = rowNames();
+    ASSERT_NE(ordered.front(), FindPlayer(Cards(), opening)->Name);
+
+    // Another of them, chosen once its question is answered: the list shows again under it.
+    std::set<std::string> others;
+    for (const auto& id : seeded)
+        others.insert(FindPlayer(Cards(), id)->Name);
+    others.erase(FindPlayer(Cards(), opening)->Name);
+    Node other;
+    for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
+        if (!other && others.contains(Text(row->GetNode().Find("nameText")).GetText()))
+            other = row->GetNode();
+    }
+    ASSERT_TRUE(other) << "None of the other cards is in sight";
+    Tap(other);
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("counter") == "2/10"; }));
+    EXPECT_EQ(rowNames(), ordered);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Game/Handlers/Players/ClubHouseUtil.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/HandMadeSquad.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +128,56 @@ TEST(PlayerManagementOrder, ASortByKeysMadeOnceGivesTheOrderOfComparingRowByRow)
             EXPECT_EQ(IdsOf(keyed), IdsOf(oneByOne)) << name << (reversed ? ", reversed" : "");
         }
     }
+}
+
+struct RememberedPlayerRowsTest : Tests::EngineTest, Tests::HandMadeSquad {
+    RememberedPlayerRowsTest() { Core::ServiceLocator::Emplace<PlayerOvrCalculator>(Calculator); }
+
+    /// What a row shows of its card, in the list's order.
+    static auto Shown(const PlayerRowMap& rows) {
+        std::vector<std::tuple<std::string, PlayerPosition, int, PlayerLockState, bool>> shown;
+        for (const auto& [id, row] : rows)
+            shown.emplace_back(id, row.Position, row.Ovr, row.LockState, row.IsDimmed);
+        return shown;
+    }
+};
+
+TEST_F(RememberedPlayerRowsTest, MakesItsRowsAgainOnlyWhenWhatPlacesOrRatesThemChanges) {
+    const DateTime start = DateTime::Utc(2026, 5, 1, 12);
+    // The card outside the squad waits for an unlock that completes a minute later.
+    Players[18]->ServerPlayer->Lockinfo =
+        RefOf(Server::Lock{.LockedAt = start - TimeSpan::FromDays(1), .UnlockAt = start + TimeSpan::FromMinutes(1)});
+    auto cards = MakeRef<const PlayerList>(Players);
+    RememberedPlayerRows rows;
+    const auto expect = [&](DateTime now, int made, const char* step) {
+        EXPECT_EQ(Shown(rows.Of(cards, Squad, nullptr, now)), Shown(MakePlayerRows(*cards, Squad, nullptr, now)))
+            << step;
+        EXPECT_EQ(rows.Made(), made) << step;
+    };
+
+    expect(start, 1, "first");
+    ASSERT_EQ(rows.Last().at("p18").LockState, PlayerLockState::UnlockWaiting);
+    expect(start + TimeSpan::FromMinutes(2), 1, "the same cards later: only the unlock is renewed");
+    ASSERT_EQ(rows.Last().at("p18").LockState, PlayerLockState::Unlocked);
+
+    // A squad being edited changes in place: the card outside comes on in the first slot's stead.
+    Squad->TeamSquadList->Pids[0] = "p18";
+    expect(start, 2, "another card in a slot");
+    ASSERT_EQ(rows.Last().at("p18").Position, PlayerPosition(Formation->Positions()[0]));
+
+    auto& slots = *Squad->LatestTactic()->Positions;
+    std::swap(slots[0]->Idx, slots[1]->Idx);
+    expect(start, 3, "two slots swapped");
+
+    OvrFormulas stronger = Formulas();
+    stronger[PlayerPosition(Formation->Positions()[0])] = {{PlayerAttributeId::Finishing, 100}};
+    auto& rules = Core::ServiceLocator::Get<PlayerOvrCalculator>();
+    rules.UpdateOvrFormulas(stronger);
+    expect(start, 4, "other rating tables");
+
+    cards = MakeRef<const PlayerList>(Players);
+    expect(start, 5, "a new list of the same cards");
+    expect(start, 5, "the new list again");
 }
 
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {

@@ -130,18 +130,16 @@ private:
     }
 
     void OnRegisteredPlayersUpdate(bool refreshScroll) {
-        _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
-        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refreshScroll);
+        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(RowsFor(_registeredRows, _registeredPlayers)), refreshScroll);
     }
 
     void OnReservePlayersUpdate(bool refreshScroll) {
-        _reserveItemsData = ConvertPlayerData(*_reservePlayers);
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refreshScroll);
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(RowsFor(_reserveRows, _reservePlayers)), refreshScroll);
     }
 
-    PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
-        return MakePlayerRows(cards, _squadData, _simulatedTeamColorBoosts,
-                              GetStore<SyncTimeState::Store>().SynchronizedDate());
+    const PlayerRowMap& RowsFor(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
+        return rows.Of(cards, _squadData, _simulatedTeamColorBoosts,
+                       GetStore<SyncTimeState::Store>().SynchronizedDate());
     }
 
     void OnTabOpened(Tab tab) {
@@ -313,12 +311,11 @@ private:
         _focusedPlayer = card;
         _unfocusAction = onCancel;
         _focusInitialTab = _tabOpened;
-        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
+        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredRows.Last(), _reserveRows.Last(), *card);
         if (!row && _expandedPlayers) {
             // Its list has not been built: build both, so that the card can stand above them.
-            _registeredItemsData = ConvertPlayerData(*_registeredPlayers);
-            _reserveItemsData = ConvertPlayerData(*_reservePlayers);
-            row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
+            row =
+                RowOfCard(RowsFor(_registeredRows, _registeredPlayers), RowsFor(_reserveRows, _reservePlayers), *card);
         }
         if (!row) {
             _tabs.RegisteredTab->UnfocusPlayer();
@@ -378,8 +375,8 @@ private:
     Ref<const PlayerList> _expandedPlayers;
     Ref<const PlayerList> _registeredPlayers = MakeRef<PlayerList>();
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
-    PlayerRowMap _registeredItemsData;
-    PlayerRowMap _reserveItemsData;
+    RememberedPlayerRows _registeredRows;
+    RememberedPlayerRows _reserveRows;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;

@@ -33,13 +33,25 @@ std::int64_t TradedGrade(const PlayerExpanded& player) {
 PlayerManagementScrollItemContent
 PlayerManagementScrollItemContent::Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr, DateTime now) {
     const PlayerExpanded& player = *card;
-    return {.Player = std::move(card),
-            .Position = position,
-            .Ovr = ovr,
-            .LockState = PlayerLockHandler::GetLockState(player.LockInfo(), now),
-            .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player),
-            .IsBound = BoundPlayerHandler::IsBoundPlayer(player),
-            .IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(player, now)};
+    PlayerManagementScrollItemContent row{.Player = std::move(card),
+                                          .Position = position,
+                                          .Ovr = ovr,
+                                          .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player),
+                                          .IsBound = BoundPlayerHandler::IsBoundPlayer(player)};
+    row.MarkAt(now);
+    return row;
+}
+
+RowsRatedAgainst RowsRatedAgainst::Now(const Ref<TeamSquadData>& squad) {
+    return {.HasSquad = squad != nullptr,
+            .SquadCards = squad ? squad->PlayerIds() : std::vector<std::string>(),
+            .Slotted = squad ? PlayerPositionHandler::GetPlayersPositionsInSquad({}, squad) : PlayerPositions(),
+            .Rules = Core::ServiceLocator::Get<PlayerOvrCalculator>()};
+}
+
+void PlayerManagementScrollItemContent::MarkAt(DateTime now) {
+    LockState = PlayerLockHandler::GetLockState(Player->LockInfo(), now);
+    IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*Player, now);
 }
 
 void PlayerManagementScrollItem::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 
 namespace VEXO::Game::UI {
@@ -9,6 +11,8 @@ struct PlayerManagementScrollItemContent {
     /// The row of a card, with the marks that follow from the card itself at `now`.
     static PlayerManagementScrollItemContent Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr,
                                                 DateTime now);
+    /// Sets the marks that follow from the time: the lock's state and whether a time-limited card has run out.
+    void MarkAt(DateTime now);
 
     Ref<PlayerExpanded> Player;
     /// In the current squad: a pitch slot, `SUB`, or `CANDIDATE` when the squad's tactic does not hold the card.
@@ -26,5 +30,22 @@ struct PlayerManagementScrollItemContent {
 };
 
 using PlayerRows = std::vector<PlayerManagementScrollItemContent>;
+
+/// What places and rates the rows of the user's cards, besides the cards themselves: the squad's cards and the
+/// positions of its slots, and the rating tables. A list of rows made against the same can be kept. The squad is
+/// kept as its content, since a squad being edited changes in place.
+struct RowsRatedAgainst {
+    static RowsRatedAgainst Now(const Ref<TeamSquadData>& squad);
+
+    bool HasSquad = false;
+    std::vector<std::string> SquadCards;
+    PlayerPositions Slotted;
+    PlayerOvrCalculator Rules;
+
+    bool operator==(const RowsRatedAgainst& other) const {
+        return HasSquad == other.HasSquad && SquadCards == other.SquadCards && Slotted == other.Slotted &&
+               Rules.RatesAlike(other.Rules);
+    }
+};
 
 } // namespace VEXO::Game::UI

@@ -56,6 +56,20 @@ PlayerRows RowsOf(const PlayerRowMap& map) {
     return rows;
 }
 
+const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
+                                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now) {
+    Inputs inputs{.Cards = cards, .Boosts = teamColorBoosts, .RatedAgainst = RowsRatedAgainst::Now(squad)};
+    if (_inputs != inputs) {
+        _rows = MakePlayerRows(*cards, squad, teamColorBoosts, now);
+        _inputs = std::move(inputs);
+        ++_made;
+        return _rows;
+    }
+    for (auto& [id, row] : _rows)
+        row.MarkAt(now);
+    return _rows;
+}
+
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
                                                    const PlayerExpanded& card) {
     const PlayerManagementScrollItemContent* row = registered.TryGet(card.ServerPlayerId());
@@ -97,6 +111,9 @@ void PlayerManagementTab::Initialize(std::shared_ptr<PlayerRowPool> sharedPool) 
 
 void PlayerManagementTab::SetupSorters() {
     _sorters->Setup([this] {
+        // A list out of sight is sorted as it is shown: a tab opening sets its default order first.
+        if (!_scroll->IsInitialized())
+            return;
         _sorters->Sort(_filteredPlayersData);
         UpdateScroll();
     });

@@ -72,6 +72,32 @@ using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
 PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
 PlayerRows RowsOf(const PlayerRowMap& map);
+
+/// The rows of one list of the user's cards, made again only when what places or rates them has changed: another
+/// list of cards, other cards or slots in the squad, other simulated boosts or other rating tables. Otherwise only the
+/// marks that follow from the time are renewed, so that showing a tab of thousands of cards again rates none of them.
+class RememberedPlayerRows {
+public:
+    /// The same rows as `MakePlayerRows` would make now.
+    const PlayerRowMap& Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
+                           const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
+    const PlayerRowMap& Last() const { return _rows; }
+    /// How many times it has made its rows afresh.
+    int Made() const { return _made; }
+
+private:
+    struct Inputs {
+        Ref<const PlayerList> Cards;
+        Ref<SimulatedTeamColorBoostData> Boosts;
+        RowsRatedAgainst RatedAgainst;
+
+        bool operator==(const Inputs&) const = default;
+    };
+
+    std::optional<Inputs> _inputs;
+    PlayerRowMap _rows;
+    int _made = 0;
+};
 /// The card's row in the squad's list or else in the reserve's; none when neither holds it.
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
                                                    const PlayerExpanded& card);

@@ -16,6 +16,7 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -121,10 +122,11 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             ShowRows();
         });
         Dispatch(PlayerReleasePopupOpenedAction{_openingCardId});
-        Subscribe(&PlayerReleasePopup::OnDataUpdate,
+        // A reserve of thousands is rated again only when the cards or the squad change, not at each tick.
+        Subscribe(&PlayerReleasePopup::OnCardsUpdate,
                   {Core::Store::StoreSubscription::To<PlayersState>(PlayersState::DataGroupExpandedPlayers),
-                   Core::Store::StoreSubscription::To<CurrentTeamDerivativeState>(),
-                   Core::Store::StoreSubscription::To<PlayerReleasePopupState>()});
+                   Core::Store::StoreSubscription::To<CurrentTeamDerivativeState>()});
+        Subscribe<PlayerReleasePopupState>(&PlayerReleasePopup::OnSelectionUpdate);
     }
 
     void OnShow() override { _isProcessingInput = false; }
@@ -134,25 +136,48 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         return GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
     }
 
-    void OnDataUpdate() {
-        const auto& state = GetState<PlayerReleasePopupState>();
-        _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());
-        _agreement->SetIsOnWithoutNotify(state.ConfirmPlayerReleaseEnabled);
+    /// The popup catches up each time it shows again after a question over it: its rows stay while what they are
+    /// made of stays, their marks of the time renewed.
+    void OnCardsUpdate() {
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
+        MadeOf madeOf{.Reserve = GetState<PlayersState>().ReserveCards,
+                      .RatedAgainst = RowsRatedAgainst::Now(GetState<CurrentTeamDerivativeState>().Squad)};
+        for (std::size_t index = 0; index < reserves.size(); ++index) {
+            if (PlayerLockHandler::IsLockedPlayer(reserves[index]->LockInfo(), now))
+                madeOf.Locked.push_back(index);
+        }
+        if (_madeOf == madeOf) {
+            for (Row& row : _rows)
+                row.MarkAt(now);
+            OnSelectionUpdate();
+            return;
+        }
+        _madeOf = std::move(madeOf);
+        _reservePlaces.clear();
+        for (std::size_t place = 0; place < reserves.size(); ++place)
+            _reservePlaces.try_emplace(reserves[place]->ServerPlayerId(), place);
         PrepareScrollData();
-        UpdateAgreement();
-        UpdateCounters();
         _sorters->Sort(_rows);
         const auto opening =
             std::ranges::find(_rows, _openingCardId, [](const Row& row) { return row.Player->ServerPlayerId(); });
         if (opening != _rows.end())
             std::rotate(_rows.begin(), opening, opening + 1);
+        OnSelectionUpdate();
+    }
+
+    void OnSelectionUpdate() {
+        const auto& state = GetState<PlayerReleasePopupState>();
+        _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());
+        _agreement->SetIsOnWithoutNotify(state.ConfirmPlayerReleaseEnabled);
+        UpdateAgreement();
+        UpdateCounters();
         ShowRows();
         _isProcessingInput = false;
     }
 
     void PrepareScrollData() {
-        const auto& players = *GetState<PlayersState>().ExpandedPlayers.Get();
-        const PlayerList reserves = PlayersHandler::GetReservePlayers(players);
+        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(reserves, squad);
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
@@ -180,9 +205,18 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     }
 
     /// The selected reserve cards, in the order of the players store.
-    static PlayerList SelectedCards() {
-        PlayerList selected = PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get());
-        std::erase_if(selected, [](const auto& player) { return !Selection().contains(player->ServerPlayerId()); });
+    PlayerList SelectedCards() const {
+        if (!_madeOf)
+            return {};
+        std::vector<std::size_t> places;
+        for (const std::string& id : Selection()) {
+            if (const auto place = _reservePlaces.find(id); place != _reservePlaces.end())
+                places.push_back(place->second);
+        }
+        std::ranges::sort(places);
+        PlayerList selected;
+        for (const std::size_t place : places)
+            selected.push_back(_madeOf->Reserve->at(place));
         return selected;
     }
 
@@ -255,8 +289,20 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
     Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
     std::vector<Row> _rows;
+    struct MadeOf {
+        Ref<const PlayerList> Reserve;
+        RowsRatedAgainst RatedAgainst;
+        /// The places in the reserve of the cards left out as locked.
+        std::vector<std::size_t> Locked;
+
+        bool operator==(const MadeOf&) const = default;
+    };
+
     std::string _openingCardId;
     bool _isProcessingInput = false;
+    std::optional<MadeOf> _madeOf;
+    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands.
+    std::unordered_map<std::string, std::size_t> _reservePlaces;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 

@@ -67,19 +67,17 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     void OnFavoritesChanged() const { _tabs.ReserveTab->RefreshSelectedPlayer(); }
 
     void ShowRegistered(bool refresh) {
-        _registeredItemsData = ConvertPlayerData(*GetState<PlayersState>().RegisteredCards);
-        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(_registeredItemsData), refresh);
+        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(RowsFor(_registeredRows, GetState<PlayersState>().RegisteredCards)),
+                                             refresh);
     }
 
     void ShowReserve(bool refresh) {
-        _reserveItemsData = ConvertPlayerData(*_reservePlayers);
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData), refresh);
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(RowsFor(_reserveRows, _reservePlayers)), refresh);
     }
 
-    PlayerRowMap ConvertPlayerData(const PlayerList& cards) const {
-        return MakePlayerRows(cards, _squadData,
-                              GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData,
-                              GetStore<SyncTimeState::Store>().SynchronizedDate());
+    const PlayerRowMap& RowsFor(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
+        return rows.Of(cards, _squadData, GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData,
+                       GetStore<SyncTimeState::Store>().SynchronizedDate());
     }
 
     void OnTabOpened(Tab tab) {
@@ -145,7 +143,7 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
         _focusedPlayer = card;
         _unfocusAction = [] { Dispatch(PlayerCompareCanceledAction{}); };
         _focusInitialTab = _tabOpened;
-        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredItemsData, _reserveItemsData, *card);
+        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredRows.Last(), _reserveRows.Last(), *card);
         if (!row) {
             _tabs.RegisteredTab->UnfocusPlayer();
             _tabs.ReserveTab->UnfocusPlayer();
@@ -181,8 +179,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     Ref<TeamExpanded> _currentTeam;
     Ref<TeamSquadData> _squadData;
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
-    PlayerRowMap _registeredItemsData;
-    PlayerRowMap _reserveItemsData;
+    RememberedPlayerRows _registeredRows;
+    RememberedPlayerRows _reserveRows;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;

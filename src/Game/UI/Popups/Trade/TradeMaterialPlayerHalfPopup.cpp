@@ -191,6 +191,17 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     void OnDataUpdated() {
         if (_isClosing)
             return;
+        const Ref<Server::Scouter> scouter = GetState<TradeState>().SelectedScouter;
+        const auto condition = scouter ? TradeHandler::GetCurrentConditions(*scouter, TradeNow()) : nullptr;
+        // A tick changes only the selection: the reserve of thousands is not looked over and sorted again for it.
+        const auto& players = GetState<PlayersState>();
+        CandidatesOf inputs{players.ExpandedPlayers.Get(), players.ServerPlayersChanges, scouter, condition};
+        if (inputs == _candidatesOf) {
+            UpdateScroll();
+            UpdateAutoSelectToggle();
+            return;
+        }
+        _candidatesOf = std::move(inputs);
         const auto& boundInfo = GetState<StaticDataState>().BoundPlayerInfo;
         _candidates = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
         std::erase_if(_candidates, [&](const Ref<PlayerExpanded>& player) {
@@ -199,8 +210,6 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
                     !BoundPlayerHandler::CheckContentsEnable(BoundPlayerSettings::EnableTrade, boundInfo));
         });
         _recommendations.clear();
-        const Ref<Server::Scouter> scouter = GetState<TradeState>().SelectedScouter;
-        const auto condition = scouter ? TradeHandler::GetCurrentConditions(*scouter, TradeNow()) : nullptr;
         for (const auto& player : _candidates) {
             if (condition)
                 _recommendations[player->ServerPlayerId()] =
@@ -301,6 +310,18 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     Bound<std::vector<Toggle>> _sorterToggles{this, "sorterToggles"};
     Bound<Node> _order{this, "sortingTab"};
     BigInteger _scouterMaxValueLimit;
+    /// What the candidates and their recommendations were found from.
+    struct CandidatesOf {
+        Ref<const PlayerList> Cards;
+        /// Prices change within the same list, and the list may be sorted by them.
+        std::uint64_t PriceChanges = 0;
+        Ref<Server::Scouter> Scouter;
+        Ref<Server::ScouterCondition> Condition;
+
+        bool operator==(const CandidatesOf&) const = default;
+    };
+
+    CandidatesOf _candidatesOf;
     PlayerList _candidates;
     PlayerList _availablePlayers;
     Sorting::Recommendations _recommendations;
