@@ -35,6 +35,7 @@ public:
         SelectedExpandedPlayers = config.SelectedExpandedPlayers;
         ConditionIndex = config.ConditionIndex;
         SelectedPlayerSlotIndex = config.SelectedPlayerSlotIndex;
+        _candidatesOf.reset();
         FinishInit(std::move(onPlayerSelected));
     }
 
@@ -61,9 +62,38 @@ private:
         return materials;
     }
 
+    /// What the listed cards were found from: the cards, their prices, and the ids in the request's slots.
+    struct CandidatesOf {
+        Ref<const PlayerList> Cards;
+        Ref<const PlayerList> Reserve;
+        std::uint64_t PriceChanges = 0;
+        std::optional<std::vector<std::string>> SlotIds;
+
+        bool operator==(const CandidatesOf&) const = default;
+    };
+
+    CandidatesOf InputsNow() const {
+        const auto& players = GetState<PlayersState>();
+        CandidatesOf inputs{players.ExpandedPlayers.Get(), players.ReserveCards, players.ServerPlayersChanges, {}};
+        const auto& agents = GetState<AgentSystemState>();
+        const auto summary = agents.SelectedSummary();
+        if (const auto slots = summary ? agents.MaterialPlayers.ValueOr(summary->Id()) : nullptr) {
+            inputs.SlotIds.emplace();
+            for (const auto& [index, id] : *slots)
+                inputs.SlotIds->push_back(id);
+        }
+        return inputs;
+    }
+
     void OnDataUpdate() override {
         if (!IsInitialized() || !_playerCondition)
             return;
+        // The agent state changes for much besides the slots; the reserve of thousands is looked over again only when
+        // the cards or the slots have changed.
+        auto inputs = InputsNow();
+        if (_candidatesOf && inputs == *_candidatesOf)
+            return;
+        _candidatesOf = std::move(inputs);
         const auto materials = LiveMaterialPlayers();
         const auto isMaterial = [&](const Ref<PlayerExpanded>& card) {
             return materials && std::ranges::any_of(*materials, [&](const auto& material) {
@@ -84,6 +114,7 @@ private:
 
     Ref<Server::RequestPlayerCondition> _playerCondition;
     AgentCategoryType _categoryType = AgentCategoryType::Normal;
+    std::optional<CandidatesOf> _candidatesOf;
 };
 VEXO_COMPONENT(AgentPlayerSelectOwnedPlayersTab)
 
