@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace VEXO::Game::UI {
 
@@ -299,6 +301,7 @@ private:
             if (!_rowsBuilt)
                 return;
             _sorters->Sort(_items);
+            IndexRows();
             ShowRows();
         });
         Subscribe<TransferMarketState>(&TransferMarketBulkSaleTab::OnMarketChanged);
@@ -347,6 +350,9 @@ private:
             _items.push_back(std::move(item));
         }
         _sorters->Sort(_items);
+        _selectableCount =
+            static_cast<int>(std::ranges::count_if(_items, &TransferMarketBulkSaleItemContent::IsSelectable));
+        IndexRows();
         return true;
     }
 
@@ -360,13 +366,16 @@ private:
         _scroll->SetPosition(offset);
     }
 
-    int SelectableCount() const {
-        return static_cast<int>(std::ranges::count_if(_items, [](const auto& item) { return item.IsSelectable; }));
+    void IndexRows() {
+        _itemOf.clear();
+        for (const auto& item : _items)
+            _itemOf.emplace(item.Player.Get(), &item);
     }
 
-    bool IsSelected(const Ref<PlayerExpanded>& player) const {
-        const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
-        return std::ranges::find(selected, player) != selected.end();
+    /// The row of a card, or none for a card that the reserve no longer lists.
+    const TransferMarketBulkSaleItemContent* ItemOf(const Ref<PlayerExpanded>& player) const {
+        const auto found = _itemOf.find(player.Get());
+        return found == _itemOf.end() ? nullptr : found->second;
     }
 
     void SelectItem(int index) {
@@ -380,17 +389,20 @@ private:
     }
 
     void SelectAll() {
-        const int limit = std::min(_remainingOrderCapacity, SelectableCount());
+        const int limit = std::min(_remainingOrderCapacity, _selectableCount);
         const int selected = static_cast<int>(GetState<TransferMarketState>().BulkSellSelectedPlayers.size());
         if (selected >= limit) {
             Dispatch(ClearBulkSalePlayersAction{});
             return;
         }
         int count = selected;
+        std::unordered_set<const PlayerExpanded*> chosen;
+        for (const auto& player : GetState<TransferMarketState>().BulkSellSelectedPlayers)
+            chosen.insert(player.Get());
         for (const auto& item : _items) {
             if (count >= limit)
                 break;
-            if (item.IsSelectable && !IsSelected(item.Player)) {
+            if (item.IsSelectable && !chosen.contains(item.Player.Get())) {
                 Dispatch(BulkSalePlayerClickedAction{item.Player, _remainingOrderCapacity});
                 ++count;
             }
@@ -400,7 +412,7 @@ private:
     void UpdateCounters() {
         const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
         const int count = static_cast<int>(selected.size());
-        const int selectable = SelectableCount();
+        const int selectable = _selectableCount;
         _allCheckbox->SetIsOnWithoutNotify((count > 0 || _remainingOrderCapacity == 0) &&
                                            (count == _remainingOrderCapacity || count == selectable));
         _selectedPlayers->SetText(std::to_string(count) + "/" + std::to_string(_remainingOrderCapacity));
@@ -409,12 +421,13 @@ private:
                                              count > 0);
     }
 
+    /// Summed over the selection, not over the rows: a reserve of thousands is not walked at each tap.
     BigInteger TotalPrice() const {
         BigInteger total;
         const auto type = BulkSalePriceType();
-        for (const auto& item : _items)
-            if (IsSelected(item.Player))
-                total += item.GetPlayerSellingPriceBasedOnSaleType(type);
+        for (const auto& player : GetState<TransferMarketState>().BulkSellSelectedPlayers)
+            if (const auto* item = ItemOf(player))
+                total += item->GetPlayerSellingPriceBasedOnSaleType(type);
         return total;
     }
 
@@ -427,8 +440,7 @@ private:
         result.OrderSellType = TransferOrderSellType::Bulk;
         std::vector<Server::TransferMarketSellPlayerInfo> entries;
         for (const auto& player : GetState<TransferMarketState>().BulkSellSelectedPlayers) {
-            const auto item = std::ranges::find(_items, player, &TransferMarketBulkSaleItemContent::Player);
-            if (item != _items.end())
+            if (const auto* item = ItemOf(player))
                 entries.push_back(
                     {player->ServerPlayerId(), item->GetPlayerSellingPriceBasedOnSaleType(type).ToString()});
         }
@@ -447,6 +459,9 @@ private:
     Bound<TransferMarketBulkSaleSorters> _sorters{this, "sorters"};
 
     std::vector<TransferMarketBulkSaleItemContent> _items;
+    /// The rows by their cards, kept with every order of `_items`.
+    std::unordered_map<const PlayerExpanded*, const TransferMarketBulkSaleItemContent*> _itemOf;
+    int _selectableCount = 0;
     PlayerList _reservePlayers;
     int _remainingOrderCapacity = 0;
     bool _rowsBuilt = false;
