@@ -323,6 +323,8 @@ private:
     /// False while some reserve card still lacks its order book.
     bool BuildRows() {
         _items.clear();
+        _itemOf.clear();
+        _selectableCount = 0;
         for (const auto& player : _reservePlayers)
             if (!GetState<TransferMarketState>().OrderSummaries.TryGet(player->SpId()))
                 return false;
