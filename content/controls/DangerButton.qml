@@ -1,6 +1,7 @@
 import Vexo
 
+// An action that cannot be undone. While it cannot be pressed it wears a plain button's face, as the main button does.
 SecondaryButton {
-    color: Theme.wash(Theme.danger)
-    textColor: Theme.danger
+    color: interactable ? Theme.wash(Theme.danger) : Theme.raised
+    textColor: interactable ? Theme.danger : Theme.text
 }

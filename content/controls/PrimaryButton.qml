@@ -1,7 +1,8 @@
 import Vexo
 
-// The one main action of a screen.
+// The one main action of a screen. While it cannot be pressed it wears a plain button's face: a dimmed accent still
+// reads as an action on offer.
 SecondaryButton {
-    color: Theme.accent
-    textColor: Theme.ink
+    color: interactable ? Theme.accent : Theme.raised
+    textColor: interactable ? Theme.ink : Theme.text
 }

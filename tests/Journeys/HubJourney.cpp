@@ -390,12 +390,14 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
     WaitForText("Buy\u00a01/3");
     Screenshot("FantasyTeamMainScreenWithMail");
-    // The shop's two counts sit beside its icon, clear of it, of its name and of the market's tab, with a count of
-    // two figures too.
+    // The shop's two counts sit beside its icon, clear of it, of its name, of the market's tab and of the bar's top
+    // edge, with a count of two figures too.
     const auto countsStayClear = [&] {
         ASSERT_TRUE(RunUntil([&] { return IsShown("targetedShopBadge") && IsShown("webMallEventsBadge"); }));
+        const float barTop = Find("shopTab").Rect().WorldBounds().Max.Y;
         for (const char* badge : {"targetedShopBadge", "webMallEventsBadge"}) {
             const Bounds bounds = Find(badge).Rect().WorldBounds();
+            EXPECT_LE(bounds.Max.Y, barTop - 12) << badge << " reaches the bar's top edge";
             for (const char* neighbour : {"shopTab/glyph", "shopTab/label", "transferTab/glyph", "transferTab/label"})
                 EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
         }

@@ -413,5 +413,23 @@ TEST_F(ItemsJourney, WithoutTheInboxCountTheInventoryShowsFirstAndItsDropdownsFo
     EXPECT_EQ(TakeLogs("Request timeout"), 1);
 }
 
+/// While the inbox's page is on its way, its list says that it is loading, not that the inbox is empty.
+TEST_F(ItemsJourney, AnInboxOnItsWayIsShownLoadingAndNotEmpty) {
+    EnterHub();
+    LocalServer.Stall("POST /inbox", 1);
+    Stores().Dispatch(BottomMenuItemTabClickedAction{});
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return IsShown("inboxPanel/list"); }));
+    RunWhileStalled(1, 500_ms);
+    const Node list = Find("inboxPanel/list");
+    EXPECT_TRUE(list.Get("loading").ToBool());
+    EXPECT_FALSE(list.Get("empty").ToBool());
+    EXPECT_FALSE(IsShown("inboxPanel/claimAllButton"));
+    Screenshot("ItemScreenInboxLoading");
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("inboxPanel/list/entry0"); }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
+}
+
 } // namespace
 } // namespace VEXO::Tests

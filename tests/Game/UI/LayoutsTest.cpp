@@ -8,7 +8,9 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace VEXO::Tests {
 namespace {
@@ -170,6 +172,36 @@ TEST_F(LayoutsTest, AListsSectionTitlesStandOnNoFaceOfARow) {
     EXPECT_GT(choice.Get("color").ToColor().A, 0.99F);
     title.Destroy();
     choice.Destroy();
+}
+
+/// A button that cannot be pressed wears the plain button's face, whatever its tone: a dimmed green or red still reads
+/// as an action on offer beside a plain one that is off. A release is told in the one tone, of many players or of one.
+TEST_F(LayoutsTest, AButtonThatCannotBePressedWearsThePlainFace) {
+    const Node holder = SignedInHolder();
+    const auto face = [](const Node& button) {
+        return button.Get("color").ToColor().ToHex() + "/" + button.Get("textColor").ToColor().ToHex();
+    };
+    const Node plain = Template::Load("SecondaryButton").Instantiate(holder);
+    Selectable(plain).SetInteractable(false);
+    for (const char* tone : {"PrimaryButton", "DangerButton"}) {
+        const Node button = Template::Load(tone).Instantiate(holder);
+        EXPECT_NE(face(button), face(plain)) << tone;
+        Selectable(button).SetInteractable(false);
+        EXPECT_EQ(face(button), face(plain)) << tone;
+        button.Destroy();
+    }
+    plain.Destroy();
+
+    std::vector<std::string> releases;
+    for (const char* layout : {"PlayerReleasePopup", "PlayerReleaseConfirmationPopup"}) {
+        const Node popup = Template::Load(layout).Instantiate(holder);
+        const Node confirm = popup.Find("confirmButton");
+        Selectable(confirm).SetInteractable(true);
+        releases.push_back(face(confirm));
+        popup.Destroy();
+        Step();
+    }
+    EXPECT_EQ(releases.front(), releases.back());
 }
 
 /// Not a test but the body of tools/preview.

@@ -349,8 +349,15 @@ void InboxTab::OnItemsUpdated(Ref<InboxItemsExpanded> items) {
 }
 
 void InboxTab::ShowItems() {
+    // No entries yet: the page is on its way, and an empty inbox would be told too soon.
+    if (!_items) {
+        _scroll->ShowLoading();
+        _scrollInitialized = false;
+        _claimAllButton->SetActive(false);
+        return;
+    }
     const float position = _scrollInitialized ? _scroll->GetPosition() : 0;
-    const int count = _items ? static_cast<int>(_items->ItemsExpanded.size()) : 0;
+    const int count = static_cast<int>(_items->ItemsExpanded.size());
     _scroll->Show<InboxItemScrollItem>(count, [this](InboxItemScrollItem& row, int index) {
         row.SetData(index, _items->ItemsExpanded.at(index),
                     [this](int at, Ref<ItemInfo> info, Ref<ProductInfo> product) {

@@ -38,15 +38,15 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
-            // One above the other beside the shop tab's icon, clear of it and of the market's: a count too long for
-            // the room between the two icons has its text made smaller.
+            // One above the other beside the shop tab's icon, clear of it, of the market's and of the bar's top edge: a
+            // count too long for the room between the two icons has its text made smaller.
             ColumnLayout {
                 id: shopCounts
 
                 readonly property real room: transferTab.x + transferTab.width / 2 - 32 - 4 - (shopTab.x + shopTab.width / 2 + 34)
 
                 x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 34
-                y: 2
+                y: Theme.gap
                 spacing: 4
 
                 Script { type: "MenuShopNotifications" }
@@ -54,7 +54,7 @@ Item {
                 Badge {
                     id: targetedShopBadge
                     color: Theme.gold
-                    implicitHeight: 36
+                    implicitHeight: 34
                     implicitWidth: Math.min(label.implicitWidth + 20, shopCounts.room)
                     label.width: width - 12
                     label.centered: true
@@ -65,7 +65,7 @@ Item {
                 Badge {
                     id: webMallEventsBadge
                     color: Theme.danger
-                    implicitHeight: 36
+                    implicitHeight: 34
                     implicitWidth: Math.min(label.implicitWidth + 20, shopCounts.room)
                     label.width: width - 12
                     label.centered: true

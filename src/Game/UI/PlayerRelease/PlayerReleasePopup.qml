@@ -59,7 +59,7 @@ DialogFrame {
         CheckBox { id: agreement }
         Paragraph { id: agreementText; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.muted }
     }
-    PrimaryButton { id: confirmButton; key: "$M_PLAYERLIST_RELEASE_POPUP_CONFIRM" }
+    DangerButton { id: confirmButton; key: "$M_PLAYERLIST_RELEASE_POPUP_CONFIRM" }
 
     // Each order puts the greatest first.
     component Order: Sorter { direction: isOn ? -1 : 0 }
