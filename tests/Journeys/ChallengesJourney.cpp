@@ -38,6 +38,19 @@ protected:
         ASSERT_EQ(TextOf("eventName"), expectedTitle);
     }
 
+    // Every label at or below the node that is drawn with some text.
+    static std::vector<Node> LabelsOnShow(const Node& node) {
+        std::vector<Node> labels;
+        if (!node.IsActive())
+            return labels;
+        if (node.Has("markup") && !Text(node).GetText().empty() && node.Alpha() > 0)
+            labels.push_back(node);
+        for (const Node& child : node.Children())
+            for (Node& label : LabelsOnShow(child))
+                labels.push_back(std::move(label));
+        return labels;
+    }
+
     void SeedUnseenGuide(std::int64_t guideId) {
         const auto user = SignIn();
         LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), guideId); });
@@ -249,13 +262,18 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/3").size(), 1u);
 
     for (const std::string step : {"1", "2", "3", "4"}) {
-        // The arrow stands in the gap between the target it points at and its text, and covers neither.
+        // The arrow keeps to the text's panel: it covers neither the target nor any label of the dimmed screen.
         const std::string screen = "Tutorial_3_" + step;
         Find(screen);
         for (int frame = 0; frame < 10; ++frame) {
-            const Bounds arrow = Find(screen + "/arrow").Rect().WorldBounds();
-            EXPECT_FALSE(arrow.Overlaps(Find(screen + "/ring").Rect().WorldBounds())) << "step " << step;
-            EXPECT_FALSE(arrow.Overlaps(Find(screen + "/panel").Rect().WorldBounds())) << "step " << step;
+            const Node arrow = Find(screen + "/arrow");
+            ASSERT_TRUE(arrow.IsActive()) << "step " << step;
+            const Bounds bounds = arrow.Rect().WorldBounds();
+            EXPECT_FALSE(bounds.Overlaps(Find(screen + "/ring").Rect().WorldBounds())) << "step " << step;
+            EXPECT_TRUE(Find(screen + "/panel").Rect().WorldBounds().Contains(bounds.Center())) << "step " << step;
+            for (const Node& label : LabelsOnShow(Find("FantasyTeamMainScreen")))
+                EXPECT_FALSE(bounds.Overlaps(label.Rect().WorldBounds()))
+                    << "step " << step << " covers \"" << Text(label).GetText() << '"';
             Advance(50_ms);
         }
         Screenshot("TutorialRealScreen-" + step);

@@ -515,11 +515,24 @@ TEST_F(HubJourney, RankingsListBothModesUnlessTheyAreRestricted) {
     const auto user = SignIn();
     Tap("clubTeamButton");
     Tap("rankingButton");
+    // Both lists head their columns as the manager mode's rankings do, above the first row.
+    const auto expectHeadings = [&](const std::string& screen) {
+        for (const auto& [heading, key] : {std::pair{"rankingsTitle", "$M_MANAGER_RANKINGS_TOP"},
+                                           std::pair{"ratingTitle", "$M_MANAGER_RANKINGS_RATING"}}) {
+            EXPECT_TRUE(IsShown(heading)) << screen << ": " << heading;
+            EXPECT_EQ(Text(Find(heading)).Key(), key) << screen;
+            EXPECT_GE(Find(heading).Rect().WorldBounds().Min.Y, Find("ownerName").Rect().WorldBounds().Max.Y)
+                << screen << ": " << heading << " is not above the rows";
+        }
+    };
     Find("ownerName");
     WaitForScreen(ScreenNames::OfficialMatchRankingOneVsOneScreen);
+    expectHeadings("1 vs 1");
     Tap("twoVsTwoTab");
     WaitForScreen(ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
     EXPECT_TRUE(IsLit("twoVsTwoTab") && !IsLit("oneVsOneTab"));
+    Find("ownerName");
+    expectHeadings("2 vs 2");
 
     // A row opens that owner's profile, which leads back to the home tab.
     Tap("ownerName");

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -100,11 +101,30 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     WaitForScreen("SeasonRewardsScreen");
     WaitForText("Relegation");
     Photograph("SeasonRewardsScreen");
+    // The division and final-rank tables write their ranges alike and keep their rewards in the same columns,
+    // though a final rank pays two rewards where a division pays three.
+    const auto rewardColumns = [&] {
+        std::set<std::pair<int, int>> columns;
+        for (const Node& reward : Find("SeasonRewardsScreen").FindAll("rewardItem"))
+            if (reward.IsActive())
+                columns.insert({static_cast<int>(reward.Rect().WorldBounds().Min.X),
+                                static_cast<int>(reward.Rect().WorldBounds().Max.X)});
+        return columns;
+    };
     Tap("tierRewardsButton");
     WaitForText("Super Challenger");
+    WaitForText("Ranks 1–10");
+    Advance(1_s);
+    const auto divisionColumns = rewardColumns();
+    EXPECT_EQ(divisionColumns.size(), 3u);
     Photograph("SeasonRewardsScreen-Division");
     Tap("rankRewardsButton");
-    WaitForText("Ranks 51 to 100");
+    WaitForText("Ranks 51–100");
+    Advance(1_s);
+    const auto rankColumns = rewardColumns();
+    ASSERT_EQ(rankColumns.size(), 2u);
+    EXPECT_TRUE(std::ranges::includes(divisionColumns, rankColumns))
+        << "the final rank's rewards stray from the columns";
     Photograph("SeasonRewardsScreen-Rank");
 
     Tap("homeTabButton");

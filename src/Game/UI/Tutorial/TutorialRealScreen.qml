@@ -39,24 +39,6 @@ Item {
                 color: "transparent"
                 border { width: 8; color: Theme.accent }
             }
-            Icon {
-                id: arrow
-
-                // The arrow keeps to the gap between the target and its text, so that it covers neither; it lands
-                // in the middle of that gap, coming from the text's side.
-                readonly property bool isBelow: textBox.y > mask.y
-                readonly property real gapStart: isBelow ? mask.height : textBox.y + textBox.height - mask.y
-                readonly property real gapEnd: isBelow ? textBox.y - mask.y : 0
-                readonly property real slack: Math.max(0, gapEnd - gapStart - height) / 2
-                property real lift: 0
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: (gapStart + gapEnd - height) / 2 + (isBelow ? 1 : -1) * slack * lift
-                name: isBelow ? "keyboard_double_arrow_up" : "keyboard_double_arrow_down"
-                size: Math.min(128, gapEnd - gapStart - 16)
-                color: Theme.accent
-                visible: textBox.visible && size >= 48
-            }
         }
         Item {
             id: textBox
@@ -75,7 +57,24 @@ Item {
                     y: Theme.padding
                     width: parent.width - 2 * Theme.padding
 
-                    Paragraph { id: stepText; lineHeight: 1.25 }
+                    HStack {
+                        Layout.fillWidth: true
+
+                        // The arrow stays inside the panel, on the side facing the target: the gap between the
+                        // target and the text shows the dimmed screen, whose labels it would cover.
+                        Icon {
+                            id: arrow
+
+                            readonly property bool isBelow: textBox.y > mask.y
+
+                            Layout.alignment: Qt.AlignTop
+                            name: isBelow ? "keyboard_double_arrow_up" : "keyboard_double_arrow_down"
+                            size: 64
+                            color: Theme.accent
+                            visible: mask.visible
+                        }
+                        Paragraph { id: stepText; Layout.fillWidth: true; lineHeight: 1.25 }
+                    }
                     Overline { Layout.alignment: Qt.AlignRight; key: "$M_TUTORIAL_TAP"; color: Theme.accent }
                 }
             }
@@ -87,6 +86,6 @@ Item {
         id: reveal
         Step { target: ring; property: "opacity"; from: 0; to: 1 }
         Step { target: panel; property: "opacity"; from: 0; to: 1 }
-        Step { target: arrow; property: "lift"; from: 0.8; to: 0; duration: 400; easing: Easing.OutBack }
+        Step { target: arrow; property: "opacity"; from: 0; to: 1 }
     }
 }
