@@ -272,5 +272,19 @@ TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {
     EXPECT_EQ(Coins(), 7);
 }
 
+TEST_F(BackendTest, AStalledRequestIsHeldFromTheMomentItIsSeen) {
+    // A test heals as soon as it sees the request arrive; the request must by then be held, or it is never served.
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t seen = Sandbox.Requests("GET /ping").size();
+        Sandbox.Stall("GET /ping", 1);
+        Wire stalled(Sandbox.Port());
+        stalled.Get("/ping");
+        while (Sandbox.Requests("GET /ping").size() == seen)
+            continue;
+        Sandbox.Heal();
+        ASSERT_THAT(stalled.Read(), HasSubstr(R"("result":true)")) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

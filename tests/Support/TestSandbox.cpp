@@ -130,10 +130,7 @@ void TestSandbox::DropAnswer(std::string_view route, int times) {
 }
 
 void TestSandbox::Stall(std::string_view route, int times) {
-    AddFault(route, times, [this](Backend&, const HttpRequest& request, const Responder& respond) {
-        const std::scoped_lock lock(_mutex);
-        _stalled.emplace_back(request, respond);
-    });
+    AddFault(route, times, {});
 }
 
 void TestSandbox::Heal() {
@@ -189,6 +186,10 @@ bool TestSandbox::Intercept(Backend& backend, const HttpRequest& request, const 
         if (fault == _faults.end())
             return false;
         fault->Times -= fault->Times != Always;
+        if (!fault->Act) {
+            _stalled.emplace_back(request, respond);
+            return true;
+        }
         act = fault->Act;
     }
     // Acted on without the lock: a request served by the fault may push, and the push asks the same lock.

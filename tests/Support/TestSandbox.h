@@ -84,6 +84,8 @@ private:
     struct Fault {
         std::string Route;
         int Times;
+        /// None for a stall, which holds the request in the same step that records it: a test that has seen the
+        /// request and heals at once must find it held.
         Action Act;
     };
 
