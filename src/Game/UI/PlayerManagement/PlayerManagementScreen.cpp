@@ -130,14 +130,15 @@ private:
     }
 
     void OnRegisteredPlayersUpdate(bool refreshScroll) {
-        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(RowsFor(_registeredRows, _registeredPlayers)), refreshScroll);
+        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(ConvertPlayerData(_registeredItemsData, _registeredPlayers)),
+                                             refreshScroll);
     }
 
     void OnReservePlayersUpdate(bool refreshScroll) {
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(RowsFor(_reserveRows, _reservePlayers)), refreshScroll);
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(ConvertPlayerData(_reserveItemsData, _reservePlayers)), refreshScroll);
     }
 
-    const PlayerRowMap& RowsFor(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
+    const PlayerRowMap& ConvertPlayerData(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
         return rows.Of(cards, _squadData, _simulatedTeamColorBoosts,
                        GetStore<SyncTimeState::Store>().SynchronizedDate());
     }
@@ -311,11 +312,12 @@ private:
         _focusedPlayer = card;
         _unfocusAction = onCancel;
         _focusInitialTab = _tabOpened;
-        const PlayerManagementScrollItemContent* row = RowOfCard(_registeredRows.Last(), _reserveRows.Last(), *card);
+        const PlayerManagementScrollItemContent* row =
+            RowOfCard(_registeredItemsData.Last(), _reserveItemsData.Last(), *card);
         if (!row && _expandedPlayers) {
             // Its list has not been built: build both, so that the card can stand above them.
-            row =
-                RowOfCard(RowsFor(_registeredRows, _registeredPlayers), RowsFor(_reserveRows, _reservePlayers), *card);
+            row = RowOfCard(ConvertPlayerData(_registeredItemsData, _registeredPlayers),
+                            ConvertPlayerData(_reserveItemsData, _reservePlayers), *card);
         }
         if (!row) {
             _tabs.RegisteredTab->UnfocusPlayer();
@@ -375,8 +377,8 @@ private:
     Ref<const PlayerList> _expandedPlayers;
     Ref<const PlayerList> _registeredPlayers = MakeRef<PlayerList>();
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
-    RememberedPlayerRows _registeredRows;
-    RememberedPlayerRows _reserveRows;
+    RememberedPlayerRows _registeredItemsData;
+    RememberedPlayerRows _reserveItemsData;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;
