@@ -664,5 +664,33 @@ TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyS
     Screenshot("TrainingCoachScreen-ManagementEmpty");
 }
 
+TEST_F(TrainingCoachJourney, BackClosesTheTacticsListFirstAndEveryVisitOpensOnTheAssignments) {
+    EnterHub();
+    OpenCoachScreen();
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Assignment);
+    Tap("tacticsFilterDropdown");
+    Step(12);
+    ASSERT_TRUE(IsShown("tacticsFilterDropdown/dropdown"));
+    // The first back closes the list alone; the second leaves.
+    PressBack();
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("tacticsFilterDropdown/dropdown"));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TrainingCoachScreen);
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != ScreenNames::TrainingCoachScreen; }));
+
+    // A visit left on the coach list does not make the next one open there.
+    Tap("coachButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    Tap("manageButton");
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
+    Tap("backButton");
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != ScreenNames::TrainingCoachScreen; }));
+    Tap("coachButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Assignment);
+    EXPECT_TRUE(IsShown("assignPanel/scroll"));
+}
+
 } // namespace
 } // namespace VEXO::Tests
