@@ -282,6 +282,18 @@ TEST_F(SampleAppTest, MenusKeepTheirButtonsAndBackShowsTheParentsOldItems) {
     EXPECT_FALSE(menus.IsShowing());
 }
 
+TEST_F(SampleAppTest, TheFilterSwitchOutlivesTheRestartItWaitsFor) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Game Info");
+    Choose("[  ] Enable Preset Common Field Filter (PC, need restart)");
+    EXPECT_EQ(Log().back(), "PresetCommonFieldFilterEnabled =True");
+    KVPMoxGameInfoManager::Instance().OnApplicationQuit();
+
+    ResetSampleApp();
+    demo.emplace();
+    EXPECT_TRUE(KVPMoxGameInfoManager::Instance().moxGameInfo().IsPresetCommonFieldFilterEnabled);
+}
+
 TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
     std::string order;
     KVPMoxMainThread::Execute([&] {
