@@ -86,6 +86,20 @@ TEST_F(SampleAppTest, AGuestLoginPrintsItsResultsWithEveryTokenMasked) {
     EXPECT_EQ(Sdk::Mox::Instance().GetLoginType(), Json(9999));
 }
 
+TEST_F(SampleAppTest, EachKalvorSNItemAsksInItsOwnWayAndPrintsUnderItsOwnLabel) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    for (const auto& [label, asked] : std::vector<std::pair<std::string, std::string>>{
+             {"Get Kalvor SN Web", "GetKalvorSN web"},
+             {"Get Kalvor SN Native", "GetKalvorSN native"},
+             {"Get Kalvor SN Native (Title, Description)",
+              R"(GetKalvorSN native "Get Kalvor SN" "조회 방법을 선택하세요.")"}}) {
+        Again(label);
+        EXPECT_EQ(platform->Calls().back(), asked);
+        EXPECT_THAT(Log().back(), HasSubstr(label + " result : {")) << label;
+        EXPECT_THAT(Log().back(), HasSubstr("500042")) << label;
+    }
+}
+
 TEST_F(SampleAppTest, LoginFailuresStartTheirFollowUps) {
     demo->OpenSection(KVPMoxDemo::Section::Auth);
     Choose("Login");
