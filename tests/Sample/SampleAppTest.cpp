@@ -100,6 +100,20 @@ TEST_F(SampleAppTest, EachKalvorSNItemAsksInItsOwnWayAndPrintsUnderItsOwnLabel) 
     }
 }
 
+TEST_F(SampleAppTest, AGuestBackupCodeShowsOnTheScreenAndNowhereElse) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Guest Data Backup");
+    Choose("Get Guest Backup Code");
+    Step(3);
+    EXPECT_THAT(Log().back(), HasSubstr(R"("backupCode": "48213907")"));
+    bool printed = false;
+    for (const LogEntry& entry : Logs()) {
+        printed = printed || entry.Message.find("Get Guest Backup Code result") != std::string::npos;
+        EXPECT_THAT(entry.Message, Not(HasSubstr("48213907")));
+    }
+    EXPECT_TRUE(printed);
+}
+
 TEST_F(SampleAppTest, LoginFailuresStartTheirFollowUps) {
     demo->OpenSection(KVPMoxDemo::Section::Auth);
     Choose("Login");
