@@ -243,7 +243,9 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     // The last column counts the coaches of a slate: a second one by chance below level 5, and none at level 5.
     EXPECT_TRUE(ShowsText("One, maybe two"));
     EXPECT_TRUE(ShowsText("One coach"));
-    for (const Node& count : Node::Canvas().FindAll("recruitableCount"))
+    const auto counts = Node::Canvas().FindAll("recruitableCount");
+    EXPECT_FALSE(counts.empty());
+    for (const Node& count : counts)
         EXPECT_FALSE(count.Get("truncated").ToBool()) << Text(count).GetText();
     Screenshot("RecruitmentAbilityPopup");
     // The list ends under its last level, with no room left for another: five levels of 160.
