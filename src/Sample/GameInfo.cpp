@@ -109,6 +109,11 @@ void KVPMoxGameInfoManager::SaveInfoData() {
     Console::Write(LogType::Log, "save game info completed");
 }
 
+void KVPMoxGameInfoManager::OnApplicationQuit() {
+    if (_moxGameInfo)
+        SaveInfoData();
+}
+
 OrderedMap<std::string, std::string> KVPMoxGameInfoManager::makeBillingInfo() {
     const auto& character = moxGameInfo().CharacterInfo;
     return {{"sample", "mox"}, {"nick_name", character.nickname}, {"character", character.characterId}};

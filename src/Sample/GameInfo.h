@@ -49,6 +49,9 @@ public:
     KVPMoxGameInfo& moxGameInfo();
     void LoadInfoData();
     void SaveInfoData();
+    /// Saves the record, when one is held, as the app quits: the common-field filter switch changes only in memory and
+    /// takes effect at the next start.
+    void OnApplicationQuit();
     /// Forgets the record, which the next use loads again.
     void Reset() { _moxGameInfo.reset(); }
 

@@ -11,7 +11,7 @@ namespace VEXO::Sample {
 void KVPResultMessagesController::PrintLog(const std::string& message) {
     // Masked first, so that a secret across a cut is masked too.
     const std::string shown = MaskSecrets(message);
-    Console::Write(LogType::Log, "PrintLog : " + shown);
+    Console::Write(LogType::Log, "PrintLog : " + MaskScreenOnlySecrets(shown));
     const DateTime now = DateTime::Now();
     _entries.push_back({shown, SplitToUtf16Units(shown, KVPResultMessageEntry::MAX_TEXT_LIMIT),
                         fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), ++_printed});

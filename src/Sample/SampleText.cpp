@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Unicode.h"
 
+#include <array>
 #include <regex>
 
 namespace VEXO::Sample {
@@ -46,6 +47,34 @@ void Write(const Json& json, std::string& text, int depth) {
 constexpr const char* SecretName = R"((?:[A-Za-z_]*(?:[Tt]oken|TOKEN|[Ss]ecret|SECRET|[Rr]eceipt|RECEIPT)|)"
                                    R"([A-Za-z_]+(?:[Kk]ey|KEY)))";
 
+// A secret that the user must read off the screen, such as a guest's backup code: it is shown, and written nowhere
+// else.
+constexpr const char* ScreenOnlySecretName = R"((?:[A-Za-z_]*(?:[Bb]ackupCode|BACKUP_CODE)))";
+
+/// The patterns that find the values of the names that `names` matches: as JSON members ("name": "value"), and as
+/// printed pairs (name : value, up to the end of the word, where "Default" and "null" name no value).
+std::array<std::regex, 2> ValuePatterns(const std::string& names) {
+    return {std::regex(R"re((")re" + names + R"re("\s*:\s*")((?:[^"\\]|\\.)*)")re"),
+            std::regex(R"re((\b)re" + names + R"re(\s*[:=]\s*)(?!(?:Default|null)(?:[\s",}]|$))([^\s",}]+))re")};
+}
+
+std::string MaskValues(std::string_view text, const std::array<std::regex, 2>& patterns) {
+    std::string current(text);
+    for (const auto* pattern : {&patterns[0], &patterns[1]}) {
+        std::string result;
+        auto position = current.cbegin();
+        for (std::sregex_iterator match(current.begin(), current.end(), *pattern), end; match != end; ++match) {
+            const auto& found = *match;
+            result.append(position, found[0].first);
+            result += found[1].str() + Masked(found[2].str()) + std::string(found[2].second, found[0].second);
+            position = found[0].second;
+        }
+        result.append(position, current.cend());
+        current = std::move(result);
+    }
+    return current;
+}
+
 } // namespace
 
 std::string IndentedJson(const Json& json) {
@@ -62,25 +91,13 @@ std::string Masked(std::string_view value) {
 }
 
 std::string MaskSecrets(std::string_view text) {
-    // "name": "value"
-    static const std::regex member(std::string(R"re((")re") + SecretName + R"re("\s*:\s*")((?:[^"\\]|\\.)*)")re");
-    // name : value, up to the end of the word; "Default" and "null" name no value.
-    static const std::regex pair(std::string(R"re((\b)re") + SecretName +
-                                 R"re(\s*[:=]\s*)(?!(?:Default|null)(?:[\s",}]|$))([^\s",}]+))re");
-    std::string current(text);
-    for (const auto* pattern : {&member, &pair}) {
-        std::string result;
-        auto position = current.cbegin();
-        for (std::sregex_iterator match(current.begin(), current.end(), *pattern), end; match != end; ++match) {
-            const auto& found = *match;
-            result.append(position, found[0].first);
-            result += found[1].str() + Masked(found[2].str()) + std::string(found[2].second, found[0].second);
-            position = found[0].second;
-        }
-        result.append(position, current.cend());
-        current = std::move(result);
-    }
-    return current;
+    static const auto patterns = ValuePatterns(SecretName);
+    return MaskValues(text, patterns);
+}
+
+std::string MaskScreenOnlySecrets(std::string_view text) {
+    static const auto patterns = ValuePatterns(ScreenOnlySecretName);
+    return MaskValues(text, patterns);
 }
 
 std::string CutToUtf16Units(std::string_view text, std::size_t limit) {

@@ -13,6 +13,9 @@ std::string IndentedJson(const Json& json);
 /// The text with the value of every token, secret, key and receipt replaced by its first two characters and stars,
 /// in JSON members ("qzToken": "...") and in printed pairs (serviceKey : ...). Nothing else changes.
 std::string MaskSecrets(std::string_view text);
+/// The text with the values that are shown on screen and written nowhere else, such as a backup code, masked as above:
+/// for what goes beyond the screen, such as the console.
+std::string MaskScreenOnlySecrets(std::string_view text);
 
 /// A value shown masked: its first two characters and stars.
 std::string Masked(std::string_view value);

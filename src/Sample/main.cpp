@@ -6,6 +6,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Sample/AlertDialog.h"
+#include "Sample/GameInfo.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
 #include "Sample/SampleServer.h"
@@ -228,10 +229,11 @@ void Run(const Options& options) {
     const auto screen = Template::Load("SampleDemoScreen").Instantiate<SampleDemoScreen>(Node::Canvas());
     if (options.Pictures.empty()) {
         stage.Run();
-        return;
+    } else {
+        FrameLoop::RunFrame();
+        Walk(stage, *screen, options.Pictures).Run();
     }
-    FrameLoop::RunFrame();
-    Walk(stage, *screen, options.Pictures).Run();
+    KVPMoxGameInfoManager::Instance().OnApplicationQuit();
 }
 
 } // namespace

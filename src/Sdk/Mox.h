@@ -26,7 +26,13 @@ public:
     void Login(Callback<KVPMoxLoginResult> action) { _account->Login(std::nullopt, std::move(action)); }
     void Login(ZELoginType loginType, Callback<KVPMoxLoginResult> action);
     /// Asks the user for a member, without signing in; `LoginByLastKalvorSN` then signs in as that member.
+    void GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) { _account->GetKalvorSN(std::move(action)); }
     void GetKalvorSN(bool useNative, Callback<KVPMoxKalvorSNResult> action);
+    /// The same, with a title and a description for the screen that asks.
+    void GetKalvorSN(const std::string& title, const std::string& description, bool useNative,
+                     Callback<KVPMoxKalvorSNResult> action) {
+        _account->GetKalvorSN(title, description, useNative, std::move(action));
+    }
     void LoginByLastKalvorSN(Callback<KVPMoxLoginResult> action) { _account->LoginByLastKalvorSN(std::move(action)); }
     void GetUserInfo(Callback<KVPMoxUserInfoResult> action) { _account->GetUserInfo(std::move(action)); }
     void SignOut(Callback<KVPMoxSignOutResult> action) { _account->SignOut(std::move(action)); }

@@ -97,7 +97,14 @@ public:
     virtual void LoginByLastKalvorSN(Callback<KVPMoxLoginResult> action) { Refuse(action); }
     virtual void GetUserInfo(Callback<KVPMoxUserInfoResult> action) { Refuse(action); }
     virtual void SignOut(Callback<KVPMoxSignOutResult> action) { Refuse(action); }
+    /// On a web page.
+    virtual void GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) { Refuse(action); }
     virtual void GetKalvorSN(bool /*useNative*/, Callback<KVPMoxKalvorSNResult> action) { Refuse(action); }
+    /// The screen shows the title and the description above its choices.
+    virtual void GetKalvorSN(const std::string& /*title*/, const std::string& /*description*/, bool /*useNative*/,
+                             Callback<KVPMoxKalvorSNResult> action) {
+        Refuse(action);
+    }
     virtual void AuthenticateOtp(Callback<KVPMoxResult> action) { Refuse(action); }
 
     virtual void GetPromotion(const std::string& placementId, bool isCache, Callback<KVPMoxPromotionResult> action);

@@ -203,6 +203,7 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
     Advance(500_ms);
     EXPECT_EQ(TextOf("countDisplay"), "1");
+    EXPECT_FALSE(TextOf("totalEstimatedCostDisplay").empty());
     EXPECT_EQ(TextOf("maxPricePerPlayerDisplay"), TextOf("totalEstimatedCostDisplay"));
     EXPECT_FALSE(IsShown("warningMessageContainer"));
     // The class filter is named above its button, which shows the choice.

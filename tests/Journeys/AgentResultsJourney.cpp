@@ -116,7 +116,7 @@ protected:
     /// The reward card of a world card at a grade.
     static std::string RewardName(std::size_t card) {
         const auto spid = Sandbox::World::Cards().at(card).Spid;
-        for (const auto& player : Agents().RewardPlayers) {
+        for (const auto& player : Agents().RewardPlayers.Get()) {
             if (player->SpId() == spid)
                 return player->Name;
         }

@@ -1,7 +1,10 @@
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "tests/Support/Journey.h"
+
+#include <algorithm>
 
 namespace VEXO::Tests {
 namespace {
@@ -204,6 +207,33 @@ TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {
     EXPECT_FALSE(IsShown(std::string(DefendersRow) + "/rewardCard/timerParentTransform"));
     EXPECT_EQ(TextOf("activeCountText"), "2 of 3 requests open");
     EXPECT_EQ(LocalServer.Requests("GET /agent").size(), 1U);
+}
+
+TEST_F(AgentsJourney, ARewardCardFollowsANewListOfRewardPlayersOfTheSameLength) {
+    EnterHub();
+    OpenAgents();
+    WaitForText("A striker over 85");
+    const std::string card = std::string(StrikerRow) + "/rewardCard/playerCard";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(card); }));
+    const auto& state = Stores().GetState<AgentSystemState>();
+    const auto striker = std::ranges::find_if(state.SummariesExpanded.Get(), [](const auto& summary) {
+        return summary->Id() == Sandbox::Agents::StrikerRequest;
+    });
+    ASSERT_NE(striker, state.SummariesExpanded.Get().end());
+    const std::int64_t rewardSpid = (*striker)->DisplayRewardItem()->Spid;
+    const PlayerList before = state.RewardPlayers.Get();
+    const auto other = std::ranges::find_if(before, [&](const auto& player) { return player->SpId() != rewardSpid; });
+    ASSERT_NE(other, before.end());
+
+    // As many cards as before, but none of the striker's reward: the row has no card to show.
+    PlayerList without = before;
+    std::ranges::replace_if(without, [&](const auto& player) { return player->SpId() == rewardSpid; }, *other);
+    Stores().Dispatch(AgentSystemRewardPlayersUpdatedAction{without});
+    Step(3);
+    EXPECT_FALSE(IsShown(card));
+    Stores().Dispatch(AgentSystemRewardPlayersUpdatedAction{before});
+    Step(3);
+    EXPECT_TRUE(IsShown(card));
 }
 
 } // namespace

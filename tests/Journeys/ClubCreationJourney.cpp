@@ -259,6 +259,8 @@ TEST_F(ClubCreationJourney, OnlyTheLatestClubCountsAndAClubWithOnePlayerLeavesTw
         Step(2);
         EXPECT_EQ(Find("ratings").Get("halfStars").ToNumber(), halfStars);
     }
+    // The first card's face holds all that the three cards show.
+    EXPECT_FALSE(TextOf("cards/face").empty());
     EXPECT_EQ(TextOf("cards"), TextOf("cards/face"));
 }
 

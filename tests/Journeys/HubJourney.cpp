@@ -291,8 +291,7 @@ TEST_F(HubJourney, EveryWayOnFromTheHubLeadsSomewhereAndBackReturns) {
         Advance(1_s);
         const std::string origin = Screens().GetTopScreenName();
         for (const std::string& button : buttons) {
-            if (!IsShown(button))
-                continue;
+            ASSERT_TRUE(IsShown(button)) << button << " is not on " << origin;
             Tap(button);
             ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != origin && IsReadyForInput(); }))
                 << button << " leads nowhere from " << origin;

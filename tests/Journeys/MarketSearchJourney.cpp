@@ -1,5 +1,6 @@
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/SearchPopups.h"
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -364,6 +365,69 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     EXPECT_TRUE(Market().SearchScreenTeamAndLeagueFilter.SelectedTeamsIds.empty());
     EXPECT_EQ(Market().SkillFilterValue, 0);
     EXPECT_TRUE(Market().AdvancedSearchFiltersActive);
+}
+
+/// The number popup reads no store, so it is opened over the login screen.
+class SearchIntInputPopupJourney : public Journey {
+protected:
+    void SetUp() override {
+        Launch();
+        WaitForScreen(ScreenNames::LoginScreenKalvor);
+    }
+
+    Task<SearchIntInputPopupConfig::Result> Open(std::optional<int> current = std::nullopt) {
+        auto result = Screens().OpenPopup(
+            SearchIntInputPopupConfig{.PopupTitle = "OVR", .MinValue = 10, .MaxValue = 100, .CurrentValue = current});
+        WaitForScreen(SearchIntInputPopupConfig::PopupName);
+        return result;
+    }
+    Button Background() { return Button(Find("closeArea")); }
+    bool IsOpen() const { return Screens().GetTopScreenName() == SearchIntInputPopupConfig::PopupName; }
+};
+
+TEST_F(SearchIntInputPopupJourney, ATapBesideTheKeyboardClosesNothingAndEveryWayOutTakesTheNumberWithinTheRange) {
+    // Until the panel has come in, the background closes nothing and typing is not held to the range.
+    auto early = Screens().OpenPopup(SearchIntInputPopupConfig{.PopupTitle = "OVR", .MinValue = 10, .MaxValue = 100});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(); }));
+    InputField(Find("inputField")).SetText("150");
+    Background().Clicked().Invoke();
+    Step();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(InputField(Find("inputField")).GetText(), "150");
+    Advance(500_ms);
+    PressBack();
+    EXPECT_EQ(Await(early).Value, 100);
+
+    auto result = Open(30);
+    const InputField field(Find("inputField"));
+    // The keyboard comes up at once, with the caret after the number shown.
+    ASSERT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.GetText(), "30");
+    field.SetText("150");
+    EXPECT_EQ(field.GetText(), "100");
+    Screenshot("SearchIntInputPopup");
+    // While typing, and for two frames after the field lets go, a tap on the dimmed area closes nothing.
+    Background().Clicked().Invoke();
+    Advance(500_ms);
+    EXPECT_TRUE(IsOpen());
+    field.Unfocus();
+    Step();
+    Background().Clicked().Invoke();
+    Step();
+    EXPECT_TRUE(IsOpen());
+    Step(2);
+    Background().Clicked().Invoke();
+    EXPECT_EQ(Await(result).Value, 100);
+
+    // Below the minimum the text stays as typed, and the closing raises it; text that is no 32-bit number gives none.
+    for (const auto& [typed, expected] : std::vector<std::pair<std::string, std::optional<int>>>{
+             {"5", 10}, {"", std::nullopt}, {"12345678901", std::nullopt}, {"42", 42}}) {
+        result = Open();
+        InputField(Find("inputField")).SetText(typed);
+        EXPECT_EQ(InputField(Find("inputField")).GetText(), typed);
+        PressReturn();
+        EXPECT_EQ(Await(result).Value, expected) << typed;
+    }
 }
 
 } // namespace

@@ -376,6 +376,7 @@ TEST_F(MatchJourney, EveryPanelOfTheMatchOpensBelowTheScoreAndTheSquadPanelHolds
     Advance(1_s);
     expectBelowTheScore("formationTab");
     const Bounds panel = Find("panel").Rect().WorldBounds();
+    EXPECT_FALSE(Find("field").GetComponent<FieldBase>()->FieldPlayers().empty());
     for (const auto& token : Find("field").GetComponent<FieldBase>()->FieldPlayers())
         EXPECT_TRUE(within(panel, token->Rect().WorldBounds())) << token->GetPlayerData()->Name;
     const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
@@ -470,8 +471,12 @@ TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubsti
     Advance(300_ms);
     // Both sides stand up to the halfway line, and the banner covers none of them.
     const Bounds banner = Find("kickoffNotice").Rect().WorldBounds();
-    for (const auto& token : Find("gameField").GetComponentsInChildren<PlayerGoStone>())
+    int onThePitch = 0;
+    for (const auto& token : Find("gameField").GetComponentsInChildren<PlayerGoStone>()) {
+        onThePitch += token->IsActiveSelf();
         EXPECT_FALSE(token->IsActiveSelf() && token->Rect().WorldBounds().Overlaps(banner));
+    }
+    EXPECT_GE(onThePitch, 22);
     ASSERT_TRUE(RunUntil([&] { return TextOf("matchTime") >= "48:00"; }, 1_min));
     const auto incoming = SubstituteAnOutfielder();
     Tap("closeButton");

@@ -1,8 +1,4 @@
 #include "Core/UI/LoadingOverlayService.h"
-#include "Core/UI/Screen.h"
-#include "Engine/Base/Files.h"
-#include "Engine/Base/Paths.h"
-#include "Engine/Base/Strings.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "tests/Support/Journey.h"
@@ -19,28 +15,27 @@ class NavigationJourney : public Journey {
     }
 };
 
-/// The longest name of the list of unbuilt views that stands in alone, as a popup or as a screen.
-std::string LongestUnbuilt(bool isPopup) {
-    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
-    const std::string list = Files::Read(Paths::Content() + "/config/UnbuiltScreens.txt").value_or("");
-    std::string longest;
-    for (const std::string& name : Strings::Split(list, "\n")) {
-        if (name.size() <= longest.size() || !registry.Screens().contains(name))
-            continue;
-        const Core::UI::ScreenConfig& config = registry.GetScreen(name);
-        if (config.IsPopup == isPopup && config.SliceAssets == std::vector<std::string>{"EmptyScreen"})
-            longest = name;
-    }
-    return longest;
-}
+/// Signed in, on the hub, from where its screens are reached and to which they lead back.
+class SignedInNavigationJourney : public Journey {
+protected:
+    void SetUp() override { EnterHub(); }
 
-TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
-    const std::string screen = LongestUnbuilt(false);
-    if (screen.empty())
-        GTEST_SKIP() << "Every screen is built.";
+    /// The header's title shows whole, neither cut short nor spilling out of its place.
+    void ExpectWholeTitle(const std::string& name) {
+        const Node title = Find("title");
+        EXPECT_FALSE(Text(title).GetText().empty()) << name;
+        EXPECT_FALSE(title.Get("truncated").ToBool()) << name;
+        EXPECT_LE(title.Get("paintedWidth").ToNumber(), title.Rect().Width() + 1) << name;
+        EXPECT_LE(title.Get("paintedHeight").ToNumber(), title.Rect().Height() + 1) << name;
+    }
+};
+
+TEST_F(SignedInNavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
+    const std::string screen = ScreenNames::TrainingCoachScreen;
     Visit(screen);
     auto& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>();
     overlay.Show();
+    // Neither the back key nor the header's arrow gets past the overlay.
     Window.PressKey(Stage::Key::Back);
     TapAt(Find("backButton").Rect().WorldBounds().Center());
     Advance(1_s);
@@ -49,7 +44,10 @@ TEST_F(NavigationJourney, BackLeadsToTheScreenBeforeUnlessTheOverlayIsUp) {
 
     overlay.Hide();
     Tap("backButton");
-    WaitForScreen(ScreenNames::LoginScreenKalvor);
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Visit(screen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
 }
 
 TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
@@ -74,40 +72,43 @@ TEST_F(NavigationJourney, BackOnTheFirstScreenAsksBeforeQuitting) {
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
 }
 
-TEST_F(NavigationJourney, AnUnbuiltScreenOrPopupShowsItsTitleAndLeadsBack) {
-    for (const bool isPopup : {false, true}) {
-        const std::string name = LongestUnbuilt(isPopup);
-        if (name.empty())
-            continue;
+TEST_F(SignedInNavigationJourney, AScreenOrPopupOfTheHubShowsItsWholeTitleAndLeadsBack) {
+    for (const char* name : {ScreenNames::TrainingCoachScreen, ScreenNames::UserInfoScreen, "VipBoostPage"}) {
         Screens().Navigate(name);
         WaitForScreen(name);
-        EXPECT_TRUE(ShowsText("Not open yet")) << name;
-        EXPECT_FALSE(TextOf("title").empty()) << name;
-        EXPECT_EQ(TextOf("title").find("Screen"), std::string::npos) << name;
-        // The whole title shows, neither cut short nor spilling out of its place.
-        const Node title = Find("title");
-        EXPECT_FALSE(title.Get("truncated").ToBool()) << name;
-        EXPECT_LE(title.Get("paintedWidth").ToNumber(), title.Rect().Width() + 1) << name;
-        EXPECT_LE(title.Get("paintedHeight").ToNumber(), title.Rect().Height() + 1) << name;
-        Tap("backButton");
-        WaitForScreen(ScreenNames::LoginScreenKalvor);
-        EXPECT_FALSE(Screens().IsAnyPopupOpened()) << name;
+        ExpectWholeTitle(name);
+        PressBack();
+        WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     }
+    // The top-up takes no back key, and its close button leaves nothing open.
+    Screens().Navigate(ScreenNames::CurrencyChargePopup);
+    WaitForScreen(ScreenNames::CurrencyChargePopup);
+    ExpectWholeTitle(ScreenNames::CurrencyChargePopup);
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
 }
 
-TEST_F(NavigationJourney, AnUnbuiltScreenIsCalledWhatItsTileSays) {
-    const auto& registry = Core::ServiceLocator::Get<Core::UI::ScreensRegistry>();
-    for (const auto& [name, title] :
-         {std::pair{"TrainingCoachScreen", "Coaches"}, std::pair{"UserInfoScreen", "Profile"},
-          std::pair{"VipBoostPage", "VIP boost"}, std::pair{"CurrencyChargePopup", "Gems"}}) {
-        if (!registry.Screens().contains(name) ||
-            registry.GetScreen(name).SliceAssets != std::vector<std::string>{"EmptyScreen"})
-            continue;
-        Screens().Navigate(name);
-        WaitForScreen(name);
-        EXPECT_EQ(TextOf("title"), title) << name;
-        Tap("backButton");
-        WaitForScreen(ScreenNames::LoginScreenKalvor);
+TEST_F(SignedInNavigationJourney, AScreenIsCalledWhatItsTileSays) {
+    const std::pair<const char*, std::vector<const char*>> ways[] = {
+        {nullptr, {"userInfoButton", "challengeButton"}},
+        {"managementTab", {"coachButton", "craftButton", "agentButton", "playersButton"}}};
+    for (const auto& [tab, tiles] : ways) {
+        if (tab)
+            Tap(tab);
+        ASSERT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+        const std::string origin = Screens().GetTopScreenName();
+        for (const char* tile : tiles) {
+            const std::string label = TextOf(tile);
+            Tap(tile);
+            ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != origin && IsReadyForInput(); })) << tile;
+            WaitForScreen(Screens().GetTopScreenName());
+            const std::string title = TextOf("title");
+            EXPECT_FALSE(title.empty()) << tile;
+            EXPECT_TRUE(label.starts_with(title)) << tile << " says '" << label << "', its screen '" << title << "'";
+            PressBack();
+            WaitForScreen(origin);
+        }
     }
 }
 

@@ -216,6 +216,7 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<CurrentTeamDerivativeState>().Squad->Index == 1; }));
     Advance(1_s);
     const auto squadB = Stores().GetState<CurrentTeamDerivativeState>().Squad;
+    ASSERT_FALSE(TabNamed("reserveTab")->FilteredPlayersData().empty());
     for (const auto& row : TabNamed("reserveTab")->FilteredPlayersData())
         EXPECT_EQ(row.Position, PlayerPositionHandler::GetPlayerPositionInSquad(*row.Player, squadB));
     Tap("presetA");

@@ -1,9 +1,11 @@
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/Store/UserInfo/UserInfoActions.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -195,6 +197,43 @@ TEST_F(ProfileJourney, ASearchedNameStopsWhereItsLettersReachTheLimit) {
     Type("searchInputField", "a김민준김민준김민");
     EXPECT_EQ(InputField(Find("searchInputField")).GetText(), "a김민준김민준김");
     EXPECT_EQ(TakeLogs("Binding loop"), 0);
+}
+
+TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    const auto shown = [this](const std::string& path) { return Text(Find(path)).GetText(); };
+    const std::string none = Core::ServiceLocator::Get<Localization>().GetStringByPrefix("$UESRINFO_NONEINFO");
+    ASSERT_FALSE(none.empty());
+
+    auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
+    // A ranked club and a manager league with their standing but without a record.
+    profile->ClubRankedLeague =
+        RefOf(Server::UserProfile_ClubRankedLeague{.Division = 10010, .Goal = 7, .Maxstreaks = 3});
+    profile->GroupRankedLeague = RefOf(Server::UserProfile_GroupRankedLeague{.Division = 900, .Rank = 40, .Goals = 12});
+    profile->GroupRankedManagerLeague = nullptr;
+    profile->GroupRankedLeague2Vs2 = nullptr;
+    profile->SsfGroupRankedLeague4Vs4 = nullptr;
+    Stores().Dispatch(UserInfoDataReceivedAction{profile});
+    Step(3);
+    EXPECT_EQ(shown("clubTeamInfoPanel/value2"), none);
+    EXPECT_NE(shown("clubTeamInfoPanel/value3"), none);
+    EXPECT_EQ(shown("fantasyTeamInfoPanel/value1"), none);
+    EXPECT_NE(shown("fantasyTeamInfoPanel/value4"), none);
+    Screenshot("UserInfoScreen-NoRecord");
+
+    // With a record, the same rows give its wins, draws and losses.
+    profile = MakeRef<Server::UserProfile>(*profile);
+    const auto record = RefOf(Server::UserProfile_Record{.Wons = 5, .Losts = 2, .Draws = 1});
+    profile->ClubRankedLeague = RefOf(Server::UserProfile_ClubRankedLeague{.Division = 10010, .Record = record});
+    profile->GroupRankedLeague = RefOf(Server::UserProfile_GroupRankedLeague{.Division = 900, .Record = record});
+    Stores().Dispatch(UserInfoDataReceivedAction{profile});
+    Step(3);
+    EXPECT_NE(shown("clubTeamInfoPanel/value2").find('5'), std::string::npos);
+    EXPECT_NE(shown("fantasyTeamInfoPanel/value1").find('5'), std::string::npos);
+    Screenshot("UserInfoScreen-Records");
 }
 
 } // namespace

@@ -542,6 +542,7 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     WaitForText("Any swap with this player");
     Settle();
     Screenshot("SquadManagementScreen_Salary");
+    ASSERT_FALSE(Tokens().empty());
     for (const auto& token : Tokens())
         EXPECT_EQ(token->GetSalaryWarningStatus(), !token->GetPlayerData()->IsGoalKeeper());
 

@@ -243,7 +243,9 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     // The last column counts the coaches of a slate: a second one by chance below level 5, and none at level 5.
     EXPECT_TRUE(ShowsText("One, maybe two"));
     EXPECT_TRUE(ShowsText("One coach"));
-    for (const Node& count : Node::Canvas().FindAll("recruitableCount"))
+    const auto counts = Node::Canvas().FindAll("recruitableCount");
+    EXPECT_FALSE(counts.empty());
+    for (const Node& count : counts)
         EXPECT_FALSE(count.Get("truncated").ToBool()) << Text(count).GetText();
     Screenshot("RecruitmentAbilityPopup");
     // The list ends under its last level, with no room left for another: five levels of 160.
@@ -662,6 +664,34 @@ TEST_F(TrainingCoachJourney, TheManagementTabOfAClubWithoutCoachesShowsItsEmptyS
     EXPECT_TRUE(ShowsText("No coaches to show"));
     EXPECT_FALSE(IsShown("managePanel/cardButton"));
     Screenshot("TrainingCoachScreen-ManagementEmpty");
+}
+
+TEST_F(TrainingCoachJourney, BackClosesTheTacticsListFirstAndEveryVisitOpensOnTheAssignments) {
+    EnterHub();
+    OpenCoachScreen();
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Assignment);
+    Tap("tacticsFilterDropdown");
+    Step(12);
+    ASSERT_TRUE(IsShown("tacticsFilterDropdown/dropdown"));
+    // The first back closes the list alone; the second leaves.
+    PressBack();
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("tacticsFilterDropdown/dropdown"));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TrainingCoachScreen);
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != ScreenNames::TrainingCoachScreen; }));
+
+    // A visit left on the coach list does not make the next one open there.
+    Tap("coachButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    Tap("manageButton");
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
+    Tap("backButton");
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != ScreenNames::TrainingCoachScreen; }));
+    Tap("coachButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Assignment);
+    EXPECT_TRUE(IsShown("assignPanel/scroll"));
 }
 
 } // namespace

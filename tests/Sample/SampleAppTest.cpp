@@ -86,6 +86,34 @@ TEST_F(SampleAppTest, AGuestLoginPrintsItsResultsWithEveryTokenMasked) {
     EXPECT_EQ(Sdk::Mox::Instance().GetLoginType(), Json(9999));
 }
 
+TEST_F(SampleAppTest, EachKalvorSNItemAsksInItsOwnWayAndPrintsUnderItsOwnLabel) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    for (const auto& [label, asked] : std::vector<std::pair<std::string, std::string>>{
+             {"Get Kalvor SN Web", "GetKalvorSN web"},
+             {"Get Kalvor SN Native", "GetKalvorSN native"},
+             {"Get Kalvor SN Native (Title, Description)",
+              R"(GetKalvorSN native "Get Kalvor SN" "조회 방법을 선택하세요.")"}}) {
+        Again(label);
+        EXPECT_EQ(platform->Calls().back(), asked);
+        EXPECT_THAT(Log().back(), HasSubstr(label + " result : {")) << label;
+        EXPECT_THAT(Log().back(), HasSubstr("500042")) << label;
+    }
+}
+
+TEST_F(SampleAppTest, AGuestBackupCodeShowsOnTheScreenAndNowhereElse) {
+    demo->OpenSection(KVPMoxDemo::Section::Auth);
+    Choose("Guest Data Backup");
+    Choose("Get Guest Backup Code");
+    Step(3);
+    EXPECT_THAT(Log().back(), HasSubstr(R"("backupCode": "48213907")"));
+    bool printed = false;
+    for (const LogEntry& entry : Logs()) {
+        printed = printed || entry.Message.find("Get Guest Backup Code result") != std::string::npos;
+        EXPECT_THAT(entry.Message, Not(HasSubstr("48213907")));
+    }
+    EXPECT_TRUE(printed);
+}
+
 TEST_F(SampleAppTest, LoginFailuresStartTheirFollowUps) {
     demo->OpenSection(KVPMoxDemo::Section::Auth);
     Choose("Login");
@@ -280,6 +308,18 @@ TEST_F(SampleAppTest, MenusKeepTheirButtonsAndBackShowsTheParentsOldItems) {
     EXPECT_EQ(menus.Labels().size(), 18u);
     menus.Back();
     EXPECT_FALSE(menus.IsShowing());
+}
+
+TEST_F(SampleAppTest, TheFilterSwitchOutlivesTheRestartItWaitsFor) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Game Info");
+    Choose("[  ] Enable Preset Common Field Filter (PC, need restart)");
+    EXPECT_EQ(Log().back(), "PresetCommonFieldFilterEnabled =True");
+    KVPMoxGameInfoManager::Instance().OnApplicationQuit();
+
+    ResetSampleApp();
+    demo.emplace();
+    EXPECT_TRUE(KVPMoxGameInfoManager::Instance().moxGameInfo().IsPresetCommonFieldFilterEnabled);
 }
 
 TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {

@@ -24,9 +24,9 @@ MenuItems KVPAuthMenu::CreateMenu() {
     Add(items, "Guest Data Backup", Opens<KVPGuestDataBackupMenu>());
     Add(items, "Login by Last KalvorSN", Bind(&KVPAuthMenu::LoginByLastKalvorSN));
     Add(items, "Get Kalvor SN by NaverChannel", Bind(&KVPAuthMenu::GetKalvorSNByNaverChannel));
-    Add(items, "Get Kalvor SN Web", Bind(&KVPAuthMenu::GetKalvorSN));
-    Add(items, "Get Kalvor SN Native", Bind(&KVPAuthMenu::GetKalvorSN));
-    Add(items, "Get Kalvor SN Native (Title, Description)", Bind(&KVPAuthMenu::GetKalvorSN));
+    Add(items, "Get Kalvor SN Web", Bind(&KVPAuthMenu::GetKalvorSNWeb));
+    Add(items, "Get Kalvor SN Native", Bind(&KVPAuthMenu::GetKalvorSNNative));
+    Add(items, "Get Kalvor SN Native (Title, Description)", Bind(&KVPAuthMenu::GetKalvorSNNativeWithTitle));
     Add(items, "Show Account Settings", Bind(&KVPAuthMenu::ShowAccountSettings));
     Add(items, "Show Account Menu", Bind(&KVPAuthMenu::ShowAccountMenu));
     Add(items, "Get User Info", Opens<KVPGetUserInfoMenu>());
@@ -59,10 +59,21 @@ void KVPAuthMenu::GetKalvorSNByNaverChannel(const std::string& label) {
         Prints<Sdk::KVPJsonResult>(Self<KVPMenu>(), "Get Kalvor SN by NaverChannel result: "));
 }
 
-void KVPAuthMenu::GetKalvorSN(const std::string& label) {
+void KVPAuthMenu::GetKalvorSNWeb(const std::string& label) {
     PrintLog(label);
-    MoxSdk().GetKalvorSN(label != "Get Kalvor SN Web",
-                         Prints<Sdk::KVPMoxKalvorSNResult>(Self<KVPMenu>(), label + " result : "));
+    MoxSdk().GetKalvorSN(Prints<Sdk::KVPMoxKalvorSNResult>(Self<KVPMenu>(), "Get Kalvor SN Web result : "));
+}
+
+void KVPAuthMenu::GetKalvorSNNative(const std::string& label) {
+    PrintLog(label);
+    MoxSdk().GetKalvorSN(true, Prints<Sdk::KVPMoxKalvorSNResult>(Self<KVPMenu>(), "Get Kalvor SN Native result : "));
+}
+
+void KVPAuthMenu::GetKalvorSNNativeWithTitle(const std::string& label) {
+    PrintLog(label);
+    MoxSdk().GetKalvorSN(
+        "Get Kalvor SN", "조회 방법을 선택하세요.", true,
+        Prints<Sdk::KVPMoxKalvorSNResult>(Self<KVPMenu>(), "Get Kalvor SN Native (Title, Description) result : "));
 }
 
 void KVPAuthMenu::ShowAccountSettings(const std::string& label) {

@@ -34,7 +34,9 @@ class KVPAuthMenu final : public KVPMenu {
     void AuthenticateOtp(const std::string& label);
     void LoginByLastKalvorSN(const std::string& label);
     void GetKalvorSNByNaverChannel(const std::string& label);
-    void GetKalvorSN(const std::string& label);
+    void GetKalvorSNWeb(const std::string& label);
+    void GetKalvorSNNative(const std::string& label);
+    void GetKalvorSNNativeWithTitle(const std::string& label);
     void ShowAccountSettings(const std::string& label);
     void ShowAccountMenu(const std::string& label);
     void Logout(const std::string& label);

@@ -122,7 +122,15 @@ Task<LoginResultSet> LocalPlatform::SignIn(Json user) {
     co_return login;
 }
 
+void LocalPlatform::GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) {
+    Answer(action, ChooseMemberToLink());
+}
+
 void LocalPlatform::GetKalvorSN(bool, Callback<KVPMoxKalvorSNResult> action) {
+    Answer(action, ChooseMemberToLink());
+}
+
+void LocalPlatform::GetKalvorSN(const std::string&, const std::string&, bool, Callback<KVPMoxKalvorSNResult> action) {
     Answer(action, ChooseMemberToLink());
 }
 

@@ -23,7 +23,11 @@ public:
     void LoginByLastKalvorSN(Callback<KVPMoxLoginResult> action) override;
     void GetUserInfo(Callback<KVPMoxUserInfoResult> action) override;
     void SignOut(Callback<KVPMoxSignOutResult> action) override;
+    void GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) override;
     void GetKalvorSN(bool useNative, Callback<KVPMoxKalvorSNResult> action) override;
+    /// The chooser has its own heading: a desktop has one way to ask.
+    void GetKalvorSN(const std::string& title, const std::string& description, bool useNative,
+                     Callback<KVPMoxKalvorSNResult> action) override;
 
     void GetPromotion(const std::string& placementId, bool isCache, Callback<KVPMoxPromotionResult> action) override;
     void ShowPromotion(const std::string& placementId, bool useFullscreen,

@@ -139,8 +139,22 @@ void ScriptedPlatform::SignOut(Callback<KVPMoxSignOutResult> action) {
     Answer("SignOut", action);
 }
 
-void ScriptedPlatform::GetKalvorSN(bool, Callback<KVPMoxKalvorSNResult> action) {
+void ScriptedPlatform::GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) {
+    AnswerKalvorSN("web", action);
+}
+
+void ScriptedPlatform::GetKalvorSN(bool useNative, Callback<KVPMoxKalvorSNResult> action) {
+    AnswerKalvorSN(useNative ? "native" : "web", action);
+}
+
+void ScriptedPlatform::GetKalvorSN(const std::string& title, const std::string& description, bool useNative,
+                                   Callback<KVPMoxKalvorSNResult> action) {
+    AnswerKalvorSN(std::string(useNative ? "native" : "web") + " \"" + title + "\" \"" + description + "\"", action);
+}
+
+void ScriptedPlatform::AnswerKalvorSN(const std::string& how, const Callback<KVPMoxKalvorSNResult>& action) {
     Answer("GetKalvorSN", action);
+    _calls.back() += " " + how;
 }
 
 void ScriptedPlatform::AuthenticateOtp(Callback<KVPMoxResult> action) {

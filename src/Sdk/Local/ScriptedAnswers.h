@@ -44,7 +44,11 @@ public:
     void LoginByLastKalvorSN(Callback<KVPMoxLoginResult> action) override;
     void GetUserInfo(Callback<KVPMoxUserInfoResult> action) override;
     void SignOut(Callback<KVPMoxSignOutResult> action) override;
+    /// Recorded as "GetKalvorSN" and how it asks: "web", "native", or "native" with the title and the description.
+    void GetKalvorSN(Callback<KVPMoxKalvorSNResult> action) override;
     void GetKalvorSN(bool useNative, Callback<KVPMoxKalvorSNResult> action) override;
+    void GetKalvorSN(const std::string& title, const std::string& description, bool useNative,
+                     Callback<KVPMoxKalvorSNResult> action) override;
     void AuthenticateOtp(Callback<KVPMoxResult> action) override;
 
     void GetPromotion(const std::string& placementId, bool isCache, Callback<KVPMoxPromotionResult> action) override;
@@ -74,6 +78,7 @@ private:
     Result AnswerTo(const std::string& operation);
     template <class Result>
     void Answer(const std::string& operation, const Callback<Result>& action);
+    void AnswerKalvorSN(const std::string& how, const Callback<KVPMoxKalvorSNResult>& action);
 
     ScriptedAnswers _answers;
     std::vector<std::string> _calls;

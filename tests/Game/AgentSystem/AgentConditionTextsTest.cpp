@@ -44,8 +44,10 @@ TEST_F(AgentConditionTextsTest, PlayerValuesByValueType) {
     EXPECT_EQ(Value(Attribute{.Attribute = "birthdate", .Min = 1995, .Max = 2000}, 2, BirthYear, 1),
               "born 1995 or later up to 2000");
     EXPECT_EQ(Value(Attribute{.Attribute = "birthdate", .Min = 1995, .Max = 1995}, 2, BirthYear, 1), "1996");
-    EXPECT_EQ(Value(Attribute{.Attribute = "preferredfoot", .Min = 1}, 7, Single),
-              Value(Attribute{.Attribute = "preferredfoot"}, 7, Single));
+    // The left foot is 2; anything else, an absent value included, is the right.
+    EXPECT_EQ(Value(Attribute{.Attribute = "preferredfoot", .Min = 2}, 7, Single), "Left");
+    EXPECT_EQ(Value(Attribute{.Attribute = "preferredfoot", .Min = 1}, 7, Single), "Right");
+    EXPECT_EQ(Value(Attribute{.Attribute = "preferredfoot"}, 7, Single), "Right");
     EXPECT_EQ(Value(Attribute{.Attribute = "preferredposition", .Min = 222}, 8, Single), "MF");
     EXPECT_EQ(Value(Attribute{.Attribute = "club"}, 11, Single), "");
     EXPECT_EQ(Texts::GetPlayerHeaderString(Attribute{.Attribute = "ovr"}, false), "OVR");

@@ -330,7 +330,17 @@ TEST_F(TransferMarketSaleTest, RefusedCardsAreListedAndTheRestOfTheSaleIsNotOffe
     const auto failures = screens.OpenedPopup<TransferMarketPopUpExceptionConfig>();
     ASSERT_TRUE(failures);
     ASSERT_EQ(failures->DummyPlayersDict.size(), 1u);
-    EXPECT_EQ(failures->DummyPlayersDict.at(0).first->ServerPlayerId(), ids.at(1));
+    const auto& [shown, failure] = failures->DummyPlayersDict.at(0);
+    EXPECT_EQ(failure->Playerid, ids.at(1));
+    // The refused card is shown as the market has it: nobody's card of that player, at the card's grade, with the
+    // market's base price.
+    const auto owned = Card(ids.at(1));
+    ASSERT_TRUE(owned);
+    EXPECT_NE(shown, owned);
+    EXPECT_EQ(shown->ServerPlayerId(), "dummy_" + std::to_string(spid) + "_" + std::to_string(owned->Grade()));
+    EXPECT_EQ(shown->SpId(), spid);
+    EXPECT_EQ(shown->ServerPlayer->BasePrice,
+              std::to_string(Sandbox::World::PriceOf(Sandbox::World::GetCard(spid), owned->Grade())));
     Answer<TransferMarketPopUpExceptionConfig>();
     EXPECT_EQ(SellBatchSizes(), (std::vector<std::size_t>{10}));
     EXPECT_EQ(StateOf<TransferMarketState>().BulkSellProgress.Get(), TransferMarketState::NoBulkSale);

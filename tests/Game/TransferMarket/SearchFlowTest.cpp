@@ -3,9 +3,11 @@
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/Static/GrowthRows.h"
+#include "Server/TransferMarketRecords.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VEXO::Tests {
@@ -46,6 +48,15 @@ TEST_F(TransferMarketSearchFlowTest, EveryLevelOfTheRangeIsACardPricedAtItsOwnGr
         grades.insert(grade);
     }
     EXPECT_EQ(grades, (std::set<std::int64_t>{1, 2, 3}));
+    // The cards were made with the market's summaries, limits included, of every pair that the rows gave.
+    std::set<std::pair<std::int64_t, std::int64_t>> summarised;
+    for (const auto& request : server.Requests("POST /trade/baseprice")) {
+        EXPECT_NE(request.Target.find("getlimit=true"), std::string::npos) << request.Target;
+        const auto body = ParseJson<Server::PlayerBasePriceRequest>(request.Body);
+        for (std::size_t index = 0; index < body.Spids.size(); ++index)
+            summarised.insert({body.Spids.at(index), body.Grades.at(index)});
+    }
+    EXPECT_TRUE(std::ranges::includes(summarised, pairs));
 }
 
 TEST_F(TransferMarketSearchFlowTest, ASearchThatFindsNothingOrFailsEndsAndOpensNoResults) {

@@ -16,6 +16,7 @@ struct AgentSystemState : Core::Store::BaseState {
     static constexpr auto QuestScreenFiltersDataGroup = "QuestScreenFiltersDataGroup";
     static constexpr auto MultiRequestProgressGroup = "MultiRequestProgressGroup";
     static constexpr auto MultiRequestEndGroup = "MultiRequestEndGroup";
+    static constexpr auto RewardPlayersDataGroup = "RewardPlayersDataGroup";
 
     using SlotMap = OrderedMap<int, std::string>;
     using ItemSlotMap = OrderedMap<int, Server::AgentSubmitRequest::AgentItem>;
@@ -29,7 +30,8 @@ struct AgentSystemState : Core::Store::BaseState {
     std::vector<std::int64_t> AgentItemConditionCodes;
     DataGroup<std::vector<Ref<AgentCategoryExpanded>>> CategoriesExpanded{this, CategoriesExpandedDataGroup};
     DataGroup<AgentSummaries> SummariesExpanded{this, SummariesExpandedDataGroup};
-    PlayerList RewardPlayers;
+    /// The cards of the requests' player rewards; a new list is a new set of cards, whatever its length.
+    DataGroup<PlayerList> RewardPlayers{this, RewardPlayersDataGroup};
     Ref<Server::AgentConfig> Config = RefOf(Server::AgentConfig{});
     std::optional<std::string> CurrentlySelectedSummaryId;
     std::optional<std::string> CurrentlySelectedSubRequestId;

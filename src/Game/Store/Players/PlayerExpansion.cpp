@@ -355,6 +355,30 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players, std::optional<Card
     co_return expansion;
 }
 
+Task<PlayerExpansion> ExpandPlayersWithRows(ServerPlayerList players, DatabasePlayerList rows) {
+    const Core::Inject<Core::Store::StoreRegistry> registry;
+    Ingredients ingredients;
+    const auto& staticData = registry->GetStore<StaticDataState::Store>();
+    ingredients.Traits = staticData.GetTraits();
+    ingredients.TraitSlotCount = staticData.PlayerCraftTraitMaxSlotCount();
+    std::vector<std::int64_t> ids;
+    std::unordered_set<std::int64_t> seen;
+    for (const auto& row : rows) {
+        if (const auto id = PlayersHandler::SpidToPlayerId(row->SpId); seen.insert(id).second)
+            ids.push_back(id);
+    }
+    auto names = Core::Inject<Localization>()->GetPlayerShortNames(ids);
+    auto histories = Core::Inject<PlayersSqlApi>()->ReadPlayerClubHistories(std::move(ids));
+    ingredients.Names = co_await std::move(names);
+    ingredients.Histories = RefFreedOnWorker(co_await std::move(histories));
+    ingredients.Players = std::move(players);
+    ingredients.Rows = std::move(rows);
+    BuiltCards built = co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
+    for (const auto id : built.Nameless)
+        Localization::ReportMissingShortName(id);
+    co_return std::move(built.Expansion);
+}
+
 Task<OrderedMap<std::int64_t, Ref<PlayerExpanded>>>
 PlayerDummiesCreator::CreateExpandedDummyPlayers(std::vector<std::int64_t> spids, CardMaker cardMaker) {
     ServerPlayerList players;

@@ -33,6 +33,10 @@ CardReading ReadForCards(const ServerPlayerList& players);
 /// otherwise they are read again.
 Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players, std::optional<CardReading> ahead = std::nullopt);
 
+/// Makes cards of server records joined with database rows already read, matched by spid: one row may serve several
+/// records. Only the players' names and club histories are read; the building happens off the main thread.
+Task<PlayerExpansion> ExpandPlayersWithRows(ServerPlayerList players, DatabasePlayerList rows);
+
 /// The user's cards after the server changed their records.
 struct PlayerPatch {
     /// The new records, where each one that equals the record of the same id before is that record again.

@@ -1,10 +1,13 @@
 #include "Game/Store/TransferMarket/MarketCards.h"
 
+#include "Engine/Base/Errors.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+
+#include <unordered_map>
 
 namespace VEXO::Game {
 
@@ -53,6 +56,45 @@ Task<MarketCardMap> CreateExpandedDummyPlayersFromSpIds(std::vector<SpidGrade> p
         if (const auto* card = cards.TryGet({summary->Spid, summary->Grade}); card && !summary->IsFailed)
             (*card)->ServerPlayer->BasePrice = summary->Price;
     co_return cards;
+}
+
+Task<PlayerList> DatabasePlayerToExpandedPlayer(DatabasePlayerList rows, std::vector<std::int64_t> grades) {
+    if (rows.size() != grades.size())
+        throw ArgumentError("Each row wants a grade of its own.");
+    if (rows.empty())
+        co_return PlayerList{};
+    const Core::Inject<Core::Store::StoreRegistry> registry;
+    const auto& rewards = registry->GetState<StaticDataState>().PlayerCraftReward;
+    std::vector<std::int64_t> spids;
+    for (const auto& row : rows)
+        spids.push_back(row->SpId);
+    ServerPlayerList dummies;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::int64_t grade = grades[index];
+        const auto reward = rewards ? rewards->ValueOr(std::to_string(grade)) : nullptr;
+        if (!reward)
+            throw InvalidOperationError("No craft reward for grade " + std::to_string(grade));
+        dummies.push_back(TransferMarketHandler::CreateDummyPlayerBySpId(spids[index], grade, *reward));
+    }
+
+    const auto summaries = co_await Core::ServiceLocator::Get<TransferApi>().GetBasePriceSummaries(spids, grades, true);
+    std::unordered_map<SpidGrade, std::optional<std::string>> prices;
+    for (const auto& summary : summaries.value_or(std::vector<Ref<Server::BasePriceSummary>>{}))
+        if (!summary->IsFailed)
+            prices.try_emplace({summary->Spid, summary->Grade}, summary->Price);
+    for (auto& dummy : dummies) {
+        if (const auto price = prices.find({dummy->Spid, dummy->Grade}); price != prices.end())
+            dummy->BasePrice = price->second;
+    }
+
+    PlayerExpansion expansion = co_await ExpandPlayersWithRows(std::move(dummies), std::move(rows));
+    co_return std::move(expansion.Cards);
+}
+
+Task<Ref<PlayerExpanded>> DatabasePlayerToExpandedPlayer(Ref<SQLite::PlayerLp> row, std::int64_t grade) {
+    const PlayerList cards =
+        co_await DatabasePlayerToExpandedPlayer(DatabasePlayerList{std::move(row)}, std::vector<std::int64_t>{grade});
+    co_return cards.at(0);
 }
 
 } // namespace VEXO::Game

@@ -22,6 +22,12 @@ using MarketCardMap = OrderedMap<SpidGrade, Ref<PlayerExpanded>>;
 /// With `getBasePrices` each card carries its market base price; a failed price request only logs.
 Task<MarketCardMap> CreateExpandedDummyPlayersFromSpIds(std::vector<SpidGrade> pairs, bool getBasePrices);
 
+/// Market cards of rows already read: card i is row i at grade i, carrying the market's base price of that pair when
+/// the server has a summary of it; a pair whose summary could not be fetched has none. A grade without a craft reward
+/// fails.
+Task<PlayerList> DatabasePlayerToExpandedPlayer(DatabasePlayerList rows, std::vector<std::int64_t> grades);
+Task<Ref<PlayerExpanded>> DatabasePlayerToExpandedPlayer(Ref<SQLite::PlayerLp> row, std::int64_t grade);
+
 } // namespace VEXO::Game
 
 template <>

@@ -16,6 +16,7 @@
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Server/ErrorCodes.h"
@@ -192,7 +193,8 @@ void TransferMarketFlow::TryShowPlayersSellSuccessNotification(const Server::Tra
 }
 
 Task<> TransferMarketFlow::ShowPlayersSellExceptionPopup(Ref<Server::TradeSellResult> result) {
-    // A refusal that names no card of the user's is left out of the list, not shown as someone else.
+    // Each refused card is shown as the market has it, at the card's grade. A refusal that names no card of the user's
+    // is left out of the list, not shown as someone else.
     const auto cards = GetState<PlayersState>().Cards();
     TransferMarketPopUpExceptionConfig config;
     for (const auto& fail : result->Fail) {
@@ -200,11 +202,13 @@ Task<> TransferMarketFlow::ShowPlayersSellExceptionPopup(Ref<Server::TradeSellRe
             continue;
         const auto card = std::ranges::find_if(
             cards, [&](const Ref<PlayerExpanded>& owned) { return owned->ServerPlayerId() == fail->Playerid; });
-        if (card == cards.end()) {
+        if (card == cards.end() || !(*card)->DatabasePlayer) {
             Loggers::DefaultLogger.LogWarning("A refused sale names no card of the user: " + fail->Playerid);
             continue;
         }
-        config.DummyPlayersDict.emplace_back(*card, fail);
+        const Ref<PlayerExpanded> market =
+            co_await WithLoadingOverlay(DatabasePlayerToExpandedPlayer((*card)->DatabasePlayer, (*card)->Grade()));
+        config.DummyPlayersDict.emplace_back(market, fail);
     }
     if (config.DummyPlayersDict.empty()) {
         Dispatch(TransferMarketFlowErrorAction{ServerTroubleKey});

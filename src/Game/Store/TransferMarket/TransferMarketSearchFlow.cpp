@@ -10,9 +10,9 @@
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/SQL/TransferMarket/TransferMarketSqlApi.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
-#include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 
 #include <map>
@@ -135,27 +135,29 @@ Task<std::optional<TransferMarketFlowErrorAction>> TransferMarketSearchFlow::OnT
     const FilterRange ovrRange = action.OriginalQuery->OvrFilterValue();
     const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
 
-    ServerPlayerList dummies;
+    DatabasePlayerList rows;
+    std::vector<std::int64_t> levels;
     for (const auto& pair : Handler::ExpandSearchRows(action.Results.size(), {craft.Min, craft.Max})) {
-        const auto reward = rewards->ValueOr(std::to_string(pair.Grade));
-        const std::int64_t spid = action.Results.at(pair.Row)->SpId;
-        if (!reward) {
+        const auto& row = action.Results.at(pair.Row);
+        if (!rewards->ValueOr(std::to_string(pair.Grade))) {
             Loggers::DefaultLogger.LogWarning("No craft reward for grade " + std::to_string(pair.Grade) + ", so spid " +
-                                              std::to_string(spid) + " is left out of the search");
+                                              std::to_string(row->SpId) + " is left out of the search");
             continue;
         }
-        dummies.push_back(Handler::CreateDummyPlayerBySpId(spid, pair.Grade, *reward));
+        rows.push_back(row);
+        levels.push_back(pair.Grade);
     }
-    const PlayerExpansion expansion = co_await WithLoadingOverlay(ExpandPlayers(std::move(dummies)));
+    const PlayerList cards =
+        co_await WithLoadingOverlay(DatabasePlayerToExpandedPlayer(std::move(rows), std::move(levels)));
 
     const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
     TransferMarketPlayerSearchResultPopupConfig config;
-    for (std::size_t index = 0; index < expansion.Cards.size(); ++index) {
+    for (std::size_t index = 0; index < cards.size(); ++index) {
         if (index == MaxCards) {
             config.MaxNumberExceeded = true;
             break;
         }
-        const Ref<PlayerExpanded>& card = expansion.Cards.at(index);
+        const Ref<PlayerExpanded>& card = cards.at(index);
         const PlayerPosition position = card->PreferredPosition1();
         const int ovr = static_cast<int>(position) <= static_cast<int>(PlayerPosition::LW)
                             ? calculator.GetFinalOvrForPosition(*card, position)

@@ -168,7 +168,7 @@ void AgentInfoRewards::ShowRewards(const std::vector<Ref<Server::AgentRewardItem
         if (reward->Spid > 0) {
             // A reward without its bound flag is taken as not bound.
             const bool bound = reward->Bound.value_or(false);
-            for (const auto& player : GetState<AgentSystemState>().RewardPlayers) {
+            for (const auto& player : GetState<AgentSystemState>().RewardPlayers.Get()) {
                 if (player->SpId() == reward->Spid && player->Grade() == reward->Grade && player->Bound() == bound) {
                     card->GetNode().SetActive(true);
                     card->GetNode().SetAlpha(alpha);

@@ -71,7 +71,7 @@ public:
         if (reward->Spid > 0) {
             // A reward without its bound flag is taken as not bound.
             const bool bound = reward->Bound.value_or(false);
-            for (const auto& player : GetState<AgentSystemState>().RewardPlayers) {
+            for (const auto& player : GetState<AgentSystemState>().RewardPlayers.Get()) {
                 if (player->SpId() == reward->Spid && player->Grade() == reward->Grade && player->Bound() == bound) {
                     _playerCard->GetNode().SetActive(true);
                     _playerCard->Setup(player).Forget();
@@ -372,6 +372,7 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::RefreshOpenTab,
                                     AgentSystemState::QuestScreenFiltersDataGroup,
                                     AgentSystemState::QuestScreenOpenedCategoryDataGroup);
+        Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::UpdateItems, AgentSystemState::RewardPlayersDataGroup);
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::OnAgentStateChanged);
         Subscribe<StaticDataState>(&AgentSystemQuestListScreen::OnItemsRefreshed, StaticDataState::DataGroupItems);
         Subscribe<ItemsState>(&AgentSystemQuestListScreen::UpdateCurrencies, ItemsState::ItemsScreenInventoryGroup);
@@ -412,13 +413,13 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         RefreshOpenTab();
     }
 
-    /// Player rewards and the agent items arrive on their own; the rows show them once they do.
+    /// The agent items arrive on their own; the rows and the currencies show them once they do. The player rewards
+    /// have a data group of their own.
     void OnAgentStateChanged() {
-        const auto& state = GetState<AgentSystemState>();
-        if (state.RewardPlayers.size() == _shownRewardPlayers && state.AgentItemConditionCodes == _shownItemCodes)
+        const auto& codes = GetState<AgentSystemState>().AgentItemConditionCodes;
+        if (codes == _shownItemCodes)
             return;
-        _shownRewardPlayers = state.RewardPlayers.size();
-        _shownItemCodes = state.AgentItemConditionCodes;
+        _shownItemCodes = codes;
         OnItemsRefreshed();
     }
 
@@ -477,7 +478,6 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
     Bound<AgentCurrenciesBar> _currenciesBar{this, "currenciesBar"};
     Bound<PlayerExchangeInfoTab> _playerExchangeInfoTab{this, "playerExchangeInfoTab"};
     std::vector<Ref<AgentCategoryExpanded>> _sortedCategories;
-    std::size_t _shownRewardPlayers = 0;
     std::vector<std::int64_t> _shownItemCodes;
     bool _isSubscribedToSummaries = false;
     bool _areSummariesInitialized = false;

@@ -61,7 +61,7 @@ class AgentSystemQuestResultScreen final : public AgentResultScreen {
 
     std::vector<AgentRewardViewData> RewardsOf(const std::vector<Ref<Server::AgentRewardItem>>& rewards) const {
         return AgentSystemHandler::ConvertRewardItemsToRewardViewData(
-            rewards, GetState<AgentSystemState>().RewardPlayers, GetState<StaticDataState>());
+            rewards, GetState<AgentSystemState>().RewardPlayers.Get(), GetState<StaticDataState>());
     }
 
     void SetupNormalAgentRewardView(const AgentSystemState& state, const AgentSummaryExpanded& summary,

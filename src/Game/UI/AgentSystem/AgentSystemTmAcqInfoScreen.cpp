@@ -25,7 +25,7 @@ public:
         if (reward.Spid != 0) {
             _itemIcon->GetNode().SetActive(false);
             // A reward that leaves its bound flag out takes either card.
-            const auto& players = GetState<AgentSystemState>().RewardPlayers;
+            const auto& players = GetState<AgentSystemState>().RewardPlayers.Get();
             const auto player = std::ranges::find_if(players, [&](const Ref<PlayerExpanded>& card) {
                 return card->SpId() == reward.Spid && card->Grade() == reward.Grade &&
                        (!reward.Bound || card->Bound() == *reward.Bound);

@@ -1,3 +1,4 @@
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -18,6 +19,19 @@ namespace VEXO::Game::UI {
 namespace {
 
 constexpr int MostOpenedAtOnce = 10;
+
+/// The coaches on their Management tab. The tab is asked for once the screen has started, which picks its own first
+/// tab: a screen shown starts within the frame, so the frame after is late enough. The task is nobody's member, so it
+/// outlives the screen that sent the user there.
+Task<> OpenCoachManagement() {
+    auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+    screens.RemoveCurrentFromHistory();
+    if (!co_await screens.NavigateAwait(ScreenNames::TrainingCoachScreen))
+        co_return;
+    co_await DelayFrames(1);
+    Core::ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(
+        TrainingCoachTabOpenedAction{TrainingCoachScreenTab::Management});
+}
 
 /// One coach that the pack can give: the traits he is known to have, and a placeholder for each one still to draw.
 class CoachPackPreOpenListElement final : public Core::UI::ComponentEx {
@@ -144,9 +158,7 @@ class CoachPackPreOpenScreen final : public DefaultPreOpenScreen {
                                        .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel});
             // The other button offers to make room among the coaches.
             if (answer.Action == InfoPopupAction::Canceled) {
-                Screens().RemoveCurrentFromHistory();
-                Screens().Navigate(ScreenNames::TrainingCoachScreen);
-                Dispatch(TrainingCoachTabOpenedAction{TrainingCoachScreenTab::Management});
+                OpenCoachManagement().Forget();
             }
             co_return;
         }

@@ -58,12 +58,10 @@ class TrainingCoachScreen final : public Core::UI::Slice {
 
     void OnShow() override { _assignPanel->OnShow(); }
 
-    /// Assignment for a user with coaches, else Recruitment. The start never picks Management, so a Management tab in
-    /// the state was asked for by the feature that led here (a full staff sent to its coaches), and it stays.
+    /// Assignment for a user with coaches, else Recruitment, whatever tab an earlier visit left in the state. A feature
+    /// that wants another tab asks for it once the screen has started.
     static TrainingCoachScreenTab InitialTab() {
         const auto& state = GetState<TrainingCoachState>();
-        if (state.OpenedTab == TrainingCoachScreenTab::Management)
-            return TrainingCoachScreenTab::Management;
         return state.TrainingCoaches && !state.TrainingCoaches->empty() ? TrainingCoachScreenTab::Assignment
                                                                         : TrainingCoachScreenTab::Recruitment;
     }

@@ -16,7 +16,7 @@ ScreenFrame {
         ItemCounter { id: trainingMaterialCCounter }
     ]
 
-    Script { type: "TrainingCoachScreen" }
+    Script { type: "TrainingCoachScreen"; property bool consumeAndroidBackButton: true }
 
     TabNavigation {
         id: tabNavigation

@@ -38,6 +38,13 @@ bool IsChineseRegion() {
     return Texts().GetRegion() == "cn";
 }
 
+/// Wins, draws and losses, each 0 when the league sent no record.
+TextArguments RecordArguments(const Ref<Server::UserProfile_Record>& record) {
+    if (!record)
+        return {0, 0, 0};
+    return {record->Wons, record->Draws, record->Losts};
+}
+
 /// What both team panels share: six rows of values, a roster notice that stands in for them, and the details button.
 class TeamInfoPanelBase : public Core::UI::ComponentEx {
 protected:
@@ -51,6 +58,13 @@ protected:
     void SetPlainValue(int row, const std::string& text) const { _fieldValue->at(row)->SetText(text); }
     void SetEmptyValues() const {
         for (int row = 0; row < RowCount; ++row)
+            SetValue(row, NoneInfoKey);
+    }
+    /// Wins, draws and losses; a league that sent none has no record to show, rather than one of no games.
+    void SetRecord(int row, const Ref<Server::UserProfile_Record>& record) const {
+        if (record)
+            SetValue(row, "$M_UESRINFO_PROFILE_DESC_RECORD", RecordArguments(record));
+        else
             SetValue(row, NoneInfoKey);
     }
 
@@ -101,12 +115,6 @@ constexpr RowKeys ClubLeagueLabels{"$M_UESRINFO_PROFILE_CLUB_LEAGUE_COMPLETE_DIF
                                    "$M_UESRINFO_PROFILE_CLUB_LEAGUE_RANK",
                                    "$M_UESRINFO_PROFILE_CLUB_FRIENDLY_WIN"};
 constexpr auto ClubTitleKey = "$M_UESRINFO_PROFILE_INFO_CLUB_TITLE";
-
-TextArguments RecordArguments(const Ref<Server::UserProfile_Record>& record) {
-    if (!record)
-        return {0, 0, 0};
-    return {record->Wons, record->Draws, record->Losts};
-}
 
 TextArguments OptionalArgument(const std::optional<std::int64_t>& value) {
     return {value ? std::to_string(*value) : std::string()};
@@ -170,7 +178,7 @@ class ClubTeamInfoPanel final : public TeamInfoPanelBase {
         }
         SetPlainValue(0, Texts().GetDivisionName(static_cast<int>(ranked->Division), RankDivisionsTypes::RankTypeClub));
         SetValue(1, "$M_UESRINFO_PROFILE_DESC_WINNING", {ranked->Maxstreaks});
-        SetValue(2, "$M_UESRINFO_PROFILE_DESC_RECORD", RecordArguments(ranked->Record));
+        SetRecord(2, ranked->Record);
         SetValue(3, "$M_UESRINFO_PROFILE_DESC_GOAL", {ranked->Goal});
         ShowClubRankIcon(ranked->Division);
     }
@@ -325,7 +333,7 @@ class FantasyTeamInfoPanel final : public TeamInfoPanelBase {
         }
         ShowDivisionIcon(league->Division, rankType);
         SetPlainValue(Grade, Texts().GetDivisionName(static_cast<int>(league->Division), rankType));
-        SetValue(Record, "$M_UESRINFO_PROFILE_DESC_RECORD", RecordArguments(league->Record));
+        SetRecord(Record, league->Record);
         if (mode == FantasyMode::Ssf4Vs4) {
             const auto& street = static_cast<const Server::UserProfile_SsfGroupRankedLeague4Vs4&>(*league);
             if (street.Avgrating < 0)
