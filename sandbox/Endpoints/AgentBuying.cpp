@@ -23,15 +23,18 @@ constexpr std::int64_t BulkPurchaseFloor = 100'000'000;
 constexpr int BulkPurchaseMaxCount = 10;
 constexpr std::int64_t MaxPageSize = 100;
 
+std::int64_t NumberIn(std::string_view text, std::string_view key) {
+    const auto number = Strings::TryParseInt64(text);
+    if (!number)
+        throw Refusal::BadRequest(std::string("Not a number: ") + std::string(key));
+    return *number;
+}
+
 std::optional<std::int64_t> NumberQuery(const Call& call, std::string_view key) {
     const auto text = call.Query(key);
     if (!text || text->empty())
         return std::nullopt;
-    try {
-        return std::stoll(*text);
-    } catch (const std::exception&) {
-        throw Refusal::BadRequest(std::string("Not a number: ") + std::string(key));
-    }
+    return NumberIn(*text, key);
 }
 
 /// A range sent as `key_min` and `key_max`, or as one exact `key`.
@@ -58,7 +61,7 @@ void SendCardsOnSale(Call& call) {
     std::vector<std::int64_t> classes;
     if (const auto text = call.Query("classids"); text && !text->empty())
         for (const auto& id : Strings::Split(*text, ","))
-            classes.push_back(std::stoll(id));
+            classes.push_back(NumberIn(id, "classids"));
     const std::int64_t offset = std::max<std::int64_t>(NumberQuery(call, "offset").value_or(0), 0);
     const std::int64_t limit =
         std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);

@@ -4,8 +4,6 @@
 #include "sandbox/Server/Secrets.h"
 #include "sandbox/Static/Tables.h"
 
-#include <sodium.h>
-
 namespace VEXO::Sandbox {
 
 namespace {
@@ -33,8 +31,7 @@ std::int64_t Constant(const char* name) {
 /// Accounts saved before PINs were hashed slowly hold SHA-256 of the account id and the PIN, in base64. Such a digest
 /// is still accepted, and replaced on the first right entry.
 bool IsLegacyDigestOf(const std::string& digest, const Account& account, const std::string& pin) {
-    const std::string legacy = Encoding::ToBase64(Encoding::Sha256(account.Id() + pin));
-    return digest.size() == legacy.size() && sodium_memcmp(digest.data(), legacy.data(), legacy.size()) == 0;
+    return Secrets::AreSame(digest, Encoding::ToBase64(Encoding::Sha256(account.Id() + pin)));
 }
 
 bool IsDigestOf(const std::string& digest, const Account& account, const std::string& pin) {

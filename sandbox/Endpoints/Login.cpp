@@ -8,6 +8,7 @@
 #include "sandbox/Endpoints/Missions.h"
 #include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/Server/Secrets.h"
 
 namespace VEXO::Sandbox {
 namespace {
@@ -19,8 +20,11 @@ constexpr std::size_t PinLength = 4;
 constexpr int MaxPinFailures = 5;
 constexpr TimeSpan PinLockTime = TimeSpan::FromMinutes(10);
 
-std::string DigestOf(const Account& account, const std::string& secret) {
-    return Encoding::ToHex(Encoding::Sha256(account.Id() + secret));
+/// Accounts saved before second passwords were hashed slowly hold SHA-256 of the account id and the secret, in
+/// hexadecimal. Such a digest is still accepted, and replaced on the first right entry.
+bool IsDigestOf(const std::string& digest, const Account& account, const std::string& secret) {
+    return Secrets::Matches(digest, secret) ||
+           Secrets::AreSame(digest, Encoding::ToHex(Encoding::Sha256(account.Id() + secret)));
 }
 
 Account& AccountOfPlatformToken(Call& call, const std::string& token) {
@@ -39,8 +43,10 @@ SecondPassStatus PinStatusOf(Backend& host, const Account& account) {
 bool CheckPin(Call& call, Account& account, const std::string& entry) {
     auto& pin = account.Edit<SecondPassword>();
     if (PinStatusOf(call.Host, account) == SecondPassStatus::Exist) {
-        if (DigestOf(account, entry) == pin.Digest) {
+        if (IsDigestOf(pin.Digest, account, entry)) {
             pin.FailCount = 0;
+            if (!Secrets::IsCurrent(pin.Digest))
+                pin.Digest = Secrets::Hash(entry);
             return true;
         }
         if (++pin.FailCount >= MaxPinFailures)
@@ -56,7 +62,7 @@ bool CheckPin(Call& call, Account& account, const std::string& entry) {
 void SetSecurityQuestion(Account& account, const std::string& question, const std::string& answer) {
     auto& pin = account.Edit<SecondPassword>();
     pin.Question = question;
-    pin.AnswerDigest = DigestOf(account, answer);
+    pin.AnswerDigest = Secrets::Hash(answer);
 }
 
 void VerifyPin(Call& call) {
@@ -164,7 +170,7 @@ VEXO_RECORD(SecondPassword, Key("digest", &SecondPassword::Digest), Key("failCou
 void SetSecondPassword(Account& account, const std::string& pin) {
     if (pin.size() != PinLength || !Strings::IsDigits(pin))
         throw Refusal(ErrorCodeGameServer::INVALID_SECONDPASS);
-    account.Edit<SecondPassword>().Digest = DigestOf(account, pin);
+    account.Edit<SecondPassword>().Digest = Secrets::Hash(pin);
 }
 
 } // namespace VEXO::Sandbox

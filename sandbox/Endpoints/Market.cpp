@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Market.h"
 
+#include "Engine/Base/Strings.h"
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferOrderRecords.h"
@@ -50,11 +51,22 @@ std::int64_t CheckedGrade(std::int64_t grade) {
     return grade;
 }
 
+/// A price is a count of BP that fits 64 bits.
+constexpr std::size_t LongestPrice = std::numeric_limits<std::int64_t>::digits10 + 1;
+
+/// A price as the client writes it: decimal digits, without a sign, a blank or a leading zero. Its length is checked
+/// before it is read.
+std::optional<std::int64_t> TryParsePrice(std::string_view text) {
+    if (text.empty() || text.size() > LongestPrice || text.front() == '0' || !Strings::IsDigits(text))
+        return std::nullopt;
+    return Strings::TryParseInt64(text);
+}
+
 std::int64_t ParsePrice(const std::string& text) {
-    const auto price = BigInteger::TryParse(text);
-    if (!price || *price <= 0 || *price > BigInteger(std::numeric_limits<std::int64_t>::max()))
+    const auto price = TryParsePrice(text);
+    if (!price)
         throw Refusal::BadRequest("INVALID_PRICE");
-    return price->ToInt64();
+    return *price;
 }
 
 constexpr std::int64_t Completed = 1;
@@ -255,7 +267,7 @@ void Sell(Call& call) {
                 entry.PlayerId, entry.Price, RefOf(Server::TradeFailReason{Refusal::BadRequestCode, reason})}));
         };
         const auto card = Cards::Find(me, entry.PlayerId);
-        const auto price = BigInteger::TryParse(entry.Price);
+        const auto price = TryParsePrice(entry.Price);
         if (!card || card->State != std::string(Cards::Reserve) || card->IsTimeLimited || card->Grade < 1 ||
             !World::FindCard(card->Spid)) {
             fail("The card cannot be sold.");
@@ -275,7 +287,7 @@ void Sell(Call& call) {
                                                            .Pid = card->Id,
                                                            .Spid = card->Spid,
                                                            .Grade = card->Grade,
-                                                           .Price = price->ToInt64(),
+                                                           .Price = *price,
                                                            .CreatedAt = now,
                                                            .UpdatedAt = now,
                                                            .ExpireAt = now + OrderLife,

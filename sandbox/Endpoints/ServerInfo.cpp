@@ -1,12 +1,12 @@
 #include "sandbox/Endpoints/ServerInfo.h"
 #include "Core/Network/Constants.h"
+#include "Engine/Base/Files.h"
 #include "Server/ServerInfoRecords.h"
 #include "sandbox/Server/Backend.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -48,8 +48,8 @@ void CheckClientLogRecord(const Json& record) {
     }
 }
 
-/// Keeps the client's records beside the accounts, one to a line. A full file becomes the previous one, which is all
-/// that is kept of the past.
+/// Keeps the client's records beside the accounts, one to a line, from before the first account on. A full file becomes
+/// the previous one, which is all that is kept of the past. A record that cannot be kept is refused.
 void StoreClientLog(Call& call) {
     if (call.Request.Body.size() > ClientLogLimits::LargestRecord)
         throw Refusal::BadRequest("The log record is too large.");
@@ -62,7 +62,8 @@ void StoreClientLog(Call& call) {
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size + line.size() > ClientLogLimits::LargestFile)
         std::filesystem::rename(path, path + ClientLogLimits::PreviousSuffix);
-    std::ofstream(path, std::ios::app) << line;
+    std::filesystem::create_directories(call.Host.DataDirectory());
+    Files::Append(path, line);
 }
 
 const Feature feature([](Routes& routes) {

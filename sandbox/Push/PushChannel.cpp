@@ -19,9 +19,6 @@ constexpr auto Disconnect = "41";
 constexpr auto Event = "42";
 } // namespace Packet
 
-constexpr int PingIntervalMilliseconds = 25'000;
-constexpr int PingTimeoutMilliseconds = 60'000;
-
 void Emit(SocketPeer& peer, const char* event, const Json& argument) {
     peer.Send(Packet::Event + Json(Json::Array{event, argument}).Dump());
 }
@@ -36,8 +33,8 @@ void PushChannel::OnOpened(SocketPeer& peer) {
     _accountIds[&peer] = {};
     const Json handshake{{"sid", std::to_string(++_openedCount)},
                          {"upgrades", Json::Array{}},
-                         {"pingInterval", PingIntervalMilliseconds},
-                         {"pingTimeout", PingTimeoutMilliseconds}};
+                         {"pingInterval", PingInterval.count()},
+                         {"pingTimeout", PingTimeout.count()}};
     peer.Send(Packet::Open + handshake.Dump());
     peer.Send(Packet::Connect);
 }
@@ -57,6 +54,8 @@ void PushChannel::OnText(SocketPeer& peer, const std::string& packet) {
 
 void PushChannel::Authenticate(SocketPeer& peer, const Json& credentials) {
     const std::string& accountId = _accountIds[&peer] = _check(credentials["token"].ToString());
+    if (!accountId.empty())
+        peer.Admit();
     Emit(peer, "auth", {{"result", !accountId.empty()}});
 }
 

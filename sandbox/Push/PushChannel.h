@@ -8,9 +8,14 @@
 namespace VEXO::Sandbox {
 
 /// The server's side of Socket.IO over Engine.IO 3, WebSocket only. A client connects, emits "auth" with its token and
-/// from then on gets its account's "msg" events. Nothing is kept for a client that is not connected.
+/// from then on gets its account's "msg" events. Nothing is kept for a client that is not connected. Only a client
+/// that has signed in is admitted (`SocketPeer::Admit`); the listener cuts the others.
 class PushChannel {
 public:
+    /// A client pings this often, and is gone when it has been silent for as long again and the timeout.
+    static constexpr std::chrono::milliseconds PingInterval{25'000};
+    static constexpr std::chrono::milliseconds PingTimeout{60'000};
+
     /// Gives the id of the token's account, or the empty text.
     using TokenCheck = std::function<std::string(const std::string& token)>;
 

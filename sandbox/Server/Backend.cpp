@@ -1,6 +1,7 @@
 #include "sandbox/Server/Backend.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
 #include "Server/ErrorCodes.h"
 
@@ -42,7 +43,9 @@ Backend::Backend(BackendOptions options)
           const Account* account = _accounts.FindByToken(token);
           return account ? account->Id() : std::string();
       }),
-      _listener(std::make_unique<HttpListener>(_options.Port)) {
+      _listener(std::make_unique<HttpListener>(_options.Port, _options.Limits)) {
+    // A rewrite that a kill cut short left its part of a file behind, which nothing would ever read or remove.
+    Files::RemoveLeftovers(_options.DataDirectory);
     for (const auto& addTo : _options.ExtraRoutes)
         addTo(_routes);
     // On this thread, since the server's has not started yet.

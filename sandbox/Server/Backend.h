@@ -31,6 +31,7 @@ struct BackendOptions {
     std::function<bool(const std::string& accountId, const Json& message)> InterceptPush;
     /// Added after the features' own routes.
     std::vector<std::function<void(Routes&)>> ExtraRoutes;
+    HttpLimits Limits{.SocketIdleDeadline = PushChannel::PingInterval + PushChannel::PingTimeout};
 };
 
 /// The sandbox server: REST and the push channel on one loopback port, from construction to destruction.

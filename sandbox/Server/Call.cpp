@@ -5,6 +5,8 @@
 #include "Server/BaseResponse.h"
 #include "sandbox/Server/Backend.h"
 
+#include <algorithm>
+
 namespace VEXO::Sandbox {
 
 namespace {
@@ -14,6 +16,26 @@ Json RecordOf(Server::ResourceEnums resource, Json::Object members, Json body) {
     members.insert(members.begin(), {"resource", EnumName(resource)});
     members.push_back({"body", std::move(body)});
     return members;
+}
+
+/// Far longer than any amount of the game, and yet read at once.
+constexpr std::size_t LongestNumber = 64;
+
+/// Whether the value is a number, or a text that a reader of amounts takes for one, of more than `LongestNumber`
+/// characters.
+bool HoldsLongNumber(const Json& value) {
+    if (value.IsInteger())
+        return value.Dump().size() > LongestNumber;
+    if (value.IsString()) {
+        const std::string_view text = value.AsString();
+        return text.size() > LongestNumber && text.find_first_not_of(" \t\n\v\f\r+-0123456789") == text.npos;
+    }
+    if (value.IsArray())
+        return std::ranges::any_of(value.Items(), HoldsLongNumber);
+    if (value.IsObject())
+        return std::ranges::any_of(value.Members(),
+                                   [](const Json::Member& member) { return HoldsLongNumber(member.Value); });
+    return false;
 }
 
 } // namespace
@@ -90,6 +112,13 @@ Account& Call::Me() const {
     if (!_account)
         throw Refusal::BadRequest("This request needs a token.");
     return *_account;
+}
+
+Json Call::BodyJson() const {
+    Json body = Json::Parse(Request.Body);
+    if (HoldsLongNumber(body))
+        throw Refusal::BadRequest("The body holds a number longer than any amount.");
+    return body;
 }
 
 std::int64_t Call::NumberParam(const std::string& name) const {

@@ -80,10 +80,12 @@ public:
     std::optional<std::string> Query(std::string_view key) const;
     std::vector<std::string> QueryAll(std::string_view key) const;
 
-    /// The body, as JSON or as a record. Without one, the JSON is missing.
+    /// The body, as JSON or as a record. Without one, the JSON is missing. A body that holds a number longer than any
+    /// amount, in digits or in text, is refused before anything reads the number, since reading one takes time by the
+    /// square of its length and nobody else is served meanwhile.
     template <class T = Json>
     T Body() const {
-        return ParseJson<T>(Request.Body);
+        return FromJson<T>(BodyJson());
     }
 
     /// Puts the members of a record or an object into the envelope. Setting "result" to false here is the way to fail
@@ -98,6 +100,8 @@ public:
     HttpReply Reply() const;
 
 private:
+    Json BodyJson() const;
+
     Parameters _parameters;
     Account* _account;
     Json _envelope{{"result", true}};

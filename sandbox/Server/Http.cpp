@@ -38,13 +38,39 @@ HttpRequest Convert(const WireRequest& wire) {
     return request;
 }
 
-class SocketSession final : public SocketPeer, public std::enable_shared_from_this<SocketSession> {
+/// A connection of either kind, as the listener sees it when it must keep their number down.
+class Connection {
 public:
-    SocketSession(Tcp::socket socket, const HttpListener::Handlers& handlers)
-        : _stream(std::move(socket)), _handlers(handlers) {}
+    virtual ~Connection() = default;
+    /// Since when the connection has waited for its peer, if it does: for a request, or for a WebSocket's message.
+    virtual std::optional<std::chrono::steady_clock::time_point> WaitingSince() const = 0;
+    virtual void Cut() = 0;
+};
+
+class ConnectionRegistry {
+public:
+    virtual ~ConnectionRegistry() = default;
+    virtual void OnOpened(Connection& connection) = 0;
+    virtual void OnEnded(Connection& connection) = 0;
+};
+
+/// A WebSocket must be admitted within the sign-in deadline, and is then cut after the idle deadline without a message.
+class SocketSession final : public SocketPeer, public Connection, public std::enable_shared_from_this<SocketSession> {
+public:
+    SocketSession(Tcp::socket socket, const HttpListener::Handlers& handlers, ConnectionRegistry& registry,
+                  const HttpLimits& limits)
+        : _stream(std::move(socket)),
+          _handlers(handlers),
+          _registry(registry),
+          _limits(limits),
+          _deadline(_stream.get_executor()) {
+        _registry.OnOpened(*this);
+    }
+    ~SocketSession() override { _registry.OnEnded(*this); }
 
     void Accept(const WireRequest& upgrade) {
         _stream.read_message_max(LargestMessage);
+        Watch();
         _stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
@@ -65,11 +91,48 @@ public:
             Flush();
     }
 
+    void Admit() override {
+        _isAdmitted = true;
+        _heardAt = std::chrono::steady_clock::now();
+        if (!_isCut)
+            Watch();
+    }
+
+    std::optional<std::chrono::steady_clock::time_point> WaitingSince() const override {
+        return _isCut ? std::nullopt : std::optional(_heardAt);
+    }
+
+    void Cut() override {
+        _isCut = true;
+        beast::error_code ignored;
+        _stream.next_layer().close(ignored);
+        _deadline.cancel();
+    }
+
 private:
+    std::chrono::steady_clock::time_point Due() const {
+        return _isAdmitted ? _heardAt + _limits.SocketIdleDeadline : _openedAt + _limits.SignInDeadline;
+    }
+
+    /// Wakes at the deadline, which the messages heard meanwhile may have moved on. Setting it anew drops the wait
+    /// before.
+    void Watch() {
+        _deadline.expires_at(Due());
+        _deadline.async_wait([weak = weak_from_this()](beast::error_code error) {
+            const auto self = weak.lock();
+            if (error || !self || self->_isCut)
+                return;
+            if (std::chrono::steady_clock::now() >= self->Due())
+                return self->Cut();
+            self->Watch();
+        });
+    }
+
     void Read() {
         _stream.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return self->_handlers.OnSocketClosed(*self);
+            self->_heardAt = std::chrono::steady_clock::now();
             const std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.clear();
             self->_handlers.OnSocketText(*self, text);
@@ -92,6 +155,13 @@ private:
 
     beast::websocket::stream<Tcp::socket, false> _stream;
     const HttpListener::Handlers& _handlers;
+    ConnectionRegistry& _registry;
+    const HttpLimits& _limits;
+    asio::steady_timer _deadline;
+    const std::chrono::steady_clock::time_point _openedAt = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _heardAt = _openedAt;
+    bool _isAdmitted = false;
+    bool _isCut = false;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
     bool _isClosing = false;
@@ -114,25 +184,22 @@ std::optional<int> StatusOfRefusal(const beast::error_code& error, const beast::
 
 class HttpSession;
 
-/// What the listener knows of its plain HTTP connections, so that it can keep their number down.
-class SessionRegistry {
-public:
-    virtual ~SessionRegistry() = default;
-    virtual void OnOpened(HttpSession& session) = 0;
-    virtual void OnEnded(HttpSession& session) = 0;
-};
-
 /// Owns the connections that wait for an answer, so that a responder may outlive the listener.
 using WaitingSessions = std::unordered_set<std::shared_ptr<HttpSession>>;
 
-class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+class HttpSession final : public Connection, public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(Tcp::socket socket, const HttpListener::Handlers& handlers, WaitingSessions& waiting,
-                SessionRegistry& registry, std::chrono::milliseconds deadline)
-        : _stream(std::move(socket)), _handlers(handlers), _waiting(waiting), _registry(registry), _deadline(deadline) {
+                ConnectionRegistry& registry, const HttpLimits& limits)
+        : _stream(std::move(socket)),
+          _handlers(handlers),
+          _waiting(waiting),
+          _registry(registry),
+          _limits(limits),
+          _deadline(limits.ReadDeadline) {
         _registry.OnOpened(*this);
     }
-    ~HttpSession() { _registry.OnEnded(*this); }
+    ~HttpSession() override { _registry.OnEnded(*this); }
 
     void Read() {
         _readingSince = std::chrono::steady_clock::now();
@@ -148,10 +215,9 @@ public:
         });
     }
 
-    /// Since when the connection has waited for a request, if it does.
-    std::optional<std::chrono::steady_clock::time_point> ReadingSince() const { return _readingSince; }
+    std::optional<std::chrono::steady_clock::time_point> WaitingSince() const override { return _readingSince; }
 
-    void Cut() {
+    void Cut() override {
         beast::error_code ignored;
         _stream.socket().close(ignored);
     }
@@ -161,7 +227,8 @@ private:
         const HttpRequest request = Convert(wire);
         if (beast::websocket::is_upgrade(wire) && _handlers.AcceptsSocket(request)) {
             _stream.expires_never();
-            return std::make_shared<SocketSession>(_stream.release_socket(), _handlers)->Accept(wire);
+            return std::make_shared<SocketSession>(_stream.release_socket(), _handlers, _registry, _limits)
+                ->Accept(wire);
         }
 
         _waiting.insert(shared_from_this());
@@ -265,7 +332,8 @@ private:
     beast::tcp_stream _stream;
     const HttpListener::Handlers& _handlers;
     WaitingSessions& _waiting;
-    SessionRegistry& _registry;
+    ConnectionRegistry& _registry;
+    const HttpLimits& _limits;
     std::chrono::milliseconds _deadline;
     std::optional<std::chrono::steady_clock::time_point> _readingSince;
     beast::flat_buffer _buffer;
@@ -287,7 +355,7 @@ void HttpReply::Join() {
         Body += piece.View();
 }
 
-struct HttpListener::State final : SessionRegistry {
+struct HttpListener::State final : ConnectionRegistry {
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
             if (error == asio::error::operation_aborted || IsStopping)
@@ -303,7 +371,7 @@ struct HttpListener::State final : SessionRegistry {
                 return;
             }
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting, *this, Bounds.ReadDeadline)->Read();
+            std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting, *this, Bounds)->Read();
             if (Sessions.size() > Bounds.MostConnections)
                 CutLongestWaiting();
             // When every connection is busy with a request, the next is accepted once one of them ends.
@@ -313,9 +381,9 @@ struct HttpListener::State final : SessionRegistry {
         });
     }
 
-    void OnOpened(HttpSession& session) override { Sessions.insert(&session); }
+    void OnOpened(Connection& session) override { Sessions.insert(&session); }
 
-    void OnEnded(HttpSession& session) override {
+    void OnEnded(Connection& session) override {
         Sessions.erase(&session);
         if (IsAcceptPaused && !IsStopping && Sessions.size() <= Bounds.MostConnections) {
             IsAcceptPaused = false;
@@ -323,11 +391,11 @@ struct HttpListener::State final : SessionRegistry {
         }
     }
 
-    /// The connection that has waited longest for its request, if any does.
+    /// The connection that has waited longest for its peer, if any does.
     void CutLongestWaiting() {
-        HttpSession* longest = nullptr;
-        for (HttpSession* session : Sessions) {
-            if (session->ReadingSince() && (!longest || *session->ReadingSince() < *longest->ReadingSince()))
+        Connection* longest = nullptr;
+        for (Connection* session : Sessions) {
+            if (session->WaitingSince() && (!longest || *session->WaitingSince() < *longest->WaitingSince()))
                 longest = session;
         }
         if (longest)
@@ -345,7 +413,7 @@ struct HttpListener::State final : SessionRegistry {
     Handlers Callbacks;
     HttpLimits Bounds;
     /// Outlives the context, whose pending work may hold the last reference to a connection.
-    std::unordered_set<HttpSession*> Sessions;
+    std::unordered_set<Connection*> Sessions;
     bool IsAcceptPaused = false;
     std::atomic<bool> IsStopping = false;
     asio::io_context Context{1};

@@ -54,6 +54,8 @@ public:
     virtual void Send(std::string text) = 0;
     /// Cuts the connection once everything that was sent has left.
     virtual void Close() = 0;
+    /// The peer has signed in: from now on the connection is cut only when it falls silent.
+    virtual void Admit() = 0;
 };
 
 struct HttpLimits {
@@ -63,12 +65,17 @@ struct HttpLimits {
     std::size_t MostConnections = 128;
     /// Before accepting again when accepting has failed, as it does without a free descriptor.
     std::chrono::milliseconds AcceptPause{100};
+    /// From an upgrade to the WebSocket's `SocketPeer::Admit`.
+    std::chrono::milliseconds SignInDeadline{10'000};
+    /// How long an admitted WebSocket may go without a message from its peer.
+    std::chrono::milliseconds SocketIdleDeadline{60'000};
 };
 
 /// HTTP and WebSockets on one loopback port, served by one thread of its own.
 ///
 /// A request that breaks the protocol or its limits is answered with its status (400, 413, 414 or 431) and its
-/// connection is closed. A connection that is too slow to send its request is cut.
+/// connection is closed. A connection that is too slow to send its request is cut, and so is a WebSocket that does not
+/// sign in or falls silent; both kinds count against `HttpLimits::MostConnections`.
 class HttpListener {
 public:
     /// Everything here is called on the listener's thread and must not throw.

@@ -39,4 +39,9 @@ bool IsCurrent(const std::string& hash) {
            crypto_pwhash_str_needs_rehash(hash.c_str(), Operations, Memory) == 0;
 }
 
+bool AreSame(std::string_view digest, std::string_view other) {
+    Initialize();
+    return digest.size() == other.size() && sodium_memcmp(digest.data(), other.data(), digest.size()) == 0;
+}
+
 } // namespace VEXO::Sandbox::Secrets

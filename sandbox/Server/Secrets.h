@@ -11,5 +11,7 @@ std::string Hash(std::string_view secret);
 bool Matches(const std::string& hash, std::string_view secret);
 /// Whether the text was made by `Hash`, and with today's costs.
 bool IsCurrent(const std::string& hash);
+/// Whether two digests are the same, in a time that does not tell how much of them agrees.
+bool AreSame(std::string_view digest, std::string_view other);
 
 } // namespace VEXO::Sandbox::Secrets

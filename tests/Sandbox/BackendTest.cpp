@@ -10,6 +10,7 @@
 namespace VEXO::Sandbox {
 namespace {
 
+using namespace std::chrono_literals;
 using Server::ResourceEnums;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -204,6 +205,17 @@ TEST_F(BackendTest, TheMostSpecificRouteGetsDecodedParameters) {
     EXPECT_EQ(Sandbox.Ask("GET /t/all/b.png", User)["got"], Json("path all/b.png"));
 }
 
+TEST_F(BackendTest, WhatARewriteCutShortLeftBehindIsGoneAfterARestart) {
+    Sandbox.Ask("POST /spend/1", User);
+    Sandbox.Stop();
+    const std::string accounts = Sandbox.DataDirectory() + "/accounts/";
+    Files::Write(accounts + User.Id + ".json.4242-7.partial", R"({"$generation":3,"identity":)");
+    Files::Write(Sandbox.DataDirectory() + "/platform.json.4242-8.partial", "{");
+    Sandbox.Start();
+    EXPECT_EQ(Files::Find(Sandbox.DataDirectory(), ".partial"), std::vector<std::string>());
+    EXPECT_EQ(Coins(), 9);
+}
+
 TEST_F(BackendTest, TimersFollowTheServersClock) {
     Sandbox.Run([&](Backend& backend) {
         backend.After(2_h, [&] { backend.Accounts().At(User.Id).Edit<Purse>().Coins = 99; });
@@ -239,6 +251,26 @@ TEST_F(BackendTest, PushesReachAnAuthenticatedClientOnceTheyAreCommitted) {
     EXPECT_EQ(wire.ReadFrame(), "41");
     Sandbox.Stop();
     EXPECT_EQ(wire.Read(), "");
+}
+
+TEST_F(BackendTest, APushClientThatDoesNotSignInIsCut) {
+    Sandbox.Limit({.SignInDeadline = 300ms});
+    Wire stranger(Sandbox.Port());
+    stranger.Upgrade();
+    Wire member(Sandbox.Port());
+    member.Upgrade();
+    for (Wire* wire : {&stranger, &member}) {
+        EXPECT_THAT(wire->ReadFrame(), StartsWith(R"(0{"sid":)"));
+        EXPECT_EQ(wire->ReadFrame(), "40");
+    }
+    stranger.WriteFrame(R"(42["auth",{"token":"guess"}])");
+    EXPECT_EQ(stranger.ReadFrame(), R"(42["auth",{"result":false}])");
+    member.WriteFrame(R"(42["auth",{"token":")" + User.Token + R"("}])");
+    EXPECT_EQ(member.ReadFrame(), R"(42["auth",{"result":true}])");
+
+    EXPECT_TRUE(stranger.IsCut());
+    member.WriteFrame("2");
+    EXPECT_EQ(member.ReadFrame(), "3");
 }
 
 TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {

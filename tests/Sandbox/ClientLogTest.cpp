@@ -43,6 +43,15 @@ TEST_F(ClientLogTest, OnlyALogRecordIsKept) {
                             "\n");
 }
 
+TEST_F(ClientLogTest, ARecordFromBeforeTheFirstAccountIsKept) {
+    Sandbox.Stop();
+    Files::Remove(Sandbox.DataDirectory());
+    Sandbox.Start();
+    const std::string record = R"({"type":"mobile_login_error","owner":"1001","extra":"7, 9"})";
+    EXPECT_EQ(Post(record)["result"], Json(true));
+    EXPECT_EQ(Stored(), record + "\n");
+}
+
 TEST_F(ClientLogTest, AFullLogBecomesThePreviousOneAndNothingMoreIsKept) {
     const std::string record =
         R"({"type":"x","extra":")" + std::string(ClientLogLimits::LargestRecord - 30, 'a') + "\"}";

@@ -41,6 +41,25 @@ protected:
         });
     }
 
+    /// Also takes WebSockets, echoes their texts, and admits one that says "admit".
+    void ListenForSockets(HttpLimits limits) {
+        listener.emplace(0, limits);
+        listener->Start({
+            .OnRequest = [this](const HttpRequest& request,
+                                Responder respond) { ++served, respond(HttpReply{.Body = request.Target}); },
+            .AcceptsSocket = [](const HttpRequest&) { return true; },
+            .OnSocketOpened = [](SocketPeer&) {},
+            .OnSocketText =
+                [](SocketPeer& peer, const std::string& text) {
+                    if (text == "admit")
+                        peer.Admit();
+                    peer.Send(text);
+                },
+            .OnSocketClosed = [](SocketPeer&) {},
+            .OnTick = [] {},
+        });
+    }
+
     std::string Ping() {
         Wire wire(listener->Port());
         wire.Get("/ping");
@@ -129,6 +148,44 @@ TEST_F(HttpTest, ConnectionsBeyondTheCapCutTheOldestThatHasNotAsked) {
     EXPECT_THAT(Ping(), HasSubstr("/ping"));
     EXPECT_EQ(waiting.front().Read(), "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "the ping waited for the deadline";
+}
+
+TEST_F(HttpTest, WebSocketsCountAgainstTheCap) {
+    ListenForSockets({.MostConnections = 4, .SignInDeadline = 60s});
+    std::vector<Wire> sockets;
+    sockets.reserve(10);
+    for (int index = 0; index < 10; ++index)
+        sockets.emplace_back(listener->Port()).Upgrade();
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
+    EXPECT_TRUE(sockets.front().IsCut()) << "the oldest silent socket makes room";
+    sockets.back().WriteFrame("admit");
+    EXPECT_EQ(sockets.back().ReadFrame(), "admit");
+}
+
+TEST_F(HttpTest, AWebSocketThatDoesNotSignInIsCut) {
+    ListenForSockets({.SignInDeadline = 300ms, .SocketIdleDeadline = 60s});
+    Wire stranger(listener->Port());
+    stranger.Upgrade();
+    Wire member(listener->Port());
+    member.Upgrade();
+    member.WriteFrame("admit");
+    EXPECT_EQ(member.ReadFrame(), "admit");
+    stranger.WriteFrame("hello");
+    EXPECT_EQ(stranger.ReadFrame(), "hello");
+
+    EXPECT_TRUE(stranger.IsCut());
+    member.WriteFrame("still here");
+    EXPECT_EQ(member.ReadFrame(), "still here");
+}
+
+TEST_F(HttpTest, AnAdmittedWebSocketIsCutWhenItFallsSilent) {
+    ListenForSockets({.SignInDeadline = 60s, .SocketIdleDeadline = 300ms});
+    Wire member(listener->Port());
+    member.Upgrade();
+    member.WriteFrame("admit");
+    EXPECT_EQ(member.ReadFrame(), "admit");
+    EXPECT_TRUE(member.IsCut());
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
 }
 
 /// One past the highest descriptor that is open.

@@ -1,13 +1,19 @@
 #include "sandbox/Endpoints/Login.h"
 
+#include "Engine/Base/Encoding.h"
+#include "Engine/Base/Files.h"
 #include "sandbox/Endpoints/Platform.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
 
 namespace VEXO::Sandbox {
 namespace {
 
 using SandboxLoginTest = Tests::EngineTest;
+using testing::Not;
+using testing::StartsWith;
 
 TEST_F(SandboxLoginTest, NeitherThePlatformNorThePinNorTheQueueCanBeSkipped) {
     TestSandbox server;
@@ -34,6 +40,42 @@ TEST_F(SandboxLoginTest, NeitherThePlatformNorThePinNorTheQueueCanBeSkipped) {
 
     EXPECT_FALSE(isRefused("POST /logout", false));
     EXPECT_TRUE(isRefused("GET /account", {}));
+}
+
+TEST_F(SandboxLoginTest, ASecondPasswordIsASaltedSlowHashAndAnOldDigestIsHashedAnewOnItsFirstRightEntry) {
+    TestSandbox server;
+    const TestUser first = server.SeedAccount("1001");
+    const TestUser second = server.SeedAccount("1002");
+    std::string token;
+    server.Run([&](Backend& host) {
+        token = Platform::SignInMember(host, 1001);
+        for (const TestUser& user : {first, second})
+            SetSecondPassword(host.Accounts().At(user.Id), "2580");
+    });
+    const std::string file = server.DataDirectory() + "/accounts/" + first.Id + ".json";
+    const auto saved = [&](const TestUser& user) {
+        const std::string text = Files::Read(server.DataDirectory() + "/accounts/" + user.Id + ".json").value();
+        return Json::Parse(text)["secondPassword"]["digest"].AsString();
+    };
+    const auto verify = [&](const char* pin) {
+        return server.Ask("POST /m/secondpass/verify", {}, {{"pubToken", token}, {"secondpass", pin}})["result"] ==
+               Json(true);
+    };
+    EXPECT_THAT(saved(first), StartsWith("$argon2id$"));
+    EXPECT_NE(saved(first), saved(second)) << "the same PIN hashes alike without a salt";
+    EXPECT_TRUE(verify("2580"));
+
+    server.Stop();
+    std::string text = Files::Read(file).value();
+    const std::string hash = saved(first);
+    text.replace(text.find(hash), hash.size(), Encoding::ToHex(Encoding::Sha256(first.Id + "2580")));
+    Files::Write(file, text);
+    server.Start();
+    EXPECT_FALSE(verify("0000"));
+    EXPECT_THAT(saved(first), Not(StartsWith("$")));
+    EXPECT_TRUE(verify("2580"));
+    EXPECT_THAT(saved(first), StartsWith("$argon2id$"));
+    EXPECT_TRUE(verify("2580"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Wire.h"
 
 #include <gmock/gmock.h>
 
@@ -249,6 +250,63 @@ TEST_F(MarketTest, AWorldsOwnListLimitIsServedAndKeptWhileOtherWorldsKeepTheirs)
     TestSandbox other;
     EXPECT_EQ(servedLimit(other), Json(handWritten));
     other.Run([&](Backend& host) { EXPECT_EQ(Market::ListLimit(host), handWritten); });
+}
+
+TEST_F(MarketTest, APriceIsWrittenInPlainDigits) {
+    const std::int64_t ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
+    const std::string plain = std::to_string(ask);
+    const auto buy = [&](const std::string& price) {
+        return Sandbox.Ask("POST /trade/buy", user, {{"spid", Spid}, {"grade", 2}, {"price", price}});
+    };
+    for (const std::string& price : {" " + plain + " ", "+" + plain, "000" + plain, "-" + plain, plain + ".0",
+                                     std::string(), std::string(19, '9'), std::string(40, '1')})
+        EXPECT_EQ(buy(price)["code"], Json(Refusal::BadRequestCode)) << price;
+    EXPECT_TRUE(Buys().empty());
+    EXPECT_EQ(buy(plain)["result"], Json(true));
+
+    const std::string card = ReserveCards().front();
+    const std::string lowest = std::to_string(Market::Limits(SpidOfCard(card), 1).first);
+    const Json sold = Sandbox.Ask("POST /trade/sell", user,
+                                  {{"players", Json::Array{{{"playerid", card}, {"price", "0" + lowest}}}},
+                                   {"order_place", 0},
+                                   {"sell_type", 0},
+                                   {"price_type", 1},
+                                   {"bundle_id", ""}});
+    EXPECT_EQ(ResourceIn(sold, ResourceEnums::TradeSellResult)["fail"].Items().size(), 1u) << sold.Dump();
+    EXPECT_TRUE(Sells().empty());
+}
+
+TEST_F(MarketTest, AFilterOfCardsOnSaleThatIsNotANumberIsAMalformedRequest) {
+    EXPECT_EQ(Sandbox.Ask("GET /trade/orders?classids=1,2&grade=3&limit=5", user)["result"], Json(true));
+    for (const char* query : {"classids=abc", "classids=1,x", "grade=two", "limit=5x", "ovr_min=9e9"})
+        EXPECT_EQ(Sandbox.Ask("GET /trade/orders?" + std::string(query), user)["code"], Json(Refusal::BadRequestCode))
+            << query;
+}
+
+/// Reading a number takes time by the square of its length, and the server answers one request at a time.
+TEST_F(MarketTest, ANumberLongerThanAnyAmountIsRefusedUnread) {
+    const std::string digits(70, '7');
+    const auto body = [&](const std::string& key, const std::string& value) {
+        return R"({"spid":)" + std::to_string(Spid) + R"(,"grade":2,"count":1,")" + key + R"(":)" + value + "}";
+    };
+    for (const auto& [target, text] : {std::pair{"/trade/buy", body("price", '"' + digits + '"')},
+                                       std::pair{"/trade/buy/bulk", body("price_max", digits)},
+                                       std::pair{"/trade/buy/bulk", body("price_max", "\" " + digits + "\"")}}) {
+        HttpRequest request{.Method = "POST", .Target = target, .Body = text};
+        request.Headers["authorization"] = user.Authorization();
+        EXPECT_EQ(Json::Parse(Sandbox.Ask(request).Body)["code"], Json(Refusal::BadRequestCode)) << text;
+    }
+
+    // Millions of digits, within the largest body, while another user asks for something.
+    Tests::Wire huge(Sandbox.Port());
+    const std::string hugeBody = body("price", '"' + std::string(7'000'000, '7') + '"');
+    huge.Write("POST /trade/buy HTTP/1.1\r\nHost: x\r\nConnection: close\r\nAuthorization: " + user.Authorization() +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(hugeBody.size()) + "\r\n\r\n" +
+               hugeBody);
+    Tests::Wire other(Sandbox.Port());
+    other.Get("/info/common");
+    EXPECT_THAT(other.Read(), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(huge.Read(), testing::HasSubstr(std::to_string(Refusal::BadRequestCode)));
 }
 
 TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {

@@ -52,6 +52,11 @@ void TestSandbox::Restart() {
     Start();
 }
 
+void TestSandbox::Limit(HttpLimits limits) {
+    _options.Limits = limits;
+    Restart();
+}
+
 void TestSandbox::Run(const std::function<void(Backend&)>& work) {
     Backend& backend = Running();
     backend.Run([&] { work(backend); });

@@ -34,6 +34,8 @@ public:
     void Stop();
     void Start();
     void Restart();
+    /// Restarts with these limits of the connections.
+    void Limit(HttpLimits limits);
 
     /// Runs a transaction on the server's thread and waits for it.
     void Run(const std::function<void(Backend&)>& work);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 namespace VEXO::Tests {
@@ -28,6 +29,18 @@ public:
         std::string bytes(count, '\0');
         bytes.resize(std::max<ssize_t>(0, recv(_socket, bytes.data(), count, MSG_WAITALL)));
         return bytes;
+    }
+
+    /// Whether the server ends the connection within the patience, reading and dropping what comes before.
+    bool IsCut() {
+        char bytes[4096];
+        while (true) {
+            const ssize_t count = recv(_socket, bytes, sizeof bytes, 0);
+            if (count == 0 || (count < 0 && errno == ECONNRESET))
+                return true;
+            if (count < 0)
+                return false;
+        }
     }
 
     void Get(const std::string& path) { Write("GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n"); }

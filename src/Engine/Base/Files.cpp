@@ -24,6 +24,9 @@ FileError::FileError(const std::string& path, int errorNumber)
 
 namespace {
 
+/// Ends the name of a replacement's file until it is committed.
+constexpr std::string_view PartialSuffix = ".partial";
+
 /// The descriptor, or -1 with `errno` set.
 int OpenForWriting(const std::string& path, Files::Access access, int mode) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC,
@@ -139,7 +142,7 @@ Files::Replacement::Replacement(std::string path, Access access) : _path(std::mo
         fs::create_directories(folder, error);
     if (error)
         throw FileError(_path, error.value());
-    _partial = _path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".partial";
+    _partial = _path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + std::string(PartialSuffix);
     _descriptor = OpenForWriting(_partial, access, O_TRUNC);
     if (_descriptor < 0)
         Fail(errno);
@@ -169,6 +172,11 @@ void Files::Replacement::Fail(int errorNumber) {
         ::close(std::exchange(_descriptor, -1));
     Remove(std::exchange(_partial, {}));
     throw FileError(_path, errorNumber);
+}
+
+void Files::RemoveLeftovers(const std::string& folder) {
+    for (const std::string& path : Find(folder, PartialSuffix))
+        Remove(path);
 }
 
 void Files::Append(const std::string& path, std::string_view bytes, Access access) {

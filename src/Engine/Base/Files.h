@@ -46,6 +46,10 @@ private:
     int _descriptor = -1;
 };
 
+/// Removes what replacements that a crash cut short left below the folder, at any depth. Call it only while nothing
+/// replaces a file there.
+void RemoveLeftovers(const std::string& folder);
+
 /// Adds to the end of the file, making it but not its folders. A crash may leave only the start of the bytes there.
 /// Throws `FileError`.
 void Append(const std::string& path, std::string_view bytes, Access access = Access::Default);
