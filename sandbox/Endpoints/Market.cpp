@@ -27,7 +27,6 @@ constexpr auto OrderLife = 24_h;
 /// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
 constexpr auto FillStep = 1_min;
 constexpr std::int64_t FarthestFilledSteps = 5;
-constexpr auto Transfer = "transfer";
 constexpr auto ListLimitTable = "MAX_TRADELIST";
 
 struct Book {
@@ -256,8 +255,7 @@ void Sell(Call& call) {
         };
         const auto card = Cards::Find(me, entry.PlayerId);
         const auto price = BigInteger::TryParse(entry.Price);
-        if (!card || card->State != std::string(Cards::Reserve) || card->IsTimeLimited || card->Grade < 1 ||
-            !World::FindCard(card->Spid)) {
+        if (!card || !Cards::Allows(*card, Cards::Use::Sell, now) || card->Grade < 1 || !World::FindCard(card->Spid)) {
             fail("The card cannot be sold.");
             continue;
         }
@@ -266,7 +264,7 @@ void Sell(Call& call) {
             fail("The price lies outside the player's limits.");
             continue;
         }
-        Cards::Edit(me, entry.PlayerId).State = Transfer;
+        Cards::Edit(me, entry.PlayerId).State = Cards::Listed;
         auto& book = me.Edit<Book>();
         auto& order =
             book.Sells.emplace_back(Server::TradeSellOrder{.Id = call.Host.NewId(),
@@ -589,8 +587,7 @@ void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {
     const DateTime now = host.Now();
     std::vector<std::string> reserve;
     for (const auto& card : Cards::All(account))
-        if (card->State == std::string(Cards::Reserve) && !card->IsTimeLimited && card->Grade >= 1 &&
-            World::FindCard(card->Spid))
+        if (Cards::Allows(*card, Cards::Use::Sell, now) && card->Grade >= 1 && World::FindCard(card->Spid))
             reserve.push_back(card->Id);
     auto& book = account.Edit<Book>();
     const auto& world = World::Cards();
@@ -598,7 +595,7 @@ void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {
         const bool sell = index % 2 == 0 && index / 2 < reserve.size();
         if (sell) {
             auto& card = Cards::Edit(account, reserve[index / 2]);
-            card.State = Transfer;
+            card.State = Cards::Listed;
             book.Sells.push_back(Server::TradeSellOrder{.Id = host.NewId(),
                                                         .OrderNo = ++book.LastOrderNo,
                                                         .Aid = account.Id(),

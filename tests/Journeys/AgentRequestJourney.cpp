@@ -269,14 +269,23 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
     // The server judges a card's rating as the client shows it: boosted by its grade and level, not by a rule of its
-    // own. Picked here is a card that only its boosts lift over the bar.
+    // own. Picked here is a reserve card, as the request's own list offers, that only its boosts lift over the bar.
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto rated = Sandbox::World::CardsRated(79, 79);
+        const auto forward = std::ranges::find_if(rated, [](const Sandbox::World::Card* card) {
+            return Sandbox::Agents::Plays(card->Position, Sandbox::Agents::Forwards);
+        });
+        Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                              {.Spid = (*forward)->Spid, .Grade = 4, .State = Sandbox::Cards::Reserve});
+    });
     EnterHub();
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
     Ref<PlayerExpanded> lifted;
     for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
         const int shown = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1());
         const auto* world = Sandbox::World::FindCard(card->SpId());
-        if (shown >= 85 && world && world->Overall + card->Grade() - 1 < 85 &&
+        if (card->IsReserve() && shown >= 85 && world && world->Overall + card->Grade() - 1 < 85 &&
             Sandbox::Agents::Plays(world->Position, Sandbox::Agents::Forwards))
             lifted = card;
     }
