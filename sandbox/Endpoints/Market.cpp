@@ -57,8 +57,6 @@ std::int64_t ParsePrice(const std::string& text) {
 }
 
 constexpr std::int64_t Completed = 1;
-/// The protocol's purchase source of a buy placed for an agent's request.
-constexpr std::int64_t AgentPurchaseSource = 6;
 
 bool IsOpen(const auto& order) {
     return order.State != Completed;
@@ -200,8 +198,7 @@ void SendChanges(Call& call) {
     SendProfile(call, call.Me());
 }
 
-Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price,
-                                     bool metAtOnce = false) {
+Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
     CardOf(spid);
@@ -225,7 +222,7 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
                                                                .OrderedIp = "127.0.0.1",
                                                                .Owner = me.Owner()});
     const std::int64_t ask = BestAsk(spid, grade, now);
-    if (price >= ask || metAtOnce)
+    if (price >= ask)
         FillBuy(me, order, std::min(price, ask), now);
     else
         Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, ask, false), order.ExpireAt);
@@ -234,9 +231,8 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
 
 void Buy(Call& call) {
     const auto request = call.Body<Server::TransferMarketPlayerBuyRequest>();
-    // An agent's buyer finds a seller at once, at the price asked or the best seller's, whichever is lower.
-    const bool metAtOnce = request.PurchaseSource == AgentPurchaseSource;
-    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price), metAtOnce);
+    // Where a purchase started changes nothing: it meets the book as every buy does.
+    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price));
     // The client reads this record as the one order placed, and its broker puts it into the list.
     call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Server::TradeBuyOrder(order));
     SendProfile(call, call.Me());
