@@ -74,12 +74,11 @@ void DraftPacks::SendNomination(Call& call, const Server::Item& item, const Serv
     const auto isGone = [&](const std::string& packId, const auto&) {
         return std::ranges::find(held, packId, &Server::Item::Id) == held.end();
     };
-    const auto& kept = call.Me().Read<Offers>().ByPack;
-    if (!kept.contains(item.Id) ||
-        std::ranges::any_of(kept, [&](const auto& offer) { return isGone(offer.first, 0); })) {
-        auto& offers = call.Me().Edit<Offers>().ByPack;
-        // The offers of packs no longer held go with them.
-        offers.EraseIf(isGone);
+    // The offers of packs no longer held go with them.
+    if (std::ranges::any_of(call.Me().Read<Offers>().ByPack,
+                            [&](const auto& offer) { return isGone(offer.first, offer.second); }))
+        call.Me().Edit<Offers>().ByPack.EraseIf(isGone);
+    if (!call.Me().Read<Offers>().ByPack.contains(item.Id)) {
         const auto pool = ItemDraws::PlayerPool(pack);
         const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(pack.Availables.value_or(0), 0));
         std::vector<std::int64_t> chosen;
@@ -88,8 +87,7 @@ void DraftPacks::SendNomination(Call& call, const Server::Item& item, const Serv
             if (std::ranges::find(chosen, spid) == chosen.end())
                 chosen.push_back(spid);
         }
-        if (!offers.contains(item.Id))
-            offers.insert_or_assign(item.Id, std::move(chosen));
+        call.Me().Edit<Offers>().ByPack.insert_or_assign(item.Id, std::move(chosen));
     }
 
     Server::PackPlayers players{.Availables = pack.Availables};
