@@ -222,9 +222,7 @@ void Submit(Call& call) {
         Refuse("PLAYER_COUNT_IS_OVER");
     const auto card = pids.empty() ? nullptr : Cards::Find(account, pids.front());
     if (!card || card->Spid != offer.TakenSpid || card->Grade != offer.TakenGrade ||
-        card->Bound.value_or(false) != offer.TakenBound || card->State != Cards::Reserve ||
-        (card->Lockinfo && card->Lockinfo->LockedAt &&
-         (!card->Lockinfo->UnlockAt || *card->Lockinfo->UnlockAt > call.Host.Now())))
+        card->Bound.value_or(false) != offer.TakenBound || !Cards::Allows(*card, Cards::Use::Spend, call.Host.Now()))
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     // Items are named by their id and the condition they fill.

@@ -429,7 +429,7 @@ void Submit(Call& call) {
     std::vector<Ref<const Server::Player>> cards;
     for (const auto& pid : pids) {
         const auto card = Cards::Find(account, pid);
-        if (!card || std::ranges::count(pids, pid) > 1)
+        if (!card || std::ranges::count(pids, pid) > 1 || !Cards::Allows(*card, Cards::Use::Spend, call.Host.Now()))
             Refuse("AGENT_CONDITION_NOT_MATCHED");
         cards.push_back(card);
     }

@@ -84,8 +84,8 @@ void SetPin(Call& call) {
 void Lock(Call& call) {
     const auto request = call.Body<Server::UpdatePlayerLockStatusRequest>();
     Server::Player& card = Cards::Edit(call.Me(), request.PlayerId);
-    if (card.IsTimeLimited)
-        throw Refusal::BadRequest("A card on loan cannot be locked.");
+    if (!Cards::Allows(card, Cards::Use::Lock, call.Host.Now()))
+        throw Refusal::BadRequest("A card on loan or on sale cannot be locked.");
     if (!Verify(call, request.Password))
         return;
     // The client's clock trails the server's, and it takes a lock that lies in the future for none.
@@ -96,7 +96,7 @@ void Lock(Call& call) {
 void Unlock(Call& call) {
     const auto request = call.Body<Server::UpdatePlayerLockStatusRequest>();
     Server::Player& card = Cards::Edit(call.Me(), request.PlayerId);
-    if (!card.Lockinfo || card.Lockinfo->UnlockAt)
+    if (!Cards::Allows(card, Cards::Use::Lock, call.Host.Now()) || !card.Lockinfo || card.Lockinfo->UnlockAt)
         throw Refusal::BadRequest("The card is not locked.");
     if (!Verify(call, request.Password))
         return;

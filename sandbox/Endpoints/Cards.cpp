@@ -49,10 +49,33 @@ Ref<Server::Player> FindIn(const std::vector<Ref<Server::Player>>& cards, const 
     return card == cards.end() ? nullptr : *card;
 }
 
+/// Locked, or waiting for its unlock time.
 bool IsLocked(const Server::Player& card, DateTime now) {
     const auto& lock = card.Lockinfo;
-    return lock && lock->LockedAt && (!lock->UnlockAt || *lock->UnlockAt > now);
+    return lock && lock->LockedAt && *lock->LockedAt <= now && (!lock->UnlockAt || *lock->UnlockAt > now);
 }
+
+/// Where a card may stand for one use. A listed card, or one of any other state, may be put to none.
+struct Permit {
+    bool Registered;
+    bool InSquad;
+    bool Reserve;
+    bool Locked;
+    bool Lent;
+};
+
+/// One row for each `Use`, in its order. A lock keeps a card in the club, a loan is only played, trained, moved and
+/// released, and a squad keeps its members until they are replaced.
+constexpr std::array<Permit, 7> Permits = {{
+    /* Release */ {.Registered = true, .InSquad = false, .Reserve = true, .Locked = false, .Lent = true},
+    /* Spend */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
+    /* Sell */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
+    /* Upgrade */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
+    /* Register */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
+    /* Lock */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
+    /* Train */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
+}};
+static_assert(Permits.size() == static_cast<std::size_t>(Use::Train) + 1);
 
 /// The first of each batch is a goalkeeper, so that one can always stand in for another.
 void GiveSpareCards(Backend& host, Account& account) {
@@ -71,6 +94,8 @@ void GiveSpareCards(Backend& host, Account& account) {
 
 void Move(Call& call, const char* state) {
     const Server::Player& card = Edit(call.Me(), call.Param("card"));
+    if (!Allows(card, Use::Register, call.Host.Now()))
+        throw Refusal::BadRequest("The card cannot be moved.");
     if (card.State == state)
         throw Refusal::BadRequest("The card is there already.");
     if (!card.Squads.empty())
@@ -82,8 +107,8 @@ void Move(Call& call, const char* state) {
 void Release(Call& call) {
     for (const std::string& cardId : call.Body<Server::ReleasePlayersRequest>().PlayersIds) {
         const Server::Player& card = Edit(call.Me(), cardId);
-        if (!card.Squads.empty() || IsLocked(card, call.Host.Now()))
-            throw Refusal::BadRequest("A card that is locked or in a squad cannot be released.");
+        if (!Allows(card, Use::Release, call.Host.Now()))
+            throw Refusal::BadRequest("A card that is locked, listed or in a squad cannot be released.");
         Remove(call.Me(), cardId);
         call.SendRemoval(ResourceEnums::Players, cardId);
     }
@@ -92,6 +117,8 @@ void Release(Call& call) {
 void CompleteTraining(Call& call) {
     const auto request = call.Body<Server::CompletePlayerIntensiveTrainingRequest>();
     Server::Player& card = Edit(call.Me(), request.PlayerId);
+    if (!Allows(card, Use::Train, call.Host.Now()))
+        throw Refusal::BadRequest("The card cannot be trained.");
     const auto stat = card.IntensiveTraining ? card.IntensiveTraining->Stat.ValueOr(request.Stat) : nullptr;
     if (!stat || stat->StartDateList.empty())
         throw Refusal::BadRequest("The stat is not being trained.");
@@ -108,6 +135,8 @@ void CompleteTraining(Call& call) {
 
 void ResetTraining(Call& call) {
     Server::Player& card = Edit(call.Me(), call.Body<Server::ResetPlayerIntensiveTrainingRequest>().Playerid);
+    if (!Allows(card, Use::Train, call.Host.Now()))
+        throw Refusal::BadRequest("The card cannot be trained.");
     card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
     SendPlayer(call, card);
 }
@@ -147,6 +176,16 @@ Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card) 
         .BasePrice = std::to_string(World::PriceOf(World::GetCard(card.Spid), std::max(card.Grade, 1))),
     });
     return account.Edit<OwnedCards>().Players.emplace_back(player);
+}
+
+bool Allows(const Server::Player& card, Use use, DateTime now) {
+    const Permit& permit = Permits.at(static_cast<std::size_t>(use));
+    const bool place = !card.Squads.empty()       ? permit.InSquad
+                       : card.State == Registered ? permit.Registered
+                       : card.State == Reserve    ? permit.Reserve
+                                                  : false;
+    return place && card.State != Listed && (permit.Lent || !card.IsTimeLimited) &&
+           (permit.Locked || !IsLocked(card, now));
 }
 
 bool IsLoan(std::int64_t spid) {

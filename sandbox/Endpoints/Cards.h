@@ -8,6 +8,31 @@ namespace VEXO::Sandbox::Cards {
 
 inline constexpr auto Registered = "registered";
 inline constexpr auto Reserve = "reserve";
+/// A card offered for sale. It belongs to its order until the order is cancelled or the sale collected.
+inline constexpr auto Listed = "transfer";
+
+/// What a request does with a card of its own.
+enum class Use {
+    /// Lets it go for nothing.
+    Release,
+    /// Gives it up for something: to an agent's request, an exchange, a scouter or a craft as a material.
+    Spend,
+    /// Offers it on the transfer market.
+    Sell,
+    /// Raises its grade as a craft's target.
+    Upgrade,
+    /// Moves it between the registry and the reserve.
+    Register,
+    /// Locks or unlocks it.
+    Lock,
+    /// Trains it in the club house.
+    Train,
+};
+
+/// Whether the card, where it stands now (registered, in a squad, in the reserve, listed, locked, on loan), may be put
+/// to that use. This is the one rule for every request that spends, moves, changes or sells a card; each refuses with
+/// its own error.
+bool Allows(const Server::Player& card, Use use, DateTime now);
 
 struct NewCard {
     std::int64_t Spid = 0;

@@ -70,11 +70,6 @@ double MaterialPoints(const Server::Player& card) {
            static_cast<double>(SeasonWeight(card));
 }
 
-bool IsLocked(const Server::Player& card, DateTime now) {
-    const auto& lock = card.Lockinfo;
-    return lock && lock->LockedAt && *lock->LockedAt <= now && (!lock->UnlockAt || *lock->UnlockAt > now);
-}
-
 /// The protection's price: base price × percentage × rate / 10000, less an event's discount in percent, which is
 /// reckoned in floating point and cut toward zero.
 std::string ProtectionPrice(const std::string& basePrice, int percentage, std::int64_t discount) {
@@ -105,7 +100,8 @@ void Craft(Call& call) {
     const DateTime now = call.Host.Now();
 
     Server::Player& target = Cards::Edit(me, request.Target.Id);
-    if (target.Grade != request.Target.Grade || target.Grade < 1 || target.Grade >= MaxGrade() || target.IsTimeLimited)
+    if (target.Grade != request.Target.Grade || target.Grade < 1 || target.Grade >= MaxGrade() ||
+        !Cards::Allows(target, Cards::Use::Upgrade, now))
         throw Refusal::BadRequest("The card cannot be upgraded.");
     const std::string basePrice =
         std::to_string(World::PriceOf(World::GetCard(target.Spid), static_cast<int>(target.Grade)));
@@ -117,9 +113,9 @@ void Craft(Call& call) {
     bool hasCopy = false;
     for (const auto& material : request.MList) {
         const auto card = Cards::Find(me, material.Id);
-        if (!card || card->Id == target.Id || !seen.insert(card->Id).second || card->State != Cards::Reserve ||
-            card->Grade < 1 || card->Grade != material.Grade || !card->Squads.empty() || card->IsTimeLimited ||
-            IsLocked(*card, now) || (card->Spid == target.Spid && card->Grade > target.Grade))
+        if (!card || card->Id == target.Id || !seen.insert(card->Id).second ||
+            !Cards::Allows(*card, Cards::Use::Spend, now) || card->Grade < 1 || card->Grade != material.Grade ||
+            (card->Spid == target.Spid && card->Grade > target.Grade))
             throw Refusal::BadRequest("A material cannot be used.");
         hasCopy = hasCopy || card->Spid == target.Spid;
         materials.push_back(card.Get());
@@ -244,6 +240,8 @@ void Retry(Call& call) {
     Items::InventoryPatch inventory(me);
     Items::Take(me, request.ItemId, 1);
     Server::Player& target = Cards::Edit(me, book.ContextCard);
+    if (!Cards::Allows(target, Cards::Use::Upgrade, call.Host.Now()))
+        throw Refusal::BadRequest("The card cannot be upgraded.");
     const std::int64_t originalGrade = book.ContextGrade;
     const std::int64_t skillMoves = target.SkillMoves;
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);

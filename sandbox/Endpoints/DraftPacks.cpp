@@ -6,6 +6,7 @@
 #include "Server/ItemRecords.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
@@ -20,7 +21,24 @@ namespace {
 
 using Server::ResourceEnums;
 
-constexpr int HighestRating = 200;
+/// The nomination offered for each draft pack, by the pack's id.
+struct Offers {
+    static constexpr auto PartName = "draft_offers";
+    OrderedMap<std::string, std::vector<std::int64_t>> ByPack;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Offers, Key("by_pack", &Offers::ByPack))
+
+/// Whether the pack could have offered the player: he is of its pool and, for a pack that judges by price, worth at
+/// least its floor at yesterday's price, which the client's search of players to nominate judges by too.
+bool MayBeNominated(const Server::StaticITEM& pack, std::int64_t spid) {
+    const World::Card* card = World::FindCard(spid);
+    const auto pool = ItemDraws::PlayerPool(pack);
+    if (!card || std::ranges::find(pool, card) == pool.end())
+        return false;
+    const auto& floor = pack.DrawMinPrice;
+    return !pack.DrawMinPlayer || !floor || floor->size() < 2 || BigInteger(World::PriceOf(*card)) >= floor->at(1);
+}
 
 /// The prices move once a day, and are named by the day.
 Server::DailyBasePriceInfo PriceVersion(const Backend& host) {
@@ -51,23 +69,48 @@ const Feature feature([](Routes& routes) {
 
 } // namespace
 
-void DraftPacks::SendNomination(Call& call, const Server::StaticITEM& pack) {
-    auto pool = World::CardsRated(static_cast<int>(pack.DrawMinovr.value_or(0)), HighestRating);
-    if (pack.Class)
-        std::erase_if(pool, [&](const World::Card* card) {
-            return std::ranges::find(*pack.Class, card->Spid / World::SpidsPerClass) == pack.Class->end();
-        });
-    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(pack.Availables.value_or(0), 0));
+void DraftPacks::SendNomination(Call& call, const Server::Item& item, const Server::StaticITEM& pack) {
+    const auto& held = call.Me().Read<Items::Inventory>().Items;
+    const auto isGone = [&](const std::string& packId, const auto&) {
+        return std::ranges::find(held, packId, &Server::Item::Id) == held.end();
+    };
+    // The offers of packs no longer held go with them.
+    if (std::ranges::any_of(call.Me().Read<Offers>().ByPack,
+                            [&](const auto& offer) { return isGone(offer.first, offer.second); }))
+        call.Me().Edit<Offers>().ByPack.EraseIf(isGone);
+    if (!call.Me().Read<Offers>().ByPack.contains(item.Id)) {
+        const auto pool = ItemDraws::PlayerPool(pack);
+        const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(pack.Availables.value_or(0), 0));
+        std::vector<std::int64_t> chosen;
+        while (chosen.size() < std::min(wanted, pool.size())) {
+            const std::int64_t spid = call.Host.Dice().Pick(pool)->Spid;
+            if (std::ranges::find(chosen, spid) == chosen.end())
+                chosen.push_back(spid);
+        }
+        call.Me().Edit<Offers>().ByPack.insert_or_assign(item.Id, std::move(chosen));
+    }
 
     Server::PackPlayers players{.Availables = pack.Availables};
-    std::set<World::Id> chosen;
-    while (chosen.size() < std::min(wanted, pool.size())) {
-        const World::Card* card = call.Host.Dice().Pick(pool);
-        if (chosen.insert(card->Spid).second)
-            players.Players.push_back(RefOf(Server::PackPlayer{card->Spid, BigInteger(World::PriceOf(*card))}));
-    }
+    for (const std::int64_t spid : call.Me().Read<Offers>().ByPack.at(item.Id))
+        players.Players.push_back(RefOf(Server::PackPlayer{spid, BigInteger(World::PriceOf(World::GetCard(spid)))}));
     call.Send(ResourceEnums::PackPlayers, players);
     call.Send(ResourceEnums::DailyBasePriceInfo, PriceVersion(call.Host));
+}
+
+std::vector<std::int64_t> DraftPacks::TakeNomination(Call& call, const Server::Item& item,
+                                                     const Server::StaticITEM& pack,
+                                                     const std::vector<std::int64_t>& nominated) {
+    auto& offers = call.Me().Edit<Offers>().ByPack;
+    const auto* offered = offers.TryGet(item.Id);
+    const auto isAllowed = [&](std::int64_t spid) {
+        return std::ranges::count(nominated, spid) == 1 &&
+               (std::ranges::find(*offered, spid) != offered->end() || MayBeNominated(pack, spid));
+    };
+    if (!offered || offered->empty() || nominated.size() != offered->size() ||
+        !std::ranges::all_of(nominated, isAllowed))
+        throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
+    offers.erase(item.Id);
+    return nominated;
 }
 
 } // namespace VEXO::Sandbox

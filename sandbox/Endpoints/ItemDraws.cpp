@@ -16,11 +16,16 @@ constexpr int HighestRating = 200;
 
 } // namespace
 
-PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck) {
+std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack) {
     auto pool = World::CardsRated(static_cast<int>(pack.DrawMinovr.value_or(0)), HighestRating);
     if (pack.Class)
         std::erase_if(pool,
                       [&](const World::Card* card) { return std::ranges::count(*pack.Class, card->ClassId()) == 0; });
+    return pool;
+}
+
+PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck) {
+    const auto pool = PlayerPool(pack);
     if (pool.empty())
         Unopenable(pack, "has no card to give");
     const int lowest = static_cast<int>(pack.DrawMingrade.value_or(1));

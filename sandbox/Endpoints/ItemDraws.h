@@ -3,6 +3,10 @@
 #include "Engine/Base/Random.h"
 #include "Server/Static/ItemRows.h"
 
+namespace VEXO::Sandbox::World {
+struct Card;
+} // namespace VEXO::Sandbox::World
+
 /// What an item gives when it is opened, by its static row. Nothing here touches an account.
 namespace VEXO::Sandbox::ItemDraws {
 
@@ -17,9 +21,11 @@ struct ItemGrant {
     std::int64_t Count = 0;
 };
 
-/// One card of a player pack: rated at least its "draw_minovr", at a grade between "draw_mingrade" and
-/// "draw_maxgrade", and of one of its "class" editions when it names some. Any card of the world can come out of a pack
-/// without a minimum.
+/// The players that can come out of a player pack: rated at least its "draw_minovr", and of one of its "class"
+/// editions when it names some. Any card of the world can come out of a pack without a minimum.
+std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack);
+
+/// One card of the pack's pool, at a grade between "draw_mingrade" and "draw_maxgrade".
 PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck);
 
 /// What one currency pack holds: an amount of its probability table, weighted by "per".

@@ -207,11 +207,9 @@ void UsePlayerPack(Call& call) {
     std::vector<std::int64_t> nominated;
     if (opened.Row->Category == "Draft") {
         const auto request = call.Body<Server::UsePlayerPackRequest>();
-        if (request.Optionals)
-            std::ranges::copy_if(request.Optionals->SpIds, std::back_inserter(nominated),
-                                 [](std::int64_t spid) { return World::FindCard(spid) != nullptr; });
-        if (nominated.empty())
-            throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
+        nominated =
+            DraftPacks::TakeNomination(call, *opened.Item, *opened.Row,
+                                       request.Optionals ? request.Optionals->SpIds : std::vector<std::int64_t>{});
     }
     OrderedMap<std::string, Ref<Server::Player>> cards;
     for (std::int64_t each = 0; isTeamPackage && each < opened.Count; ++each) {
@@ -266,7 +264,7 @@ void GetMinimumRatingCandidates(Call& call) {
     if (!row)
         throw Refusal::BadRequest("ITEM_NOT_FOUND");
     if (row->Category == "Draft") {
-        DraftPacks::SendNomination(call, *row);
+        DraftPacks::SendNomination(call, **item, *row);
         return;
     }
     auto pool = World::CardsRated(static_cast<int>(row->DrawMinovr.value_or(0)), 200);

@@ -28,7 +28,6 @@ constexpr auto OrderLife = 24_h;
 /// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
 constexpr auto FillStep = 1_min;
 constexpr std::int64_t FarthestFilledSteps = 5;
-constexpr auto Transfer = "transfer";
 constexpr auto ListLimitTable = "MAX_TRADELIST";
 
 struct Book {
@@ -70,8 +69,6 @@ std::int64_t ParsePrice(const std::string& text) {
 }
 
 constexpr std::int64_t Completed = 1;
-/// The protocol's purchase source of a buy placed for an agent's request.
-constexpr std::int64_t AgentPurchaseSource = 6;
 
 bool IsOpen(const auto& order) {
     return order.State != Completed;
@@ -213,8 +210,7 @@ void SendChanges(Call& call) {
     SendProfile(call, call.Me());
 }
 
-Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price,
-                                     bool metAtOnce = false) {
+Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
     CardOf(spid);
@@ -238,7 +234,7 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
                                                                .OrderedIp = "127.0.0.1",
                                                                .Owner = me.Owner()});
     const std::int64_t ask = BestAsk(spid, grade, now);
-    if (price >= ask || metAtOnce)
+    if (price >= ask)
         FillBuy(me, order, std::min(price, ask), now);
     else
         Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, ask, false), order.ExpireAt);
@@ -247,9 +243,8 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
 
 void Buy(Call& call) {
     const auto request = call.Body<Server::TransferMarketPlayerBuyRequest>();
-    // An agent's buyer finds a seller at once, at the price asked or the best seller's, whichever is lower.
-    const bool metAtOnce = request.PurchaseSource == AgentPurchaseSource;
-    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price), metAtOnce);
+    // Where a purchase started changes nothing: it meets the book as every buy does.
+    const auto& order = PlaceBuyOrder(call, request.Spid, request.Grade, ParsePrice(request.Price));
     // The client reads this record as the one order placed, and its broker puts it into the list.
     call.SendAt(ResourceEnums::TradeBuyOrders, "$" + order.Id, Server::TradeBuyOrder(order));
     SendProfile(call, call.Me());
@@ -268,8 +263,7 @@ void Sell(Call& call) {
         };
         const auto card = Cards::Find(me, entry.PlayerId);
         const auto price = TryParsePrice(entry.Price);
-        if (!card || card->State != std::string(Cards::Reserve) || card->IsTimeLimited || card->Grade < 1 ||
-            !World::FindCard(card->Spid)) {
+        if (!card || !Cards::Allows(*card, Cards::Use::Sell, now) || card->Grade < 1 || !World::FindCard(card->Spid)) {
             fail("The card cannot be sold.");
             continue;
         }
@@ -278,7 +272,7 @@ void Sell(Call& call) {
             fail("The price lies outside the player's limits.");
             continue;
         }
-        Cards::Edit(me, entry.PlayerId).State = Transfer;
+        Cards::Edit(me, entry.PlayerId).State = Cards::Listed;
         auto& book = me.Edit<Book>();
         auto& order =
             book.Sells.emplace_back(Server::TradeSellOrder{.Id = call.Host.NewId(),
@@ -601,8 +595,7 @@ void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {
     const DateTime now = host.Now();
     std::vector<std::string> reserve;
     for (const auto& card : Cards::All(account))
-        if (card->State == std::string(Cards::Reserve) && !card->IsTimeLimited && card->Grade >= 1 &&
-            World::FindCard(card->Spid))
+        if (Cards::Allows(*card, Cards::Use::Sell, now) && card->Grade >= 1 && World::FindCard(card->Spid))
             reserve.push_back(card->Id);
     auto& book = account.Edit<Book>();
     const auto& world = World::Cards();
@@ -610,7 +603,7 @@ void OpenStandingOrders(Backend& host, Account& account, std::size_t count) {
         const bool sell = index % 2 == 0 && index / 2 < reserve.size();
         if (sell) {
             auto& card = Cards::Edit(account, reserve[index / 2]);
-            card.State = Transfer;
+            card.State = Cards::Listed;
             book.Sells.push_back(Server::TradeSellOrder{.Id = host.NewId(),
                                                         .OrderNo = ++book.LastOrderNo,
                                                         .Aid = account.Id(),

@@ -34,11 +34,13 @@ void ReplaceRegistered(Call& call) {
     const auto request = call.Body<Server::SwapOutRegisteredPlayerRequest>();
     Account& account = call.Me();
     Server::Player& leaving = Cards::Edit(account, request.OutPid);
-    if (leaving.State != Cards::Registered)
+    if (leaving.State != Cards::Registered || !Cards::Allows(leaving, Cards::Use::Register, call.Host.Now()))
         throw Refusal::BadRequest("The card is not registered.");
 
     if (const auto* joiningId = request.InPids.TryGet(request.CurrentSquadId)) {
         Server::Player& joining = Cards::Edit(account, *joiningId);
+        if (!Cards::Allows(joining, Cards::Use::Register, call.Host.Now()))
+            throw Refusal::BadRequest("The card cannot join the registry.");
         joining.State = Cards::Registered;
         Cards::SendPlayer(call, joining);
     }

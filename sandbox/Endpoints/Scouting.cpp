@@ -234,8 +234,7 @@ void Use(Call& call) {
     std::set<std::string> seen;
     for (const auto& material : request.MaterialPlayers) {
         const auto card = Cards::Find(me, material.PlayerId);
-        if (!card || !seen.insert(card->Id).second || card->State != std::string(Cards::Reserve) || card->Grade < 1 ||
-            card->IsTimeLimited || !card->Squads.empty())
+        if (!card || !seen.insert(card->Id).second || !Cards::Allows(*card, Cards::Use::Spend, now) || card->Grade < 1)
             throw Refusal(ErrorCodeGameServer::SCOUTER_INVALID_MATERIAL);
         const std::int64_t price = World::PriceOf(World::GetCard(card->Spid), static_cast<int>(card->Grade));
         if (BigInteger::TryParse(material.BasePrice) != BigInteger(price))

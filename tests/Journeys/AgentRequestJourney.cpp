@@ -43,20 +43,23 @@ protected:
 
     static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
 
-    /// Enters the hub with a reserve forward over 85 in the club, whom the striker's request takes.
-    Sandbox::TestUser EnterHubWithAStriker() {
+    /// Enters the hub with a reserve forward rated from `lowest` to `highest` in the club, at that grade.
+    Sandbox::TestUser EnterHubWithAForward(int lowest, int highest, int grade) {
         const auto user = SeedClub(LocalServer);
         LocalServer.Run([&](Sandbox::Backend& host) {
-            const auto rated = Sandbox::World::CardsRated(86, 99);
+            const auto rated = Sandbox::World::CardsRated(lowest, highest);
             const auto forward = std::ranges::find_if(rated, [](const Sandbox::World::Card* card) {
                 return Sandbox::Agents::Plays(card->Position, Sandbox::Agents::Forwards);
             });
             Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
-                                  {.Spid = (*forward)->Spid, .State = Sandbox::Cards::Reserve});
+                                  {.Spid = (*forward)->Spid, .Grade = grade, .State = Sandbox::Cards::Reserve});
         });
         EnterHub();
         return user;
     }
+
+    /// A forward over 85, whom the striker's request takes.
+    Sandbox::TestUser EnterHubWithAStriker() { return EnterHubWithAForward(86, 99, 1); }
 
     /// Fills the player slot with the first card that the chooser offers.
     void ChooseTheFirstPlayer(const std::string& slot) {
@@ -269,14 +272,15 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
     // The server judges a card's rating as the client shows it: boosted by its grade and level, not by a rule of its
-    // own. Picked here is a card that only its boosts lift over the bar.
-    EnterHub();
+    // own. Picked here is a reserve card, as the request's own list offers, that only its boosts lift over the bar.
+    // A grade of four lifts a forward of 79 by 7.
+    EnterHubWithAForward(79, 79, 4);
     const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
     Ref<PlayerExpanded> lifted;
     for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get()) {
         const int shown = calculator.GetFinalOvrForPosition(*card, card->PreferredPosition1());
         const auto* world = Sandbox::World::FindCard(card->SpId());
-        if (shown >= 85 && world && world->Overall + card->Grade() - 1 < 85 &&
+        if (card->IsReserve() && shown >= 85 && world && world->Overall + card->Grade() - 1 < 85 &&
             Sandbox::Agents::Plays(world->Position, Sandbox::Agents::Forwards))
             lifted = card;
     }

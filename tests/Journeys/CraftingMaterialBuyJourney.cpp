@@ -57,6 +57,8 @@ TEST_F(CraftingMaterialBuyJourney, ACardBoughtOnTheBuyTabIsListedAmongTheOwnedMa
     Tap(scroll->GetCreatedItems().at(0)->GetNode());
     WaitForScreen("TransferMarketPopUpBuy");
     Advance(1_s);
+    // At the best seller's price, which buys at once; the price offered first waits a step below it.
+    Tap("ordersList/sell0");
     Tap("buyButton");
     WaitForScreen("TransferMarketBuyCompletePopup");
     Tap("confirmButton");

@@ -4,6 +4,7 @@
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
@@ -110,6 +111,72 @@ TEST_F(BatchOpeningTest, ADraftPackProposesAsManyDifferentPlayersAsItAllows) {
         spids.insert(player["spid"].AsInt64());
     EXPECT_EQ(spids.size(), players["availables"].AsInt64());
     EXPECT_EQ(players["players"].Items().size(), spids.size());
+}
+
+/// A draft pack draws among the players nominated for it, who must be as many as it offered, each once, and each one
+/// that it could have offered: replacing one of the offer by a player found in the pack's search is the user's right,
+/// naming only the dearest card of the world, or one under the pack's floor, is not.
+TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered) {
+    const auto open = [&](const std::string& id, const std::vector<std::int64_t>& spids) {
+        std::string version;
+        Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+        Json::Array nominated;
+        for (const std::int64_t spid : spids)
+            nominated.push_back(spid);
+        return Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
+                           {{"id", id}, {"opts", Json{{"curr", ""}, {"spids", std::move(nominated)}}}});
+    };
+    const auto offer = [&](const std::string& id) {
+        std::vector<std::int64_t> spids;
+        const auto players =
+            ResourceIn(Sandbox.Ask("GET /item/" + id + "/packplayers", user), ResourceEnums::PackPlayers);
+        for (const Json& player : players["players"].Items())
+            spids.push_back(player["spid"].AsInt64());
+        return spids;
+    };
+    const auto row = Tables::FindItem(Items::Codes::DraftPlayerPack);
+    const int floor = static_cast<int>(row->DrawMinovr.value());
+    const auto pool = World::CardsRated(floor, 200);
+    const World::Card* dearest =
+        *std::ranges::max_element(pool, {}, [](const auto* card) { return World::PriceOf(*card); });
+    const World::Card* under = World::CardsRated(0, floor - 1).front();
+
+    const auto ids = Give({{Items::Codes::DraftPlayerPack, 2}});
+    const auto offered = offer(ids[0]);
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offer(ids[0]), offered) << "asked again, the pack names the same players";
+    auto replaced = offered;
+    replaced.back() = pool.front()->Spid;
+    if (replaced.back() == offered.front() || replaced.back() == offered[1])
+        replaced.back() = pool.back()->Spid;
+    struct Case {
+        const char* Name;
+        std::vector<std::int64_t> Nominated;
+    };
+    for (const auto& [name, nominated] : {
+             Case{"the dearest card alone", {dearest->Spid}},
+             Case{"one under the floor", {offered[0], offered[1], under->Spid}},
+             Case{"one twice", {offered[0], offered[1], offered[0]}},
+             Case{"one more than offered", {offered[0], offered[1], offered[2], replaced.back()}},
+             Case{"nobody", {}},
+         }) {
+        const Json refused = open(ids[0], nominated);
+        EXPECT_FALSE(refused["result"].AsBool()) << name << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("NOT_ENOUGH_DRAFT_SPID_POOL")) << name;
+        EXPECT_EQ(Held(ids[0]), 2) << name;
+    }
+    const Json opened = open(ids[0], replaced);
+    ASSERT_TRUE(opened["result"].AsBool()) << opened.Dump();
+    EXPECT_EQ(Held(ids[0]), 1);
+    const Json cards = ResourceIn(opened, ResourceEnums::Players);
+    ASSERT_EQ(cards.Size(), 1u);
+    for (const auto& [id, card] : cards.Members())
+        EXPECT_NE(std::ranges::find(replaced, card["spid"].AsInt64()), replaced.end()) << card.Dump();
+
+    // The offer goes with the opening that used it: the next pack of the stack opens for a nomination of its own.
+    EXPECT_FALSE(open(ids[0], replaced)["result"].AsBool());
+    EXPECT_TRUE(open(ids[0], offer(ids[0]))["result"].AsBool());
+    EXPECT_EQ(Held(ids[0]), 0);
 }
 
 TEST_F(BatchOpeningTest, EachPlayerIsPricedOnceAsDecimalText) {

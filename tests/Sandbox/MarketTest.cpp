@@ -333,6 +333,30 @@ TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     EXPECT_EQ(Locked(), BigInteger());
 }
 
+/// A buy placed for an agent's request meets the book as any other: at the lower limit it waits, and holds its price,
+/// where meeting it at once would have bought below every seller and sold back at the best bid for a profit.
+TEST_F(MarketTest, WhereAPurchaseStartedLetsNoBuyerSkipTheBook) {
+    constexpr std::int64_t AgentSource = 6;
+    const auto [lower, upper] = Market::Limits(Spid, 2);
+    const BigInteger before = Bp();
+    const Json placed =
+        Sandbox.Ask("POST /trade/buy", user,
+                    {{"spid", Spid}, {"grade", 2}, {"price", std::to_string(lower)}, {"purchase_source", AgentSource}});
+    ASSERT_EQ(Buys().size(), 1u) << placed.Dump();
+    EXPECT_EQ(Buys().back().State, 0) << "met below every seller";
+    EXPECT_EQ(Bp(), before - BigInteger(lower));
+    EXPECT_EQ(Locked(), BigInteger(lower));
+    const Json collected = Sandbox.Ask("PUT /trade/bought", user, {{"orderids", Json::Array{Buys().back().Id}}});
+    EXPECT_FALSE(collected["result"].AsBool()) << collected.Dump();
+
+    const std::int64_t ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
+    Sandbox.Ask("POST /trade/buy", user,
+                {{"spid", Spid}, {"grade", 2}, {"price", std::to_string(upper)}, {"purchase_source", AgentSource}});
+    ASSERT_EQ(Buys().size(), 2u);
+    EXPECT_EQ(Buys().back().State, 1);
+    EXPECT_EQ(Buys().back().ContractPrice, ask) << "met at the best seller's price, as any buy";
+}
+
 /// The market meets a waiting sale whenever the account next changes something or loads itself, and an expired one
 /// listed again at the bid at once: whatever met it must tell the client that the card has gone, or the client goes on
 /// showing a card that the account no longer owns. A look at the orders meets none, since the client does not ask
