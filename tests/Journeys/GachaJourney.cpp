@@ -138,6 +138,7 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
     Screenshot("GachaBoardReveal");
     WaitForScreen("GachaRewardPopup");
+    EXPECT_FALSE(IsShown("skipRevealButton"));
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
     EXPECT_FALSE(IsShown("rewardsDescriptionText"));
     Advance(4_s);
@@ -188,7 +189,10 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
     Advance(1_s);
 
-    // A touch in the first sweep ends the reveal, and all ten prizes are listed at once.
+    // The reveal says that it can be skipped, and a touch anywhere in the first sweep ends it: all ten prizes are
+    // listed at once.
+    EXPECT_EQ(TextOf("skipRevealButton"), "Tap to skip");
+    Screenshot("GachaBoardRevealSkippable");
     Tap("raycastBlockOverlay");
     WaitForScreen("GachaRewardPopup");
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 10");
@@ -212,6 +216,12 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
     Advance(1_s);
     Screenshot("GachaScreenRewardsReceived");
+    // The back key takes the notice away as its cancel button does, and leaves the reward in the inbox.
+    Tap("accumulateReward1/receiveRewardButton");
+    WaitForScreen("GenericInfoPopup");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward1/receiveRewardButton") == "Collected"; }));
 
     // The multi-draw bonus goes to the inbox, and the way there is offered.
     Tap("rewardItemInstance/receiveRewardButton");
