@@ -50,6 +50,9 @@ protected:
         WaitForScreen("ShopEvent0TabScreen");
         ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
         Advance(2_s);
+        // The event's tab, the last, is scrolled into view: the strip fades out where the other tabs lie beyond it.
+        EXPECT_TRUE(IsShown("startFade"));
+        EXPECT_FALSE(IsShown("endFade"));
         Screenshot("ShopEvent0TabScreen");
         ASSERT_TRUE(
             RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
