@@ -7,6 +7,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Currencies.h"
@@ -20,6 +21,8 @@
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -149,6 +152,9 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), std::to_string(held));
     EXPECT_EQ(TextOf("mainButton"), "Open " + std::to_string(held));
+    // The room in the reserve, which bounds how many open at once, is told beside the pack.
+    const auto room = Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+    EXPECT_EQ(TextOf("reserveRoomText"), fmt::format("Reserve {} / {}", reserveBefore.size(), room));
     Tap("whiteButton");
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
