@@ -317,7 +317,19 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     const auto before = balance();
     Select(Codes::BronzeBpCard);
     WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    // The card opens in a round bloom of light over its burst, not in a grey box the width of the screen.
+    const Node flash = Node::Canvas().FindAll("flash").at(0);
+    const Bounds burst = flash.Parent().Rect().WorldBounds();
     Tap("mainButton");
+    double brightest = 0;
+    for (int frame = 0; frame < 60 && Screens().GetTopScreenName() == ScreenNames::DefaultPreOpenScreen; ++frame) {
+        brightest = std::max(brightest, flash.Get("opacity").ToNumber());
+        Step(1);
+    }
+    EXPECT_GT(brightest, 0.3);
+    const Bounds bloom = flash.Rect().WorldBounds();
+    EXPECT_NEAR(bloom.Size().X, bloom.Size().Y, 1);
+    EXPECT_LT(bloom.Size().X, burst.Size().X);
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
     // The amount stays on its card, even one of the widest digits.

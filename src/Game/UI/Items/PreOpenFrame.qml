@@ -73,7 +73,7 @@ ScreenFrame {
 
             Picture { id: itemIcon; anchors { fill: parent; margins: Theme.gap } }
         }
-        Rectangle { id: flash; anchors.fill: parent; color: Theme.text; opacity: 0 }
+        OpeningFlash { id: flash }
     }
     Card {
         spacing: Theme.gapSmall
