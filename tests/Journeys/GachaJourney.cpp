@@ -276,6 +276,10 @@ TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("banner1"); }));
     Tap("banner1");
     ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/news/spring-cup"; }));
+    // So does the one of the rules, last on the tab.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner2"); }));
+    Tap("banner2");
+    ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/rules/spring-cup"; }));
     auto tabs = Stores().GetState<WebMallState>().EventTabs->Tabs;
     Server::WebmallEventTabBanner unsafe = *tabs.front()->Banners.at(1);
     unsafe.LinkInfo = "javascript:alert(1)";
@@ -289,7 +293,7 @@ TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     Advance(1_s);
     Tap("banner1");
     Advance(1_s);
-    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/news/spring-cup");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/rules/spring-cup");
 }
 
 } // namespace
