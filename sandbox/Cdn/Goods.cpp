@@ -48,13 +48,16 @@ Canvas Ticket(Rgb paper, const char* symbol) {
     return canvas.Icon(symbol, 43, 50, 38, Darker(paper, .75));
 }
 
-Canvas Chest(Rgb colour, const char*) {
+/// With a symbol, a seal on its front tells what is inside.
+Canvas Chest(Rgb colour, const char* symbol) {
     Canvas canvas;
     canvas.Fill(Box(16, 42, 68, 50, 5), Paint::Gradient(Darker(colour, .15), Darker(colour, .5)));
     canvas.Fill(Box(16, 46, 68, 6), {Black, .2}).Fill(Box(10, 29, 80, 18, 5), Paint::Sheen(colour));
     const Rgb ribbon = colour == Gold ? Red : Gold;
-    return canvas.Fill(Box(43, 29, 14, 63), ribbon)
-        .Stroke("M50 27C40 4 20 14 32 25ZM50 27C60 4 80 14 68 25Z", ribbon, 5);
+    canvas.Fill(Box(43, 29, 14, 63), ribbon).Stroke("M50 27C40 4 20 14 32 25ZM50 27C60 4 80 14 68 25Z", ribbon, 5);
+    if (*symbol == '\0')
+        return canvas;
+    return canvas.Fill(Disc(50, 68, 17), Darker(ribbon, .55)).Icon(symbol, 50, 68, 24, Lighter(ribbon, .4));
 }
 
 Canvas Book(Rgb cover, const char* symbol) {
@@ -161,16 +164,39 @@ void DrawFloodlight(Canvas& canvas, double x, double y) {
     canvas.Fill(Box(x - 5, y - 2.5, 10, 5, 1), White);
 }
 
+const ItemKind& KindOf(std::string_view name) {
+    return *std::ranges::find_if(ItemKinds, [name](const ItemKind& each) {
+        // The two letters of a currency would turn up inside many a word.
+        return each.Word.size() == 2 ? name.starts_with(each.Word) : Strings::Contains(name, each.Word);
+    });
+}
+
+constexpr std::array PackageColours{Blue, Green, Violet, Red, Teal, Orange};
+constexpr std::array PackageSymbols{"redeem", "local_fire_department", "diamond",      "bolt",   "favorite", "star",
+                                    "event",  "rocket_launch",         "emoji_events", "savings"};
+
+/// A package is a chest whose seal shows its theme: that of the kind that the rest of its name names, or one drawn from
+/// its name, so that no two bundles of a shelf look alike.
+Canvas Package(std::string_view name) {
+    std::string_view theme = name.substr(name.find("package") + std::string_view("package").size());
+    if (theme.starts_with('_'))
+        theme.remove_prefix(1);
+    const ItemKind& inner = KindOf(theme);
+    Random dice = DiceFor(name);
+    const bool isNamed = !theme.empty() && !inner.Word.empty() && inner.Word != "package" && *inner.Symbol != '\0';
+    const Rgb colour = isNamed ? inner.Colour : dice.Pick(PackageColours);
+    return Chest(TierColour(name, colour), isNamed ? inner.Symbol : dice.Pick(PackageSymbols));
+}
+
 } // namespace
 
 Canvas Item(std::string_view name) {
     // The small picture of an item is the same picture, drawn for a smaller box.
     if (name.ends_with("_s"))
         name.remove_suffix(2);
-    const ItemKind& kind = *std::ranges::find_if(ItemKinds, [name](const ItemKind& each) {
-        // The two letters of a currency would turn up inside many a word.
-        return each.Word.size() == 2 ? name.starts_with(each.Word) : Strings::Contains(name, each.Word);
-    });
+    const ItemKind& kind = KindOf(name);
+    if (kind.Word == "package")
+        return Package(name);
     if (!kind.Word.empty())
         return kind.Draw(TierColour(name, kind.Colour), kind.Symbol);
     // A name that no kind fits, such as an offer's, gets a look of its own from its name.

@@ -17,6 +17,7 @@ using Server::ResourceEnums;
 constexpr auto TabId = "cup_events";
 constexpr auto GachaBannerId = "cup_gacha";
 constexpr auto NewsBannerId = "cup_news";
+constexpr auto RulesBannerId = "cup_rules";
 constexpr std::int64_t MobileCashCode = 6;
 constexpr std::int64_t LastCurrencyCode = 11;
 constexpr std::int64_t CurrencyCostType = 1001;
@@ -109,8 +110,10 @@ Server::WebmallEventTabs EventTabs() {
         .TabId = TabId,
         .TabName = "CASHSHOP_WEBMALL_TAB_CUP",
         .IsEnabled = true,
-        .Banners = {BannerOf(GachaBannerId, "spring_cup_banner.png", 3, CupGachaId),
-                    BannerOf(NewsBannerId, "cup_news_banner.png", 1, "https://vexo.example/news/spring-cup")}});
+        .Banners = {
+            BannerOf(GachaBannerId, "spring_cup_banner.png", 3, CupGachaId),
+            BannerOf(NewsBannerId, "cup_news_banner.png", 1, "https://vexo.example/news/spring-cup"),
+            BannerOf(RulesBannerId, "spring_cup_rules_banner.png", 1, "https://vexo.example/rules/spring-cup")}});
     return {.SortingType = 0, .Tabs = {tab}};
 }
 

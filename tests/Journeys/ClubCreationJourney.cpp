@@ -238,6 +238,29 @@ TEST_F(ClubCreationJourney, TheLoadingWaitsForRatingFormulasThatComeLastAndTheCo
     EXPECT_EQ(TakeLogs("cannot be simulated"), 0);
 }
 
+TEST_F(ClubCreationJourney, ALookAtAllTeamsLeavesTheSuggestedClubPickedThere) {
+    LaunchWithoutAClub();
+    SwipeTo(SuggestedClub(1));
+    Tap("allTeamsButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationAllTeamsScreen);
+    ASSERT_TRUE(RunUntil([] { return Choice().CurrentTeamInformation && Choice().CurrentNation; }));
+    ASSERT_NE(Choice().CurrentTeamInformation->TeamId, SuggestedClub(1).TeamId);
+
+    // Back on the suggestions, the club picked there is in the middle again, and the carousel goes on from it.
+    Tap("carouselButton");
+    WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    ASSERT_TRUE(RunUntil([] { return Choice().CurrentTeamInformation->TeamId == SuggestedClub(1).TeamId; }));
+    EXPECT_EQ(TextOf("teamName"), SuggestedClub(1).Name);
+    Screenshot("ClubTeamCreationScreenBackFromAllTeams");
+    SwipeTo(SuggestedClub(2));
+    Advance(1_s);
+    Tap("createButton");
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    EXPECT_EQ(TextOf("clubName"), SuggestedClub(2).Name);
+    EXPECT_EQ(LocalServer.Requests("POST /team/0").at(0).Body,
+              "{\"teamid\":" + std::to_string(SuggestedClub(2).TeamId) + "}");
+}
+
 TEST_F(ClubCreationJourney, OnlyTheLatestClubCountsAndAClubWithOnePlayerLeavesTwoCardsEmpty) {
     LaunchWithoutAClub();
     const auto& teamIds = SecondLeagueOfAnEarlyNation().TeamIds;

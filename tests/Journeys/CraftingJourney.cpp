@@ -656,6 +656,9 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
                            "body": {"version": 1, "config": {"grade": {"min": 1, "max": 9}, "rate": 100}}}]})"});
     SignIn();
     OpenCraftingFor(target);
+    // Without a protection item the line has no page to open, and offers none.
+    EXPECT_EQ(TextOf("custodyText"), "No protection");
+    EXPECT_FALSE(IsShown("custodyButton"));
     OpenItemPopup("protectionButton");
     EXPECT_TRUE(IsShown("itemList"));
     EXPECT_FALSE(IsShown("bpPanel"));
@@ -889,6 +892,7 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     Advance(300_ms);
     EXPECT_EQ(TextOf("custodyText"), "50% of the value protected with BP");
+    EXPECT_FALSE(IsShown("custodyButton"));
     Screenshot("CraftingPreparationScreenWithBpProtection");
 
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);

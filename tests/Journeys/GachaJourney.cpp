@@ -50,6 +50,9 @@ protected:
         WaitForScreen("ShopEvent0TabScreen");
         ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
         Advance(2_s);
+        // The event's tab, the last, is scrolled into view: the strip fades out where the other tabs lie beyond it.
+        EXPECT_TRUE(IsShown("startFade"));
+        EXPECT_FALSE(IsShown("endFade"));
         Screenshot("ShopEvent0TabScreen");
         ASSERT_TRUE(
             RunUntil([] { return Stores().GetState<WebMallState>().VisitedTabs->Tabs.contains("cup_events"); }));
@@ -138,6 +141,7 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
     Screenshot("GachaBoardReveal");
     WaitForScreen("GachaRewardPopup");
+    EXPECT_FALSE(IsShown("skipRevealButton"));
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
     EXPECT_FALSE(IsShown("rewardsDescriptionText"));
     Advance(4_s);
@@ -188,7 +192,10 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
     Advance(1_s);
 
-    // A touch in the first sweep ends the reveal, and all ten prizes are listed at once.
+    // The reveal says that it can be skipped, and a touch anywhere in the first sweep ends it: all ten prizes are
+    // listed at once.
+    EXPECT_EQ(TextOf("skipRevealButton"), "Tap to skip");
+    Screenshot("GachaBoardRevealSkippable");
     Tap("raycastBlockOverlay");
     WaitForScreen("GachaRewardPopup");
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 10");
@@ -212,6 +219,12 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
     Advance(1_s);
     Screenshot("GachaScreenRewardsReceived");
+    // The back key takes the notice away as its cancel button does, and leaves the reward in the inbox.
+    Tap("accumulateReward1/receiveRewardButton");
+    WaitForScreen("GenericInfoPopup");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward1/receiveRewardButton") == "Collected"; }));
 
     // The multi-draw bonus goes to the inbox, and the way there is offered.
     Tap("rewardItemInstance/receiveRewardButton");
@@ -263,6 +276,10 @@ TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("banner1"); }));
     Tap("banner1");
     ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/news/spring-cup"; }));
+    // So does the one of the rules, last on the tab.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner2"); }));
+    Tap("banner2");
+    ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/rules/spring-cup"; }));
     auto tabs = Stores().GetState<WebMallState>().EventTabs->Tabs;
     Server::WebmallEventTabBanner unsafe = *tabs.front()->Banners.at(1);
     unsafe.LinkInfo = "javascript:alert(1)";
@@ -276,7 +293,7 @@ TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     Advance(1_s);
     Tap("banner1");
     Advance(1_s);
-    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/news/spring-cup");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://vexo.example/rules/spring-cup");
 }
 
 } // namespace

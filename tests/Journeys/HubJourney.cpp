@@ -360,6 +360,16 @@ TEST_F(HubJourney, TheLongestNameShowsWholeBesideBothVipEmblems) {
     Screenshot("FantasyTeamMainScreenLongName");
 }
 
+TEST_F(HubJourney, TheShortenedBpBalanceTellsItselfInFullWhenTapped) {
+    SeedFullBar();
+    EnterHub();
+    EXPECT_EQ(TextOf("bpBalance"), "2.002B");
+    Tap("bpBalanceButton");
+    WaitForText("You hold 2,002,540,000 BP.");
+    Advance(500_ms);
+    Screenshot("FantasyTeamMainScreenBpHint");
+}
+
 TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     const auto user = SeedFullBar();
     LocalServer.Run(

@@ -7,6 +7,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Currencies.h"
@@ -20,6 +21,8 @@
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -149,6 +152,9 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), std::to_string(held));
     EXPECT_EQ(TextOf("mainButton"), "Open " + std::to_string(held));
+    // The room in the reserve, which bounds how many open at once, is told beside the pack.
+    const auto room = Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+    EXPECT_EQ(TextOf("reserveRoomText"), fmt::format("Reserve {} / {}", reserveBefore.size(), room));
     Tap("whiteButton");
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
@@ -311,7 +317,19 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     const auto before = balance();
     Select(Codes::BronzeBpCard);
     WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    // The card opens in a round bloom of light over its burst, not in a grey box the width of the screen.
+    const Node flash = Node::Canvas().FindAll("flash").at(0);
+    const Bounds burst = flash.Parent().Rect().WorldBounds();
     Tap("mainButton");
+    double brightest = 0;
+    for (int frame = 0; frame < 60 && Screens().GetTopScreenName() == ScreenNames::DefaultPreOpenScreen; ++frame) {
+        brightest = std::max(brightest, flash.Get("opacity").ToNumber());
+        Step(1);
+    }
+    EXPECT_GT(brightest, 0.3);
+    const Bounds bloom = flash.Rect().WorldBounds();
+    EXPECT_NEAR(bloom.Size().X, bloom.Size().Y, 1);
+    EXPECT_LT(bloom.Size().X, burst.Size().X);
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
     // The amount stays on its card, even one of the widest digits.

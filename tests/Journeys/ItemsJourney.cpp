@@ -308,8 +308,9 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
     WaitForText("You have received everything in your inbox.");
-    // Then what came in premium cash is told, and the list reloads.
+    // Then what came in premium cash is told, with where that balance is shown, and the list reloads.
     ASSERT_TRUE(WaitFor([&] { return ShowsText("400 VC have been added to your balance."); }));
+    EXPECT_TRUE(ShowsText("VC fills the Challenges gauge, which shows how much you hold."));
     // Once the notice has come in.
     Advance(500_ms);
     Screenshot("InboxReceivedCurrency");

@@ -80,6 +80,9 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     // The levels are in order, the first being +1.
     Tap(Find("craftLevelParent").Children().at(2));
     ASSERT_TRUE(RunUntil([] { return Market().MaxFiltersValues.contains(MinMaxFilterType::CraftLevel); }));
+    // The search has one title, the market's own, which names it while it is open.
+    EXPECT_EQ(TextOf("screenTitle"), "Player search");
+    EXPECT_EQ(TextOf("searchScreen").find("Player search"), std::string::npos);
     Screenshot("TransferMarketSearchScreen");
 
     Tap("searchScreen/confirmButton");
@@ -92,9 +95,9 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
         EXPECT_GE(row.Ovr, best);
         EXPECT_GT(row.BasePrice, BigInteger(0));
     }
-    // Below the graph the list has room for the selected row and another.
+    // Below the graph the list has room for the selected row and two more.
     Advance(500_ms);
-    EXPECT_GE(Find("scroll").Rect().Height(), 300 + 160.f);
+    EXPECT_GE(Find("scroll").Rect().Height(), 300 + 2 * 160.f);
 
     Tap("valueSorter");
     Tap("scroll/rowButton");
@@ -115,6 +118,8 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     Find("focusedPlayerObject");
     Advance(300_ms);
     EXPECT_FALSE(IsShown("buyButton")) << "while a partner is picked no row is selected";
+    // The partner is picked from a list of several rows, the graph of the first card set aside meanwhile.
+    EXPECT_GE(Find("scroll").Rect().Height(), 4 * 160.f);
     Screenshot("TransferMarketSearchResultsComparing");
     Tap("focusedPlayerCancelButton");
     ASSERT_TRUE(RunUntil([] { return !Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get(); }));
@@ -304,7 +309,7 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // A press beside the suggestions puts them away.
     Type("searchInput", "an");
     ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
-    TapText(Localized("M_TRANSFER_MARKET_TITLE"));
+    TapText(Localized("M_TM_SEARCH_TITLE"));
     EXPECT_FALSE(IsShown("autocompleteDropdownParent"));
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
@@ -361,6 +366,7 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     // The back button closes the panel, and that forgets every choice but the tab.
     Tap("searchScreen/backButton");
     ASSERT_TRUE(RunUntil([] { return !Market().IsSearchScreenOpen.Get(); }));
+    EXPECT_TRUE(RunUntil([&] { return TextOf("screenTitle") == "Transfer Market"; }));
     EXPECT_TRUE(Market().SelectedSearchPositions.empty());
     EXPECT_TRUE(Market().SearchScreenTeamAndLeagueFilter.SelectedTeamsIds.empty());
     EXPECT_EQ(Market().SkillFilterValue, 0);

@@ -274,6 +274,18 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     EXPECT_EQ(balanceAfter - balanceBefore, digitsOf(TextOf("pay/value")));
     EXPECT_EQ(TextOf("pay/caption"), "Match pay, in all");
     EXPECT_LT(digitsOf(TextOf("ticket/value")), digitsOf(TextOf("pay/value")));
+    // Below, the pay is broken down into what made it, in full, and the parts add up to it.
+    BigInteger parts;
+    int shownParts = 0;
+    for (const char* line : {"possessionPay", "passPay", "interceptPay", "keeperPay", "cornerPay", "freeKickPay",
+                             "goalPay", "cleanSheetPay", "firstGoalPay", "ticketPay", "vipPay"}) {
+        if (!IsShown(line))
+            continue;
+        parts = parts + digitsOf(Text(Find(line).Find("value")).GetText());
+        ++shownParts;
+    }
+    EXPECT_GE(shownParts, 2);
+    EXPECT_EQ(parts, balanceAfter - balanceBefore);
     // A reward's card is as tall as what it shows.
     for (const char* reward : {"point", "pay", "fanEvaluation"})
         EXPECT_NEAR(Find(reward).Rect().Height(), Find(reward).Get("implicitHeight").ToNumber(), 1) << reward;

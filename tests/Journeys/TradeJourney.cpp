@@ -239,6 +239,8 @@ protected:
             EXPECT_GE(ContrastOnItsFace(Find("slot0/ovrValue")), 4.5) << rarity;
         }
         face.Set("rarity", worth);
+        // The offers rate their players without the grade that the claimed card will bring, and say so.
+        EXPECT_EQ(TextOf("ratingsLegend"), "Offers show base ratings: a card's grade raises it once it is yours.");
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));
         Tap("nextButton");
@@ -261,6 +263,12 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     EXPECT_EQ(Trade().ClaimedRewardPlayer->SpId(), spid);
     EXPECT_TRUE(Owns(Trade().ClaimedRewardPlayer->ServerPlayerId()));
     Step(5);
+    // The claim tells where the reward went.
+    const std::string name = Trade().ClaimedRewardPlayer->Name;
+    const bool withBp = Trade().RecycleRewards->Rewards.at(offer)->Type ==
+                        static_cast<std::int64_t>(Game::TradeEnums::RewardType::BpAndPlayer);
+    EXPECT_EQ(TextOf("receivedMessage"), withBp ? name + " has joined your reserve, and the BP your balance."
+                                                : name + " has joined your reserve.");
     Screenshot("TradeRewardSelectionScreenResult");
 
     // The new card waits in the reserve, and the reserve list leads back to the scouters.

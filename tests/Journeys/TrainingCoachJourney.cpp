@@ -314,6 +314,7 @@ TEST_F(TrainingCoachJourney, TheManagementTabShowsEveryCoachWithThePlayerHeTrain
             << coach->Code;
     EXPECT_TRUE(IsShown("managePanel/playerInfoParent"));
     EXPECT_FALSE(IsShown("managePanel/noPlayerInfoParent"));
+    EXPECT_EQ(TextOf("managePanel/ratingsLegend"), "Ratings here leave out team colours.");
     // A trait's level sits on its corner and leaves most of its small picture in sight.
     int traitsSeen = 0;
     for (const auto& trait : Find("managePanel/gridScroll").GetComponentsInChildren<UI::TraitButton>()) {
@@ -569,6 +570,8 @@ TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersCle
     const Node choice = Find("assignmentSelectionTab");
     Advance(500_ms);
     Screenshot("TrainingCoachScreen-SelectionWithCoach");
+    // Its rows rate the players without the team colours that the squad adds, and it says so.
+    EXPECT_EQ(TextOf("assignmentSelectionTab/ratingsLegend"), "Ratings here leave out team colours.");
     int coached = 0;
     for (const auto& row : choice.GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>()) {
         const Node coach = row->GetNode().Find("coachInfoDisplay");

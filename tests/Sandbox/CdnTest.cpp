@@ -3,6 +3,8 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <set>
+
 namespace VEXO::Sandbox {
 namespace {
 
@@ -78,6 +80,19 @@ TEST_F(SandboxCdnTest, DrawsAnItemsSmallIconAsTheSamePictureAsItsLargeOne) {
     };
     for (const std::string name : {"key_chest", "pack_gold", "coupon_transfer", "offer_rising_club"})
         EXPECT_EQ(elementsOf(name + "_s"), elementsOf(name)) << name;
+}
+
+TEST_F(SandboxCdnTest, DrawsEveryBundleOfTheShopAPictureOfItsOwn) {
+    std::set<std::string> pictures;
+    for (const std::string name : {"package_starter", "package_matchday", "package_gold", "package_elite",
+                                   "package_coach", "package_wardrobe", "package_club", "package_treasure",
+                                   "package_silver", "package_bronze", "package_training", "package_voucher"}) {
+        const Art::Canvas picture = Art::Item(name);
+        std::string elements;
+        for (const auto& layer : picture.Picture().Layers)
+            elements += layer.Elements;
+        EXPECT_TRUE(pictures.insert(elements).second) << name << " looks like another bundle";
+    }
 }
 
 TEST_F(SandboxCdnTest, SendsNoBodyForTheVersionThatTheClientHolds) {

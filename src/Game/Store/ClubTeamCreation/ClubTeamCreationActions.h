@@ -11,6 +11,10 @@ enum class PopupType { Nations, Leagues, Clubs };
 /// Starts the creation of the club team.
 struct LoadPrechosenTeamsInformationAction {};
 struct ClubTeamCreationScreenOpenedAction {};
+/// The suggested club that the carousel holds in its middle, which it shows again when it is opened again.
+struct SuggestedClubSelectedAction {
+    std::int64_t TeamId = -1;
+};
 /// Starts the chain over from the first nation.
 struct AllTeamsScreenOpened {};
 struct ShowClubTeamCreationPopupAction {

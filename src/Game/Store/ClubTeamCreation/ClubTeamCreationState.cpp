@@ -15,6 +15,7 @@ void ClubTeamCreationState::Store::OnActivated() {
     });
     Register<RequestClubAndPlayerInformationAction>([](State& state) { ++state.CurrentRequestId; });
     Register<ClubTeamCreationScreenOpenedAction>([](State& state) { state.CurrentNation.reset(); });
+    Register([](const SuggestedClubSelectedAction& action, State& state) { state.SuggestedTeamId = action.TeamId; });
     Register([](const RequestNationChangeAction& action, State& state) { state.CurrentNation = action.NationId; });
     Register([](const SetNationAction& action, State& state) {
         state.CurrentNationLeagueIds = action.CurrentNationLeagueIds;

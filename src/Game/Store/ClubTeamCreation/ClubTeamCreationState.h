@@ -22,6 +22,9 @@ struct ClubTeamCreationState : Core::Store::BaseState {
     std::vector<ClubPlayer> CurrentClubPlayers;
     ClubTeamColors CurrentTeamColors;
 
+    /// The suggestion last in the carousel's middle, kept while the full list chooses other clubs.
+    std::optional<std::int64_t> SuggestedTeamId;
+
     PopupType CurrentPopupType = PopupType::Nations;
     /// Numbers the loads of clubs, of which only the latest counts.
     int CurrentRequestId = 0;

@@ -281,6 +281,8 @@ Task<AnyAction> WebMallFlow::HandleGachaRewardReceiveResult(ApiResult<> result) 
         .ConfirmButtonText = "$M_CASHSHOP_WEBMALL_GET_REWARD_STORAGE",
         .CancelButtonText = "$M_CASHSHOP_WEBMALL_GET_REWARD_CONFIRM",
         .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel,
+        // The back key leaves the reward in the inbox, as the cancel button does.
+        .IsAndroidBackButtonAllowed = true,
     });
     if (!answer.IsConfirmed())
         co_return std::nullopt;

@@ -9,6 +9,8 @@
 #include "Game/UI/Lists/Carousel.h"
 #include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 class ClubTeamCreationCarouselItem final : public Component {
@@ -30,13 +32,17 @@ class ClubTeamCreationScreen final : public Core::UI::Slice {
 
         _teamIds = GetStore<StaticDataState::Store>().GetOwnerCreationTeamSelectIds();
         const int count = static_cast<int>(_teamIds.size());
+        // Back from the full list, which chose clubs of its own, the suggestion that was in the middle is again.
+        const auto& suggested = GetState<ClubTeamCreationState>().SuggestedTeamId;
+        const auto kept = suggested ? std::ranges::find(_teamIds, *suggested) : _teamIds.end();
+        const int first = kept == _teamIds.end() ? 0 : static_cast<int>(kept - _teamIds.begin());
         _pageDots->SetDotsCount(count);
         _carousel->Initialize([this](int index) { return CreateItem(index); },
                               [this](const auto& item) { ReleaseItem(item); },
-                              [this](int index) { OnNewSelectedItem(index); }, count);
+                              [this](int index) { OnNewSelectedItem(index); }, count, first);
         _createButton->SetInteractable(count > 0);
         if (count > 0)
-            RequestTeamChange(0);
+            RequestTeamChange(first);
         Dispatch(ClubTeamCreationScreenOpenedAction{});
     }
 
@@ -70,6 +76,7 @@ class ClubTeamCreationScreen final : public Core::UI::Slice {
     }
 
     void RequestTeamChange(int index) const {
+        Dispatch(SuggestedClubSelectedAction{_teamIds.at(index)});
         Dispatch(RequestTeamChangeAction{_teamIds.at(index)});
         _pageDots->SelectDot(index);
     }

@@ -29,7 +29,15 @@ Card {
         id: custodyLine
         icon: "shield"
         Label { id: custodyText; Layout.fillWidth: true; color: custodyLine.active ? Theme.text : Theme.muted }
-        IconButton { id: custodyButton; icon: "chevron_right"; glyph.size: 40; Layout.preferredWidth: 64; Layout.preferredHeight: 56 }
+        // Only a protection item has a page to open; the arrow shows only then.
+        IconButton {
+            id: custodyButton
+            visible: interactable
+            icon: "chevron_right"
+            glyph.size: 40
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 56
+        }
     }
     Line {
         id: boostLine

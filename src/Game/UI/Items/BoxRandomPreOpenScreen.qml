@@ -52,7 +52,7 @@ ScreenFrame {
                 Icon { anchors.centerIn: parent; name: frame.unlocked ? "lock_open" : "lock"; size: 60; color: frame.unlocked ? Theme.ink : Theme.gold }
             }
         }
-        Rectangle { id: flash; anchors.fill: parent; color: Theme.text; opacity: 0 }
+        OpeningFlash { id: flash }
     }
     Card {
         spacing: Theme.gapSmall

@@ -58,12 +58,17 @@ void DefaultPreOpenScreen::OnSelectedItemUpdate() {
         description += TradeCouponLocalization::GetDescription(*item->StaticItem);
     _itemDescriptionParent->SetActive(!item->StaticItem->Desc.empty());
 
+    const bool isPlayerPack = usable && item->ItemType == ItemType::ItemTypePlayerpack;
+    if (*_reserveRoom)
+        _reserveRoom->SetActive(isPlayerPack);
     if (usable) {
         ShowUnusableBarOrOpenButtons(std::nullopt);
-        if (item->ItemType == ItemType::ItemTypePlayerpack) {
+        if (isPlayerPack) {
             const auto reserve = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
-            const auto free = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers() -
-                              static_cast<std::int64_t>(reserve.size());
+            const std::int64_t room = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+            const auto free = room - static_cast<std::int64_t>(reserve.size());
+            if (*_reserveRoomText)
+                _reserveRoomText->SetKey("$M_ITEM_PACK_RESERVE_ROOM", {std::ssize(reserve), room});
             if (free >= 2) {
                 _whiteButton->SetActive(item->Count() > 1);
                 MultiOpenCount =

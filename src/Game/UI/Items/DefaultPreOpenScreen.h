@@ -48,6 +48,8 @@ protected:
     Bound<Node> _itemDescriptionParent{this, "itemDescriptionParent"};
     Bound<Node> _expirationDateContainer{this, "expirationDateContainer"};
     Bound<LocalizedText> _expirationDate{this, "expirationDate"};
+    Bound<Node> _reserveRoom{this, "reserveRoom", IfPresent};
+    Bound<LocalizedText> _reserveRoomText{this, "reserveRoomText", IfPresent};
     Bound<CanvasGroup> _buttonsCanvasGroup{this, "buttonsCanvasGroup"};
     Bound<Node> _openButtonsParent{this, "openButtonsParent"};
     Bound<Button> _mainButton{this, "mainButton"};

@@ -17,6 +17,8 @@ ScreenFrame {
     property alias itemDescriptionParent: itemDescriptionParent
     property alias expirationDateContainer: expirationDateContainer
     property alias expirationDate: expirationDate
+    property alias reserveRoom: reserveRoom
+    property alias reserveRoomText: reserveRoomText
     property alias buttonsCanvasGroup: buttonsCanvasGroup
     property alias openButtonsParent: openButtonsParent
     property alias mainButton: mainButton
@@ -51,16 +53,19 @@ ScreenFrame {
         }
     }
 
+    // Without anything of a screen's own below the card, the item and its burst take the room that is left.
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
+        Layout.fillHeight: extraColumn.children.length === 0
 
         OpeningBurst { id: burst; anchors.fill: parent }
         Rectangle {
             id: itemCard
             anchors.centerIn: parent
-            width: 300
-            height: 300
+            // Larger where the burst has the room.
+            width: Math.max(300, Math.min(440, parent.height * 0.45))
+            height: width
             radius: Theme.radiusLarge
             color: Theme.raised
             border.color: Theme.gold
@@ -68,7 +73,7 @@ ScreenFrame {
 
             Picture { id: itemIcon; anchors { fill: parent; margins: Theme.gap } }
         }
-        Rectangle { id: flash; anchors.fill: parent; color: Theme.text; opacity: 0 }
+        OpeningFlash { id: flash }
     }
     Card {
         spacing: Theme.gapSmall
@@ -92,8 +97,17 @@ ScreenFrame {
             Icon { name: "schedule"; size: Theme.fontBody; color: Theme.muted }
             Caption { id: expirationDate; color: Theme.muted }
         }
+        // A player pack's cards go to the reserve, whose room bounds how many open at once.
+        HStack {
+            id: reserveRoom
+            Layout.alignment: Qt.AlignHCenter
+            visible: false
+
+            Icon { name: "group"; size: Theme.fontBody; color: Theme.muted }
+            Caption { id: reserveRoomText; color: Theme.muted }
+        }
     }
-    VStack { id: extraColumn; Layout.fillWidth: true; Layout.fillHeight: true }
+    VStack { id: extraColumn; Layout.fillWidth: true; Layout.fillHeight: children.length > 0 }
     Item {
         id: buttonsCanvasGroup
         Layout.fillWidth: true

@@ -89,13 +89,13 @@ void Carousel::SettleRow() {
 }
 
 void Carousel::Initialize(std::function<Item(int)> createItem, std::function<void(const Item&)> releaseItem,
-                          std::function<void(int)> newSelectedItem, int itemsCount) {
+                          std::function<void(int)> newSelectedItem, int itemsCount, int selectedIndex) {
     Cleanup();
     _createItem = std::move(createItem);
     _releaseItem = std::move(releaseItem);
     _newSelectedItem = std::move(newSelectedItem);
     _itemsDataCount = itemsCount;
-    Fill(1 - *_firstItemPosition);
+    Fill(selectedIndex + 1 - *_firstItemPosition);
     _swipes = Subscription::Both(Subscription::Both(_gestureComponent->OnSwipeLeft.Subscribe([this] { MoveRight(); }),
                                                     _gestureComponent->OnSwipeRight.Subscribe([this] { MoveLeft(); })),
                                  _gestureComponent->OnTap.Subscribe([this] { BringTappedItem(); }));

@@ -30,10 +30,10 @@ class Carousel final : public Core::UI::ComponentEx {
 public:
     using Item = Handle<Component>;
 
-    /// Starts with data index 0 at the selected place. `newSelectedItem` may be empty; it hears of each move as that
-    /// starts. With no items nothing is shown.
+    /// Starts with data index `selectedIndex` at the selected place. `newSelectedItem` may be empty; it hears of each
+    /// move as that starts. With no items nothing is shown.
     void Initialize(std::function<Item(int index)> createItem, std::function<void(const Item&)> releaseItem,
-                    std::function<void(int index)> newSelectedItem, int itemsCount);
+                    std::function<void(int index)> newSelectedItem, int itemsCount, int selectedIndex = 0);
     /// To the next item, and to the previous one.
     void MoveRight() { Move(-1); }
     void MoveLeft() { Move(+1); }

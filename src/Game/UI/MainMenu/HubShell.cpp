@@ -1,6 +1,7 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/Handlers/Events/EventsHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/VipPopups.h"
@@ -15,6 +16,8 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Hint/HintData.h"
+#include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/Vip/VipEmblemHolder.h"
 
@@ -149,6 +152,16 @@ class UserInfoBar final : public HubStrip {
         HubView::OnGuardedClick(_vipBoostPageButton, [] { OpenPopup(VipBoostPageConfig{}).Forget(); });
         HubView::OnGuardedClick(_addCurrencyButton,
                                 [] { Dispatch(OpenCurrencyChargePopupAction{BillingSource::QuickCharge}); });
+        _bpBalanceButton->SetOnClick([this] { ShowFullBp(); });
+    }
+
+    void ShowFullBp() const {
+        const std::string bp = GetState<AccountState>().Currency().Money;
+        ShowHint({*_bpBalanceButton, HintOnBoundsPosition::Down, HintDirection::DownLeft},
+                 BaseHintData{.Title = Localize("$M_COMMON_BP"),
+                              .Description = Localize("$M_HUB_BP_BALANCE_HINT",
+                                                      {CurrencyFormatHandler::FormatCurrency(
+                                                          BigInteger::TryParse(bp).value_or(BigInteger()), true)})});
     }
 
     void OnBetweenModes() override { UpdateCrest(); }
@@ -187,6 +200,7 @@ class UserInfoBar final : public HubStrip {
     Bound<Button> _logoButton{this, "logoButton"};
     Bound<Button> _vipBoostPageButton{this, "vipBoostPageButton"};
     Bound<Button> _addCurrencyButton{this, "addCurrencyButton"};
+    Bound<Button> _bpBalanceButton{this, "bpBalanceButton"};
     Bound<Node> _boostInProgressIcon{this, "boostInProgressIcon"};
     Bound<Node> _teamLogoBg{this, "teamLogoBg"};
     Bound<CdnImage> _teamLogo{this, "teamLogo"};

@@ -84,11 +84,18 @@ Item {
 
                 AlertDot { id: boostInProgressIcon; anchors.right: parent.right; color: Theme.accent; visible: false }
             }
-            BalancePill {
-                id: bpBalance
-                icon.source: "keyed/Currency_Bp"
+            // A tap tells the balance in full, which the pill shortens.
+            Pressable {
+                id: bpBalanceButton
+                implicitWidth: bpBalance.implicitWidth
+                implicitHeight: bpBalance.implicitHeight
 
-                Script { type: "BPCurrency" }
+                BalancePill {
+                    id: bpBalance
+                    icon.source: "keyed/Currency_Bp"
+
+                    Script { type: "BPCurrency" }
+                }
             }
             Pressable {
                 id: addCurrencyButton

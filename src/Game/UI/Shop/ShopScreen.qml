@@ -96,6 +96,25 @@ Item {
                     ShopTabButton { id: event2TabButton; padding: screen.tabPadding; visible: false }
                 }
             }
+            // Where more tabs lie beyond an edge, the strip fades out there, so that a tab cut by the edge reads as
+            // the start of more rather than as a broken one.
+            EdgeFade { id: startFade; anchors.left: tabsScroll.left; visible: tabsScroll.contentX > 1 }
+            EdgeFade {
+                id: endFade
+                anchors.right: tabsScroll.right
+                rotation: 180
+                visible: tabsScroll.contentX + tabsScroll.width < tabsScroll.contentWidth - 1
+            }
+        }
+    }
+
+    component EdgeFade: Rectangle {
+        anchors { top: tabsScroll.top; bottom: tabsScroll.bottom }
+        width: Theme.margin * 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.background }
+            GradientStop { position: 1; color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0) }
         }
     }
 }

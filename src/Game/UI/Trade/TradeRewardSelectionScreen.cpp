@@ -280,6 +280,11 @@ private:
             const BigInteger bp = hasBp ? AmountOf(reward.Bp) : BigInteger(0);
             _claimedPlayerValueLabel->SetText(FormatCurrency(AmountOf(reward.Value) - bp));
         }
+        if (hasPlayer)
+            _receivedMessage->SetKey(hasBp ? "$M_TRADE_RESULT_BOTH_RECEIVED" : "$M_TRADE_RESULT_PLAYER_RECEIVED",
+                                     {player->Name});
+        else
+            _receivedMessage->SetKey("$M_TRADE_RESULT_BP_RECEIVED");
         _nextButton->SetInteractable(true);
     }
 
@@ -310,6 +315,7 @@ private:
     Bound<CurrencyItemResultCard> _claimedBpCard{this, "claimedBpCard"};
     Bound<Node> _claimedBpValueParent{this, "claimedBpValueParent"};
     Bound<Text> _claimedBpValueLabel{this, "claimedBpValueLabel"};
+    Bound<LocalizedText> _receivedMessage{this, "receivedMessage"};
     Bound<Node> _navigateBackMessage{this, "navigateBackMessage"};
     Bound<int> _navigateBackMessageMilliseconds{this, "navigateBackMessageMilliseconds", 2000};
     Bound<LocalizedText> _title{this, "titleLabel"};

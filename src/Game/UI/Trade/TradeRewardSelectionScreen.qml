@@ -42,6 +42,7 @@ ScreenFrame {
                 TradeRewardSelectionSlot { id: slot2; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
                 TradeRewardSelectionSlot { id: slot3; visible: false; Layout.fillWidth: false; Layout.preferredWidth: rewardsRow.slotWidth; Layout.maximumWidth: rewardsRow.slotWidth }
             }
+            Caption { id: ratingsLegend; key: "$M_TRADE_RESULT_OVR_LEGEND"; color: Theme.muted; centered: true; wrapMode: Text.Wrap; Layout.fillWidth: true }
         }
         VStack {
             id: result
@@ -62,6 +63,7 @@ ScreenFrame {
                 Layout.alignment: Qt.AlignHCenter
                 Label { id: claimedBpValueLabel; weight: Font.Bold; color: Theme.gold }
             }
+            Paragraph { id: receivedMessage; Layout.preferredWidth: frame.width - Theme.margin * 2; centered: true }
         }
         Badge { id: navigateBackMessage; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } key: "$M_TRADE_RESULT_BACK_MESSAGE"; color: Theme.raised; textColor: Theme.text; visible: false }
     }

@@ -35,6 +35,8 @@ ColumnLayout {
         CoachCard { id: contextCoachCard; compact: true; Layout.fillWidth: true; Layout.preferredHeight: 236 }
         Caption { key: "$M_TR_COACH_ASSIGN_SELECT_HAS_COACH"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
     }
+    // The squad and the player's page add the team colours that this list leaves out.
+    Caption { id: ratingsLegend; key: "$M_TR_COACH_RATINGS_LEGEND"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -40,6 +40,8 @@ Item {
                 Label { id: gradeText; weight: Font.Bold }
             }
         }
+        // The squad and the player's page add the team colours that these cards leave out.
+        Caption { id: ratingsLegend; key: "$M_TR_COACH_RATINGS_LEGEND"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -13,7 +13,7 @@ HubFrame {
 
     Script { type: "TransferMarketScreen" }
 
-    Title { key: "$M_TRANSFER_MARKET_TITLE"; Layout.fillWidth: true; z: 2 }
+    Title { id: screenTitle; key: screen.searching ? "$M_TM_SEARCH_TITLE" : "$M_TRANSFER_MARKET_TITLE"; Layout.fillWidth: true; z: 2 }
     TabNavigation {
         id: tabs
         z: 2

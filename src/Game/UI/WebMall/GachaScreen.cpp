@@ -21,6 +21,10 @@ class GachaScreen final : public Core::UI::Slice {
         _scrollUpButton->SetOnClick([this] { OnScrollUpButtonClick().Forget(); });
         _scrollRect->OnScrolled([this] { OnScroll(_scrollRect->NormalizedPosition()); });
         _scrollUpButton->SetActive(false);
+        _skipRevealButton->SetOnClick([this] {
+            if (_gachaTemplate)
+                _gachaTemplate->CancelOngoingAnimation();
+        });
         _raycastBlockOverlay->SetActive(false);
         InstantiateGachaPageDetails();
         Subscribe<WebMallState>(&GachaScreen::OnDataUpdate);
@@ -128,6 +132,7 @@ class GachaScreen final : public Core::UI::Slice {
     Bound<Template> _gachaAddImageTemplate{this, "gachaAddImageTemplate"};
     Bound<Button> _scrollUpButton{this, "scrollUpButton"};
     Bound<Node> _raycastBlockOverlay{this, "raycastBlockOverlay"};
+    Bound<Button> _skipRevealButton{this, "skipRevealButton"};
 
     Ref<Server::WebmallEventGacha> _gacha;
     Handle<GachaBluemarbleTemplate> _gachaTemplate;

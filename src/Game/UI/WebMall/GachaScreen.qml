@@ -51,9 +51,17 @@ ScreenFrame {
         icon: "arrow_upward"
         color: Theme.raised
     }
+    // Shown while the board reveals a draw: a touch anywhere on it ends the reveal, and the button says so.
     Pressable {
         id: raycastBlockOverlay
         parent: screen
         anchors.fill: parent
+
+        SecondaryButton {
+            id: skipRevealButton
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin * 2 }
+            icon: "fast_forward"
+            key: "$M_CASHSHOP_WEBMALL_SKIP_REVEAL"
+        }
     }
 }

@@ -30,7 +30,7 @@ DialogFrame {
                 Picture { id: itemIcon; anchors { fill: parent; margins: Theme.gap } }
             }
         }
-        Rectangle { id: flash; anchors.fill: parent; color: Theme.text; opacity: 0; radius: Theme.radius }
+        OpeningFlash { id: flash }
     }
     SecondaryButton { id: closeButton; key: "$M_ITEM_SKIP" }
 

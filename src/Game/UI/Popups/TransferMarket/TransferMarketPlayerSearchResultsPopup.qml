@@ -17,11 +17,13 @@ SheetFrame {
         property real delayBetweenAnimatingPlayersIn: 0.03
     }
 
+    // While a partner for a comparison is picked, the list takes its room.
     Card {
         id: details
 
         Layout.fillWidth: true
         padding: Theme.gap
+        visible: !focusedPlayerPanel.visible
 
         HStack {
             spacing: Theme.gap
@@ -35,8 +37,8 @@ SheetFrame {
                 StarRatingDisplay { id: starRating; size: 32 }
             }
         }
-        // Low enough to leave the list room for a few rows.
-        PriceGraphContainer { id: priceGraphContainer; graphHeight: 360 }
+        // Low enough to leave the list room for the selected row and two more.
+        PriceGraphContainer { id: priceGraphContainer; graphHeight: 260; showsHint: false }
     }
     Card {
         id: tooManyResultsInfo

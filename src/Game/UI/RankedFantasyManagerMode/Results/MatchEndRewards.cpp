@@ -6,6 +6,7 @@
 #include "Game/Store/Players/PlayersState.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -21,13 +22,23 @@ Record OrEmpty(const Ref<Record>& record) {
     return record ? *record : Record{};
 }
 
-/// What the match's play earned, with the tickets and the VIP bonus. The result itself is no part of it.
-BigInteger MatchPayOf(const Server::MatchAccount_Money& money) {
+/// The parts of the match pay, in the order of the breakdown's lines: what the match's play earned, the tickets and
+/// the VIP bonus. The result itself is no part of it.
+std::vector<BigInteger> MatchPayParts(const Server::MatchAccount_Money& money) {
     const auto details = OrEmpty(money.Details);
-    BigInteger pay = money.Vip + OrEmpty(details.TicketSellingReward).Value;
+    std::vector<BigInteger> parts;
     for (const auto& part : {details.Possession, details.PassAcc, details.Intercept, details.GkGoodDefence,
                              details.Corner, details.Freekicks, details.Goal, details.CleanSheet, details.Firstgoal})
-        pay = pay + OrEmpty(part).Value;
+        parts.push_back(OrEmpty(part).Value);
+    parts.push_back(OrEmpty(details.TicketSellingReward).Value);
+    parts.push_back(money.Vip);
+    return parts;
+}
+
+BigInteger MatchPayOf(const Server::MatchAccount_Money& money) {
+    BigInteger pay;
+    for (const BigInteger& part : MatchPayParts(money))
+        pay = pay + part;
     return pay;
 }
 
@@ -105,12 +116,28 @@ class MatchEndRewards final : public Core::UI::ComponentEx {
 
     void ShowMoney(const Server::MatchAccount_Money& money) const {
         _pay->SetReward(FormatCurrency(MatchPayOf(money)), "$M_MANAGER_MATCHREWARD_DETAIL_MATCHPAY");
+        ShowPayBreakdown(MatchPayParts(money));
         _pay->SetBonusReward(BonusOf(money.Vip), BonusKey);
 
         const auto tickets = OrEmpty(money.Details).TicketSellingReward;
         _ticket->SetReward(tickets ? FormatCurrency(tickets->Value) : OptionalText(),
                            "$M_MANAGER_MATCHREWARD_DETAIL_TICKETINCOME");
         _ticket->SetBonusReward(BonusOf(OrEmpty(tickets).Vip), BonusKey);
+    }
+
+    /// Only the parts that paid something; none at all leaves the breakdown out.
+    void ShowPayBreakdown(const std::vector<BigInteger>& parts) const {
+        constexpr bool ShowAll = true;
+        bool anyPaid = false;
+        for (std::size_t line = 0; line < _payLines->size(); ++line) {
+            const BigInteger part = line < parts.size() ? parts[line] : BigInteger();
+            const bool paid = part != BigInteger();
+            anyPaid = anyPaid || paid;
+            _payLines->at(line)->SetActive(paid);
+            if (paid)
+                _payLines->at(line)->SetKey("$M_MANAGER_MATCHREWARD_DETAIL_MATCHPAY", {FormatCurrency(part, ShowAll)});
+        }
+        _payBreakdown->SetActive(anyPaid);
     }
 
     OptionalText BonusOf(const BigInteger& amount, bool showAll = false) const {
@@ -123,6 +150,8 @@ class MatchEndRewards final : public Core::UI::ComponentEx {
     Bound<MatchEndRewardsItem> _pay{this, "pay"};
     Bound<MatchEndRewardsItem> _ticket{this, "ticket"};
     Bound<MatchEndRewardsItem> _fanEvaluation{this, "fanEvaluation"};
+    Bound<std::vector<LocalizedText>> _payLines{this, "payLines"};
+    Bound<Node> _payBreakdown{this, "payBreakdown"};
     bool _isBonusAllowed = false;
 };
 VEXO_COMPONENT(MatchEndRewards)

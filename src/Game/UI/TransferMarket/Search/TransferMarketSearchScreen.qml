@@ -15,15 +15,11 @@ Rectangle {
         anchors { fill: parent; margins: Theme.margin }
         spacing: Theme.gap
 
+        // The market's own title names the search while it is open; the arrow beside the filters closes it.
         HStack {
             spacing: Theme.gapSmall
 
             IconButton { id: backButton; icon: "arrow_back"; tint: Theme.text }
-            Title { key: "$M_TM_SEARCH_TITLE"; Layout.fillWidth: true }
-        }
-        HStack {
-            spacing: Theme.gapSmall
-
             SecondaryButton {
                 id: basicFiltersButton
                 property bool active
