@@ -171,6 +171,26 @@ TEST_F(MarketSearchJourney, AResultsPriceWearsTheCoinAsTheMarketsOtherPricesDo) 
     Screenshot("TransferMarketSearchResultsPrices");
 }
 
+// The sellers of the book ask above the base price, so a row that showed it as "On sale" offered a price that a buy at
+// it does not get.
+TEST_F(MarketSearchJourney, AResultsPriceIsCalledTheBasePriceWhetherOrNotSomeoneSellsThePlayer) {
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    Advance(500_ms);
+    int onSale = 0;
+    for (const Node& price : Node::Canvas().FindAll("playerPriceText")) {
+        if (!price.IsActive())
+            continue;
+        const std::string kind = Text(price.Parent().Parent().Find("priceKind")).GetText();
+        EXPECT_TRUE(kind.starts_with("Base price")) << kind;
+        onSale += kind == Localized("M_TM_SEARCH_RESULT_ON_SALE") ? 1 : 0;
+    }
+    EXPECT_GT(onSale, 0) << "some of the players are on sale";
+    Advance(2_s);
+    Screenshot("TransferMarketSearchResultsBasePrices");
+}
+
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {
     OpenSearch();
     for (const bool typing : {false, true}) {
