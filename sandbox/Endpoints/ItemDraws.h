@@ -21,6 +21,13 @@ struct ItemGrant {
     std::int64_t Count = 0;
 };
 
+/// The kind of an item, which its code holds: 2 a player pack, 1 a package, 17 a random box, and 3, 23, 38 and 39
+/// currency packs among others.
+int KindOf(std::int64_t itemCode);
+
+/// The name that the item's static row gives it.
+std::string ItemName(std::int64_t itemCode);
+
 /// The players that can come out of a player pack: rated at least its "draw_minovr", and of one of its "class"
 /// editions when it names some. Any card of the world can come out of a pack without a minimum.
 std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack);
@@ -36,5 +43,8 @@ ItemGrant DrawFromBox(const Server::StaticITEM& box, Random& luck);
 
 /// Everything a package holds.
 std::vector<ItemGrant> Unpack(const Server::StaticITEM& package);
+
+/// The odds of what the item gives, a line for each outcome, by the rules above; none for an item that draws nothing.
+std::vector<std::string> Chances(const Server::StaticITEM& item);
 
 } // namespace VEXO::Sandbox::ItemDraws

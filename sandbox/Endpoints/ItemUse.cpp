@@ -34,7 +34,7 @@ constexpr int TeamPackageGrade = 3;
 
 /// The two digits after the first two.
 int TypeOf(std::int64_t itemCode) {
-    return static_cast<int>(itemCode / 100000 % 100);
+    return ItemDraws::KindOf(itemCode);
 }
 
 struct Opened {

@@ -55,15 +55,7 @@ void SendItemRows(Call& call) {
     }
 }
 
-/// What the odds pages say: the chances are those of the tables that the client is sent.
-void SendOddsPage(Call& call) {
-    call.AnswerRaw({.Body = "The odds of every draw in " + call.Param("content") +
-                            " are those that each pack, box and slate lists in the game.",
-                    .ContentType = "text/plain"});
-}
-
 const Feature feature([](Routes& routes) {
-    routes.Get("/notice/odds/{content}", SendOddsPage, Access::Public);
     routes.Get("/static/{path...}", [](Call& call) { SendTable(call, call.Request.Path()); }, Access::Public);
     routes.Post("/static/bulk/lang/{language}", SendTables, Access::Public);
     routes.Post("/static/ITEMS/multi/lang/{language}", SendItemRows, Access::Public);

@@ -2,6 +2,7 @@
 
 #include "Server/ErrorCodes.h"
 #include "Server/WebMallRecords.h"
+#include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 
@@ -157,10 +158,21 @@ Server::WebmallEventGacha CupGacha() {
     return gacha;
 }
 
-Server::WebmallEventGachaBluemarble CupBoard() {
+int SlotWeight(const Prize& prize) {
+    return prize.IsRare ? 1 : RareOdds;
+}
+
+int TotalWeight() {
+    int total = 0;
+    for (const Prize& prize : BoardPrizes)
+        total += SlotWeight(prize);
+    return total;
+}
+
+Server::WebmallEventGachaBluemarble CupBoard(const Call& call) {
     Server::WebmallEventGachaBluemarble board;
     board.EventId = CupGachaId;
-    board.InfoLink = "https://vexo.example/rules/spring-cup";
+    board.InfoLink = call.Host.Url() + CupBoardOddsPath;
     for (int slot = 0; slot < BoardSlots; ++slot) {
         const Prize& prize = BoardPrizes[slot];
         board.Rewards.push_back(RefOf(Server::WebmallEventGachaBluemarbleRewardItem{
@@ -215,7 +227,7 @@ Server::WebmallEventUser& EditUser(Call& call, const std::string& eventId) {
 void SendWebMall(Call& call) {
     call.Send(ResourceEnums::WebmallEventTabs, EventTabs())
         .Send(ResourceEnums::WebmallEventGachas, std::vector{CupGacha()})
-        .Send(ResourceEnums::WebmallEventGachaBluemarbles, std::vector{CupBoard()});
+        .Send(ResourceEnums::WebmallEventGachaBluemarbles, std::vector{CupBoard(call)});
 }
 
 void SendVisitedTabs(Call& call) {
@@ -255,12 +267,9 @@ int DrawSlot(Backend& host) {
         forced.pop_front();
         return slot;
     }
-    int total = 0;
-    for (const Prize& prize : BoardPrizes)
-        total += prize.IsRare ? 1 : RareOdds;
-    int roll = host.Dice().Range(0, total);
+    int roll = host.Dice().Range(0, TotalWeight());
     for (int slot = 0; slot < BoardSlots; ++slot) {
-        roll -= BoardPrizes[slot].IsRare ? 1 : RareOdds;
+        roll -= SlotWeight(BoardPrizes[slot]);
         if (roll < 0)
             return slot;
     }
@@ -295,7 +304,7 @@ void Roll(Call& call, bool isMulti) {
     const std::string eventId = call.Body<Server::WebMallGachaRollRequest>().EventId;
     RequireCupGacha(eventId, call.Host.Now());
     const Items::InventoryPatch patch(call.Me());
-    const auto board = CupBoard();
+    const auto board = CupBoard(call);
     const int rolls = isMulti ? board.MultiRollLimit : 1;
     auto& user = EditUser(call, eventId);
     if (user.RollCount + rolls > board.RollLimit->LimitCount)
@@ -390,6 +399,14 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+OddsPages::Section CupBoardOdds() {
+    OddsPages::Section odds{"Spring Cup board", {}};
+    for (const Prize& prize : BoardPrizes)
+        odds.Lines.push_back(OddsPages::Grouped(prize.Count) + " × " + ItemDraws::ItemName(prize.Itemcode) + ": " +
+                             OddsPages::Chance(static_cast<double>(SlotWeight(prize)) / TotalWeight()));
+    return odds;
+}
 
 std::vector<std::string> BannerWords(std::string_view picture) {
     if (picture == "spring_cup_banner")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/Endpoints/OddsPages.h"
 #include "sandbox/Server/Backend.h"
 
 #include <deque>
@@ -17,6 +18,11 @@ inline constexpr auto CupGachaId = "spring_cup";
 /// and a line under it; none for another picture. Pictures are named as the banners name them, without their
 /// extension.
 std::vector<std::string> BannerWords(std::string_view picture);
+
+/// Where the cup's board tells its odds, below the server's address.
+inline constexpr auto CupBoardOddsPath = "/notice/odds/spring-cup";
+/// The odds that a draw on the cup's board lands on each slot's prize.
+OddsPages::Section CupBoardOdds();
 
 /// The slots that the next draws land on, before the dice decide again: a test's way to know what it wins.
 struct GachaLuck {

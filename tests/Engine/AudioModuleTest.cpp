@@ -13,7 +13,7 @@ TEST(AudioModuleTest, TheModuleBesideTheProgramLoadsAndExportsItsPlayers) {
     const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / AudioModuleName;
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << ::dlerror();
-    EXPECT_NE(::dlsym(module, MediaOutputsFoundName), nullptr);
+    EXPECT_NE(::dlsym(module, MediaOutputsMissingName), nullptr);
     EXPECT_NE(::dlsym(module, MediaOutputMakerName), nullptr);
 }
 

@@ -1,8 +1,10 @@
 #include "Game/Store/Publisher/PublisherFlow.h"
 
 #include "Engine/Base/Files.h"
+#include "Engine/Device/Device.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
 #include "Sdk/Local/LocalLog.h"
 #include "Server/LoginRecords.h"
@@ -18,6 +20,9 @@ struct CountingSdk final : GameSdk {
     int Inits = 0;
     int Removals = 0;
     std::vector<std::string> Promotions;
+    std::vector<std::string> WebPages;
+    /// Whether the platform has a web view to show a page in.
+    bool ShowsWebPages = true;
 
     /// Fails the first time.
     Task<InitResult> Init() override { co_return InitResult{{++Inits == 1 ? 5 : 0}}; }
@@ -26,6 +31,20 @@ struct CountingSdk final : GameSdk {
         Promotions.push_back(placementId);
         co_return {};
     }
+    Task<CommonResult> ShowWebPage(std::string url) override {
+        WebPages.push_back(url);
+        co_return ShowsWebPages ? CommonResult{} : CommonResult{CommonResult::Unusable, "not supported"};
+    }
+};
+
+struct ToastRecorder final : INotificationManager {
+    Task<> ShowNotificationAwaitable(std::string notification, bool) override {
+        Toasts.push_back(std::move(notification));
+        return CompletedTask();
+    }
+    void EnableSystemNotifications(bool) override {}
+
+    std::vector<std::string> Toasts;
 };
 
 class PublisherFlowTest : public Tests::EngineTest {
@@ -58,6 +77,32 @@ TEST_F(PublisherFlowTest, AFailedInitIsRetriedOnceItsPopupClosesAndASuccessIsKep
     registry.Dispatch(PubInitRequestAction{});
     EXPECT_TRUE(registry.GetState<PublisherState>().IsInitialized);
     EXPECT_EQ(sdk->Inits, 2);
+}
+
+// A page goes to the browser, else to the platform's web view, and the user hears when neither can show it.
+TEST_F(PublisherFlowTest, AWebPageOpensInTheBrowserOrTheWebViewOrSaysItCannot) {
+    Device::Simulation device;
+    const auto recorder = MakeRef<ToastRecorder>();
+    ServiceLocator::Register<INotificationManager>(recorder);
+    constexpr auto Page = "http://127.0.0.1:8080/notice/odds/shop";
+
+    registry.Dispatch(PubWebPageAction{Page});
+    EXPECT_EQ(device.LastOpenedUrl, Page);
+    EXPECT_TRUE(sdk->WebPages.empty());
+
+    device.HasBrowser = false;
+    registry.Dispatch(PubWebPageAction{Page});
+    EXPECT_EQ(sdk->WebPages, std::vector<std::string>{Page});
+    EXPECT_TRUE(recorder->Toasts.empty());
+
+    sdk->ShowsWebPages = false;
+    registry.Dispatch(PubWebPageAction{Page});
+    EXPECT_EQ(recorder->Toasts, std::vector<std::string>{LocalizeKey("M_COMMON_PAGE_CANNOT_OPEN")});
+
+    // An address that is no web page is refused before either.
+    registry.Dispatch(PubWebPageAction{"javascript:alert(1)"});
+    EXPECT_EQ(sdk->WebPages.size(), 2u);
+    EXPECT_EQ(recorder->Toasts.size(), 1u);
 }
 
 TEST_F(PublisherFlowTest, OnlyAConfirmationRemovesTheAccount) {

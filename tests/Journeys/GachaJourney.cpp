@@ -241,6 +241,22 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
+// The board's odds are those by which a draw lands: a rare prize is ten times less likely than another.
+TEST_F(GachaJourney, ItsOddsLinkShowsTheChanceOfEachPrizeOnTheBoard) {
+    SimulatedDevice.HasBrowser = false;
+    OpenGacha();
+    Tap("infoLinkButton");
+    WaitForText("Spring Cup board");
+    constexpr int Rare = 3;
+    constexpr int Others = 11;
+    const double total = Rare + Others * 10.0;
+    EXPECT_TRUE(ShowsText(": " + Sandbox::OddsPages::Chance(1 / total))) << TextOf("page");
+    EXPECT_TRUE(ShowsText(": " + Sandbox::OddsPages::Chance(10 / total))) << TextOf("page");
+    Find("PlatformWebView");
+    Advance(300_ms);
+    Screenshot("PlatformWebViewBoardOdds");
+}
+
 TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     OpenGacha();
     // Cancelled, a draw sends nothing.

@@ -50,6 +50,12 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     Tap("registeredTab/buyButton");
     WaitForScreen("TransferMarketPopUpBuy");
     const BigInteger before = Balance();
+    // What the buy leaves is told to the unit, as the price is, so that the one can be checked against the other.
+    ASSERT_TRUE(RunUntil([&] { return Panel()->CurrentPrice() > BigInteger(0); }));
+    Advance(300_ms);
+    EXPECT_EQ(BigInteger::TryParse(Strings::Replace(TextOf("bpDifference/value"), ",", "")),
+              before - Panel()->CurrentPrice() * BigInteger(Panel()->Amount()))
+        << TextOf("bpDifference/value");
 
     // The help button plays the buy guide over the popup, which stays as it was.
     Tap("helpButton");

@@ -40,6 +40,19 @@ protected:
         EXPECT_NEAR(Find("searchScreen").Rect().WorldBounds().Min.Y, 0, 1);
     }
 
+    /// Searches without a filter, and gives the price of each row on display.
+    std::vector<Node> ShownResultPrices() {
+        OpenSearch();
+        Tap("searchScreen/confirmButton");
+        WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+        Advance(500_ms);
+        std::vector<Node> prices;
+        for (const Node& price : Node::Canvas().FindAll("playerPriceText"))
+            if (price.IsActive())
+                prices.push_back(price);
+        return prices;
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
 };
 
@@ -156,14 +169,9 @@ TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
 }
 
 TEST_F(MarketSearchJourney, AResultsPriceWearsTheCoinAsTheMarketsOtherPricesDo) {
-    OpenSearch();
-    Tap("searchScreen/confirmButton");
-    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
-    Advance(500_ms);
+    const std::vector<Node> prices = ShownResultPrices();
     int rows = 0;
-    for (const Node& price : Node::Canvas().FindAll("playerPriceText")) {
-        if (!price.IsActive())
-            continue;
+    for (const Node& price : prices) {
         ++rows;
         const Node coin = price.Parent().Find("priceCoin");
         ASSERT_TRUE(coin.IsActive());
@@ -174,6 +182,21 @@ TEST_F(MarketSearchJourney, AResultsPriceWearsTheCoinAsTheMarketsOtherPricesDo) 
     }
     EXPECT_GT(rows, 1);
     Screenshot("TransferMarketSearchResultsPrices");
+}
+
+// The sellers of the book ask above the base price, so a row that showed it as "On sale" offered a price that a buy at
+// it does not get.
+TEST_F(MarketSearchJourney, AResultsPriceIsCalledTheBasePriceWhetherOrNotSomeoneSellsThePlayer) {
+    const std::vector<Node> prices = ShownResultPrices();
+    int onSale = 0;
+    for (const Node& price : prices) {
+        const std::string kind = Text(price.Parent().Parent().Find("priceKind")).GetText();
+        EXPECT_TRUE(kind.starts_with("Base price")) << kind;
+        onSale += kind == Localized("M_TM_SEARCH_RESULT_ON_SALE") ? 1 : 0;
+    }
+    EXPECT_GT(onSale, 0) << "some of the players are on sale";
+    Advance(2_s);
+    Screenshot("TransferMarketSearchResultsBasePrices");
 }
 
 TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes) {

@@ -88,6 +88,9 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 5");
+    // The value and the origin are those of the selected card alone, and say so.
+    EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
+    Screenshot("PlayerPackResultScreenMultiOpen");
     EXPECT_EQ(ReserveCount(), reserveBefore + 5);
     EXPECT_EQ(HeldCount(Codes::BronzePlayerPack), 2);
     Tap("confirmButton");

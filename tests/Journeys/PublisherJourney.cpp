@@ -189,6 +189,12 @@ TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {
     Tap("openButton");
     WaitForText("Season rewards");
     Photograph("PlatformWebView");
+    // A machine without a browser cannot take the page further, and its button says so.
+    SimulatedDevice.HasBrowser = false;
+    Tap("browserButton");
+    WaitForText("No browser on this machine");
+    EXPECT_FALSE(Button(Find("browserButton")).IsInteractable());
+    SimulatedDevice.HasBrowser = true;
     PressBack();
     Step(3);
     EXPECT_FALSE(IsShown("PlatformWebView"));

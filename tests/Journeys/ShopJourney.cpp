@@ -1,4 +1,5 @@
 #include "Core/UI/ScreenManager.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/Account/AccountState.h"
@@ -26,6 +27,7 @@ using namespace Game;
 
 using ShopOffers::BuyRoute;
 using ShopOffers::RisingClubOffer;
+using ShopOffers::TimedOffer;
 /// A draft pack for 180,000 BP, five a day.
 constexpr auto DraftPack = "grid/product2008";
 
@@ -678,6 +680,24 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
 }
 
+// A desktop without a browser shows the page in the platform's web view: the odds that the sandbox's draws follow.
+TEST_F(ShopJourney, WithoutABrowserTheOddsOpenInThePlatformsWebViewWithTheChancesOfEachDraw) {
+    SimulatedDevice.HasBrowser = false;
+    OpenShop();
+    Tap("probabilityButton");
+    WaitForText("Odds of every draw in the shop");
+    // A player pack's grades, each as likely as the others, and a card's share of its pool.
+    WaitForText("Grade +1: ");
+    EXPECT_TRUE(ShowsText(" players rated ")) << TextOf("page");
+    Find("PlatformWebView");
+    Advance(300_ms);
+    Screenshot("PlatformWebViewShopOdds");
+    PressBack();
+    Step(3);
+    EXPECT_FALSE(IsShown("PlatformWebView"));
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "");
+}
+
 TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothing) {
     OpenShop();
     const auto tapped = [&](const std::string& link) {
@@ -692,7 +712,24 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     ASSERT_TRUE(RunUntil([&] { return !TextOf("productName").empty(); }));
     Advance(300_ms);
     Screenshot("ShopPurchasePopup");
-    EXPECT_EQ(tapped("externalLinkButton"), "https://vexo.example/help/odds");
+    EXPECT_EQ(tapped("externalLinkButton"), LocalServer.Url() + "/notice/odds/shop");
+    PressBack();
+
+    // A price in BP, the balance of billions and the total are told to the unit, so that the one can be checked
+    // against the others.
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap(TimedOffer);
+    WaitForScreen("ShopPurchasePopup");
+    ASSERT_TRUE(RunUntil([&] { return !TextOf("productName").empty(); }));
+    Advance(300_ms);
+    for (const char* amount : {"price", "balance", "total"}) {
+        const std::string text = Strings::Replace(TextOf(amount), ",", "");
+        EXPECT_TRUE(!text.empty() && std::ranges::all_of(text, [](char digit) { return std::isdigit(digit); }))
+            << amount << ": " << TextOf(amount);
+    }
+    EXPECT_EQ(BigInteger::TryParse(Strings::Replace(TextOf("balance"), ",", "")),
+              BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money));
+    Screenshot("ShopPurchasePopupInBp");
     PressBack();
     OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
     EXPECT_EQ(tapped("salesReturnButton"), "https://vexo.example/help/refunds");

@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/OddsPages.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
@@ -49,6 +50,31 @@ TEST(ItemDraws, WeighsAmountsAndRefusesARowWithNothingToGive) {
     EXPECT_ANY_THROW(ItemDraws::DrawAmount(empty, luck));
     EXPECT_ANY_THROW(ItemDraws::DrawFromBox(empty, luck));
     EXPECT_ANY_THROW(ItemDraws::Unpack(empty));
+}
+
+// The odds page says what the draws above do: the weights of an amount, the equal prizes of a box, the pool and the
+// grades of a pack. An item that draws nothing has no odds.
+TEST(ItemDraws, TheOddsOfAnItemAreThoseItsDrawFollows) {
+    Server::StaticITEM amounts{.ItemId = 100300009};
+    amounts.ProbTable = std::vector{RefOf(Server::StaticITEM_ProbTable{.Amount = 100, .Per = 3}),
+                                    RefOf(Server::StaticITEM_ProbTable{.Amount = 5000, .Per = 1}),
+                                    RefOf(Server::StaticITEM_ProbTable{.Amount = 9, .Per = 0})};
+    EXPECT_EQ(ItemDraws::Chances(amounts), (std::vector<std::string>{"100: 75%", "5,000: 25%", "9: 0%"}));
+
+    const auto box = ItemDraws::Chances(*Tables::FindItem(Items::Codes::SeasonBox));
+    ASSERT_EQ(box.size(), 3u);
+    for (const auto& line : box)
+        EXPECT_TRUE(line.ends_with(": 33.33%")) << line;
+
+    const auto& gold = *Tables::FindItem(Items::Codes::GoldPlayerPack);
+    const auto pool = World::CardsRated(static_cast<int>(gold.DrawMinovr.value()), 200).size();
+    const auto pack = ItemDraws::Chances(gold);
+    ASSERT_EQ(pack.size(), 2u);
+    EXPECT_NE(pack.at(0).find("1 in " + OddsPages::Grouped(static_cast<std::int64_t>(pool))), std::string::npos)
+        << pack.at(0);
+    EXPECT_EQ(pack.at(1), "Grade +1: 100%");
+
+    EXPECT_TRUE(ItemDraws::Chances(Server::StaticITEM{.ItemId = 102600001}).empty());
 }
 
 } // namespace

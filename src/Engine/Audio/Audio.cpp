@@ -46,8 +46,8 @@ TimeSpan ReadWaveLength(const std::string& bytes) {
     throw FormatError("A WAVE file has no samples");
 }
 
-/// The player's maker of the audio module, where the machine has a sound output; null elsewhere, and where the module
-/// cannot be loaded, which is reported once.
+/// The player's maker of the audio module, where the machine can play sound; null elsewhere. Why there is no sound is
+/// reported once: the module cannot be loaded, the machine has no sound output, or its media back end lacks a part.
 MediaOutputMaker* SoundCardPlayers() {
     if (Device::IsSimulated() || QCoreApplication::instance() == nullptr)
         return nullptr;
@@ -55,14 +55,19 @@ MediaOutputMaker* SoundCardPlayers() {
         std::error_code error;
         const auto path = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / AudioModuleName;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        auto* found = module ? reinterpret_cast<MediaOutputsFound*>(::dlsym(module, MediaOutputsFoundName)) : nullptr;
+        auto* missing =
+            module ? reinterpret_cast<MediaOutputsMissing*>(::dlsym(module, MediaOutputsMissingName)) : nullptr;
         auto* make = module ? reinterpret_cast<MediaOutputMaker*>(::dlsym(module, MediaOutputMakerName)) : nullptr;
-        if (!found || !make) {
+        if (!missing || !make) {
             const char* why = ::dlerror();
             Console::Write(LogType::Warning, "No sound: " + (why ? std::string(why) : path.string() + " is not whole"));
             return nullptr;
         }
-        return found() ? make : nullptr;
+        if (const char* why = missing()) {
+            Console::Write(LogType::Warning, std::string("No sound: ") + why);
+            return nullptr;
+        }
+        return make;
     }();
     return maker;
 }

@@ -24,10 +24,11 @@ public:
     virtual void SetGain(float gain) = 0;
 };
 
-/// What the module exports, under these names: whether the machine has a sound output, and a new player on it.
-using MediaOutputsFound = bool();
+/// What the module exports, under these names: why the machine cannot play sound (null where it can), and a new player
+/// on its sound output. A player is made only where the first says nothing.
+using MediaOutputsMissing = const char*();
 using MediaOutputMaker = MediaOutput*();
-inline constexpr auto MediaOutputsFoundName = "VexoMediaOutputsFound";
+inline constexpr auto MediaOutputsMissingName = "VexoMediaOutputsMissing";
 inline constexpr auto MediaOutputMakerName = "VexoMakeMediaOutput";
 inline constexpr auto AudioModuleName = "vexo-audio.so";
 

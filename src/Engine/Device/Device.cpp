@@ -206,22 +206,27 @@ float Device::TouchScreenKeyboardHeightPixels() {
     return static_cast<float>(input->keyboardRectangle().height() * screen.devicePixelRatio());
 }
 
-static void OpenAddress(const std::string& url, const QStringList& schemes) {
+static Device::UrlOpening OpenAddress(const std::string& url, const QStringList& schemes) {
     const QUrl address(QString::fromStdString(url));
-    if (!schemes.contains(address.scheme()))
+    if (!schemes.contains(address.scheme())) {
         Console::Write(LogType::Warning, "[Device] Refused to open an address that is no web page");
-    else if (simulation)
+        return Device::UrlOpening::Refused;
+    }
+    if (simulation) {
+        if (!simulation->HasBrowser)
+            return Device::UrlOpening::NoBrowser;
         simulation->LastOpenedUrl = url;
-    else
-        QDesktopServices::openUrl(address);
+        return Device::UrlOpening::Opened;
+    }
+    return QDesktopServices::openUrl(address) ? Device::UrlOpening::Opened : Device::UrlOpening::NoBrowser;
 }
 
 bool Device::IsSimulated() {
     return simulation != nullptr;
 }
 
-void Device::OpenUrl(const std::string& url) {
-    OpenAddress(url, {"http", "https"});
+Device::UrlOpening Device::OpenUrl(const std::string& url) {
+    return OpenAddress(url, {"http", "https"});
 }
 
 void Device::OpenStorePage(const std::string& url) {

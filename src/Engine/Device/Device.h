@@ -22,8 +22,10 @@ float TouchScreenKeyboardHeightPixels();
 /// Never true with a hardware keyboard alone.
 bool IsTouchScreenKeyboardVisible();
 
-/// Opens an http or https address in the user's browser. Any other address is refused with a warning.
-void OpenUrl(const std::string& url);
+enum class UrlOpening { Opened, Refused, NoBrowser };
+/// Opens an http or https address in the user's browser. Any other address is refused with a warning; `NoBrowser` says
+/// that the machine has nothing to open a page with.
+UrlOpening OpenUrl(const std::string& url);
 /// The same, but the address may also be one for an application store.
 void OpenStorePage(const std::string& url);
 /// Ends the application once the current frame is over.
@@ -50,6 +52,8 @@ struct Simulation {
     std::optional<float> KeyboardHeight = 0.0f;
 
     std::string LastOpenedUrl;
+    /// False for a machine without a browser, which opens no address.
+    bool HasBrowser = true;
     bool QuitRequested = false;
 };
 

@@ -113,6 +113,8 @@ public:
     virtual Task<RestorePurchaseResult> RestorePurchase(std::string /*userName*/, std::string /*aid*/) { co_return {}; }
 
     virtual Task<CommonResult> CustomerSupport() { co_return {}; }
+    /// Shows a web page in the platform's own view, and ends when the user closes it.
+    virtual Task<CommonResult> ShowWebPage(std::string /*url*/) { co_return {CommonResult::Unusable, "no web view"}; }
     virtual Task<CommonResult> ShowCustomerOneOne(std::string /*userName*/, std::int64_t /*level*/) { co_return {}; }
     /// Does not end unless the user taps the promotion.
     virtual Task<CommonResult> GetPromotion(std::string /*placementId*/) { co_return {}; }

@@ -319,6 +319,12 @@ Task<CommonResult> KalvorSdk::CustomerSupport() {
     return outcome.GetTask();
 }
 
+Task<CommonResult> KalvorSdk::ShowWebPage(std::string url) {
+    const auto closed =
+        co_await Await<KVPMoxCloseResult>("ShowWeb", [&](auto done) { Mox::Instance().ShowWeb({.Url = url}, done); });
+    co_return OutcomeOf(closed);
+}
+
 Task<CommonResult> KalvorSdk::ShowCustomerOneOne(std::string userName, std::int64_t level) {
     if (!_loginResult)
         co_return Unusable("Login result is null");

@@ -29,6 +29,7 @@ public:
     Task<RestorePurchaseResult> RestorePurchase(std::string userName, std::string aid) override;
 
     Task<CommonResult> CustomerSupport() override;
+    Task<CommonResult> ShowWebPage(std::string url) override;
     Task<CommonResult> ShowCustomerOneOne(std::string userName, std::int64_t level) override;
     Task<CommonResult> GetPromotion(std::string placementId) override;
 

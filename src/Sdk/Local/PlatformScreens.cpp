@@ -132,7 +132,13 @@ class PlatformWebView final : public PlatformScreen<bool> {
 public:
     Task<> Load(std::string url, std::optional<std::string> title) {
         _title->SetText(title.value_or(""));
-        _browserButton->OnClick([url] { Device::OpenUrl(url); });
+        // Where nothing can open it, the button says so in place of its offer.
+        _browserButton->OnClick([this, url] {
+            if (Device::OpenUrl(url) != Device::UrlOpening::NoBrowser)
+                return;
+            _browserButton->Set("key", std::string("$PLATFORM_PAGE_NO_BROWSER"));
+            _browserButton->SetInteractable(false);
+        });
 
         const HttpResponse response =
             co_await Http::Send({.Url = url, .Timeout = PageTimeout}, DestroyCancellationToken());

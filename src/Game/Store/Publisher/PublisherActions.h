@@ -79,6 +79,12 @@ struct PubRestorePurchaseAction {
 
 struct PubCustomerSupport {};
 
+/// Opens a web page in the user's browser or, where the machine has none, in the platform's web view; the user is told
+/// when neither can show it. Only http and https addresses are ever opened.
+struct PubWebPageAction {
+    std::string Url;
+};
+
 struct PubCustomerOneOne {};
 
 /// Shows the platform's promotion for a placement, if it has one.

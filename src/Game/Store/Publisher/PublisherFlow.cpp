@@ -2,6 +2,7 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/Utils/PlatformUtil.h"
+#include "Engine/Device/Device.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/AccountPopups.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -46,6 +47,7 @@ void PublisherFlow::OnActivated() {
     });
     Register<PubRemoveAccountRequestAction>(&PublisherFlow::OnPubRemoveAccountRequest);
     Register<PubCustomerSupport>(&PublisherFlow::OnPubCustomerSupport);
+    Register(&PublisherFlow::OnPubWebPage);
     Register(&PublisherFlow::OnPubNoticeBanner);
     Register<PubCustomerOneOne>(&PublisherFlow::OnPubCustomerOneOne);
     Register<PubGuestBindRequest>(&PublisherFlow::OnPubGuestBindRequest);
@@ -152,6 +154,14 @@ Task<> PublisherFlow::OnPubCustomerSupport() {
         const std::string error = EnumName(Server::ErrorCodeETC::KV_MOX_REMOVE_ACCOUNT_ERROR);
         co_await ShowGenericPopup("$COMMON_ERROR_INFO", "(" + error + ", " + result.ErrorText + ")");
     }
+}
+
+Task<> PublisherFlow::OnPubWebPage(PubWebPageAction action) {
+    if (Device::OpenUrl(action.Url) != Device::UrlOpening::NoBrowser)
+        co_return;
+    const CommonResult shown = co_await _gameSdk->ShowWebPage(action.Url);
+    if (shown.ErrorCode != CommonResult::Success)
+        ShowToast("M_COMMON_PAGE_CANNOT_OPEN");
 }
 
 Task<> PublisherFlow::OnPubCustomerOneOne() {

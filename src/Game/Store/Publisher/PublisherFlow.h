@@ -39,6 +39,7 @@ private:
 
     Task<> OnPubRemoveAccountRequest();
     Task<> OnPubCustomerSupport();
+    Task<> OnPubWebPage(PubWebPageAction action);
     Task<> OnPubCustomerOneOne();
     Task<> OnPubGuestBindRequest();
     /// Empty when the platform or the server refuses; the user has been told.

@@ -1,8 +1,8 @@
 #include "Game/UI/CommonComponents/LinkButton.h"
 
-#include "Engine/Device/Device.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 
 namespace VEXO::Game::UI {
 
@@ -28,7 +28,7 @@ void LinkButton::OnLinkClick() const {
             R"(No link set "blank" for this button. The link might only exist for a specific language.)");
         return;
     }
-    Device::OpenUrl(_link);
+    Dispatch(PubWebPageAction{_link});
 }
 
 } // namespace VEXO::Game::UI

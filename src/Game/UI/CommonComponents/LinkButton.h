@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Core/UI/ComponentEx.h"
 #include "Engine/Scene/Widgets.h"
 
 #include <functional>
@@ -8,8 +8,9 @@
 
 namespace VEXO::Game::UI {
 
-/// A button that opens a web page in the user's browser. Only http and https addresses are ever opened.
-class LinkButton final : public Component {
+/// A button that opens a web page in the user's browser, or in the platform's web view where there is none
+/// (`PubWebPageAction`). Only http and https addresses are ever opened.
+class LinkButton final : public Core::UI::ComponentEx {
 public:
     void SetActive(bool active) const { GetNode().SetActive(active); }
     void SetLink(std::string link) { _link = std::move(link); }

@@ -177,7 +177,12 @@ private:
         _isFromMultiOpen = _itemResult->IsFromMultiOpen;
         _title->SetKey(ItemLocalization::GetItemOpenTitle(GetItemType(), nullptr, false));
         RefreshCarousel();
-        _playerValueText->SetActive(!_isFromMultiOpen);
+        // The cards of a multi-open come from several packs and the value is the selected card's, not theirs all
+        // together: it says so, as its origin below names the pack of that card alone.
+        const bool valuesSelectedCard = _isFromMultiOpen && ShowsSelectedPrice();
+        _playerValueText->SetActive(!_isFromMultiOpen || valuesSelectedCard);
+        if (valuesSelectedCard)
+            _playerValueText->SetKey("$M_ITEM_RESULT_SELECTED_VALUE");
         _priceCurrencyDisplay->SetValue(std::to_string(_playersData.size()));
         RefreshList();
         OnCarouselItemClicked(0);
@@ -230,7 +235,7 @@ private:
 
     Bound<LocalizedText> _title{this, "title"};
     ComponentPool<PlayerPackCarouselItem> _cards{this, "playerCard", "cardPool"};
-    Bound<Node> _playerValueText{this, "playerValueText"};
+    Bound<LocalizedText> _playerValueText{this, "playerValueText"};
     Bound<CurrencyValueDisplay> _priceCurrencyDisplay{this, "priceCurrencyDisplay"};
     Bound<LocalizedText> _quantityText{this, "quantityText"};
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};

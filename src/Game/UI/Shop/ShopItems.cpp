@@ -7,6 +7,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/CommonComponents/LinkButton.h"
 
 #include <algorithm>
 
@@ -16,6 +17,13 @@ std::string ShopOddsLink() {
     const auto& links =
         Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
     return links ? links->ValueOr("SHOP") : "";
+}
+
+void SetPurchaseOddsLink(LinkButton& link) {
+    if (const std::string page = ShopOddsLink(); !page.empty())
+        link.SetLink(page);
+    else
+        link.SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
 }
 
 std::string DescriptionOf(const Server::ShopProduct& product) {

@@ -11,8 +11,13 @@
 
 namespace VEXO::Game::UI {
 
+class LinkButton;
+
 /// The shop's odds page, from the static table of odds links; empty when there is none.
 std::string ShopOddsLink();
+/// Gives a purchase's "odds and contents" link the shop's odds page of the server, which lists the odds that its draws
+/// follow; where the server names none, the strings' address.
+void SetPurchaseOddsLink(LinkButton& link);
 
 /// A product's description; without one, the key that names it.
 std::string DescriptionOf(const Server::ShopProduct& product);

@@ -1,6 +1,5 @@
 #include "Game/UI/WebMall/GachaBoard.h"
 
-#include "Engine/Device/Device.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ShopConstants.h"
@@ -8,6 +7,7 @@
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/GachaPopups.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/WebMall/WebMallActions.h"
 #include "Game/UI/Hint/HintManager.h"
@@ -148,7 +148,7 @@ void RollButton::SetEnabled(bool isEnabled) const {
 void GachaBluemarbleTemplate::Start() {
     _infoLinkButton->SetOnClick([this] {
         if (_templateData)
-            Device::OpenUrl(_templateData->InfoLink);
+            Dispatch(PubWebPageAction{_templateData->InfoLink});
     });
 }
 

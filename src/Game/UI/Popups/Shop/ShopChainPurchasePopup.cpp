@@ -6,6 +6,7 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/Shop/ShopChain.h"
+#include "Game/UI/Shop/ShopItems.h"
 
 namespace VEXO::Game::UI {
 
@@ -15,7 +16,7 @@ namespace VEXO::Game::UI {
 class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchasePopupConfig> {
     void Start() override {
         _closeButton->SetOnClick([] { CloseSequence(); });
-        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
+        SetPurchaseOddsLink(**_externalLinkButton);
         _confirmButton->SetOnClick([this] { Confirm(); });
         Subscribe<ShopState, AccountState, StaticDataState>(&ShopChainPurchasePopup::OnSelectedShopProductUpdate);
     }

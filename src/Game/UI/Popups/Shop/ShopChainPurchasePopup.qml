@@ -68,6 +68,7 @@ DialogFrame {
             VStack { id: itemsContainer; spacing: 6 }
         }
     }
+    // Every digit of the price and the balance: the player checks the one against the other.
     Card {
         padding: Theme.gap
         color: Theme.raised
@@ -81,6 +82,7 @@ DialogFrame {
                 CurrencyValueDisplay {
                     id: price
                     size: Theme.fontHeading
+                    showAll: true
                     color: popup.unaffordable ? Theme.danger : Theme.text
                 }
             }
@@ -91,7 +93,7 @@ DialogFrame {
                 Layout.fillWidth: false
                 spacing: Theme.gapSmall
                 CurrencyIcon { id: balanceCurrencyIcon; size: 44 }
-                CurrencyValueDisplay { id: currentCurrency; size: Theme.fontBody; color: Theme.muted }
+                CurrencyValueDisplay { id: currentCurrency; size: Theme.fontBody; color: Theme.muted; showAll: true }
             }
         }
     }

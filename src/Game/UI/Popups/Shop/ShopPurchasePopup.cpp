@@ -19,7 +19,7 @@ namespace VEXO::Game::UI {
 class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig> {
     void Start() override {
         const auto config = GetConfig();
-        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
+        SetPurchaseOddsLink(**_externalLinkButton);
         _title->SetKey(config->Source == CashShopSource::TargetShopPopup ? "$M_POPUP_TARGETSHOP_TITLE"
                                                                          : "$M_CASHSHOP_PRODUCT_TITLE");
         const std::size_t products = config->Products.size();

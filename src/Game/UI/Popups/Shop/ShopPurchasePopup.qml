@@ -73,6 +73,7 @@ DialogFrame {
         Overline { key: "$M_CASHSHOP_PRODUCT_CONTENTS" }
         VStack { id: itemRows; spacing: 6 }
     }
+    // Every digit of the price, the balance and the total: the player checks one against the other.
     Card {
         padding: Theme.gap
         color: Theme.raised
@@ -83,7 +84,7 @@ DialogFrame {
                 Layout.fillWidth: false
                 spacing: Theme.gapSmall
                 CurrencyIcon { id: priceIcon; size: 44 }
-                CurrencyValueDisplay { id: price; size: Theme.fontBody }
+                CurrencyValueDisplay { id: price; size: Theme.fontBody; showAll: true }
                 CurrencyValueDisplay { id: unitPrice; visible: false }
             }
         }
@@ -93,7 +94,7 @@ DialogFrame {
                 Layout.fillWidth: false
                 spacing: Theme.gapSmall
                 CurrencyIcon { id: balanceIcon; size: 44 }
-                CurrencyValueDisplay { id: balance; size: Theme.fontBody; color: Theme.muted }
+                CurrencyValueDisplay { id: balance; size: Theme.fontBody; color: Theme.muted; showAll: true }
             }
         }
         Divider { Layout.fillWidth: true }
@@ -106,6 +107,7 @@ DialogFrame {
                 CurrencyValueDisplay {
                     id: total
                     size: Theme.fontHeading
+                    showAll: true
                     color: popup.unaffordable ? Theme.danger : Theme.text
                 }
             }

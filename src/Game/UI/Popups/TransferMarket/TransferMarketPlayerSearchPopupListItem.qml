@@ -1,7 +1,8 @@
 import Vexo
 import QtQuick.Layouts
 
-// One row of a search's results: the player at one craft level and his price, dark while someone sells him.
+// One row of a search's results: the player at one craft level and his base price, dark while someone sells him. The
+// sellers ask their own prices, so the caption says which price this is.
 Item {
     id: row
 
@@ -63,6 +64,7 @@ Item {
                         }
                     }
                     Caption {
+                        id: priceKind
                         key: row.inSellOrders ? "$M_TM_SEARCH_RESULT_ON_SALE" : "$M_TM_SEARCH_RESULT_NOT_ON_SALE"
                         Layout.alignment: Qt.AlignRight
                     }

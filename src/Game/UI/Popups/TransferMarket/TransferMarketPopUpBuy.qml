@@ -101,9 +101,10 @@ DialogFrame {
                 TransferMarketAmountSlider { id: amountSlider }
             }
         }
+        // Every digit, as the price above: the player checks the one against the other.
         HStack {
             Caption { key: "$M_TRANSFER_MARKET_BP_AFTER_BUY"; Layout.fillWidth: true; color: Theme.muted }
-            CurrencyDisplay { id: bpDifference; currency: "Bp"; size: Theme.fontBody }
+            CurrencyDisplay { id: bpDifference; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
         Label { id: warning; Layout.fillWidth: true; size: Theme.fontCaption; color: Theme.danger; wrapMode: Text.WordWrap; visible: false }
     }
