@@ -16,6 +16,7 @@
 
 #include "bench/Probes/Measures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -83,41 +84,52 @@ void Check(int code, sqlite3* connection) {
         throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection));
 }
 
-/// Reads every cell of the rows of `spids` and gives a sum of them, so that nothing is left unread.
-std::uint64_t ReadRows(const Database& database, const std::string& spids) {
+/// Adds up every cell of the statement's row, so that nothing is left unread.
+std::uint64_t ReadCells(sqlite3_stmt* row) {
+    std::uint64_t sum = 0;
+    for (int column = 0, count = sqlite3_column_count(row); column < count; ++column) {
+        switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            sum += static_cast<std::uint64_t>(sqlite3_column_int64(row, column));
+            break;
+        case SQLITE_FLOAT:
+            sum += static_cast<std::uint64_t>(sqlite3_column_double(row, column));
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            sum += static_cast<std::uint64_t>(sqlite3_column_bytes(row, column));
+            break;
+        default:
+            break;
+        }
+    }
+    return sum;
+}
+
+/// Reads every cell of the rows of `spids`, which are sorted, with one prepared look-up by key for each, so that the
+/// statement costs the same however many cards there are.
+std::uint64_t ReadRows(const Database& database, const std::vector<sqlite3_int64>& spids) {
     sqlite3* connection = nullptr;
     Check(sqlite3_open(":memory:", &connection), connection);
+    sqlite3_stmt* row = nullptr;
     std::uint64_t sum = 0;
     try {
         Check(sqlite3_deserialize(connection, "main", database.Bytes.get(), static_cast<sqlite3_int64>(database.Size),
                                   static_cast<sqlite3_int64>(database.Size), SQLITE_DESERIALIZE_READONLY),
               connection);
-        const std::string sql = "SELECT * FROM players WHERE spid IN (" + spids + ")";
-        sqlite3_stmt* rows = nullptr;
-        Check(sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &rows, nullptr), connection);
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            for (int column = 0, count = sqlite3_column_count(rows); column < count; ++column) {
-                switch (sqlite3_column_type(rows, column)) {
-                case SQLITE_INTEGER:
-                    sum += static_cast<std::uint64_t>(sqlite3_column_int64(rows, column));
-                    break;
-                case SQLITE_FLOAT:
-                    sum += static_cast<std::uint64_t>(sqlite3_column_double(rows, column));
-                    break;
-                case SQLITE_TEXT:
-                case SQLITE_BLOB:
-                    sum += static_cast<std::uint64_t>(sqlite3_column_bytes(rows, column));
-                    break;
-                default:
-                    break;
-                }
-            }
+        Check(sqlite3_prepare_v2(connection, "SELECT * FROM players WHERE spid = ?", -1, &row, nullptr), connection);
+        for (const sqlite3_int64 spid : spids) {
+            sqlite3_bind_int64(row, 1, spid);
+            if (sqlite3_step(row) == SQLITE_ROW)
+                sum += ReadCells(row);
+            sqlite3_reset(row);
         }
-        sqlite3_finalize(rows);
     } catch (...) {
+        sqlite3_finalize(row);
         sqlite3_close(connection);
         throw;
     }
+    sqlite3_finalize(row);
     sqlite3_close(connection);
     return sum;
 }
@@ -148,11 +160,12 @@ int main(int argc, char** argv) {
     try {
         const std::string asset = argv[1];
         const std::filesystem::path folder = argv[2];
-        std::string spids;
+        std::vector<sqlite3_int64> spids;
         {
             std::ifstream lines(folder / "spids");
-            for (std::string line; std::getline(lines, line);)
-                spids += (spids.empty() ? "" : ",") + line;
+            for (sqlite3_int64 spid = 0; lines >> spid;)
+                spids.push_back(spid);
+            std::ranges::sort(spids);
         }
         if (spids.empty())
             throw std::runtime_error("No card ids in " + (folder / "spids").string());
