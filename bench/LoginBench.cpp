@@ -86,8 +86,9 @@ double Median(std::vector<double> values) {
 }
 
 /// The login beside its floor, alternated round by round so that both see the same load: `times_floor` is the login's
-/// median over the floor's serial median, `overlapped_floor_ms` the floor with its parse beside its inflate, and
-/// `slowest_login_ms` shows a round that waited for what the median hides.
+/// median over the floor's serial median, `floor_...` the medians of what the floor wrote (its parts, and
+/// `floor_overlapped_ms` with its parse beside its inflate), and `slowest_login_ms` shows a round that waited for what
+/// the median hides.
 void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
     std::vector<std::int64_t> spids;
@@ -102,13 +103,11 @@ void LoginToHub(benchmark::State& state) {
         bytes += reply.size();
     const Floor floor(replies, spids);
     std::vector<double> logins;
-    std::vector<double> floors;
-    std::vector<double> overlapped;
+    std::map<std::string, std::vector<double>> floors;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto figures = floor.Run();
-        floors.push_back(figures.at("serial_ms"));
-        overlapped.push_back(figures.at("overlapped_ms"));
+        for (const auto& [name, value] : floor.Run())
+            floors[name].push_back(value);
         auto login = std::make_unique<Login>();
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -120,10 +119,10 @@ void LoginToHub(benchmark::State& state) {
     }
     state.counters["json_kb"] = static_cast<double>(bytes) / 1000;
     state.counters["login_ms"] = Median(logins);
-    state.counters["floor_ms"] = Median(floors);
-    state.counters["overlapped_floor_ms"] = Median(overlapped);
+    for (const auto& [name, values] : floors)
+        state.counters["floor_" + name] = Median(values);
     state.counters["slowest_login_ms"] = std::ranges::max(logins);
-    state.counters["times_floor"] = Median(logins) / Median(floors);
+    state.counters["times_floor"] = Median(logins) / Median(floors.at("serial_ms"));
     state.counters["load"] = LoadAverage();
 }
 BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);
