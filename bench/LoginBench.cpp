@@ -1,14 +1,15 @@
 #include "Core/Database/DatabaseAsset.h"
-#include "Core/Database/Sqlite.h"
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
-#include "Engine/Base/Strings.h"
 #include "bench/BigAccount.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <boost/json/monotonic_resource.hpp>
-#include <boost/json/parse.hpp>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 
 namespace VEXO {
 namespace {
@@ -33,40 +34,61 @@ public:
     }
 };
 
-/// What the login cannot do in less: unpack the database, copy its players table into memory and the rows of the
-/// account's cards out of it, as the login does, and parse what the server sent, each in its barest form: one inflate,
-/// one `INSERT ... SELECT` into a table of the same schema, the cells read straight from SQLite, and the replies parsed
-/// into an arena that is dropped at once.
-double Yardstick(const std::vector<std::string>& replies, const std::vector<std::int64_t>& spids) {
-    using namespace Core::Database;
-    const Tests::TemporaryFolder folder;
-    const auto start = Clock::now();
-    const auto file =
-        DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName).GetDatabaseFile(folder.Path());
-    Connection connection(file->DatabaseFilePath);
-    connection.Execute("ATTACH DATABASE 'file:yardstick?mode=memory' AS copy");
-    Statement schema = connection.Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'players'");
-    schema.Step();
-    const std::string table = std::get<std::string>(schema.Cell(0));
-    connection.Execute(Strings::Replace(table, "CREATE TABLE players", "CREATE TABLE copy.players"));
-    connection.Execute("INSERT INTO copy.players SELECT * FROM main.players");
-    Statement players = connection.Prepare(Sql("SELECT * FROM copy.players WHERE spid IN ") + Sql::List(spids));
-    std::vector<SqlValue> cells;
-    while (players.Step()) {
-        for (int column = 0; column < players.ColumnCount(); ++column)
-            cells.push_back(players.Cell(column));
+/// The login's floor, `vexo-login-floor` beside this program: its bare work in a process of its own, with Debian's
+/// libraries alone, on the replies and card ids that a login here gave.
+class Floor {
+public:
+    Floor(const std::vector<std::string>& replies, const std::vector<std::int64_t>& spids) {
+        std::string lines;
+        for (const auto spid : spids)
+            lines += std::to_string(spid) + '\n';
+        Files::Write(_inputs.Path() + "/spids", lines);
+        for (std::size_t index = 0; index < replies.size(); ++index)
+            Files::Write(_inputs.Path() + "/" + std::to_string(index) + ".json", replies[index]);
     }
-    for (const auto& reply : replies) {
-        boost::json::monotonic_resource arena;
-        benchmark::DoNotOptimize(boost::json::parse(reply, &arena));
+
+    /// Runs it once and gives what it wrote, by name.
+    std::map<std::string, double> Run() const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexo-login-floor";
+        const std::string command = "exec '" + program.string() + "' '" + Paths::Generated() + "/" +
+                                    Core::Database::DatabaseAsset::FileName + "' '" + _inputs.Path() + "'";
+        FILE* output = ::popen(command.c_str(), "r");
+        if (!output)
+            throw InvalidOperationError("Cannot start " + program.string());
+        std::map<std::string, double> figures;
+        char name[64];
+        double value = 0;
+        while (std::fscanf(output, "%63s %lf", name, &value) == 2)
+            figures[name] = value;
+        if (::pclose(output) != 0 || !figures.contains("serial_ms"))
+            throw InvalidOperationError(program.string() + " failed");
+        return figures;
     }
-    benchmark::DoNotOptimize(cells);
-    return MillisecondsSince(start);
+
+private:
+    const Tests::TemporaryFolder _inputs;
+};
+
+/// The machine's load average over the last minute, which every figure of speed is given with.
+double LoadAverage() {
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
 }
 
-/// `times_yardstick` must stay at most 2 at 1,000 cards: the login's median over the yardstick's, which is measured in
-/// the same iterations so that both see the same load. `slowest_login_ms` shows a round that waited for what the
-/// median hides.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The login beside its floor, alternated round by round so that both see the same load: `times_floor` is the login's
+/// median over the floor's serial median, `floor_...` the medians of what the floor wrote (its parts, and
+/// `floor_overlapped_ms` with its parse beside its inflate), and `slowest_login_ms` shows a round that waited for what
+/// the median hides.
 void LoginToHub(benchmark::State& state) {
     std::vector<std::string> replies;
     std::vector<std::int64_t> spids;
@@ -79,11 +101,13 @@ void LoginToHub(benchmark::State& state) {
     std::size_t bytes = 0;
     for (const auto& reply : replies)
         bytes += reply.size();
+    const Floor floor(replies, spids);
     std::vector<double> logins;
-    std::vector<double> yardsticks;
+    std::map<std::string, std::vector<double>> floors;
     for (auto _ : state) {
         state.PauseTiming();
-        yardsticks.push_back(Yardstick(replies, spids));
+        for (const auto& [name, value] : floor.Run())
+            floors[name].push_back(value);
         auto login = std::make_unique<Login>();
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -93,13 +117,13 @@ void LoginToHub(benchmark::State& state) {
         login.reset();
         state.ResumeTiming();
     }
-    std::ranges::sort(logins);
-    std::ranges::sort(yardsticks);
     state.counters["json_kb"] = static_cast<double>(bytes) / 1000;
-    state.counters["login_ms"] = logins[logins.size() / 2];
-    state.counters["yardstick_ms"] = yardsticks[yardsticks.size() / 2];
-    state.counters["slowest_login_ms"] = logins.back();
-    state.counters["times_yardstick"] = logins[logins.size() / 2] / yardsticks[yardsticks.size() / 2];
+    state.counters["login_ms"] = Median(logins);
+    for (const auto& [name, values] : floors)
+        state.counters["floor_" + name] = Median(values);
+    state.counters["slowest_login_ms"] = std::ranges::max(logins);
+    state.counters["times_floor"] = Median(logins) / Median(floors.at("serial_ms"));
+    state.counters["load"] = LoadAverage();
 }
 BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);
 
