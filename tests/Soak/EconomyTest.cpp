@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <ranges>
 #include <set>
 
@@ -134,8 +135,9 @@ struct Snapshot {
     Ledger::Counts Holdings;
     std::vector<Server::TradeBuyOrder> Buys;
     std::vector<Server::TradeSellOrder> Sells;
-    std::vector<Ref<Server::Player>> Cards;
-    std::vector<Ref<Server::Item>> Items;
+    /// Copies: the server's thread goes on changing its own.
+    std::vector<Server::Player> Cards;
+    std::vector<Server::Item> Items;
     std::size_t Faults = 0;
 };
 
@@ -235,8 +237,10 @@ private:
             snapshot.Holdings = Ledger::Holdings(account);
             snapshot.Buys = Market::BuyOrders(account);
             snapshot.Sells = Market::SellOrders(account);
-            snapshot.Cards = Cards::All(account);
-            snapshot.Items = account.Read<Items::Inventory>().Items;
+            for (const auto& card : Cards::All(account))
+                snapshot.Cards.push_back(*card);
+            for (const auto& item : account.Read<Items::Inventory>().Items)
+                snapshot.Items.push_back(*item);
             const auto faults = Ledger::Audit(account);
             snapshot.Faults = faults.size();
             for (std::size_t index = _before[who].Faults; index < faults.size(); ++index)
@@ -275,8 +279,8 @@ private:
         std::set<std::string> ids;
         for (const Snapshot& snapshot : after) {
             for (const auto& card : snapshot.Cards) {
-                if (!ids.insert(card->Id).second)
-                    Fault(where, fmt::format("card {} is held twice", card->Id));
+                if (!ids.insert(card.Id).second)
+                    Fault(where, fmt::format("card {} is held twice", card.Id));
             }
         }
         _before = std::move(after);
@@ -306,23 +310,23 @@ private:
     }
 
     /// A card of the account's, now and then one of the other's: any state, as a cheating client would name it.
-    Ref<Server::Player> AnyCard(std::size_t who) {
+    const Server::Player* AnyCard(std::size_t who) {
         const auto& mine = _before[_dice.Chance(0.1) ? 1 - who : who].Cards;
         if (mine.empty())
             return nullptr;
         // Mostly the reserve, where the market and the upgrades find their cards.
         for (int tries = 0; tries < 3; ++tries) {
             const auto& card = _dice.Pick(mine);
-            if (card->State != std::string(Cards::Registered) || tries == 2)
-                return card;
+            if (card.State != std::string(Cards::Registered) || tries == 2)
+                return &card;
         }
         return nullptr;
     }
 
     std::string ItemOf(std::size_t who, std::int64_t code) {
         for (const auto& item : _before[who].Items) {
-            if (item->Itemcode == code && (!item->ExpireAt || *item->ExpireAt > _sandbox.Now()))
-                return item->Id;
+            if (item.Itemcode == code && (!item.ExpireAt || *item.ExpireAt > _sandbox.Now()))
+                return item.Id;
         }
         return "000000000000000000000000";
     }
