@@ -31,7 +31,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <ranges>
+#include <regex>
 #include <set>
 
 namespace VEXO::Sandbox {
@@ -130,6 +132,11 @@ std::vector<std::uint64_t> Seeds() {
     return seeds;
 }
 
+/// A forward over 85 at grade 3, whom the striker's request takes.
+std::int64_t StrikerSpid() {
+    return World::Cards().at(7).Spid;
+}
+
 /// What an account holds, as the checks after a step read it.
 struct Snapshot {
     Ledger::Counts Holdings;
@@ -189,9 +196,10 @@ public:
     Json Ask(std::size_t who, const std::string& method, const std::string& target, const Json& body = {}) {
         _last = {who, method, target, body};
         const Json reply = _wire.Send(method, target, _users.at(who), body);
-        ++_requests;
+        auto& tally = _tally[method + " " + std::regex_replace(target, std::regex("[0-9a-f]{24}|[0-9]+"), "#")];
+        ++tally.first;
         if (reply["result"].IsBool() && !reply["result"].AsBool())
-            ++_refused;
+            ++tally.second;
         Check(fmt::format("{} {}", method, target));
         return reply;
     }
@@ -224,9 +232,13 @@ public:
     /// Reads both accounts afresh after work done on the server's thread, and checks them.
     void Settle() { Check("work"); }
 
+    /// The steps, and each route's requests with how many of them were refused.
     std::string Summary() const {
-        return fmt::format("seed {}: {} steps, {} requests ({} refused), {} faults", _seed, _step, _requests, _refused,
-                           _faults.size());
+        std::vector<std::string> routes;
+        for (const auto& [route, tally] : _tally)
+            routes.push_back(fmt::format("{} {}/{}", route, tally.first - tally.second, tally.first));
+        return fmt::format("seed {}: {} steps, {} faults; taken/sent: {}", _seed, _step, _faults.size(),
+                           fmt::join(routes, ", "));
     }
 
 private:
@@ -294,8 +306,10 @@ private:
                 Account& account = host.Accounts().At(user.Id);
                 if (BpOf(account) < BigInteger(20'000'000))
                     AddBp(account, BigInteger(20'000'000));
-                for (const auto code : {Codes::BronzePlayerPack, Codes::DraftPlayerPack, Codes::BronzeBpCard})
+                for (const auto code : {Codes::BronzePlayerPack, Codes::DraftPlayerPack})
                     Items::Give(host, account, code, 2);
+                Items::Give(host, account, Codes::BronzeBpCard, 4);
+                Cards::Grant(host, account, {.Spid = StrikerSpid(), .Grade = 3, .State = Cards::Reserve});
                 const auto reserve =
                     std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
                 const auto cards = World::CardsRated(60, 90);
@@ -411,12 +425,30 @@ private:
         Wait(who);
     }
 
+    /// Mostly an order that has been met; now and then any, as a client that collects too early.
     void Collect(std::size_t who) {
+        const auto met = [&](const auto& orders) -> std::optional<std::string> {
+            std::vector<std::string> ids;
+            for (const auto& order : orders) {
+                if (order.State != 0)
+                    ids.push_back(order.Id);
+            }
+            if (ids.empty() || _dice.Chance(0.2))
+                return std::nullopt;
+            return _dice.Pick(ids);
+        };
         if (_dice.Chance(0.5)) {
-            if (const auto order = AnyOrder(who, &Snapshot::Sells))
-                return void(Ask(who, "PUT", "/trade/sold", {{"orders", Json::Array{Json{{"id", order->Id}}}}}));
-        } else if (const auto order = AnyOrder(who, &Snapshot::Buys)) {
-            return void(Ask(who, "PUT", "/trade/bought", {{"orderids", Json::Array{order->Id}}}));
+            auto id = met(_before[who].Sells);
+            if (const auto order = id ? std::nullopt : AnyOrder(who, &Snapshot::Sells))
+                id = order->Id;
+            if (id)
+                return void(Ask(who, "PUT", "/trade/sold", {{"orders", Json::Array{Json{{"id", *id}}}}}));
+        } else {
+            auto id = met(_before[who].Buys);
+            if (const auto order = id ? std::nullopt : AnyOrder(who, &Snapshot::Buys))
+                id = order->Id;
+            if (id)
+                return void(Ask(who, "PUT", "/trade/bought", {{"orderids", Json::Array{*id}}}));
         }
         ProcessQueue(who);
     }
@@ -446,24 +478,41 @@ private:
         Ask(who, "POST", "/player/craft/", ToJson(request));
     }
 
+    /// Now and then what the request asks for: the striker's card, or the bronze cards alone; otherwise any cards.
     void Submit(std::size_t who) {
         static constexpr std::array Requests = {Agents::StrikerRequest, Agents::DefendersRequest, Agents::BronzeRequest,
                                                 Agents::KeeperRequest};
-        if (_dice.Chance(0.3))
+        if (_dice.Chance(0.25))
             return void(Ask(who, "GET", "/agent?types[]=0"));
+        const char* request = _dice.Pick(Requests);
         Json::Array pids;
-        for (int count = _dice.Range(1, 4); count > 0; --count) {
-            if (const auto card = AnyCard(who))
-                pids.push_back(card->Id);
+        if (_dice.Chance(0.5)) {
+            for (const auto& card : _before[who].Cards) {
+                if (request == Agents::StrikerRequest && card.Spid == StrikerSpid() && pids.empty())
+                    pids.push_back(card.Id);
+            }
+        } else {
+            for (int count = _dice.Range(1, 4); count > 0; --count) {
+                if (const auto card = AnyCard(who))
+                    pids.push_back(card->Id);
+            }
         }
         const Server::AgentSubmitRequest::AgentItem bronze{
             .Count = 1, .ItemId = ItemOf(who, Codes::BronzeBpCard), .ItemCode = Codes::BronzeBpCard};
-        Ask(who, "POST", std::string("/agent/submit/") + _dice.Pick(Requests),
+        Ask(who, "POST", std::string("/agent/submit/") + request,
             {{"pids", Json(std::move(pids))}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", _dice.Range(1, 3)}});
     }
 
+    /// Mostly a card that the account holds twice, as the exchange's offers take.
     void Exchange(std::size_t who) {
-        const auto card = AnyCard(who);
+        const Server::Player* card = AnyCard(who);
+        const auto& cards = _before[who].Cards;
+        for (const auto& held : cards) {
+            const auto copies = std::ranges::count_if(
+                cards, [&](const auto& other) { return other.Spid == held.Spid && other.Grade == held.Grade; });
+            if (copies > 1 && held.State == std::string(Cards::Reserve) && _dice.Chance(0.7))
+                card = &held;
+        }
         if (!card)
             return Wait(who);
         Ask(who, "POST", fmt::format("/agent/submit/6500000000000000000000e{}", _dice.Range(1, 6)),
@@ -545,8 +594,7 @@ private:
     std::vector<std::string> _results;
     Sent _last;
     std::int64_t _step = 0;
-    std::int64_t _requests = 0;
-    std::int64_t _refused = 0;
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> _tally;
 };
 
 TEST(Economy, RandomRequestsOfTwoAccountsMakeAndLoseNothing) {
@@ -584,7 +632,7 @@ TEST(Economy, EachWayOfMakingValueIsRefusedOrSeen) {
                     {{"players", Json::Array{Json{{"playerid", card},
                                                   {"price", std::to_string(Market::Limits(spid, grade).second)}}}}});
     };
-    const std::int64_t striker = World::Cards().at(7).Spid;
+    const std::int64_t striker = StrikerSpid();
     const struct Case {
         const char* Name;
         /// Whether the way went through: it made what it was after.
