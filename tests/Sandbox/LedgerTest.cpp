@@ -45,6 +45,20 @@ protected:
         });
     }
 
+    /// Gives the account one item of the code, and its id.
+    std::string Give(const TestUser& whom, std::int64_t code) {
+        std::string id;
+        Sandbox.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(whom.Id);
+            Items::Give(host, account, code, 1);
+            for (const auto& held : account.Read<Items::Inventory>().Items) {
+                if (held->Itemcode == code)
+                    id = held->Id;
+            }
+        });
+        return id;
+    }
+
     std::vector<std::string> Audit(const TestUser& whose) {
         std::vector<std::string> faults;
         Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(whose.Id)); });
@@ -116,18 +130,7 @@ TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) 
 
 /// A coach out of a pack is not counted, whether the pack is opened alone or with others.
 TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
-    const auto give = [&] {
-        std::string id;
-        Sandbox.Run([&](Backend& host) {
-            Account& account = host.Accounts().At(user.Id);
-            Items::Give(host, account, Items::Codes::SpecialCoachPack, 1);
-            for (const auto& held : account.Read<Items::Inventory>().Items) {
-                if (held->Itemcode == Items::Codes::SpecialCoachPack)
-                    id = held->Id;
-            }
-        });
-        return id;
-    };
+    const auto give = [&] { return Give(user, Items::Codes::SpecialCoachPack); };
     std::string id = give();
     EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/1", user, {{"id", id}})["result"].AsBool());
     id = give();
@@ -305,15 +308,7 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
         const TestUser owner = Sandbox.SeedAccount(each.Name);
-        std::string id;
-        Sandbox.Run([&](Backend& host) {
-            Account& account = host.Accounts().At(owner.Id);
-            Items::Give(host, account, Items::Codes::DraftPlayerPack, 1);
-            for (const auto& item : account.Read<Items::Inventory>().Items) {
-                if (item->Itemcode == Items::Codes::DraftPlayerPack)
-                    id = item->Id;
-            }
-        });
+        const std::string id = Give(owner, Items::Codes::DraftPlayerPack);
         Sandbox.Ask(fmt::format("POST /item/{}/use/{}/lp/{}", id, each.Spid, each.Grade), owner);
         if (each.Fault)
             EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(fmt::format("a pack gave card {} grade {}, which it cannot "
