@@ -308,7 +308,12 @@ private:
                     AddBp(account, BigInteger(20'000'000));
                 for (const auto code : {Codes::BronzePlayerPack, Codes::DraftPlayerPack})
                     Items::Give(host, account, code, 2);
+                // The agents take only materials that expire, as the new account's own do.
                 Items::Give(host, account, Codes::BronzeBpCard, 4);
+                for (const auto& item : account.Edit<Items::Inventory>().Items) {
+                    if (item->Itemcode == Codes::BronzeBpCard && !item->ExpireAt)
+                        item->ExpireAt = host.Now() + TimeSpan::FromDays(30);
+                }
                 Cards::Grant(host, account, {.Spid = StrikerSpid(), .Grade = 3, .State = Cards::Reserve});
                 const auto reserve =
                     std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
@@ -338,9 +343,14 @@ private:
     }
 
     std::string ItemOf(std::size_t who, std::int64_t code) {
-        for (const auto& item : _before[who].Items) {
-            if (item.Itemcode == code && (!item.ExpireAt || *item.ExpireAt > _sandbox.Now()))
-                return item.Id;
+        // One that lasts for a while before one that does not expire: the agents take only the first kind.
+        const DateTime now = _sandbox.Now();
+        for (const bool expiring : {true, false}) {
+            for (const auto& item : _before[who].Items) {
+                if (item.Itemcode == code && item.ExpireAt.has_value() == expiring &&
+                    (!expiring || *item.ExpireAt > now))
+                    return item.Id;
+            }
         }
         return "000000000000000000000000";
     }
