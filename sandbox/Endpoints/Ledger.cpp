@@ -558,10 +558,19 @@ void Book(Backend& host, Account& account, const std::string& rule) {
             SetCount(account, name, now[name]);
     }
     std::ranges::move(DrawsAPackCannotGive(rule, changes), std::back_inserter(faults));
-    if (!faults.empty()) {
+    // What the market's deals explain is judged by the order book; the rest, by the rule. A deal whose change did not
+    // happen leaves the opposite change unexplained.
+    Counts unexplained = changes;
+    for (const auto& [name, amount] : explained)
+        unexplained[name] -= amount;
+    std::erase_if(unexplained, [](const auto& change) { return change.second.IsZero(); });
+    std::string judged = Judged(rule, unexplained, now);
+    if (!faults.empty() || !judged.empty()) {
         auto& books = account.Edit<Part>();
         for (const std::string& fault : faults)
             Note(books, rule, now, fault);
+        if (!judged.empty() && books.Faults.size() < KeptFaults)
+            books.Faults.push_back(std::move(judged));
     }
     if (changes.empty())
         return;
@@ -574,13 +583,6 @@ void Book(Backend& host, Account& account, const std::string& rule) {
     } else {
         edited.Entries.push_back({.At = now, .Rule = rule, .Changes = Encoded(changes)});
     }
-    // What the market's deals explain is judged by the order book; the rest, by the rule.
-    Counts unexplained = changes;
-    for (const auto& [name, amount] : explained)
-        unexplained[name] -= amount;
-    std::erase_if(unexplained, [](const auto& change) { return change.second.IsZero(); });
-    if (std::string fault = Judged(rule, unexplained, now); !fault.empty() && edited.Faults.size() < KeptFaults)
-        edited.Faults.push_back(std::move(fault));
     while (edited.Entries.size() > KeptEntries) {
         for (const auto& [name, change] : Decoded(edited.Entries.front().Changes))
             AddToOpening(account, name, change);
