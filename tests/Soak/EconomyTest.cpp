@@ -371,7 +371,18 @@ private:
         }
     }
 
+    /// Whether the account's transfer list is nearly full, when a player would clear it before trading on: mostly.
+    bool ClearsTheListFirst(std::size_t who) {
+        constexpr std::size_t NearlyFull = 25;
+        if (_before[who].Buys.size() + _before[who].Sells.size() < NearlyFull || _dice.Chance(0.2))
+            return false;
+        _dice.Chance(0.5) ? Collect(who) : Cancel(who);
+        return true;
+    }
+
     void Buy(std::size_t who) {
+        if (ClearsTheListFirst(who))
+            return;
         const auto card = AnyCard(who);
         const std::int64_t spid = card ? card->Spid : World::Cards().front().Spid;
         const std::int64_t grade = card ? card->Grade : 1;
@@ -383,6 +394,8 @@ private:
     }
 
     void Sell(std::size_t who) {
+        if (ClearsTheListFirst(who))
+            return;
         Json::Array players;
         for (int count = _dice.Range(1, 3); count > 0; --count) {
             if (const auto card = AnyCard(who))
