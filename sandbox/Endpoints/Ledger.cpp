@@ -5,11 +5,15 @@
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Scouting.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 
 #include <fmt/format.h>
 
 #include <set>
+#include <unordered_map>
 
 namespace VEXO::Sandbox::Ledger {
 
@@ -24,6 +28,25 @@ struct BookedEntry {
 VEXO_RECORD(BookedEntry, Key("at", &BookedEntry::At), Key("rule", &BookedEntry::Rule),
             Key("changes", &BookedEntry::Changes))
 
+/// An order of the market as the books last saw it, so that the next commit can tell what became of it: placed, met,
+/// listed again, cancelled or collected.
+struct BookedOrder {
+    std::string Id;
+    bool IsSale = false;
+    bool IsMet = false;
+    std::int64_t Spid = 0;
+    std::int64_t Grade = 0;
+    std::int64_t Price = 0;
+    std::int64_t ContractPrice = 0;
+    DateTime PlacedAt;
+    DateTime MetAt;
+    static const Schema& Keys();
+};
+VEXO_RECORD(BookedOrder, Key("id", &BookedOrder::Id), Key("sale", &BookedOrder::IsSale),
+            Key("met", &BookedOrder::IsMet), Key("spid", &BookedOrder::Spid), Key("grade", &BookedOrder::Grade),
+            Key("price", &BookedOrder::Price), Key("contract", &BookedOrder::ContractPrice),
+            Key("placed", &BookedOrder::PlacedAt), Key("met_at", &BookedOrder::MetAt))
+
 struct Part {
     static constexpr auto PartName = "ledger";
     bool IsOpen = false;
@@ -32,10 +55,15 @@ struct Part {
     OrderedMap<std::string, std::string> Balance;
     /// The changes that their rules may not make, judged as they are booked, so that none goes with the entries.
     std::vector<std::string> Faults;
+    /// Books opened before the orders were kept have none until a commit first edits the market; its deals are
+    /// judged by their rule alone.
+    bool OrdersKept = false;
+    std::vector<BookedOrder> Orders;
     static const Schema& Keys();
 };
 VEXO_RECORD(Part, Key("open", &Part::IsOpen), Key("opening", &Part::Opening), Key("entries", &Part::Entries),
-            Key("balance", &Part::Balance), Key("faults", &Part::Faults))
+            Key("balance", &Part::Balance), Key("faults", &Part::Faults), Key("orders_kept", &Part::OrdersKept),
+            Key("orders", &Part::Orders))
 
 /// The cards' counts of the opening balance and the balance, kept apart from the rest of the books: an account holds
 /// thousands of cards, and a commit that changes none of them reads and writes none of their counts. Books opened
@@ -243,6 +271,194 @@ std::string Judged(const std::string& rule, const Counts& changes, DateTime at) 
     return {};
 }
 
+std::string CardCount(std::int64_t spid, std::int64_t grade) {
+    return fmt::format("card {} grade {}", spid, grade);
+}
+
+std::vector<BookedOrder> OrdersOf(const Account& account) {
+    std::vector<BookedOrder> orders;
+    const auto add = [&](const auto& order, bool sale) {
+        orders.push_back({.Id = order.Id,
+                          .IsSale = sale,
+                          .IsMet = order.State != 0,
+                          .Spid = order.Spid,
+                          .Grade = order.Grade,
+                          .Price = order.Price,
+                          .ContractPrice = order.ContractPrice.value_or(order.Price),
+                          .PlacedAt = order.CreatedAt,
+                          .MetAt = order.UpdatedAt});
+    };
+    for (const auto& order : Market::BuyOrders(account))
+        add(order, false);
+    for (const auto& order : Market::SellOrders(account))
+        add(order, true);
+    return orders;
+}
+
+/// Why the order book would not have met the order at its contract price; empty when it would. An order at or beyond
+/// the best counter-offer of its time is met at once at that offer's price; any other is met at its own price, and
+/// only once a minute for each price step it lay away has passed, up to five.
+std::string JudgedDeal(const BookedOrder& order) {
+    const std::int64_t counter = order.IsSale ? Market::BestBid(order.Spid, order.Grade, order.PlacedAt)
+                                              : Market::BestAsk(order.Spid, order.Grade, order.PlacedAt);
+    const std::int64_t steps = Market::StepsAway(order.Price, counter, order.IsSale);
+    if (steps == 0 && order.ContractPrice == counter)
+        return {};
+    if (steps > 0 && steps <= Market::FarthestFilledSteps && order.ContractPrice == order.Price &&
+        order.MetAt >= order.PlacedAt + Market::FillStep * static_cast<double>(steps))
+        return {};
+    return fmt::format("the market met a {} of card {} grade {} at {} BP, {:g} minutes after it was placed at {} BP, "
+                       "when the best {} stood at {} BP",
+                       order.IsSale ? "sale" : "buy", order.Spid, order.Grade, order.ContractPrice,
+                       (order.MetAt - order.PlacedAt).TotalMinutes(), order.Price, order.IsSale ? "buyer" : "seller",
+                       counter);
+}
+
+/// What the market's deals since the orders were last booked explain of the changes: a buy holds its price back and
+/// returns what its deal did not cost, a sale pays its price less the fee when collected, and a bought card comes
+/// when collected, a sold one leaves when met. A deal that its order book would not have made is a fault.
+Counts ExplainedByTheMarket(const std::vector<BookedOrder>& before, const std::vector<BookedOrder>& after,
+                            std::vector<std::string>& faults) {
+    Counts explained;
+    std::map<std::string_view, const BookedOrder*> was;
+    for (const BookedOrder& order : before)
+        was.emplace(order.Id, &order);
+    for (const BookedOrder& order : after) {
+        const auto found = was.find(order.Id);
+        const BookedOrder* then = found == was.end() ? nullptr : found->second;
+        if (then)
+            was.erase(found);
+        if (then && then->IsMet)
+            continue;
+        if (!order.IsSale) {
+            const std::int64_t held = then ? then->Price : 0;
+            if (order.IsMet) {
+                explained["market bp held"] -= held;
+                explained["bp"] += held - order.ContractPrice;
+                explained[fmt::format("market card {} grade {}", order.Spid, order.Grade)] += 1;
+            } else {
+                explained["market bp held"] += order.Price - held;
+                explained["bp"] -= order.Price - held;
+            }
+        } else if (order.IsMet) {
+            explained[CardCount(order.Spid, order.Grade)] -= 1;
+            explained["market bp earned"] += order.ContractPrice;
+        }
+        if (order.IsMet) {
+            if (std::string fault = JudgedDeal(order); !fault.empty())
+                faults.push_back(std::move(fault));
+        }
+    }
+    // Gone: cancelled while open, or collected once met.
+    for (const auto& [id, order] : was) {
+        if (!order->IsSale && order->IsMet) {
+            explained[fmt::format("market card {} grade {}", order->Spid, order->Grade)] -= 1;
+            explained[CardCount(order->Spid, order->Grade)] += 1;
+        } else if (!order->IsSale) {
+            explained["market bp held"] -= order->Price;
+            explained["bp"] += order->Price;
+        } else if (order->IsMet) {
+            explained["market bp earned"] -= order->ContractPrice;
+            explained["bp"] += order->ContractPrice - Market::Fee(order->ContractPrice);
+        }
+    }
+    std::erase_if(explained, [](const auto& change) { return change.second.IsZero(); });
+    return explained;
+}
+
+/// Finds each card that stands in two places at once: on the transfer list and out of the club or in a squad, sold and
+/// still held, listed at another grade than it has, or marked as listed with no order of it.
+std::vector<std::string> CardsInTwoPlaces(const Account& account) {
+    std::vector<std::string> found;
+    std::unordered_map<std::string_view, const Server::Player*> held;
+    for (const auto& card : Cards::All(account)) {
+        if (!held.emplace(card->Id, card.Get()).second)
+            found.push_back(fmt::format("card {} is in the club twice", card->Id));
+    }
+    std::set<std::string_view> listed;
+    const auto sales = Market::SellOrders(account);
+    for (const auto& sale : sales) {
+        const auto card = held.find(sale.Pid);
+        if (sale.State != 0) {
+            if (card != held.end())
+                found.push_back(fmt::format("card {} is sold, and still in the club", sale.Pid));
+            continue;
+        }
+        if (!listed.insert(sale.Pid).second)
+            found.push_back(fmt::format("card {} is on the transfer list twice", sale.Pid));
+        else if (card == held.end())
+            found.push_back(fmt::format("card {} is on the transfer list, and out of the club", sale.Pid));
+        else if (card->second->State != Cards::Listed)
+            found.push_back(
+                fmt::format("card {} is on the transfer list, and in the club's {}", sale.Pid, card->second->State));
+        else if (card->second->Spid != sale.Spid || card->second->Grade != sale.Grade)
+            found.push_back(fmt::format("card {} is on the transfer list at grade {}, and in the club at grade {}",
+                                        sale.Pid, sale.Grade, card->second->Grade));
+    }
+    for (const auto& [id, card] : held) {
+        if (card->State == Cards::Listed && !listed.contains(id))
+            found.push_back(fmt::format("card {} is marked as listed, and the transfer list has no order of it", id));
+    }
+    for (const auto& squad : Teams::Squads(account)) {
+        for (const std::string& pid : squad->Pids) {
+            const auto card = held.find(pid);
+            if (card == held.end())
+                found.push_back(fmt::format("card {} is in squad {}, and out of the club", pid, squad->Id));
+            else if (card->second->State == Cards::Listed)
+                found.push_back(fmt::format("card {} is in squad {}, and on the transfer list", pid, squad->Id));
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// The route that opens one player pack, whose new cards all come out of it.
+constexpr std::string_view PackOpening = "POST /item/{id}/use/{count}/lp/{version}";
+
+/// The cards drawn out of a player pack that it could not have given: below its rating floor, of an edition it does not
+/// name, or at a grade outside its range. A draft pack gives one of the players nominated, who may be any of those that
+/// its filters allow, so the same filters judge it.
+std::vector<std::string> DrawsAPackCannotGive(const std::string& rule, const Counts& changes) {
+    std::vector<std::string> found;
+    if (rule != PackOpening)
+        return found;
+    std::vector<const Server::StaticITEM*> packs;
+    for (const auto& [name, change] : changes) {
+        std::int64_t code = 0;
+        if (change.Sign() >= 0 || std::sscanf(name.c_str(), "item %ld", &code) != 1)
+            continue;
+        const auto row = Tables::FindItem(code);
+        if (row && (row->Category == "Draft" || row->DrawMinovr || row->Class || row->DrawMaxgrade))
+            packs.push_back(row.Get());
+    }
+    if (packs.empty())
+        return found;
+    const auto mayGive = [](const Server::StaticITEM& pack, const World::Card& card, std::int64_t grade) {
+        return card.Overall >= pack.DrawMinovr.value_or(0) &&
+               (!pack.Class || std::ranges::count(*pack.Class, card.ClassId()) > 0) &&
+               grade >= pack.DrawMingrade.value_or(grade) && grade <= pack.DrawMaxgrade.value_or(grade);
+    };
+    for (const auto& [name, change] : changes) {
+        std::int64_t spid = 0;
+        std::int64_t grade = 0;
+        if (change.Sign() <= 0 || std::sscanf(name.c_str(), "card %ld grade %ld", &spid, &grade) != 2)
+            continue;
+        const World::Card* card = World::FindCard(spid);
+        if (!card || std::ranges::none_of(packs, [&](const auto* pack) { return mayGive(*pack, *card, grade); }))
+            found.push_back(fmt::format("a pack gave card {} grade {}, which it cannot hold", spid, grade));
+    }
+    return found;
+}
+
+/// Keeps a fault once: a card left in two places is found again by every commit until it is mended.
+void Note(Part& part, const std::string& rule, DateTime at, const std::string& fault) {
+    const std::string tail = ": " + fault + ".";
+    if (part.Faults.size() >= KeptFaults ||
+        std::ranges::any_of(part.Faults, [&](const std::string& kept) { return kept.ends_with(tail); }))
+        return;
+    part.Faults.push_back(fmt::format("{} at {}{}", rule, at.ToIsoString(), tail));
+}
+
 /// Moves the counts of cards from the books' own part into theirs, once.
 void KeepCardsApart(Account& account) {
     auto& books = account.Edit<Part>();
@@ -277,7 +493,8 @@ void AddToOpening(Account& account, const std::string& name, const BigInteger& c
         opening.insert_or_assign(name, amount.ToString());
 }
 
-/// Books what the transaction changed in the parts that it edited. Only the counts of those parts are read and written.
+/// Books what the transaction changed in the parts that it edited, and judges it. Only the counts of those parts are
+/// read and written.
 void Book(Backend& host, Account& account, const std::string& rule) {
     if (!account.Read<Part>().IsOpen) {
         Counts holdings = Holdings(account);
@@ -290,54 +507,82 @@ void Book(Backend& host, Account& account, const std::string& rule) {
         auto& opened = account.Edit<Part>();
         opened.IsOpen = true;
         opened.Opening = opened.Balance = Encoded(holdings);
+        opened.OrdersKept = true;
+        opened.Orders = OrdersOf(account);
         return;
     }
+    const DateTime now = host.Now();
+    std::vector<std::string> faults;
+    if (account.IsEdited("cards") || account.IsEdited("market") || account.IsEdited("teams"))
+        faults = CardsInTwoPlaces(account);
+    Counts explained;
+    if (account.IsEdited("market")) {
+        auto orders = OrdersOf(account);
+        auto& books = account.Edit<Part>();
+        if (books.OrdersKept)
+            explained = ExplainedByTheMarket(books.Orders, orders, faults);
+        books.OrdersKept = true;
+        books.Orders = std::move(orders);
+    }
+
     std::vector<const Source*> touched;
     for (const Source& source : Sources) {
         if (account.IsEdited(source.PartName))
             touched.push_back(&source);
     }
-    if (touched.empty())
-        return;
-    if (!account.Read<CardPart>().IsOpen)
-        KeepCardsApart(account);
-
-    const auto isTouched = [&](const std::string& name) {
-        return std::ranges::any_of(touched, [&](const Source* source) { return IsFrom(*source, name); });
-    };
     Counts changes;
-    const auto& cardCounts = account.Read<CardPart>().Balance;
-    const bool cardsTouched =
-        std::ranges::any_of(touched, [](const Source* source) { return source->Prefix == CardPrefix; });
-    for (const auto* counts : {&account.Read<Part>().Balance, cardsTouched ? &cardCounts : nullptr}) {
-        if (!counts)
-            continue;
-        for (const auto& [name, amount] : *counts) {
-            if (isTouched(name))
-                changes[name] -= BigInteger::Parse(amount);
+    if (!touched.empty()) {
+        if (!account.Read<CardPart>().IsOpen)
+            KeepCardsApart(account);
+        const auto isTouched = [&](const std::string& name) {
+            return std::ranges::any_of(touched, [&](const Source* source) { return IsFrom(*source, name); });
+        };
+        const auto& cardCounts = account.Read<CardPart>().Balance;
+        const bool cardsTouched =
+            std::ranges::any_of(touched, [](const Source* source) { return source->Prefix == CardPrefix; });
+        for (const auto* counts : {&account.Read<Part>().Balance, cardsTouched ? &cardCounts : nullptr}) {
+            if (!counts)
+                continue;
+            for (const auto& [name, amount] : *counts) {
+                if (isTouched(name))
+                    changes[name] -= BigInteger::Parse(amount);
+            }
         }
+        Counts now;
+        for (const Source* source : touched)
+            source->Count(account, now);
+        for (const auto& [name, amount] : now)
+            changes[name] += amount;
+        std::erase_if(changes, [](const auto& change) { return change.second.IsZero(); });
+        for (const auto& [name, change] : changes)
+            SetCount(account, name, now[name]);
     }
-    Counts now;
-    for (const Source* source : touched)
-        source->Count(account, now);
-    for (const auto& [name, amount] : now)
-        changes[name] += amount;
-    std::erase_if(changes, [](const auto& change) { return change.second.IsZero(); });
+    std::ranges::move(DrawsAPackCannotGive(rule, changes), std::back_inserter(faults));
+    // What the market's deals explain is judged by the order book; the rest, by the rule. A deal whose change did not
+    // happen leaves the opposite change unexplained.
+    Counts unexplained = changes;
+    for (const auto& [name, amount] : explained)
+        unexplained[name] -= amount;
+    std::erase_if(unexplained, [](const auto& change) { return change.second.IsZero(); });
+    std::string judged = Judged(rule, unexplained, now);
+    if (!faults.empty() || !judged.empty()) {
+        auto& books = account.Edit<Part>();
+        for (const std::string& fault : faults)
+            Note(books, rule, now, fault);
+        if (!judged.empty() && books.Faults.size() < KeptFaults)
+            books.Faults.push_back(std::move(judged));
+    }
     if (changes.empty())
         return;
 
-    for (const auto& [name, change] : changes)
-        SetCount(account, name, now[name]);
     auto& edited = account.Edit<Part>();
     if (changes.size() > MostChangesOfAnEntry) {
         for (const auto& [name, change] : changes)
             AddToOpening(account, name, change);
-        edited.Entries.push_back({.At = host.Now(), .Rule = rule});
+        edited.Entries.push_back({.At = now, .Rule = rule});
     } else {
-        edited.Entries.push_back({.At = host.Now(), .Rule = rule, .Changes = Encoded(changes)});
+        edited.Entries.push_back({.At = now, .Rule = rule, .Changes = Encoded(changes)});
     }
-    if (std::string fault = Judged(rule, changes, host.Now()); !fault.empty() && edited.Faults.size() < KeptFaults)
-        edited.Faults.push_back(std::move(fault));
     while (edited.Entries.size() > KeptEntries) {
         for (const auto& [name, change] : Decoded(edited.Entries.front().Changes))
             AddToOpening(account, name, change);

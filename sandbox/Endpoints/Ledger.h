@@ -34,8 +34,11 @@ struct Books {
 Books Read(const Account& account);
 
 /// What is wrong with the account's books, one sentence each: a balance that is not what the account holds, changes
-/// that do not add up to it, and a change that made something out of nothing, or lost something for nothing, under a
-/// rule that may do neither; those are judged as they are booked, and the first twenty kept.
+/// that do not add up to it, and, judged as they are booked (the first twenty kept): a change that made something out
+/// of nothing, or lost something for nothing, under a rule that may do neither; a deal of the market at a price that
+/// its order book did not allow, or a change of BP, cards or the market's holdings that its deals do not explain; a
+/// pack that gave a card that it cannot hold; and a card left in two places (the club and the
+/// transfer list, a squad and the transfer list, sold and still held, ...).
 std::vector<std::string> Audit(const Account& account);
 
 } // namespace VEXO::Sandbox::Ledger

@@ -24,10 +24,6 @@ namespace {
 using Server::ResourceEnums;
 
 constexpr auto OrderLife = 24_h;
-/// How long the market takes to meet an order one price step away from its best counter-offer; each further step adds
-/// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
-constexpr auto FillStep = 1_min;
-constexpr std::int64_t FarthestFilledSteps = 5;
 constexpr auto ListLimitTable = "MAX_TRADELIST";
 
 struct Book {
@@ -115,12 +111,6 @@ Server::OrderSummary BookOf(const Account* account, std::int64_t spid, std::int6
     summary.Buy = merged(false);
     summary.Sell = merged(true);
     return summary;
-}
-
-/// How many price steps an order lies from being met at once; 0 when it is met now.
-std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell) {
-    const std::int64_t gap = sell ? price - counter : counter - price;
-    return gap <= 0 ? 0 : (gap + Unit(counter) - 1) / Unit(counter);
 }
 
 void CheckPrice(std::int64_t spid, std::int64_t grade, std::int64_t price) {
@@ -561,6 +551,11 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell) {
+    const std::int64_t gap = sell ? price - counter : counter - price;
+    return gap <= 0 ? 0 : (gap + Unit(counter) - 1) / Unit(counter);
+}
 
 Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {
     return PlaceBuyOrder(call, spid, grade, price);

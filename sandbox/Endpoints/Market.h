@@ -19,6 +19,10 @@ enum class OrderKind { Sell, Buy };
 
 /// The share of a sale's price that the market keeps, in percent.
 inline constexpr std::int64_t FeePercent = 5;
+/// How long the market takes to meet an order one price step away from its best counter-offer; each further step adds
+/// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
+inline constexpr TimeSpan FillStep = 1_min;
+inline constexpr std::int64_t FarthestFilledSteps = 5;
 
 struct PriceLevel {
     std::int64_t Price = 0;
@@ -38,6 +42,8 @@ std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
 /// The lowest and the highest price that an order may ask.
 std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
 std::int64_t Fee(std::int64_t contractPrice);
+/// How many price steps an order lies from being met at once, against the best counter-offer; 0 when it is met now.
+std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell);
 /// Whether the fictional traders offer the card at that grade at all; about a third of the cards find no seller.
 bool TradersSell(std::int64_t spid, std::int64_t grade);
 /// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.

@@ -5,18 +5,24 @@
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace VEXO::Sandbox {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class LedgerTest : public testing::Test {
 protected:
@@ -37,6 +43,20 @@ protected:
             routes.Put("/m/coupon/use", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
             routes.Post("/groupranked/managerleague/season", [](Call& call) { AddBp(call.Me(), BigInteger(100)); });
         });
+    }
+
+    /// Gives the account one item of the code, and its id.
+    std::string Give(const TestUser& whom, std::int64_t code) {
+        std::string id;
+        Sandbox.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(whom.Id);
+            Items::Give(host, account, code, 1);
+            for (const auto& held : account.Read<Items::Inventory>().Items) {
+                if (held->Itemcode == code)
+                    id = held->Id;
+            }
+        });
+        return id;
     }
 
     std::vector<std::string> Audit(const TestUser& whose) {
@@ -110,18 +130,7 @@ TEST_F(LedgerTest, ARequestThatGivesBackTheKindOfCardItTookHasTakenOnlyItsItem) 
 
 /// A coach out of a pack is not counted, whether the pack is opened alone or with others.
 TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
-    const auto give = [&] {
-        std::string id;
-        Sandbox.Run([&](Backend& host) {
-            Account& account = host.Accounts().At(user.Id);
-            Items::Give(host, account, Items::Codes::SpecialCoachPack, 1);
-            for (const auto& held : account.Read<Items::Inventory>().Items) {
-                if (held->Itemcode == Items::Codes::SpecialCoachPack)
-                    id = held->Id;
-            }
-        });
-        return id;
-    };
+    const auto give = [&] { return Give(user, Items::Codes::SpecialCoachPack); };
     std::string id = give();
     EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/1", user, {{"id", id}})["result"].AsBool());
     id = give();
@@ -216,6 +225,98 @@ TEST_F(LedgerTest, KeepsAFaultLongAfterItsEntry) {
     for (int times = 0; times < 60; ++times)
         Sandbox.Ask("POST /test/trade", user);
     EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("POST /test/gift made something out of nothing")));
+}
+
+/// The card on the transfer list, or one in a squad, for the routes below that move it where no rule may.
+Server::Player& CardIn(Account& account, bool listed) {
+    for (const auto& card : Cards::All(account)) {
+        if (listed ? card->State == std::string(Cards::Listed) : !card->Squads.empty())
+            return Cards::Edit(account, card->Id);
+    }
+    throw std::logic_error("No such card.");
+}
+
+TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/test/release-listed", [](Call& call) { Cards::Remove(call.Me(), CardIn(call.Me(), true).Id); });
+        routes.Post("/test/upgrade-listed", [](Call& call) { ++CardIn(call.Me(), true).Grade; });
+        routes.Post("/test/unlist", [](Call& call) { CardIn(call.Me(), true).State = Cards::Reserve; });
+        routes.Post("/test/release-squad-member",
+                    [](Call& call) { Cards::Remove(call.Me(), CardIn(call.Me(), false).Id); });
+        routes.Post("/test/touch-cards", [](Call& call) { Cards::Edit(call.Me(), CardIn(call.Me(), false).Id); });
+    });
+    const struct Case {
+        const char* Route;
+        const char* Fault;
+    } cases[] = {
+        {"PUT /trade/cancel", nullptr},
+        {"POST /test/release-listed", "is on the transfer list, and out of the club"},
+        {"POST /test/upgrade-listed", "is on the transfer list at grade 2, and in the club at grade 3"},
+        {"POST /test/unlist", "is on the transfer list, and in the club's reserve"},
+        {"POST /test/release-squad-member", ", and out of the club"},
+    };
+    const std::int64_t spid = World::Cards().at(7).Spid;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Route);
+        const TestUser owner = Sandbox.SeedAccount(each.Route);
+        std::string card;
+        Sandbox.Run([&](Backend& host) {
+            card = Cards::Grant(host, host.Accounts().At(owner.Id), {.Spid = spid, .Grade = 2, .State = Cards::Reserve})
+                       ->Id;
+        });
+        const Json sold = Sandbox.Ask(
+            "POST /trade/sell", owner,
+            {{"players",
+              Json::Array{Json{{"playerid", card}, {"price", std::to_string(Market::Limits(spid, 2).second)}}}}});
+        const Json order = ResourceIn(sold, Server::ResourceEnums::TradeSellOrders).Items().at(0);
+        Sandbox.Ask(each.Route, owner,
+                    {{"order_infos", Json::Array{Json{{"orderid", order["id"]}, {"spid", spid}}}},
+                     {"ordertype", static_cast<int>(Market::OrderKind::Sell)}});
+        // Kept once, though every later commit of the cards finds it again.
+        Sandbox.Ask("POST /test/touch-cards", owner);
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner), AllOf(Contains(HasSubstr(each.Fault)), Each(StartsWith(each.Route))));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
+/// A pack's opening may give only the cards that its filters allow: the draft pack's, players rated 70 or more at grade
+/// 1, whom its nomination may name.
+TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
+    // Stands in for the opening: it takes the draft pack, and gives the card named.
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/item/{id}/use/{count}/lp/{version}", [](Call& call) {
+            Items::Take(call.Me(), call.Param("id"), 1);
+            Cards::Grant(call.Host, call.Me(),
+                         {.Spid = call.NumberParam("count"),
+                          .Grade = std::stoi(call.Param("version")),
+                          .State = Cards::Reserve});
+        });
+    });
+    const auto rated = [](int lowest, int highest) { return World::CardsRated(lowest, highest).front()->Spid; };
+    const struct Case {
+        const char* Name;
+        std::int64_t Spid;
+        int Grade;
+        bool Fault;
+    } cases[] = {
+        {"a player of its filters", rated(70, 200), 1, false},
+        {"a player below its floor", rated(40, 69), 1, true},
+        {"a grade above its range", rated(70, 200), 4, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        const std::string id = Give(owner, Items::Codes::DraftPlayerPack);
+        Sandbox.Ask(fmt::format("POST /item/{}/use/{}/lp/{}", id, each.Spid, each.Grade), owner);
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(fmt::format("a pack gave card {} grade {}, which it cannot "
+                                                                        "hold",
+                                                                        each.Spid, each.Grade))));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
 }
 
 /// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.

@@ -1,0 +1,757 @@
+// The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
+// submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts, the way a
+// player would and the way a cheating client would too: out of order, twice, and with the ids of cards in other
+// states or of the other account. After every step nothing may be owed below zero, no card may stand in two places,
+// the books must explain every change, and the BP that the market took in must be what it paid out and kept as fees.
+//
+//     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
+
+#include "Engine/Base/Random.h"
+#include "Server/AgentRecords.h"
+#include "Server/CraftRecords.h"
+#include "Server/ItemRecords.h"
+#include "Server/PlayerRecords.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/LivePerformance.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using Items::Codes;
+
+/// One keep-alive connection to the sandbox, as a client's; a connection that the server closed is opened again.
+class Connection {
+public:
+    explicit Connection(int port) : _port(port) {}
+    ~Connection() { Close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// The reply's JSON; missing when the connection failed twice.
+    Json Send(const std::string& method, const std::string& target, const TestUser& user, const Json& body) {
+        const std::string text = body.IsMissing() ? std::string() : body.Dump();
+        const std::string request =
+            fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\nContent-Type: application/json\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        method, target, user.Authorization(), text.size(), text);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (_socket < 0)
+                Open();
+            if (const auto reply = Exchange(request))
+                return Json::Parse(*reply);
+            Close();
+        }
+        return {};
+    }
+
+private:
+    void Open() {
+        _socket = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(_port), {htonl(INADDR_LOOPBACK)}};
+        const timeval patience{.tv_sec = 60};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        _buffer.clear();
+    }
+
+    void Close() {
+        if (_socket >= 0)
+            close(_socket);
+        _socket = -1;
+    }
+
+    bool Fill() {
+        char chunk[65536];
+        const ssize_t read = recv(_socket, chunk, sizeof chunk, 0);
+        if (read <= 0)
+            return false;
+        _buffer.append(chunk, static_cast<std::size_t>(read));
+        return true;
+    }
+
+    std::optional<std::string> Exchange(const std::string& request) {
+        if (send(_socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+            return std::nullopt;
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = _buffer.find("\r\n\r\n")) == std::string::npos) {
+            if (!Fill())
+                return std::nullopt;
+        }
+        std::string head = _buffer.substr(0, headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const auto length = head.find("content-length:");
+        if (length == std::string::npos)
+            return std::nullopt;
+        const std::size_t size = std::stoul(head.substr(length + 15));
+        while (_buffer.size() < headEnd + 4 + size) {
+            if (!Fill())
+                return std::nullopt;
+        }
+        std::string body = _buffer.substr(headEnd + 4, size);
+        _buffer.erase(0, headEnd + 4 + size);
+        return body;
+    }
+
+    int _port;
+    int _socket = -1;
+    std::string _buffer;
+};
+
+std::int64_t Setting(const char* name, std::int64_t otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoll(value) : otherwise;
+}
+
+std::vector<std::uint64_t> Seeds() {
+    const char* value = std::getenv("VEXO_ECONOMY_SEEDS");
+    std::vector<std::uint64_t> seeds;
+    for (const auto& seed : std::views::split(std::string_view(value && *value ? value : "1"), ','))
+        seeds.push_back(std::stoull(std::string(seed.begin(), seed.end())));
+    return seeds;
+}
+
+/// A forward over 85 at grade 3, whom the striker's request takes.
+std::int64_t StrikerSpid() {
+    return World::Cards().at(7).Spid;
+}
+
+/// What an account holds, as the checks after a step read it.
+struct Snapshot {
+    Ledger::Counts Holdings;
+    std::vector<Server::TradeBuyOrder> Buys;
+    std::vector<Server::TradeSellOrder> Sells;
+    /// Copies: the server's thread goes on changing its own.
+    std::vector<Server::Player> Cards;
+    std::vector<Server::Item> Items;
+    std::size_t Faults = 0;
+};
+
+BigInteger CountOf(const Ledger::Counts& counts, const std::string& name) {
+    const auto count = counts.find(name);
+    return count == counts.end() ? BigInteger(0) : count->second;
+}
+
+/// What the market's deals between two snapshots paid to the account and what they took from it: the contract prices
+/// of the sales met, less those of the buys met and the fees of the sales collected. What it holds for the account
+/// (BP held by open buys, earned by sales not collected) counts as the account's.
+BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
+    BigInteger flows;
+    const auto wasOpen = [](const auto& orders, const std::string& id) {
+        const auto order = std::ranges::find(orders, id, [](const auto& each) { return each.Id; });
+        return order == orders.end() || order->State == 0;
+    };
+    for (const auto& order : after.Buys) {
+        if (order.State != 0 && wasOpen(before.Buys, order.Id))
+            flows -= order.ContractPrice.value_or(order.Price);
+    }
+    for (const auto& order : after.Sells) {
+        if (order.State != 0 && wasOpen(before.Sells, order.Id))
+            flows += order.ContractPrice.value_or(order.Price);
+    }
+    for (const auto& order : before.Sells) {
+        const bool collected = order.State != 0 && std::ranges::find(after.Sells, order.Id,
+                                                                     &Server::TradeSellOrder::Id) == after.Sells.end();
+        if (collected)
+            flows -= Market::Fee(order.ContractPrice.value_or(order.Price));
+    }
+    return flows;
+}
+
+/// The sandbox, its two accounts, and the checks that follow every step.
+class Economy {
+public:
+    explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()) {
+        _users = {_sandbox.SeedAccount("economy-a"), _sandbox.SeedAccount("economy-b")};
+        _sandbox.Run([&](Backend& host) { _version = LivePerformance::CurrentVersion(host); });
+        TopUp();
+    }
+
+    const std::vector<std::string>& Faults() const { return _faults; }
+    TestSandbox& Sandbox() { return _sandbox; }
+    const TestUser& User(std::size_t index) const { return _users.at(index); }
+
+    /// Sends one request of the account's and checks everything after it; the reply as parsed.
+    Json Ask(std::size_t who, const std::string& method, const std::string& target, const Json& body = {}) {
+        _last = {who, method, target, body};
+        const Json reply = _wire.Send(method, target, _users.at(who), body);
+        auto& tally = _tally[method + " " + std::regex_replace(target, std::regex("[0-9a-f]{24}|[0-9]+"), "#")];
+        ++tally.first;
+        if (reply["result"].IsBool() && !reply["result"].AsBool())
+            ++tally.second;
+        Check(fmt::format("{} {}", method, target));
+        return reply;
+    }
+
+    /// A step: one random request of one of the accounts, and now and then the clock moved or a top-up.
+    void Step() {
+        ++_step;
+        if (_step % 150 == 0)
+            TopUp();
+        const std::size_t who = _dice.Range(0, 2);
+        using Move = void (Economy::*)(std::size_t);
+        static constexpr std::pair<int, Move> Moves[] = {
+            {12, &Economy::Buy},      {12, &Economy::Sell},        {5, &Economy::Cancel},  {4, &Economy::Relist},
+            {6, &Economy::Collect},   {5, &Economy::ProcessQueue}, {6, &Economy::Wait},    {5, &Economy::Craft},
+            {5, &Economy::Submit},    {3, &Economy::Exchange},     {4, &Economy::Release}, {5, &Economy::OpenPack},
+            {5, &Economy::OpenDraft}, {3, &Economy::Scout},        {4, &Economy::Again},
+        };
+        int total = 0;
+        for (const auto& [weight, move] : Moves)
+            total += weight;
+        int pick = _dice.Range(0, total);
+        for (const auto& [weight, move] : Moves) {
+            if ((pick -= weight) < 0) {
+                (this->*move)(who);
+                return;
+            }
+        }
+    }
+
+    /// Reads both accounts afresh after work done on the server's thread, and checks them.
+    void Settle() { Check("work"); }
+
+    /// The steps, and each route's requests with how many of them were refused.
+    std::string Summary() const {
+        std::vector<std::string> routes;
+        for (const auto& [route, tally] : _tally)
+            routes.push_back(fmt::format("{} {}/{}", route, tally.first - tally.second, tally.first));
+        return fmt::format("seed {}: {} steps, {} faults; taken/sent: {}", _seed, _step, _faults.size(),
+                           fmt::join(routes, ", "));
+    }
+
+private:
+    Snapshot Read(std::size_t who) {
+        Snapshot snapshot;
+        _sandbox.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(_users.at(who).Id);
+            snapshot.Holdings = Ledger::Holdings(account);
+            snapshot.Buys = Market::BuyOrders(account);
+            snapshot.Sells = Market::SellOrders(account);
+            for (const auto& card : Cards::All(account))
+                snapshot.Cards.push_back(*card);
+            for (const auto& item : account.Read<Items::Inventory>().Items)
+                snapshot.Items.push_back(*item);
+            const auto faults = Ledger::Audit(account);
+            snapshot.Faults = faults.size();
+            for (std::size_t index = _before[who].Faults; index < faults.size(); ++index)
+                _pending.push_back(faults[index]);
+        });
+        return snapshot;
+    }
+
+    void Fault(const std::string& where, const std::string& what) {
+        if (_faults.size() < 40)
+            _faults.push_back(fmt::format("seed {} step {} after {}: {}", _seed, _step, where, what));
+    }
+
+    void Check(const std::string& where) {
+        std::array<Snapshot, 2> after;
+        for (std::size_t who = 0; who < _users.size(); ++who) {
+            _pending.clear();
+            after[who] = Read(who);
+            for (const std::string& fault : _pending)
+                Fault(where, fmt::format("account {}: {}", who, fault));
+            for (const auto& [name, count] : after[who].Holdings) {
+                if (count.Sign() < 0)
+                    Fault(where, fmt::format("account {} owes {} {}", who, count.ToString(), name));
+            }
+            const auto value = [](const Snapshot& snapshot) {
+                return CountOf(snapshot.Holdings, "bp") + CountOf(snapshot.Holdings, "market bp held") +
+                       CountOf(snapshot.Holdings, "market bp earned");
+            };
+            if (where.find("/trade/") != std::string::npos || where.find("/queue/") != std::string::npos) {
+                const BigInteger flows = MarketFlows(_before[who], after[who]);
+                if (value(after[who]) - value(_before[who]) != flows)
+                    Fault(where, fmt::format("account {}: the market paid {} BP net, and its BP changed by {}", who,
+                                             flows.ToString(), (value(after[who]) - value(_before[who])).ToString()));
+            }
+        }
+        std::set<std::string> ids;
+        for (const Snapshot& snapshot : after) {
+            for (const auto& card : snapshot.Cards) {
+                if (!ids.insert(card.Id).second)
+                    Fault(where, fmt::format("card {} is held twice", card.Id));
+            }
+        }
+        _before = std::move(after);
+    }
+
+    /// Keeps both accounts able to trade: BP, packs, the agents' bronze cards and reserve cards, given as the operator
+    /// would, under the rule "work".
+    void TopUp() {
+        _sandbox.Run([&](Backend& host) {
+            for (const TestUser& user : _users) {
+                Account& account = host.Accounts().At(user.Id);
+                if (BpOf(account) < BigInteger(20'000'000))
+                    AddBp(account, BigInteger(20'000'000));
+                for (const auto code : {Codes::BronzePlayerPack, Codes::DraftPlayerPack})
+                    Items::Give(host, account, code, 2);
+                // The agents take only materials that expire, as the new account's own do.
+                Items::Give(host, account, Codes::BronzeBpCard, 4);
+                for (const auto& item : account.Edit<Items::Inventory>().Items) {
+                    if (item->Itemcode == Codes::BronzeBpCard && !item->ExpireAt)
+                        item->ExpireAt = host.Now() + TimeSpan::FromDays(30);
+                }
+                Cards::Grant(host, account, {.Spid = StrikerSpid(), .Grade = 3, .State = Cards::Reserve});
+                const auto reserve =
+                    std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
+                const auto cards = World::CardsRated(60, 90);
+                for (auto given = reserve; given < 20; ++given) {
+                    Cards::Grant(
+                        host, account,
+                        {.Spid = _dice.Pick(cards)->Spid, .Grade = _dice.Range(1, 4), .State = Cards::Reserve});
+                }
+            }
+        });
+        Check("a top-up");
+    }
+
+    /// A card of the account's, now and then one of the other's: any state, as a cheating client would name it.
+    const Server::Player* AnyCard(std::size_t who) {
+        const auto& mine = _before[_dice.Chance(0.1) ? 1 - who : who].Cards;
+        if (mine.empty())
+            return nullptr;
+        // Mostly the reserve, where the market and the upgrades find their cards.
+        for (int tries = 0; tries < 3; ++tries) {
+            const auto& card = _dice.Pick(mine);
+            if (card.State != std::string(Cards::Registered) || tries == 2)
+                return &card;
+        }
+        return nullptr;
+    }
+
+    std::string ItemOf(std::size_t who, std::int64_t code) {
+        // One that lasts for a while before one that does not expire: the agents take only the first kind.
+        const DateTime now = _sandbox.Now();
+        for (const bool expiring : {true, false}) {
+            for (const auto& item : _before[who].Items) {
+                if (item.Itemcode == code && item.ExpireAt.has_value() == expiring &&
+                    (!expiring || *item.ExpireAt > now))
+                    return item.Id;
+            }
+        }
+        return "000000000000000000000000";
+    }
+
+    /// A price the market might meet at once, a few steps away, or at either of the limits.
+    std::int64_t PriceFor(std::int64_t spid, std::int64_t grade, bool sell) {
+        const DateTime now = _sandbox.Now();
+        const std::int64_t counter = sell ? Market::BestBid(spid, grade, now) : Market::BestAsk(spid, grade, now);
+        const auto [lower, upper] = Market::Limits(spid, grade);
+        const std::int64_t steps = _dice.Range(0, 8) * (sell ? 1 : -1);
+        switch (_dice.Range(0, 5)) {
+        case 0:
+            return lower;
+        case 1:
+            return upper;
+        default:
+            return std::clamp(counter + steps * Market::Unit(counter), lower, upper);
+        }
+    }
+
+    /// Whether the account's transfer list is nearly full, when a player would clear it before trading on: mostly.
+    bool ClearsTheListFirst(std::size_t who) {
+        constexpr std::size_t NearlyFull = 25;
+        if (_before[who].Buys.size() + _before[who].Sells.size() < NearlyFull || _dice.Chance(0.2))
+            return false;
+        _dice.Chance(0.5) ? Collect(who) : Cancel(who);
+        return true;
+    }
+
+    void Buy(std::size_t who) {
+        if (ClearsTheListFirst(who))
+            return;
+        const auto card = AnyCard(who);
+        const std::int64_t spid = card ? card->Spid : World::Cards().front().Spid;
+        const std::int64_t grade = card ? card->Grade : 1;
+        Json body{{"spid", spid}, {"grade", grade}, {"price", std::to_string(PriceFor(spid, grade, false))}};
+        // The agents' buying path, as a client may name it for any purchase.
+        if (_dice.Chance(0.2))
+            body["purchase_source"] = 6;
+        Ask(who, "POST", "/trade/buy", body);
+    }
+
+    void Sell(std::size_t who) {
+        if (ClearsTheListFirst(who))
+            return;
+        Json::Array players;
+        for (int count = _dice.Range(1, 3); count > 0; --count) {
+            if (const auto card = AnyCard(who))
+                players.push_back(
+                    Json{{"playerid", card->Id}, {"price", std::to_string(PriceFor(card->Spid, card->Grade, true))}});
+        }
+        Ask(who, "POST", "/trade/sell", {{"players", Json(std::move(players))}});
+    }
+
+    /// An order of the account's or, now and then, of the other's; open, met or gone.
+    template <class Order>
+    std::optional<Order> AnyOrder(std::size_t who, std::vector<Order> Snapshot::* orders) {
+        const auto& chosen = _before[_dice.Chance(0.1) ? 1 - who : who].*orders;
+        if (chosen.empty())
+            return std::nullopt;
+        return _dice.Pick(chosen);
+    }
+
+    void Cancel(std::size_t who) {
+        const bool sale = _dice.Chance(0.5);
+        Json info;
+        if (sale) {
+            if (const auto order = AnyOrder(who, &Snapshot::Sells))
+                info = Json{{"orderid", order->Id}, {"spid", order->Spid}};
+        } else if (const auto order = AnyOrder(who, &Snapshot::Buys)) {
+            info = Json{{"orderid", order->Id}, {"spid", order->Spid}};
+        }
+        if (info.IsMissing())
+            return Wait(who);
+        Ask(who, "PUT", "/trade/cancel",
+            {{"order_infos", Json::Array{info}},
+             {"ordertype", static_cast<int>(sale ? Market::OrderKind::Sell : Market::OrderKind::Buy)}});
+    }
+
+    void Relist(std::size_t who) {
+        const bool sale = _dice.Chance(0.5);
+        const auto relist = [&](const auto& order) {
+            Ask(who, "PUT", "/trade/reorder",
+                {{"orderid", order.Id},
+                 {"spid", order.Spid},
+                 {"ordertype", static_cast<int>(sale ? Market::OrderKind::Sell : Market::OrderKind::Buy)},
+                 {"price", std::to_string(PriceFor(order.Spid, order.Grade, sale))}});
+        };
+        if (sale) {
+            if (const auto order = AnyOrder(who, &Snapshot::Sells))
+                return relist(*order);
+        } else if (const auto order = AnyOrder(who, &Snapshot::Buys)) {
+            return relist(*order);
+        }
+        Wait(who);
+    }
+
+    /// Mostly an order that has been met; now and then any, as a client that collects too early.
+    void Collect(std::size_t who) {
+        const auto met = [&](const auto& orders) -> std::optional<std::string> {
+            std::vector<std::string> ids;
+            for (const auto& order : orders) {
+                if (order.State != 0)
+                    ids.push_back(order.Id);
+            }
+            if (ids.empty() || _dice.Chance(0.2))
+                return std::nullopt;
+            return _dice.Pick(ids);
+        };
+        if (_dice.Chance(0.5)) {
+            auto id = met(_before[who].Sells);
+            if (const auto order = id ? std::nullopt : AnyOrder(who, &Snapshot::Sells))
+                id = order->Id;
+            if (id)
+                return void(Ask(who, "PUT", "/trade/sold", {{"orders", Json::Array{Json{{"id", *id}}}}}));
+        } else {
+            auto id = met(_before[who].Buys);
+            if (const auto order = id ? std::nullopt : AnyOrder(who, &Snapshot::Buys))
+                id = order->Id;
+            if (id)
+                return void(Ask(who, "PUT", "/trade/bought", {{"orderids", Json::Array{*id}}}));
+        }
+        ProcessQueue(who);
+    }
+
+    void ProcessQueue(std::size_t who) { Ask(who, "POST", "/queue/process"); }
+
+    /// Moves the clock: mostly within the minutes that the market takes, now and then past an order's day.
+    void Wait(std::size_t) {
+        _sandbox.AdvanceClock(_dice.Chance(0.03) ? TimeSpan::FromHours(25)
+                                                 : TimeSpan::FromSeconds(_dice.Range(5, 200)));
+        Check("the clock moved");
+    }
+
+    void Craft(std::size_t who) {
+        const auto target = AnyCard(who);
+        if (!target)
+            return Wait(who);
+        const std::int64_t basePrice =
+            World::PriceOf(World::GetCard(target->Spid), std::max(static_cast<int>(target->Grade), 1));
+        Server::CraftingRequest request{
+            .Target = {.Id = target->Id, .Grade = target->Grade, .BasePrice = std::to_string(basePrice)},
+            .BpProtection = {.Price = "0"}};
+        for (int count = _dice.Range(1, 4); count > 0; --count) {
+            if (const auto card = AnyCard(who))
+                request.MList.push_back({.Id = card->Id, .Grade = card->Grade});
+        }
+        Ask(who, "POST", "/player/craft/", ToJson(request));
+    }
+
+    /// Now and then what the request asks for: the striker's card, or the bronze cards alone; otherwise any cards.
+    void Submit(std::size_t who) {
+        static constexpr std::array Requests = {Agents::StrikerRequest, Agents::DefendersRequest, Agents::BronzeRequest,
+                                                Agents::KeeperRequest};
+        if (_dice.Chance(0.25))
+            return void(Ask(who, "GET", "/agent?types[]=0"));
+        const char* request = _dice.Pick(Requests);
+        Json::Array pids;
+        if (_dice.Chance(0.5)) {
+            for (const auto& card : _before[who].Cards) {
+                if (request == Agents::StrikerRequest && card.Spid == StrikerSpid() && pids.empty())
+                    pids.push_back(card.Id);
+            }
+        } else {
+            for (int count = _dice.Range(1, 4); count > 0; --count) {
+                if (const auto card = AnyCard(who))
+                    pids.push_back(card->Id);
+            }
+        }
+        const Server::AgentSubmitRequest::AgentItem bronze{
+            .Count = 1, .ItemId = ItemOf(who, Codes::BronzeBpCard), .ItemCode = Codes::BronzeBpCard};
+        Ask(who, "POST", std::string("/agent/submit/") + request,
+            {{"pids", Json(std::move(pids))}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", _dice.Range(1, 3)}});
+    }
+
+    /// Mostly a card that the account holds twice, as the exchange's offers take.
+    void Exchange(std::size_t who) {
+        const Server::Player* card = AnyCard(who);
+        const auto& cards = _before[who].Cards;
+        for (const auto& held : cards) {
+            const auto copies = std::ranges::count_if(
+                cards, [&](const auto& other) { return other.Spid == held.Spid && other.Grade == held.Grade; });
+            if (copies > 1 && held.State == std::string(Cards::Reserve) && _dice.Chance(0.7))
+                card = &held;
+        }
+        if (!card)
+            return Wait(who);
+        Ask(who, "POST", fmt::format("/agent/submit/6500000000000000000000e{}", _dice.Range(1, 6)),
+            {{"pids", Json::Array{card->Id}}, {"items", Json::Array{}}, {"repeat", 1}});
+    }
+
+    void Release(std::size_t who) {
+        const auto card = AnyCard(who);
+        if (!card)
+            return Wait(who);
+        Ask(who, "POST", "/players/delete", {{"pids", Json::Array{card->Id}}});
+    }
+
+    void OpenPack(std::size_t who) {
+        const std::string id = ItemOf(who, Codes::BronzePlayerPack);
+        Ask(who, "POST", fmt::format("/item/{}/use/1/lp/{}", id, _version), {{"id", id}});
+    }
+
+    /// Asks for the nomination and names its players, or, as a cheating client, one of them replaced by any player at
+    /// all, or no nomination but one player.
+    void OpenDraft(std::size_t who) {
+        const std::string id = ItemOf(who, Codes::DraftPlayerPack);
+        Json::Array spids;
+        if (_dice.Chance(0.8)) {
+            const Json players = ResourceIn(Ask(who, "GET", "/item/" + id + "/packplayers"),
+                                            Server::ResourceEnums::PackPlayers)["players"];
+            for (const Json& player : players.IsArray() ? players.Items() : Json::Array())
+                spids.push_back(player["spid"]);
+        }
+        if (spids.empty())
+            spids.push_back(_dice.Pick(World::Cards()).Spid);
+        else if (_dice.Chance(0.2))
+            spids[_dice.Range(0, static_cast<int>(spids.size()))] = _dice.Pick(World::Cards()).Spid;
+        Ask(who, "POST", fmt::format("/item/{}/use/1/lp/{}", id, _version),
+            {{"id", id}, {"opts", Json{{"spids", Json(std::move(spids))}}}});
+    }
+
+    void Scout(std::size_t who) {
+        if (_dice.Chance(0.4) && !_results.empty()) {
+            const std::string result = _dice.Pick(_results);
+            return void(Ask(who, "POST", "/recycle/reward/" + result, {{"slot", _dice.Range(1, 4)}}));
+        }
+        Json::Array materials;
+        for (int count = 0; count < 3; ++count) {
+            if (const auto card = AnyCard(who))
+                materials.push_back(Json{{"pid", card->Id}, {"baseprice", card->BasePrice.value_or("0")}});
+        }
+        const Json rewards = ResourceIn(
+            Ask(who, "POST", "/recycle/scouter/use/youth", {{"material_players", Json(std::move(materials))}}),
+            Server::ResourceEnums::RecycleRewards);
+        if (rewards["result_id"].IsString())
+            _results.push_back(rewards["result_id"].AsString());
+    }
+
+    /// The last request once more, as a client whose answer was lost sends it.
+    void Again(std::size_t) {
+        if (_last.Method.empty())
+            return;
+        const auto last = _last;
+        Ask(last.Who, last.Method, last.Target, last.Body);
+    }
+
+    struct Sent {
+        std::size_t Who = 0;
+        std::string Method;
+        std::string Target;
+        Json Body;
+    };
+
+    std::uint64_t _seed;
+    Random _dice;
+    TestSandbox _sandbox;
+    Connection _wire;
+    std::vector<TestUser> _users;
+    std::string _version;
+    std::array<Snapshot, 2> _before;
+    std::vector<std::string> _pending;
+    std::vector<std::string> _faults;
+    std::vector<std::string> _results;
+    Sent _last;
+    std::int64_t _step = 0;
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> _tally;
+};
+
+TEST(Economy, RandomRequestsOfTwoAccountsMakeAndLoseNothing) {
+    const std::int64_t steps = Setting("VEXO_ECONOMY_STEPS", 300);
+    for (const std::uint64_t seed : Seeds()) {
+        Economy economy(seed);
+        for (std::int64_t step = 0; step < steps && economy.Faults().size() < 40; ++step)
+            economy.Step();
+        std::cout << economy.Summary() << "\n";
+        EXPECT_THAT(economy.Faults(), testing::IsEmpty()) << economy.Summary();
+    }
+}
+
+bool Refused(const Json& reply) {
+    return reply["result"].IsBool() && !reply["result"].AsBool();
+}
+
+/// Each way of making value that probes of the server found is either refused, or seen by the same checks as the
+/// random requests: a card given away or upgraded while its sale waits, a draft pack that grants a player below its
+/// floor, and a buy that names the agents' purchase source to be met below the market.
+TEST(Economy, EachWayOfMakingValueIsRefusedOrSeen) {
+    const auto grant = [](Economy& economy, std::int64_t spid, int grade, int copies = 1) {
+        std::vector<std::string> ids;
+        economy.Sandbox().Run([&](Backend& host) {
+            for (int copy = 0; copy < copies; ++copy)
+                ids.push_back(Cards::Grant(host, host.Accounts().At(economy.User(0).Id),
+                                           {.Spid = spid, .Grade = grade, .State = Cards::Reserve})
+                                  ->Id);
+        });
+        economy.Settle();
+        return ids;
+    };
+    const auto list = [](Economy& economy, const std::string& card, std::int64_t spid, int grade) {
+        economy.Ask(0, "POST", "/trade/sell",
+                    {{"players", Json::Array{Json{{"playerid", card},
+                                                  {"price", std::to_string(Market::Limits(spid, grade).second)}}}}});
+    };
+    const std::int64_t striker = StrikerSpid();
+    const struct Case {
+        const char* Name;
+        /// Whether the way went through: it made what it was after.
+        std::function<bool(Economy&)> Try;
+    } cases[] = {
+        {"a listed card released",
+         [&](Economy& economy) {
+             const std::string card = grant(economy, striker, 3).front();
+             list(economy, card, striker, 3);
+             return !Refused(economy.Ask(0, "POST", "/players/delete", {{"pids", Json::Array{card}}}));
+         }},
+        {"a listed card given to an agent",
+         [&](Economy& economy) {
+             const std::string card = grant(economy, striker, 3).front();
+             list(economy, card, striker, 3);
+             std::string item;
+             economy.Sandbox().Run([&](Backend& host) {
+                 for (const auto& held : host.Accounts().At(economy.User(0).Id).Read<Items::Inventory>().Items) {
+                     if (held->Itemcode == Codes::BronzeBpCard && held->ExpireAt)
+                         item = held->Id;
+                 }
+             });
+             const Server::AgentSubmitRequest::AgentItem bronze{
+                 .Count = 1, .ItemId = item, .ItemCode = Codes::BronzeBpCard};
+             return !Refused(
+                 economy.Ask(0, "POST", std::string("/agent/submit/") + Agents::StrikerRequest,
+                             {{"pids", Json::Array{card}}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", 1}}));
+         }},
+        {"a draft pack opened with a player below its floor",
+         [&](Economy& economy) {
+             std::string id;
+             economy.Sandbox().Run([&](Backend& host) {
+                 Account& account = host.Accounts().At(economy.User(0).Id);
+                 Items::Give(host, account, Codes::DraftPlayerPack, 1);
+                 for (const auto& held : account.Read<Items::Inventory>().Items) {
+                     if (held->Itemcode == Codes::DraftPlayerPack)
+                         id = held->Id;
+                 }
+             });
+             economy.Settle();
+             Json::Array spids;
+             const Json players = ResourceIn(economy.Ask(0, "GET", "/item/" + id + "/packplayers"),
+                                             Server::ResourceEnums::PackPlayers)["players"];
+             for (const Json& player : players.Items())
+                 spids.push_back(player["spid"]);
+             // Three times the same player, rated below the pack's 70: whoever is drawn, it is he.
+             const std::int64_t weak = World::CardsRated(40, 69).front()->Spid;
+             for (Json& spid : spids)
+                 spid = weak;
+             std::string version;
+             economy.Sandbox().Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+             return !Refused(economy.Ask(0, "POST", fmt::format("/item/{}/use/1/lp/{}", id, version),
+                                         {{"id", id}, {"opts", Json{{"spids", Json(std::move(spids))}}}}));
+         }},
+        {"a buy below the market as the agents' purchase",
+         [&](Economy& economy) {
+             const auto sold = std::ranges::find_if(
+                 World::Cards(), [](const World::Card& card) { return Market::TradersSell(card.Spid, 1); });
+             const std::int64_t lower = Market::Limits(sold->Spid, 1).first;
+             economy.Ask(
+                 0, "POST", "/trade/buy",
+                 {{"spid", sold->Spid}, {"grade", 1}, {"price", std::to_string(lower)}, {"purchase_source", 6}});
+             bool met = false;
+             economy.Sandbox().Run([&](Backend& host) {
+                 for (const auto& order : Market::BuyOrders(host.Accounts().At(economy.User(0).Id)))
+                     met = met || order.State != 0;
+             });
+             return met;
+         }},
+        {"a listed card upgraded",
+         [&](Economy& economy) {
+             const auto cards = grant(economy, striker, 3, 2);
+             list(economy, cards[0], striker, 3);
+             economy.Sandbox().Run([&](Backend& host) {
+                 Crafting::Force(host.Accounts().At(economy.User(0).Id), Crafting::Outcome::Success);
+             });
+             economy.Settle();
+             const std::int64_t basePrice = World::PriceOf(World::GetCard(striker), 3);
+             const Server::CraftingRequest request{
+                 .Target = {.Id = cards[0], .Grade = 3, .BasePrice = std::to_string(basePrice)},
+                 .MList = {{.Id = cards[1], .Grade = 3}},
+                 .BpProtection = {.Price = "0"}};
+             return !Refused(economy.Ask(0, "POST", "/player/craft/", ToJson(request)));
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Economy economy(1);
+        const bool through = each.Try(economy);
+        for (const std::string& fault : economy.Faults())
+            std::cout << each.Name << ": " << fault << "\n";
+        EXPECT_TRUE(!through || !economy.Faults().empty()) << "went through unseen";
+        if (!through)
+            EXPECT_THAT(economy.Faults(), testing::IsEmpty()) << "refused, and yet a fault";
+    }
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
