@@ -181,8 +181,8 @@ private:
 
 /// Each counter is a popup's longest frame while it opens, until its rows are in and it has settled, in ms of wall
 /// time, with the account's `OwnedCards()`: every popup that lists the account's cards, each from the screen that opens
-/// it, as its button does. The first opening also compiles the popup's layouts, which `_again` leaves out. Painting is
-/// not in it: the stage draws nothing here.
+/// it, as its button does (the release list as the card's information asks for it). The first opening also compiles the
+/// popup's layouts, which `_again` leaves out. Painting is not in it: the stage draws nothing here.
 void OpenCardPopups(benchmark::State& state) {
     PopupTour tour;
     const std::vector<CardPopup> popups = tour.Popups();
