@@ -2,9 +2,12 @@
 
 #include "bench/Probes/Measures.h"
 
+#include <QAbstractEventDispatcher>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace VEXO::Bench {
@@ -36,6 +39,29 @@ public:
 
 private:
     std::vector<double> _frames;
+};
+
+/// How long the main thread's event loop has slept, in ms, waiting for anything to do. Between the frames of the test
+/// clock it sleeps while the sandbox answers or a worker ends, also when the sandbox draws a CDN picture for the first
+/// time in the process; in the game the next frames would come meanwhile, since none waits for either.
+class Sleeps {
+public:
+    Sleeps() {
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &_connections,
+                         [this] { _since = Bench::WallMilliseconds(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &_connections, [this] {
+            if (_since)
+                _slept += Bench::WallMilliseconds() - *std::exchange(_since, std::nullopt);
+        });
+    }
+
+    double Milliseconds() const { return _slept; }
+
+private:
+    QObject _connections;
+    std::optional<double> _since;
+    double _slept = 0;
 };
 
 } // namespace VEXO::Bench

@@ -3,10 +3,7 @@
 #include "bench/Frames.h"
 #include "bench/TouredScreens.h"
 
-#include <QAbstractEventDispatcher>
 #include <benchmark/benchmark.h>
-
-#include <optional>
 
 namespace VEXO {
 namespace {
@@ -15,29 +12,6 @@ using namespace Game;
 
 /// Longer than any transition, as in a journey.
 constexpr TimeSpan SettlingTime = 400_ms;
-
-/// How long the main thread's event loop has slept, in ms, waiting for anything to do. Between the frames of the test
-/// clock it sleeps while the sandbox answers or a worker ends, also when the sandbox draws a CDN picture for the first
-/// time in the process; in the game the next frames would come meanwhile, since none waits for either.
-class Sleeps {
-public:
-    Sleeps() {
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &_connections,
-                         [this] { _since = Bench::WallMilliseconds(); });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &_connections, [this] {
-            if (_since)
-                _slept += Bench::WallMilliseconds() - *std::exchange(_since, std::nullopt);
-        });
-    }
-
-    double Milliseconds() const { return _slept; }
-
-private:
-    QObject _connections;
-    std::optional<double> _since;
-    double _slept = 0;
-};
 
 class ScreenTour final : public Bench::BigAccountJourney {
 public:
@@ -75,7 +49,7 @@ public:
     }
 
 private:
-    Sleeps _sleeps;
+    Bench::Sleeps _sleeps;
 };
 
 /// Each counter is a screen's longest frame while it opens, in ms of wall time, with the account's `OwnedCards()`;

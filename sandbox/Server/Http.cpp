@@ -252,11 +252,22 @@ private:
         _response.content_length(reply.Body.size());
         _response.body() = std::move(reply.Body);
         _stream.expires_after(_deadline);
-        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (!error && self->_response.keep_alive())
-                self->Read();
-        });
+        http::async_write(_stream, _response, Written{shared_from_this(), false});
     }
+
+    /// What follows a written answer: the next request, or after a refusal a while of reading what the peer still
+    /// sends. Both answers share this one type of handler, since each type instantiates all of the write's layers.
+    struct Written {
+        std::shared_ptr<HttpSession> Self;
+        bool Refused = false;
+
+        void operator()(beast::error_code error, std::size_t) const {
+            if (Refused)
+                return Self->Linger(error);
+            if (!error && Self->_response.keep_alive())
+                Self->Read();
+        }
+    };
 
     /// The header, the body and each piece of the tail, in one gathering write.
     void WriteInPieces(HttpReply reply) {
@@ -311,13 +322,15 @@ private:
         _response.body() = std::string(http::obsolete_reason(_response.result())) + "\n";
         _response.prepare_payload();
         _stream.expires_after(_deadline);
-        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error)
-                return;
-            self->_stream.socket().shutdown(Tcp::socket::shutdown_send, error);
-            self->_stream.expires_after(LingerAfterRefusal);
-            self->Drain();
-        });
+        http::async_write(_stream, _response, Written{shared_from_this(), true});
+    }
+
+    void Linger(beast::error_code error) {
+        if (error)
+            return;
+        _stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+        _stream.expires_after(LingerAfterRefusal);
+        Drain();
     }
 
     void Drain() {

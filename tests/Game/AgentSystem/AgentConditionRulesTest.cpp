@@ -68,6 +68,18 @@ TEST(AgentConditionRulesTest, APlayerAgainstAConditionByCategory) {
     }
 }
 
+TEST(AgentConditionRulesTest, EveryAttributesNameReadsBackAsItselfAndAnUnknownOneIsRefused) {
+    for (const auto attribute : EnumValues<PlayerConditionAttribute>())
+        EXPECT_EQ(
+            AgentSystemHandler::StringToConditionAttribute(AgentSystemHandler::ConditionAttributeToString(attribute)),
+            attribute)
+            << EnumName(attribute);
+    EXPECT_EQ(AgentSystemHandler::StringToConditionAttribute("birthdate"), PlayerConditionAttribute::Birthrate);
+    EXPECT_EQ(AgentSystemHandler::StringToConditionAttribute("ovr"), PlayerConditionAttribute::Ovr);
+    EXPECT_THROW(AgentSystemHandler::StringToConditionAttribute("Ovr"), ArgumentError);
+    EXPECT_THROW(AgentSystemHandler::StringToConditionAttribute("traitid"), ArgumentError);
+}
+
 TEST(AgentConditionRulesTest, TeamTotalsOverTheChosenPlayers) {
     using enum AgentRequestTeamConditionType;
     const OrderedMap<int, Ref<PlayerExpanded>> chosen{

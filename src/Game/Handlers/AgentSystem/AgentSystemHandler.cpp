@@ -10,17 +10,24 @@
 #include <cctype>
 #include <fmt/format.h>
 #include <limits>
+#include <unordered_map>
 
 namespace VEXO::Game {
 
 using enum PlayerConditionAttribute;
 
 PlayerConditionAttribute AgentSystemHandler::StringToConditionAttribute(const std::string& attributeIdString) {
-    for (const auto attribute : EnumValues<PlayerConditionAttribute>()) {
-        if (ConditionAttributeToString(attribute) == attributeIdString)
-            return attribute;
-    }
-    throw ArgumentError("attributeIdString is out of range: " + attributeIdString);
+    // Asked for each condition of each card that a request's list looks over, so the names are made once.
+    static const std::unordered_map<std::string, PlayerConditionAttribute> byName = [] {
+        std::unordered_map<std::string, PlayerConditionAttribute> names;
+        for (const auto attribute : EnumValues<PlayerConditionAttribute>())
+            names.emplace(ConditionAttributeToString(attribute), attribute);
+        return names;
+    }();
+    const auto found = byName.find(attributeIdString);
+    if (found == byName.end())
+        throw ArgumentError("attributeIdString is out of range: " + attributeIdString);
+    return found->second;
 }
 
 std::string AgentSystemHandler::ConditionAttributeToString(PlayerConditionAttribute attributeId) {

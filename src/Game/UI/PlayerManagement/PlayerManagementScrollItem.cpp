@@ -49,6 +49,10 @@ RowsRatedAgainst RowsRatedAgainst::Now(const Ref<TeamSquadData>& squad) {
             .Rules = Core::ServiceLocator::Get<PlayerOvrCalculator>()};
 }
 
+PlayerPosition RowsRatedAgainst::PositionOf(const PlayerExpanded& card) const {
+    return HasSquad ? Slotted.ValueOr(card.ServerPlayerId(), PlayerPosition::CANDIDATE) : card.PreferredPosition1();
+}
+
 void PlayerManagementScrollItemContent::MarkAt(DateTime now) {
     LockState = PlayerLockHandler::GetLockState(Player->LockInfo(), now);
     IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*Player, now);

@@ -42,6 +42,10 @@ struct RowsRatedAgainst {
     PlayerPositions Slotted;
     PlayerOvrCalculator Rules;
 
+    /// The card's place as `GetPlayersPositionsInSquad` gives it, found among the squad's slots alone: its slot, else
+    /// `CANDIDATE`; without a squad, its preferred position.
+    PlayerPosition PositionOf(const PlayerExpanded& card) const;
+
     bool operator==(const RowsRatedAgainst& other) const {
         return HasSquad == other.HasSquad && SquadCards == other.SquadCards && Slotted == other.Slotted &&
                Rules.RatesAlike(other.Rules);

@@ -178,8 +178,8 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
 
     void PrepareScrollData() {
         const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
-        const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
-        const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(reserves, squad);
+        // A reserve of thousands is placed against the squad's slots alone, not a table of every card's id.
+        const RowsRatedAgainst& placed = _madeOf.value().RatedAgainst;
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
 
@@ -187,7 +187,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         for (const Ref<PlayerExpanded>& player : reserves) {
             if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
                 continue;
-            const PlayerPosition position = positions.at(player->ServerPlayerId());
+            const PlayerPosition position = placed.PositionOf(*player);
             const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
             _rows.push_back({PlayerManagementScrollItemContent::Of(
                                  player, position, calculator.GetFinalOvrForPosition(*player, position), now),
