@@ -28,7 +28,7 @@ using namespace Game;
 using ShopOffers::BuyRoute;
 using ShopOffers::RisingClubOffer;
 using ShopOffers::TimedOffer;
-/// A draft pack for 180,000 BP, five a day.
+/// A draft pack for 41,600,000 BP, five a day.
 constexpr auto DraftPack = "grid/product2008";
 
 class ShopJourney : public Journey {
@@ -121,7 +121,7 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     Tap("increaseButton");
     Tap("increaseButton");
     EXPECT_EQ(TextOf("quantityText"), "3");
-    EXPECT_EQ(TextOf("total"), "540,000");
+    EXPECT_EQ(TextOf("total"), "124,800,000");
     Screenshot("ShopPurchasePopup");
 
     // A double tap buys once.
@@ -132,7 +132,7 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     EXPECT_EQ(TextOf("quantity"), "x3");
     Screenshot("ShopPurchaseConfirmationPopup");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
-    EXPECT_EQ(Bp(), before - BigInteger(540000));
+    EXPECT_EQ(Bp(), before - BigInteger(124800000));
 
     // Its cell follows the new counters at once, and opened again it offers no more than the two left today.
     Tap("mainButton");
@@ -248,7 +248,7 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
             [&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
         const std::string differences = HoldingsApartAfter(accountId, 45_s);
         EXPECT_TRUE(differences.empty()) << differences;
-        EXPECT_EQ(Bp(), before - BigInteger(180000));
+        EXPECT_EQ(Bp(), before - BigInteger(41600000));
     }
 }
 

@@ -1,11 +1,16 @@
 #include "sandbox/Endpoints/ShopCatalogue.h"
 #include "Server/ItemRecords.h"
 #include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -74,6 +79,28 @@ TEST(ShopCatalogueTest, AVoucherBoughtInTheShopNamesWhatItGives) {
     }
     // The player's, and the bundle's player and coach.
     EXPECT_EQ(vouchers, 3);
+}
+
+// A draft pack lets its user name the dearest player of its pool, so whoever buys one and sells that player at once
+// must not come out ahead: each of the shop's draft packs costs at least what its best pick is worth, and not much
+// more.
+TEST(ShopCatalogueTest, ADraftPackCostsAboutWhatItsBestPickIsWorth) {
+    const auto pack = Tables::FindItem(Items::Codes::DraftPlayerPack);
+    const auto pool = ItemDraws::PlayerPool(*pack);
+    ASSERT_FALSE(pool.empty());
+    const auto worth = [](const World::Card* card) { return World::PriceOf(*card); };
+    const std::int64_t best = worth(*std::ranges::max_element(pool, {}, worth));
+    int sold = 0;
+    for (const auto& product : ShopCatalogue::Products()) {
+        if (product->Items.size() != 1 || product->Items.front()->Id != Items::Codes::DraftPlayerPack)
+            continue;
+        ++sold;
+        ASSERT_EQ(product->Currency, "BP") << product->Productid;
+        const auto each = product->Price.value() / BigInteger(product->Items.front()->Count);
+        EXPECT_GE(each * BigInteger(100), BigInteger(best) * BigInteger(95)) << product->Productid << " for " << best;
+        EXPECT_LE(each, BigInteger(best) * BigInteger(2)) << product->Productid << " for " << best;
+    }
+    EXPECT_EQ(sold, 2) << "one pack and three at once";
 }
 
 } // namespace
