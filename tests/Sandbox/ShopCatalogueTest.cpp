@@ -103,5 +103,53 @@ TEST(ShopCatalogueTest, ADraftPackCostsAboutWhatItsBestPickIsWorth) {
     EXPECT_EQ(sold, 2) << "one pack and three at once";
 }
 
+/// The BP that one of the item gives on average when it is opened: a BP card's amounts, and what a package or a box
+/// holds of them.
+double BpIn(std::int64_t itemCode) {
+    const auto row = Tables::FindItem(itemCode);
+    if (!row)
+        return 0;
+    double bp = 0;
+    switch (itemCode / 100'000 % 100) {
+    case 1:
+        for (const auto& reward : row->RewardList.value_or(std::vector<Ref<Server::StaticItemReward>>{}))
+            bp += BpIn(reward->ItemId) * static_cast<double>(reward->Num);
+        return bp;
+    case 3: {
+        double weights = 0;
+        for (const auto& line : row->ProbTable.value_or(std::vector<Ref<Server::StaticITEM_ProbTable>>{})) {
+            bp += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
+            weights += static_cast<double>(line->Per.value_or(0));
+        }
+        return weights > 0 ? bp / weights : 0;
+    }
+    case 17: {
+        const auto& prizes = row->Opts ? row->Opts->RandomboxRate : std::nullopt;
+        for (const auto& prize : prizes.value_or(std::vector<Ref<Server::StaticITEM_Opts_Randombox_Rate>>{}))
+            bp += BpIn(prize->ItemId) * static_cast<double>(prize->ItemNum);
+        return prizes && !prizes->empty() ? bp / static_cast<double>(prizes->size()) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Buying a product for BP and opening what it holds must not give back more BP than was paid, or buying it again and
+// again would make BP without end.
+TEST(ShopCatalogueTest, NoProductSoldForBpHoldsMoreBpThanItCosts) {
+    int checked = 0;
+    for (const auto& product : ShopCatalogue::Products()) {
+        // A chain is paid for by its steps.
+        if (product->Currency != "BP" || !product->Price || product->Category == "chain")
+            continue;
+        ++checked;
+        double held = 0;
+        for (const auto& item : product->Items)
+            held += BpIn(item->Id) * static_cast<double>(item->Count);
+        EXPECT_LT(held, std::stod(product->Price->ToString())) << product->Productid << " " << product->Productname;
+    }
+    EXPECT_GE(checked, 10);
+}
+
 } // namespace
 } // namespace VEXO::Sandbox
