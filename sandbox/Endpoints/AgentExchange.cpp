@@ -139,7 +139,7 @@ Server::SpidAgentSummary Describe(const Backend& host, const Offer& offer) {
         .Target = RefOf(Server::TargetDetail{.TypeAll = true}),
         .StartDate = DateTime(2026, 1, 1),
         .EndDate = host.Now().Date().AddDays(30),
-        .Limit = RefOf(Server::AgentSummary_Limit{}),
+        .Limit = RefOf(Server::AgentSummary_Limit{.IndividualCount = 1}),
         .Status = StatusOn,
         .Requestid = offer.RequestId,
     };
@@ -163,6 +163,19 @@ struct ExchangeOdds {
     static const Schema& Keys();
 };
 VEXO_RECORD(ExchangeOdds, Key("luck", &ExchangeOdds::Luck))
+
+/// The offers that the account has made, each once for good, whichever way it turned out: a spare bought on the market
+/// would otherwise buy an offer's dearer card again and again.
+struct MadeExchanges {
+    static constexpr auto PartName = "exchangesMade";
+    std::vector<std::string> Offers;
+    static const Schema& Keys();
+};
+VEXO_RECORD(MadeExchanges, Key("offers", &MadeExchanges::Offers))
+
+bool IsMade(const Account& account, const Offer& offer) {
+    return std::ranges::count(account.Read<MadeExchanges>().Offers, offer.Id) > 0;
+}
 
 bool Wins(Call& call, const Offer& offer) {
     if (!offer.WinRate)
@@ -205,7 +218,8 @@ Server::AgentCategory Category() {
 void SendOffers(Call& call) {
     std::vector<Server::SpidAgentSummary> summaries;
     for (const Offer& offer : Offers())
-        summaries.push_back(Describe(call.Host, offer));
+        if (!IsMade(call.Me(), offer))
+            summaries.push_back(Describe(call.Host, offer));
     call.Send(Server::ResourceEnums::SpidAgentSummaries, summaries);
 }
 
@@ -216,6 +230,8 @@ bool IsOffer(const std::string& requestId) {
 void Submit(Call& call) {
     const Offer& offer = *std::ranges::find(Offers(), call.Param("request"), &Offer::Id);
     Account& account = call.Me();
+    if (IsMade(account, offer))
+        Refuse("AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT");
     const auto body = call.Body<SubmitBody>();
     const auto pids = body.Pids.value_or(std::vector<std::string>{});
     if (pids.size() > 1)
@@ -244,6 +260,7 @@ void Submit(Call& call) {
 
     const Items::InventoryPatch patch(account);
     const bool won = Wins(call, offer);
+    account.Edit<MadeExchanges>().Offers.push_back(offer.Id);
     Server::AgentSubmitResult result{
         .Success = won, .Requestid = offer.Id, .Count = RefOf(Server::AgentSubmitResult_Count{1, won ? 0 : 1})};
     // The list goes either way, empty when the card was kept.

@@ -31,7 +31,7 @@ enum class Use {
 
 /// Whether the card, where it stands now (registered, in a squad, in the reserve, listed, locked, on loan), may be put
 /// to that use. This is the one rule for every request that spends, moves, changes or sells a card; each refuses with
-/// its own error.
+/// its own error. A bound card is sold only where the served switches let untradable cards trade.
 bool Allows(const Server::Player& card, Use use, DateTime now);
 
 struct NewCard {

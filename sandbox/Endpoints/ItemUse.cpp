@@ -197,6 +197,9 @@ void UsePlayerPack(Call& call) {
     }
     const auto opened = Find(call);
     const bool isTeamPackage = TypeOf(opened.Item->Itemcode) == 25;
+    // Players come only out of what holds players; any other item opens where it is meant to, or nowhere.
+    if (!isTeamPackage && TypeOf(opened.Item->Itemcode) != 2)
+        throw Refusal::BadRequest("ITEM_NOT_USABLE_HERE");
     const auto package = isTeamPackage ? TeamPackagePlayers() : std::vector<Ref<Server::TeamPackagePlayer>>();
     const auto reserve = std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
     const auto room = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value - reserve;

@@ -28,7 +28,7 @@ using namespace Game;
 using ShopOffers::BuyRoute;
 using ShopOffers::RisingClubOffer;
 using ShopOffers::TimedOffer;
-/// A draft pack for 180,000 BP, five a day.
+/// A draft pack for 41,600,000 BP, five a day.
 constexpr auto DraftPack = "grid/product2008";
 
 class ShopJourney : public Journey {
@@ -121,7 +121,7 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     Tap("increaseButton");
     Tap("increaseButton");
     EXPECT_EQ(TextOf("quantityText"), "3");
-    EXPECT_EQ(TextOf("total"), "540,000");
+    EXPECT_EQ(TextOf("total"), "124,800,000");
     Screenshot("ShopPurchasePopup");
 
     // A double tap buys once.
@@ -132,7 +132,7 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     EXPECT_EQ(TextOf("quantity"), "x3");
     Screenshot("ShopPurchaseConfirmationPopup");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 1u);
-    EXPECT_EQ(Bp(), before - BigInteger(540000));
+    EXPECT_EQ(Bp(), before - BigInteger(124800000));
 
     // Its cell follows the new counters at once, and opened again it offers no more than the two left today.
     Tap("mainButton");
@@ -248,7 +248,7 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
             [&] { return Holdings::OnServer(LocalServer, accountId).Balances != Holdings::OnClient().Balances; }));
         const std::string differences = HoldingsApartAfter(accountId, 45_s);
         EXPECT_TRUE(differences.empty()) << differences;
-        EXPECT_EQ(Bp(), before - BigInteger(180000));
+        EXPECT_EQ(Bp(), before - BigInteger(41600000));
     }
 }
 
@@ -440,7 +440,7 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     }
     // A product shows its art and name where its neighbour does, whether it has fewer lines of limits or none.
     for (const auto& [button, screen, product, neighbour] :
-         {std::tuple("packagesTabButton", "ShopPackagesTabScreen", "product1005", "product1002"),
+         {std::tuple("packagesTabButton", "ShopPackagesTabScreen", "product1005", "product1008"),
           std::tuple("itemsTabButton", "ShopItemsTabScreen", "product4006", "product4005")}) {
         OpenTab(button, screen);
         ASSERT_TRUE(RunUntil([&] { return IsShown(std::string("grid/") + product); })) << product;
@@ -593,7 +593,7 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     };
     const Step steps[] = {{"Glory I", 50000, "50,000", "unknownBg"},
                           {"Glory II", 150000, "150,000", "unknownBg"},
-                          {"Glory III", 400000, "400,000", "unlockBg"}};
+                          {"Glory III", 1400000, "1,400,000", "unlockBg"}};
     for (std::size_t index = 0; index < std::size(steps); ++index) {
         const Step& step = steps[index];
         SCOPED_TRACE(step.Name);

@@ -161,5 +161,58 @@ TEST_F(AgentsTest, ARequestRefusesAStackThatIsExpiredOfAnotherItemOrTooSmall) {
     }
 }
 
+/// An exchange turns a spare card and a few items into a better card, so each offer is made once per account, whichever
+/// way it turns out: were it open again, a spare bought on the market would buy its dearer card without end, and a
+/// risky offer's consolation would come with every failure.
+TEST_F(AgentsTest, EachExchangeIsMadeOncePerAccount) {
+    std::vector<std::string> spares;
+    std::string bronze;
+    server.Edit(user.Id, [&](Account& account) {
+        AgentExchange::SetLuck(account, AgentExchange::ExchangeLuck::AlwaysFails);
+        for (const auto& card : Cards::All(account))
+            if (card->Spid == AgentExchange::DuplicateSpid() && card->Grade == 1)
+                spares.push_back(card->Id);
+        std::int64_t most = 0;
+        for (const auto& item : account.Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::BronzeBpCard && item->Count > most) {
+                bronze = item->Id;
+                most = item->Count;
+            }
+    });
+    ASSERT_EQ(spares.size(), 2u);
+    const auto exchange = [&](const char* offer, const std::string& card, std::int64_t count) {
+        return server.Ask(std::string("POST /agent/submit/") + offer, user,
+                          {{"pids", Json::Array{card}},
+                           {"items", Json::Array{ToJson(Server::AgentSubmitRequest::AgentItem{
+                                         .Count = count, .ItemId = bronze, .ItemCode = Items::Codes::BronzeBpCard})}},
+                           {"repeat", 1}});
+    };
+    const auto offered = [&] {
+        std::vector<std::string> ids;
+        const Json reply = server.Ask("GET /agent?types[]=2", user);
+        for (const Json& offer : ResourceIn(reply, Server::ResourceEnums::SpidAgentSummaries).Items())
+            ids.push_back(offer["_id"].AsString());
+        return ids;
+    };
+    constexpr auto Sure = "6500000000000000000000e1";
+    constexpr auto Risky = "6500000000000000000000e2";
+    ASSERT_EQ(offered().size(), 5u);
+
+    EXPECT_TRUE(exchange(Sure, spares[0], 2)["result"].AsBool());
+    const std::int64_t bronzeAfterOne = Held(Items::Codes::BronzeBpCard);
+    const Json again = exchange(Sure, spares[1], 2);
+    EXPECT_EQ(again["reason"], Json("AGENT_EXCEED_INDIVIDUAL_COUNT_LIMIT")) << again.Dump();
+    EXPECT_EQ(Held(Items::Codes::BronzeBpCard), bronzeAfterOne);
+
+    // A failure keeps the card and pays its consolation once.
+    EXPECT_TRUE(exchange(Risky, spares[1], 1)["result"].AsBool());
+    EXPECT_EQ(Held(Items::Codes::BronzeBpCard), bronzeAfterOne + 1);
+    EXPECT_FALSE(exchange(Risky, spares[1], 1)["result"].AsBool());
+    EXPECT_EQ(Held(Items::Codes::BronzeBpCard), bronzeAfterOne + 1);
+    server.Edit(user.Id, [&](Account& account) { EXPECT_TRUE(Cards::Find(account, spares[1])); });
+    EXPECT_EQ(offered(), (std::vector<std::string>{"6500000000000000000000e3", "6500000000000000000000e4",
+                                                   "6500000000000000000000e5"}));
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

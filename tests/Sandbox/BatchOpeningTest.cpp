@@ -223,5 +223,25 @@ TEST_F(BatchOpeningTest, ABatchIsRefusedWholeAsASingleOpeningWouldBe) {
     EXPECT_EQ(Held(ids[0]), 1);
 }
 
+/// The opening of player packs gives players only for a player pack or a team package: a key, a BP card or a coupon
+/// named there stays what it is.
+TEST_F(BatchOpeningTest, OnlyAPlayerPackOpensIntoPlayers) {
+    std::string version;
+    Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+    const auto ids =
+        Give({{Items::Codes::BoxKey, 2}, {Items::Codes::BronzeBpCard, 1}, {Items::Codes::TransferCoupon, 1}});
+    std::size_t cards = 0;
+    Sandbox.Edit(user.Id, [&](Account& account) { cards = Cards::All(account).size(); });
+    for (const std::string& id : ids) {
+        const Json reply = Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
+                                       {{"id", id}, {"opts", Json{{"curr", ""}, {"spids", Json::Array{}}}}});
+        EXPECT_FALSE(reply["result"].AsBool()) << reply.Dump();
+    }
+    EXPECT_EQ(Held(ids[0]), 2);
+    EXPECT_EQ(Held(ids[1]), 1);
+    EXPECT_EQ(Held(ids[2]), 1);
+    Sandbox.Edit(user.Id, [&](Account& account) { EXPECT_EQ(Cards::All(account).size(), cards); });
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

@@ -290,5 +290,22 @@ TEST_F(CardUsesTest, ALockedCardIsNeitherSoldNorSpent) {
     EXPECT_TRUE(sell());
 }
 
+/// A bound card is the club's for good: the market takes it on no route, while it still goes to an agent's request.
+TEST_F(CardUsesTest, ABoundCardIsNotSold) {
+    const std::string bound = Give(Defender().Spid);
+    const std::string other = Give(Defender().Spid);
+    server.Run([&](Backend& host) { Cards::Edit(host.Accounts().At(user.Id), bound).Bound = true; });
+    const std::string price = std::to_string(Market::Limits(Defender().Spid, 1).second);
+    const Json sold = server.Ask("POST /trade/sell", user,
+                                 {{"players", Json::Array{{{"playerid", bound}, {"price", price}}}},
+                                  {"order_place", 0},
+                                  {"sell_type", 0},
+                                  {"price_type", 1},
+                                  {"bundle_id", ""}});
+    EXPECT_TRUE(Sells().empty()) << sold.Dump();
+    EXPECT_EQ(Card(bound).value().State, Cards::Reserve);
+    EXPECT_TRUE(GiveToDefendersRequest({bound, other})["result"].AsBool());
+}
+
 } // namespace
 } // namespace VEXO::Sandbox
