@@ -11,7 +11,6 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -45,11 +44,6 @@ std::pair<std::int64_t, std::int64_t> RangeQuery(const Call& call, const std::st
     return {NumberQuery(call, key + "_min").value_or(lowest), NumberQuery(call, key + "_max").value_or(highest)};
 }
 
-std::int64_t OverallAt(const World::Card& card, std::int64_t grade) {
-    const auto reward = Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(grade));
-    return card.Overall + (reward ? reward->Ovr : 0);
-}
-
 /// The sellers' cheapest offer for every card and grade of the filter, the weakest first and then by card. A buyer
 /// reads only the first pages and keeps the players that his own conditions, such as a position, ask for: ordered by
 /// price, those pages would hold only the many players of the other lines at the lowest rating, since a forward costs
@@ -66,29 +60,45 @@ void SendCardsOnSale(Call& call) {
     const std::int64_t limit =
         std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
 
-    const DateTime now = call.Host.Now();
+    // What each grade adds to a rating, read once: every card of the world is weighed at every grade.
+    std::vector<std::int64_t> gradeOverall(static_cast<std::size_t>(maxGrade) + 1, 0);
+    for (std::int64_t grade = 1; grade <= maxGrade; ++grade) {
+        const auto reward = Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(grade));
+        gradeOverall[static_cast<std::size_t>(grade)] = reward ? reward->Ovr : 0;
+    }
     struct Offer {
         std::int64_t Overall = 0;
-        Server::PlayerBasePrice Price;
+        std::int64_t Spid = 0;
+        std::int64_t Grade = 0;
     };
     std::vector<Offer> offers;
     for (const World::Card& card : World::Cards()) {
         if (!classes.empty() && std::ranges::find(classes, card.ClassId()) == classes.end())
             continue;
         for (std::int64_t grade = std::max<std::int64_t>(gradeMin, 1); grade <= std::min(gradeMax, maxGrade); ++grade) {
-            const std::int64_t overall = OverallAt(card, grade);
+            const std::int64_t overall = card.Overall + gradeOverall[static_cast<std::size_t>(grade)];
             if (overall < ovrMin || overall > ovrMax || !Market::TradersSell(card.Spid, grade))
                 continue;
-            offers.push_back(
-                {overall,
-                 {.Spid = card.Spid, .Grade = grade, .Price = Market::BestAsk(card.Spid, grade, now), .Order = true}});
+            offers.push_back({overall, card.Spid, grade});
         }
     }
-    std::ranges::sort(
-        offers, {}, [](const Offer& offer) { return std::tuple(offer.Overall, offer.Price.Spid, offer.Price.Grade); });
+    // Only the offers up to the page's end are put in order, and only the page's are priced.
+    const std::int64_t count = std::ssize(offers);
+    const auto pageEnd = offers.begin() + std::min(std::min(offset, count) + limit, count);
+    std::partial_sort(offers.begin(), pageEnd, offers.end(), [](const Offer& left, const Offer& right) {
+        if (left.Overall != right.Overall)
+            return left.Overall < right.Overall;
+        return left.Spid != right.Spid ? left.Spid < right.Spid : left.Grade < right.Grade;
+    });
+    const DateTime now = call.Host.Now();
     std::vector<Server::PlayerBasePrice> page;
-    for (std::int64_t index = offset; index < std::ssize(offers) && std::ssize(page) < limit; ++index)
-        page.push_back(offers[static_cast<std::size_t>(index)].Price);
+    for (std::int64_t index = offset; index < std::ssize(offers) && std::ssize(page) < limit; ++index) {
+        const Offer& offer = offers[static_cast<std::size_t>(index)];
+        page.push_back({.Spid = offer.Spid,
+                        .Grade = offer.Grade,
+                        .Price = Market::BestAsk(offer.Spid, offer.Grade, now),
+                        .Order = true});
+    }
     call.Send(ResourceEnums::PlayersBasePrices, page);
 }
 

@@ -167,12 +167,11 @@ void Craft(Call& call) {
 
     const double chance = Chance(target, materials, boostRate);
     const auto forced = static_cast<Outcome>(book.ForcedOutcome);
-    const bool success = forced == Outcome::Random ? call.Host.Dice().Value() < chance
-                                                   : forced == Outcome::Success || forced == Outcome::Critical;
     const auto& grades = *Tables::Rows().Staticplayercraftstaticvalues->Playercraft;
     const bool mayJump = target.Grade >= grades.MinCriticalGrade && target.Grade <= grades.MaxCriticalGrade;
-    const bool critical = forced == Outcome::Critical ||
-                          (forced == Outcome::Random && success && mayJump && call.Host.Dice().Value() < CriticalShare);
+    const Outcome outcome = forced == Outcome::Random ? Draw(call.Host.Dice(), chance, mayJump) : forced;
+    const bool success = outcome == Outcome::Success || outcome == Outcome::Critical;
+    const bool critical = outcome == Outcome::Critical;
     const std::int64_t originalGrade = target.Grade;
     const std::int64_t originalSkillMoves = target.SkillMoves;
     const bool protectedFall = hasProtectionItem || percentage > 0;
@@ -325,6 +324,12 @@ void Force(Account& account, Outcome outcome, int errorCode) {
     auto& book = account.Edit<CraftBook>();
     book.ForcedOutcome = static_cast<int>(outcome);
     book.ForcedError = errorCode;
+}
+
+Outcome Draw(Random& dice, double chance, bool mayJump) {
+    if (dice.Value() >= chance)
+        return Outcome::Failure;
+    return mayJump && dice.Value() < CriticalShare ? Outcome::Critical : Outcome::Success;
 }
 
 double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Random.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/Server/Account.h"
 
@@ -16,6 +17,10 @@ void Force(Account& account, Outcome outcome, int errorCode = 0);
 /// points over the target's, raised by a boost rate in percent, capped at 1.
 double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,
               std::int64_t boostRate);
+
+/// What a craft of this chance comes to by the dice: a success as often as the chance, of which a tenth jump two grades
+/// where the target's grade may.
+Outcome Draw(Random& dice, double chance, bool mayJump);
 
 inline constexpr std::int64_t RetryItem = 102800001;
 /// Three tries in one.

@@ -273,9 +273,13 @@ void GetMinimumRatingCandidates(Call& call) {
     auto pool = World::CardsRated(static_cast<int>(row->DrawMinovr.value_or(0)), 200);
     if (pool.empty())
         throw Refusal::BadRequest("NOT_ENOUGH_DRAFT_SPID_POOL");
-    std::ranges::stable_sort(pool, std::greater{}, &World::Card::Overall);
+    // Only those shown are put in order; of one rating, in the world's order.
+    const auto shownEnd = pool.begin() + static_cast<std::ptrdiff_t>(std::min(MostCandidatesShown, pool.size()));
+    std::partial_sort(pool.begin(), shownEnd, pool.end(), [](const World::Card* left, const World::Card* right) {
+        return left->Overall != right->Overall ? left->Overall > right->Overall : std::less{}(left, right);
+    });
     Server::PackPlayers candidates{.Availables = static_cast<std::int64_t>(pool.size())};
-    for (const auto* card : pool | std::views::take(MostCandidatesShown))
+    for (const auto* card : std::ranges::subrange(pool.begin(), shownEnd))
         candidates.Players.push_back(RefOf(Server::PackPlayer{.Spid = card->Spid, .Price = World::PriceOf(*card)}));
     call.Send(ResourceEnums::PackPlayers, candidates);
 }

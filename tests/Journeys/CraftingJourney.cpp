@@ -1080,7 +1080,8 @@ TEST_F(CraftingJourney, TheBoostCountsEachCraftItLiftsAndIsRefusedOnceTheDaysUse
     }
 }
 
-TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
+/// How often the dice agree with the chance is the sandbox's own test; here the chance that decides is the one shown.
+TEST_F(CraftingJourney, TheSandboxCraftsByTheChanceThatTheBarShows) {
     user = SeedClub(LocalServer);
     const std::string target = Seed(90, 94, TargetGrade);
     const std::string first = Seed(84, 88, 4);
@@ -1107,10 +1108,8 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
         firstCard = *Sandbox::Cards::Find(ServerAccount(host), first);
         secondCard = *Sandbox::Cards::Find(ServerAccount(host), second);
     });
-    constexpr int Crafts = 2000;
-    int successes = 0;
-    int jumps = 0;
-    for (int craft = 0; craft < Crafts; ++craft) {
+    for (int craft = 0; craft < 3; ++craft) {
+        SCOPED_TRACE(craft);
         std::string a;
         std::string b;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -1131,19 +1130,14 @@ TEST_F(CraftingJourney, TheSandboxSucceedsAsOftenAsTheBarShows) {
                                               .BpProtection = {"0", 0}};
         const Json reply = LocalServer.Ask("POST /player/craft/", user, ToJson(request));
         ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
-        const auto& records = reply["resources"];
-        for (std::size_t index = 0; index < records.Size(); ++index) {
-            if (records[index]["resource"] == Json("PlayerCraftResult")) {
-                const auto& result = records[index]["body"]["result"];
-                successes += result["normalsuccess"] == Json(true) || result["criticalsuccess"] == Json(true);
-                jumps += result["criticalsuccess"] == Json(true);
-            }
-        }
+        const auto result =
+            FromJson<Server::PlayerCraftResult>(Sandbox::ResourceIn(reply, Server::ResourceEnums::PlayerCraftResult));
+        ASSERT_TRUE(result.Result && result.Detail) << reply.Dump();
+        EXPECT_NEAR(result.Detail->Successrate, shown, 1e-9);
+        // Without a copy or a protection, a failure costs a grade.
+        const std::int64_t step = result.Result->Criticalsuccess ? 2 : result.Result->Normalsuccess ? 1 : -1;
+        EXPECT_EQ(result.Detail->NewGrade, targetCard.Grade + step) << reply.Dump();
     }
-    const double rate = static_cast<double>(successes) / Crafts;
-    EXPECT_NEAR(rate, shown, 0.03) << "shown " << shown << ", crafted " << rate;
-    // A grade that may jump two does so now and then, as the preparation's guide says.
-    EXPECT_NEAR(static_cast<double>(jumps) / successes, 0.1, 0.04) << jumps << " of " << successes;
 }
 
 /// The popup is closed and the preparation left while the chosen card's requests are held; their late answers must not

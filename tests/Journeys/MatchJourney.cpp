@@ -512,10 +512,27 @@ public:
     std::set<std::string> Covered;
 
 private:
+    /// The active node of that name, searched for on the canvas only when the one found last is gone or inactive: a
+    /// search on every frame would cost more than the match.
+    static const Node& Active(Node& found, const char* name) {
+        if (!found || !found.IsActive())
+            found = Node::Canvas().Find(name);
+        return found;
+    }
+
     void Look() {
-        const Node field = Node::Canvas().Find("gameField");
-        const Node notices = Node::Canvas().Find("notifications");
-        if (!field || !notices || !field.IsActive())
+        const Node& notices = Active(_notices, "notifications");
+        if (!notices)
+            return;
+        std::vector<Node> shown;
+        for (const Node& card : notices.Children()) {
+            if (card.IsActive() && card.Alpha() > 0)
+                shown.push_back(card);
+        }
+        if (shown.empty())
+            return;
+        const Node& field = Active(_field, "gameField");
+        if (!field || !field.IsActive())
             return;
         std::vector<Bounds> areas;
         for (const Node& area : field.FindAll("penaltyArea"))
@@ -527,9 +544,9 @@ private:
                 std::ranges::any_of(areas, [&](const Bounds& area) { return area.Contains(at); }))
                 inAreas.push_back(&*token);
         }
-        for (const Node& card : notices.Children()) {
-            if (inAreas.empty() || !card.IsActive() || card.Alpha() <= 0)
-                continue;
+        if (inAreas.empty())
+            return;
+        for (const Node& card : shown) {
             ++Looked;
             const Bounds cover = card.Rect().WorldBounds();
             for (const PlayerGoStone* token : inAreas) {
@@ -541,6 +558,8 @@ private:
         }
     }
 
+    Node _notices;
+    Node _field;
     Subscription _watching;
 };
 

@@ -192,8 +192,9 @@ TEST_F(SessionEndJourney, ACountdownThatComesDueAsTheSessionEndsLeavesItsTextAsI
     for (const Countdown& countdown : countdowns) {
         SCOPED_TRACE(countdown.Name);
         countdown.Reach();
-        const std::string shown = TextOf(countdown.Text);
-        ASSERT_TRUE(RunUntil([&] { return TextOf(countdown.Text) != shown; }, 70_s)) << shown;
+        const Node countdownNode = Find(countdown.Text);
+        const std::string shown = TextOf(countdownNode);
+        ASSERT_TRUE(RunUntil([&] { return TextOf(countdownNode) != shown; }, 70_s)) << shown;
         Advance(1_min - FrameLength * 2);
         Stores().Dispatch(LogoutSuccessfulAction{});
         WaitForScreen(ScreenNames::GameModeSelectionScreen);

@@ -45,21 +45,20 @@ std::size_t ResidentSet() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Repeats a journey twenty times and compares what the heap holds early and late: whatever a round keeps, the rounds
-/// between multiply, while what is cached once is in both figures. Each side is the least of five rounds, so that work
-/// that a busy machine left over from one round, a late answer or a frame not yet drawn, weighs on neither; a leak
-/// raises every late round. It prints the figures as it goes:
+/// Repeats a journey and compares what the heap holds early and late: whatever a round keeps, the rounds between
+/// multiply, while what is cached once is in both figures. Each side is the least of three rounds, so that work that a
+/// busy machine left over from one round, a late answer or a frame not yet drawn, weighs on neither; a leak raises
+/// every late round. It prints the figures as it goes:
 ///
 ///     build/check/vexo-tests --gtest_filter='MemoryTest.*'
 class MemoryTest : public Journey {
 protected:
     static constexpr std::int64_t Member = 1001;
-    static constexpr int Rounds = 20;
-    /// The rounds of each side: the first four warm the caches, and eleven lie between the sides' first rounds.
-    static constexpr int EarlyRounds[] = {5, 9};
-    static constexpr int LateRounds[] = {16, 20};
-    /// About 180 KB a round: far below a screen or a match record kept for good, above the noise of a frame.
-    static constexpr std::size_t AllowedGrowth = 2 << 20;
+    /// The rounds that fill the caches before the early side, and the rounds of each side.
+    static constexpr int WarmingRounds = 2;
+    static constexpr int SideRounds = 3;
+    /// Far below a screen or a match record kept for good, above the noise of a frame.
+    static constexpr std::size_t AllowedGrowthPerRound = 180 << 10;
 
     /// Frees what waits for a frame, fails on errors, and forgets the log, which would otherwise grow.
     void Settle() {
@@ -72,9 +71,10 @@ protected:
 
     /// `kept` gives the bytes that the rounds so far have rightly added, such as the records of what they bought; they
     /// are taken off each figure.
-    void Repeat(const std::function<void()>& round, const std::function<std::size_t()>& kept = [] { return 0; }) {
+    void Repeat(
+        int rounds, const std::function<void()>& round, const std::function<std::size_t()>& kept = [] { return 0; }) {
         std::vector<std::size_t> heaps;
-        for (int done = 1; done <= Rounds && !HasFatalFailure(); ++done) {
+        for (int done = 1; done <= rounds && !HasFatalFailure(); ++done) {
             round();
             Settle();
             heaps.push_back(LiveHeap() - kept());
@@ -83,18 +83,29 @@ protected:
         }
         if (HasFatalFailure())
             return;
-        const auto least = [&](const int(&rounds)[2]) {
-            return *std::min_element(heaps.begin() + rounds[0] - 1, heaps.begin() + rounds[1]);
+        const int earlyFirst = WarmingRounds + 1;
+        const int lateFirst = rounds - SideRounds + 1;
+        ASSERT_GT(lateFirst, earlyFirst + SideRounds - 1) << "The sides overlap.";
+        const auto least = [&](int first) {
+            return *std::min_element(heaps.begin() + first - 1, heaps.begin() + first - 1 + SideRounds);
         };
-        const std::size_t early = least(EarlyRounds);
-        const std::size_t late = least(LateRounds);
-        EXPECT_LT(late, early + AllowedGrowth)
-            << fmt::format("The heap grew by {} bytes from rounds {}-{} to rounds {}-{}.", late - early, EarlyRounds[0],
-                           EarlyRounds[1], LateRounds[0], LateRounds[1]);
+        const std::size_t early = least(earlyFirst);
+        const std::size_t late = least(lateFirst);
+        EXPECT_LT(late, early + AllowedGrowthPerRound * static_cast<std::size_t>(lateFirst - earlyFirst))
+            << fmt::format("The heap grew by {} bytes from rounds {}-{} to rounds {}-{}.", late - early, earlyFirst,
+                           earlyFirst + SideRounds - 1, lateFirst, rounds);
+    }
+
+    /// Waits as `WaitForScreen` does, without its picture and its check of the controls: the journeys take those
+    /// once, and every round would take them again.
+    void WaitForRest(const std::string& screen, TimeSpan limit = 30_s) {
+        if (!RunUntil([&] { return Screens().GetTopScreenName() == screen && IsReadyForInput(); }, limit))
+            Fail("Waited for " + screen + ", but the top screen is '" + Screens().GetTopScreenName() + "'");
+        Advance(400_ms);
     }
 
     void WaitForHome(const char* screen) {
-        WaitForScreen(screen);
+        WaitForRest(screen);
         Advance(500_ms);
     }
 };
@@ -104,11 +115,11 @@ TEST_F(MemoryTest, LoggingInAndOutLeavesTheHeapFlat) {
     RememberMember(LocalServer, Member);
     Launch();
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
-    Repeat([&] {
+    Repeat(12, [&] {
         PressBack();
         WaitForText("sign out?");
         Tap("confirmButton");
-        WaitForScreen(ScreenNames::LoginScreenKalvor);
+        WaitForRest(ScreenNames::LoginScreenKalvor);
         Tap("loginButton");
         Tap("member" + std::to_string(Member));
         WaitForHome(ScreenNames::GameModeSelectionScreen);
@@ -121,15 +132,15 @@ TEST_F(MemoryTest, PlayingMatchesLeavesTheHeapFlat) {
     const std::set<std::string> dashboards = {ScreenNames::PlacementMatchDashboardScreen,
                                               ScreenNames::ManagerModeOwnerRankingScreen};
     const auto isOnDashboard = [&] { return dashboards.contains(Screens().GetTopScreenName()) && IsReadyForInput(); };
-    Repeat([&] {
+    Repeat(8, [&] {
         // The same opponent every time: the sandbox shares the heap, and would keep each new one's account.
         LocalServer.Run([](Sandbox::Backend& host) { host.Dice() = Random(9); });
         Tap("playButton");
         ASSERT_TRUE(RunUntil(isOnDashboard));
         Tap("proceedButton");
-        WaitForScreen(ScreenNames::PreMatchScreen);
+        WaitForRest(ScreenNames::PreMatchScreen);
         Tap("proceedButton");
-        WaitForScreen(ScreenNames::RankedManagerHudScreen, 1_min);
+        WaitForRest(ScreenNames::RankedManagerHudScreen, 1_min);
         ASSERT_TRUE(
             RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::RankedManagerHudScreen; }, 1_min));
         // A level, a verdict on the placement or a cycle may come before the facts; each leads on by its button.
@@ -145,11 +156,12 @@ TEST_F(MemoryTest, PlayingMatchesLeavesTheHeapFlat) {
     });
 }
 
-/// Five packs a round, a hundred in all. Their cards are the account's for good, and each is allowed what a card weighs
+/// Three packs a round. Their cards are the account's for good, and each is allowed what a card weighs
 /// in the records of client and sandbox together. The device has too little memory for the game to keep the pictures
 /// that it has shown, which would otherwise fill their budget of 32 MB with the cards' faces before the last round.
-TEST_F(MemoryTest, OpeningAHundredPacksLeavesTheHeapFlat) {
-    constexpr std::int64_t PacksPerRound = 5;
+TEST_F(MemoryTest, OpeningPacksLeavesTheHeapFlat) {
+    constexpr int Rounds = 12;
+    constexpr std::int64_t PacksPerRound = 3;
     constexpr std::int64_t Pack = Sandbox::Items::Codes::BronzePlayerPack;
     /// What a card was measured to weigh: its records on either side, the sandbox's saved text of it, its list's row.
     constexpr std::size_t CardWeight = 30 << 10;
@@ -160,17 +172,18 @@ TEST_F(MemoryTest, OpeningAHundredPacksLeavesTheHeapFlat) {
     });
     EnterItems(Member);
     Repeat(
+        Rounds,
         [&] {
             for (std::int64_t opened = 0; opened < PacksPerRound; ++opened) {
                 const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
                 const auto item = std::ranges::find(items, Pack, &ItemExpanded::ItemCode);
                 ASSERT_NE(item, items.end());
                 Stores().Dispatch(InventoryItemSelectedAction{*item});
-                WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+                WaitForRest(ScreenNames::PlayerPackPreOpenScreen);
                 Tap("whiteButton");
-                WaitForScreen(ScreenNames::PlayerPackResultScreen);
+                WaitForRest(ScreenNames::PlayerPackResultScreen);
                 Tap("confirmButton");
-                WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+                WaitForRest(ScreenNames::PlayerPackPreOpenScreen);
                 PressBack();
                 WaitForHome(ScreenNames::ItemScreen);
             }

@@ -170,9 +170,10 @@ Node TestStage::TryFind(const std::string& path) const {
 }
 
 Node TestStage::Find(const std::string& path) {
-    if (!RunUntil([&] { return IsShown(path); }, Patience))
+    Node found;
+    if (!RunUntil([&] { return static_cast<bool>(found = TryFind(path)); }, Patience))
         Fail("'" + path + "' is not on display");
-    return TryFind(path);
+    return found;
 }
 
 bool TestStage::IsShown(const std::string& path) const {
@@ -181,6 +182,10 @@ bool TestStage::IsShown(const std::string& path) const {
 
 std::string TestStage::TextOf(const std::string& path) {
     return TextIn(Find(path));
+}
+
+std::string TestStage::TextOf(const Node& node) {
+    return TextIn(node);
 }
 
 bool TestStage::ShowsText(const std::string& text) const {

@@ -45,6 +45,8 @@ public:
     bool IsShown(const std::string& path) const;
     /// The text of a label, or of all the labels inside a node, joined by " | ".
     std::string TextOf(const std::string& path);
+    /// The same of a node found before, for a test that reads it on every frame.
+    static std::string TextOf(const Node& node);
     /// Whether any active label contains the text.
     bool ShowsText(const std::string& text) const;
     void WaitForText(const std::string& text);

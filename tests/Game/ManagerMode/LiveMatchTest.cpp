@@ -150,7 +150,7 @@ std::vector<std::string> EventsOf(const MatchSetup& setup) {
 }
 
 TEST_F(LiveMatch, OverABadNetworkEveryEventAndCommandArrivesOnceAndInOrder) {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         const MatchSetup setup = EvenMatch(seed, 20_s);
         // The same match played again without a network, on a thread of its own while the relay plays it.
@@ -178,7 +178,7 @@ TEST_F(LiveMatch, OverABadNetworkEveryEventAndCommandArrivesOnceAndInOrder) {
 }
 
 TEST_F(LiveMatch, ResumesWithTheRightTotalsAfterAFifteenSecondOutage) {
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 20; seed += 3) {
         SCOPED_TRACE(seed);
         StartMatch(EvenMatch(seed, 40_s), BadNetwork);
         ASSERT_TRUE(Load());

@@ -1,0 +1,48 @@
+#include "Server/ResourceEnums.h"
+#include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Static/Tables.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace VEXO::Sandbox {
+namespace {
+
+TEST(AgentBuyingTest, TheCardsOnSaleComeWeakestFirstInPagesThatFollowOnEachAtItsBestAsk) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount();
+    const auto page = [&](int offset) {
+        const Json reply =
+            sandbox.Ask("GET /trade/orders?ovr_min=75&ovr_max=90&grade_min=2&grade_max=4&limit=100&offset=" +
+                            std::to_string(offset),
+                        user);
+        return FromJson<std::vector<Server::PlayerBasePrice>>(
+            ResourceIn(reply, Server::ResourceEnums::PlayersBasePrices));
+    };
+    std::vector<Server::PlayerBasePrice> offers = page(0);
+    ASSERT_EQ(offers.size(), 100u);
+    const auto second = page(100);
+    ASSERT_EQ(second.size(), 100u);
+    offers.insert(offers.end(), second.begin(), second.end());
+
+    const DateTime now = sandbox.Now();
+    std::tuple<std::int64_t, std::int64_t, std::int64_t> previous{};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(testing::Message() << offer.Spid << " at grade " << offer.Grade);
+        const auto reward = Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(offer.Grade));
+        const std::int64_t overall = World::GetCard(offer.Spid).Overall + (reward ? reward->Ovr : 0);
+        EXPECT_TRUE(overall >= 75 && overall <= 90 && offer.Grade >= 2 && offer.Grade <= 4) << overall;
+        EXPECT_TRUE(Market::TradersSell(offer.Spid, offer.Grade));
+        EXPECT_EQ(offer.Price, BigInteger(Market::BestAsk(offer.Spid, offer.Grade, now)));
+        const std::tuple key{overall, offer.Spid, offer.Grade};
+        EXPECT_LT(previous, key) << "out of order, or on both pages";
+        previous = key;
+    }
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
