@@ -8,6 +8,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 namespace VEXO::Sandbox::TeamSheet {
@@ -191,7 +192,7 @@ Ref<Server::MatchSide> UsualSide(const Account& account) {
     return side;
 }
 
-Account& DrawOpponent(Backend& host, const Account& account, const Server::MatchSide& side) {
+std::vector<std::int64_t> Contenders(Backend& host, const Account& account, const Server::MatchSide& side) {
     const LineUp lineUp = LineUpOf(side);
     int strength = 0;
     for (const LineUpPlayer& starter : std::span(lineUp.Players).first(World::StarterCount))
@@ -215,7 +216,14 @@ Account& DrawOpponent(Backend& host, const Account& account, const Server::Match
     std::ranges::stable_sort(clubs, {}, [strength](const World::Team* club) {
         return std::abs(club->Overall * World::StarterCount - strength);
     });
-    return Teams::Opponent(host, clubs.at(host.Dice().Range(0, OpponentPool))->TeamId);
+    std::vector<std::int64_t> contenders;
+    for (const World::Team* club : clubs | std::views::take(OpponentPool))
+        contenders.push_back(club->TeamId);
+    return contenders;
+}
+
+Account& DrawOpponent(Backend& host, const Account& account, const Server::MatchSide& side) {
+    return Teams::Opponent(host, host.Dice().Pick(Contenders(host, account, side)));
 }
 
 LineUp LineUpOf(const Server::MatchSide& side) {

@@ -13,8 +13,10 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
 /// A computer-run owner's side.
 Ref<Server::MatchSide> UsualSide(const Account& account);
 
-/// A computer-run owner whose club is about as strong as the account's side, and is neither of the account's teams
-/// (a computer-run owner is named after its club) nor the club of the owner that it met last.
+/// The world's clubs from which `DrawOpponent` draws: those about as strong as the account's side, and neither of the
+/// account's teams (a computer-run owner is named after its club) nor the club of the owner that it met last.
+std::vector<std::int64_t> Contenders(Backend& host, const Account& account, const Server::MatchSide& side);
+/// The computer-run owner of one of the contenders.
 Account& DrawOpponent(Backend& host, const Account& account, const Server::MatchSide& side);
 
 LineUp LineUpOf(const Server::MatchSide& side);

@@ -39,7 +39,7 @@ struct Holdings {
 /// Receiving and opening against a server that confirms, refuses or cannot be reached, and a client and server that
 /// start again.
 class ItemTroubleJourney : public Journey {
-protected:
+public:
     Holdings OnServer() {
         Holdings holdings;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -153,64 +153,80 @@ TEST_F(ItemTroubleJourney, WhatTheServerConfirmedIsStillThereAfterBothStartAgain
     EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
 }
 
-TEST_F(ItemTroubleJourney, ARefusedOrUnreachableStepIsToldLeavesNoOverlayAndShowsWhatTheServerHolds) {
-    const struct Step {
-        const char* Name;
-        const char* Route;
-        std::function<void()> Take;
-    } steps[] = {
-        {"receiving one entry", "POST /inbox/open/{id}", [this] { ReceiveFirstEntry(); }},
-        {"receiving them all", "POST /inbox/open/all", [this] { ReceiveAll(); }},
-        {"opening a BP card", "POST /item/{id}/use/{count}", [this] { OpenBpCard(); }},
-        {"opening a player pack", "POST /item/{id}/use/{count}/lp/{version}", [this] { OpenPlayerPack(); }},
-        {"opening many", "POST /item/use/multi/{lp}", [this] { OpenManyByTaps(); }},
+/// A step of receiving or opening, and the route whose request takes it.
+struct TroubledStep {
+    const char* Name;
+    const char* Route;
+    void (ItemTroubleJourney::*Take)();
+
+    friend void PrintTo(const TroubledStep& step, std::ostream* out) { *out << step.Name; }
+};
+
+const TroubledStep Steps[] = {
+    {"ReceivingOneEntry", "POST /inbox/open/{id}", &ItemTroubleJourney::ReceiveFirstEntry},
+    {"ReceivingThemAll", "POST /inbox/open/all", &ItemTroubleJourney::ReceiveAll},
+    {"OpeningABpCard", "POST /item/{id}/use/{count}", &ItemTroubleJourney::OpenBpCard},
+    {"OpeningAPlayerPack", "POST /item/{id}/use/{count}/lp/{version}", &ItemTroubleJourney::OpenPlayerPack},
+    {"OpeningMany", "POST /item/use/multi/{lp}", &ItemTroubleJourney::OpenManyByTaps},
+};
+
+/// What befalls the step's request.
+struct Trouble {
+    const char* Name;
+    void (*Cause)(Sandbox::TestSandbox&, std::string_view route);
+    bool IsCarriedOut = false;
+
+    friend void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.Name; }
+};
+
+const Trouble Troubles[] = {
+    {"Refused",
+     [](Sandbox::TestSandbox& server, std::string_view route) {
+         server.Refuse(route, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM));
+     }},
+    {"Unreachable", [](Sandbox::TestSandbox& server, std::string_view route) { server.Drop(route); }},
+    {"CarriedOutItsAnswerLost",
+     [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); }, true},
+};
+
+/// Each pair has a test of its own, so that they run side by side.
+class ItemTroubleCases : public ItemTroubleJourney,
+                         public testing::WithParamInterface<std::tuple<TroubledStep, Trouble>> {};
+
+TEST_P(ItemTroubleCases, IsToldLeavesNoOverlayAndShowsWhatTheServerHolds) {
+    const auto& [step, trouble] = GetParam();
+    User = EnterHub();
+    const auto before = OnServer();
+    trouble.Cause(LocalServer, step.Route);
+    (this->*step.Take)();
+    const auto isNoticeOnTop = [] {
+        const auto top = Screens().GetTopScreenName();
+        return top == "GenericInfoPopup" || top == "GenericErrorPopup";
     };
-    const struct Kind {
-        const char* Name;
-        std::function<void(Sandbox::TestSandbox&, std::string_view)> Cause;
-        bool IsCarriedOut = false;
-    } kinds[] = {
-        {"refused",
-         [](Sandbox::TestSandbox& server, std::string_view route) {
-             server.Refuse(route, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM));
-         }},
-        {"unreachable", [](Sandbox::TestSandbox& server, std::string_view route) { server.Drop(route); }},
-        {"carried out, its answer lost",
-         [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); }, true},
-    };
-    for (const auto& step : steps) {
-        for (const auto& kind : kinds) {
-            SCOPED_TRACE(std::string(step.Name) + ", " + kind.Name);
-            User = EnterHub();
-            const auto before = OnServer();
-            kind.Cause(LocalServer, step.Route);
-            step.Take();
-            const auto isNoticeOnTop = [] {
-                const auto top = Screens().GetTopScreenName();
-                return top == "GenericInfoPopup" || top == "GenericErrorPopup";
-            };
-            ASSERT_TRUE(RunUntil(isNoticeOnTop)) << "the user is not told";
-            // A lost answer is told twice: the connection first, then what could not be done.
-            for (int notice = 0; notice < 3 && isNoticeOnTop(); ++notice) {
-                Tap("confirmButton");
-                EXPECT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
-                Advance(1_s);
-            }
-            ASSERT_TRUE(RunUntil([&] { return IsReadyForInput() && !Screens().IsAnyPopupOpened(); }))
-                << "the overlay or a popup stays: " << Screens().GetTopScreenName();
-            if (!kind.IsCarriedOut)
-                EXPECT_EQ(OnServer(), before);
-            EXPECT_EQ(OnClient(), OnServer()) << "the client shows only what the server holds";
-            EXPECT_FALSE(Stores().GetState<MultiOpenState>().IsOpening());
-            EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
-            for (const auto& [type, message] : Logs())
-                EXPECT_FALSE(Strings::Contains(message, "There is no string")) << message;
-            LocalServer.Heal();
-            TakeLogs("");
-            Quit();
-        }
+    ASSERT_TRUE(RunUntil(isNoticeOnTop)) << "the user is not told";
+    // A lost answer is told twice: the connection first, then what could not be done.
+    for (int notice = 0; notice < 3 && isNoticeOnTop(); ++notice) {
+        Tap("confirmButton");
+        EXPECT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+        Advance(1_s);
     }
+    ASSERT_TRUE(RunUntil([&] { return IsReadyForInput() && !Screens().IsAnyPopupOpened(); }))
+        << "the overlay or a popup stays: " << Screens().GetTopScreenName();
+    if (!trouble.IsCarriedOut)
+        EXPECT_EQ(OnServer(), before);
+    EXPECT_EQ(OnClient(), OnServer()) << "the client shows only what the server holds";
+    EXPECT_FALSE(Stores().GetState<MultiOpenState>().IsOpening());
+    EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus.Get(), ItemOpeningStatus::NotOpening);
+    for (const auto& [type, message] : Logs())
+        EXPECT_FALSE(Strings::Contains(message, "There is no string")) << message;
+    TakeLogs("");
 }
+
+INSTANTIATE_TEST_SUITE_P(ARefusedOrUnreachableStep, ItemTroubleCases,
+                         testing::Combine(testing::ValuesIn(Steps), testing::ValuesIn(Troubles)),
+                         [](const testing::TestParamInfo<std::tuple<TroubledStep, Trouble>>& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
 
 } // namespace
 } // namespace VEXO::Tests

@@ -21,6 +21,7 @@
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -353,10 +354,12 @@ TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
     auto clubs = Sandbox::World::Teams() | std::views::filter(&Sandbox::World::Team::IsClub);
     const std::string longest =
         std::ranges::max(clubs, {}, [](const Sandbox::World::Team& club) { return club.Name.size(); }).Name;
-    // Whichever club is drawn, it goes by that name.
+    // Whichever club the squad can be drawn against goes by that name.
     LocalServer.Run([&](Sandbox::Backend& host) {
-        for (const Sandbox::World::Team& club : clubs)
-            Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, club.TeamId), longest);
+        const Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto side = Sandbox::TeamSheet::RequestedSide(account, {.SquadId = 0, .TacticId = 0});
+        for (const std::int64_t club : Sandbox::TeamSheet::Contenders(host, account, *side))
+            Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, club), longest);
     });
     const auto expectWhole = [&] {
         const Node name = Find("opponentTeamName");
