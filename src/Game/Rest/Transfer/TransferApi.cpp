@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Strings.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/ReplyResources.h"
 
@@ -80,26 +81,31 @@ template <class Price>
 Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path,
                                                                  std::vector<Server::PlayerBasePriceRequest> batches,
                                                                  Server::ResourceEnums resource, Price placeholder) {
-    const auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
-    std::vector<Ref<Price>> prices;
-    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-        const ResourceReply& reply = replies[batch];
-        if (HasResources(reply)) {
-            const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
-            if (!found || found->empty())
-                co_return std::nullopt;
-            Append(prices, *found);
-            continue;
+    auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
+    // A whole reserve comes back in hundreds of batches: their records are read, and the replies freed, on a worker.
+    co_return co_await RunOnWorker([path = std::move(path), batches = std::move(batches), replies = std::move(replies),
+                                    resource, placeholder]() mutable -> Prices<Price> {
+        const auto answered = std::move(replies);
+        std::vector<Ref<Price>> prices;
+        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+            const ResourceReply& reply = answered[batch];
+            if (HasResources(reply)) {
+                const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
+                if (!found || found->empty())
+                    return std::nullopt;
+                Append(prices, *found);
+                continue;
+            }
+            for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
+                placeholder.Spid = batches[batch].Spids[card];
+                placeholder.Grade = batches[batch].Grades.at(card);
+                prices.push_back(RefOf(placeholder));
+            }
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
         }
-        for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
-            placeholder.Spid = batches[batch].Spids[card];
-            placeholder.Grade = batches[batch].Grades.at(card);
-            prices.push_back(RefOf(placeholder));
-        }
-        Loggers::DefaultLogger.LogError(
-            fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
-    }
-    co_return prices;
+        return prices;
+    });
 }
 
 ApiTask<> TransferApi::SetFavoritePlayer(std::int64_t spId, std::int64_t grade) {
@@ -192,12 +198,16 @@ TransferApi::GetOrderSummary(std::int64_t spId, const std::optional<std::string>
 
 Task<std::vector<Ref<Server::OrderSummary>>> TransferApi::GetOrderSummaries(std::vector<std::int64_t> spids,
                                                                             std::vector<std::int64_t> grades) {
-    std::vector<Ref<Server::OrderSummary>> summaries;
-    for (const auto& reply : co_await PostAll(Provider(), "/trade/orders/bulk", InBatches(spids, grades))) {
-        if (const auto found = FirstResourceOf<decltype(summaries)>(reply))
-            Append(summaries, *found);
-    }
-    co_return summaries;
+    auto replies = co_await PostAll(Provider(), "/trade/orders/bulk", InBatches(spids, grades));
+    co_return co_await RunOnWorker([replies = std::move(replies)]() mutable {
+        const auto answered = std::move(replies);
+        std::vector<Ref<Server::OrderSummary>> summaries;
+        for (const auto& reply : answered) {
+            if (const auto found = FirstResourceOf<decltype(summaries)>(reply))
+                Append(summaries, *found);
+        }
+        return summaries;
+    });
 }
 
 std::vector<ApiTask<Server::ExtendedBaseResponse>>

@@ -155,8 +155,6 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         }
         _madeOf = std::move(madeOf);
         _reservePlaces.clear();
-        for (std::size_t place = 0; place < reserves.size(); ++place)
-            _reservePlaces.try_emplace(reserves[place]->ServerPlayerId(), place);
         PrepareScrollData();
         _sorters->Sort(_rows);
         const auto opening =
@@ -206,8 +204,14 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
 
     /// The selected reserve cards, in the order of the players store.
     PlayerList SelectedCards() const {
-        if (!_madeOf)
+        if (!_madeOf || Selection().empty())
             return {};
+        // The table of the reserve's ids is made at the first selection, not with the rows.
+        if (_reservePlaces.empty()) {
+            const PlayerList& reserve = *_madeOf->Reserve;
+            for (std::size_t place = 0; place < reserve.size(); ++place)
+                _reservePlaces.try_emplace(reserve[place]->ServerPlayerId(), place);
+        }
         std::vector<std::size_t> places;
         for (const std::string& id : Selection()) {
             if (const auto place = _reservePlaces.find(id); place != _reservePlaces.end())
@@ -301,8 +305,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;
-    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands.
-    std::unordered_map<std::string, std::size_t> _reservePlaces;
+    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands;
+    /// made when first needed.
+    mutable std::unordered_map<std::string, std::size_t> _reservePlaces;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 

@@ -5,14 +5,13 @@
 namespace VEXO::Game::UI::PlayerRelease {
 namespace {
 
-/// The first ordering that tells the rows apart, else `fallback`.
+/// The first ordering that tells the rows apart, the last one the fallback. Each is worked out only when those before
+/// it tie: a sort of a whole reserve compares its rows hundreds of thousands of times.
 template <class... Comparisons>
-int FirstOf(int fallback, Comparisons... comparisons) {
-    for (const int comparison : {comparisons...}) {
-        if (comparison != 0)
-            return comparison;
-    }
-    return fallback;
+int FirstOf(const Comparisons&... comparisons) {
+    int result = 0;
+    static_cast<void>((((result = comparisons()) != 0) || ...));
+    return result;
 }
 
 } // namespace
@@ -22,12 +21,14 @@ BigInteger ReleaseValueOf(const PlayerExpanded& player) {
 }
 
 int PlayerBaseComparer(const Row& left, const Row& right) {
-    return FirstOf(LesserFirst(right.Player->Id, left.Player->Id), LesserFirst(right.Ovr, left.Ovr));
+    return FirstOf([&] { return LesserFirst(right.Ovr, left.Ovr); },
+                   [&] { return LesserFirst(right.Player->Id, left.Player->Id); });
 }
 
 int PlayerDefaultReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Position, right.Position),
-                   LesserFirst(left.Player->PreferredPosition1(), right.Player->PreferredPosition1()));
+    return FirstOf([&] { return LesserFirst(left.Position, right.Position); },
+                   [&] { return LesserFirst(left.Player->PreferredPosition1(), right.Player->PreferredPosition1()); },
+                   [&] { return PlayerBaseComparer(left, right); });
 }
 
 int PlayerPositionReverseComparer(const Row& left, const Row& right) {
@@ -35,21 +36,24 @@ int PlayerPositionReverseComparer(const Row& left, const Row& right) {
 }
 
 int PlayerOvrReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(LesserFirst(left.Player->Id, right.Player->Id), LesserFirst(left.Ovr, right.Ovr),
-                   LesserFirst(left.Player->Salary(), right.Player->Salary()));
+    return FirstOf([&] { return LesserFirst(left.Ovr, right.Ovr); },
+                   [&] { return LesserFirst(left.Player->Salary(), right.Player->Salary()); },
+                   [&] { return LesserFirst(left.Player->Id, right.Player->Id); });
 }
 
 int PlayerCraftReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Player->Grade(), right.Player->Grade()));
+    return FirstOf([&] { return LesserFirst(left.Player->Grade(), right.Player->Grade()); },
+                   [&] { return PlayerBaseComparer(left, right); });
 }
 
 int PlayerValueReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right),
-                   LesserFirst(ReleaseValueOf(*left.Player), ReleaseValueOf(*right.Player)));
+    return FirstOf([&] { return LesserFirst(ReleaseValueOf(*left.Player), ReleaseValueOf(*right.Player)); },
+                   [&] { return PlayerBaseComparer(left, right); });
 }
 
 int PlayerAwardReverseComparer(const Row& left, const Row& right) {
-    return FirstOf(PlayerBaseComparer(left, right), LesserFirst(left.Award, right.Award));
+    return FirstOf([&] { return LesserFirst(left.Award, right.Award); },
+                   [&] { return PlayerBaseComparer(left, right); });
 }
 
 } // namespace VEXO::Game::UI::PlayerRelease
