@@ -194,6 +194,34 @@ TEST_F(MarketBuyingJourney, ABuyThatASellerMeetsBelowItsPriceReportsWhatTheDealC
     EXPECT_EQ(Balance(), before - BigInteger(ask)) << "what the order held above the deal came back";
 }
 
+// The searched and the rising lists give a player's base price, and his sellers ask above it: a row that showed the
+// price bare beside its buy button offered a deal that a buy at that price does not get.
+TEST_F(MarketBuyingJourney, APopularRowsPriceBesideItsBuyButtonIsCalledTheBasePrice) {
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    Advance(2_s);
+    const auto& popular = Market().TradePopularPlayersExpanded.Get();
+    ASSERT_TRUE(popular);
+    for (const char* tile : {"searchTile", "weekTile"}) {
+        SCOPED_TRACE(tile);
+        Tap(tile);
+        WaitForScreen(tile == std::string("searchTile") ? "SearchPopularPlayersPopup" : "WeekPopularPlayersPopup");
+        Tap("player1/rowButton");
+        Advance(500_ms);
+        ASSERT_TRUE(IsShown("player1/buyButton"));
+        EXPECT_TRUE(IsShown("player1/priceKind"));
+        EXPECT_EQ(TextOf("player1/priceKind"), "Base price");
+        PressBack();
+        Advance(500_ms);
+    }
+    const Ref<PlayerExpanded> first = popular->SearchPopularPlayers.at(0).Player;
+    EXPECT_GT(Sandbox::Market::BestAsk(first->SpId(), 1, LocalServer.Now()),
+              popular->SearchPopularPlayers.at(0).Price.ToInt64())
+        << "the cheapest seller asks above the listed price";
+}
+
 TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {
     SeedClub(LocalServer);
     EnterHub();

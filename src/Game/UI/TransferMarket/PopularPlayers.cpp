@@ -204,6 +204,8 @@ public:
                 _onClicked(_index);
         });
 
+        // A top deal's price is what its order was done at; the other lists' is the base price.
+        _priceKind->SetActive(content.SearchCount.has_value() || content.WeekDiff);
         _searchCounter->SetActive(content.SearchCount.has_value());
         if (content.SearchCount)
             _searchCounterText->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT",
@@ -235,6 +237,7 @@ private:
     Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
     Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};
     Bound<Text> _indexText{this, "indexText"};
+    Bound<Node> _priceKind{this, "priceKind"};
     Bound<Node> _searchCounter{this, "searchCounter"};
     Bound<LocalizedText> _searchCounterText{this, "searchCounterText"};
     Bound<GradeIcon> _craftingLevel{this, "craftingLevel"};

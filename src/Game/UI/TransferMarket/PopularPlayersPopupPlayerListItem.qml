@@ -2,7 +2,7 @@ import Vexo
 import QtQuick.Layouts
 
 // A row of a popular list: its place, the card, its price and what made it popular. Selected, it shows the card's
-// buttons.
+// buttons. The searched and the rising lists give the base price, which the sellers need not ask, so their rows say so.
 Item {
     Layout.fillWidth: true
     implicitHeight: row.implicitHeight
@@ -35,6 +35,7 @@ Card {
                 spacing: 0
 
                 CurrencyDisplay { id: priceDisplay; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontBody }
+                Caption { id: priceKind; key: "$M_TM_SEARCH_RESULT_NOT_ON_SALE"; Layout.alignment: Qt.AlignRight; visible: false }
                 HStack {
                     id: searchCounter
                     Layout.alignment: Qt.AlignRight
