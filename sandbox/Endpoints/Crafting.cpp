@@ -174,13 +174,21 @@ void Craft(Call& call) {
     const bool critical = outcome == Outcome::Critical;
     const std::int64_t originalGrade = target.Grade;
     const std::int64_t originalSkillMoves = target.SkillMoves;
-    const bool protectedFall = hasProtectionItem || percentage > 0;
+    // "{0}% of the value protected with BP": only the whole keeps the grade, as a protection item does.
+    const bool protectedFall = hasProtectionItem || percentage >= 100;
 
     std::int64_t newGrade = originalGrade;
     if (success)
         newGrade = std::min(originalGrade + (critical ? 2 : 1), MaxGrade());
     else if (!protectedFall && !hasCopy)
         newGrade = std::max<std::int64_t>(originalGrade - 1, 1);
+    // A share short of the whole pays back that share of what the fall took from the card's value. It costs the same
+    // share of the whole value, more than any fall takes, so protection never saves more than it costs.
+    if (newGrade < originalGrade && percentage > 0) {
+        const BigInteger fall = BigInteger::Parse(basePrice) -
+                                BigInteger(World::PriceOf(World::GetCard(target.Spid), static_cast<int>(newGrade)));
+        AddBp(me, fall * BigInteger(percentage) / BigInteger(100));
+    }
     for (const auto* material : materials) {
         const std::string id = material->Id;
         Cards::Remove(me, id);

@@ -29,15 +29,12 @@ struct Offers {
 };
 VEXO_RECORD(Offers, Key("by_pack", &Offers::ByPack))
 
-/// Whether the pack could have offered the player: he is of its pool and, for a pack that judges by price, worth at
-/// least its floor at yesterday's price, which the client's search of players to nominate judges by too.
+/// Whether the pack could have offered the player: he is of its pool, which for a pack with a price floor holds only
+/// the players worth at least that at yesterday's price, as the client's search of players to nominate judges them.
 bool MayBeNominated(const Server::StaticITEM& pack, std::int64_t spid) {
     const World::Card* card = World::FindCard(spid);
     const auto pool = ItemDraws::PlayerPool(pack);
-    if (!card || std::ranges::find(pool, card) == pool.end())
-        return false;
-    const auto& floor = pack.DrawMinPrice;
-    return !pack.DrawMinPlayer || !floor || floor->size() < 2 || BigInteger(World::PriceOf(*card)) >= floor->at(1);
+    return card && std::ranges::find(pool, card) != pool.end();
 }
 
 /// The prices move once a day, and are named by the day.

@@ -4,7 +4,12 @@
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace VEXO::Sandbox::ItemDraws {
 
@@ -21,6 +26,67 @@ std::pair<int, int> PackGrades(const Server::StaticITEM& pack) {
     return {lowest, std::max(lowest, static_cast<int>(pack.DrawMaxgrade.value_or(lowest)))};
 }
 
+/// A pack's pool with the sum of the chances of each card and all those before it, the last 1.
+struct Weighed {
+    std::vector<const World::Card*> Cards;
+    std::vector<double> Reached;
+};
+
+/// The pool follows from the world, which never changes, and from the row's filters alone: it is weighed once for
+/// each set of filters and shared by the sandboxes of the process, since an opening draws from pools of thousands.
+std::shared_ptr<const Weighed> WeighedPool(const Server::StaticITEM& pack) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Weighed>> made;
+    std::string filters = fmt::format("{}", pack.DrawMinovr.value_or(0));
+    for (const auto classId : pack.Class.value_or(std::vector<std::int64_t>{}))
+        filters += fmt::format(",{}", classId);
+    for (const auto& price : pack.DrawMinPrice.value_or(std::vector<BigInteger>{}))
+        filters += "/" + price.ToString();
+    const std::scoped_lock lock(mutex);
+    auto& weighed = made[filters];
+    if (!weighed) {
+        auto pool = std::make_shared<Weighed>();
+        pool->Cards = PlayerPool(pack);
+        double sum = 0;
+        for (const World::Card* card : pool->Cards)
+            pool->Reached.push_back(sum += 1.0 / static_cast<double>(World::PriceOf(*card)));
+        for (double& reached : pool->Reached)
+            reached /= sum;
+        weighed = std::move(pool);
+    }
+    return weighed;
+}
+
+/// A line for each range of prices that holds cards of the pack, in ranges from 1, 2 and 5 times a power of ten to the
+/// next: how many cards it holds, the chance of each and of them all.
+std::vector<std::string> PriceBands(std::vector<CardChance> chances) {
+    using OddsPages::Chance;
+    using OddsPages::Grouped;
+    std::ranges::sort(chances, std::greater{}, &CardChance::Share);
+    std::vector<std::string> lines;
+    std::int64_t bottom = 1;
+    for (std::size_t first = 0; first < chances.size();) {
+        const std::int64_t price = World::PriceOf(*chances[first].Card);
+        while (bottom * 10 <= price)
+            bottom *= 10;
+        const std::int64_t low = price >= bottom * 5 ? bottom * 5 : price >= bottom * 2 ? bottom * 2 : bottom;
+        const std::int64_t high = low == bottom * 2 ? bottom * 5 : low * 2;
+        std::size_t end = first;
+        double together = 0;
+        while (end < chances.size() && World::PriceOf(*chances[end].Card) < high)
+            together += chances[end++].Share;
+        const std::string most = Chance(chances[first].Share);
+        const std::string least = Chance(chances[end - 1].Share);
+        const auto count = static_cast<std::int64_t>(end - first);
+        lines.push_back("Worth " + Grouped(low) + " to " + Grouped(high - 1) + " BP: " + Grouped(count) +
+                        (count == 1 ? " player, " + most
+                                    : " players, each " + (most == least ? most : most + " to " + least) +
+                                          ", together " + Chance(together)));
+        first = end;
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack) {
@@ -28,7 +94,20 @@ std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack) {
     if (pack.Class)
         std::erase_if(pool,
                       [&](const World::Card* card) { return std::ranges::count(*pack.Class, card->ClassId()) == 0; });
+    if (const auto& floor = pack.DrawMinPrice; floor && floor->size() >= 2)
+        std::erase_if(pool, [&](const World::Card* card) { return BigInteger(World::PriceOf(*card)) < floor->at(1); });
     return pool;
+}
+
+std::vector<CardChance> CardChances(const Server::StaticITEM& pack) {
+    const auto weighed = WeighedPool(pack);
+    std::vector<CardChance> chances;
+    double before = 0;
+    for (std::size_t index = 0; index < weighed->Cards.size(); ++index) {
+        chances.push_back({weighed->Cards[index], weighed->Reached[index] - before});
+        before = weighed->Reached[index];
+    }
+    return chances;
 }
 
 std::string ItemName(std::int64_t itemCode) {
@@ -41,11 +120,14 @@ int KindOf(std::int64_t itemCode) {
 }
 
 PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck) {
-    const auto pool = PlayerPool(pack);
-    if (pool.empty())
+    const auto weighed = WeighedPool(pack);
+    if (weighed->Cards.empty())
         Unopenable(pack, "has no card to give");
+    const auto reached = std::ranges::upper_bound(weighed->Reached, luck.Value());
+    const World::Card* drawn =
+        reached == weighed->Reached.end() ? weighed->Cards.back() : weighed->Cards[reached - weighed->Reached.begin()];
     const auto [lowest, highest] = PackGrades(pack);
-    return {.Spid = luck.Pick(pool)->Spid, .Grade = luck.Range(lowest, highest + 1), .Level = 1};
+    return {.Spid = drawn->Spid, .Grade = luck.Range(lowest, highest + 1), .Level = 1};
 }
 
 std::int64_t DrawAmount(const Server::StaticITEM& pack, Random& luck) {
@@ -82,17 +164,33 @@ std::vector<ItemGrant> Unpack(const Server::StaticITEM& package) {
 
 std::vector<std::string> Chances(const Server::StaticITEM& item) {
     using OddsPages::Chance;
+    using OddsPages::Grouped;
     std::vector<std::string> lines;
     switch (KindOf(item.ItemId)) {
     case 2: {
-        const auto pool = PlayerPool(item);
-        if (pool.empty())
-            break;
+        if (item.Category == "Draft") {
+            // The opening picks among the players whom the user nominated.
+            const std::int64_t nominated = item.Availables.value_or(0);
+            if (nominated > 0)
+                lines.push_back("Each card: one of the " + Grouped(nominated) + " players nominated, each " +
+                                Chance(1.0 / static_cast<double>(nominated)));
+        } else {
+            const auto chances = CardChances(item);
+            if (chances.empty())
+                break;
+            const int rating = static_cast<int>(item.DrawMinovr.value_or(0));
+            const auto& floor = item.DrawMinPrice;
+            lines.push_back(
+                "Each card: any of " + Grouped(std::ssize(chances)) + " players" +
+                (rating > 0 ? " rated " + std::to_string(rating) + " or more" : "") +
+                (floor && floor->size() >= 2
+                     ? " worth at least " + Grouped(static_cast<std::int64_t>(floor->at(1).ToDouble())) + " BP"
+                     : "") +
+                ", the dearer the rarer: a player's chance is in inverse proportion to his price");
+            for (const auto& band : PriceBands(chances))
+                lines.push_back(band);
+        }
         const auto [lowest, highest] = PackGrades(item);
-        const int rating = static_cast<int>(item.DrawMinovr.value_or(0));
-        lines.push_back("Each card: any of " + OddsPages::Grouped(std::ssize(pool)) + " players" +
-                        (rating > 0 ? " rated " + std::to_string(rating) + " or more" : "") + ", each " +
-                        Chance(1.0 / static_cast<double>(pool.size())));
         for (int grade = lowest; grade <= highest; ++grade)
             lines.push_back("Grade +" + std::to_string(grade) + ": " + Chance(1.0 / (highest - lowest + 1)));
         break;

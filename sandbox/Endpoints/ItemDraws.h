@@ -28,11 +28,21 @@ int KindOf(std::int64_t itemCode);
 /// The name that the item's static row gives it.
 std::string ItemName(std::int64_t itemCode);
 
-/// The players that can come out of a player pack: rated at least its "draw_minovr", and of one of its "class"
-/// editions when it names some. Any card of the world can come out of a pack without a minimum.
+/// The players that can come out of a player pack: rated at least its "draw_minovr", of one of its "class" editions
+/// when it names some, and worth at least its price floor, the second of its "draw_min_price", at grade 1. Any card of
+/// the world can come out of a pack without a minimum.
 std::vector<const World::Card*> PlayerPool(const Server::StaticITEM& pack);
 
-/// One card of the pack's pool, at a grade between "draw_mingrade" and "draw_maxgrade".
+struct CardChance {
+    const World::Card* Card = nullptr;
+    double Share = 0;
+};
+
+/// Each card of the pack's pool with its chance, in inverse proportion to its price at grade 1: the dearer the rarer,
+/// so that a pack is worth about as much as its cheaper cards, whatever its dearest. The shares add up to 1.
+std::vector<CardChance> CardChances(const Server::StaticITEM& pack);
+
+/// One card of the pack's pool by its chance, at a grade between "draw_mingrade" and "draw_maxgrade", each as likely.
 PlayerGrant DrawPlayer(const Server::StaticITEM& pack, Random& luck);
 
 /// What one currency pack holds: an amount of its probability table, weighted by "per".

@@ -415,9 +415,9 @@ std::vector<std::string> CardsInTwoPlaces(const Account& account) {
 /// The route that opens one player pack, whose new cards all come out of it.
 constexpr std::string_view PackOpening = "POST /item/{id}/use/{count}/lp/{version}";
 
-/// The cards drawn out of a player pack that it could not have given: below its rating floor, of an edition it does not
-/// name, or at a grade outside its range. A draft pack gives one of the players nominated, who may be any of those that
-/// its filters allow, so the same filters judge it.
+/// The cards drawn out of a player pack that it could not have given: below its rating or price floor, of an edition it
+/// does not name, or at a grade outside its range. A draft pack gives one of the players nominated, who may be any of
+/// those that its filters allow, so the same filters judge it.
 std::vector<std::string> DrawsAPackCannotGive(const std::string& rule, const Counts& changes) {
     std::vector<std::string> found;
     if (rule != PackOpening)
@@ -428,14 +428,17 @@ std::vector<std::string> DrawsAPackCannotGive(const std::string& rule, const Cou
         if (change.Sign() >= 0 || std::sscanf(name.c_str(), "item %ld", &code) != 1)
             continue;
         const auto row = Tables::FindItem(code);
-        if (row && (row->Category == "Draft" || row->DrawMinovr || row->Class || row->DrawMaxgrade))
+        if (row &&
+            (row->Category == "Draft" || row->DrawMinovr || row->Class || row->DrawMinPrice || row->DrawMaxgrade))
             packs.push_back(row.Get());
     }
     if (packs.empty())
         return found;
     const auto mayGive = [](const Server::StaticITEM& pack, const World::Card& card, std::int64_t grade) {
+        const auto& floor = pack.DrawMinPrice;
         return card.Overall >= pack.DrawMinovr.value_or(0) &&
                (!pack.Class || std::ranges::count(*pack.Class, card.ClassId()) > 0) &&
+               (!floor || floor->size() < 2 || BigInteger(World::PriceOf(card)) >= floor->at(1)) &&
                grade >= pack.DrawMingrade.value_or(grade) && grade <= pack.DrawMaxgrade.value_or(grade);
     };
     for (const auto& [name, change] : changes) {

@@ -882,16 +882,17 @@ TEST_F(CraftingJourney, TheRestoreButtonListsTheRetryItemsAndTheChosenOneAsksBef
     EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftRetry), before - 1);
 }
 
-TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
+// Only full protection keeps the grade; a share of it pays back that share of what the failure takes.
+TEST_F(CraftingJourney, FullBpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice) {
     const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Failure);
     OpenItemPopup("bpProtectionButton");
-    for (int step = 0; step < 5; ++step)
+    for (int step = 0; step < 10; ++step)
         Tap("incrementButton");
-    EXPECT_EQ(TextOf("valueText"), "50%");
+    EXPECT_EQ(TextOf("valueText"), "100%");
     Tap("applyButton");
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     Advance(300_ms);
-    EXPECT_EQ(TextOf("custodyText"), "50% of the value protected with BP");
+    EXPECT_EQ(TextOf("custodyText"), "100% of the value protected with BP");
     EXPECT_FALSE(IsShown("custodyButton"));
     Screenshot("CraftingPreparationScreenWithBpProtection");
 
@@ -902,7 +903,7 @@ TEST_F(CraftingJourney, BpProtectionKeepsTheGradeOfAFailureAndCostsItsShownPrice
         preparation.ProtectionConfig, preparation.GetCraftProtectionSpidConfig(card->SpId()), card->Grade());
     // The week's BP-protection event takes a fifth off.
     const BigInteger price =
-        BigInteger::Parse(PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 50, rate, 20));
+        BigInteger::Parse(PlayerCraftingHandler::CalcBpProtectPrice(card->BasePrice().value(), 100, rate, 20));
     ASSERT_GT(price, BigInteger(0));
     BigInteger bpBefore;
     LocalServer.Run([&](Sandbox::Backend& host) { bpBefore = Sandbox::BpOf(ServerAccount(host)); });

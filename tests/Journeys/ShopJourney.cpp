@@ -440,7 +440,7 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     }
     // A product shows its art and name where its neighbour does, whether it has fewer lines of limits or none.
     for (const auto& [button, screen, product, neighbour] :
-         {std::tuple("packagesTabButton", "ShopPackagesTabScreen", "product1005", "product1008"),
+         {std::tuple("packagesTabButton", "ShopPackagesTabScreen", "product1009", "product1003"),
           std::tuple("itemsTabButton", "ShopItemsTabScreen", "product4006", "product4005")}) {
         OpenTab(button, screen);
         ASSERT_TRUE(RunUntil([&] { return IsShown(std::string("grid/") + product); })) << product;
@@ -591,9 +591,9 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
         /// What the strip's last step, hidden until it is next, shows.
         const char* LastBackground;
     };
-    const Step steps[] = {{"Glory I", 50000, "50,000", "unknownBg"},
-                          {"Glory II", 150000, "150,000", "unknownBg"},
-                          {"Glory III", 1400000, "1,400,000", "unlockBg"}};
+    const Step steps[] = {{"Glory I", 300000, "300,000", "unknownBg"},
+                          {"Glory II", 1450000, "1,450,000", "unknownBg"},
+                          {"Glory III", 7200000, "7,200,000", "unlockBg"}};
     for (std::size_t index = 0; index < std::size(steps); ++index) {
         const Step& step = steps[index];
         SCOPED_TRACE(step.Name);

@@ -1,5 +1,14 @@
 #include "sandbox/Endpoints/Crafting.h"
 
+#include "Server/CraftRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/TestSandbox.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +45,78 @@ TEST(CraftingTest, ACraftSucceedsAsOftenAsItsChanceAndATenthOfTheSuccessesJumpWh
             EXPECT_TRUE(AsOftenAs(jumps, successes, mayJump ? 0.1 : 0.0));
         }
     }
+}
+
+class BpProtectionTest : public Tests::EngineTest {
+protected:
+    BpProtectionTest() {
+        server.Edit(user.Id, [](Account& account) {
+            AddBp(account, 50'000'000);
+            Force(account, Outcome::Failure);
+        });
+    }
+
+    std::string Give(const World::Card& card, int grade) {
+        std::string id;
+        server.Run([&](Backend& host) {
+            id = Cards::Grant(host, host.Accounts().At(user.Id),
+                              {.Spid = card.Spid, .Grade = grade, .State = Cards::Reserve})
+                     ->Id;
+        });
+        return id;
+    }
+
+    BigInteger Bp() {
+        BigInteger bp;
+        server.Run([&](Backend& host) { bp = BpOf(host.Accounts().At(user.Id)); });
+        return bp;
+    }
+
+    std::int64_t GradeOf(const std::string& id) {
+        std::int64_t grade = 0;
+        server.Run([&](Backend& host) { grade = Cards::Find(host.Accounts().At(user.Id), id)->Grade; });
+        return grade;
+    }
+
+    TestSandbox server;
+    const TestUser user = Tests::SeedClub(server);
+};
+
+// BP protection is sold as "{0}% of the value protected": of what a failed craft takes from the card's value, that
+// share is paid back, and only the whole keeps the grade. Its price is the same share of the card's whole value, so
+// that it always costs more than it saves.
+TEST_F(BpProtectionTest, BpProtectionPaysBackItsShareOfTheValueThatAFailureTakes) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    constexpr int Grade = 5;
+    const BigInteger worth(World::PriceOf(player, Grade));
+    const BigInteger fall = worth - BigInteger(World::PriceOf(player, Grade - 1));
+    struct Case {
+        int Percentage;
+        std::int64_t Grade;
+        BigInteger PaidBack;
+    };
+    for (const auto& [percentage, grade, paidBack] :
+         {Case{0, Grade - 1, BigInteger(0)}, Case{1, Grade - 1, fall / BigInteger(100)},
+          Case{50, Grade - 1, fall * BigInteger(50) / BigInteger(100)}, Case{100, Grade, BigInteger(0)}}) {
+        SCOPED_TRACE(percentage);
+        const std::string target = Give(player, Grade);
+        const BigInteger price = worth * BigInteger(percentage) / BigInteger(100);
+        Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = Grade, .BasePrice = worth.ToString()},
+            .MList = {{.Id = Give(material, 1), .Grade = 1}},
+            .BpProtection = {.Price = price.ToString(), .Rate = percentage},
+        };
+        const BigInteger before = Bp();
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        ASSERT_TRUE(answer["result"].AsBool()) << answer.Dump();
+        EXPECT_EQ(GradeOf(target), grade);
+        EXPECT_EQ(Bp(), before - price + paidBack);
+        EXPECT_LE(paidBack, price) << "protection that saves more than it costs";
+    }
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 } // namespace

@@ -282,9 +282,9 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
 }
 
 /// A pack's opening may give only the cards that its filters allow: the draft pack's, players rated 70 or more at grade
-/// 1, whom its nomination may name.
+/// 1, whom its nomination may name, and the Value Pack's, players worth at least 1,000,000 BP.
 TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
-    // Stands in for the opening: it takes the draft pack, and gives the card named.
+    // Stands in for the opening: it takes the pack, and gives the card named.
     Sandbox.AddRoutes([](Routes& routes) {
         routes.Post("/item/{id}/use/{count}/lp/{version}", [](Call& call) {
             Items::Take(call.Me(), call.Param("id"), 1);
@@ -295,20 +295,29 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
         });
     });
     const auto rated = [](int lowest, int highest) { return World::CardsRated(lowest, highest).front()->Spid; };
+    const auto worth = [](bool atLeastTheFloor) {
+        return std::ranges::find_if(
+                   World::Cards(),
+                   [&](const World::Card& card) { return (World::PriceOf(card) >= 1'000'000) == atLeastTheFloor; })
+            ->Spid;
+    };
     const struct Case {
         const char* Name;
+        std::int64_t Pack;
         std::int64_t Spid;
         int Grade;
         bool Fault;
     } cases[] = {
-        {"a player of its filters", rated(70, 200), 1, false},
-        {"a player below its floor", rated(40, 69), 1, true},
-        {"a grade above its range", rated(70, 200), 4, true},
+        {"a player of its filters", Items::Codes::DraftPlayerPack, rated(70, 200), 1, false},
+        {"a player below its floor", Items::Codes::DraftPlayerPack, rated(40, 69), 1, true},
+        {"a grade above its range", Items::Codes::DraftPlayerPack, rated(70, 200), 4, true},
+        {"a player worth its price floor", Items::Codes::PricePlayerPack, worth(true), 1, false},
+        {"a player worth less than its price floor", Items::Codes::PricePlayerPack, worth(false), 1, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
         const TestUser owner = Sandbox.SeedAccount(each.Name);
-        const std::string id = Give(owner, Items::Codes::DraftPlayerPack);
+        const std::string id = Give(owner, each.Pack);
         Sandbox.Ask(fmt::format("POST /item/{}/use/{}/lp/{}", id, each.Spid, each.Grade), owner);
         if (each.Fault)
             EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(fmt::format("a pack gave card {} grade {}, which it cannot "

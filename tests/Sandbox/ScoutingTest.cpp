@@ -16,15 +16,19 @@ namespace {
 
 class ScoutingTest : public Tests::EngineTest {
 protected:
+    /// The player of whom the trades hand over copies.
+    static const World::Card& Spare() {
+        return *std::ranges::find_if(World::Cards(),
+                                     [](const World::Card& card) { return World::PriceOf(card, 1) >= 100'000; });
+    }
+
     /// Hands the youth scout that many fresh reserve cards, and gives what the server answers of the offers.
     Json Trade(int cards) {
         Json::Array materials;
         server.Run([&](Backend& host) {
             Account& account = host.Accounts().At(user.Id);
-            const auto& spare = *std::ranges::find_if(
-                World::Cards(), [](const World::Card& card) { return World::PriceOf(card, 1) >= 100'000; });
             for (int card = 0; card < cards; ++card) {
-                const auto granted = Cards::Grant(host, account, {.Spid = spare.Spid, .State = Cards::Reserve});
+                const auto granted = Cards::Grant(host, account, {.Spid = Spare().Spid, .State = Cards::Reserve});
                 materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
             }
         });
@@ -68,6 +72,30 @@ TEST_F(ScoutingTest, AVipMemberIsOfferedOneMoreAsTheScreenCountsIt) {
         server.Ask("POST /recycle/reward/" + result["result_id"].AsString(), user, {{"slot", 1}});
         server.AdvanceClock(TimeSpan::FromMinutes(31)); // the scout's rest
     }
+}
+
+// The user turns every offer over before picking one, so the best of them is what a trade pays. Worth more than the
+// cards on average, cards bought on the market would be traded again and again for more: the best of the most offers
+// that a trade makes, a member's four for eight cards, is worth less than the cards given.
+TEST_F(ScoutingTest, TheBestOfferIsWorthLessThanTheCardsOnAverage) {
+    MakeMember(400);
+    constexpr int Trades = 60;
+    double best = 0;
+    for (int trade = 0; trade < Trades; ++trade) {
+        const Json result = Trade(8);
+        const Json& rewards = result["rewards"];
+        ASSERT_EQ(rewards.Size(), 4u);
+        double most = 0;
+        for (const Json& reward : rewards.Items())
+            most = std::max(most, std::stod(reward["value"].AsString()));
+        best += most;
+        ASSERT_TRUE(server.Ask("POST /recycle/reward/" + result["result_id"].AsString(), user, {{"slot", 1}})["code"]
+                        .IsMissing());
+        // Past the scout's rest, five trades a day at most.
+        server.AdvanceClock(TimeSpan::FromHours(5));
+    }
+    const double given = 8.0 * static_cast<double>(World::PriceOf(Spare())) * Trades;
+    EXPECT_LT(best / given, 0.97);
 }
 
 TEST_F(ScoutingTest, ATradeWhileRewardsWaitKeepsBothSetsOwed) {

@@ -1,8 +1,10 @@
 #include "sandbox/Endpoints/ShopCatalogue.h"
 #include "Server/ItemRecords.h"
 #include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -103,50 +106,85 @@ TEST(ShopCatalogueTest, ADraftPackCostsAboutWhatItsBestPickIsWorth) {
     EXPECT_EQ(sold, 2) << "one pack and three at once";
 }
 
-/// The BP that one of the item gives on average when it is opened: a BP card's amounts, and what a package or a box
-/// holds of them.
-double BpIn(std::int64_t itemCode) {
+/// What a card brings in when it is sold at the dearest price that the market meets, less the market's fee.
+double SaleWorth(std::int64_t spid, int grade) {
+    // A card on loan is only played.
+    if (Cards::IsLoan(spid))
+        return 0;
+    const std::int64_t bid = Market::BestBid(spid, grade, DateTime::Utc(2027, 1, 1));
+    const std::int64_t dearest =
+        std::min(bid + Market::Unit(bid) * Market::FarthestFilledSteps, Market::Limits(spid, grade).second);
+    return static_cast<double>(dearest - Market::Fee(dearest));
+}
+
+/// What one opening of a player pack brings in on average, over many seeded draws: each card's chance is the draw's
+/// own, whatever the odds page says of it. A draft pack gives the player its user names, at best its dearest.
+double PackWorth(const Server::StaticITEM& pack) {
+    static std::map<std::int64_t, double> measured;
+    if (const auto found = measured.find(pack.ItemId); found != measured.end())
+        return found->second;
+    double worth = 0;
+    if (pack.Category == "Draft") {
+        for (const World::Card* card : ItemDraws::PlayerPool(pack))
+            worth = std::max(worth, SaleWorth(card->Spid, 1));
+    } else {
+        constexpr int Draws = 40'000;
+        Random luck(static_cast<std::uint64_t>(pack.ItemId));
+        for (int draw = 0; draw < Draws; ++draw) {
+            const auto grant = ItemDraws::DrawPlayer(pack, luck);
+            worth += SaleWorth(grant.Spid, grant.Grade) / Draws;
+        }
+    }
+    return measured[pack.ItemId] = worth;
+}
+
+/// The BP that one of the item brings in on average when it is opened and what it gives is sold: a BP card's amounts,
+/// a player pack's cards, and what a package or a box holds of them.
+double WorthIn(std::int64_t itemCode) {
     const auto row = Tables::FindItem(itemCode);
     if (!row)
         return 0;
-    double bp = 0;
+    double worth = 0;
     switch (itemCode / 100'000 % 100) {
     case 1:
         for (const auto& reward : row->RewardList.value_or(std::vector<Ref<Server::StaticItemReward>>{}))
-            bp += BpIn(reward->ItemId) * static_cast<double>(reward->Num);
-        return bp;
+            worth += WorthIn(reward->ItemId) * static_cast<double>(reward->Num);
+        return worth;
+    case 2:
+        return PackWorth(*row);
     case 3: {
         double weights = 0;
         for (const auto& line : row->ProbTable.value_or(std::vector<Ref<Server::StaticITEM_ProbTable>>{})) {
-            bp += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
+            worth += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
             weights += static_cast<double>(line->Per.value_or(0));
         }
-        return weights > 0 ? bp / weights : 0;
+        return weights > 0 ? worth / weights : 0;
     }
     case 17: {
         const auto& prizes = row->Opts ? row->Opts->RandomboxRate : std::nullopt;
         for (const auto& prize : prizes.value_or(std::vector<Ref<Server::StaticITEM_Opts_Randombox_Rate>>{}))
-            bp += BpIn(prize->ItemId) * static_cast<double>(prize->ItemNum);
-        return prizes && !prizes->empty() ? bp / static_cast<double>(prizes->size()) : 0;
+            worth += WorthIn(prize->ItemId) * static_cast<double>(prize->ItemNum);
+        return prizes && !prizes->empty() ? worth / static_cast<double>(prizes->size()) : 0;
     }
     default:
         return 0;
     }
 }
 
-// Buying a product for BP and opening what it holds must not give back more BP than was paid, or buying it again and
-// again would make BP without end.
-TEST(ShopCatalogueTest, NoProductSoldForBpHoldsMoreBpThanItCosts) {
+// Buying a product for BP, opening what it holds and selling what that gives must lose BP on average, or buying it
+// again and again would make BP without end.
+TEST(ShopCatalogueTest, NoProductSoldForBpIsWorthWhatItCosts) {
     int checked = 0;
     for (const auto& product : ShopCatalogue::Products()) {
         // A chain is paid for by its steps.
         if (product->Currency != "BP" || !product->Price || product->Category == "chain")
             continue;
         ++checked;
-        double held = 0;
+        double worth = 0;
         for (const auto& item : product->Items)
-            held += BpIn(item->Id) * static_cast<double>(item->Count);
-        EXPECT_LT(held, std::stod(product->Price->ToString())) << product->Productid << " " << product->Productname;
+            worth += WorthIn(item->Id) * static_cast<double>(item->Count);
+        EXPECT_LT(worth, std::stod(product->Price->ToString()))
+            << product->Productid << " " << product->Productname << " is worth " << static_cast<std::int64_t>(worth);
     }
     EXPECT_GE(checked, 10);
 }
