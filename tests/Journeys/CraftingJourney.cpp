@@ -206,6 +206,8 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     EXPECT_TRUE(IsShown("protectionButton/counter"));
     EXPECT_TRUE(IsShown("retryButton/counter"));
     EXPECT_FALSE(IsShown("bpProtectionButton/counter"));
+    // Its ratings are the grade's alone, lower than the market's and the squad's, and it says so.
+    EXPECT_EQ(TextOf("ratingsLegend"), "Ratings here count the grade only, at level 1 and without team colours.");
     Screenshot("CraftingPreparationScreen");
 
     const auto materials = ChooseMaterials(2);

@@ -195,6 +195,8 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     // The reveal says that it can be skipped, and a touch anywhere in the first sweep ends it: all ten prizes are
     // listed at once.
     EXPECT_EQ(TextOf("skipRevealButton"), "Tap to skip");
+    // It stands clear of the board and the milestones, whose prizes it would hide as they are revealed.
+    EXPECT_FALSE(Find("skipRevealButton").Rect().WorldBounds().Overlaps(Find("scrollRect").Rect().WorldBounds()));
     Screenshot("GachaBoardRevealSkippable");
     Tap("raycastBlockOverlay");
     WaitForScreen("GachaRewardPopup");

@@ -167,6 +167,8 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     EXPECT_EQ(buys.at(1)->Price, price);
     EXPECT_EQ(TextOf("playerCount"), "x2");
     EXPECT_EQ(Spent(), BigInteger(price * 2)) << "two open orders hold their price";
+    EXPECT_EQ(TextOf("bpUsedLabel"), "BP held by the orders") << "waiting orders have spent nothing yet";
+    Screenshot("TransferMarketBuyCompletePopup");
     EXPECT_EQ(Balance(), before - BigInteger(price * 2));
 }
 
@@ -190,6 +192,7 @@ TEST_F(MarketBuyingJourney, ABuyThatASellerMeetsBelowItsPriceReportsWhatTheDealC
     WaitForScreen("TransferMarketBuyCompletePopup");
     Advance(500_ms);
     EXPECT_EQ(TextOf("title"), "Bought at once!");
+    EXPECT_EQ(TextOf("bpUsedLabel"), "BP spent");
     EXPECT_EQ(Spent(), BigInteger(ask));
     EXPECT_EQ(Balance(), before - BigInteger(ask)) << "what the order held above the deal came back";
 }

@@ -239,8 +239,17 @@ protected:
             EXPECT_GE(ContrastOnItsFace(Find("slot0/ovrValue")), 4.5) << rarity;
         }
         face.Set("rarity", worth);
-        // The offers rate their players without the grade that the claimed card will bring, and say so.
+        // The offers rate their players without the grade that the claimed card will bring, and say so; an offer of
+        // BP alone holds no place for a rating or a player's value.
         EXPECT_EQ(TextOf("ratingsLegend"), "Offers show base ratings: a card's grade raises it once it is yours.");
+        EXPECT_TRUE(IsShown("ratingsLegend"));
+        for (std::size_t slot = 0; slot < Trade().RecycleRewards->Rewards.size(); ++slot) {
+            const std::string face = "slot" + std::to_string(slot);
+            const bool bpAlone = Trade().RecycleRewards->Rewards.at(slot)->Type ==
+                                 static_cast<std::int64_t>(Game::TradeEnums::RewardType::Bp);
+            EXPECT_EQ(IsShown(face + "/ovrValue"), !bpAlone) << face;
+            EXPECT_EQ(IsShown(face + "/playerValue"), !bpAlone) << face;
+        }
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));
         Tap("nextButton");
@@ -252,9 +261,14 @@ protected:
 
 TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTheScouterRests) {
     SeedValuableReserveCard();
+    // This luck offers a player first and BP alone among the rest.
+    LocalServer.Run([](Sandbox::Backend& host) { host.Dice() = Random(1); });
     TradeTenCards();
     const int offer = PlayerOffer();
     ASSERT_GE(offer, 0) << "an offer holds a player";
+    ASSERT_TRUE(std::ranges::any_of(Trade().RecycleRewards->Rewards, [](const auto& reward) {
+        return reward->Type == static_cast<std::int64_t>(Game::TradeEnums::RewardType::Bp);
+    })) << "an offer is of BP alone";
     const auto spid = *Trade().RecycleRewards->Rewards.at(offer)->Spid;
     RevealAndChoose(offer);
 

@@ -54,6 +54,8 @@ struct TransferMarketPopUpBuyCompleteConfig {
     int Amount = 0;
     /// What the cards took of the balance, all together.
     BigInteger BpUsed;
+    /// How many of the orders wait in the book: what they took is held, not spent.
+    int Waiting = 0;
     std::string Message;
     bool ShowInfoButton = true;
 };

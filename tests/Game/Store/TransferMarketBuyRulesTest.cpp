@@ -1,3 +1,4 @@
+#include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,34 @@ TEST(TransferMarketBuyRules, TheBalanceBoundsTheAmountAndTheBookIsSortedFromTheB
     for (const auto& entry : TransferMarketBuyHandler::SortedSellLevels(levels))
         counts.push_back(entry->Count);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1, 3, 4, 2}));
+}
+
+// A met order has spent the price of its deal; an open one, or one that the answer left out or gave no deal price,
+// holds the price asked and is counted as waiting, so that its money is not called spent.
+TEST(TransferMarketBuyRules, PlacedOrdersSplitIntoWhatIsSpentAndWhatIsHeld) {
+    const auto order = [](std::int64_t state, std::optional<std::int64_t> contract) {
+        return MakeRef<Server::TradeBuyOrder>(Server::TradeBuyOrder{.ContractPrice = contract, .State = state});
+    };
+    const auto met = order(TransferMarketConstants::OrderStateCompleted, 900);
+    const auto open = order(TransferMarketConstants::OrderStateRegistered, std::nullopt);
+    const auto metWithoutPrice = order(TransferMarketConstants::OrderStateCompleted, std::nullopt);
+    const BigInteger asked(1000);
+    const struct {
+        const char* name;
+        std::vector<Ref<Server::TradeBuyOrder>> orders;
+        std::int64_t taken;
+        int waiting;
+    } cases[] = {
+        {"all met", {met, met}, 1800, 0},
+        {"all open", {open, open}, 2000, 2},
+        {"one of each", {met, open}, 1900, 1},
+        {"met without a deal price, and left out", {metWithoutPrice, nullptr}, 2000, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferMarketBuyHandler::BpTakenBy(c.orders, asked), BigInteger(c.taken));
+        EXPECT_EQ(TransferMarketBuyHandler::WaitingAmong(c.orders), c.waiting);
+    }
 }
 
 } // namespace

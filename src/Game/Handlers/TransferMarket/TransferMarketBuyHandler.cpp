@@ -10,14 +10,24 @@ BigInteger TransferMarketBuyHandler::RemainingBp(const BuyCheck& check) {
     return check.Balance + check.Deposit - check.Price * BigInteger(check.Amount);
 }
 
+namespace {
+
+bool IsMet(const Ref<Server::TradeBuyOrder>& order) {
+    return order && order->State == TransferMarketConstants::OrderStateCompleted && order->ContractPrice;
+}
+
+} // namespace
+
 BigInteger TransferMarketBuyHandler::BpTakenBy(const std::vector<Ref<Server::TradeBuyOrder>>& orders,
                                                const BigInteger& askedPrice) {
     BigInteger taken;
-    for (const auto& order : orders) {
-        const bool met = order && order->State == TransferMarketConstants::OrderStateCompleted && order->ContractPrice;
-        taken = taken + (met ? BigInteger(*order->ContractPrice) : askedPrice);
-    }
+    for (const auto& order : orders)
+        taken = taken + (IsMet(order) ? BigInteger(*order->ContractPrice) : askedPrice);
     return taken;
+}
+
+int TransferMarketBuyHandler::WaitingAmong(const std::vector<Ref<Server::TradeBuyOrder>>& orders) {
+    return static_cast<int>(std::ranges::count_if(orders, [](const auto& order) { return !IsMet(order); }));
 }
 
 TransferOrderPriceStatus TransferMarketBuyHandler::GetBuyPriceStatus(const BuyCheck& check) {

@@ -48,6 +48,9 @@ public:
     /// What placed buy orders took of the balance: a met order the price of its deal, which may lie under the price
     /// asked, and an open one, or one that the answer left out, the price asked, which it holds.
     static BigInteger BpTakenBy(const std::vector<Ref<Server::TradeBuyOrder>>& orders, const BigInteger& askedPrice);
+    /// How many of placed buy orders still wait, holding what they took rather than having spent it; as above, an
+    /// order that the answer left out waits.
+    static int WaitingAmong(const std::vector<Ref<Server::TradeBuyOrder>>& orders);
     /// The text key of a status's warning; none for a status that only disables the buy.
     static std::optional<const char*> GetWarningKey(TransferOrderPriceStatus status);
 

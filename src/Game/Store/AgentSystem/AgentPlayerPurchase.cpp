@@ -115,6 +115,7 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
                                                  .Grade = grade,
                                                  .Amount = count,
                                                  .BpUsed = TransferMarketBuyHandler::BpTakenBy(orders, *choice.Price),
+                                                 .Waiting = TransferMarketBuyHandler::WaitingAmong(orders),
                                                  .Message = ServiceLocator::Get<Localization>().GetString(key),
                                                  .ShowInfoButton = false});
 

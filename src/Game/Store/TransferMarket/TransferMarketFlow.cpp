@@ -313,6 +313,7 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
                                                  .Grade = *result.Grade,
                                                  .Amount = amount,
                                                  .BpUsed = TransferMarketBuyHandler::BpTakenBy(orders, *result.Price),
+                                                 .Waiting = TransferMarketBuyHandler::WaitingAmong(orders),
                                                  .Message = message})
             .Forget();
         Toast(message);

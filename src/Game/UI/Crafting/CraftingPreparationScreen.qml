@@ -25,6 +25,9 @@ ScreenFrame {
                 spacing: Theme.gapSmall
 
                 CraftingPlayerInfo { id: craftingPlayerInfo }
+                // The market, the squad and the player's page add the level and team colours that an upgrade's
+                // rating leaves out.
+                Caption { id: ratingsLegend; key: "$M_PLAYERCRAFT_RATINGS_LEGEND"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 Spacer {}
                 SecondaryButton { id: selectTargetPlayerButton; icon: "swap_horiz"; key: "$M_PLAYERCRAFT_SELECT_TARGET_BUTTON"; Layout.fillWidth: true }
             }

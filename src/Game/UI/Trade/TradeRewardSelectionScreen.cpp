@@ -200,6 +200,10 @@ private:
         if (_rewardsData && _rewardsData->ResultId == rewards->ResultId)
             return;
         _rewardsData = rewards;
+        // The note on ratings speaks of players: offers of BP alone have none to rate.
+        _ratingsLegend->SetActive(std::ranges::any_of(rewards->Rewards, [](const auto& reward) {
+            return reward->Type != static_cast<std::int64_t>(RewardType::Bp) && reward->Spid.has_value();
+        }));
         for (std::size_t slot = 0; slot < _rewardSlots->size(); ++slot) {
             auto& view = *_rewardSlots->at(slot);
             const bool shown = slot < rewards->Rewards.size();
@@ -305,6 +309,7 @@ private:
 
     Bound<std::vector<TradeRewardSelectionSlot>> _rewardSlots{this, "rewardSlots"};
     Bound<Node> _rewardsRow{this, "rewardsRow"};
+    Bound<Node> _ratingsLegend{this, "ratingsLegend"};
     Bound<Node> _result{this, "result"};
     Bound<Button> _playerManagementButton{this, "playerManagementButton"};
     Bound<Button> _nextButton{this, "nextButton"};

@@ -66,12 +66,13 @@ Pressable {
                 spacing: 4
                 Layout.alignment: Qt.AlignHCenter
                 PlayerClassIcon { id: rewardClassIcon; size: 30 }
-                Label { id: ovrValue; size: Theme.fontHeading; weight: Font.ExtraBold; color: slot.rarityColor }
+                // An offer of BP has no rating, nor a player's value, to hold a place for.
+                Label { id: ovrValue; size: Theme.fontHeading; weight: Font.ExtraBold; color: slot.rarityColor; visible: !slot.isBp }
                 Icon { id: boundPlayerIcon; name: "link"; size: 30; color: Theme.muted; visible: false }
             }
             Label { id: rewardTitle; Layout.fillWidth: true; centered: true; weight: Font.Bold; size: Theme.fontSmall; elide: Text.ElideRight }
             GradeIcon { id: grade; Layout.alignment: Qt.AlignHCenter }
-            Label { id: playerValue; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted }
+            Label { id: playerValue; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted; visible: !slot.isBp }
             Label { id: transferFee; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold }
             Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted; elide: Text.ElideRight }
         }

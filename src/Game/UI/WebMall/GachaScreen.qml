@@ -51,7 +51,8 @@ ScreenFrame {
         icon: "arrow_upward"
         color: Theme.raised
     }
-    // Shown while the board reveals a draw: a touch anywhere on it ends the reveal, and the button says so.
+    // Shown while the board reveals a draw: a touch anywhere on it ends the reveal, and the button says so. The button
+    // stands in the title bar, which has nothing else on its right, so that it hides none of the prizes being revealed.
     Pressable {
         id: raycastBlockOverlay
         parent: screen
@@ -59,7 +60,9 @@ ScreenFrame {
 
         SecondaryButton {
             id: skipRevealButton
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin * 2 }
+            anchors { right: parent.right; rightMargin: Theme.margin }
+            // Centred on the title bar's row, as its own actions are.
+            y: Theme.gapSmall + (Theme.headerHeight - Theme.gapSmall - height) / 2
             icon: "fast_forward"
             key: "$M_CASHSHOP_WEBMALL_SKIP_REVEAL"
         }

@@ -23,7 +23,7 @@ DialogFrame {
         color: Theme.raised
 
         HStack {
-            Label { key: "$M_TRANSFER_MARKET_BP_USED"; Layout.fillWidth: true; color: Theme.muted }
+            Label { id: bpUsedLabel; key: "$M_TRANSFER_MARKET_BP_USED"; Layout.fillWidth: true; color: Theme.muted }
             CurrencyDisplay { id: bpUsed; currency: "Bp"; size: Theme.fontBody; showAll: true }
         }
         HStack {

@@ -200,6 +200,10 @@ class TransferMarketBuyCompletePopup final : public Core::UI::PopupOf<TransferMa
                                               : 0);
         _title->SetText(config->Message);
         _playerCount->SetKey("$M_TRANSFER_MARKET_BUY_COUNT", {std::to_string(config->Amount)});
+        // Money that a waiting order holds comes back if it is cancelled: it is not called spent.
+        _bpUsedLabel->SetKey(config->Waiting == 0                ? "$M_TRANSFER_MARKET_BP_USED"
+                             : config->Waiting >= config->Amount ? "$M_TRANSFER_MARKET_BP_HELD"
+                                                                 : "$M_TRANSFER_MARKET_BP_USED_AND_HELD");
         _bpUsed->SetValue(config->BpUsed);
         _bpRemaining->SetValue(GetState<AccountState>().Currency().Money.empty()
                                    ? std::string("0")
@@ -215,6 +219,7 @@ class TransferMarketBuyCompletePopup final : public Core::UI::PopupOf<TransferMa
 
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
     Bound<StarRatingDisplay> _starRatingDisplay{this, "starRating"};
+    Bound<LocalizedText> _bpUsedLabel{this, "bpUsedLabel"};
     Bound<CurrencyDisplay> _bpUsed{this, "bpUsed"};
     Bound<CurrencyDisplay> _bpRemaining{this, "bpRemaining"};
     Bound<LocalizedText> _title{this, "title"};
