@@ -123,13 +123,16 @@ TEST_F(HubJourney, AModeTappedAsSoonAsTheSelectionHasComeInOpensAsQuicklyAsOneTa
 }
 
 TEST_F(HubJourney, TheSelectionFollowsThePricesAndLoadsTheClubCrestOnceWhileTheCardsChange) {
-    // The club's crest is still on its way while the cards change, as when their week's form comes in.
-    const std::string crest = "GET /cdn/externalAssets/common/crests/dark/medium/{crest}";
+    // The club's crest is still on its way while the cards change, as when their week's form comes in. Its route is
+    // the crest's own: the web club's logo, of the same size, is on its way for the main screen meanwhile, and either
+    // may reach the server first.
+    const std::string crest =
+        "GET /cdn/externalAssets/common/crests/dark/medium/d" + std::to_string(SeededClub().TeamId) + ".png";
     SeedClub(LocalServer, "1001");
     RememberMember(LocalServer, 1001);
     LocalServer.Stall(crest, 1);
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(crest).size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(crest).empty(); }));
     ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] {
         return Screens().GetTopScreenName() == ScreenNames::GameModeSelectionScreen && IsReadyForInput();
     }));
@@ -137,10 +140,7 @@ TEST_F(HubJourney, TheSelectionFollowsThePricesAndLoadsTheClubCrestOnceWhileTheC
     RunWhileStalled(1, 1_s);
     LocalServer.Heal();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Image(Find("clubTeamLogo")).GetSprite()); }));
-    // The web club's logo, of the same size, is on its way for the main screen meanwhile.
-    const std::string clubCrest = LocalServer.Requests(crest).front().Path();
-    EXPECT_EQ(std::ranges::count(LocalServer.Requests(crest), clubCrest, &Sandbox::HttpRequest::Path), 1)
-        << "the load was not begun again";
+    EXPECT_EQ(LocalServer.Requests(crest).size(), 1u) << "the load was not begun again";
 
     const std::string value = TextOf("teamValue");
     const std::string salary = TextOf("fantasyTeamSalary");
