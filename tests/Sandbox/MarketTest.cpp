@@ -94,6 +94,15 @@ protected:
                            {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
     }
 
+    Json Sell(const std::string& cardId, std::int64_t price) {
+        return Sandbox.Ask("POST /trade/sell", user,
+                           {{"players", Json::Array{{{"playerid", cardId}, {"price", std::to_string(price)}}}},
+                            {"order_place", 0},
+                            {"sell_type", 0},
+                            {"price_type", 1},
+                            {"bundle_id", ""}});
+    }
+
     TestSandbox Sandbox;
     TestUser user = Sandbox.SeedAccount();
     const std::int64_t Spid = TradedSpid();
@@ -370,13 +379,7 @@ TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
         return card;
     };
     const auto sell = [&](const Server::Player& card, std::int64_t price) {
-        const Json listed =
-            Sandbox.Ask("POST /trade/sell", user,
-                        {{"players", Json::Array{{{"playerid", card.Id}, {"price", std::to_string(price)}}}},
-                         {"order_place", 0},
-                         {"sell_type", 0},
-                         {"price_type", 1},
-                         {"bundle_id", ""}});
+        const Json listed = Sell(card.Id, price);
         EXPECT_EQ(Sells().back().State, 0) << listed.Dump();
         EXPECT_TRUE(IsStillHeld(listed, card));
     };
@@ -431,12 +434,7 @@ TEST_F(MarketTest, ACancelAfterTheMarketMetTheOrderFindsItMet) {
         card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
     });
     Buy(Spid, 2, buyPrice);
-    Sandbox.Ask("POST /trade/sell", user,
-                {{"players", Json::Array{{{"playerid", card.Id}, {"price", std::to_string(sellPrice)}}}},
-                 {"order_place", 0},
-                 {"sell_type", 0},
-                 {"price_type", 1},
-                 {"bundle_id", ""}});
+    Sell(card.Id, sellPrice);
     ASSERT_EQ(Buys().back().State, 0);
     ASSERT_EQ(Sells().back().State, 0);
     const BigInteger before = Bp();
