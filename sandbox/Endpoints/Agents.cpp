@@ -12,6 +12,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -421,7 +422,9 @@ void Submit(Call& call) {
     const auto& step = *definition->Steps.at(static_cast<std::size_t>(mine.Step));
 
     const auto body = call.Body<SubmitBody>();
-    const std::int64_t repeat = definition->IsRepeatable ? std::max<std::int64_t>(body.Repeat, 1) : 1;
+    // The items pay for each repetition, so a step that asks for none is done once.
+    const bool repeats = definition->IsRepeatable && !step.ItemCondition->empty();
+    const std::int64_t repeat = repeats ? std::max<std::int64_t>(body.Repeat, 1) : 1;
     const auto pids = body.Pids.value_or(std::vector<std::string>{});
     const auto& players = *step.PlayerCondition;
     if (pids.size() > players.size())
@@ -441,7 +444,9 @@ void Submit(Call& call) {
     for (const auto& condition : *step.ItemCondition) {
         const auto given =
             std::ranges::find(items, condition->Itemcode, &Server::AgentSubmitRequest::AgentItem::ItemCode);
-        if (given == items.end())
+        // No stack holds a count past 64 bits: a repetition that would need one is more than the items pay for.
+        if (given == items.end() ||
+            repeat > std::numeric_limits<std::int64_t>::max() / std::max<std::int64_t>(condition->Count, 1))
             Refuse("AGENT_CONDITION_NOT_MATCHED");
         Agents::CheckSubmittedItem(call, given->ItemId, condition->Itemcode, condition->Count * repeat);
     }

@@ -10,6 +10,8 @@
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Secrets.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Sandbox {
 namespace {
 
@@ -116,42 +118,56 @@ void LogIn(Call& call) {
     call.Host.Channel().Disconnect(account.Id());
     Missions::CountSignIn(call.Host, account);
     Events::CountSignIn(call.Host, account);
-    AnswerWithToken(call, account);
     if (auto& gate = call.Host.Service<LoginGate>(); gate.QueueLength > 0) {
-        const auto& ticket = gate.Tickets[account.Id()] = {call.Host.Now(), call.Host.NewId()};
-        call.Answer({{"waiting", true}, {"refresh_token", ticket.RefreshToken}});
+        const std::string waitingToken = NewSecret();
+        const auto& ticket = gate.Tickets[account.Id()] = {call.Host.Now(), call.Host.NewId(), DigestOf(waitingToken)};
+        call.Answer({{"token_type", Backend::TokenType},
+                     {"access_token", waitingToken},
+                     {"waiting", true},
+                     {"refresh_token", ticket.RefreshToken}});
+        return;
     }
+    AnswerWithToken(call, account);
 }
 
-const LoginGate::Ticket& TicketOf(Call& call) {
-    const auto& tickets = call.Host.Service<LoginGate>().Tickets;
-    if (!tickets.contains(call.Me().Id()))
-        throw Refusal::BadRequest("NOT_IN_QUEUE");
-    return tickets.at(call.Me().Id());
+/// The account and ticket of the waiting token that came with the request.
+std::pair<const std::string, LoginGate::Ticket>& TicketOf(Call& call) {
+    const std::string prefix = fmt::format("{} ", Backend::TokenType);
+    const std::string header = call.Request.Headers.ValueOr("authorization");
+    if (header.starts_with(prefix)) {
+        const std::string digest = DigestOf(header.substr(prefix.size()));
+        for (auto& entry : call.Host.Service<LoginGate>().Tickets) {
+            if (Secrets::AreSame(entry.second.WaitingTokenDigest, digest))
+                return entry;
+        }
+    }
+    throw Refusal::BadRequest("NOT_IN_QUEUE");
 }
 
-int UsersAhead(Call& call) {
-    const double admitted = (call.Host.Now() - TicketOf(call).IssuedAt).TotalSeconds() * LoginGate::AdmissionRate;
-    return static_cast<int>(std::max(call.Host.Service<LoginGate>().QueueLength - admitted, 0.0));
+int UsersAhead(Backend& host, const LoginGate::Ticket& ticket) {
+    const double admitted = (host.Now() - ticket.IssuedAt).TotalSeconds() * LoginGate::AdmissionRate;
+    return static_cast<int>(std::max(host.Service<LoginGate>().QueueLength - admitted, 0.0));
 }
 
 void ReportQueue(Call& call) {
-    const int usersAhead = UsersAhead(call);
+    const int usersAhead = UsersAhead(call.Host, TicketOf(call).second);
     call.Answer({{"waiting", usersAhead > 0}, {"remain", usersAhead}});
 }
 
 void Admit(Call& call) {
-    if (UsersAhead(call) > 0 || call.Body<Server::RefreshTokenRequest>().RefreshToken != TicketOf(call).RefreshToken)
+    const auto [accountId, ticket] = TicketOf(call);
+    if (UsersAhead(call.Host, ticket) > 0 ||
+        call.Body<Server::RefreshTokenRequest>().RefreshToken != ticket.RefreshToken)
         throw Refusal::BadRequest("NOT_ADMITTED");
-    call.Host.Service<LoginGate>().Tickets.erase(call.Me().Id());
-    AnswerWithToken(call, call.Me());
+    call.Host.Service<LoginGate>().Tickets.erase(accountId);
+    AnswerWithToken(call, call.Host.Accounts().At(accountId));
 }
 
 const Feature feature([](Routes& routes) {
     routes.Post("/m/login/check", CheckLogin, Access::Public);
     routes.Post("/m/login", LogIn, Access::Public);
-    routes.Get("/login/waiting", ReportQueue);
-    routes.Post("/m/token/refresh", Admit);
+    routes.Get("/login/waiting", ReportQueue, Access::Public);
+    routes.Post("/m/token/refresh", Admit, Access::Public);
     routes.Post("/logout", [](Call& call) { call.Me().RevokeTokens(); });
 
     routes.Post("/m/secondpass/verify", VerifyPin, Access::Public);

@@ -10,9 +10,12 @@ namespace VEXO::Sandbox {
 
 /// What every login has to pass: `host.Service<LoginGate>()`. By default it is wide open.
 struct LoginGate {
+    /// A login that waits in the queue. Its token serves the wait and the admission, and no other route: only the
+    /// admission gives a token of the account.
     struct Ticket {
         DateTime IssuedAt;
         std::string RefreshToken;
+        std::string WaitingTokenDigest;
     };
 
     /// The queue moves at this many users per second.

@@ -300,6 +300,8 @@ void Sell(Call& call) {
 void Cancel(Call& call) {
     const auto request = call.Body<Server::TransferMarketCancelOrderRequest>();
     Account& me = call.Me();
+    // An order whose time has come is a deal, which no cancel takes back.
+    Settle(call, me, call.Host.Now());
     Server::TradeCancelResult result;
     for (const auto& info : request.OrderInfos) {
         auto& book = me.Edit<Book>();

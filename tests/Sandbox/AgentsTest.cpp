@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -159,6 +160,42 @@ TEST_F(AgentsTest, ARequestRefusesAStackThatIsExpiredOfAnotherItemOrTooSmall) {
             }
         });
     }
+}
+
+/// A repeatable request takes its items once for each repetition, so the count asked for is judged by what the items
+/// pay: one that they cannot pay is refused, even where its product would overflow into a few cards, and takes nothing.
+TEST_F(AgentsTest, ARepetitionIsDoneOnlyAsOftenAsTheItemsPayForIt) {
+    constexpr std::int64_t PerRepetition = 4;
+    std::string bronze;
+    std::int64_t held = 0;
+    server.Edit(user.Id, [&](const Account& account) {
+        for (const auto& item : account.Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::BronzeBpCard && item->Count > held) {
+                bronze = item->Id;
+                held = item->Count;
+            }
+    });
+    ASSERT_EQ(held, 25);
+    const auto submit = [&](std::int64_t repeat) {
+        return server.Ask(
+            std::string("POST /agent/submit/") + Agents::BronzeRequest, user,
+            {{"pids", Json::Array{}},
+             {"items", Json::Array{ToJson(Server::AgentSubmitRequest::AgentItem{
+                           .Count = PerRepetition * 2, .ItemId = bronze, .ItemCode = Items::Codes::BronzeBpCard})}},
+             {"repeat", repeat}});
+    };
+    const auto before = Tests::Holdings::OnServer(server, user.Id);
+    const std::int64_t unpaid[] = {held / PerRepetition + 1, (std::int64_t{1} << 62) + 1,
+                                   std::numeric_limits<std::int64_t>::max()};
+    for (const std::int64_t repeat : unpaid) {
+        const Json refused = submit(repeat);
+        EXPECT_FALSE(refused["result"].AsBool()) << repeat << ": " << refused.Dump();
+        EXPECT_EQ(Tests::Holdings::OnServer(server, user.Id), before) << repeat;
+    }
+    const std::int64_t points = Held(Items::Codes::CoachingPointCard);
+    EXPECT_TRUE(submit(2)["result"].AsBool());
+    EXPECT_EQ(Held(Items::Codes::BronzeBpCard), 2 + held - 2 * PerRepetition);
+    EXPECT_EQ(Held(Items::Codes::CoachingPointCard), points + 2);
 }
 
 /// An exchange turns a spare card and a few items into a better card, so each offer is made once per account, whichever

@@ -32,12 +32,21 @@ TEST_F(SandboxLoginTest, NeitherThePlatformNorThePinNorTheQueueCanBeSkipped) {
     EXPECT_TRUE(isRefused("POST /m/secondpass", {{"pubToken", token}, {"secondpass", "1111"}}));
 
     const Json queued = server.Ask("POST /m/login", {}, {{"qzToken", token}, {"secondpass", "2580"}});
-    user.Token = queued["access_token"].ToString();
+    user.Token = queued["access_token"].AsString();
     const Json ticket{{"refresh_token", queued["refresh_token"]}};
     EXPECT_TRUE(isRefused("POST /m/token/refresh", ticket));
+    // The token of a login that waits serves the wait and nothing else: a client that ignores the queue plays nowhere.
+    for (const char* route : {"GET /account", "GET /item", "GET /trade/myorders", "POST /logout"})
+        EXPECT_TRUE(isRefused(route, {})) << route;
+    EXPECT_FALSE(isRefused("GET /login/waiting", {}));
     server.AdvanceClock(11_s);
-    EXPECT_FALSE(isRefused("POST /m/token/refresh", ticket));
+    const Json admitted = server.Ask("POST /m/token/refresh", user, ticket);
+    ASSERT_NE(admitted["result"], Json(false)) << admitted.Dump();
+    EXPECT_TRUE(isRefused("POST /m/token/refresh", ticket)) << "an admission is given once";
+    EXPECT_TRUE(isRefused("GET /account", {})) << "the waiting token is spent";
 
+    user.Token = admitted["access_token"].AsString();
+    EXPECT_FALSE(isRefused("GET /account", {}));
     EXPECT_FALSE(isRefused("POST /logout", false));
     EXPECT_TRUE(isRefused("GET /account", {}));
 }

@@ -94,6 +94,15 @@ protected:
                            {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
     }
 
+    Json Sell(const std::string& cardId, std::int64_t price) {
+        return Sandbox.Ask("POST /trade/sell", user,
+                           {{"players", Json::Array{{{"playerid", cardId}, {"price", std::to_string(price)}}}},
+                            {"order_place", 0},
+                            {"sell_type", 0},
+                            {"price_type", 1},
+                            {"bundle_id", ""}});
+    }
+
     TestSandbox Sandbox;
     TestUser user = Sandbox.SeedAccount();
     const std::int64_t Spid = TradedSpid();
@@ -370,13 +379,7 @@ TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
         return card;
     };
     const auto sell = [&](const Server::Player& card, std::int64_t price) {
-        const Json listed =
-            Sandbox.Ask("POST /trade/sell", user,
-                        {{"players", Json::Array{{{"playerid", card.Id}, {"price", std::to_string(price)}}}},
-                         {"order_place", 0},
-                         {"sell_type", 0},
-                         {"price_type", 1},
-                         {"bundle_id", ""}});
+        const Json listed = Sell(card.Id, price);
         EXPECT_EQ(Sells().back().State, 0) << listed.Dump();
         EXPECT_TRUE(IsStillHeld(listed, card));
     };
@@ -416,6 +419,44 @@ TEST_F(MarketTest, ACardSoldLaterLeavesTheClientWithTheReplyThatMetItsOrder) {
     const Json relisted = reorder(Market::Limits(Spid, 2).first);
     ASSERT_EQ(Sells().back().State, 1) << relisted.Dump();
     EXPECT_FALSE(IsStillHeld(relisted, card));
+}
+
+/// An order that the market has met is a deal, whether or not the queue has told the client yet: a cancel that comes
+/// after its time finds it met, or a client could wait to see where the market went and then take back the deal.
+TEST_F(MarketTest, ACancelAfterTheMarketMetTheOrderFindsItMet) {
+    const std::int64_t ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    // A step from the best counter-offer: the market meets each a minute later.
+    const std::int64_t buyPrice = Market::RoundDown(ask - ask / 100);
+    const std::int64_t sellPrice = Market::RoundDown(bid + bid / 100);
+    Server::Player card;
+    Sandbox.Run([&](Backend& host) {
+        card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+    });
+    Buy(Spid, 2, buyPrice);
+    Sell(card.Id, sellPrice);
+    ASSERT_EQ(Buys().back().State, 0);
+    ASSERT_EQ(Sells().back().State, 0);
+    const BigInteger before = Bp();
+    Sandbox.AdvanceClock(10_min);
+
+    const auto cancel = [&](const std::string& id, int kind) {
+        return Sandbox.Ask("PUT /trade/cancel", user,
+                           {{"order_infos", Json::Array{{{"orderid", id}, {"spid", Spid}}}}, {"ordertype", kind}});
+    };
+    const Json buyCancelled = cancel(Buys().back().Id, 1);
+    EXPECT_EQ(ResourceIn(buyCancelled, ResourceEnums::TradeCancelResult)["success"], Json(0)) << buyCancelled.Dump();
+    ASSERT_EQ(Buys().size(), 1U) << "the met buy was cancelled";
+    EXPECT_EQ(Buys().back().State, 1);
+    EXPECT_EQ(Bp(), before) << "the BP of a met buy stays spent";
+
+    const Json sellCancelled = cancel(Sells().back().Id, 0);
+    EXPECT_EQ(ResourceIn(sellCancelled, ResourceEnums::TradeCancelResult)["success"], Json(0)) << sellCancelled.Dump();
+    ASSERT_EQ(Sells().size(), 1U) << "the met sale was cancelled";
+    EXPECT_EQ(Sells().back().State, 1);
+    // The first cancel met both orders, and its reply told the client that the sale's card had gone.
+    EXPECT_FALSE(IsStillHeld(buyCancelled, card));
+    EXPECT_THAT(ReserveCards(), testing::Not(testing::Contains(card.Id)));
 }
 
 TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled) {
