@@ -16,6 +16,7 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 namespace VEXO::Game::UI {
@@ -25,10 +26,13 @@ using namespace PlayerRelease;
 
 constexpr std::size_t MaxSelection = 10;
 
-std::int64_t ReleaseRewardOf(const PlayerExpanded& player) {
-    const auto coefficient = Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
-                                 .GetStore<StaticDataState::Store>()
-                                 .GetPlayerListReleaseReward();
+std::int64_t ReleaseRewardCoefficient() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
+        .GetStore<StaticDataState::Store>()
+        .GetPlayerListReleaseReward();
+}
+
+std::int64_t ReleaseRewardOf(const PlayerExpanded& player, std::int64_t coefficient = ReleaseRewardCoefficient()) {
     return PlayerSellHandler::CalculatePlayerQuickSellPrice(player.IsTimeLimited(), player.Grade(), player.Salary(),
                                                             coefficient);
 }
@@ -78,17 +82,16 @@ public:
         SetUsedSorter(*_ovrFirst ? OvrSorter : DefaultSorter);
     }
 
-    void Sort(std::vector<PlayerReleaseScrollItemContent>& rows) const {
-        const auto comparer = Comparers.at(_current);
-        std::ranges::stable_sort(rows,
-                                 [comparer](const Row& left, const Row& right) { return comparer(left, right) < 0; });
+    /// `order` holds places in `entries`; those that the order ties keep the order that they had.
+    void Sort(std::vector<std::uint32_t>& order, std::vector<ReleaseEntry>& entries) const {
+        SortPlaces(order, entries, Comparers.at(_current));
     }
 
 private:
     static constexpr std::size_t DefaultSorter = 0;
     static constexpr std::size_t OvrSorter = 1;
     /// In the order of the toggles: default, OVR, position, grade, value, reward.
-    static constexpr std::array Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
+    static constexpr std::array<Comparer, 6> Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
                                              PlayerPositionReverseComparer, PlayerCraftReverseComparer,
                                              PlayerValueReverseComparer,    PlayerAwardReverseComparer};
 
@@ -118,7 +121,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             [](bool isOn) { Dispatch(PlayerReleaseConfirmationToggleValueChangedAction{isOn}); });
         _closeButton->OnClick([this] { ClosePopup(); });
         _sorters->Setup([this] {
-            _sorters->Sort(_rows);
+            _sorters->Sort(_order, _entries);
             ShowRows();
         });
         Dispatch(PlayerReleasePopupOpenedAction{_openingCardId});
@@ -147,20 +150,20 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             if (PlayerLockHandler::IsLockedPlayer(reserves[index]->LockInfo(), now))
                 madeOf.Locked.push_back(index);
         }
+        _markedAt = now;
         if (_madeOf == madeOf) {
-            for (Row& row : _rows)
-                row.MarkAt(now);
             OnSelectionUpdate();
             return;
         }
         _madeOf = std::move(madeOf);
         _reservePlaces.clear();
-        PrepareScrollData();
-        _sorters->Sort(_rows);
-        const auto opening =
-            std::ranges::find(_rows, _openingCardId, [](const Row& row) { return row.Player->ServerPlayerId(); });
-        if (opening != _rows.end())
-            std::rotate(_rows.begin(), opening, opening + 1);
+        PrepareEntries();
+        _sorters->Sort(_order, _entries);
+        const auto opening = std::ranges::find(_order, _openingCardId, [this](std::uint32_t place) -> const auto& {
+            return _entries.at(place).Card->ServerPlayerId();
+        });
+        if (opening != _order.end())
+            std::rotate(_order.begin(), opening, opening + 1);
         OnSelectionUpdate();
     }
 
@@ -174,32 +177,45 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         _isProcessingInput = false;
     }
 
-    void PrepareScrollData() {
-        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
+    /// An entry for each card of the reserve that is not locked, in the reserve's order; their rows are made as they
+    /// come into sight.
+    void PrepareEntries() {
+        const MadeOf& madeOf = _madeOf.value();
+        const PlayerList& reserves = *madeOf.Reserve;
         // A reserve of thousands is placed against the squad's slots alone, not a table of every card's id.
-        const RowsRatedAgainst& placed = _madeOf.value().RatedAgainst;
+        const RowsRatedAgainst& placed = madeOf.RatedAgainst;
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        const std::int64_t coefficient = ReleaseRewardCoefficient();
 
-        _rows.clear();
-        for (const Ref<PlayerExpanded>& player : reserves) {
-            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
+        _entries.clear();
+        _entries.reserve(reserves.size() - madeOf.Locked.size());
+        auto locked = madeOf.Locked.begin();
+        for (std::size_t place = 0; place < reserves.size(); ++place) {
+            if (locked != madeOf.Locked.end() && *locked == place) {
+                ++locked;
                 continue;
+            }
+            const Ref<PlayerExpanded>& player = reserves[place];
             const PlayerPosition position = placed.PositionOf(*player);
             const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-            _rows.push_back({PlayerManagementScrollItemContent::Of(
-                                 player, position, calculator.GetFinalOvrForPosition(*player, position), now),
-                             isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player)});
+            _entries.push_back(ReleaseEntry::Of(player, position, calculator.GetFinalOvrForPosition(*player, position),
+                                                isTimeLimited || !player->BasePrice()
+                                                    ? 0
+                                                    : ReleaseRewardOf(*player, coefficient)));
         }
-        _emptyState->SetActive(_rows.empty());
+        _order.resize(_entries.size());
+        std::iota(_order.begin(), _order.end(), std::uint32_t{0});
+        _emptyState->SetActive(_entries.empty());
     }
 
     void ShowRows() {
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
-        _list->Show<PlayerReleaseScrollItem>(_rows, [this, squad](PlayerReleaseScrollItem& item, const Row& row) {
-            const std::string id = row.Player->ServerPlayerId();
-            item.SetData(row, squad, Selection().contains(id), [this, row](bool check) { PlayerSelected(row, check); });
-        });
+        _list->Show<PlayerReleaseScrollItem>(
+            static_cast<int>(_order.size()), [this, squad](PlayerReleaseScrollItem& item, int index) {
+                const Row row = _entries.at(_order.at(index)).RowAt(_markedAt);
+                const bool isChecked = Selection().contains(row.Player->ServerPlayerId());
+                item.SetData(row, squad, isChecked, [this, row](bool check) { PlayerSelected(row, check); });
+            });
     }
 
     /// The selected reserve cards, in the order of the players store.
@@ -292,7 +308,11 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     Bound<Color> _confirmedColor{this, "confirmedColor"};
     Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
     Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
-    std::vector<Row> _rows;
+    /// The cards that the list shows, and their order as places in `_entries`.
+    std::vector<ReleaseEntry> _entries;
+    std::vector<std::uint32_t> _order;
+    /// The time that the rows' marks follow from.
+    DateTime _markedAt;
     struct MadeOf {
         Ref<const PlayerList> Reserve;
         RowsRatedAgainst RatedAgainst;
